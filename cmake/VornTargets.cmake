@@ -1,0 +1,46 @@
+# Helpers that turn the folder layout into targets, so adding a source or test
+# file never needs a CMake edit.
+
+# vorn_sources(<var> <dir>...) : every .cpp directly in the given folders.
+function(vorn_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# vorn_test_suite(<name> LINK <targets>...) : tests/*.cpp become <name>Tests,
+# tests/gui/*.cpp become <name>GuiTests with the CTest label "gui".
+function(vorn_test_suite name)
+  if(NOT VORN_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  vorn_sources(plain tests)
+  vorn_sources(gui tests/gui)
+  foreach(kind plain gui)
+    if(NOT ${kind})
+      continue()
+    endif()
+    if(kind STREQUAL "gui")
+      set(exe ${name}GuiTests)
+      set(labels gui)
+    else()
+      set(exe ${name}Tests)
+      set(labels unit)
+    endif()
+    add_executable(${exe} ${${kind}})
+    target_link_libraries(${exe} PRIVATE ${ARG_LINK} VornTesting GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${exe}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${labels} TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# Every shared library and plug-in in one list, for tools and benchmarks.
+function(vorn_register_library name)
+  set_property(GLOBAL APPEND PROPERTY VORN_ALL_LIBRARIES ${name})
+endfunction()

@@ -1,0 +1,47 @@
+# Shared set-up for run.sh and test.sh: installs the Debian packages the build
+# needs, quietly when everything is already there. Sourced, not run.
+
+VORN_PACKAGES=(
+  cmake g++ make pkg-config
+  libwxgtk3.2-dev libmagick++-dev libpng-dev libtiff-dev zlib1g-dev libjpeg-dev
+  libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
+  xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev libnoise-dev
+  clang libclang-rt-14-dev
+  fonts-dejavu-core locales
+)
+
+vorn_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "Need root (or sudo) to run: $*" >&2
+    return 1
+  fi
+}
+
+vorn_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${VORN_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    vorn_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    vorn_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  # A German numeric locale lets the tests prove that file numbers ignore the user's locale.
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    vorn_as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    vorn_as_root locale-gen >/dev/null
+  fi
+}
+
+vorn_jobs() {
+  nproc 2>/dev/null || echo 2
+}
