@@ -17,15 +17,11 @@ export LSAN_OPTIONS="suppressions=$root/testing/lsan.supp:print_suppressions=0"
 export GDK_BACKEND=x11
 export LIBGL_ALWAYS_SOFTWARE=1
 
-run_ctest() {
-  ctest --test-dir "$build" -j "$jobs" --output-on-failure
-}
+ctest_cmd=(ctest --test-dir "$build" -j "$jobs" --output-on-failure)
 if [ -n "${DISPLAY:-}" ]; then
-  run_ctest
+  "${ctest_cmd[@]}"
 else
-  export -f run_ctest
-  export build jobs
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_ctest
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
 fi
 
 fuzz_build="$root/build-fuzz"
