@@ -11,6 +11,13 @@ function(vorn_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# One CTest entry per suite: starting a process that loads the GUI stack under
+# the sanitizers costs seconds, so each suite runs all its cases in one process.
+function(vorn_register_test exe labels)
+  add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1)
+  set_tests_properties(${exe} PROPERTIES LABELS ${labels} TIMEOUT 900)
+endfunction()
+
 # vorn_test_suite(<name> LINK <targets>...) : tests/*.cpp become <name>Tests,
 # tests/gui/*.cpp become <name>GuiTests with the CTest label "gui".
 function(vorn_test_suite name)
@@ -33,10 +40,7 @@ function(vorn_test_suite name)
     endif()
     add_executable(${exe} ${${kind}})
     target_link_libraries(${exe} PRIVATE ${ARG_LINK} VornTesting GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${exe}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${labels} TIMEOUT 300)
+    vorn_register_test(${exe} ${labels})
   endforeach()
 endfunction()
 
