@@ -1,0 +1,3 @@
+#include "VornUtil/FileDialogParamObj.h"
+
+FileDialogParamObj::~FileDialogParamObj() = default;
