@@ -1,0 +1,119 @@
+// The core's gradient-noise basis, per point (through the Noise interface, as
+// fractal nodes call it) and per block of 64 x 64 points, beside libnoise's
+// Perlin module at one octave on the same 3-D points. items_per_second is
+// points per second.
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "VornCore/GradientNoise.h"
+
+#if __has_include(<libnoise/noise.h>)
+#include <libnoise/noise.h>
+#define VORN_HAVE_LIBNOISE 1
+#endif
+
+namespace
+{
+constexpr int Side = 64;
+constexpr int Points = Side * Side;
+
+std::vector<Vec3d> Grid3()
+{
+    std::vector<Vec3d> p;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            p.emplace_back(0.1 + x * 0.037, 0.2 + y * 0.041, 0.5 + 0.013 * x);
+    return p;
+}
+
+std::vector<Vec4d> Grid4()
+{
+    std::vector<Vec4d> p;
+    for (const Vec3d& q : Grid3())
+        p.emplace_back(q.x, q.y, q.z, 0.25 + 0.011 * q.y);
+    return p;
+}
+
+void Gradient3DPerPoint(benchmark::State& state)
+{
+    const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
+    const std::vector<Vec3d> grid = Grid3();
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        for (const Vec3d& p : grid)
+            sum += noise->Value3D(p, nullptr);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(Gradient3DPerPoint);
+
+void Gradient3DBlock64x64(benchmark::State& state)
+{
+    const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
+    const std::vector<Vec3d> grid = Grid3();
+    std::vector<double> out(Points);
+    for (auto _ : state)
+    {
+        noise->Block3D(grid.data(), out.data(), Points, nullptr);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(Gradient3DBlock64x64);
+
+void Gradient4DPerPoint(benchmark::State& state)
+{
+    const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
+    const std::vector<Vec4d> grid = Grid4();
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        for (const Vec4d& p : grid)
+            sum += noise->Value4D(p, nullptr);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(Gradient4DPerPoint);
+
+void Gradient4DBlock64x64(benchmark::State& state)
+{
+    const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
+    const std::vector<Vec4d> grid = Grid4();
+    std::vector<double> out(Points);
+    for (auto _ : state)
+    {
+        noise->Block4D(grid.data(), out.data(), Points, nullptr);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(Gradient4DBlock64x64);
+
+#ifdef VORN_HAVE_LIBNOISE
+// libnoise has no 4-D noise and no block form; quality 1 (cubic) is its
+// default, 2 (quintic) matches the fade the core's basis uses.
+void LibnoisePerlin3DPerPoint(benchmark::State& state)
+{
+    noise::module::Perlin perlin;
+    perlin.SetOctaveCount(1);
+    perlin.SetNoiseQuality(static_cast<noise::NoiseQuality>(state.range(0)));
+    const std::vector<Vec3d> grid = Grid3();
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        for (const Vec3d& p : grid)
+            sum += perlin.GetValue(p.x, p.y, p.z);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(LibnoisePerlin3DPerPoint)->Arg(noise::QUALITY_STD)->Arg(noise::QUALITY_BEST);
+#endif
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "VornCore/Core.h"
+#include "VornCore/CoreRandom.h"
+#include "VornCore/CoreTypes.h"
+#include "VornCore/Devidarezid.h"
+#include "VornCore/FunContext.h"
+#include "VornCore/Function.h"
+#include "VornCore/GradientNoise.h"
+#include "VornCore/MemStack.h"
+#include "VornCore/Noise.h"
+#include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
+#include "VornCore/Plugged.h"
+#include "VornCore/Plugin.h"
+#include "VornCore/TList.h"

@@ -1,0 +1,5 @@
+#include "VornCore/Plugin.h"
+
+int Plugin::Reserved() { return 0; }
+
+Plugin::~Plugin() = default;

@@ -1,0 +1,62 @@
+#include <cmath>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "VornCore/Core.h"
+#include "VornCore/CoreRandom.h"
+
+TEST(Core, InitializeMakesOneGlobalCoreAndUninitializeClearsIt)
+{
+    EXPECT_EQ(GlobalCore(), nullptr);
+    Core* core = VornInitialize(std::string());
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(globalCore, core);
+    EXPECT_EQ(GlobalCore(), core);
+    EXPECT_EQ(VornInitialize(std::string()), core) << "the one core is kept";
+    EXPECT_EQ(core->BaseFunContext(), core->BaseFunContext());
+    EXPECT_EQ(core->FixedFootprint(), Core::DefaultFixedFootprint);
+    core->SetFixedFootprint(0.5);
+    EXPECT_EQ(core->FixedFootprint(), 0.5);
+    Core* alias = core;
+    VornUninitialize(alias);
+    EXPECT_EQ(alias, nullptr);
+    EXPECT_EQ(globalCore, nullptr);
+}
+
+TEST(Core, StableStateCallsAreRecordedInOrder)
+{
+    Core core{std::string()};
+    EXPECT_EQ(core.StableState(), 1);
+    core.SetStableState(0);
+    core.SetStableState(1);
+    core.SetStableState(0);
+    EXPECT_EQ(core.StableState(), 0);
+    EXPECT_EQ(core.StableStateCalls(), (std::vector<int>{0, 1, 0}));
+
+    EXPECT_EQ(core.IsLoading(), 0);
+    core.SetLoading(1);
+    EXPECT_EQ(core.IsLoading(), 1);
+}
+
+// The source follows drand48's sequence: its float is that number's top 24 bits.
+TEST(CoreRandom, FollowsTheClassicSequenceInSinglePrecision)
+{
+    for (long seed : {0L, 1L, 12345L, -7L})
+    {
+        vornsrand48(seed);
+        srand48(seed);
+        for (int i = 0; i < 1000; ++i)
+        {
+            const float v = vorndrand48();
+            const double d = drand48();
+            ASSERT_GE(v, 0.0f);
+            ASSERT_LT(v, 1.0f);
+            ASSERT_EQ(static_cast<double>(v), std::floor(d * 16777216.0) / 16777216.0) << seed << " " << i;
+        }
+    }
+    vornsrand48(99);
+    const float first = vorndrand48();
+    vornsrand48(99);
+    EXPECT_EQ(vorndrand48(), first);
+}
