@@ -1,16 +1,13 @@
 #include "VornCore/FunContext.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
-double Distance(const Vec4d& a, const Vec4d& b) { return (a - b).Length(); }
-double Distance(const Vec2d& a, const Vec2d& b)
+template <class P>
+double Distance(const P& a, const P& b)
 {
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
+    return (a - b).Length();
 }
 
 template <class P>

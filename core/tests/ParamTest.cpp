@@ -253,6 +253,29 @@ TEST(Param, DamagedStringLengthIsRefusedWithoutAllocating)
     EXPECT_EQ(p.Value(), "keep");
 }
 
+TEST(Param, StringRecordsTakeBothTaggedFormsAndRefuseOtherTags)
+{
+    SParam<std::string> p(nullptr, std::string("keep"));
+    std::string wide = Header(8);
+    PutU32(wide, 9320);
+    PutU32(wide, 2);
+    wide += std::string("\x41\x00\x42\x01", 4);
+    {
+        std::istringstream in(wide, std::ios::binary);
+        VornInputStream s(in);
+        EXPECT_EQ(p.Load(s), 1);
+        EXPECT_EQ(p.Value(), std::string("A\0", 2));
+    }
+    std::string unknown = Header(8);
+    PutU32(unknown, 7);
+    PutU32(unknown, 1);
+    unknown += "x";
+    std::istringstream in(unknown, std::ios::binary);
+    VornInputStream s(in);
+    EXPECT_EQ(p.Load(s), 0);
+    EXPECT_EQ(p.Value(), std::string("A\0", 2));
+}
+
 TEST(Param, TypeCodeReadsAsU32)
 {
     std::string bytes;

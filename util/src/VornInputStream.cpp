@@ -4,6 +4,7 @@
 #include <istream>
 #include <typeinfo>
 
+#include "StdSeekDir.h"
 #include "VornUtil/Extended80.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/ColorA.h"
@@ -17,16 +18,6 @@ namespace
 {
 constexpr unsigned kStringTag = 9321;
 constexpr unsigned kWideStringTag = 9320;
-
-std::ios_base::seekdir ToStdOrigin(VORN_SEEK_DIR origin)
-{
-    switch (origin)
-    {
-    case VORN_SEEK_CUR: return std::ios_base::cur;
-    case VORN_SEEK_END: return std::ios_base::end;
-    default: return std::ios_base::beg;
-    }
-}
 
 template <std::size_t N>
 bool ReadDoubles(VornInputStream& in, double (&values)[N])
@@ -181,33 +172,34 @@ VornInputStream& operator>>(VornInputStream& in, bool& v)
 
 VornInputStream& operator>>(VornInputStream& in, std::string& v)
 {
+    ReadTaggedString(in, v);
+    return in;
+}
+
+bool ReadTaggedString(VornInputStream& in, std::string& v)
+{
     const unsigned tag = in.Read32();
+    if (!in.good() || (tag != kStringTag && tag != kWideStringTag))
+        return false;
+    const unsigned n = in.Read32();
     if (!in.good())
-        return in;
+        throw "File corrupt";
     if (tag == kStringTag)
     {
-        const unsigned n = in.Read32();
-        if (!in.good())
-            throw "File corrupt";
         v = in.ReadBytes(n);
+        return true;
     }
-    else if (tag == kWideStringTag)
+    const std::string units = in.ReadBytes(std::uint64_t(n) * 2);
+    std::string narrow(n, '\0');
+    for (std::size_t i = 0; i < n; ++i)
     {
-        const unsigned count = in.Read32();
-        if (!in.good())
-            throw "File corrupt";
-        const std::string units = in.ReadBytes(std::uint64_t(count) * 2);
-        std::string narrow(count, '\0');
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            const unsigned unit = static_cast<unsigned char>(units[2 * i]) |
-                                  static_cast<unsigned char>(units[2 * i + 1]) << 8;
-            // Units beyond one byte have no narrow form and become 0.
-            narrow[i] = static_cast<char>(unit <= 0xFF ? unit : 0);
-        }
-        v = std::move(narrow);
+        const unsigned unit = static_cast<unsigned char>(units[2 * i]) |
+                              static_cast<unsigned char>(units[2 * i + 1]) << 8;
+        // Units beyond one byte have no narrow form and become 0.
+        narrow[i] = static_cast<char>(unit <= 0xFF ? unit : 0);
     }
-    return in;
+    v = std::move(narrow);
+    return true;
 }
 
 VornInputStream& operator>>(VornInputStream& in, Vec2d& v)

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "StdSeekDir.h"
 #include "VornUtil/Extended80.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/ColorA.h"
@@ -15,16 +16,6 @@
 namespace
 {
 constexpr unsigned kStringTag = 9321;
-
-std::ios_base::seekdir ToStdOrigin(VORN_SEEK_DIR origin)
-{
-    switch (origin)
-    {
-    case VORN_SEEK_CUR: return std::ios_base::cur;
-    case VORN_SEEK_END: return std::ios_base::end;
-    default: return std::ios_base::beg;
-    }
-}
 
 template <std::size_t N>
 void WriteDoubles(VornOutputStream& out, const double (&values)[N])

@@ -205,6 +205,22 @@ TEST(VornInputStream, UnknownStringTagConsumesFourBytesOnly)
     EXPECT_EQ(s, "q");
 }
 
+TEST(VornInputStream, TaggedStringReadSaysWhetherAStringWasThere)
+{
+    std::istringstream data(AsText(Cat({U32(7), U32(9321), U32(1), {'q'}, U32(9320), U32(1), {0x42, 0x00}})));
+    VornInputStream in(data);
+    std::string s = "kept";
+    EXPECT_FALSE(ReadTaggedString(in, s));
+    EXPECT_EQ(s, "kept");
+    EXPECT_TRUE(ReadTaggedString(in, s));
+    EXPECT_EQ(s, "q");
+    EXPECT_TRUE(ReadTaggedString(in, s));
+    EXPECT_EQ(s, "B");
+    EXPECT_FALSE(ReadTaggedString(in, s));
+    EXPECT_EQ(s, "B");
+    EXPECT_FALSE(in.good());
+}
+
 TEST(VornInputStream, SeekAndTell)
 {
     std::istringstream data(std::string(20, 'x'));

@@ -82,6 +82,9 @@ VornInputStream& operator>>(VornInputStream& in, bool& v);
 // Tagged string (9321, or the old 16-bit form 9320). An unknown tag consumes
 // its four bytes and leaves the target unchanged.
 VornInputStream& operator>>(VornInputStream& in, std::string& v);
+// The same read, answering whether a string was read: false, with the target
+// unchanged, when the data ends before the tag or the tag is unknown.
+bool ReadTaggedString(VornInputStream& in, std::string& v);
 VornInputStream& operator>>(VornInputStream& in, Vec2d& v);
 VornInputStream& operator>>(VornInputStream& in, Vec3d& v);
 VornInputStream& operator>>(VornInputStream& in, Color& v);
