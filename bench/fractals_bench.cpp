@@ -1,0 +1,181 @@
+// Points per second of the five fractal nodes, one point at a time (Eval) and
+// in 64x64 blocks (SIMDEval), at 8 and 16 octaves over the core's gradient
+// noise, beside libnoise's RidgedMulti and Billow at the same octave counts
+// and the bare basis summed over the same octaves.
+//
+// Counter "Mpts/s": million points per second.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <libnoise/noise.h>
+
+#include "FHeterofractal.h"
+#include "FMonofractal.h"
+#include "FMountainFrac.h"
+#include "FMultifractal.h"
+#include "FNewMultiFrac.h"
+#include "VornCore/Core.h"
+#include "VornCore/FunContext.h"
+#include "VornCore/GradientNoise.h"
+#include "VornCore/Param.h"
+
+namespace
+{
+constexpr int Side = 64;
+constexpr int Points = Side * Side;
+
+// Hands each element of the block its own position.
+class BlockPosition : public Function
+{
+public:
+    unsigned ObjectID() const override { return 0; }
+    std::string TypeName() const override { return "Block Position"; }
+    void Eval(Vec4d& r, FunContext* ctx) override { r = Vec4d(ctx->position.x, ctx->position.y, ctx->position.z, 0.0); }
+};
+
+Core& TheCore()
+{
+    static Core* core = VornInitialize(std::string());
+    return *core;
+}
+
+std::vector<FunContext> Block()
+{
+    std::vector<FunContext> block(Points);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+        {
+            FunContext& c = block[static_cast<std::size_t>(y * Side + x)];
+            c.position = Vec3d(0.37 + x * 0.013, 0.21 + y * 0.013, 0.5);
+            c.dP = 0.013;
+        }
+    return block;
+}
+
+// A node with the core's gradient noise, its count fixed at the given number
+// of octaves (Largest Feature 1, fixed footprint 1, "Detail" the count).
+template <class Node>
+struct Setup
+{
+    Setup(int octaves, bool block)
+    {
+        FunContext* base = TheCore().BaseFunContext();
+        TheCore().SetFixedFootprint(1.0);
+        node.SetSubPlug(0, new GradientNoise);
+        node.GetParam(FractalNode::PositionIndex)->SetFunction(&position);
+        node.GetParam(FractalNode::LargestFeatureIndex)->Set(Vec4d(1.0), base);
+        // The simpler multifractal counts two octaves fewer in blocks.
+        const double shift = block && std::is_same_v<Node, FNewMultiFrac> ? 2.0 : 0.0;
+        node.GetParam(FractalNode::DetailIndex)->Set(octaves + shift, base);
+        for (int i = 0; i < node.NumParams(); ++i)
+            if (node.GetParam(i)->GetName() == "Fixed Octave Count?")
+            {
+                node.GetParam(i)->Set(1, base);
+                node.Update(i, base);
+            }
+    }
+    BlockPosition position;   // outlives the node it drives
+    Node node;
+};
+
+void Report(benchmark::State& state)
+{
+    state.counters["Mpts/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * Points / 1e6, benchmark::Counter::kIsRate);
+}
+
+template <class Node>
+void NodeEval(benchmark::State& state)
+{
+    Setup<Node> s(static_cast<int>(state.range(0)), false);
+    std::vector<FunContext> block = Block();
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        for (FunContext& c : block)
+        {
+            double v = 0.0;
+            s.node.Eval(v, &c);
+            sum += v;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state);
+}
+
+template <class Node>
+void NodeSIMDEval(benchmark::State& state)
+{
+    Setup<Node> s(static_cast<int>(state.range(0)), true);
+    std::vector<FunContext> block = Block();
+    std::vector<double> out(Points);
+    for (auto _ : state)
+    {
+        s.node.SIMDEval(out.data(), block.data(), Side, Side);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    Report(state);
+}
+
+// The basis alone: the same octaves of gradient noise summed without any
+// node around them, to tell the noise's cost from the node's.
+void BasisAlone(benchmark::State& state)
+{
+    const int octaves = static_cast<int>(state.range(0));
+    const double lacunarity = std::exp(1.0) - 0.5;
+    GradientNoise noise;
+    const std::vector<FunContext> block = Block();
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        for (const FunContext& c : block)
+        {
+            Vec3d x = c.position;
+            double amplitude = 1.0;
+            for (int i = 0; i < octaves; ++i)
+            {
+                sum += amplitude * noise.Value3D(x, nullptr);
+                x *= lacunarity;
+                amplitude /= lacunarity;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state);
+}
+
+template <class Module>
+void Libnoise(benchmark::State& state)
+{
+    Module module;
+    module.SetOctaveCount(static_cast<int>(state.range(0)));
+    const std::vector<FunContext> block = Block();
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        for (const FunContext& c : block)
+            sum += module.GetValue(c.position.x, c.position.y, c.position.z);
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state);
+}
+} // namespace
+
+#define FRACTAL_BENCH(Node)                                  \
+    BENCHMARK_TEMPLATE(NodeEval, Node)->Arg(8)->Arg(16);     \
+    BENCHMARK_TEMPLATE(NodeSIMDEval, Node)->Arg(8)->Arg(16);
+
+FRACTAL_BENCH(FMonofractal)
+FRACTAL_BENCH(FHeterofractal)
+FRACTAL_BENCH(FMultifractal)
+FRACTAL_BENCH(FMountainFrac)
+FRACTAL_BENCH(FNewMultiFrac)
+BENCHMARK(BasisAlone)->Arg(8)->Arg(16);
+BENCHMARK_TEMPLATE(Libnoise, noise::module::RidgedMulti)->Arg(8)->Arg(16);
+BENCHMARK_TEMPLATE(Libnoise, noise::module::Billow)->Arg(8)->Arg(16);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "FractalNode.h"
+
+// Monofractal: a plain spectral sum of independent octaves, with no offset,
+// gain or cascade between them.
+class FMonofractal : public FractalNode
+{
+public:
+    static constexpr unsigned ID = 0x180001;
+
+    FMonofractal();
+    ~FMonofractal() override;
+
+    int OldVersionParamLoad(int version, VornInputStream& in) override;
+    int OldVersionNumParams(int version) const override;
+    int ParamVersionConvert(int version, int index) const override;
+
+private:
+    template <int D> static double Loop(FractalNode& node, Vec4d x, FunContext* ctx);
+    static OldVersionSlots OldSlots(int version);
+
+    static const FractalLayout Layout;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FractalNode.h"
+
+// Mountain fractal: every octave is weighted by 0.5 plus half the signal of
+// the octave before it, times "Gain", clamped to 0 to 1, so peaks carry their
+// detail and valleys shut it off.
+class FMountainFrac : public FractalNode
+{
+public:
+    static constexpr unsigned ID = 0x18001f;
+
+    FMountainFrac();
+    ~FMountainFrac() override;
+
+    int OldVersionParamLoad(int version, VornInputStream& in) override;
+    int OldVersionNumParams(int version) const override;
+    int ParamVersionConvert(int version, int index) const override;
+
+protected:
+    void KeepPointValues(const double* values) override;
+
+private:
+    template <int D> static double Loop(FractalNode& node, Vec4d x, FunContext* ctx);
+    static OldVersionSlots OldSlots(int version);
+
+    static const FractalLayout Layout;
+
+    double zeroOffset = -0.4;
+    double gain = 1.0;
+};

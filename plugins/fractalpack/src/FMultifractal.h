@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FractalNode.h"
+
+// Multifractal: every octave is weighted by the contribution of the octave
+// before it times "Gain" plus "Fine Detail", clamped to -1 to 1, so high
+// ground gets full detail and low ground little or a subtracted one.
+class FMultifractal : public FractalNode
+{
+public:
+    static constexpr unsigned ID = 0x180009;
+
+    FMultifractal();
+    ~FMultifractal() override;
+
+    int OldVersionParamLoad(int version, VornInputStream& in) override;
+    int OldVersionNumParams(int version) const override;
+    int ParamVersionConvert(int version, int index) const override;
+
+protected:
+    void KeepPointValues(const double* values) override;
+
+private:
+    template <int D> static double Loop(FractalNode& node, Vec4d x, FunContext* ctx);
+    static OldVersionSlots OldSlots(int version);
+
+    static const FractalLayout Layout;
+
+    double zeroOffset = -0.2;
+    double gain = 0.5;
+    double fineDetail = 0.0;
+};

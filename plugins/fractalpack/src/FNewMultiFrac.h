@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FractalNode.h"
+
+// Simpler multifractal: every octave's signal is weighted by the weighted
+// signal of the octave before it times "Gain", clamped to 0 to 1; once the
+// cascade reaches 0 the finer octaves die out.
+class FNewMultiFrac : public FractalNode
+{
+public:
+    static constexpr unsigned ID = 0x18001e;
+
+    FNewMultiFrac();
+    ~FNewMultiFrac() override;
+
+    int OldVersionParamLoad(int version, VornInputStream& in) override;
+    int OldVersionNumParams(int version) const override;
+    int ParamVersionConvert(int version, int index) const override;
+
+protected:
+    void KeepPointValues(const double* values) override;
+
+private:
+    template <int D> static double Loop(FractalNode& node, Vec4d x, FunContext* ctx);
+    static OldVersionSlots OldSlots(int version);
+
+    static const FractalLayout Layout;
+
+    double zeroOffset = 0.01;
+    double gain = 1.0;
+};

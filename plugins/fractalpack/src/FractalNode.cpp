@@ -1,0 +1,677 @@
+#include "FractalNode.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "ScratchArray.h"
+#include "VornCore/Core.h"
+#include "VornCore/FunContext.h"
+#include "VornCore/Param.h"
+#include "VornUtil/Converter.h"
+#include "VornUtil/VornInputStream.h"
+
+namespace
+{
+constexpr double Tiny = 1e-10;
+// How far the scaled position moves before each further component of a
+// vector result, so the components are independent fractals.
+constexpr double ComponentMove[3] = {3.3333, 5.5555, 6.6667};
+const char* const PositionNames[4] = {"Position", "Largest Feature", "Smallest Feature", "Offset"};
+const double PositionDefaults[4] = {0.0, 1000.0, 0.0, 0.0};
+
+bool ValidDomain(int d) { return d >= 1 && d <= 4; }
+
+PTYPE TypeOfDomain(int d)
+{
+    static const PTYPE types[4] = {PT_DOUBLE, PT_VEC2D, PT_VEC3D, PT_VEC4D};
+    return types[d - 1];
+}
+
+MemStack& Scratch()
+{
+    static MemStack fallback;
+    return globalCore ? globalCore->GetMemStack() : fallback;
+}
+
+double FixedFootprint() { return globalCore ? globalCore->FixedFootprint() : Core::DefaultFixedFootprint; }
+
+// Element count of a block whose largest scratch array still fits a Push;
+// 0 for an empty or oversized block.
+int BlockSize(int nx, int ny)
+{
+    if (nx <= 0 || ny <= 0)
+        return 0;
+    const long long n = static_cast<long long>(nx) * ny;
+    return n * static_cast<long long>(sizeof(Vec4d)) > INT_MAX ? 0 : static_cast<int>(n);
+}
+
+bool Oversized(int nx, int ny) { return nx > 0 && ny > 0 && BlockSize(nx, ny) == 0; }
+
+void Store(double& r, const double* c) { r = c[0]; }
+void Store(Vec2d& r, const double* c) { r = Vec2d(c[0], c[1]); }
+void Store(Vec3d& r, const double* c) { r = Vec3d(c[0], c[1], c[2]); }
+void Store(Vec4d& r, const double* c) { r = Vec4d(c[0], c[1], c[2], c[3]); }
+
+void Convert(double v, std::string& r) { Converter::convert(v, r); }
+void Convert(double v, int& r) { Converter::convert(v, r); }
+void Convert(const Vec3d& v, Color& r) { r = Color(v.x, v.y, v.z); }
+void Convert(const Vec4d& v, ColorA& r) { r = ColorA(v.x, v.y, v.z, v.w); }
+void Convert(const Vec4d& v, Quaternion& r) { r = Quaternion(v.x, v.y, v.z, v.w); }
+} // namespace
+
+FractalNode::FractalNode(const FractalLayout& l, const ParamSpec* ownParams, int numOwnParams)
+    : layout(l), lacunarity(std::exp(1.0) - 0.5), roughness(l.roughness), loop(l.loops[2])
+{
+    SetNumParams(layout.numParams);
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* p = new SParam<Vec3d>(this, Vec3d(PositionDefaults[i]));
+        SetParam(i, p);
+        ApplyPositionSettings(i, *p);
+        p->SetScatterfall(1);
+    }
+    for (int i = 0; i < numOwnParams; ++i)
+        MakeParam(ownParams[i]);
+    SetNumSubPlugs(1);
+    SetSubPlugName(0, "Basis Function");
+    ComputeSpectralWeights();
+    SetName(layout.typeName);
+    SetUsageFlags(92);
+}
+
+FractalNode::~FractalNode() = default;
+
+unsigned FractalNode::ObjectID() const { return layout.id; }
+
+OTYPE FractalNode::ObjectType() const { return OT_FUNCTION; }
+
+std::string FractalNode::TypeName() const { return layout.typeName; }
+
+std::string FractalNode::Category() const { return "Fractals"; }
+
+int FractalNode::ParamVersion() const { return layout.paramVersion; }
+
+int FractalNode::FileBased() const { return 1; }
+
+void FractalNode::KeepPointValues(const double*) {}
+
+double FractalNode::Fade(double count) { return count < 1.0 ? std::exp(count - 1.0) * 0.99 + 0.01 : count; }
+
+// ---- parameters
+
+void FractalNode::MakeParam(const ParamSpec& spec)
+{
+    Param* p = nullptr;
+    switch (spec.kind)
+    {
+    case ParamSpec::Double:
+        p = new SParam<double>(this, spec.value);
+        break;
+    case ParamSpec::Switch:
+        p = new SParam<int>(this, static_cast<int>(spec.value));
+        p->SetWidget(WIDGET_CHECKBOX);
+        break;
+    case ParamSpec::InputDomain:
+    {
+        auto* d = new SParam<int>(this, static_cast<int>(spec.value));
+        d->minimum = 1;
+        d->maximum = 4;
+        d->SetWidget(WIDGET_SLIDER);
+        p = d;
+        break;
+    }
+    }
+    p->SetName(spec.name);
+    p->SetBasic(spec.simple);
+    p->SetScatterfall(spec.scatterfall);
+    if (spec.ranged)
+        p->SetRange(spec.minimum, spec.maximum);
+    SetParam(spec.index, p);
+}
+
+void FractalNode::ApplyPositionSettings(int index, Param& p)
+{
+    p.SetName(PositionNames[index]);
+    if (index == LargestFeatureIndex || index == SmallestFeatureIndex)
+        p.SetRange(0.0, 1e50);
+    if (index == SmallestFeatureIndex || index == OffsetIndex)
+        p.SetBasic(0);
+}
+
+Param* FractalNode::NewPositionParam(int index, PTYPE type)
+{
+    Param* p = NewDefaultParameter(this, type, 1, PositionNames[index]);
+    if (!p)
+        return nullptr;
+    SetParam(index, p);
+    ApplyPositionSettings(index, *p);
+    return p;
+}
+
+void FractalNode::CreateDefaultParameter(int index, PTYPE type)
+{
+    if (index >= PositionIndex && index <= OffsetIndex)
+        NewPositionParam(index, type);
+}
+
+void FractalNode::RestoreMissingPositionParams()
+{
+    for (int i = PositionIndex; i <= OffsetIndex; ++i)
+        if (!GetParam(i))
+            if (Param* p = NewPositionParam(i, TypeOfDomain(domain)))
+                p->Set(Vec4d(PositionDefaults[i]), ReadContext());
+}
+
+void FractalNode::RetypePositionParams()
+{
+    static const int order[4] = {LargestFeatureIndex, SmallestFeatureIndex, OffsetIndex, PositionIndex};
+    PrepareForParameterSetChanged();
+    loop = layout.loops[static_cast<std::size_t>(domain - 1)];
+    const PTYPE type = TypeOfDomain(domain);
+    FunContext* base = ReadContext();
+    Function* driving[4] = {};
+    for (const int i : order)
+        if (const Param* p = GetParam(i))
+            driving[i] = p->GetFunction();
+    for (const int i : order)
+    {
+        const Param* old = GetParam(i);
+        const double v = old ? old->GetVec4d(base).x : PositionDefaults[i];
+        DeleteParam(i);
+        if (Param* p = NewPositionParam(i, type))
+            p->Set(Vec4d(v), base);
+    }
+    for (const int i : order)
+        if (driving[i])
+            GetParam(i)->SetFunction(driving[i]);
+    ParameterSetChanged();
+}
+
+void FractalNode::SubPlugType(int, std::vector<OTYPEFamilyPair>& accepted) const
+{
+    accepted.push_back(OTYPEFamilyPair(OT_BASIS, 0));
+}
+
+// ---- updates and loading
+
+void FractalNode::ComputeSpectralWeights()
+{
+    octaveScale = 1.0 / std::log(lacunarity);
+    const double h = 1.0 / (0.8 * roughness + 0.2) - 1.0;
+    weights[0] = 1.0;
+    for (int i = 1; i < MaxOctaves; ++i)
+        weights[static_cast<std::size_t>(i)] = std::pow(lacunarity, -i * h);
+}
+
+void FractalNode::Update(int index, FunContext* ctx)
+{
+    if (!ctx)
+        ctx = ReadContext();
+    if (index == -1 || index == RoughnessIndex || index == layout.lacunarityIndex)
+    {
+        lacunarity = GetParam(layout.lacunarityIndex)->GetDouble(ctx);
+        roughness = GetParam(RoughnessIndex)->GetDouble(ctx);
+        ComputeSpectralWeights();
+    }
+    else if (index == layout.fixedCountIndex)
+    {
+        SetNodeFlag(GetParam(index)->GetInt(ctx));
+    }
+    else if (index == layout.rotateIndex)
+    {
+        rotate = GetParam(index)->GetInt(ctx);
+    }
+    else if (index == layout.inputDomainIndex)
+    {
+        const int d = GetParam(index)->GetInt(ctx);
+        if (d != domain && ValidDomain(d))
+        {
+            domain = d;
+            RetypePositionParams();
+        }
+    }
+    Function::Update(index, ctx);
+}
+
+int FractalNode::Load(VornInputStream& in)
+{
+    // The stored position parameters come back with their stored types; the
+    // current ones are kept aside so a failed load leaves them as they were.
+    std::unique_ptr<Param> previous[4];
+    for (int i = PositionIndex; i <= OffsetIndex; ++i)
+        previous[i] = TakeParam(i);
+    const int result = Function::Load(in);
+    if (!result)
+    {
+        for (int i = PositionIndex; i <= OffsetIndex; ++i)
+            SetParam(i, previous[i].release());
+        RestoreMissingPositionParams();
+        return 0;
+    }
+    FunContext* base = ReadContext();
+    const int d = GetParam(layout.inputDomainIndex)->GetInt(base);
+    if (ValidDomain(d))
+    {
+        domain = d;
+        loop = layout.loops[static_cast<std::size_t>(d - 1)];
+    }
+    RestoreMissingPositionParams();
+    // The switches are cached like the domain, so they follow the loaded values.
+    SetNodeFlag(GetParam(layout.fixedCountIndex)->GetInt(base));
+    rotate = GetParam(layout.rotateIndex)->GetInt(base);
+    return result;
+}
+
+void FractalNode::SetForOldFiles(int index, int value)
+{
+    Param* p = GetParam(index);
+    p->Set(value, ReadContext());
+    p->SetChanged(0);
+}
+
+bool FractalNode::ReadOldRecords(int version, VornInputStream& in)
+{
+    const int count = OldVersionNumParams(version);
+    for (int k = 0; k < count; ++k)
+        if (!ReadOldRecord(ParamVersionConvert(version, k), in))
+            return false;
+    return true;
+}
+
+bool FractalNode::ReadOldRecord(int index, VornInputStream& in)
+{
+    if (index < 0 || index >= NumParams())
+        return false;
+    if (Param* p = GetParam(index))
+        return p->Load(in) != 0;
+    unsigned tag = 0;
+    in >> tag;
+    if (!in.good() || tag != ParamRecordTag)
+        return false;
+    PTYPE type = PT_INT;
+    in >> type;
+    if (!in.good())
+        return false;
+    if (static_cast<unsigned>(type) == ParamEmptyType)
+        return true;
+    CreateDefaultParameter(index, type);
+    Param* p = GetParam(index);
+    if (!p)
+        return false;
+    in.seekg(-4, VORN_SEEK_CUR);
+    in.seekg(-4, VORN_SEEK_CUR);
+    return p->Load(in) != 0;
+}
+
+void FractalNode::ConvertVersion1Roughness()
+{
+    Param* p = GetParam(RoughnessIndex);
+    FunContext* base = ReadContext();
+    const double denominator = 2.5 - p->GetDouble(base);
+    if (denominator == 0.0)
+    {
+        // 1 / +0 grows without bound: take the top of the range.
+        double lowest = 0.0;
+        p->GetRange(lowest, roughness);
+    }
+    else
+    {
+        roughness = (1.0 / denominator - 0.2) * 1.25;
+    }
+    p->Set(roughness, base);
+}
+
+// ---- octave count
+
+Noise* FractalNode::CurrentBasis() const { return dynamic_cast<Noise*>(GetSubPlug(0)); }
+
+double FractalNode::NoOctavesValue() const
+{
+    return basis && layout.departures.averageWithoutOctaves ? basis->Average() : 0.0;
+}
+
+bool FractalNode::RoughnessDriven() const
+{
+    const Param* p = GetParam(RoughnessIndex);
+    return p && p->HasFunction();
+}
+
+double FractalNode::SpectralFactor(int k, FunContext* ctx, bool driven) const
+{
+    if (!driven)
+        return weights[static_cast<std::size_t>(k)];
+    if (k == 0)
+        return 1.0;
+    const double r = GetParam(RoughnessIndex)->GetDouble(ctx);
+    const double clamped = r > 1.0 ? 1.0 : (r > 0.0 ? r : 0.0);
+    const double h = 1.0 / (0.8 * clamped + 0.2) - 1.0;
+    return std::pow(lacunarity, -k * h);
+}
+
+FractalNode::PointInputs FractalNode::ReadPoint(FunContext* ctx)
+{
+    auto vec = [this, ctx](int i) {
+        const Param* p = GetParam(i);
+        return p ? p->GetVec4d(ctx) : Vec4d(PositionDefaults[i]);
+    };
+    const Vec4d position = vec(PositionIndex);
+    Vec4d lf = vec(LargestFeatureIndex);
+    PointInputs in;
+    in.sf = vec(SmallestFeatureIndex);
+    const Vec4d offset = vec(OffsetIndex);
+    in.scale = GetParam(ResultScaleIndex)->GetDouble(ctx);
+    in.detail = GetParam(DetailIndex)->GetDouble(ctx);
+    double own[3] = {0.0, 0.0, 0.0};
+    for (int j = 0; j < layout.numPointParams; ++j)
+        own[j] = GetParam(layout.pointParams[static_cast<std::size_t>(j)])->GetDouble(ctx);
+    KeepPointValues(own);
+
+    // A three-component size leaves the fourth at 0; it counts as 1.
+    if (lf.w == 0.0)
+        lf.w = 1.0;
+    for (int k = 0; k < 4; ++k)
+        if (lf[k] < Tiny)
+            lf[k] = Tiny;
+    in.q = position / lf + offset;
+    in.inv = 1.0 / lf.x;
+    for (int k = 1; k < domain; ++k)
+        in.inv = std::min(in.inv, 1.0 / lf[k]);
+    return in;
+}
+
+double FractalNode::CapBySmallestFeature(double count, const Vec4d& sf, double inv) const
+{
+    if (GetNodeFlag() || !(sf.Length2() > Tiny))
+        return count;
+    double m = sf.x;
+    for (int k = 1; k < domain; ++k)
+        m = std::max(m, sf[k]);
+    const double cap = -std::log(m * inv) * octaveScale;
+    return cap < count ? cap : count;
+}
+
+double FractalNode::PointOctaveCount(const PointInputs& in, double dP, bool vectorResult) const
+{
+    const double footprint = GetNodeFlag() ? FixedFootprint() : dP;
+    double c = -std::log(in.inv * footprint) * octaveScale + in.detail;
+    if (c > MaxOctaves)
+        c = MaxOctaves;
+    if (!vectorResult)
+        return Fade(CapBySmallestFeature(c, in.sf, in.inv));
+    // Vector results cap by the smallest used component against the raw footprint.
+    if (!GetNodeFlag() && in.sf.Length2() > Tiny)
+    {
+        auto g = [](double u) { return u > Tiny ? u : 1e-50; };
+        double m = g(in.sf.x);
+        for (int k = 1; k < domain; ++k)
+            m = std::min(m, g(in.sf[k]));
+        const double cap = -std::log(m * dP) * octaveScale;
+        if (cap < c)
+            c = cap;
+    }
+    return Fade(c);
+}
+
+// ---- per point
+
+void FractalNode::Eval(double& result, FunContext* ctx)
+{
+    if (!ctx)
+        ctx = ReadContext();
+    const PointInputs in = ReadPoint(ctx);
+    octaveCount = PointOctaveCount(in, ctx->dP, false);
+    basis = CurrentBasis();
+    if (!basis || !(octaveCount > 0.0))
+    {
+        result = NoOctavesValue();
+        return;
+    }
+    result = loop(*this, in.q, ctx) * in.scale;
+}
+
+template <int N>
+void FractalNode::EvalComponents(double* out, FunContext* ctx)
+{
+    if (!ctx)
+        ctx = ReadContext();
+    const PointInputs in = ReadPoint(ctx);
+    octaveCount = PointOctaveCount(in, ctx->dP, true);
+    basis = CurrentBasis();
+    if (!basis || !(octaveCount > 0.0))
+    {
+        for (int k = 0; k < N; ++k)
+            out[k] = NoOctavesValue();
+        return;
+    }
+    const bool nextAxis = layout.departures.pointMoves == ComponentMoves::AlongNextAxis;
+    Vec4d q = in.q;
+    for (int k = 0; k < N; ++k)
+    {
+        if (k > 0)
+            q[nextAxis ? k - 1 : 0] += ComponentMove[k - 1];
+        out[k] = loop(*this, q, ctx) * in.scale;
+    }
+}
+
+void FractalNode::Eval(Vec2d& result, FunContext* ctx)
+{
+    double c[2];
+    EvalComponents<2>(c, ctx);
+    Store(result, c);
+}
+
+void FractalNode::Eval(Vec3d& result, FunContext* ctx)
+{
+    double c[3];
+    EvalComponents<3>(c, ctx);
+    Store(result, c);
+}
+
+void FractalNode::Eval(Vec4d& result, FunContext* ctx)
+{
+    double c[4];
+    EvalComponents<4>(c, ctx);
+    Store(result, c);
+}
+
+void FractalNode::Eval(std::string& result, FunContext* ctx)
+{
+    double v = 0.0;
+    Eval(v, ctx);
+    Convert(v, result);
+}
+
+void FractalNode::Eval(int& result, FunContext* ctx)
+{
+    double v = 0.0;
+    Eval(v, ctx);
+    Convert(v, result);
+}
+
+void FractalNode::Eval(Color& result, FunContext* ctx)
+{
+    Vec3d v;
+    Eval(v, ctx);
+    Convert(v, result);
+}
+
+void FractalNode::Eval(ColorA& result, FunContext* ctx)
+{
+    Vec4d v;
+    Eval(v, ctx);
+    Convert(v, result);
+}
+
+void FractalNode::Eval(Quaternion& result, FunContext* ctx)
+{
+    Vec4d v;
+    Eval(v, ctx);
+    Convert(v, result);
+}
+
+// ---- blocks
+
+template <class T, int N>
+void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
+{
+    if (Oversized(nx, ny))
+    {
+        Function::SIMDEval(results, block, nx, ny);
+        return;
+    }
+    const int n = BlockSize(nx, ny);
+    if (n == 0)
+        return;
+    MemStack& stack = Scratch();
+    ScratchArray<Vec4d> q(stack, n);
+    ScratchArray<Vec4d> lf(stack, n);
+    ScratchArray<Vec4d> sf(stack, n);
+    ScratchArray<Vec4d> offset(stack, n);
+    ScratchArray<double> scale(stack, n);
+    ScratchArray<double> detail(stack, n);
+    std::optional<ScratchArray<double>> own[3];
+    for (int j = 0; j < layout.numPointParams; ++j)
+        own[j].emplace(stack, n);
+
+    Vec4d* const vectors[4] = {q.get(), lf.get(), sf.get(), offset.get()};
+    for (int i = PositionIndex; i <= OffsetIndex; ++i)
+    {
+        if (const Param* p = GetParam(i))
+            p->SIMDGetVec4d(vectors[i], block, nx, ny);
+        else
+            std::fill(vectors[i], vectors[i] + n, Vec4d(PositionDefaults[i]));
+    }
+    GetParam(ResultScaleIndex)->SIMDGetDouble(scale.get(), block, nx, ny);
+    GetParam(DetailIndex)->SIMDGetDouble(detail.get(), block, nx, ny);
+    for (int j = 0; j < layout.numPointParams; ++j)
+        GetParam(layout.pointParams[static_cast<std::size_t>(j)])->SIMDGetDouble(own[j]->get(), block, nx, ny);
+
+    const double pad = layout.departures.blockSmallestFeaturePad;
+    for (int e = 0; e < n; ++e)
+    {
+        Vec4d& l = lf[e];
+        for (int k = domain; k < 4; ++k)
+        {
+            l[k] = 1.0;
+            q[e][k] = 0.0;
+            sf[e][k] = pad;
+        }
+        for (int k = 0; k < 4; ++k)
+            if (l[k] < Tiny)
+                l[k] = Tiny;
+        q[e] = q[e] / l + offset[e];
+    }
+
+    basis = CurrentBasis();
+    const bool fixed = GetNodeFlag() != 0;
+    const double fixedFootprint = FixedFootprint();
+    const int filled = N == 4 && !layout.departures.blockVec4dFillsAll ? domain : N;
+    double values[3] = {0.0, 0.0, 0.0};
+    for (int y = 0; y < ny; ++y)
+    {
+        for (int x = 0; x < nx; ++x)
+        {
+            const int e = y * nx + x;
+            double comp[4] = {0.0, 0.0, 0.0, 0.0};
+            if (block[e].evaluate)
+            {
+                double inv = 1.0 / lf[e].x;
+                for (int k = 1; k < domain; ++k)
+                    inv = std::min(inv, 1.0 / lf[e][k]);
+                // Block footprints come from the scaled positions: already in feature units.
+                const double footprint =
+                    fixed ? inv * fixedFootprint : FunContext::FindBestdP(x, nx, y, ny, q.get(), block);
+                double c = footprint == 0.0
+                               ? 0.0
+                               : detail[e] + layout.departures.blockOctaveOffset - std::log(footprint) * octaveScale;
+                if (c > MaxOctaves)
+                    c = MaxOctaves;
+                octaveCount = Fade(CapBySmallestFeature(c, sf[e], inv));
+                if (basis && octaveCount > 0.0)
+                {
+                    for (int j = 0; j < layout.numPointParams; ++j)
+                        values[j] = (*own[j])[e];
+                    KeepPointValues(values);
+                    Vec4d p = q[e];
+                    for (int k = 0; k < filled; ++k)
+                    {
+                        if (k > 0)
+                            p.x += ComponentMove[k - 1];
+                        comp[k] = loop(*this, p, &block[e]) * scale[e];
+                    }
+                }
+                else
+                {
+                    for (int k = 0; k < filled; ++k)
+                        comp[k] = NoOctavesValue();
+                }
+            }
+            Store(results[e], comp);
+        }
+    }
+}
+
+void FractalNode::SIMDEval(double* results, FunContext* block, int nx, int ny)
+{
+    BlockEval<double, 1>(results, block, nx, ny);
+}
+
+void FractalNode::SIMDEval(Vec2d* results, FunContext* block, int nx, int ny)
+{
+    BlockEval<Vec2d, 2>(results, block, nx, ny);
+}
+
+void FractalNode::SIMDEval(Vec3d* results, FunContext* block, int nx, int ny)
+{
+    BlockEval<Vec3d, 3>(results, block, nx, ny);
+}
+
+void FractalNode::SIMDEval(Vec4d* results, FunContext* block, int nx, int ny)
+{
+    BlockEval<Vec4d, 4>(results, block, nx, ny);
+}
+
+template <class From, class To>
+void FractalNode::ConvertBlock(To* results, FunContext* block, int nx, int ny)
+{
+    if (Oversized(nx, ny))
+    {
+        Function::SIMDEval(results, block, nx, ny);
+        return;
+    }
+    const int n = BlockSize(nx, ny);
+    if (n == 0)
+        return;
+    ScratchArray<From> values(Scratch(), n);
+    SIMDEval(values.get(), block, nx, ny);
+    for (int e = 0; e < n; ++e)
+        Convert(values[e], results[e]);
+}
+
+void FractalNode::SIMDEval(std::string* results, FunContext* block, int nx, int ny)
+{
+    ConvertBlock<double>(results, block, nx, ny);
+}
+
+void FractalNode::SIMDEval(int* results, FunContext* block, int nx, int ny)
+{
+    ConvertBlock<double>(results, block, nx, ny);
+}
+
+void FractalNode::SIMDEval(Color* results, FunContext* block, int nx, int ny)
+{
+    ConvertBlock<Vec3d>(results, block, nx, ny);
+}
+
+void FractalNode::SIMDEval(ColorA* results, FunContext* block, int nx, int ny)
+{
+    ConvertBlock<Vec4d>(results, block, nx, ny);
+}
+
+void FractalNode::SIMDEval(Quaternion* results, FunContext* block, int nx, int ny)
+{
+    ConvertBlock<Vec4d>(results, block, nx, ny);
+}
