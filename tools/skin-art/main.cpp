@@ -1,0 +1,103 @@
+// Writes the grey masks that the authored skin scripts compose their images
+// from: white shapes on black, anti-aliased by 4 x 4 supersampling. The
+// scripts colour them with "map" and "mapmask".
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/init.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace
+{
+// True when the point (in pixel units, pixel centres at .5) is inside.
+using Shape = std::function<bool(double x, double y)>;
+
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+bool WriteMask(const std::string& folder, const char* name, int width, int height, const Shape& inside)
+{
+    wxImage image(width, height);
+    const int samples = 4;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            int hits = 0;
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx)
+                    if (inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples))
+                        ++hits;
+            const auto grey = static_cast<unsigned char>(hits * 255 / (samples * samples));
+            image.SetRGB(x, y, grey, grey, grey);
+        }
+    const std::string path = folder + "/" + name;
+    if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
+    {
+        std::fprintf(stderr, "skin-art: cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+// A chevron of two strokes meeting at (5.5, tipY), opening downwards when
+// pointing up and upwards when pointing down.
+Shape Chevron(double tipY, double armY)
+{
+    return [=](double x, double y) {
+        return SegmentDistance(x, y, 2.5, armY, 5.5, tipY) <= 0.85 ||
+               SegmentDistance(x, y, 5.5, tipY, 8.5, armY) <= 0.85;
+    };
+}
+
+void Usage()
+{
+    std::printf("Usage: skin-art OUTPUT_FOLDER\n"
+                "Writes the grey masks of the authored skins (PNG, white shapes on black)\n"
+                "into OUTPUT_FOLDER, normally resources/Generic.\n");
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
+    {
+        Usage();
+        return argc == 2 ? 0 : 1;
+    }
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+    wxImage::AddHandler(new wxPNGHandler);
+    const std::string folder = argv[1];
+
+    // Scroll-bar thumb: a pill 11 x 24 with round ends of radius 5.
+    const Shape pill = [](double x, double y) {
+        return SegmentDistance(x, y, 5.5, 5.5, 5.5, 18.5) <= 5.0;
+    };
+    // Menu radio dot: a ring and the disc inside it, 12 x 12.
+    const Shape ring = [](double x, double y) {
+        const double r = std::hypot(x - 6.0, y - 6.0);
+        return r <= 5.0 && r >= 3.8;
+    };
+    const Shape disc = [](double x, double y) { return std::hypot(x - 6.0, y - 6.0) <= 2.6; };
+
+    bool ok = WriteMask(folder, "scroll_thumb_mask.png", 11, 24, pill);
+    ok = WriteMask(folder, "scroll_chevron_up_mask.png", 11, 24, Chevron(9.5, 13.0)) && ok;
+    ok = WriteMask(folder, "scroll_chevron_down_mask.png", 11, 24, Chevron(14.5, 11.0)) && ok;
+    ok = WriteMask(folder, "menu_dot_ring_mask.png", 12, 12, ring) && ok;
+    ok = WriteMask(folder, "menu_dot_fill_mask.png", 12, 12, disc) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,3 @@
+#include "VornUI/AssetLoader.h"
+
+AssetLoader::~AssetLoader() = default;

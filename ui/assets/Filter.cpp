@@ -1,0 +1,3 @@
+#include "VornUI/Filter.h"
+
+Filter::~Filter() = default;

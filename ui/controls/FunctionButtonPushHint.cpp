@@ -1,0 +1,3 @@
+#include "VornUI/FunctionButtonPushHint.h"
+
+FunctionButtonPushHint::~FunctionButtonPushHint() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/IntValChanged.h"
+
+IntValChanged::~IntValChanged() = default;

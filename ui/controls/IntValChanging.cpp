@@ -1,0 +1,3 @@
+#include "VornUI/IntValChanging.h"
+
+IntValChanging::~IntValChanging() = default;

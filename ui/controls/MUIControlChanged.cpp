@@ -1,0 +1,3 @@
+#include "VornUI/MUIControlChanged.h"
+
+MUIControlChanged::~MUIControlChanged() = default;

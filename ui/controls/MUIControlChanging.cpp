@@ -1,0 +1,3 @@
+#include "VornUI/MUIControlChanging.h"
+
+MUIControlChanging::~MUIControlChanging() = default;

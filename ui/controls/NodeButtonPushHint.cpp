@@ -1,0 +1,3 @@
+#include "VornUI/NodeButtonPushHint.h"
+
+NodeButtonPushHint::~NodeButtonPushHint() = default;

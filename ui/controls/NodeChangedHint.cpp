@@ -1,0 +1,3 @@
+#include "VornUI/NodeChangedHint.h"
+
+NodeChangedHint::~NodeChangedHint() = default;

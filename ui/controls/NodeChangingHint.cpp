@@ -1,0 +1,3 @@
+#include "VornUI/NodeChangingHint.h"
+
+NodeChangingHint::~NodeChangingHint() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/RealValChanged.h"
+
+RealValChanged::~RealValChanged() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/RealValChanging.h"
+
+RealValChanging::~RealValChanging() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/StringValChanged.h"
+
+StringValChanged::~StringValChanged() = default;

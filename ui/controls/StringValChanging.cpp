@@ -1,0 +1,3 @@
+#include "VornUI/StringValChanging.h"
+
+StringValChanging::~StringValChanging() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/VornControlHint.h"
+
+VornControlHint::~VornControlHint() = default;

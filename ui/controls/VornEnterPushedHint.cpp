@@ -1,0 +1,3 @@
+#include "VornUI/VornEnterPushedHint.h"
+
+VornEnterPushedHint::~VornEnterPushedHint() = default;

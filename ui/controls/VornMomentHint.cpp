@@ -1,0 +1,3 @@
+#include "VornUI/VornMomentHint.h"
+
+VornMomentHint::~VornMomentHint() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/VornScrollBase.h"
+
+VornScrollBase::~VornScrollBase() = default;

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "VornTesting/WxTestApp.h"
+#include "VornUI/IntValChanged.h"
+#include "VornUI/VORNIMAGETYPE.h"
+#include "VornUI/VornControl.h"
+#include "VornUI/VornControlGroup.h"
+#include "VornUI/VornMomentHint.h"
+#include "VornUI/VornwxBitmapCache.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Helpers shared by the control tests: a frame to host controls, synthetic
+// mouse events, per-state skins of one colour each, and groups that record
+// what their members report.
+namespace controltest
+{
+
+// A frame for the test's controls, destroyed (with its children) after
+// the test. Kept hidden unless a test needs a realised window.
+class FrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(EnsureWxApp()) << "needs an X display (run under xvfb-run)";
+        frame = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(0, 0), wxSize(320, 240));
+    }
+
+    void TearDown() override
+    {
+        if (frame != nullptr)
+        {
+            frame->Destroy();
+            wxTheApp->ProcessIdle();
+        }
+    }
+
+    // Shows the frame and waits until its window exists on the display.
+    void ShowFrame()
+    {
+        frame->Show();
+        for (int i = 0; i < 50; ++i)
+            wxYieldIfNeeded();
+    }
+
+    wxFrame* frame = nullptr;
+};
+
+// Sends a mouse event of the type to the window as the GUI library would.
+inline void SendMouse(wxWindow* window, wxEventType type, int x = 5, int y = 5, bool alt = false,
+                      bool shift = false)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(x, y));
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    event.SetAltDown(alt);
+    event.SetShiftDown(shift);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void Press(wxWindow* w) { SendMouse(w, wxEVT_LEFT_DOWN); }
+inline void Release(wxWindow* w) { SendMouse(w, wxEVT_LEFT_UP); }
+inline void Enter(wxWindow* w) { SendMouse(w, wxEVT_ENTER_WINDOW); }
+inline void Leave(wxWindow* w) { SendMouse(w, wxEVT_LEAVE_WINDOW, -3, -3); }
+
+// A click as the pointer makes it: enter, press, release.
+inline void Click(wxWindow* w)
+{
+    Enter(w);
+    Press(w);
+    Release(w);
+}
+
+// A distinct colour per image state, so a drawn pixel names the state.
+inline wxColour StateColour(int state)
+{
+    return wxColour(static_cast<unsigned char>(20 * state + 10),
+                    static_cast<unsigned char>(200 - 15 * state),
+                    static_cast<unsigned char>(state * 7));
+}
+
+constexpr int SkinWidth = 24;
+constexpr int SkinHeight = 12;
+
+inline wxBitmap* SolidBitmap(const wxColour& colour, int w = SkinWidth, int h = SkinHeight)
+{
+    auto* bitmap = new wxBitmap(w, h, 24);
+    wxMemoryDC dc(*bitmap);
+    dc.SetBackground(wxBrush(colour));
+    dc.Clear();
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+// A skin holding one solid image for each listed state.
+inline std::unique_ptr<VornwxBitmapCache> MakeSkin(const std::vector<int>& states)
+{
+    auto cache = std::make_unique<VornwxBitmapCache>();
+    for (const int state : states)
+        cache->AssignImageOwn(static_cast<VORNIMAGETYPE>(state), SolidBitmap(StateColour(state)));
+    return cache;
+}
+
+inline std::unique_ptr<VornwxBitmapCache> MakeFullSkin()
+{
+    return MakeSkin({2, 3, 4, 5, 6, 7, 8, 9});
+}
+
+// The state whose colour the window paints at (x, y) through OnDraw; 0 when
+// the pixel is the untouched background, -1 for an unknown colour.
+inline int DrawnState(VornWindow* window, int x = 3, int y = 3)
+{
+    wxBitmap target(SkinWidth, SkinHeight, 24);
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    window->OnDraw(&dc);
+    wxColour pixel;
+    dc.GetPixel(x, y, &pixel);
+    dc.SelectObject(wxNullBitmap);
+    if (pixel == *wxWHITE)
+        return 0;
+    for (int state = 2; state <= 9; ++state)
+        if (pixel == StateColour(state))
+            return state;
+    return -1;
+}
+
+// One report a group received.
+struct Report
+{
+    std::string what; // "selected", "unselected", "update"
+    unsigned id = 0;
+    const void* control = nullptr;
+    int value = -100; // IntValChanged value, VornMomentHint first as 1/0
+};
+
+// A group of the given kind that records the selection hooks and the
+// updates it broadcasts.
+template <class Base>
+class Recording : public Base
+{
+public:
+    using Base::ControlSelected;
+    using Base::ControlUnSelected;
+
+    void ControlSelected(unsigned id, VornControl* control) override
+    {
+        reports.push_back({"selected", id, control});
+    }
+    void ControlUnSelected(unsigned id, VornControl* control) override
+    {
+        reports.push_back({"unselected", id, control});
+    }
+    void Update(unsigned id, VornControl* source, VornControlHint* hint) override
+    {
+        Report report{"update", id, source};
+        if (auto* value = dynamic_cast<IntValChanged*>(hint))
+            report.value = value->value;
+        if (auto* moment = dynamic_cast<VornMomentHint*>(hint))
+            report.value = moment->first ? 1 : 0;
+        reports.push_back(report);
+        Base::Update(id, source, hint);
+    }
+
+    // The reports as "what:value" words, value only where one was carried.
+    std::vector<std::string> Words() const
+    {
+        std::vector<std::string> words;
+        for (const Report& report : reports)
+            words.push_back(report.value == -100 ? report.what
+                                                 : report.what + ":" + std::to_string(report.value));
+        return words;
+    }
+
+    std::vector<Report> reports;
+};
+
+} // namespace controltest
