@@ -14,19 +14,18 @@ if [ -x "$bin/Arvelle" ]; then
   exec "$bin/Arvelle" "$@"
 fi
 
-# Until the program itself exists, show the newest demo.
-for demo in widget-gallery skin-sheet fractal-preview; do
-  if [ -x "$bin/$demo" ]; then
-    echo "Arvelle itself is not built yet; running the demo tool '$demo' instead."
-    case "$demo" in
-      fractal-preview)
-        out="$build/preview"
-        mkdir -p "$out"
-        "$bin/$demo" "$out"
-        echo "Preview images written to $out" ;;
-      *) exec "$bin/$demo" "$@" ;;
-    esac
-    exit 0
-  fi
-done
+# Until the program itself exists, show the newest demo: the widget gallery
+# on a display, else the fractal previews written as images.
+if [ -n "${DISPLAY:-}" ] && [ -x "$bin/widget-gallery" ]; then
+  echo "Arvelle itself is not built yet; running the demo tool 'widget-gallery' instead."
+  exec "$bin/widget-gallery" "$@"
+fi
+if [ -x "$bin/fractal-preview" ]; then
+  out="$build/preview"
+  mkdir -p "$out"
+  echo "Arvelle itself is not built yet; running the demo tool 'fractal-preview' instead."
+  "$bin/fractal-preview" "$out"
+  echo "Preview images written to $out"
+  exit 0
+fi
 echo "The libraries are built in $bin; no program or demo tool exists yet."

@@ -117,9 +117,10 @@ bool ImageScriptParser::ReadSizeLine(const std::string& line)
     }
     if (kind == 3)
         return false;
-    if (w < 1 || w > MaxSize || h < 1 || h > MaxSize)
+    // An empty image is a script's own affair: its first "clear" fails.
+    if (w < 0 || w > MaxSize || h < 0 || h > MaxSize)
     {
-        Warn("Error", "Image size must be 1 to 8192 pixels each way", false);
+        Warn("Error", "Image size must be 0 to 8192 pixels each way", false);
         return false;
     }
     width = static_cast<int>(w);

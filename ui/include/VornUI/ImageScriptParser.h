@@ -26,7 +26,7 @@ struct OldVornListBoxInfo;
 class ImageScriptParser
 {
 public:
-    // Each side of the working image is 1 to MaxSize pixels.
+    // Each side of the working image is 0 to MaxSize pixels.
     static constexpr long long MaxSize = 8192;
 
     explicit ImageScriptParser(AssetManager* manager);
