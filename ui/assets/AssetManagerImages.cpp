@@ -115,6 +115,25 @@ bool ImageType(const char* name, std::string& ending)
     return true;
 }
 
+enum class ImageRoute
+{
+    None,
+    Direct,
+    Script
+};
+
+// How a name loads into a BitmapA or Bitmap: only "png" and "sts" as
+// written, without lower-casing.
+ImageRoute BitmapRouteOf(const char* name)
+{
+    std::string ending;
+    if (!ImageType(name, ending))
+        return ImageRoute::None;
+    if (ending == "png")
+        return ImageRoute::Direct;
+    return ending == "sts" ? ImageRoute::Script : ImageRoute::None;
+}
+
 } // namespace
 
 bool AssetManager::LoadImageA(const char* name, wxImage& image)
@@ -132,26 +151,18 @@ bool AssetManager::LoadImageA(const char* name, wxImage& image)
 
 bool AssetManager::LoadImageA(const char* name, BitmapA& bitmap)
 {
-    std::string ending;
-    if (!ImageType(name, ending))
-        return false;
-    if (ending == "png")
+    const ImageRoute route = BitmapRouteOf(name);
+    if (route == ImageRoute::Direct)
         return LoadImageDirect(name, bitmap);
-    if (ending == "sts")
-        return LoadImageFromScript(name, bitmap);
-    return false;
+    return route == ImageRoute::Script && LoadImageFromScript(name, bitmap);
 }
 
 bool AssetManager::LoadImageA(const char* name, Bitmap& bitmap)
 {
-    std::string ending;
-    if (!ImageType(name, ending))
-        return false;
-    if (ending == "png")
+    const ImageRoute route = BitmapRouteOf(name);
+    if (route == ImageRoute::Direct)
         return LoadImageDirect(name, bitmap);
-    if (ending == "sts")
-        return LoadImageFromScript(name, bitmap);
-    return false;
+    return route == ImageRoute::Script && LoadImageFromScript(name, bitmap);
 }
 
 bool AssetManager::LoadImageA(const char* name, wxBitmap& bitmap)
@@ -159,7 +170,9 @@ bool AssetManager::LoadImageA(const char* name, wxBitmap& bitmap)
     wxImage image;
     if (!LoadImageA(name, image))
         return false;
-    bitmap = wxBitmap(image);
+    // A script without "assign image" succeeds with an empty image, which
+    // the toolkit refuses to convert.
+    bitmap = image.IsOk() ? wxBitmap(image) : wxBitmap();
     return true;
 }
 

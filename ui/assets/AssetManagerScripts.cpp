@@ -11,7 +11,7 @@
 
 #include <wx/image.h>
 
-bool AssetManager::LoadImageFromScript(const char* name, wxImage& image)
+bool AssetManager::RunImageScript(const char* name, BitmapA& picture, Bitmap* target)
 {
     // Checked before the name is taken over, so the warning of the run that
     // closed the loop names that run.
@@ -20,46 +20,37 @@ bool AssetManager::LoadImageFromScript(const char* name, wxImage& image)
     std::string text;
     if (!LoadText(name, text))
         return false;
+    if (target)
+        target->Clear();
     ImageScriptParser parser(this);
-    BitmapA picture;
     if (!parser.RunForImage(text, &picture))
+        return false;
+    scriptName.clear();
+    return true;
+}
+
+bool AssetManager::LoadImageFromScript(const char* name, wxImage& image)
+{
+    BitmapA picture;
+    if (!RunImageScript(name, picture, nullptr))
         return false;
     if (!ConvertTo(image, picture))
         image.Destroy();
-    scriptName.clear();
     return true;
 }
 
 bool AssetManager::LoadImageFromScript(const char* name, BitmapA& image)
 {
-    ScriptNesting nesting(runningScripts, name);
-    scriptName = name;
-    std::string text;
-    if (!LoadText(name, text))
-        return false;
-    image.Clear();
-    ImageScriptParser parser(this);
-    if (!parser.RunForImage(text, &image))
-        return false;
-    scriptName.clear();
-    return true;
+    return RunImageScript(name, image, &image);
 }
 
 bool AssetManager::LoadImageFromScript(const char* name, Bitmap& image)
 {
-    ScriptNesting nesting(runningScripts, name);
-    scriptName = name;
-    std::string text;
-    if (!LoadText(name, text))
-        return false;
-    image.Clear();
-    ImageScriptParser parser(this);
     BitmapA picture;
-    if (!parser.RunForImage(text, &picture))
+    if (!RunImageScript(name, picture, &image))
         return false;
     if (picture.GetData())
         ConvertTo(image, picture);
-    scriptName.clear();
     return true;
 }
 

@@ -47,10 +47,14 @@ void VornButtonToggle::OnMouseButton()
             group->ControlUnSelected(id, this);
         if (alive.expired())
             return;
-        IntValChanged hint(false, turnOn ? 1 : 0);
-        group->Update(id, this, &hint);
-        if (alive.expired())
-            return;
+        // The hook may have destroyed the group (its link is then cleared).
+        if ((group = GetGroup()) != nullptr)
+        {
+            IntValChanged hint(false, turnOn ? 1 : 0);
+            group->Update(id, this, &hint);
+            if (alive.expired())
+                return;
+        }
     }
     Refresh(false);
 }

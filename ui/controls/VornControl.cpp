@@ -175,22 +175,21 @@ void VornControl::SetMouseOver(bool over)
 
 void VornControl::SetMouseDownLeft(bool down)
 {
-    if (down == mouseDownLeft)
-        return;
-    mouseDownLeft = down;
-    const auto alive = Watch();
-    OnMouseDownLeft();
-    if (!alive.expired())
-        OnMouseButton();
+    ChangeButton(mouseDownLeft, down, &VornControl::OnMouseDownLeft);
 }
 
 void VornControl::SetMouseDownRight(bool down)
 {
-    if (down == mouseDownRight)
+    ChangeButton(mouseDownRight, down, &VornControl::OnMouseDownRight);
+}
+
+void VornControl::ChangeButton(bool& flag, bool down, void (VornControl::*onChange)())
+{
+    if (down == flag)
         return;
-    mouseDownRight = down;
+    flag = down;
     const auto alive = Watch();
-    OnMouseDownRight();
+    (this->*onChange)();
     if (!alive.expired())
         OnMouseButton();
 }
@@ -249,30 +248,25 @@ void VornControl::OnCaptureLost()
 
 void VornControl::OnLeftDown(wxMouseEvent& event)
 {
-    if (!enabled)
-        return;
-    const auto alive = Watch();
-    SetMouseOver(true);
-    if (alive.expired())
-        return;
-    SetLastMousePos(event.GetX(), event.GetY());
-    SetLastDownPos(event.GetX(), event.GetY());
-    metaA = event.AltDown();
-    metaB = event.ShiftDown();
-    SetMouseDownLeft(true);
+    Press(event, &VornControl::SetMouseDownLeft);
 }
 
 void VornControl::OnLeftUp(wxMouseEvent& event)
 {
-    if (!enabled)
-        return;
-    SetLastMousePos(event.GetX(), event.GetY());
-    metaA = event.AltDown();
-    metaB = event.ShiftDown();
-    SetMouseDownLeft(false);
+    Release(event, &VornControl::SetMouseDownLeft);
 }
 
 void VornControl::OnRightDown(wxMouseEvent& event)
+{
+    Press(event, &VornControl::SetMouseDownRight);
+}
+
+void VornControl::OnRightUp(wxMouseEvent& event)
+{
+    Release(event, &VornControl::SetMouseDownRight);
+}
+
+void VornControl::Press(const wxMouseEvent& event, void (VornControl::*setDown)(bool))
 {
     if (!enabled)
         return;
@@ -284,17 +278,17 @@ void VornControl::OnRightDown(wxMouseEvent& event)
     SetLastDownPos(event.GetX(), event.GetY());
     metaA = event.AltDown();
     metaB = event.ShiftDown();
-    SetMouseDownRight(true);
+    (this->*setDown)(true);
 }
 
-void VornControl::OnRightUp(wxMouseEvent& event)
+void VornControl::Release(const wxMouseEvent& event, void (VornControl::*setDown)(bool))
 {
     if (!enabled)
         return;
     SetLastMousePos(event.GetX(), event.GetY());
     metaA = event.AltDown();
     metaB = event.ShiftDown();
-    SetMouseDownRight(false);
+    (this->*setDown)(false);
 }
 
 void VornControl::OnMouseMoveHdlr(wxMouseEvent& event)

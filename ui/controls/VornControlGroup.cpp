@@ -142,12 +142,26 @@ void EnableAndRepaint(VirtualControl* control, bool enable)
         control->Refresh();
 }
 
+// SetOn may be overridden with hooks that destroy the button.
 void SwitchButton(VornControl* control, bool on)
 {
     if (auto* button = dynamic_cast<VornButton*>(control))
     {
+        const auto alive = button->Watch();
         button->SetOn(on);
-        button->Refresh(false);
+        if (!alive.expired())
+            button->Refresh(false);
+    }
+}
+
+void SwitchButton(VirtualControl* control, bool on)
+{
+    if (auto* button = dynamic_cast<VirtualButton*>(control))
+    {
+        const auto alive = button->Watch();
+        button->SetOn(on);
+        if (!alive.expired())
+            button->Refresh();
     }
 }
 
@@ -184,16 +198,13 @@ void VornControlGroup::SetOnControl(unsigned id, bool on, VornControlHint*)
     const auto found = controls.find(id);
     if (found != controls.end() && found->second.control != nullptr)
         SwitchButton(found->second.control, on);
+    if (alive.expired())
+        return;
     if (!WalkList(idlessControls, alive, [on](VornControl* control) { SwitchButton(control, on); }))
         return;
     const auto virtualFound = virtualControls.find(id);
-    if (virtualFound == virtualControls.end())
-        return;
-    if (auto* button = dynamic_cast<VirtualButton*>(virtualFound->second.control))
-    {
-        button->SetOn(on);
-        button->Refresh();
-    }
+    if (virtualFound != virtualControls.end() && virtualFound->second.control != nullptr)
+        SwitchButton(virtualFound->second.control, on);
 }
 
 void VornControlGroup::SetEnableControl(unsigned id, bool enable, VornControlHint*)

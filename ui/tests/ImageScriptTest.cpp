@@ -67,11 +67,10 @@ TEST_F(ImageScriptTest, RefusedSizeLinesWarnAndCacheNothing)
         {"size rgb 4\nfinish", "Image not same size as specified by Size command"},
         {"size rgb four 4\nfinish", "Image not same size as specified by Size command"},
         {"size gui8 4 4\nfinish", ""},
-        {"size rgb 0 4\nfinish", "Image size must be 1 to 8192 pixels each way"},
-        {"size rgba 4 -1\nfinish", "Image size must be 1 to 8192 pixels each way"},
-        {"size rgb 8193 1\nfinish", "Image size must be 1 to 8192 pixels each way"},
+        {"size rgba 4 -1\nfinish", "Image size must be 0 to 8192 pixels each way"},
+        {"size rgb 8193 1\nfinish", "Image size must be 0 to 8192 pixels each way"},
         // Beyond 32 bits: read wide, then refused, never wrapped.
-        {"size rgb 4294967297 1\nfinish", "Image size must be 1 to 8192 pixels each way"},
+        {"size rgb 4294967297 1\nfinish", "Image size must be 0 to 8192 pixels each way"},
         {"size rgb 99999999999999999999 1\nfinish", "Image not same size as specified by Size command"},
     };
     for (const auto& c : cases)
@@ -90,6 +89,23 @@ TEST_F(ImageScriptTest, RefusedSizeLinesWarnAndCacheNothing)
         ASSERT_EQ(shown.size(), before + 1) << c.text;
         EXPECT_EQ(shown.back(), "Error: " + c.warning) << c.text;
     }
+}
+
+// An empty working image is accepted; its first "clear" has nothing to fill.
+TEST_F(ImageScriptTest, EmptySizeFailsAtTheFirstClear)
+{
+    AddText("empty.sts", "size rgba 0 0\nclear white\nassign on\nfinish");
+    const size_t before = Warnings().size();
+    const VornBitmapACache* cache = nullptr;
+    ASSERT_TRUE(manager.LoadImagesCached("empty.sts", cache));
+    const std::vector<std::string> shown = Warnings();
+    ASSERT_EQ(shown.size(), before + 1);
+    EXPECT_EQ(shown.back(), "Image Script Parser: Clear not work");
+    EXPECT_THAT(States(*cache), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
+
+    const VornBitmapACache* flat = RunStates("size rgb 0 4\nclear white\nassign on\nfinish");
+    ASSERT_NE(flat, nullptr);
+    EXPECT_THAT(States(*flat), ElementsAre(3));
 }
 
 TEST_F(ImageScriptTest, LargestSizeIsAccepted)

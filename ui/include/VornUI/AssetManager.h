@@ -167,6 +167,9 @@ private:
     bool LoadImageFromScript(const char* name, wxImage& image);
     bool LoadImageFromScript(const char* name, BitmapA& image);
     bool LoadImageFromScript(const char* name, Bitmap& image);
+    // Runs the named single-image script into picture, emptying target (when
+    // given) once the text is found; the script name is emptied on success.
+    bool RunImageScript(const char* name, BitmapA& picture, Bitmap* target);
     bool LoadImagesFromScript(std::string& text, VornBitmapACache& cache);
 
     bool LoadImages(const char* name, VornBitmapACache& cache);

@@ -102,6 +102,12 @@ private:
     void RegisterIn(VornControlGroup* newGroup, int id);
     void SetTabbingMachine(VornTabbingMachine* machine);
     void EndPress();
+    // One button's down flag changes: its own hook, then OnMouseButton
+    // unless the hook destroyed the control.
+    void ChangeButton(bool& flag, bool down, void (VornControl::*onChange)());
+    // A press or release of one button from the GUI library's event.
+    void Press(const wxMouseEvent& event, void (VornControl::*setDown)(bool));
+    void Release(const wxMouseEvent& event, void (VornControl::*setDown)(bool));
 
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);

@@ -146,6 +146,22 @@ TEST_F(SkinLoadingTest, EditBoxSkins)
     EXPECT_EQ(againInfo.left, 2);
 }
 
+// Scripts that hand out no picture, or an empty one, load without the
+// toolkit complaining (a failed assertion fails the test).
+TEST_F(SkinLoadingTest, EmptyPicturesLoadAsEmptyBitmaps)
+{
+    AddText("noassign.sts", "size rgb 4 4\nclear white\nfinish");
+    const wxBitmap* bitmap = nullptr;
+    ASSERT_TRUE(manager.LoadImageCached("noassign.sts", bitmap));
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_FALSE(bitmap->IsOk());
+
+    AddText("empty.sts", "size rgba 0 0\nclear white\nassign on\nfinish");
+    const VornwxBitmapCache* cache = nullptr;
+    ASSERT_TRUE(manager.LoadImagesCached("empty.sts", cache));
+    ASSERT_NE(cache, nullptr);
+}
+
 // The skins and tables the program ships load cleanly.
 TEST_F(SkinLoadingTest, AuthoredResourcesLoad)
 {

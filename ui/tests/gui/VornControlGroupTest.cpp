@@ -89,6 +89,37 @@ public:
     std::string name;
 };
 
+// A button that runs an action when switched, as a subclass may.
+class ActingButton : public VornButton
+{
+public:
+    ActingButton(wxWindow* parent, int id, VornControlGroup* group)
+        : VornButton(nullptr, 0, 0, 10, 10, parent, id, group, 0)
+    {
+    }
+    void SetOn(bool on) override
+    {
+        VornButton::SetOn(on);
+        if (onSwitch)
+            onSwitch();
+    }
+
+    std::function<void()> onSwitch;
+};
+
+// A group whose selection hook runs an action.
+class SelectingGroup : public VornControlGroup
+{
+public:
+    void ControlSelected(unsigned, VornControl*) override
+    {
+        if (onSelected)
+            onSelected();
+    }
+
+    std::function<void()> onSelected;
+};
+
 class VornControlGroupTest : public FrameTest
 {
 protected:
@@ -280,6 +311,49 @@ TEST_F(VornControlGroupTest, ReceiverMayDestroyTheSourceInsideItsReport)
     Click(toggle);
     EXPECT_EQ(group.Words(), (std::vector<std::string>{"selected", "update:1"}));
     EXPECT_FALSE(group.DeRegister(id, true));
+}
+
+// Switching by id survives a button that destroys itself or the group.
+TEST_F(VornControlGroupTest, SwitchedButtonsMayDestroyThemselvesOrTheGroup)
+{
+    {
+        VornControlGroup group;
+        auto* numbered = new ActingButton(frame, 4, &group);
+        auto* idless = new VornButton(nullptr, 0, 0, 10, 10, frame, wxID_ANY, nullptr, 0);
+        group.Register(static_cast<VornControl*>(idless));
+        numbered->onSwitch = [numbered] { numbered->Destroy(); };
+        group.SetOnControl(4, true, nullptr);
+        EXPECT_TRUE(idless->GetOn());
+        EXPECT_FALSE(group.DeRegister(4, true));
+    }
+    auto group = std::make_unique<VornControlGroup>();
+    auto* numbered = new ActingButton(frame, 5, group.get());
+    auto* idless = new VornButton(nullptr, 0, 0, 10, 10, frame, wxID_ANY, nullptr, 0);
+    group->Register(static_cast<VornControl*>(idless));
+    auto* windowless = new VirtualButton();
+    group->Register(5u, static_cast<VirtualControl*>(windowless));
+    numbered->onSwitch = [&group] { group.reset(); };
+    group->SetOnControl(5, true, nullptr);
+    EXPECT_EQ(group, nullptr);
+    EXPECT_TRUE(numbered->GetOn());
+    EXPECT_FALSE(idless->GetOn());
+    EXPECT_FALSE(windowless->GetOn());
+    delete windowless;
+}
+
+// A toggle whose selection hook destroys its group reports no value to it.
+TEST_F(VornControlGroupTest, ToggleSkipsTheValueReportWhenItsGroupIsGone)
+{
+    auto group = std::make_unique<SelectingGroup>();
+    LogReceiver receiver(&log, "receiver");
+    group->Register(&receiver);
+    auto* toggle = new VornButtonToggle(nullptr, 0, 0, 10, 10, frame, wxID_ANY, group.get(), 0);
+    group->onSelected = [&group] { group.reset(); };
+    Click(toggle);
+    EXPECT_EQ(group, nullptr);
+    EXPECT_TRUE(toggle->GetOn());
+    EXPECT_EQ(toggle->GetGroup(), nullptr);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(VornControlGroupTest, BulkOperationsReachWindowlessMembersButUpdateDoesNot)
