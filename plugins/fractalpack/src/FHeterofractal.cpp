@@ -32,6 +32,8 @@ struct HeterofractalRule
 {
     static constexpr int SpectralShift = 0;
 
+    explicit HeterofractalRule(const double* own) : zeroOffset(own[0]) {}
+
     double zeroOffset;
     double v = 0.0;
 
@@ -49,22 +51,13 @@ const FractalLayout FHeterofractal::Layout = {
     ID, "HeteroFractal", 4, ParamCount, 0.375,
     LacunarityIndex, FixedCountIndex, RotateIndex, InputDomainIndex,
     {ZeroOffsetIndex, 0, 0}, 1,
-    {&Loop<1>, &Loop<2>, &Loop<3>, &Loop<4>},
+    LoopsOf<HeterofractalRule>(),
     FrameDepartures().PadSmallestFeatureInBlocks(0.0),
 };
 
 FHeterofractal::FHeterofractal() : FractalNode(Layout, OwnParams, static_cast<int>(std::size(OwnParams))) {}
 
 FHeterofractal::~FHeterofractal() = default;
-
-void FHeterofractal::KeepPointValues(const double* values) { zeroOffset = values[0]; }
-
-template <int D>
-double FHeterofractal::Loop(FractalNode& node, Vec4d x, FunContext* ctx)
-{
-    const auto& self = static_cast<const FHeterofractal&>(node);
-    return self.RunOctaves<D>(HeterofractalRule{self.zeroOffset}, x, ctx);
-}
 
 OldVersionSlots FHeterofractal::OldSlots(int version)
 {

@@ -16,14 +16,8 @@ public:
     int OldVersionNumParams(int version) const override;
     int ParamVersionConvert(int version, int index) const override;
 
-protected:
-    void KeepPointValues(const double* values) override;
-
 private:
-    template <int D> static double Loop(FractalNode& node, Vec4d x, FunContext* ctx);
     static OldVersionSlots OldSlots(int version);
 
     static const FractalLayout Layout;
-
-    double zeroOffset = 0.0;
 };

@@ -33,6 +33,8 @@ struct MonofractalRule
 {
     static constexpr int SpectralShift = 0;
 
+    explicit MonofractalRule(const double*) {}
+
     double v = 0.0;
 
     void First(double b) { v = b; }
@@ -51,19 +53,13 @@ const FractalLayout FMonofractal::Layout = {
     ID, "MonoFractal", 4, ParamCount, 0.375,
     LacunarityIndex, FixedCountIndex, RotateIndex, InputDomainIndex,
     {0, 0, 0}, 0,
-    {&Loop<1>, &Loop<2>, &Loop<3>, &Loop<4>},
+    LoopsOf<MonofractalRule>(),
     FrameDepartures().PadSmallestFeatureInBlocks(0.0).AverageWithoutOctaves(),
 };
 
 FMonofractal::FMonofractal() : FractalNode(Layout, OwnParams, static_cast<int>(std::size(OwnParams))) {}
 
 FMonofractal::~FMonofractal() = default;
-
-template <int D>
-double FMonofractal::Loop(FractalNode& node, Vec4d x, FunContext* ctx)
-{
-    return static_cast<const FMonofractal&>(node).RunOctaves<D>(MonofractalRule{}, x, ctx);
-}
 
 OldVersionSlots FMonofractal::OldSlots(int version)
 {

@@ -17,7 +17,6 @@ public:
     int ParamVersionConvert(int version, int index) const override;
 
 private:
-    template <int D> static double Loop(FractalNode& node, Vec4d x, FunContext* ctx);
     static OldVersionSlots OldSlots(int version);
 
     static const FractalLayout Layout;

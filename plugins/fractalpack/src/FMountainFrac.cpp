@@ -39,6 +39,8 @@ struct MountainRule
 {
     static constexpr int SpectralShift = 0;
 
+    explicit MountainRule(const double* own) : zeroOffset(own[0]), gain(own[1]) {}
+
     double zeroOffset;
     double gain;
     double s = 0.0;
@@ -72,26 +74,13 @@ const FractalLayout FMountainFrac::Layout = {
     ID, "Mountain Fractal", 2, ParamCount, 0.375,
     LacunarityIndex, FixedCountIndex, RotateIndex, InputDomainIndex,
     {ZeroOffsetIndex, GainIndex, 0}, 2,
-    {&Loop<1>, &Loop<2>, &Loop<3>, &Loop<4>},
+    LoopsOf<MountainRule>(),
     FrameDepartures(),
 };
 
 FMountainFrac::FMountainFrac() : FractalNode(Layout, OwnParams, static_cast<int>(std::size(OwnParams))) {}
 
 FMountainFrac::~FMountainFrac() = default;
-
-void FMountainFrac::KeepPointValues(const double* values)
-{
-    zeroOffset = values[0];
-    gain = values[1];
-}
-
-template <int D>
-double FMountainFrac::Loop(FractalNode& node, Vec4d x, FunContext* ctx)
-{
-    const auto& self = static_cast<const FMountainFrac&>(node);
-    return self.RunOctaves<D>(MountainRule<D>{self.zeroOffset, self.gain}, x, ctx);
-}
 
 OldVersionSlots FMountainFrac::OldSlots(int version)
 {

@@ -42,6 +42,8 @@ struct MultifractalRule
 {
     static constexpr int SpectralShift = 0;
 
+    explicit MultifractalRule(const double* own) : zeroOffset(own[0]), gain(own[1]), fineDetail(own[2]) {}
+
     double zeroOffset;
     double gain;
     double fineDetail;
@@ -71,27 +73,13 @@ const FractalLayout FMultifractal::Layout = {
     ID, "MultiFractal", 4, ParamCount, 0.375,
     LacunarityIndex, FixedCountIndex, RotateIndex, InputDomainIndex,
     {ZeroOffsetIndex, GainIndex, FineDetailIndex}, 3,
-    {&Loop<1>, &Loop<2>, &Loop<3>, &Loop<4>},
+    LoopsOf<MultifractalRule>(),
     FrameDepartures(),
 };
 
 FMultifractal::FMultifractal() : FractalNode(Layout, OwnParams, static_cast<int>(std::size(OwnParams))) {}
 
 FMultifractal::~FMultifractal() = default;
-
-void FMultifractal::KeepPointValues(const double* values)
-{
-    zeroOffset = values[0];
-    gain = values[1];
-    fineDetail = values[2];
-}
-
-template <int D>
-double FMultifractal::Loop(FractalNode& node, Vec4d x, FunContext* ctx)
-{
-    const auto& self = static_cast<const FMultifractal&>(node);
-    return self.RunOctaves<D>(MultifractalRule{self.zeroOffset, self.gain, self.fineDetail}, x, ctx);
-}
 
 OldVersionSlots FMultifractal::OldSlots(int version)
 {

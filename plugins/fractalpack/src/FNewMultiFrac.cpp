@@ -40,6 +40,8 @@ struct SimplerMultifractalRule
 {
     static constexpr int SpectralShift = 1;
 
+    explicit SimplerMultifractalRule(const double* own) : zeroOffset(own[0]), gain(own[1]) {}
+
     double zeroOffset;
     double gain;
     double s = 0.0;
@@ -68,7 +70,7 @@ const FractalLayout FNewMultiFrac::Layout = {
     ID, "Simpler MultiFractal", 3, ParamCount, 0.5,
     LacunarityIndex, FixedCountIndex, RotateIndex, InputDomainIndex,
     {ZeroOffsetIndex, GainIndex, 0}, 2,
-    {&Loop<1>, &Loop<2>, &Loop<3>, &Loop<4>},
+    LoopsOf<SimplerMultifractalRule>(),
     FrameDepartures()
         .OffsetBlockOctaves(-2.0)
         .MoveComponents(ComponentMoves::AlongNextAxis)
@@ -78,19 +80,6 @@ const FractalLayout FNewMultiFrac::Layout = {
 FNewMultiFrac::FNewMultiFrac() : FractalNode(Layout, OwnParams, static_cast<int>(std::size(OwnParams))) {}
 
 FNewMultiFrac::~FNewMultiFrac() = default;
-
-void FNewMultiFrac::KeepPointValues(const double* values)
-{
-    zeroOffset = values[0];
-    gain = values[1];
-}
-
-template <int D>
-double FNewMultiFrac::Loop(FractalNode& node, Vec4d x, FunContext* ctx)
-{
-    const auto& self = static_cast<const FNewMultiFrac&>(node);
-    return self.RunOctaves<D>(SimplerMultifractalRule{self.zeroOffset, self.gain}, x, ctx);
-}
 
 OldVersionSlots FNewMultiFrac::OldSlots(int version)
 {

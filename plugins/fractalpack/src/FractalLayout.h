@@ -9,10 +9,16 @@
 
 class FractalNode;
 class FunContext;
+struct OctaveBlock;
 
-// One octave loop of a node for one input domain: the value of the fractal at
-// the scaled position x (first D components used).
-using OctaveLoop = double (*)(FractalNode& node, Vec4d x, FunContext* ctx);
+// A node's octave loops for one input domain (the first D components of the
+// scaled position are used): at one point, from its octave count and the
+// node's own per-point values, and over one component of a block.
+struct DomainLoops
+{
+    double (FractalNode::*point)(const Vec4d& q, double count, const double* own, FunContext* ctx) const;
+    void (FractalNode::*block)(const OctaveBlock& block) const;
+};
 
 // Everything that tells one fractal node from another, besides its octave rule.
 struct FractalLayout
@@ -28,10 +34,10 @@ struct FractalLayout
     int rotateIndex;
     int inputDomainIndex;
     // Doubles read per point besides "Result Scale" and "Detail", handed to
-    // the node in this order before its octave loop runs.
+    // the node's octave rule in this order.
     std::array<int, 3> pointParams;
     int numPointParams;
     // Octave loops for the input domains 1 to 4.
-    std::array<OctaveLoop, 4> loops;
+    std::array<DomainLoops, 4> loops;
     FrameDepartures departures;
 };

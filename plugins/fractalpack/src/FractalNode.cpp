@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "ScratchArray.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/Param.h"
@@ -30,12 +29,6 @@ PTYPE TypeOfDomain(int d)
     return types[d - 1];
 }
 
-MemStack& Scratch()
-{
-    static MemStack fallback;
-    return globalCore ? globalCore->GetMemStack() : fallback;
-}
-
 double FixedFootprint() { return globalCore ? globalCore->FixedFootprint() : Core::DefaultFixedFootprint; }
 
 // Element count of a block whose largest scratch array still fits a Push;
@@ -54,6 +47,13 @@ void Store(double& r, const double* c) { r = c[0]; }
 void Store(Vec2d& r, const double* c) { r = Vec2d(c[0], c[1]); }
 void Store(Vec3d& r, const double* c) { r = Vec3d(c[0], c[1], c[2]); }
 void Store(Vec4d& r, const double* c) { r = Vec4d(c[0], c[1], c[2], c[3]); }
+
+double& Component(double& r, int) { return r; }
+template <class V>
+double& Component(V& r, int k)
+{
+    return r[k];
+}
 
 void Convert(double v, std::string& r) { Converter::convert(v, r); }
 void Convert(double v, int& r) { Converter::convert(v, r); }
@@ -96,27 +96,25 @@ int FractalNode::ParamVersion() const { return layout.paramVersion; }
 
 int FractalNode::FileBased() const { return 1; }
 
-void FractalNode::KeepPointValues(const double*) {}
-
 double FractalNode::Fade(double count) { return count < 1.0 ? std::exp(count - 1.0) * 0.99 + 0.01 : count; }
 
 // ---- parameters
 
-void FractalNode::MakeParam(const ParamSpec& spec)
+void FractalNode::MakeParam(const ParamSpec& entry)
 {
     Param* p = nullptr;
-    switch (spec.kind)
+    switch (entry.kind)
     {
     case ParamSpec::Double:
-        p = new SParam<double>(this, spec.value);
+        p = new SParam<double>(this, entry.value);
         break;
     case ParamSpec::Switch:
-        p = new SParam<int>(this, static_cast<int>(spec.value));
+        p = new SParam<int>(this, static_cast<int>(entry.value));
         p->SetWidget(WIDGET_CHECKBOX);
         break;
     case ParamSpec::InputDomain:
     {
-        auto* d = new SParam<int>(this, static_cast<int>(spec.value));
+        auto* d = new SParam<int>(this, static_cast<int>(entry.value));
         d->minimum = 1;
         d->maximum = 4;
         d->SetWidget(WIDGET_SLIDER);
@@ -124,12 +122,12 @@ void FractalNode::MakeParam(const ParamSpec& spec)
         break;
     }
     }
-    p->SetName(spec.name);
-    p->SetBasic(spec.simple);
-    p->SetScatterfall(spec.scatterfall);
-    if (spec.ranged)
-        p->SetRange(spec.minimum, spec.maximum);
-    SetParam(spec.index, p);
+    p->SetName(entry.name);
+    p->SetBasic(entry.simple);
+    p->SetScatterfall(entry.scatterfall);
+    if (entry.ranged)
+        p->SetRange(entry.minimum, entry.maximum);
+    SetParam(entry.index, p);
 }
 
 void FractalNode::ApplyPositionSettings(int index, Param& p)
@@ -326,6 +324,12 @@ void FractalNode::ConvertVersion1Roughness()
 
 // ---- octave count
 
+MemStack& FractalNode::ScratchStack()
+{
+    static MemStack fallback;
+    return globalCore ? globalCore->GetMemStack() : fallback;
+}
+
 Noise* FractalNode::CurrentBasis() const { return dynamic_cast<Noise*>(GetSubPlug(0)); }
 
 double FractalNode::NoOctavesValue() const
@@ -333,22 +337,19 @@ double FractalNode::NoOctavesValue() const
     return basis && layout.departures.averageWithoutOctaves ? basis->Average() : 0.0;
 }
 
-bool FractalNode::RoughnessDriven() const
+SpectralFactors FractalNode::Factors() const
 {
     const Param* p = GetParam(RoughnessIndex);
-    return p && p->HasFunction();
+    return {weights.data(), lacunarity, p && p->HasFunction()};
 }
 
-double FractalNode::SpectralFactor(int k, FunContext* ctx, bool driven) const
+double FractalNode::RoughnessExponent(const SpectralFactors& factors, double count, FunContext* ctx) const
 {
-    if (!driven)
-        return weights[static_cast<std::size_t>(k)];
-    if (k == 0)
-        return 1.0;
+    if (!factors.driven || !(count > 1.0))
+        return 0.0;
     const double r = GetParam(RoughnessIndex)->GetDouble(ctx);
     const double clamped = r > 1.0 ? 1.0 : (r > 0.0 ? r : 0.0);
-    const double h = 1.0 / (0.8 * clamped + 0.2) - 1.0;
-    return std::pow(lacunarity, -k * h);
+    return 1.0 / (0.8 * clamped + 0.2) - 1.0;
 }
 
 FractalNode::PointInputs FractalNode::ReadPoint(FunContext* ctx)
@@ -364,10 +365,9 @@ FractalNode::PointInputs FractalNode::ReadPoint(FunContext* ctx)
     const Vec4d offset = vec(OffsetIndex);
     in.scale = GetParam(ResultScaleIndex)->GetDouble(ctx);
     in.detail = GetParam(DetailIndex)->GetDouble(ctx);
-    double own[3] = {0.0, 0.0, 0.0};
-    for (int j = 0; j < layout.numPointParams; ++j)
-        own[j] = GetParam(layout.pointParams[static_cast<std::size_t>(j)])->GetDouble(ctx);
-    KeepPointValues(own);
+    in.own = {0.0, 0.0, 0.0};
+    for (std::size_t j = 0; j < static_cast<std::size_t>(layout.numPointParams); ++j)
+        in.own[j] = GetParam(layout.pointParams[j])->GetDouble(ctx);
 
     // A three-component size leaves the fourth at 0; it counts as 1.
     if (lf.w == 0.0)
@@ -429,7 +429,7 @@ void FractalNode::Eval(double& result, FunContext* ctx)
         result = NoOctavesValue();
         return;
     }
-    result = loop(*this, in.q, ctx) * in.scale;
+    result = (this->*loop.point)(in.q, octaveCount, in.own.data(), ctx) * in.scale;
 }
 
 template <int N>
@@ -452,7 +452,7 @@ void FractalNode::EvalComponents(double* out, FunContext* ctx)
     {
         if (k > 0)
             q[nextAxis ? k - 1 : 0] += ComponentMove[k - 1];
-        out[k] = loop(*this, q, ctx) * in.scale;
+        out[k] = (this->*loop.point)(q, octaveCount, in.own.data(), ctx) * in.scale;
     }
 }
 
@@ -514,29 +514,39 @@ void FractalNode::Eval(Quaternion& result, FunContext* ctx)
 
 // ---- blocks
 
-template <class T, int N>
-void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
+struct FractalNode::BlockInputs
+{
+    BlockInputs(MemStack& stack, int n, int numOwn)
+        : q(stack, n), lf(stack, n), sf(stack, n), offset(stack, n), scale(stack, n), detail(stack, n)
+    {
+        for (int j = 0; j < numOwn; ++j)
+            own[j].emplace(stack, n);
+    }
+
+    ScratchArray<Vec4d> q;
+    ScratchArray<Vec4d> lf;
+    ScratchArray<Vec4d> sf;
+    ScratchArray<Vec4d> offset;
+    ScratchArray<double> scale;
+    ScratchArray<double> detail;
+    std::optional<ScratchArray<double>> own[3];
+};
+
+template <class T>
+int FractalNode::ScratchBlockSize(T* results, FunContext* block, int nx, int ny)
 {
     if (Oversized(nx, ny))
     {
         Function::SIMDEval(results, block, nx, ny);
-        return;
+        return 0;
     }
-    const int n = BlockSize(nx, ny);
-    if (n == 0)
-        return;
-    MemStack& stack = Scratch();
-    ScratchArray<Vec4d> q(stack, n);
-    ScratchArray<Vec4d> lf(stack, n);
-    ScratchArray<Vec4d> sf(stack, n);
-    ScratchArray<Vec4d> offset(stack, n);
-    ScratchArray<double> scale(stack, n);
-    ScratchArray<double> detail(stack, n);
-    std::optional<ScratchArray<double>> own[3];
-    for (int j = 0; j < layout.numPointParams; ++j)
-        own[j].emplace(stack, n);
+    return BlockSize(nx, ny);
+}
 
-    Vec4d* const vectors[4] = {q.get(), lf.get(), sf.get(), offset.get()};
+void FractalNode::ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) const
+{
+    const int n = nx * ny;
+    Vec4d* const vectors[4] = {in.q.get(), in.lf.get(), in.sf.get(), in.offset.get()};
     for (int i = PositionIndex; i <= OffsetIndex; ++i)
     {
         if (const Param* p = GetParam(i))
@@ -544,73 +554,99 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
         else
             std::fill(vectors[i], vectors[i] + n, Vec4d(PositionDefaults[i]));
     }
-    GetParam(ResultScaleIndex)->SIMDGetDouble(scale.get(), block, nx, ny);
-    GetParam(DetailIndex)->SIMDGetDouble(detail.get(), block, nx, ny);
+    GetParam(ResultScaleIndex)->SIMDGetDouble(in.scale.get(), block, nx, ny);
+    GetParam(DetailIndex)->SIMDGetDouble(in.detail.get(), block, nx, ny);
     for (int j = 0; j < layout.numPointParams; ++j)
-        GetParam(layout.pointParams[static_cast<std::size_t>(j)])->SIMDGetDouble(own[j]->get(), block, nx, ny);
+        GetParam(layout.pointParams[static_cast<std::size_t>(j)])->SIMDGetDouble(in.own[j]->get(), block, nx, ny);
+}
 
+void FractalNode::ScaleBlockPositions(BlockInputs& in, int n) const
+{
     const double pad = layout.departures.blockSmallestFeaturePad;
     for (int e = 0; e < n; ++e)
     {
-        Vec4d& l = lf[e];
+        Vec4d& l = in.lf[e];
         for (int k = domain; k < 4; ++k)
         {
             l[k] = 1.0;
-            q[e][k] = 0.0;
-            sf[e][k] = pad;
+            in.q[e][k] = 0.0;
+            in.sf[e][k] = pad;
         }
         for (int k = 0; k < 4; ++k)
             if (l[k] < Tiny)
                 l[k] = Tiny;
-        q[e] = q[e] / l + offset[e];
+        in.q[e] = in.q[e] / l + in.offset[e];
     }
+}
 
-    basis = CurrentBasis();
+// Elements that are not evaluated, or have no basis or no octaves, count 0.
+// The node keeps the count of the last evaluated element.
+void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const FunContext* block, int nx,
+                                    int ny)
+{
     const bool fixed = GetNodeFlag() != 0;
     const double fixedFootprint = FixedFootprint();
-    const int filled = N == 4 && !layout.departures.blockVec4dFillsAll ? domain : N;
-    double values[3] = {0.0, 0.0, 0.0};
     for (int y = 0; y < ny; ++y)
     {
         for (int x = 0; x < nx; ++x)
         {
             const int e = y * nx + x;
-            double comp[4] = {0.0, 0.0, 0.0, 0.0};
-            if (block[e].evaluate)
-            {
-                double inv = 1.0 / lf[e].x;
-                for (int k = 1; k < domain; ++k)
-                    inv = std::min(inv, 1.0 / lf[e][k]);
-                // Block footprints come from the scaled positions: already in feature units.
-                const double footprint =
-                    fixed ? inv * fixedFootprint : FunContext::FindBestdP(x, nx, y, ny, q.get(), block);
-                double c = footprint == 0.0
-                               ? 0.0
-                               : detail[e] + layout.departures.blockOctaveOffset - std::log(footprint) * octaveScale;
-                if (c > MaxOctaves)
-                    c = MaxOctaves;
-                octaveCount = Fade(CapBySmallestFeature(c, sf[e], inv));
-                if (basis && octaveCount > 0.0)
-                {
-                    for (int j = 0; j < layout.numPointParams; ++j)
-                        values[j] = (*own[j])[e];
-                    KeepPointValues(values);
-                    Vec4d p = q[e];
-                    for (int k = 0; k < filled; ++k)
-                    {
-                        if (k > 0)
-                            p.x += ComponentMove[k - 1];
-                        comp[k] = loop(*this, p, &block[e]) * scale[e];
-                    }
-                }
-                else
-                {
-                    for (int k = 0; k < filled; ++k)
-                        comp[k] = NoOctavesValue();
-                }
-            }
-            Store(results[e], comp);
+            counts[e] = 0.0;
+            if (!block[e].evaluate)
+                continue;
+            const Vec4d& lf = in.lf[e];
+            double inv = 1.0 / lf.x;
+            for (int k = 1; k < domain; ++k)
+                inv = std::min(inv, 1.0 / lf[k]);
+            // Block footprints come from the scaled positions: already in feature units.
+            const double footprint =
+                fixed ? inv * fixedFootprint : FunContext::FindBestdP(x, nx, y, ny, in.q.get(), block);
+            double c = footprint == 0.0
+                           ? 0.0
+                           : in.detail[e] + layout.departures.blockOctaveOffset - std::log(footprint) * octaveScale;
+            if (c > MaxOctaves)
+                c = MaxOctaves;
+            octaveCount = Fade(CapBySmallestFeature(c, in.sf[e], inv));
+            if (basis && octaveCount > 0.0)
+                counts[e] = octaveCount;
         }
+    }
+}
+
+// The block's positions, counts and own values are read once; then every
+// component runs the octave loop over the whole block, moving the positions
+// along the first axis between components.
+template <class T, int N>
+void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
+{
+    const int n = ScratchBlockSize(results, block, nx, ny);
+    if (n == 0)
+        return;
+    MemStack& stack = ScratchStack();
+    BlockInputs in(stack, n, layout.numPointParams);
+    ReadBlock(in, block, nx, ny);
+    ScaleBlockPositions(in, n);
+    basis = CurrentBasis();
+    ScratchArray<double> counts(stack, n);
+    CountBlockOctaves(counts.get(), in, block, nx, ny);
+    ScratchArray<double> values(stack, n);
+
+    const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
+    for (int e = 0; e < n; ++e)
+        Store(results[e], zeros);
+    OctaveBlock octaves{n, block, in.q.get(), counts.get(), {}, layout.numPointParams, values.get()};
+    for (int j = 0; j < layout.numPointParams; ++j)
+        octaves.own[static_cast<std::size_t>(j)] = in.own[j]->get();
+    const int filled = N == 4 && !layout.departures.blockVec4dFillsAll ? domain : N;
+    for (int k = 0; k < filled; ++k)
+    {
+        if (k > 0)
+            for (int e = 0; e < n; ++e)
+                in.q[e].x += ComponentMove[k - 1];
+        (this->*loop.block)(octaves);
+        for (int e = 0; e < n; ++e)
+            if (block[e].evaluate)
+                Component(results[e], k) = counts[e] > 0.0 ? values[e] * in.scale[e] : NoOctavesValue();
     }
 }
 
@@ -637,15 +673,10 @@ void FractalNode::SIMDEval(Vec4d* results, FunContext* block, int nx, int ny)
 template <class From, class To>
 void FractalNode::ConvertBlock(To* results, FunContext* block, int nx, int ny)
 {
-    if (Oversized(nx, ny))
-    {
-        Function::SIMDEval(results, block, nx, ny);
-        return;
-    }
-    const int n = BlockSize(nx, ny);
+    const int n = ScratchBlockSize(results, block, nx, ny);
     if (n == 0)
         return;
-    ScratchArray<From> values(Scratch(), n);
+    ScratchArray<From> values(ScratchStack(), n);
     SIMDEval(values.get(), block, nx, ny);
     for (int e = 0; e < n; ++e)
         Convert(values[e], results[e]);

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "BasisPoint.h"
 #include "FractalLayout.h"
+#include "OctaveBlock.h"
+#include "OctaveRun.h"
+#include "ScratchArray.h"
+#include "SpectralFactors.h"
 #include "VornCore/Function.h"
 #include "VornCore/Noise.h"
 #include "VornUtil/Vec4d.h"
 
 // What the five fractal nodes share: parameters that follow the input domain,
 // loading and old parameter versions, the octave count from the footprint,
-// the octave loop skeleton and per-point and block evaluation. A node adds its
+// the octave loops and per-point and block evaluation. A node adds its
 // parameter table, its octave rule and its version tables.
 class FractalNode : public Function
 {
@@ -76,18 +82,18 @@ public:
 protected:
     FractalNode(const FractalLayout& layout, const ParamSpec* ownParams, int numOwnParams);
 
-    // Stores the node's own per-point values (layout.pointParams, in order).
-    virtual void KeepPointValues(const double* values);
-
-    // The shared octave loop: octave 0, the fade below one octave, the whole
-    // octaves and the fraction of the last one. The node's Rule combines them:
+    // A node's octave loops in the four input domains, from its rule. The
+    // rule is built from the node's own per-point values (layout.pointParams,
+    // in order) and combines the octaves:
     //   First(b)            octave 0 from the basis value b
     //   Fade(c, average)    the value for a count c of 1 or less
     //   Whole(b, f)         a whole octave with spectral factor f
     //   Last(b, f, frac)    the fraction frac of the last octave
     //   Value()             the result
     //   SpectralShift       octave i takes the spectral factor of i - shift
-    template <int D, class Rule> double RunOctaves(Rule rule, Vec4d x, FunContext* ctx) const;
+    // A rule that differs by domain is given as a template over the domain.
+    template <class Rule> static constexpr std::array<DomainLoops, 4> LoopsOf();
+    template <template <int> class Rule> static constexpr std::array<DomainLoops, 4> LoopsOf();
 
     // Old parameter versions: the pieces every node's OldVersionParamLoad uses.
     // Sets a parameter missing from old files and clears its changed mark.
@@ -105,9 +111,22 @@ private:
         double inv;   // 1 / largest feature, over the used components
         double scale;
         double detail;
+        std::array<double, 3> own;   // the node's own per-point values
+    };
+    struct BlockInputs;
+
+    // Block elements taken through all their octaves at once: large blocks
+    // keep their positions and rule states in cache and on a small stack.
+    static constexpr int BlockTile = 1024;
+
+    template <class Rule>
+    struct AlikeInEveryDomain
+    {
+        template <int>
+        using In = Rule;
     };
 
-    void MakeParam(const ParamSpec& spec);
+    void MakeParam(const ParamSpec& entry);
     static void ApplyPositionSettings(int index, Param& p);
     // A new position parameter of the type in slot index, holding zeros.
     Param* NewPositionParam(int index, PTYPE type);
@@ -116,20 +135,34 @@ private:
     void ComputeSpectralWeights();
     bool ReadOldRecord(int index, VornInputStream& in);
 
+    static MemStack& ScratchStack();
     Noise* CurrentBasis() const;
     double NoOctavesValue() const;
-    double SpectralFactor(int k, FunContext* ctx, bool driven) const;
-    bool RoughnessDriven() const;
+    SpectralFactors Factors() const;
+    // The exponent of a point's spectral factors where a function drives the
+    // roughness and the point has octaves beyond the first; 0 otherwise.
+    double RoughnessExponent(const SpectralFactors& factors, double count, FunContext* ctx) const;
 
     PointInputs ReadPoint(FunContext* ctx);
     double PointOctaveCount(const PointInputs& in, double dP, bool vectorResult) const;
     double CapBySmallestFeature(double count, const Vec4d& sf, double inv) const;
     template <int N> void EvalComponents(double* out, FunContext* ctx);
+
+    // 0 for an empty block, and for one too large for the scratch stack,
+    // which is then evaluated point by point.
+    template <class T> int ScratchBlockSize(T* results, FunContext* block, int nx, int ny);
     template <class T, int N> void BlockEval(T* results, FunContext* block, int nx, int ny);
+    void ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) const;
+    void ScaleBlockPositions(BlockInputs& in, int n) const;
+    void CountBlockOctaves(double* counts, const BlockInputs& in, const FunContext* block, int nx, int ny);
     template <class From, class To> void ConvertBlock(To* results, FunContext* block, int nx, int ny);
 
-    template <int D> double BasisAt(const Vec4d& x, FunContext* ctx) const;
-    template <int D> void StepOctave(Vec4d& x) const;
+    template <class Rule, int D>
+    double RunOctaves(const Vec4d& q, double count, const double* own, FunContext* ctx) const;
+    template <class Rule, int D> void RunBlock(const OctaveBlock& block) const;
+    template <class Rule, int D> void RunTile(const OctaveBlock& tile) const;
+    // Scales and (where switched on) rotates the position to the next octave.
+    template <int D, class P> void StepOctave(P& x) const;
 
     const FractalLayout& layout;
     int domain = 3;
@@ -140,32 +173,40 @@ private:
     double roughness;
     int rotate = 1;
     Noise* basis = nullptr;
-    OctaveLoop loop;
+    DomainLoops loop;
 };
 
-template <int D>
-double FractalNode::BasisAt(const Vec4d& x, FunContext* ctx) const
+template <class Rule>
+constexpr std::array<DomainLoops, 4> FractalNode::LoopsOf()
 {
-    if constexpr (D == 1)
-        return basis->Value1D(x.x, ctx);
-    else if constexpr (D == 2)
-        return basis->Value2D(Vec2d(x.x, x.y), ctx);
-    else if constexpr (D == 3)
-        return basis->Value3D(Vec3d(x.x, x.y, x.z), ctx);
-    else
-        return basis->Value4D(x, ctx);
+    return LoopsOf<AlikeInEveryDomain<Rule>::template In>();
 }
 
-template <int D>
-void FractalNode::StepOctave(Vec4d& x) const
+template <template <int> class Rule>
+constexpr std::array<DomainLoops, 4> FractalNode::LoopsOf()
+{
+    return {{
+        {&FractalNode::RunOctaves<Rule<1>, 1>, &FractalNode::RunBlock<Rule<1>, 1>},
+        {&FractalNode::RunOctaves<Rule<2>, 2>, &FractalNode::RunBlock<Rule<2>, 2>},
+        {&FractalNode::RunOctaves<Rule<3>, 3>, &FractalNode::RunBlock<Rule<3>, 3>},
+        {&FractalNode::RunOctaves<Rule<4>, 4>, &FractalNode::RunBlock<Rule<4>, 4>},
+    }};
+}
+
+template <int D, class P>
+void FractalNode::StepOctave(P& x) const
 {
     // cos and sin of one radian, as the nodes have always used them
     constexpr double C = 0.540302305;
     constexpr double S = 0.841470984;
-    for (int k = 0; k < D; ++k)
-        x[k] *= lacunarity;
-    if constexpr (D >= 2)
+    if constexpr (D == 1)
     {
+        x *= lacunarity;
+    }
+    else
+    {
+        for (int k = 0; k < D; ++k)
+            x[k] *= lacunarity;
         if (!rotate)
             return;
         const double x0 = x.x;
@@ -192,23 +233,65 @@ void FractalNode::StepOctave(Vec4d& x) const
     }
 }
 
-template <int D, class Rule>
-double FractalNode::RunOctaves(Rule rule, Vec4d x, FunContext* ctx) const
+template <class Rule, int D>
+double FractalNode::RunOctaves(const Vec4d& q, double count, const double* own, FunContext* ctx) const
 {
-    const double c = octaveCount;
-    rule.First(BasisAt<D>(x, ctx));
-    if (c <= 1.0)
-        return rule.Fade(c, basis->Average());
-    const bool driven = RoughnessDriven();
-    const int n = static_cast<int>(c);
-    StepOctave<D>(x);
-    for (int i = 1; i < n; ++i)
+    const SpectralFactors factors = Factors();
+    OctaveRun<Rule> run(Rule(own), count, RoughnessExponent(factors, count, ctx));
+    auto x = BasisPoint<D>::From(q);
+    for (int i = 0; run.Needs(i); ++i)
     {
-        rule.Whole(BasisAt<D>(x, ctx), SpectralFactor(i - Rule::SpectralShift, ctx, driven));
-        StepOctave<D>(x);
+        if (i > 0)
+            StepOctave<D>(x);
+        run.Take(i, BasisValue(*basis, x, ctx), factors);
     }
-    const double frac = c - n;
-    if (frac != 0.0)
-        rule.Last(BasisAt<D>(x, ctx), SpectralFactor(n - Rule::SpectralShift, ctx, driven), frac);
-    return rule.Value();
+    return run.Value(*basis);
+}
+
+template <class Rule, int D>
+void FractalNode::RunBlock(const OctaveBlock& block) const
+{
+    for (int first = 0; first < block.n; first += BlockTile)
+        RunTile<Rule, D>(block.Part(first, std::min(BlockTile, block.n - first)));
+}
+
+// Octave by octave over the tile: the basis takes each run of elements that
+// need the octave at once, then every element's rule takes its value.
+template <class Rule, int D>
+void FractalNode::RunTile(const OctaveBlock& tile) const
+{
+    const int n = tile.n;
+    MemStack& stack = ScratchStack();
+    ScratchArray<OctaveRun<Rule>> runs(stack, n);
+    ScratchArray<typename BasisPoint<D>::Type> x(stack, n);
+    ScratchArray<double> values(stack, n);
+    const SpectralFactors factors = Factors();
+    double most = 0.0;
+    for (int e = 0; e < n; ++e)
+    {
+        if (!tile.Counted(e))
+            continue;
+        const double count = tile.counts[e];
+        runs[e] = OctaveRun<Rule>(Rule(tile.Own(e).data()), count,
+                                  RoughnessExponent(factors, count, &tile.contexts[e]));
+        x[e] = BasisPoint<D>::From(tile.start[e]);
+        most = std::max(most, count);
+    }
+    for (int i = 0; i < most; ++i)
+    {
+        tile.ForEachRunNeeding(i, [&](int first, int m) {
+            BasisBlock(*basis, &x[first], &values[first], m, &tile.contexts[first]);
+        });
+        for (int e = 0; e < n; ++e)
+        {
+            if (!tile.Needs(e, i))
+                continue;
+            runs[e].Take(i, values[e], factors);
+            if (tile.Needs(e, i + 1))
+                StepOctave<D>(x[e]);
+        }
+    }
+    for (int e = 0; e < n; ++e)
+        if (tile.Counted(e))
+            tile.out[e] = runs[e].Value(*basis);
 }
