@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -252,16 +253,23 @@ TEST(FastPaths, MatchThePerPixelPath)
         if (survives(b))
             pattern.push_back(static_cast<unsigned char>(b));
 
+    // The white 3 x 3 overlay at (2, -1) covers columns 2 to 4 of rows 0 and 1.
+    std::vector<unsigned char> blitted = pattern;
+    for (int y = 0; y < 2; ++y)
+        std::fill_n(blitted.begin() + (y * 6 + 2) * 3, 9, 255);
+
     const ColorA colour(0.2, 1.0, 0.0, 1.0);
     using Operation = std::function<void(Filter& target, Filter& a, Filter& b)>;
     const struct
     {
         const char* name;
         Operation run;
+        std::vector<unsigned char> expected;  // the 1 x 1 target's bytes afterwards
     } operations[] = {
-        {"Clear", [&](Filter& t, Filter&, Filter&) { Clear(t, colour); }},
-        {"Copy", [](Filter& t, Filter& a, Filter&) { Copy(t, a); }},
-        {"Blit over background", [](Filter& t, Filter& a, Filter& b) { Blit(t, a, b, 2, -1); }},
+        {"Clear", [&](Filter& t, Filter&, Filter&) { Clear(t, colour); }, {51, 255, 0}},
+        // Copy and Blit give the target the source's size.
+        {"Copy", [](Filter& t, Filter& a, Filter&) { Copy(t, a); }, pattern},
+        {"Blit over background", [](Filter& t, Filter& a, Filter& b) { Blit(t, a, b, 2, -1); }, blitted},
     };
     for (bool bitmapTarget : {false, true})
         for (const auto& operation : operations)
@@ -291,7 +299,8 @@ TEST(FastPaths, MatchThePerPixelPath)
                     operation.run(*target, aFilter, bFilter);
                 results[perPixel] = bitmapTarget ? Bytes(bitmap) : Bytes(image);
             }
-            EXPECT_EQ(results[0], results[1]) << operation.name << (bitmapTarget ? " on a Bitmap" : " on a wxImage");
-            EXPECT_FALSE(results[0].empty());
+            const char* on = bitmapTarget ? " on a Bitmap" : " on a wxImage";
+            EXPECT_EQ(results[0], operation.expected) << operation.name << on << ", byte path";
+            EXPECT_EQ(results[1], operation.expected) << operation.name << on << ", per-pixel path";
         }
 }

@@ -183,6 +183,48 @@ TEST_F(ImageScriptTest, CommandErrorsGivePlaceholdersAndTheirText)
     }
 }
 
+// The list-box commands' own errors, in the order they are tested. A
+// list-box run keeps them quiet, so they are read from a per-state run that
+// has a record to fill.
+TEST_F(ImageScriptTest, ListBoxCommandErrorsInOrder)
+{
+    const wxBitmap* const marker = reinterpret_cast<const wxBitmap*>(&manager);
+    const struct
+    {
+        std::string line;
+        std::string error;
+        int textX;                 // after the run; -5 untouched
+        const wxBitmap* selDot;    // after the run
+    } cases[] = {
+        {"lbText 1 2 3 4", "Error parsing list box text line", 1, marker},
+        {"lbText 7 x 3 4 red", "Error parsing list box text line", 7, marker},
+        {"lbExpand", "Error parsing list box expand line", -5, marker},
+        {"lbExpand 100 white black", "Error parsing list box expand line", -5, marker},
+        {"lbSelDot", "Error parsing list box selDot line", -5, marker},
+        {"lbSelDot missing.png", "Error parsing list box selDot line", -5, nullptr},
+        // The failed scroll-button scripts leave the last one's name set.
+        {"lbExpand 100 white black red",
+         "Bad Vorn loading the scroll bar images for the list box [blender_scroll_down.sts]", -5, marker},
+    };
+    for (const auto& c : cases)
+    {
+        OldVornListBoxInfo record;
+        record.textX = -5;
+        record.selDot = marker;
+        manager.SetSpecialInfo(&record);
+        const size_t before = Warnings().size();
+        const VornBitmapACache* cache = RunStates("size rgb 2 2\nclear white\nassign on\n" + c.line + "\nfinish");
+        manager.SetSpecialInfo(nullptr);
+        ASSERT_NE(cache, nullptr) << c.line;
+        EXPECT_THAT(States(*cache), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9)) << c.line;
+        const std::vector<std::string> shown = Warnings();
+        ASSERT_EQ(shown.size(), before + 1) << c.line;
+        EXPECT_EQ(shown.back(), "Image Script Parser: " + c.error) << c.line;
+        EXPECT_EQ(record.textX, c.textX) << c.line;
+        EXPECT_EQ(record.selDot, c.selDot) << c.line;
+    }
+}
+
 TEST_F(ImageScriptTest, PlaceholderColoursPerState)
 {
     const VornBitmapACache* cache = RunStates("size rgb 2 2\nclear white\nassign on\nassign off\n");
