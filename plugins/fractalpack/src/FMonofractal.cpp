@@ -1,33 +1,26 @@
 #include "FMonofractal.h"
 
-#include <iterator>
-
 namespace
 {
 enum : int
 {
-    LacunarityIndex = 7,
     FixedCountIndex = 8,
     RotateIndex = 9,
-    InputDomainIndex = 10,
-    ParamCount = 11
-};
-
-// Made in this order: the domain before the rotation switch.
-const ParamSpec OwnParams[] = {
-    DoubleParam(4, "Result Scale", 1.0, 1, 1),
-    RangedParam(5, "Roughness", 0.375, -0.2, 1.0, 1, 1),
-    DoubleParam(6, "Detail", 0.0, 1, 1),
-    LacunarityParam(LacunarityIndex),
-    SwitchParam(FixedCountIndex, "Fixed Octave Count?", 0, 1),
-    InputDomainParam(InputDomainIndex),
-    SwitchParam(RotateIndex, "Rotate per octave", 1, 0),
+    InputDomainIndex = 10
 };
 
 // Versions 1 and 2 stored parameters 0 to 7 and the domain; version 3 also
-// the fixed count. The rotation switch came with version 4.
-const int Version1And2Slots[9] = {0, 1, 2, 3, 4, 5, 6, 7, InputDomainIndex};
-const int Version3Slots[10] = {0, 1, 2, 3, 4, 5, 6, 7, FixedCountIndex, InputDomainIndex};
+// the fixed count. The rotation switch came with version 4, and version 3
+// files turn it off.
+const OldParamVersion OldVersions[] = {
+    OldParamVersion::Stored(1, 8)
+        .Then(InputDomainIndex)
+        .Sets(FixedCountIndex, 0)
+        .Sets(RotateIndex, 1)
+        .ConvertsRoughness(),
+    OldParamVersion::Stored(2, 8).Then(InputDomainIndex).Sets(FixedCountIndex, 0).Sets(RotateIndex, 1),
+    OldParamVersion::Stored(3, 9).Then(InputDomainIndex).Sets(RotateIndex, 0),
+};
 
 struct MonofractalRule
 {
@@ -47,53 +40,16 @@ struct MonofractalRule
 };
 } // namespace
 
-// Blocks pad "Smallest Feature" with 0, and a count that is not a number
-// gives the basis's average where the other nodes give 0.
+// No own parameters; the rotation switch has its own spelling and is made
+// after the domain. Blocks pad "Smallest Feature" with 0, and a count that
+// is not a number gives the basis's average where the other nodes give 0.
 const FractalLayout FMonofractal::Layout = {
-    ID, "MonoFractal", 4, ParamCount, 0.375,
-    LacunarityIndex, FixedCountIndex, RotateIndex, InputDomainIndex,
-    {0, 0, 0}, 0,
+    ID, "MonoFractal", 4, 0.375, 1.0,
+    {}, 0,
+    "Rotate per octave", true,
     LoopsOf<MonofractalRule>(),
     FrameDepartures().PadSmallestFeatureInBlocks(0.0).AverageWithoutOctaves(),
+    VersionsOf(OldVersions),
 };
 
-FMonofractal::FMonofractal() : FractalNode(Layout, OwnParams, static_cast<int>(std::size(OwnParams))) {}
-
-FMonofractal::~FMonofractal() = default;
-
-OldVersionSlots FMonofractal::OldSlots(int version)
-{
-    switch (version)
-    {
-    case 1:
-    case 2: return {Version1And2Slots, 9};
-    case 3: return {Version3Slots, 10};
-    default: return {nullptr, 0};
-    }
-}
-
-int FMonofractal::OldVersionNumParams(int version) const { return OldSlots(version).Count(); }
-
-int FMonofractal::ParamVersionConvert(int version, int index) const { return OldSlots(version).Convert(index); }
-
-int FMonofractal::OldVersionParamLoad(int version, VornInputStream& in)
-{
-    switch (version)
-    {
-    case 1:
-    case 2:
-        SetForOldFiles(FixedCountIndex, 0);
-        SetForOldFiles(RotateIndex, 1);
-        break;
-    case 3:
-        SetForOldFiles(RotateIndex, 0);
-        break;
-    default:
-        return 0;
-    }
-    if (!ReadOldRecords(version, in))
-        return 0;
-    if (version == 1)
-        ConvertVersion1Roughness();
-    return 1;
-}
+FMonofractal::FMonofractal() : FractalNode(Layout) {}

@@ -1,40 +1,27 @@
 #include "FMultifractal.h"
 
-#include <iterator>
+#include "WeightClamp.h"
 
 namespace
 {
 enum : int
 {
-    ZeroOffsetIndex = 7,
-    GainIndex = 8,
-    FineDetailIndex = 9,
-    LacunarityIndex = 10,
     FixedCountIndex = 11,
     RotateIndex = 12,
-    InputDomainIndex = 13,
-    ParamCount = 14
-};
-
-const ParamSpec OwnParams[] = {
-    DoubleParam(4, "Result Scale", 1.0, 1, 1),
-    RangedParam(5, "Roughness", 0.375, -0.2, 2.0, 1, 1),
-    DoubleParam(6, "Detail", 0.0, 1, 1),
-    DoubleParam(ZeroOffsetIndex, "Zero Offset", -0.2, 1, 1),
-    DoubleParam(GainIndex, "Gain", 0.5, 1, 1),
-    DoubleParam(FineDetailIndex, "Fine Detail", 0.0, 0, 1),
-    LacunarityParam(LacunarityIndex),
-    SwitchParam(FixedCountIndex, "Fixed Octave Count?", 0, 1),
-    SwitchParam(RotateIndex, "Rotate per Octave?", 1, 0),
-    InputDomainParam(InputDomainIndex),
+    InputDomainIndex = 13
 };
 
 // Versions 1 and 2 had neither "Fixed Octave Count?" nor "Rotate per
 // Octave?"; version 3 lacked the rotation switch.
-const int Version1And2Slots[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, InputDomainIndex};
-const int Version3Slots[13] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, InputDomainIndex};
-
-double ClampWeight(double t) { return t > 1.0 ? 1.0 : (t < -1.0 ? -1.0 : t); }
+const OldParamVersion OldVersions[] = {
+    OldParamVersion::Stored(1, 11)
+        .Then(InputDomainIndex)
+        .Sets(FixedCountIndex, 0)
+        .Sets(RotateIndex, 1)
+        .ConvertsRoughness(),
+    OldParamVersion::Stored(2, 11).Then(InputDomainIndex).Sets(FixedCountIndex, 0).Sets(RotateIndex, 1),
+    OldParamVersion::Stored(3, 12).Then(InputDomainIndex).Sets(RotateIndex, 1),
+};
 
 // The weight of an octave is the previous contribution (weight and spectral
 // factor included) times the gain plus the fine detail.
@@ -55,14 +42,14 @@ struct MultifractalRule
     {
         s0 = b - zeroOffset;
         v = s0;
-        w = ClampWeight(s0 * gain + fineDetail);
+        w = ClampSigned(s0 * gain + fineDetail);
     }
     double Fade(double c, double average) const { return c * s0 + (1.0 - c) * average; }
     void Whole(double b, double f)
     {
         const double t = w * f * (b - zeroOffset);
         v += t;
-        w = ClampWeight(t * gain + fineDetail);
+        w = ClampSigned(t * gain + fineDetail);
     }
     void Last(double b, double f, double frac) { v += frac * w * f * (b - zeroOffset); }
     double Value() const { return v; }
@@ -70,50 +57,12 @@ struct MultifractalRule
 } // namespace
 
 const FractalLayout FMultifractal::Layout = {
-    ID, "MultiFractal", 4, ParamCount, 0.375,
-    LacunarityIndex, FixedCountIndex, RotateIndex, InputDomainIndex,
-    {ZeroOffsetIndex, GainIndex, FineDetailIndex}, 3,
+    ID, "MultiFractal", 4, 0.375, 2.0,
+    {{{"Zero Offset", -0.2, 1}, {"Gain", 0.5, 1}, {"Fine Detail", 0.0, 0}}}, 3,
+    "Rotate per Octave?", false,
     LoopsOf<MultifractalRule>(),
     FrameDepartures(),
+    VersionsOf(OldVersions),
 };
 
-FMultifractal::FMultifractal() : FractalNode(Layout, OwnParams, static_cast<int>(std::size(OwnParams))) {}
-
-FMultifractal::~FMultifractal() = default;
-
-OldVersionSlots FMultifractal::OldSlots(int version)
-{
-    switch (version)
-    {
-    case 1:
-    case 2: return {Version1And2Slots, 12};
-    case 3: return {Version3Slots, 13};
-    default: return {nullptr, 0};
-    }
-}
-
-int FMultifractal::OldVersionNumParams(int version) const { return OldSlots(version).Count(); }
-
-int FMultifractal::ParamVersionConvert(int version, int index) const { return OldSlots(version).Convert(index); }
-
-int FMultifractal::OldVersionParamLoad(int version, VornInputStream& in)
-{
-    switch (version)
-    {
-    case 1:
-    case 2:
-        SetForOldFiles(FixedCountIndex, 0);
-        SetForOldFiles(RotateIndex, 1);
-        break;
-    case 3:
-        SetForOldFiles(RotateIndex, 1);
-        break;
-    default:
-        return 0;
-    }
-    if (!ReadOldRecords(version, in))
-        return 0;
-    if (version == 1)
-        ConvertVersion1Roughness();
-    return 1;
-}
+FMultifractal::FMultifractal() : FractalNode(Layout) {}

@@ -11,14 +11,7 @@ public:
     static constexpr unsigned ID = 0x18001e;
 
     FNewMultiFrac();
-    ~FNewMultiFrac() override;
-
-    int OldVersionParamLoad(int version, VornInputStream& in) override;
-    int OldVersionNumParams(int version) const override;
-    int ParamVersionConvert(int version, int index) const override;
 
 private:
-    static OldVersionSlots OldSlots(int version);
-
     static const FractalLayout Layout;
 };

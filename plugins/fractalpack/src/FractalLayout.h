@@ -3,8 +3,7 @@
 #include <array>
 
 #include "FrameDepartures.h"
-#include "OldVersionSlots.h"
-#include "ParamSpec.h"
+#include "OldParamVersion.h"
 #include "VornUtil/Vec4d.h"
 
 class FractalNode;
@@ -20,24 +19,41 @@ struct DomainLoops
     void (FractalNode::*block)(const OctaveBlock& block) const;
 };
 
+// One of a node's own doubles, made after "Detail" and read per point.
+struct OwnParam
+{
+    const char* name;
+    double value;
+    int simple;   // shown in the simple editor; every one is offered by the Scatterfall editors
+};
+
 // Everything that tells one fractal node from another, besides its octave rule.
+// Every node has "Position", "Largest Feature", "Smallest Feature", "Offset",
+// "Result Scale", "Roughness" and "Detail" at 0 to 6, then its own doubles,
+// then "Lacunarity", "Fixed Octave Count?", the rotation switch and "Input domain".
 struct FractalLayout
 {
+    static constexpr int FirstOwnIndex = 7;
+
     unsigned id;
     const char* typeName;
     int paramVersion;
-    int numParams;
-    double roughness;   // default; it also sets the initial spectral weights
-    // Indices of the parameters the frame watches in Update.
-    int lacunarityIndex;
-    int fixedCountIndex;
-    int rotateIndex;
-    int inputDomainIndex;
-    // Doubles read per point besides "Result Scale" and "Detail", handed to
-    // the node's octave rule in this order.
-    std::array<int, 3> pointParams;
-    int numPointParams;
+    double roughness;          // default; it also sets the initial spectral weights
+    double roughnessMaximum;
+    // Handed to the node's octave rule in this order.
+    std::array<OwnParam, 3> own;
+    int numOwn;
+    const char* rotateName;
+    bool rotateMadeLast;       // made after "Input domain", though its index is before
     // Octave loops for the input domains 1 to 4.
     std::array<DomainLoops, 4> loops;
     FrameDepartures departures;
+    OldParamVersions oldVersions;
+
+    int OwnIndex(int j) const { return FirstOwnIndex + j; }
+    int LacunarityIndex() const { return FirstOwnIndex + numOwn; }
+    int FixedCountIndex() const { return LacunarityIndex() + 1; }
+    int RotateIndex() const { return LacunarityIndex() + 2; }
+    int InputDomainIndex() const { return LacunarityIndex() + 3; }
+    int NumParams() const { return LacunarityIndex() + 4; }
 };

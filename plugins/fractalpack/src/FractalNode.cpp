@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "ParamSpec.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/Param.h"
@@ -62,19 +63,10 @@ void Convert(const Vec4d& v, ColorA& r) { r = ColorA(v.x, v.y, v.z, v.w); }
 void Convert(const Vec4d& v, Quaternion& r) { r = Quaternion(v.x, v.y, v.z, v.w); }
 } // namespace
 
-FractalNode::FractalNode(const FractalLayout& l, const ParamSpec* ownParams, int numOwnParams)
+FractalNode::FractalNode(const FractalLayout& l)
     : layout(l), lacunarity(std::exp(1.0) - 0.5), roughness(l.roughness), loop(l.loops[2])
 {
-    SetNumParams(layout.numParams);
-    for (int i = 0; i < 4; ++i)
-    {
-        auto* p = new SParam<Vec3d>(this, Vec3d(PositionDefaults[i]));
-        SetParam(i, p);
-        ApplyPositionSettings(i, *p);
-        p->SetScatterfall(1);
-    }
-    for (int i = 0; i < numOwnParams; ++i)
-        MakeParam(ownParams[i]);
+    MakeParams();
     SetNumSubPlugs(1);
     SetSubPlugName(0, "Basis Function");
     ComputeSpectralWeights();
@@ -99,6 +91,34 @@ int FractalNode::FileBased() const { return 1; }
 double FractalNode::Fade(double count) { return count < 1.0 ? std::exp(count - 1.0) * 0.99 + 0.01 : count; }
 
 // ---- parameters
+
+void FractalNode::MakeParams()
+{
+    SetNumParams(layout.NumParams());
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* p = new SParam<Vec3d>(this, Vec3d(PositionDefaults[i]));
+        SetParam(i, p);
+        ApplyPositionSettings(i, *p);
+        p->SetScatterfall(1);
+    }
+    MakeParam(DoubleParam(ResultScaleIndex, "Result Scale", 1.0, 1, 1));
+    MakeParam(RangedParam(RoughnessIndex, "Roughness", layout.roughness, -0.2, layout.roughnessMaximum, 1, 1));
+    MakeParam(DoubleParam(DetailIndex, "Detail", 0.0, 1, 1));
+    for (int j = 0; j < layout.numOwn; ++j)
+    {
+        const OwnParam& own = layout.own[static_cast<std::size_t>(j)];
+        MakeParam(DoubleParam(layout.OwnIndex(j), own.name, own.value, own.simple, 1));
+    }
+    MakeParam(LacunarityParam(layout.LacunarityIndex()));
+    MakeParam(SwitchParam(layout.FixedCountIndex(), "Fixed Octave Count?", 0, 1));
+    const ParamSpec rotateSwitch = SwitchParam(layout.RotateIndex(), layout.rotateName, 1, 0);
+    if (!layout.rotateMadeLast)
+        MakeParam(rotateSwitch);
+    MakeParam(InputDomainParam(layout.InputDomainIndex()));
+    if (layout.rotateMadeLast)
+        MakeParam(rotateSwitch);
+}
 
 void FractalNode::MakeParam(const ParamSpec& entry)
 {
@@ -208,21 +228,21 @@ void FractalNode::Update(int index, FunContext* ctx)
 {
     if (!ctx)
         ctx = ReadContext();
-    if (index == -1 || index == RoughnessIndex || index == layout.lacunarityIndex)
+    if (index == -1 || index == RoughnessIndex || index == layout.LacunarityIndex())
     {
-        lacunarity = GetParam(layout.lacunarityIndex)->GetDouble(ctx);
+        lacunarity = GetParam(layout.LacunarityIndex())->GetDouble(ctx);
         roughness = GetParam(RoughnessIndex)->GetDouble(ctx);
         ComputeSpectralWeights();
     }
-    else if (index == layout.fixedCountIndex)
+    else if (index == layout.FixedCountIndex())
     {
         SetNodeFlag(GetParam(index)->GetInt(ctx));
     }
-    else if (index == layout.rotateIndex)
+    else if (index == layout.RotateIndex())
     {
         rotate = GetParam(index)->GetInt(ctx);
     }
-    else if (index == layout.inputDomainIndex)
+    else if (index == layout.InputDomainIndex())
     {
         const int d = GetParam(index)->GetInt(ctx);
         if (d != domain && ValidDomain(d))
@@ -250,7 +270,7 @@ int FractalNode::Load(VornInputStream& in)
         return 0;
     }
     FunContext* base = ReadContext();
-    const int d = GetParam(layout.inputDomainIndex)->GetInt(base);
+    const int d = GetParam(layout.InputDomainIndex())->GetInt(base);
     if (ValidDomain(d))
     {
         domain = d;
@@ -258,9 +278,38 @@ int FractalNode::Load(VornInputStream& in)
     }
     RestoreMissingPositionParams();
     // The switches are cached like the domain, so they follow the loaded values.
-    SetNodeFlag(GetParam(layout.fixedCountIndex)->GetInt(base));
-    rotate = GetParam(layout.rotateIndex)->GetInt(base);
+    SetNodeFlag(GetParam(layout.FixedCountIndex())->GetInt(base));
+    rotate = GetParam(layout.RotateIndex())->GetInt(base);
     return result;
+}
+
+int FractalNode::OldVersionNumParams(int version) const
+{
+    const OldParamVersion* old = layout.oldVersions.Find(version);
+    return old ? old->Count() : -1;
+}
+
+int FractalNode::ParamVersionConvert(int version, int index) const
+{
+    const OldParamVersion* old = layout.oldVersions.Find(version);
+    return old ? old->Convert(index) : -1;
+}
+
+int FractalNode::OldVersionParamLoad(int version, VornInputStream& in)
+{
+    const OldParamVersion* old = layout.oldVersions.Find(version);
+    if (!old)
+        return 0;
+    for (int j = 0; j < old->numMissing; ++j)
+    {
+        const OldParamVersion::Missing& m = old->missing[static_cast<std::size_t>(j)];
+        SetForOldFiles(m.index, m.fromFixedCountFlag ? GetNodeFlag() : m.value);
+    }
+    if (!ReadOldRecords(version, in))
+        return 0;
+    if (old->convertsRoughness)
+        ConvertVersion1Roughness();
+    return 1;
 }
 
 void FractalNode::SetForOldFiles(int index, int value)
@@ -366,8 +415,8 @@ FractalNode::PointInputs FractalNode::ReadPoint(FunContext* ctx)
     in.scale = GetParam(ResultScaleIndex)->GetDouble(ctx);
     in.detail = GetParam(DetailIndex)->GetDouble(ctx);
     in.own = {0.0, 0.0, 0.0};
-    for (std::size_t j = 0; j < static_cast<std::size_t>(layout.numPointParams); ++j)
-        in.own[j] = GetParam(layout.pointParams[j])->GetDouble(ctx);
+    for (int j = 0; j < layout.numOwn; ++j)
+        in.own[static_cast<std::size_t>(j)] = GetParam(layout.OwnIndex(j))->GetDouble(ctx);
 
     // A three-component size leaves the fourth at 0; it counts as 1.
     if (lf.w == 0.0)
@@ -556,8 +605,8 @@ void FractalNode::ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) 
     }
     GetParam(ResultScaleIndex)->SIMDGetDouble(in.scale.get(), block, nx, ny);
     GetParam(DetailIndex)->SIMDGetDouble(in.detail.get(), block, nx, ny);
-    for (int j = 0; j < layout.numPointParams; ++j)
-        GetParam(layout.pointParams[static_cast<std::size_t>(j)])->SIMDGetDouble(in.own[j]->get(), block, nx, ny);
+    for (int j = 0; j < layout.numOwn; ++j)
+        GetParam(layout.OwnIndex(j))->SIMDGetDouble(in.own[j]->get(), block, nx, ny);
 }
 
 void FractalNode::ScaleBlockPositions(BlockInputs& in, int n) const
@@ -623,7 +672,7 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
     if (n == 0)
         return;
     MemStack& stack = ScratchStack();
-    BlockInputs in(stack, n, layout.numPointParams);
+    BlockInputs in(stack, n, layout.numOwn);
     ReadBlock(in, block, nx, ny);
     ScaleBlockPositions(in, n);
     basis = CurrentBasis();
@@ -634,8 +683,8 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
     const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
     for (int e = 0; e < n; ++e)
         Store(results[e], zeros);
-    OctaveBlock octaves{n, block, in.q.get(), counts.get(), {}, layout.numPointParams, values.get()};
-    for (int j = 0; j < layout.numPointParams; ++j)
+    OctaveBlock octaves{n, block, in.q.get(), counts.get(), {}, layout.numOwn, values.get()};
+    for (int j = 0; j < layout.numOwn; ++j)
         octaves.own[static_cast<std::size_t>(j)] = in.own[j]->get();
     const int filled = N == 4 && !layout.departures.blockVec4dFillsAll ? domain : N;
     for (int k = 0; k < filled; ++k)

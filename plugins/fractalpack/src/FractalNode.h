@@ -15,10 +15,13 @@
 #include "VornCore/Noise.h"
 #include "VornUtil/Vec4d.h"
 
+struct ParamSpec;
+
 // What the five fractal nodes share: parameters that follow the input domain,
 // loading and old parameter versions, the octave count from the footprint,
 // the octave loops and per-point and block evaluation. A node adds its
-// parameter table, its octave rule and its version tables.
+// layout (identity, own parameters, departures, old versions) and its
+// octave rule.
 class FractalNode : public Function
 {
 public:
@@ -42,6 +45,9 @@ public:
     void CreateDefaultParameter(int index, PTYPE type) override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
     int ParamVersion() const override;
+    int OldVersionParamLoad(int version, VornInputStream& in) override;
+    int OldVersionNumParams(int version) const override;
+    int ParamVersionConvert(int version, int index) const override;
 
     std::string Category() const override;
 
@@ -80,11 +86,11 @@ public:
     static double Fade(double count);
 
 protected:
-    FractalNode(const FractalLayout& layout, const ParamSpec* ownParams, int numOwnParams);
+    explicit FractalNode(const FractalLayout& layout);
 
     // A node's octave loops in the four input domains, from its rule. The
-    // rule is built from the node's own per-point values (layout.pointParams,
-    // in order) and combines the octaves:
+    // rule is built from the node's own per-point values (layout.own, in
+    // order) and combines the octaves:
     //   First(b)            octave 0 from the basis value b
     //   Fade(c, average)    the value for a count c of 1 or less
     //   Whole(b, f)         a whole octave with spectral factor f
@@ -94,14 +100,6 @@ protected:
     // A rule that differs by domain is given as a template over the domain.
     template <class Rule> static constexpr std::array<DomainLoops, 4> LoopsOf();
     template <template <int> class Rule> static constexpr std::array<DomainLoops, 4> LoopsOf();
-
-    // Old parameter versions: the pieces every node's OldVersionParamLoad uses.
-    // Sets a parameter missing from old files and clears its changed mark.
-    void SetForOldFiles(int index, int value);
-    // Reads the stored records of an old version into their current slots.
-    bool ReadOldRecords(int version, VornInputStream& in);
-    // Version 1 counted roughness so that H = 1.5 - r; keeps that exponent.
-    void ConvertVersion1Roughness();
 
 private:
     struct PointInputs
@@ -126,6 +124,7 @@ private:
         using In = Rule;
     };
 
+    void MakeParams();
     void MakeParam(const ParamSpec& entry);
     static void ApplyPositionSettings(int index, Param& p);
     // A new position parameter of the type in slot index, holding zeros.
@@ -133,7 +132,13 @@ private:
     void RestoreMissingPositionParams();
     void RetypePositionParams();
     void ComputeSpectralWeights();
+    // Sets a parameter missing from old files and clears its changed mark.
+    void SetForOldFiles(int index, int value);
+    // Reads the stored records of an old version into their current slots.
+    bool ReadOldRecords(int version, VornInputStream& in);
     bool ReadOldRecord(int index, VornInputStream& in);
+    // Version 1 counted roughness so that H = 1.5 - r; keeps that exponent.
+    void ConvertVersion1Roughness();
 
     static MemStack& ScratchStack();
     Noise* CurrentBasis() const;
