@@ -1,6 +1,6 @@
 // Fuzzes the asset archive reader and the colour, font and message table
 // loaders. The first byte picks the reader; the rest is its input.
-#include "VornOhNo/UIServices.h"
+#include "SilentUIServices.h"
 #include "VornUI/ArchiveAsset.h"
 #include "VornUI/ArchiveAssetLoader.h"
 #include "VornUI/AssetManager.h"
@@ -21,22 +21,6 @@
 
 namespace
 {
-
-// Answers every dialog at once and shows nothing, so warnings cost nothing.
-class SilentServices : public UIServices
-{
-public:
-    void BusyCursor(bool, bool) override {}
-    bool FileDialog(UIFileDialogInfo&, std::string&, bool) override { return false; }
-    bool DirectoryDialog(UIFileDialogInfo&, std::string&, bool) override { return false; }
-    int ShowDialog(UIDialogInfo, bool, std::string) override { return 0; }
-    bool GetDontShowAgain(std::string) const override { return false; }
-    std::string GetCurrentFileName() const override { return std::string(); }
-    bool StartProgress(int, std::string, bool, std::uint32_t) override { return false; }
-    void EndProgress() override {}
-    VornProgressBar* GetProgressBar() const override { return nullptr; }
-    int GetProgressDepth() const override { return 0; }
-};
 
 void FuzzArchive(const std::string& bytes)
 {
@@ -146,7 +130,7 @@ extern "C" const char* __lsan_default_suppressions()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     wxSetAssertHandler(AbortOnAssert);
-    static SilentServices services;
+    static SilentUIServices services;
     SetGlobalUIServices(&services);
     return 0;
 }

@@ -2,7 +2,7 @@
 // single-image and an edit-box script, and as an asset that scripts may name
 // as an operand (itself included). Every outcome must be a result, a
 // warning or placeholders: never a crash, a hang or unbounded recursion.
-#include "VornOhNo/UIServices.h"
+#include "SilentUIServices.h"
 #include "VornUI/Asset.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/ImageScriptParser.h"
@@ -23,22 +23,6 @@
 
 namespace
 {
-// Shows nothing: warnings are expected and must not block.
-class SilentUIServices : public UIServices
-{
-public:
-    void BusyCursor(bool, bool) override {}
-    bool FileDialog(UIFileDialogInfo&, std::string&, bool) override { return false; }
-    bool DirectoryDialog(UIFileDialogInfo&, std::string&, bool) override { return false; }
-    int ShowDialog(UIDialogInfo, bool, std::string) override { return 0; }
-    bool GetDontShowAgain(std::string) const override { return false; }
-    std::string GetCurrentFileName() const override { return std::string(); }
-    bool StartProgress(int, std::string, bool, std::uint32_t) override { return false; }
-    void EndProgress() override {}
-    VornProgressBar* GetProgressBar() const override { return nullptr; }
-    int GetProgressDepth() const override { return 0; }
-};
-
 class TextAsset : public Asset
 {
 public:
