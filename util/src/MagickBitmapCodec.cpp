@@ -59,6 +59,41 @@ void ReadFirstPicture(Magick::Image& image, const unsigned char* data, std::size
             throw;
     }
 }
+// Fills an 8-bit canvas a row at a time, the source's last row as the
+// picture's top row, then lets the caller set its options and encodes it.
+template <typename FillRow, typename Finish>
+bool EncodeCanvas(int width, int height, ImageCoder coder, const FillRow& fillRow, const Finish& finish,
+                  std::vector<unsigned char>& out, std::string& error)
+{
+    PrepareMagick();
+    try
+    {
+        Magick::Image image = MakeCanvas(width, height);
+        image.magick(MagickCoderName(coder));
+        {
+            Magick::Pixels view(image);
+            for (int r = 0; r < height; ++r)
+            {
+                fillRow(height - 1 - r, view.get(0, r, std::size_t(width), 1));
+                view.sync();
+            }
+        }
+        finish(image);
+        Magick::Blob blob;
+        image.write(&blob);
+        CopyBlob(blob, out);
+        return true;
+    }
+    catch (const Magick::Exception& failure)
+    {
+        error = failure.what();
+    }
+    catch (const std::bad_alloc&)
+    {
+        error = "Not enough memory to write the image.";
+    }
+    return false;
+}
 } // namespace
 
 bool DecodeWithMagick(const unsigned char* data, std::size_t size, ImageCoder coder, Bitmap& bitmap,
@@ -135,44 +170,20 @@ bool EncodeWithMagick(const Bitmap& bitmap, ImageCoder coder, int quality, std::
         error = "Only a bitmap with three colour channels can be saved.";
         return false;
     }
-    PrepareMagick();
-    try
-    {
-        Magick::Image image = MakeCanvas(width, height);
-        image.quality(std::size_t(std::clamp(quality, 0, 100)));
-        image.magick(MagickCoderName(coder));
-        const std::size_t stride = bitmap.GetPixelStride();
-        const std::size_t rowBytes = std::size_t(width) * stride;
+    const std::size_t stride = bitmap.GetPixelStride();
+    const std::size_t rowBytes = std::size_t(width) * stride;
+    const auto fillRow = [&](int row, Magick::PixelPacket* pixel) {
+        const unsigned char* in = bitmap.GetData() + std::size_t(row) * rowBytes;
+        for (int x = 0; x < width; ++x, ++pixel, in += stride)
         {
-            Magick::Pixels view(image);
-            for (int r = 0; r < height; ++r)
-            {
-                const unsigned char* in = bitmap.GetData() + std::size_t(height - 1 - r) * rowBytes;
-                Magick::PixelPacket* pixel = view.get(0, r, std::size_t(width), 1);
-                for (int x = 0; x < width; ++x, ++pixel, in += stride)
-                {
-                    pixel->red = ByteToSample(in[0]);
-                    pixel->green = ByteToSample(in[1]);
-                    pixel->blue = ByteToSample(in[2]);
-                    pixel->opacity = 0;
-                }
-                view.sync();
-            }
+            pixel->red = ByteToSample(in[0]);
+            pixel->green = ByteToSample(in[1]);
+            pixel->blue = ByteToSample(in[2]);
+            pixel->opacity = 0;
         }
-        Magick::Blob blob;
-        image.write(&blob);
-        CopyBlob(blob, out);
-        return true;
-    }
-    catch (const Magick::Exception& failure)
-    {
-        error = failure.what();
-    }
-    catch (const std::bad_alloc&)
-    {
-        error = "Not enough memory to write the image.";
-    }
-    return false;
+    };
+    const auto finish = [&](Magick::Image& image) { image.quality(std::size_t(std::clamp(quality, 0, 100))); };
+    return EncodeCanvas(width, height, coder, fillRow, finish, out, error);
 }
 
 bool EncodeGrayWithMagick(const double* values, int width, int height, ImageCoder coder,
@@ -183,43 +194,21 @@ bool EncodeGrayWithMagick(const double* values, int width, int height, ImageCode
         error = "There are no heights to save.";
         return false;
     }
-    PrepareMagick();
-    try
-    {
-        Magick::Image image = MakeCanvas(width, height);
-        image.magick(MagickCoderName(coder));
+    const auto fillRow = [&](int row, Magick::PixelPacket* pixel) {
+        const double* in = values + std::size_t(row) * std::size_t(width);
+        for (int x = 0; x < width; ++x, ++pixel)
         {
-            Magick::Pixels view(image);
-            for (int r = 0; r < height; ++r)
-            {
-                const double* in = values + std::size_t(height - 1 - r) * std::size_t(width);
-                Magick::PixelPacket* pixel = view.get(0, r, std::size_t(width), 1);
-                for (int x = 0; x < width; ++x, ++pixel)
-                {
-                    const Magick::Quantum shade = ShadeToSample(in[x]);
-                    pixel->red = pixel->green = pixel->blue = shade;
-                    pixel->opacity = 0;
-                }
-                view.sync();
-            }
+            const Magick::Quantum shade = ShadeToSample(in[x]);
+            pixel->red = pixel->green = pixel->blue = shade;
+            pixel->opacity = 0;
         }
+    };
+    const auto finish = [](Magick::Image& image) {
         image.type(Magick::GrayscaleType);
         // Keep 8 bits even when every shade is black or white.
         image.defineValue("png", "bit-depth", "8");
         image.defineValue("png", "color-type", "0");
         image.depth(8);
-        Magick::Blob blob;
-        image.write(&blob);
-        CopyBlob(blob, out);
-        return true;
-    }
-    catch (const Magick::Exception& failure)
-    {
-        error = failure.what();
-    }
-    catch (const std::bad_alloc&)
-    {
-        error = "Not enough memory to write the image.";
-    }
-    return false;
+    };
+    return EncodeCanvas(width, height, coder, fillRow, finish, out, error);
 }
