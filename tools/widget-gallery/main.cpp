@@ -1,8 +1,9 @@
-// The widget gallery: one window with every kind of image button of the
-// control library, rows that show all eight image states, and an OpenGL
-// overlay with font text. With --screenshot it puts the demonstration
-// buttons into their states, saves a PNG of its window and exits.
+// The widget gallery: one window with a page for each family of controls of
+// the control library, each showing its widgets in their states. With
+// --screenshot it drives the chosen page into its demonstration states,
+// saves a PNG of the window and exits.
 #include "GalleryFrame.h"
+#include "GalleryPage.h"
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/FileAssetLoader.h"
@@ -31,13 +32,15 @@ namespace
 void Usage(std::FILE* out)
 {
     std::fprintf(out,
-                 "Usage: widget-gallery [--screenshot FILE.png]\n"
-                 "Shows push, toggle, radio (one of N) and auto-repeat buttons, every\n"
-                 "image state of a labelled skin and of resources/Generic/gallery_button.sts,\n"
-                 "and an OpenGL view with an overlay box and glpFont text.\n"
-                 "  --screenshot FILE  put the demonstration buttons into their states,\n"
-                 "                     save a PNG of the window to FILE and exit\n"
-                 "  --help             this text\n");
+                 "Usage: widget-gallery [--page NAME] [--screenshot FILE.png]\n"
+                 "Shows the controls of the control library, one page per family.\n"
+                 "  --page NAME        start on that page (default: the first)\n"
+                 "  --screenshot FILE  put the page's widgets into their demonstration\n"
+                 "                     states, save a PNG of the window to FILE and exit\n"
+                 "  --help             this text\n"
+                 "Pages:\n");
+    for (const GalleryPageKind& kind : GalleryPageKinds())
+        std::fprintf(out, "  %-18s %s\n", kind.name.c_str(), kind.title.c_str());
 }
 
 // Lets the event loop run for a while so the window is mapped and painted.
@@ -77,14 +80,17 @@ bool SaveScreenshot(wxWindow* window, const wxString& path)
 class GalleryApp : public wxApp
 {
 public:
-    explicit GalleryApp(std::string shotPath) : screenshot(std::move(shotPath)) {}
+    GalleryApp(std::string firstPage, std::string shotPath)
+        : page(std::move(firstPage)), screenshot(std::move(shotPath))
+    {
+    }
 
     bool OnInit() override
     {
         std::setlocale(LC_NUMERIC, "C");
         wxImage::AddHandler(new wxPNGHandler);
         LoadAssets();
-        frame = new GalleryFrame(assets.get());
+        frame = new GalleryFrame(assets.get(), page);
         frame->Show();
         CallAfter([this] { Start(); });
         return true;
@@ -121,27 +127,36 @@ private:
     {
         if (screenshot.empty())
         {
-            frame->ShowDemoStates();
+            for (GalleryPage* each : frame->Pages())
+                each->ShowDemoStates();
             return;
         }
-        // Keep the pointer off the buttons so no real mouse event changes
+        // Keep the pointer off the widgets so no real mouse event changes
         // the states shown.
         wxUIActionSimulator pointer;
         pointer.MouseMove(wxGetDisplaySize().x - 1, wxGetDisplaySize().y - 1);
         Settle(30);
-        frame->ShowDemoStates();
+        GalleryPage* shown = frame->CurrentPage();
+        for (GalleryPage* each : frame->Pages())
+            each->ShowDemoStates();
         frame->Refresh(false);
         frame->Update();
+        Settle(30);
+        if (shown != nullptr)
+            shown->ShowDemoPopUps();
         Settle(30);
         if (!SaveScreenshot(frame, wxString::FromUTF8(screenshot)))
         {
             std::fprintf(stderr, "widget-gallery: cannot save the screenshot to %s\n", screenshot.c_str());
             failed = true;
         }
+        if (shown != nullptr)
+            shown->EndDemoPopUps();
         frame->Destroy();
         ExitMainLoop();
     }
 
+    std::string page;
     std::string screenshot;
     std::unique_ptr<AssetManager> assets;
     GalleryFrame* frame = nullptr;
@@ -151,6 +166,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    std::string page;
     std::string screenshot;
     for (int i = 1; i < argc; ++i)
     {
@@ -161,6 +177,16 @@ int main(int argc, char** argv)
         }
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
             screenshot = argv[++i];
+        else if (std::strcmp(argv[i], "--page") == 0 && i + 1 < argc)
+        {
+            page = argv[++i];
+            if (FindGalleryPage(page) == nullptr)
+            {
+                std::fprintf(stderr, "widget-gallery: no page named %s\n", page.c_str());
+                Usage(stderr);
+                return 2;
+            }
+        }
         else
         {
             Usage(stderr);
@@ -169,7 +195,7 @@ int main(int argc, char** argv)
     }
     // Pop-up frames, absolute placement and reading the screen back need X11.
     setenv("GDK_BACKEND", "x11", 0);
-    wxApp::SetInstance(new GalleryApp(screenshot));
+    wxApp::SetInstance(new GalleryApp(page, screenshot));
     int wxArgc = 1;
     return wxEntry(wxArgc, argv);
 }
