@@ -95,6 +95,11 @@ public:
 
 protected:
     void OnKillFocus(wxFocusEvent& event);
+    // Re-issue the key as a VornWindowKeyEvent and count it as handled.
+    // Controls that take typing override them and call these for the keys
+    // they leave to their parents.
+    virtual void OnVornKeyDown(wxKeyEvent& event);
+    virtual void OnVornKeyUp(wxKeyEvent& event);
     // The mouse capture was taken away by the system; the flag is already clear.
     virtual void OnCaptureLost() {}
 
@@ -103,8 +108,6 @@ private:
     bool CreateNative(int x, int y, const wxSize& size, wxWindow* parent, int id, long style);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
-    void OnVornKeyDown(wxKeyEvent& event);
-    void OnVornKeyUp(wxKeyEvent& event);
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
     void OnWheel(wxMouseEvent& event);
     void ConnectWheel();
