@@ -635,6 +635,7 @@ void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const
 {
     const bool fixed = GetNodeFlag() != 0;
     const double fixedFootprint = FixedFootprint();
+    const bool single = nx == 1 && ny == 1;
     for (int y = 0; y < ny; ++y)
     {
         for (int x = 0; x < nx; ++x)
@@ -647,9 +648,12 @@ void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const
             double inv = 1.0 / lf.x;
             for (int k = 1; k < domain; ++k)
                 inv = std::min(inv, 1.0 / lf[k]);
-            // Block footprints come from the scaled positions: already in feature units.
-            const double footprint =
-                fixed ? inv * fixedFootprint : FunContext::FindBestdP(x, nx, y, ny, in.q.get(), block);
+            // Block footprints come from the scaled positions: already in feature
+            // units. A lone element has no neighbours and answers its context's
+            // footprint, a world length, which is scaled as a point's is.
+            const double footprint = fixed    ? inv * fixedFootprint
+                                     : single ? inv * block[e].dP
+                                              : FunContext::FindBestdP(x, nx, y, ny, in.q.get(), block);
             double c = footprint == 0.0
                            ? 0.0
                            : in.detail[e] + layout.departures.blockOctaveOffset - std::log(footprint) * octaveScale;

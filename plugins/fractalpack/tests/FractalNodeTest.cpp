@@ -1,6 +1,7 @@
 // What the five fractal nodes do alike, checked on each of them.
 
 #include "FractalTestSupport.h"
+#include "VornCore/GradientNoise.h"
 
 namespace
 {
@@ -319,6 +320,42 @@ TEST_P(EachNode, BlockCountsFromNeighbourSpacing)
     const double expected = -std::log(0.01) * node->OctaveScale() +
                             (std::string(GetParam().name) == "NewMultiFrac" ? -2.0 : 0.0);
     EXPECT_NEAR(expected, node->OctaveCount(), 1e-9);
+}
+
+TEST_P(EachNode, BlockAgreesWithPointsAtOneElementAndAtTheFirstElement)
+{
+    // A footprint in world units: only a block that converts the context's
+    // own footprint to feature units counts as many octaves as a point.
+    const bool newMulti = std::string(GetParam().name) == "NewMultiFrac";
+    node->SetSubPlug(0, new GradientNoise);
+    PositionFunction position;
+    ASSERT_TRUE(node->GetParam(FractalNode::PositionIndex)->SetFunction(&position));
+    SetValue(*node, FractalNode::LargestFeatureIndex, Vec4d(1000.0));
+    const double step = 0.37;
+    const double detail = 0.5;
+    SetValue(*node, FractalNode::DetailIndex, detail);
+
+    constexpr int n = 3;
+    std::vector<FunContext> block;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            block.push_back(Point(1234.5 + step * x, -877.25 + step * y, 311.0, step));
+    double single = 0.0;
+    node->SIMDEval(&single, block.data(), 1, 1);
+    const double singleCount = node->OctaveCount();
+    std::vector<double> values(n * n);
+    node->SIMDEval(values.data(), block.data(), n, n);
+
+    // The simpler multifractal counts two octaves fewer in blocks.
+    if (newMulti)
+        SetValue(*node, FractalNode::DetailIndex, detail - 2.0);
+    double point = 0.0;
+    node->Eval(point, &block[0]);
+    EXPECT_NEAR(point, single, 1e-12);
+    EXPECT_NEAR(node->OctaveCount(), singleCount, 1e-12);
+    EXPECT_NE(0.0, point);
+    // Neighbours one footprint apart: the same count, up to the rounding of the distance.
+    EXPECT_NEAR(point, values[0], 1e-9);
 }
 
 TEST_P(EachNode, BlockPadsTheSmallestFeatureAsTheNodeDoes)
