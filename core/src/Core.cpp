@@ -1,5 +1,7 @@
 #include "VornCore/Core.h"
 
+#include "WorkerScratch.h"
+
 Core* globalCore = nullptr;
 
 Core::Core(const std::string& pluginFolder)
@@ -9,6 +11,24 @@ Core::Core(const std::string& pluginFolder)
 }
 
 Core::~Core() = default;
+
+FunContext* Core::BaseFunContext()
+{
+    WorkerScratch* worker = CurrentWorkerScratch();
+    return worker ? &worker->base : &baseContext;
+}
+
+MemStack& Core::GetMemStack()
+{
+    WorkerScratch* worker = CurrentWorkerScratch();
+    return worker ? worker->stack : memStack;
+}
+
+BlockEvaluator& Core::Evaluator()
+{
+    std::call_once(evaluatorMade, [this] { evaluator = std::make_unique<BlockEvaluator>(); });
+    return *evaluator;
+}
 
 void Core::SetStableState(int state)
 {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "VornCore/BlockEvaluator.h"
 #include "VornCore/Devidarezid.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/MemStack.h"
@@ -18,10 +20,15 @@ public:
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
 
-    // The shared base evaluation context.
-    FunContext* BaseFunContext() { return &baseContext; }
-    // The scratch stack of block evaluation.
-    MemStack& GetMemStack() { return memStack; }
+    // The shared base evaluation context; on a worker thread of the block
+    // evaluator, that worker's copy of it.
+    FunContext* BaseFunContext();
+    // The scratch stack of block evaluation: the calling thread's own on a
+    // worker thread of the block evaluator, the core's otherwise.
+    MemStack& GetMemStack();
+    // Evaluates large blocks on every processor; made on first use, its
+    // threads joined when the core goes.
+    BlockEvaluator& Evaluator();
     // The plug-in registry.
     Devidarezid& Registry() { return registry; }
 
@@ -52,6 +59,9 @@ private:
     int stableState = 1;
     std::vector<int> stableStateCalls;
     int loading = 0;
+    // Last, so its threads stop before anything they might reach goes.
+    std::once_flag evaluatorMade;
+    std::unique_ptr<BlockEvaluator> evaluator;
 };
 
 // The one core; null before VornInitialize and after VornUninitialize.

@@ -15,7 +15,8 @@ struct OctaveBlock;
 // node's own per-point values, and over one component of a block.
 struct DomainLoops
 {
-    double (FractalNode::*point)(const Vec4d& q, double count, const double* own, FunContext* ctx) const;
+    double (FractalNode::*point)(const Noise& basis, const Vec4d& q, double count, const double* own,
+                                 FunContext* ctx) const;
     void (FractalNode::*block)(const OctaveBlock& block) const;
 };
 

@@ -381,7 +381,7 @@ MemStack& FractalNode::ScratchStack()
 
 Noise* FractalNode::CurrentBasis() const { return dynamic_cast<Noise*>(GetSubPlug(0)); }
 
-double FractalNode::NoOctavesValue() const
+double FractalNode::NoOctavesValue(const Noise* basis) const
 {
     return basis && layout.departures.averageWithoutOctaves ? basis->Average() : 0.0;
 }
@@ -471,14 +471,15 @@ void FractalNode::Eval(double& result, FunContext* ctx)
     if (!ctx)
         ctx = ReadContext();
     const PointInputs in = ReadPoint(ctx);
-    octaveCount = PointOctaveCount(in, ctx->dP, false);
-    basis = CurrentBasis();
-    if (!basis || !(octaveCount > 0.0))
+    const double count = PointOctaveCount(in, ctx->dP, false);
+    octaveCount.store(count, std::memory_order_relaxed);
+    const Noise* basis = CurrentBasis();
+    if (!basis || !(count > 0.0))
     {
-        result = NoOctavesValue();
+        result = NoOctavesValue(basis);
         return;
     }
-    result = (this->*loop.point)(in.q, octaveCount, in.own.data(), ctx) * in.scale;
+    result = (this->*loop.point)(*basis, in.q, count, in.own.data(), ctx) * in.scale;
 }
 
 template <int N>
@@ -487,12 +488,13 @@ void FractalNode::EvalComponents(double* out, FunContext* ctx)
     if (!ctx)
         ctx = ReadContext();
     const PointInputs in = ReadPoint(ctx);
-    octaveCount = PointOctaveCount(in, ctx->dP, true);
-    basis = CurrentBasis();
-    if (!basis || !(octaveCount > 0.0))
+    const double count = PointOctaveCount(in, ctx->dP, true);
+    octaveCount.store(count, std::memory_order_relaxed);
+    const Noise* basis = CurrentBasis();
+    if (!basis || !(count > 0.0))
     {
         for (int k = 0; k < N; ++k)
-            out[k] = NoOctavesValue();
+            out[k] = NoOctavesValue(basis);
         return;
     }
     const bool nextAxis = layout.departures.pointMoves == ComponentMoves::AlongNextAxis;
@@ -501,7 +503,7 @@ void FractalNode::EvalComponents(double* out, FunContext* ctx)
     {
         if (k > 0)
             q[nextAxis ? k - 1 : 0] += ComponentMove[k - 1];
-        out[k] = (this->*loop.point)(q, octaveCount, in.own.data(), ctx) * in.scale;
+        out[k] = (this->*loop.point)(*basis, q, count, in.own.data(), ctx) * in.scale;
     }
 }
 
@@ -630,12 +632,13 @@ void FractalNode::ScaleBlockPositions(BlockInputs& in, int n) const
 
 // Elements that are not evaluated, or have no basis or no octaves, count 0.
 // The node keeps the count of the last evaluated element.
-void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const FunContext* block, int nx,
-                                    int ny)
+void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const Noise* basis,
+                                    const FunContext* block, int nx, int ny)
 {
     const bool fixed = GetNodeFlag() != 0;
     const double fixedFootprint = FixedFootprint();
     const bool single = nx == 1 && ny == 1;
+    std::optional<double> last;
     for (int y = 0; y < ny; ++y)
     {
         for (int x = 0; x < nx; ++x)
@@ -659,11 +662,14 @@ void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const
                            : in.detail[e] + layout.departures.blockOctaveOffset - std::log(footprint) * octaveScale;
             if (c > MaxOctaves)
                 c = MaxOctaves;
-            octaveCount = Fade(CapBySmallestFeature(c, in.sf[e], inv));
-            if (basis && octaveCount > 0.0)
-                counts[e] = octaveCount;
+            const double count = Fade(CapBySmallestFeature(c, in.sf[e], inv));
+            if (basis && count > 0.0)
+                counts[e] = count;
+            last = count;
         }
     }
+    if (last)
+        octaveCount.store(*last, std::memory_order_relaxed);
 }
 
 // The block's positions, counts and own values are read once; then every
@@ -679,15 +685,15 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
     BlockInputs in(stack, n, layout.numOwn);
     ReadBlock(in, block, nx, ny);
     ScaleBlockPositions(in, n);
-    basis = CurrentBasis();
+    const Noise* basis = CurrentBasis();
     ScratchArray<double> counts(stack, n);
-    CountBlockOctaves(counts.get(), in, block, nx, ny);
+    CountBlockOctaves(counts.get(), in, basis, block, nx, ny);
     ScratchArray<double> values(stack, n);
 
     const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
     for (int e = 0; e < n; ++e)
         Store(results[e], zeros);
-    OctaveBlock octaves{n, block, in.q.get(), counts.get(), {}, layout.numOwn, values.get()};
+    OctaveBlock octaves{basis, n, block, in.q.get(), counts.get(), {}, layout.numOwn, values.get()};
     for (int j = 0; j < layout.numOwn; ++j)
         octaves.own[static_cast<std::size_t>(j)] = in.own[j]->get();
     const int filled = N == 4 && !layout.departures.blockVec4dFillsAll ? domain : N;
@@ -699,7 +705,7 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
         (this->*loop.block)(octaves);
         for (int e = 0; e < n; ++e)
             if (block[e].evaluate)
-                Component(results[e], k) = counts[e] > 0.0 ? values[e] * in.scale[e] : NoOctavesValue();
+                Component(results[e], k) = counts[e] > 0.0 ? values[e] * in.scale[e] : NoOctavesValue(basis);
     }
 }
 

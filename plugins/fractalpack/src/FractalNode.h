@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,10 @@ public:
     // The evaluation state, readable for tests and tools.
     int InputDomain() const { return domain; }
     double OctaveScale() const { return octaveScale; }
-    double OctaveCount() const { return octaveCount; }
+    // The count of the latest evaluation (of the last element of a block).
+    // Kept for tests and tools only: under concurrent evaluation it is any
+    // one thread's.
+    double OctaveCount() const { return octaveCount.load(std::memory_order_relaxed); }
     double SpectralWeight(int i) const { return weights[static_cast<std::size_t>(i)]; }
     double StoredRoughness() const { return roughness; }
     int RotatesPerOctave() const { return rotate; }
@@ -142,7 +146,7 @@ private:
 
     static MemStack& ScratchStack();
     Noise* CurrentBasis() const;
-    double NoOctavesValue() const;
+    double NoOctavesValue(const Noise* basis) const;
     SpectralFactors Factors() const;
     // The exponent of a point's spectral factors where a function drives the
     // roughness and the point has octaves beyond the first; 0 otherwise.
@@ -159,11 +163,12 @@ private:
     template <class T, int N> void BlockEval(T* results, FunContext* block, int nx, int ny);
     void ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) const;
     void ScaleBlockPositions(BlockInputs& in, int n) const;
-    void CountBlockOctaves(double* counts, const BlockInputs& in, const FunContext* block, int nx, int ny);
+    void CountBlockOctaves(double* counts, const BlockInputs& in, const Noise* basis, const FunContext* block,
+                           int nx, int ny);
     template <class From, class To> void ConvertBlock(To* results, FunContext* block, int nx, int ny);
 
     template <class Rule, int D>
-    double RunOctaves(const Vec4d& q, double count, const double* own, FunContext* ctx) const;
+    double RunOctaves(const Noise& basis, const Vec4d& q, double count, const double* own, FunContext* ctx) const;
     template <class Rule, int D> void RunBlock(const OctaveBlock& block) const;
     template <class Rule, int D> void RunTile(const OctaveBlock& tile) const;
     // Scales and (where switched on) rotates the position to the next octave.
@@ -173,11 +178,12 @@ private:
     int domain = 3;
     double lacunarity;
     double octaveScale = 1.0;
-    double octaveCount = 0.0;
+    // Evaluation writes nothing else into the node (see the member rule of
+    // the core's README), so blocks may be evaluated on several threads.
+    std::atomic<double> octaveCount{0.0};
     std::array<double, MaxOctaves> weights{};
     double roughness;
     int rotate = 1;
-    Noise* basis = nullptr;
     DomainLoops loop;
 };
 
@@ -239,7 +245,8 @@ void FractalNode::StepOctave(P& x) const
 }
 
 template <class Rule, int D>
-double FractalNode::RunOctaves(const Vec4d& q, double count, const double* own, FunContext* ctx) const
+double FractalNode::RunOctaves(const Noise& basis, const Vec4d& q, double count, const double* own,
+                               FunContext* ctx) const
 {
     const SpectralFactors factors = Factors();
     OctaveRun<Rule> run(Rule(own), count, RoughnessExponent(factors, count, ctx));
@@ -248,9 +255,9 @@ double FractalNode::RunOctaves(const Vec4d& q, double count, const double* own, 
     {
         if (i > 0)
             StepOctave<D>(x);
-        run.Take(i, BasisValue(*basis, x, ctx), factors);
+        run.Take(i, BasisValue(basis, x, ctx), factors);
     }
-    return run.Value(*basis);
+    return run.Value(basis);
 }
 
 template <class Rule, int D>
@@ -285,7 +292,7 @@ void FractalNode::RunTile(const OctaveBlock& tile) const
     for (int i = 0; i < most; ++i)
     {
         tile.ForEachRunNeeding(i, [&](int first, int m) {
-            BasisBlock(*basis, &x[first], &values[first], m, &tile.contexts[first]);
+            BasisBlock(*tile.basis, &x[first], &values[first], m, &tile.contexts[first]);
         });
         for (int e = 0; e < n; ++e)
         {
@@ -298,5 +305,5 @@ void FractalNode::RunTile(const OctaveBlock& tile) const
     }
     for (int e = 0; e < n; ++e)
         if (tile.Counted(e))
-            tile.out[e] = runs[e].Value(*basis);
+            tile.out[e] = runs[e].Value(*tile.basis);
 }

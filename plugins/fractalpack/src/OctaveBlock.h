@@ -3,6 +3,7 @@
 #include <array>
 
 #include "VornCore/FunContext.h"
+#include "VornCore/Noise.h"
 #include "VornUtil/Vec4d.h"
 
 // One component of a block on its way through a node's octave loop. An
@@ -10,6 +11,7 @@
 // while i is below its count; the others are left alone.
 struct OctaveBlock
 {
+    const Noise* basis;
     int n;
     FunContext* contexts;
     const Vec4d* start;                   // scaled positions
