@@ -1,16 +1,29 @@
 #include "VornCore/Core.h"
 
+#include "VornCore/BitmapManager.h"
+#include "VornCore/PlanetGeometry.h"
 #include "WorkerScratch.h"
 
 Core* globalCore = nullptr;
 
 Core::Core(const std::string& pluginFolder)
+    : bitmaps(std::make_unique<BitmapManager>()), geometry(std::make_unique<SettablePlanetGeometry>())
 {
+    baseContext.lights = &lights;
+    if (!globalBitmapManager)
+        globalBitmapManager = bitmaps.get();
     if (!pluginFolder.empty())
         registry.LoadPluginFolder(pluginFolder);
 }
 
-Core::~Core() = default;
+Core::~Core()
+{
+    // Newest first, so objects go before what they were built on.
+    while (!worldObjects.IsEmpty())
+        Delete(worldObjects.GetAt(worldObjects.Count() - 1));
+    if (globalBitmapManager == bitmaps.get())
+        globalBitmapManager = nullptr;
+}
 
 FunContext* Core::BaseFunContext()
 {

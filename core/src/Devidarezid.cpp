@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "BuiltinPlugin.h"
+#include "world/CoreLights.h"
 #include "VornCore/GradientNoise.h"
 #include "VornCore/Plugged.h"
 #include "VornCore/Plugin.h"
@@ -53,6 +54,9 @@ void Devidarezid::AddBuiltins()
 {
     std::vector<std::unique_ptr<Plugin>> builtins;
     builtins.push_back(std::make_unique<BuiltinPlugin<GradientNoise>>(OT_BASIS, OTF_NONE, "Gradient Noise"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<DistantLight>>(OT_LIGHT, OTF_NONE, "Distant Light"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<AmbientLight>>(OT_LIGHT, OTF_NONE, "Ambient Light"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<PointLight>>(OT_LIGHT, OTF_NONE, "Point Light"));
     std::stable_sort(builtins.begin(), builtins.end(),
                      [](const auto& a, const auto& b) { return a->ObjectID() < b->ObjectID(); });
     for (auto& f : builtins)

@@ -4,10 +4,12 @@
 #include <sstream>
 
 #include "ParamRecordReader.h"
+#include "VornCore/CurveHolder.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
+#include "VornUtil/Gradient.h"
 #include "VornUtil/ParamObjUICallback.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
@@ -187,6 +189,13 @@ ParamObj* ParamObj::CloneThroughRecords(int a, int b)
         if (attached)
             copy->SetSubPlug(i, attached);
     }
+    // Curve holders and gradients are not in the parameter record.
+    for (int i = 0; i < NumCurves() && i < copy->NumCurves(); ++i)
+        if (GetCurve(i) && copy->GetCurve(i))
+            *copy->GetCurve(i) = *GetCurve(i);
+    for (int i = 0; i < NumGradients() && i < copy->NumGradients(); ++i)
+        if (GetGradient(i) && copy->GetGradient(i))
+            *copy->GetGradient(i) = *GetGradient(i);
     return copy;
 }
 
@@ -377,6 +386,17 @@ void ParamObj::SetSubPlugName(int slot, const std::string& slotName)
 bool ParamObj::SubPlugOwned(int slot) const
 {
     return slot >= 0 && slot < NumSubPlugs() && subPlugs[static_cast<std::size_t>(slot)].owned;
+}
+
+Plugged* ParamObj::DetachSubPlug(int slot)
+{
+    if (slot < 0 || slot >= NumSubPlugs())
+        return nullptr;
+    SubPlugSlot& s = subPlugs[static_cast<std::size_t>(slot)];
+    Plugged* held = s.object;
+    s.object = nullptr;
+    s.owned = false;
+    return held;
 }
 
 // ---- viewers

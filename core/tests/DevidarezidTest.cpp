@@ -76,7 +76,9 @@ TEST(Devidarezid, BuiltinsComeFirstAndUnknownIdsGiveNothing)
 {
     Devidarezid registry;
     ASSERT_GE(registry.NumPlugins(), 1);
-    EXPECT_EQ(registry.GetByIndex(0)->ObjectID(), GradientNoise::ID);
+    EXPECT_NE(registry.GetByID(GradientNoise::ID), nullptr);
+    for (int i = 1; i < registry.NumPlugins(); ++i)
+        EXPECT_LT(registry.GetByIndex(i - 1)->ObjectID(), registry.GetByIndex(i)->ObjectID());
     EXPECT_EQ(registry.GetByIndex(0)->Reserved(), 0);
     EXPECT_EQ(registry.GetByIndex(-1), nullptr);
     EXPECT_EQ(registry.GetByIndex(registry.NumPlugins()), nullptr);
@@ -100,10 +102,11 @@ TEST(Devidarezid, LoadsAPluginWhoseNodesEvaluateThroughDrivenParameters)
     Core* core = VornInitialize(folder.path);
     Devidarezid& registry = core->Registry();
     EXPECT_TRUE(ui.Dialogs().empty()) << ::testing::PrintToString(Messages(ui));
-    ASSERT_EQ(registry.NumPlugins(), 3);
-    EXPECT_EQ(registry.GetByIndex(1)->ObjectID(), ScaleID);
-    EXPECT_EQ(registry.GetByIndex(2)->ObjectID(), ConstantID);
-    EXPECT_EQ(registry.GetByIndex(2)->Name(), "Test Constant");
+    const int builtins = Devidarezid().NumPlugins();
+    ASSERT_EQ(registry.NumPlugins(), builtins + 2);
+    EXPECT_EQ(registry.GetByIndex(builtins)->ObjectID(), ScaleID);
+    EXPECT_EQ(registry.GetByIndex(builtins + 1)->ObjectID(), ConstantID);
+    EXPECT_EQ(registry.GetByIndex(builtins + 1)->Name(), "Test Constant");
     EXPECT_EQ(registry.LoadedLibraries().size(), 1u);
 
     {
@@ -158,7 +161,7 @@ TEST(Devidarezid, BadLibrariesAreReportedOnceAndDuplicateIdsKeepTheFirst)
     EXPECT_TRUE(Mentions(messages[0], "Plug-in not loaded") && Mentions(messages[0], "a_junk.so")) << messages[0];
     EXPECT_TRUE(Mentions(messages[1], "0x7e570001") && Mentions(messages[1], "c_plugin_copy.so")) << messages[1];
     EXPECT_TRUE(Mentions(messages[2], "0x7e570002")) << messages[2];
-    EXPECT_EQ(registry.NumPlugins(), 3);
+    EXPECT_EQ(registry.NumPlugins(), Devidarezid().NumPlugins() + 2);
     EXPECT_EQ(registry.RefusedLibraries().size(), 1u);
 
     // A second loader is told nothing new about the refused library: it is its own report.

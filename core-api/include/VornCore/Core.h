@@ -9,6 +9,15 @@
 #include "VornCore/Devidarezid.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/MemStack.h"
+#include "VornCore/TList.h"
+#include "VornUtil/Matrix.h"
+#include "VornUtil/Vec3d.h"
+
+class BitmapManager;
+class Light;
+class ParamObj;
+class PlanetGeometry;
+class Plugged;
 
 // The one world through which everything of the core is reached.
 class Core
@@ -49,10 +58,59 @@ public:
 
     static constexpr double DefaultFixedFootprint = 0.01;
 
+    // ---- world objects (the core owns every object in the world)
+
+    // A new object of that plug-in id, kept in the world; null for an
+    // unknown id.
+    Plugged* Create(unsigned id);
+    // Takes an object made by Plugin::Create into the world; the core owns it
+    // from then on. False (nothing taken) for null or an object already there.
+    bool Add(Plugged* obj);
+    // Unlinks the object from every world list, every sub-plug slot and every
+    // parameter it drives, drops its dependency records, and deletes it with
+    // what its creating slots own; afterwards nothing in the world reaches it.
+    // Accepts world objects and objects held in a creating slot of one;
+    // answers 0 and does nothing for any other pointer.
+    int Delete(Plugged* obj);
+    // Every world object in the order it arrived.
+    const TList<Plugged*>& WorldObjects() const { return worldObjects; }
+    bool IsWorldObject(const Plugged* obj) const;
+    // The lights of the world; the base context carries this list.
+    TList<Light*>& Lights() { return lights; }
+
+    // ---- planet geometry (forwarded to the installed PlanetGeometry)
+
+    double PlanetRadius() const;
+    // Sea level above the radius.
+    double SeaLevel() const;
+    // Distance from the planet centre to the ground under p.
+    double PlanetHeight(const Vec3d& p, double footprint) const;
+    // The same at ctx's position and footprint; leaves the ground height
+    // above the radius in ctx->altitude, the ground normal in ctx->normal and
+    // the ground point in ctx->surfacePoint. The int is kept for callers (1).
+    double PlanetHeight(FunContext* ctx, int fill);
+    double PlanetSlope(const Vec3d& p, double footprint) const;
+    // The local frame at p: rows Right, Direction, Up.
+    Matrix PlanetSpace(const Vec3d& p) const;
+    PlanetGeometry& Geometry() { return *geometry; }
+    // Replaces the geometry (null is ignored).
+    void SetPlanetGeometry(std::unique_ptr<PlanetGeometry> g);
+
+    // The shared image cache (also reached through globalBitmapManager).
+    BitmapManager& Bitmaps() { return *bitmaps; }
+
 private:
+    // Clears every sub-plug slot, among the world objects and what their
+    // creating slots own, that holds one of the given objects.
+    void ForgetReferences(const std::vector<Plugged*>& doomed);
+
     // Declared first so it is destroyed last: objects made by plug-ins go
     // before their libraries are closed.
     Devidarezid registry;
+    std::unique_ptr<BitmapManager> bitmaps;
+    std::unique_ptr<PlanetGeometry> geometry;
+    TList<Plugged*> worldObjects;
+    TList<Light*> lights;
     FunContext baseContext;
     MemStack memStack;
     double fixedFootprint = DefaultFixedFootprint;

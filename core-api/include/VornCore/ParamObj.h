@@ -127,6 +127,9 @@ public:
     void SetSubPlugName(int slot, const std::string& slotName);
     // Whether the slot owns its current object.
     bool SubPlugOwned(int slot) const;
+    // Empties the slot without deleting its object (the core uses it while
+    // deleting that object) and answers the object.
+    Plugged* DetachSubPlug(int slot);
 
     // Updates, then tells every viewer but the originator (a member id; -2
     // skips none).

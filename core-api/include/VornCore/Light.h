@@ -1,0 +1,29 @@
+#pragma once
+
+#include "VornCore/Object.h"
+#include "VornUtil/Color.h"
+#include "VornUtil/Vec4d.h"
+
+// A light of the world (object type 4). Every light the world holds is also
+// in the core's light list, which the base context carries.
+class Light : public Object
+{
+public:
+    Light();
+    ~Light() override;
+
+    OTYPE ObjectType() const override;
+
+    // Where the light is, homogeneously: w = 1 for a light at a point (xyz
+    // its position), w = 0 for a light at infinity whose xyz is the direction
+    // its light travels. A light without position or direction (ambient)
+    // answers all zeros.
+    virtual Vec4d HomogeneousPosition() const = 0;
+    // The light's colour at the base context.
+    virtual Color LightColor() const = 0;
+};
+
+// Plug-in ids of the core's own light kinds.
+constexpr unsigned DistantLightID = 0x20004;   // parameter 0 direction (Vec3d), 1 colour
+constexpr unsigned AmbientLightID = 0x20005;   // parameter 0 colour
+constexpr unsigned PointLightID = 0x20020;     // parameter 0 colour; placed by its matrix

@@ -1,0 +1,5 @@
+#include "VornCore/Object.h"
+
+Object::Object() = default;
+
+Object::~Object() = default;

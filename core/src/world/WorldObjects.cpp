@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <memory>
+
+#include "VornCore/Core.h"
+#include "VornCore/Light.h"
+#include "VornCore/ParamObj.h"
+#include "VornCore/Plugged.h"
+
+namespace
+{
+bool Holds(const std::vector<Plugged*>& list, const Plugged* obj)
+{
+    return std::find(list.begin(), list.end(), obj) != list.end();
+}
+
+// obj and, depth first, every object its creating slots own.
+void CollectOwned(Plugged* obj, std::vector<Plugged*>& out)
+{
+    if (!obj || Holds(out, obj))
+        return;
+    out.push_back(obj);
+    if (const auto* po = dynamic_cast<const ParamObj*>(obj))
+        for (int i = 0; i < po->NumSubPlugs(); ++i)
+            if (po->SubPlugOwned(i))
+                CollectOwned(po->GetSubPlug(i), out);
+}
+
+// The creating slot of a world object (or of what such slots own) holding obj.
+ParamObj* OwningHolder(const TList<Plugged*>& world, const Plugged* obj, int& slot)
+{
+    std::vector<Plugged*> reachable;
+    for (Plugged* w : world)
+        CollectOwned(w, reachable);
+    for (Plugged* p : reachable)
+        if (auto* po = dynamic_cast<ParamObj*>(p))
+            for (int i = 0; i < po->NumSubPlugs(); ++i)
+                if (po->SubPlugOwned(i) && po->GetSubPlug(i) == obj)
+                {
+                    slot = i;
+                    return po;
+                }
+    return nullptr;
+}
+} // namespace
+
+Plugged* Core::Create(unsigned id)
+{
+    Plugged* made = registry.Create(id);
+    if (made)
+        Add(made);
+    return made;
+}
+
+bool Core::Add(Plugged* obj)
+{
+    if (!obj || worldObjects.Contains(obj))
+        return false;
+    worldObjects.Add(obj);
+    if (auto* light = dynamic_cast<Light*>(obj))
+        lights.Add(light);
+    return true;
+}
+
+bool Core::IsWorldObject(const Plugged* obj) const
+{
+    return obj && worldObjects.Contains(const_cast<Plugged*>(obj));
+}
+
+int Core::Delete(Plugged* obj)
+{
+    if (!obj)
+        return 0;
+    int slot = -1;
+    ParamObj* holder = worldObjects.Contains(obj) ? nullptr : OwningHolder(worldObjects, obj, slot);
+    if (!holder && !worldObjects.Contains(obj))
+        return 0;
+    // The owning slot lets go without deleting, so the object dies only here.
+    if (holder)
+        holder->DetachSubPlug(slot);
+
+    std::vector<Plugged*> doomed;
+    CollectOwned(obj, doomed);
+    for (Plugged* d : doomed)
+    {
+        worldObjects.Remove(d);
+        if (auto* light = dynamic_cast<Light*>(d))
+            lights.Remove(light);
+        for (Plugged*& ref : baseContext.objects)
+            if (ref == d)
+                ref = nullptr;
+    }
+    ForgetReferences(doomed);
+    // Its destructor tells the viewers, unlinks the parameters it drives,
+    // drops its dependency records and deletes what its creating slots own.
+    delete obj;
+    return 1;
+}
+
+void Core::ForgetReferences(const std::vector<Plugged*>& doomed)
+{
+    std::vector<Plugged*> reachable;
+    for (Plugged* w : worldObjects)
+        CollectOwned(w, reachable);
+    for (Plugged* p : reachable)
+    {
+        auto* po = dynamic_cast<ParamObj*>(p);
+        if (!po || Holds(doomed, p))
+            continue;
+        bool changed = false;
+        for (int i = 0; i < po->NumSubPlugs(); ++i)
+            if (Holds(doomed, po->GetSubPlug(i)))
+            {
+                po->DetachSubPlug(i);
+                changed = true;
+            }
+        if (changed)
+            po->NotifyUIObserversOfChange(-2, -1);
+    }
+}

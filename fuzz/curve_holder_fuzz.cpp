@@ -1,0 +1,35 @@
+// Curve holder records from curve files and planets. Loads the bytes into a
+// holder; a refused record must leave it as it was, an accepted one must save
+// back to the bytes it was read from and evaluate without trouble.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "VornCore/CurveHolder.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(bytes, std::ios::binary);
+    VornInputStream s(in);
+    CurveHolder holder(2, "before");
+    const CurveHolder before = holder;
+    if (!holder.Load(s))
+    {
+        if (holder != before)
+            std::abort();
+        return 0;
+    }
+    std::ostringstream out(std::ios::binary);
+    VornOutputStream o(out);
+    holder.Save(o);
+    if (bytes.compare(0, out.str().size(), out.str()) != 0)
+        std::abort();
+    for (double x : {-1e300, -1.0, 0.0, 0.3, 1.0, 7.5, 1e300})
+        holder.EvalGrey(x);
+    return 0;
+}
