@@ -91,7 +91,10 @@ int ParamObj::Load(VornInputStream& in)
     if (version != ParamVersion())
     {
         const unsigned start = in.tellg();
-        if (OldVersionParamLoad(version, in))
+        storedParamCount = static_cast<int>(count);
+        const int handled = OldVersionParamLoad(version, in);
+        storedParamCount = -1;
+        if (handled)
         {
             const int known = OldVersionNumParams(version);
             if (known >= 0 && count > static_cast<unsigned>(known) &&

@@ -156,3 +156,29 @@ TEST(CurveHolder, JunkIsRefusedAndChangesNothing)
         EXPECT_EQ(h, before);
     }
 }
+
+namespace
+{
+class CurveNode : public Function
+{
+public:
+    static constexpr unsigned ID = 0x7E57F0C1;
+    unsigned ObjectID() const override { return ID; }
+    int NumCurves() const override { return 1; }
+    CurveHolder* GetCurve(int i) const override { return i == 0 ? &holder : nullptr; }
+    mutable CurveHolder holder;
+};
+} // namespace
+
+TEST_F(CoreTest, ClonesCopyCurveHoldersOutsideTheParameterRecord)
+{
+    ASSERT_TRUE(core->Registry().Register(std::make_unique<LocalPlug<CurveNode>>()));
+    CurveNode node;
+    node.holder = Shaped();
+    std::unique_ptr<Plugged> copy(node.Clone(1, 1));
+    auto* cloned = dynamic_cast<CurveNode*>(copy.get());
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->holder, node.holder);
+    cloned->holder.SetName("changed");
+    EXPECT_EQ(node.holder.GetName(), "Shape");
+}

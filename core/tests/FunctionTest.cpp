@@ -79,6 +79,7 @@ public:
     int OldVersionParamLoad(int version, VornInputStream& in) override
     {
         oldVersionsSeen.push_back(version);
+        storedCounts.push_back(StoredParamCount());
         if (version != 1)
             return 0;
         GetParam(2)->Set(42, ReadContext());
@@ -116,6 +117,7 @@ public:
     }
 
     std::vector<int> oldVersionsSeen;
+    std::vector<int> storedCounts;
     std::vector<std::pair<int, PTYPE>> created;
     std::vector<int> updates;
 };
@@ -336,6 +338,7 @@ TEST_F(FunctionTest, OldVersionReachesTheNodeReader)
     VersionedNode n;
     ASSERT_EQ(LoadFrom(n, Block(1, 2, records)), 1) << n.LoadError();
     EXPECT_EQ(n.oldVersionsSeen, std::vector<int>{1});
+    EXPECT_EQ(n.storedCounts, std::vector<int>{2}) << "the node may ask how many records the block holds";
     EXPECT_EQ(n.GetParam(0)->GetDouble(Ctx()), 7.5);
     EXPECT_EQ(n.GetParam(1)->GetVec3d(Ctx()), Vec3d(2.0, 3.0, 4.0));
     EXPECT_EQ(n.GetParam(2)->GetInt(Ctx()), 42);

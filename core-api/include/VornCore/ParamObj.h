@@ -171,6 +171,10 @@ public:
     const std::string& LoadError() const { return loadError; }
 
 protected:
+    // The record count of the parameter block being loaded; meaningful
+    // inside OldVersionParamLoad, -1 elsewhere.
+    int StoredParamCount() const { return storedParamCount; }
+
     // The context used for reads outside evaluation: the core's base context
     // (a fixed default one while there is no core).
     static FunContext* ReadContext();
@@ -205,6 +209,7 @@ private:
     std::vector<ParamObj*> dependsOn;
     std::vector<ParamObj*> dependedOnBy;
     int editableName = 1;
+    int storedParamCount = -1;
     // Cleared when the object dies, so a notification loop can tell that a
     // viewer deleted the object it was iterating.
     std::shared_ptr<bool> alive;
