@@ -19,7 +19,7 @@ std::vector<VornFileType> ImageTypes()
 {
     return {VornFileType("png", "PNG files (*.png)"), VornFileType("bmp", "BMP files (*.bmp)"),
             VornFileType("jpg", "JPEG files (*.jpg)"), VornFileType("tga", "Targa files (*.tga)"),
-            VornFileType({"tiff", "tif"}, "TIFF files (*.tif, *,tiff)")};
+            VornFileType({"tiff", "tif"}, "TIFF files (*.tif, *.tiff)")};
 }
 
 void Report(const char* title, const std::string& message, bool quiet)

@@ -3,8 +3,10 @@
 #include <Magick++.h>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 
+#include "ImageLayoutCheck.h"
 #include "MagickSetup.h"
 
 namespace
@@ -43,6 +45,23 @@ Magick::Image MakeCanvas(int width, int height)
     return image;
 }
 
+// The outermost reason first, then those it carries.
+std::vector<std::string> Reasons(const Magick::Exception& failure)
+{
+    std::vector<std::string> reasons;
+    for (const Magick::Exception* e = &failure; e; e = e->nested())
+        reasons.emplace_back(e->what());
+    return reasons;
+}
+
+bool ReportsCorruptData(const Magick::Exception& failure)
+{
+    for (const Magick::Exception* e = &failure; e; e = e->nested())
+        if (dynamic_cast<const Magick::WarningCorruptImage*>(e))
+            return true;
+    return false;
+}
+
 void ReadFirstPicture(Magick::Image& image, const unsigned char* data, std::size_t size, ImageCoder coder)
 {
     const Magick::Blob blob(data, size);
@@ -51,16 +70,98 @@ void ReadFirstPicture(Magick::Image& image, const unsigned char* data, std::size
     {
         image.read(blob, Magick::Geometry(), MagickCoderName(coder));
     }
-    catch (const Magick::Warning&)
+    catch (const Magick::Warning& warning)
     {
-        // A warning over a picture that arrived (an odd chunk, say) is no
-        // failure; one without a picture is.
-        if (image.columns() == 0 || image.rows() == 0)
+        // A warning over a whole picture (an unknown tag, say) is no failure;
+        // one without a picture is, and so is damaged data: a picture whose
+        // data ended early comes back at full size with made-up rows.
+        if (image.columns() == 0 || image.rows() == 0 || ReportsCorruptData(warning))
             throw;
     }
 }
+
+// Targa rows come in file order with the origin recorded beside them.
+void PutOriginTopLeft(Magick::Image& image)
+{
+    switch (image.orientation())
+    {
+    case Magick::BottomLeftOrientation:
+        image.flip();
+        break;
+    case Magick::BottomRightOrientation:
+        image.flip();
+        image.flop();
+        break;
+    case Magick::TopRightOrientation:
+        image.flop();
+        break;
+    default:
+        break;
+    }
+    image.orientation(Magick::TopLeftOrientation);
+}
+
+bool IsRgbOrGrey(Magick::ColorspaceType space)
+{
+    return space == Magick::sRGBColorspace || space == Magick::RGBColorspace || space == Magick::GRAYColorspace ||
+           space == Magick::TransparentColorspace || space == Magick::UndefinedColorspace;
+}
+
+// Brings the picture to top-left RGB; false when its colour model cannot be.
+bool Normalise(Magick::Image& image, ImageCoder coder)
+{
+    // The library reads TIFF colour models it does not know as RGB.
+    if (coder == ImageCoder::Tiff && image.attribute("tiff:photometric") == "unknown")
+        return false;
+    if (!IsRgbOrGrey(image.colorSpace()))
+        image.colorSpace(Magick::sRGBColorspace);
+    if (coder == ImageCoder::Tga)
+        PutOriginTopLeft(image);
+    image.classType(Magick::DirectClass);
+    return true;
+}
+
+// Red, green, blue and alpha bytes of every pixel, top row first.
+std::vector<unsigned char> EightBitPixels(Magick::Image& image)
+{
+    const std::size_t columns = image.columns();
+    const std::size_t rows = image.rows();
+    const bool matte = image.matte();
+    std::vector<unsigned char> pixels(columns * rows * 4);
+    unsigned char* out = pixels.data();
+    Magick::Pixels view(image);
+    for (std::size_t y = 0; y < rows; ++y)
+    {
+        const Magick::PixelPacket* pixel = view.getConst(0, ssize_t(y), columns, 1);
+        for (std::size_t x = 0; x < columns; ++x, ++pixel, out += 4)
+        {
+            out[0] = SampleToByte(pixel->red);
+            out[1] = SampleToByte(pixel->green);
+            out[2] = SampleToByte(pixel->blue);
+            // The library counts opacity (0 opaque); we count alpha.
+            out[3] = matte ? SampleToByte(65535u - pixel->opacity) : 255;
+        }
+    }
+    return pixels;
+}
+
+ImageFault ReadFault(const Magick::Exception& failure, ImageCoder coder, const unsigned char* data,
+                     std::size_t size)
+{
+    ImageFault fault = FindLayoutFault(coder, data, size);
+    if (fault == ImageFault::None)
+        fault = FaultFromLibraryReasons(Reasons(failure));
+    // The PNG coder loses its reason; with a sound layout it was the data.
+    if (fault == ImageFault::None)
+        fault = coder == ImageCoder::Png ? ImageFault::Data : ImageFault::Unreadable;
+    return fault;
+}
+
 // Fills an 8-bit canvas a row at a time, the source's last row as the
 // picture's top row, then lets the caller set its options and encodes it.
+// Targa files are stored bottom row first, as the format's default origin
+// says: the library writes rows in memory order and marks the origin from
+// the orientation.
 template <typename FillRow, typename Finish>
 bool EncodeCanvas(int width, int height, ImageCoder coder, const FillRow& fillRow, const Finish& finish,
                   std::vector<unsigned char>& out, std::string& error)
@@ -70,11 +171,14 @@ bool EncodeCanvas(int width, int height, ImageCoder coder, const FillRow& fillRo
     {
         Magick::Image image = MakeCanvas(width, height);
         image.magick(MagickCoderName(coder));
+        const bool bottomUp = coder == ImageCoder::Tga;
+        if (bottomUp)
+            image.orientation(Magick::BottomLeftOrientation);
         {
             Magick::Pixels view(image);
             for (int r = 0; r < height; ++r)
             {
-                fillRow(height - 1 - r, view.get(0, r, std::size_t(width), 1));
+                fillRow(bottomUp ? r : height - 1 - r, view.get(0, r, std::size_t(width), 1));
                 view.sync();
             }
         }
@@ -86,7 +190,9 @@ bool EncodeCanvas(int width, int height, ImageCoder coder, const FillRow& fillRo
     }
     catch (const Magick::Exception& failure)
     {
-        error = failure.what();
+        error = FaultFromLibraryReasons(Reasons(failure)) == ImageFault::TooLarge
+                    ? "The picture is too large to be saved."
+                    : std::string("The picture could not be encoded as ") + ImageFormatName(coder) + ".";
     }
     catch (const std::bad_alloc&)
     {
@@ -99,65 +205,60 @@ bool EncodeCanvas(int width, int height, ImageCoder coder, const FillRow& fillRo
 bool DecodeWithMagick(const unsigned char* data, std::size_t size, ImageCoder coder, Bitmap& bitmap,
                       std::string& error)
 {
+    ImageFault fault = ImageFault::None;
     if (coder == ImageCoder::Unknown)
+        fault = ImageFault::NotAnImage;
+    else if (size == 0)
+        fault = ImageFault::Empty;
+    if (fault != ImageFault::None)
     {
-        error = "The data is not a PNG, BMP, JPEG, Targa or TIFF image.";
+        error = ImageFaultMessage(fault, coder);
         return false;
     }
     PrepareMagick();
+    std::vector<unsigned char> pixels;
+    std::size_t columns = 0;
+    std::size_t rows = 0;
     try
     {
         Magick::Image image;
         ReadFirstPicture(image, data, size, coder);
-        if (image.colorSpace() == Magick::CMYKColorspace)
-            image.colorSpace(Magick::sRGBColorspace);
-        image.classType(Magick::DirectClass);
-        const std::size_t columns = image.columns();
-        const std::size_t rows = image.rows();
-        if (columns == 0 || rows == 0 || columns > INT_MAX || rows > INT_MAX)
-        {
-            error = "The image has no usable size.";
-            return false;
-        }
-        if (!bitmap.Create(int(columns), int(rows), 3, 0) || !bitmap.GetData())
-        {
-            error = "Not enough memory for an image of " + std::to_string(columns) + " x " +
-                    std::to_string(rows) + " pixels.";
-            return false;
-        }
-        const bool alpha = bitmap.GetPixelStride() == 4;
-        const bool matte = image.matte();
-        unsigned char* out = bitmap.GetData();
-        Magick::Pixels view(image);
-        for (std::size_t y = 0; y < rows; ++y)
-        {
-            const Magick::PixelPacket* pixel = view.getConst(0, ssize_t(y), columns, 1);
-            for (std::size_t x = 0; x < columns; ++x, ++pixel)
-            {
-                out[0] = SampleToByte(pixel->red);
-                out[1] = SampleToByte(pixel->green);
-                out[2] = SampleToByte(pixel->blue);
-                if (alpha)
-                {
-                    // The library counts opacity (0 opaque); we count alpha.
-                    out[3] = matte ? SampleToByte(65535u - pixel->opacity) : 255;
-                    out += 4;
-                }
-                else
-                    out += 3;
-            }
-        }
-        return true;
+        if (!Normalise(image, coder))
+            fault = ImageFault::ColourModel;
+        columns = image.columns();
+        rows = image.rows();
+        if (fault == ImageFault::None && (columns == 0 || rows == 0 || columns > INT_MAX || rows > INT_MAX))
+            fault = ImageFault::Header;
+        if (fault == ImageFault::None)
+            pixels = EightBitPixels(image);
     }
     catch (const Magick::Exception& failure)
     {
-        error = failure.what();
+        fault = ReadFault(failure, coder, data, size);
     }
     catch (const std::bad_alloc&)
     {
-        error = "Not enough memory to read the image.";
+        fault = ImageFault::NoMemory;
     }
-    return false;
+    if (fault != ImageFault::None)
+    {
+        error = ImageFaultMessage(fault, coder);
+        return false;
+    }
+    // The bitmap is only touched once the whole picture is at hand.
+    if (!bitmap.Create(int(columns), int(rows), 3, 0) || !bitmap.GetData())
+    {
+        error = "Not enough memory for an image of " + std::to_string(columns) + " x " + std::to_string(rows) +
+                " pixels.";
+        return false;
+    }
+    unsigned char* out = bitmap.GetData();
+    if (bitmap.GetPixelStride() == 4)
+        std::memcpy(out, pixels.data(), pixels.size());
+    else
+        for (std::size_t i = 0; i < pixels.size(); i += 4, out += 3)
+            std::memcpy(out, &pixels[i], 3);
+    return true;
 }
 
 bool EncodeWithMagick(const Bitmap& bitmap, ImageCoder coder, int quality, std::vector<unsigned char>& out,

@@ -8,9 +8,9 @@ void PrepareMagick()
     static std::once_flag once;
     std::call_once(once, [] {
         Magick::InitializeMagick(nullptr);
-        Magick::ResourceLimits::width(16384);
-        Magick::ResourceLimits::height(16384);
-        Magick::ResourceLimits::area(128ull * 1000 * 1000);
+        Magick::ResourceLimits::width(kMaxPictureSide);
+        Magick::ResourceLimits::height(kMaxPictureSide);
+        Magick::ResourceLimits::area(kMaxPictureArea);
         Magick::ResourceLimits::memory(256ull << 20);
         Magick::ResourceLimits::map(512ull << 20);
         Magick::ResourceLimits::disk(1ull << 30);

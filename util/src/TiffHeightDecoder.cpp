@@ -1,10 +1,9 @@
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <tiffio.h>
 #include <vector>
 
+#include "TiffMemoryReader.h"
 #include "VornUtil/HeightGrid.h"
 
 namespace
@@ -12,101 +11,12 @@ namespace
 // Compressed strips cannot expand beyond this; a header promising more
 // pixels than the file could hold is refused before anything is allocated.
 constexpr std::uint64_t kMaxExpansion = 4096;
-constexpr tmsize_t kMaxLibraryAllocation = tmsize_t(256) << 20;
-
-struct MemoryFile
-{
-    const unsigned char* data;
-    toff_t size;
-    toff_t position;
-};
-
-tmsize_t ReadProc(thandle_t handle, void* buffer, tmsize_t count)
-{
-    auto* file = static_cast<MemoryFile*>(handle);
-    if (count <= 0 || file->position >= file->size)
-        return 0;
-    const toff_t available = file->size - file->position;
-    const toff_t n = std::min<toff_t>(available, toff_t(count));
-    std::memcpy(buffer, file->data + file->position, std::size_t(n));
-    file->position += n;
-    return tmsize_t(n);
-}
-
-tmsize_t WriteProc(thandle_t, void*, tmsize_t)
-{
-    return -1;
-}
-
-toff_t SeekProc(thandle_t handle, toff_t offset, int whence)
-{
-    auto* file = static_cast<MemoryFile*>(handle);
-    toff_t base = 0;
-    if (whence == SEEK_CUR)
-        base = file->position;
-    else if (whence == SEEK_END)
-        base = file->size;
-    else if (whence != SEEK_SET)
-        return toff_t(-1);
-    toff_t target = 0;
-    if (__builtin_add_overflow(base, offset, &target))
-        return toff_t(-1);
-    file->position = target; // reads past the end simply get nothing
-    return target;
-}
-
-int CloseProc(thandle_t)
-{
-    return 0;
-}
-
-toff_t SizeProc(thandle_t handle)
-{
-    return static_cast<MemoryFile*>(handle)->size;
-}
-
-int MapProc(thandle_t, void**, toff_t*)
-{
-    return 0;
-}
-
-void UnmapProc(thandle_t, void*, toff_t)
-{
-}
-
-int Silence(TIFF*, void*, const char*, const char*, va_list)
-{
-    return 1;
-}
-
-struct TiffCloser
-{
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
-
-struct OptionsDeleter
-{
-    void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
-};
-
-std::unique_ptr<TIFF, TiffCloser> OpenInMemory(MemoryFile& file)
-{
-    std::unique_ptr<TIFFOpenOptions, OptionsDeleter> options(TIFFOpenOptionsAlloc());
-    if (!options)
-        return nullptr;
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Silence, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Silence, nullptr);
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxLibraryAllocation);
-    return std::unique_ptr<TIFF, TiffCloser>(TIFFClientOpenExt("heights", "rm", &file, ReadProc, WriteProc,
-                                                               SeekProc, CloseProc, SizeProc, MapProc,
-                                                               UnmapProc, options.get()));
-}
 } // namespace
 
 bool DecodeTiffHeights(const unsigned char* data, std::size_t size, HeightGrid& grid)
 {
-    MemoryFile file{data, toff_t(size), 0};
-    const auto tiff = OpenInMemory(file);
+    const TiffMemoryReader reader(data, size);
+    TIFF* tiff = reader.Get();
     if (!tiff)
         return false;
     std::uint32_t width = 0;
@@ -115,15 +25,22 @@ bool DecodeTiffHeights(const unsigned char* data, std::size_t size, HeightGrid& 
     std::uint16_t bits = 0;
     std::uint16_t planar = 0;
     std::uint16_t format = 0;
-    if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
-        !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) ||
-        !TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples) ||
-        !TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits) ||
-        !TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_PLANARCONFIG, &planar) ||
-        !TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLEFORMAT, &format))
+    std::uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) ||
+        !TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples) ||
+        !TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits) ||
+        !TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar) ||
+        !TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format))
+        return false;
+    // Without the tag libtiff has already assumed black is zero.
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    // Zero is white in MinIsWhite files; palette indices are read as samples,
+    // as for PNG. Any other model does not hold heights.
+    if (photometric != PHOTOMETRIC_MINISBLACK && photometric != PHOTOMETRIC_MINISWHITE &&
+        photometric != PHOTOMETRIC_PALETTE)
         return false;
     if (samples != 1 || (bits != 8 && bits != 16) || planar != PLANARCONFIG_CONTIG ||
-        format != SAMPLEFORMAT_UINT || TIFFIsTiled(tiff.get()))
+        format != SAMPLEFORMAT_UINT || TIFFIsTiled(tiff))
         return false;
     if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
         return false;
@@ -131,26 +48,31 @@ bool DecodeTiffHeights(const unsigned char* data, std::size_t size, HeightGrid& 
     const std::uint64_t bytesPerSample = bits / 8;
     if (count > HeightGrid::kMaxValues || count * bytesPerSample > std::uint64_t(size) * kMaxExpansion)
         return false;
-    const std::uint64_t scanline = TIFFScanlineSize64(tiff.get());
-    if (scanline < width * bytesPerSample || scanline > std::uint64_t(kMaxLibraryAllocation))
+    const std::uint64_t scanline = TIFFScanlineSize64(tiff);
+    if (scanline < width * bytesPerSample || scanline > std::uint64_t(TiffMemoryReader::kMaxAllocation))
         return false;
 
+    const bool inverted = photometric == PHOTOMETRIC_MINISWHITE;
+    const double maximum = bits == 8 ? 255.0 : 65535.0;
+    const auto height01 = [inverted, maximum](unsigned sample) {
+        return float((inverted ? maximum - sample : double(sample)) * (1.0 / maximum));
+    };
     std::unique_ptr<float[]> values(new float[count]);
     std::vector<unsigned char> buffer(scanline);
     for (std::uint32_t row = 0; row < height; ++row)
     {
-        if (TIFFReadScanline(tiff.get(), buffer.data(), row, 0) < 0)
+        if (TIFFReadScanline(tiff, buffer.data(), row, 0) < 0)
             return false;
         float* out = values.get() + std::size_t(row) * width;
         if (bits == 8)
             for (std::uint32_t x = 0; x < width; ++x)
-                out[x] = float(buffer[x] * (1.0 / 255.0));
+                out[x] = height01(buffer[x]);
         else
             for (std::uint32_t x = 0; x < width; ++x)
             {
                 std::uint16_t sample = 0; // host order, as libtiff delivers it
                 std::memcpy(&sample, buffer.data() + 2 * std::size_t(x), 2);
-                out[x] = float(sample * (1.0 / 65535.0));
+                out[x] = height01(sample);
             }
     }
     grid.width = int(width);

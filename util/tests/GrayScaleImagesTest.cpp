@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,52 @@ TEST(GrayScaleImagesTest, TiffNeedsOneEightOrSixteenBitSample)
         HeightGrid grid;
         EXPECT_FALSE(DecodeTiffHeights(tiff.data(), cut, grid)) << "cut at " << cut;
     }
+}
+
+TEST(GrayScaleImagesTest, TiffPhotometricSaysWhetherZeroIsBlackOrWhite)
+{
+    TempFolder folder;
+    const auto sixteen = [](std::vector<std::uint16_t> samples) {
+        std::vector<unsigned char> bytes(samples.size() * 2);
+        std::memcpy(bytes.data(), samples.data(), bytes.size()); // libtiff takes host order
+        return bytes;
+    };
+    const auto scaled = [](double sample, double maximum) { return float(sample * (1.0 / maximum)); };
+    struct Case
+    {
+        const char* what;
+        std::uint16_t photometric;
+        std::uint16_t bits;
+        std::vector<unsigned char> strip;
+        bool ok;
+        std::vector<float> values;
+    };
+    const Case cases[] = {
+        {"8-bit zero black", PHOTOMETRIC_MINISBLACK, 8, {0, 64, 255}, true, {0.f, scaled(64, 255), 1.f}},
+        {"8-bit zero white", PHOTOMETRIC_MINISWHITE, 8, {0, 64, 255}, true, {1.f, scaled(191, 255), 0.f}},
+        {"16-bit zero black", PHOTOMETRIC_MINISBLACK, 16, sixteen({0, 257, 65535}), true,
+         {0.f, scaled(257, 65535), 1.f}},
+        {"16-bit zero white", PHOTOMETRIC_MINISWHITE, 16, sixteen({0, 257, 65535}), true,
+         {1.f, scaled(65278, 65535), 0.f}},
+        {"Lab lightness", PHOTOMETRIC_CIELAB, 8, {0, 64, 255}, false, {}},
+        {"one ink", PHOTOMETRIC_SEPARATED, 8, {0, 64, 255}, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<unsigned char> tiff =
+            LibtiffFile(folder.File("heights.tif"), c.photometric, c.bits, 1, 3, 1, c.strip);
+        HeightGrid grid;
+        ASSERT_EQ(DecodeTiffHeights(tiff.data(), tiff.size(), grid), c.ok) << c.what;
+        if (c.ok)
+            EXPECT_EQ(Values(grid), c.values) << c.what;
+        else
+            EXPECT_FALSE(grid.values) << c.what;
+    }
+
+    LibtiffFile(folder.File("white.tif"), PHOTOMETRIC_MINISWHITE, 8, 1, 2, 1, {255, 0});
+    const Loaded fromFile(folder.File("white.tif"));
+    EXPECT_TRUE(fromFile.result);
+    EXPECT_EQ(fromFile.Values(), (std::vector<float>{0.f, 1.f}));
 }
 
 TEST(GrayScaleImagesTest, PngSamplesAreReadFromOneChannel)

@@ -2,9 +2,11 @@
 
 #include <Magick++.h>
 #include <png.h>
+#include <zlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,59 @@ Bitmap RedOverBlue()
     return bitmap;
 }
 
+// A Targa file laid out by hand: 18-byte header, then uncompressed BGR(A)
+// pixels in the order the origin bits of the descriptor give. The picture
+// is 2 x 2 as seen: red, green on top; blue, half-transparent white below.
+std::vector<unsigned char> TargaFixture(int bits, bool topOrigin, bool rightOrigin)
+{
+    const unsigned char seen[2][2][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 255, 128}}};
+    const int alphaBits = bits == 32 ? 8 : 0;
+    std::vector<unsigned char> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, std::uint8_t(bits),
+                                      std::uint8_t(alphaBits | (rightOrigin ? 0x10 : 0) | (topOrigin ? 0x20 : 0))};
+    for (int stored = 0; stored < 2; ++stored)
+        for (int column = 0; column < 2; ++column)
+        {
+            const unsigned char* p = seen[topOrigin ? stored : 1 - stored][rightOrigin ? 1 - column : column];
+            tga.insert(tga.end(), {p[2], p[1], p[0]});
+            if (bits == 32)
+                tga.push_back(p[3]);
+        }
+    return tga;
+}
+
+// The pixels of TargaFixture top row first, as a BitmapA holds them.
+const std::vector<unsigned char> kTargaSeen = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+
+std::vector<unsigned char> JpegFixture()
+{
+    Magick::Image image(Magick::Geometry(64, 64), Magick::Color(0, 0, 0));
+    image.classType(Magick::DirectClass);
+    {
+        Magick::Pixels view(image);
+        Magick::PixelPacket* p = view.get(0, 0, 64, 64);
+        for (int i = 0; i < 64 * 64; ++i, ++p)
+        {
+            p->red = Magick::Quantum((i % 64) * 1024);
+            p->green = Magick::Quantum((i / 64) * 1024);
+            p->blue = Magick::Quantum(((i * 7) % 256) * 256);
+        }
+        view.sync();
+    }
+    Magick::Blob blob;
+    image.write(&blob, "JPEG");
+    return FromBlob(blob);
+}
+
+// Rewrites the checksum of the PNG chunk that starts at pos.
+void FixPngCrc(std::vector<unsigned char>& png, std::size_t pos)
+{
+    const std::uint32_t length = (std::uint32_t(png[pos]) << 24) | (std::uint32_t(png[pos + 1]) << 16) |
+                                 (std::uint32_t(png[pos + 2]) << 8) | png[pos + 3];
+    const std::uint32_t crc = std::uint32_t(crc32(0, &png[pos + 4], length + 4));
+    for (int k = 0; k < 4; ++k)
+        png[pos + 8 + length + k] = std::uint8_t(crc >> (24 - 8 * k));
+}
+
 const std::vector<unsigned char> kBlueOverRed = {0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0};
 
 class ImageFilesTest : public testing::Test
@@ -88,6 +143,7 @@ TEST_F(ImageFilesTest, TypeListsOfferTheFiveFormats)
     EXPECT_EQ(read[0].description, "PNG files (*.png)");
     EXPECT_EQ(read[3].description, "Targa files (*.tga)");
     EXPECT_EQ(read[4].extensions, (std::vector<std::string>{"tiff", "tif"}));
+    EXPECT_EQ(read[4].description, "TIFF files (*.tif, *.tiff)");
     for (std::size_t i = 0; i < 5; ++i)
     {
         EXPECT_EQ(read[i].description, write[i].description);
@@ -275,6 +331,173 @@ TEST_F(ImageFilesTest, DamagedFilesAreRefusedAndTheProgramGoesOn)
     ASSERT_EQ(services_.Dialogs().size(), 4u);
     for (const auto& dialog : services_.Dialogs())
         EXPECT_EQ(dialog.info.title, "Load Failed!");
+}
+
+TEST_F(ImageFilesTest, TargaOriginsAreApplied)
+{
+    struct Case
+    {
+        int bits;
+        bool top;
+        bool right;
+    };
+    const Case cases[] = {{24, false, false}, {24, true, false}, {32, false, false}, {32, true, false},
+                          {24, false, true},  {32, true, true}};
+    for (const Case& c : cases)
+    {
+        const std::string what = std::to_string(c.bits) + (c.top ? " top" : " bottom") + (c.right ? " right" : " left");
+        const std::string path = folder_.File("fixture.tga");
+        WriteAll(path, TargaFixture(c.bits, c.top, c.right));
+        BitmapA loaded;
+        ASSERT_TRUE(LoadBitmapA(path, loaded, true)) << what;
+        std::vector<unsigned char> expected = kTargaSeen;
+        if (c.bits == 24)
+            expected[15] = 255;
+        EXPECT_EQ(Pixels(loaded), expected) << what;
+    }
+}
+
+TEST_F(ImageFilesTest, SavedTargaFilesAreBottomUpAsTheirHeaderSays)
+{
+    // Bitmap row 0 (red) is the bottom of the picture, so it is stored first.
+    const std::string path = folder_.File("saved.tga");
+    ASSERT_TRUE(SaveBitmap(path, RedOverBlue(), ImageSettings(), true));
+    const std::vector<unsigned char> tga = ReadAll(path);
+    ASSERT_GE(tga.size(), 18u + 12u);
+    EXPECT_EQ(tga[2], 2);     // uncompressed true colour
+    EXPECT_EQ(tga[16], 24);   // bits per pixel
+    EXPECT_EQ(tga[17] & 0x30, 0); // origin bottom left
+    const std::size_t start = 18 + tga[0];
+    const std::vector<unsigned char> stored(tga.begin() + long(start), tga.begin() + long(start) + 12);
+    EXPECT_EQ(stored, (std::vector<unsigned char>{0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0})); // BGR
+}
+
+TEST_F(ImageFilesTest, LabTiffsArriveAsRgbOrAreRefused)
+{
+    // White, red and black in CIE L*a*b* (L scaled to 0..255, a and b signed).
+    const std::vector<unsigned char> lab = {255, 0, 0, 136, 80, 67, 0, 0, 0};
+    LibtiffFile(folder_.File("lab.tif"), PHOTOMETRIC_CIELAB, 8, 3, 3, 1, lab);
+    Bitmap bitmap;
+    ASSERT_TRUE(LoadBitmapA(folder_.File("lab.tif"), bitmap, true));
+    const std::vector<unsigned char> rgb = Pixels(bitmap);
+    const std::vector<unsigned char> expected = {255, 255, 255, 255, 0, 0, 0, 0, 0};
+    ASSERT_EQ(rgb.size(), expected.size());
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        EXPECT_NEAR(rgb[i], expected[i], 4) << "byte " << i;
+
+    // The library knows no other Lab flavour and would hand out raw samples.
+    ScopedGlobalUIServices installed(services_);
+    LibtiffFile(folder_.File("icclab.tif"), PHOTOMETRIC_ICCLAB, 8, 3, 3, 1, {255, 128, 128, 136, 208, 195, 0, 128, 128});
+    EXPECT_FALSE(LoadBitmapA(folder_.File("icclab.tif"), bitmap, false));
+    ASSERT_EQ(services_.Dialogs().size(), 1u);
+    EXPECT_EQ(services_.Dialogs()[0].info.message,
+              "\"" + folder_.File("icclab.tif") + "\": The TIFF file uses a colour model that cannot be converted to RGB.");
+    EXPECT_EQ(Pixels(bitmap), rgb);
+}
+
+TEST_F(ImageFilesTest, DamagedFilesAreRefusedWithWhatIsWrong)
+{
+    const std::string endsEarly = " file ends before the picture is complete; it has probably been cut short.";
+    const std::string badHeader = " file is damaged: its header does not describe a valid picture.";
+    const std::string badData = " file is damaged: its picture data cannot be decoded.";
+
+    std::vector<unsigned char> png;
+    ASSERT_TRUE(SaveBitmap(folder_.File("good.png"), RedOverBlue(), ImageSettings(), true));
+    png = ReadAll(folder_.File("good.png"));
+    std::vector<unsigned char> pngCut(png.begin(), png.begin() + long(png.size() / 2));
+    std::vector<unsigned char> pngCrc = png;
+    pngCrc[png.size() - 16] ^= 0x40; // inside the picture data
+    std::vector<unsigned char> pngHeader = png;
+    pngHeader[16] = pngHeader[17] = pngHeader[18] = pngHeader[19] = 0; // width 0
+    FixPngCrc(pngHeader, 8);
+    std::vector<unsigned char> pngHuge = png;
+    pngHuge[17] = pngHuge[21] = 0x7f; // 2^23 + 2 pixels a side
+    FixPngCrc(pngHuge, 8);
+
+    const std::vector<unsigned char> jpeg = JpegFixture();
+    const std::vector<unsigned char> jpegCut(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 2));
+    std::vector<unsigned char> jpegGarbled = jpeg;
+    for (std::size_t i = jpeg.size() / 2; i < jpeg.size() / 2 + 40; ++i)
+        jpegGarbled[i] ^= 0x55;
+
+    ASSERT_TRUE(SaveBitmap(folder_.File("good.bmp"), RedOverBlue(), ImageSettings(), true));
+    const std::vector<unsigned char> bmp = ReadAll(folder_.File("good.bmp"));
+    const std::vector<unsigned char> bmpCut(bmp.begin(), bmp.end() - 4);
+    std::vector<unsigned char> bmpHeader = bmp;
+    bmpHeader[28] = 7; // bits per pixel
+
+    const std::vector<unsigned char> tga = TargaFixture(24, false, false);
+    const std::vector<unsigned char> tgaCut(tga.begin(), tga.end() - 3);
+    std::vector<unsigned char> tgaHeader = tga;
+    tgaHeader[2] = 7; // no such image type
+
+    const std::vector<unsigned char> tiff =
+        LibtiffFile(folder_.File("good.tif"), PHOTOMETRIC_RGB, 8, 3, 4, 4, std::vector<unsigned char>(48, 90));
+    std::vector<unsigned char> tiffOffset = tiff;
+    ASSERT_TRUE(PatchTiffTag(tiffOffset, TIFFTAG_STRIPOFFSETS, 0x80000000u));
+    const std::vector<unsigned char> tiffCut(tiff.begin(), tiff.begin() + 12);
+
+    struct Case
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cut.png", pngCut, "The PNG" + endsEarly},
+        {"crc.png", pngCrc, "The PNG file is damaged: a checksum does not match its data."},
+        {"header.png", pngHeader, "The PNG" + badHeader},
+        {"huge.png", pngHuge,
+         "The picture is larger than this program accepts (at most 16384 pixels a side and 128 million pixels)."},
+        {"cut.jpg", jpegCut, "The JPEG" + endsEarly},
+        {"garbled.jpg", jpegGarbled, "The JPEG" + badData},
+        {"cut.bmp", bmpCut, "The BMP" + endsEarly},
+        {"header.bmp", bmpHeader, "The BMP" + badHeader},
+        {"cut.tga", tgaCut, "The Targa" + endsEarly},
+        {"header.tga", tgaHeader, "The Targa" + badHeader},
+        {"offset.tif", tiffOffset, "The TIFF file is damaged: it places picture data beyond the end of the file."},
+        {"cut.tif", tiffCut, "The TIFF" + endsEarly},
+        {"empty.tga", {}, "The file is empty."},
+        {"text.png", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'},
+         "The data is not a PNG, BMP, JPEG, Targa or TIFF image."},
+    };
+    ScopedGlobalUIServices installed(services_);
+    for (const Case& c : cases)
+    {
+        const std::string path = folder_.File(c.name);
+        WriteAll(path, c.bytes);
+        BitmapA target;
+        ASSERT_TRUE(target.Create(1, 1, 3, 0));
+        const unsigned char marker[4] = {7, 8, 9, 10};
+        target.Set(4, marker);
+        const std::size_t before = services_.Dialogs().size();
+        EXPECT_FALSE(LoadBitmapA(path, target, false)) << c.name;
+        ASSERT_EQ(services_.Dialogs().size(), before + 1) << c.name;
+        const auto& dialog = services_.Dialogs().back();
+        EXPECT_EQ(dialog.info.title, "Load Failed!") << c.name;
+        EXPECT_EQ(dialog.info.message, "\"" + path + "\": " + c.message) << c.name;
+        EXPECT_EQ(Pixels(target), (std::vector<unsigned char>{7, 8, 9, 10})) << c.name;
+
+        // The same bytes from memory tell the same, without the name (a
+        // Targa picture is only known by its name).
+        Bitmap fromMemory;
+        if (!c.bytes.empty() && std::string(c.name).find(".tga") == std::string::npos)
+        {
+            EXPECT_FALSE(LoadBitmapDecode(c.bytes.data(), int(c.bytes.size()), fromMemory, false)) << c.name;
+            EXPECT_EQ(services_.Dialogs().back().info.message, c.message) << c.name;
+        }
+        EXPECT_FALSE(fromMemory) << c.name;
+    }
+}
+
+TEST_F(ImageFilesTest, SaveFailuresAreToldInOurWords)
+{
+    ScopedGlobalUIServices installed(services_);
+    EXPECT_FALSE(SaveBitmap(folder_.File("wide.bmp"), Bitmap(20000, 1, 3, 0), ImageSettings(), false));
+    ASSERT_EQ(services_.Dialogs().size(), 1u);
+    EXPECT_EQ(services_.Dialogs()[0].info.title, "Save Failed!");
+    EXPECT_EQ(services_.Dialogs()[0].info.message, "The picture is too large to be saved.");
+    EXPECT_TRUE(folder_.Names().empty());
 }
 
 TEST_F(ImageFilesTest, TheContentWinsOverALyingExtension)

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tiffio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -85,6 +86,48 @@ inline std::vector<std::string> PngChunks(const std::vector<unsigned char>& png)
         pos += 12 + std::size_t(length);
     }
     return chunks;
+}
+
+// Writes one uncompressed strip through libtiff; the samples are given in
+// the file's sample order (signed Lab components as their two's complement).
+inline std::vector<unsigned char> LibtiffFile(const std::string& path, std::uint16_t photometric,
+                                              std::uint16_t bits, std::uint16_t samples, std::uint32_t width,
+                                              std::uint32_t height, const std::vector<unsigned char>& strip)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    EXPECT_NE(tiff, nullptr) << path;
+    if (!tiff)
+        return {};
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bits);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+    EXPECT_EQ(TIFFWriteEncodedStrip(tiff, 0, const_cast<unsigned char*>(strip.data()), tmsize_t(strip.size())),
+              tmsize_t(strip.size()));
+    TIFFClose(tiff);
+    return ReadAll(path);
+}
+
+// Sets the first value of a tag in a little-endian classic TIFF's first
+// directory; false when the tag is not there.
+inline bool PatchTiffTag(std::vector<unsigned char>& tiff, std::uint16_t tag, std::uint32_t value)
+{
+    const auto at16 = [&tiff](std::size_t i) { return std::uint32_t(tiff[i]) | (std::uint32_t(tiff[i + 1]) << 8); };
+    const std::size_t directory = at16(4) | (at16(6) << 16);
+    const std::size_t entries = at16(directory);
+    for (std::size_t e = 0; e < entries; ++e)
+    {
+        const std::size_t entry = directory + 2 + 12 * e;
+        if (at16(entry) != tag)
+            continue;
+        for (int k = 0; k < 4; ++k)
+            tiff[entry + 8 + k] = std::uint8_t(value >> (8 * k));
+        return true;
+    }
+    return false;
 }
 
 #endif
