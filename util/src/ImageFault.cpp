@@ -5,22 +5,9 @@
 
 const char* ImageFormatName(ImageCoder coder)
 {
-    switch (coder)
-    {
-    case ImageCoder::Png:
-        return "PNG";
-    case ImageCoder::Bmp:
-        return "BMP";
-    case ImageCoder::Jpeg:
-        return "JPEG";
-    case ImageCoder::Tga:
+    if (coder == ImageCoder::Tga)
         return "Targa";
-    case ImageCoder::Tiff:
-        return "TIFF";
-    case ImageCoder::Unknown:
-        break;
-    }
-    return "image";
+    return coder == ImageCoder::Unknown ? "image" : MagickCoderName(coder);
 }
 
 namespace

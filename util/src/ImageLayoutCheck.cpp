@@ -153,7 +153,8 @@ ImageFault TgaFault(const unsigned char* data, std::size_t size)
     if (width == 0 || height == 0 || !ValidTgaDepth(type, bits) ||
         (mapType == 1 && mapBits != 15 && mapBits != 16 && mapBits != 24 && mapBits != 32))
         return ImageFault::Header;
-    const std::uint64_t start = 18 + std::uint64_t(data[0]) + (mapType ? mapLength * std::uint64_t(mapBits + 7) / 8 : 0);
+    const std::uint64_t mapBytes = mapType ? mapLength * std::uint64_t(mapBits + 7) / 8 : 0;
+    const std::uint64_t start = 18 + std::uint64_t(data[0]) + mapBytes;
     if (start > size)
         return ImageFault::EndsEarly;
     const bool compressed = type >= 9;

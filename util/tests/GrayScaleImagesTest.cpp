@@ -119,6 +119,19 @@ std::vector<float> Values(const HeightGrid& grid)
     return std::vector<float>(grid.values.get(), grid.values.get() + std::size_t(grid.width) * grid.height);
 }
 
+// Decodes and checks: the values when accepted, an untouched grid when not.
+void ExpectDecoded(bool (*decode)(const unsigned char*, std::size_t, HeightGrid&),
+                   const std::vector<unsigned char>& bytes, bool ok, const std::vector<float>& values,
+                   const char* what)
+{
+    HeightGrid grid;
+    ASSERT_EQ(decode(bytes.data(), bytes.size(), grid), ok) << what;
+    if (ok)
+        EXPECT_EQ(Values(grid), values) << what;
+    else
+        EXPECT_FALSE(grid.values) << what;
+}
+
 // Loads a file through the public entry point; the outputs start as markers
 // so that an untouched output can be seen.
 struct Loaded
@@ -164,13 +177,7 @@ TEST(GrayScaleImagesTest, PlainPgmGivesValuesOverTheMaximum)
     };
     for (const Case& c : cases)
     {
-        const std::vector<unsigned char> bytes = Text(c.text);
-        HeightGrid grid;
-        ASSERT_EQ(DecodePgmHeights(bytes.data(), bytes.size(), grid), c.ok) << c.what;
-        if (c.ok)
-            EXPECT_EQ(Values(grid), c.values) << c.what;
-        else
-            EXPECT_FALSE(grid.values) << c.what;
+        ExpectDecoded(DecodePgmHeights, Text(c.text), c.ok, c.values, c.what);
     }
 }
 
@@ -219,13 +226,7 @@ TEST(GrayScaleImagesTest, TiffNeedsOneEightOrSixteenBitSample)
     };
     for (const Case& c : cases)
     {
-        const std::vector<unsigned char> tiff = BuildTiff(c.layout);
-        HeightGrid grid;
-        ASSERT_EQ(DecodeTiffHeights(tiff.data(), tiff.size(), grid), c.ok) << c.what;
-        if (c.ok)
-            EXPECT_EQ(Values(grid), c.values) << c.what;
-        else
-            EXPECT_FALSE(grid.values) << c.what;
+        ExpectDecoded(DecodeTiffHeights, BuildTiff(c.layout), c.ok, c.values, c.what);
     }
     const std::vector<unsigned char> tiff = BuildTiff(eight);
     for (std::size_t cut = 0; cut < tiff.size(); ++cut)
@@ -265,14 +266,9 @@ TEST(GrayScaleImagesTest, TiffPhotometricSaysWhetherZeroIsBlackOrWhite)
     };
     for (const Case& c : cases)
     {
-        const std::vector<unsigned char> tiff =
-            LibtiffFile(folder.File("heights.tif"), c.photometric, c.bits, 1, 3, 1, c.strip);
-        HeightGrid grid;
-        ASSERT_EQ(DecodeTiffHeights(tiff.data(), tiff.size(), grid), c.ok) << c.what;
-        if (c.ok)
-            EXPECT_EQ(Values(grid), c.values) << c.what;
-        else
-            EXPECT_FALSE(grid.values) << c.what;
+        ExpectDecoded(DecodeTiffHeights,
+                      LibtiffFile(folder.File("heights.tif"), c.photometric, c.bits, 1, 3, 1, c.strip), c.ok,
+                      c.values, c.what);
     }
 
     LibtiffFile(folder.File("white.tif"), PHOTOMETRIC_MINISWHITE, 8, 1, 2, 1, {255, 0});

@@ -68,7 +68,8 @@ Bitmap RedOverBlue()
 // is 2 x 2 as seen: red, green on top; blue, half-transparent white below.
 std::vector<unsigned char> TargaFixture(int bits, bool topOrigin, bool rightOrigin)
 {
-    const unsigned char seen[2][2][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 255, 128}}};
+    const unsigned char seen[2][2][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}},
+                                         {{0, 0, 255, 255}, {255, 255, 255, 128}}};
     const int alphaBits = bits == 32 ? 8 : 0;
     std::vector<unsigned char> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, std::uint8_t(bits),
                                       std::uint8_t(alphaBits | (rightOrigin ? 0x10 : 0) | (topOrigin ? 0x20 : 0))};
@@ -387,11 +388,13 @@ TEST_F(ImageFilesTest, LabTiffsArriveAsRgbOrAreRefused)
 
     // The library knows no other Lab flavour and would hand out raw samples.
     ScopedGlobalUIServices installed(services_);
-    LibtiffFile(folder_.File("icclab.tif"), PHOTOMETRIC_ICCLAB, 8, 3, 3, 1, {255, 128, 128, 136, 208, 195, 0, 128, 128});
+    LibtiffFile(folder_.File("icclab.tif"), PHOTOMETRIC_ICCLAB, 8, 3, 3, 1,
+                {255, 128, 128, 136, 208, 195, 0, 128, 128});
     EXPECT_FALSE(LoadBitmapA(folder_.File("icclab.tif"), bitmap, false));
     ASSERT_EQ(services_.Dialogs().size(), 1u);
     EXPECT_EQ(services_.Dialogs()[0].info.message,
-              "\"" + folder_.File("icclab.tif") + "\": The TIFF file uses a colour model that cannot be converted to RGB.");
+              "\"" + folder_.File("icclab.tif") +
+                  "\": The TIFF file uses a colour model that cannot be converted to RGB.");
     EXPECT_EQ(Pixels(bitmap), rgb);
 }
 
