@@ -359,6 +359,14 @@ TEST(GrayScaleImagesTest, SavedGreyImagesPutTheLastRowOnTop)
     ASSERT_TRUE(DecodePngHeights(png.data(), png.size(), grid));
     EXPECT_EQ(Values(grid), (std::vector<float>{1.f, 1.f, 0.f, 0.f}));
 
+    // Targa grey files are stored bottom row first, as their header says.
+    ASSERT_TRUE(SaveBitmap8BitGrayScale(folder.File("grey.tga"), values, 2, 2, false));
+    const std::vector<unsigned char> tga = ReadAll(folder.File("grey.tga"));
+    ASSERT_EQ(tga.size(), 18u + tga[0] + 4u);
+    EXPECT_EQ(tga[2], 3); // uncompressed grey
+    EXPECT_EQ(tga[17] & 0x30, 0);
+    EXPECT_EQ(std::vector<unsigned char>(tga.end() - 4, tga.end()), (std::vector<unsigned char>{0, 0, 255, 255}));
+
     const double shades[3] = {-1.0, 0.2, 7.0}; // clamped to 0 .. 1
     ASSERT_TRUE(SaveBitmap8BitGrayScale(folder.File("grey.tif"), shades, 3, 1, false));
     const Loaded fromTiff(folder.File("grey.tif"));
