@@ -27,7 +27,23 @@ void WriteDoubles(VornOutputStream& out, const double (&values)[N])
 
 bool VornOutputStream::write(const char* buffer, unsigned n)
 {
-    stream->write(buffer, static_cast<std::streamsize>(n));
+    // Where the stream's sentry would neither flush nor refuse, the bytes go
+    // straight to its buffer: the sentry is most of the cost of a double.
+    std::streambuf* const buf = stream->rdbuf();
+    if (!stream->good() || stream->tie() || (stream->flags() & std::ios_base::unitbuf) || !buf)
+    {
+        stream->write(buffer, static_cast<std::streamsize>(n));
+        return good();
+    }
+    try
+    {
+        if (buf->sputn(buffer, static_cast<std::streamsize>(n)) != static_cast<std::streamsize>(n))
+            stream->setstate(std::ios_base::badbit);
+    }
+    catch (...)
+    {
+        stream->setstate(std::ios_base::badbit);
+    }
     return good();
 }
 

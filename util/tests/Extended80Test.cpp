@@ -1,5 +1,7 @@
 #include "VornUtil/Extended80.h"
 
+#include "Extended80Reference.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -118,5 +121,55 @@ TEST(Extended80, RandomFiniteDoublesRoundTripBitForBit)
             ASSERT_EQ(b, reversed) << x;
         }
 #endif
+    }
+}
+
+// The bit-field form writes and reads exactly what the frexp/ldexp form did:
+// every kind of double, and ten-byte patterns no double writes (exponents
+// beyond the double range, unnormalised mantissas, bits a double cannot hold).
+TEST(Extended80, MatchesTheFirstFormOnEveryKindOfInput)
+{
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> doubles = {0.0, -0.0, kInf, -kInf, kNaN, -kNaN,
+                                   std::numeric_limits<double>::signaling_NaN(), kMinSubnormal, -kMinSubnormal,
+                                   DBL_MIN, -DBL_MIN, DBL_MAX, -DBL_MAX, FromBits(0x000FFFFFFFFFFFFFull),
+                                   FromBits(0x7FF0000000000001ull), FromBits(0xFFFFFFFFFFFFFFFFull)};
+    std::mt19937_64 rng(77);
+    for (int i = 0; i < 400000; ++i)
+    {
+        const std::uint64_t bits = rng();
+        doubles.push_back(FromBits(bits));
+        doubles.push_back(FromBits(bits & 0x800FFFFFFFFFFFFFull));   // subnormal
+    }
+    for (const double x : doubles)
+    {
+        const Extended80::Bytes expected = Extended80Reference::Encode(x);
+        ASSERT_EQ(expected, Extended80::Encode(x)) << std::hexfloat << x;
+        ASSERT_EQ(Bits(Extended80Reference::Decode(expected)), Bits(Extended80::Decode(expected)))
+            << std::hexfloat << x;
+    }
+
+    for (int i = 0; i < 800000; ++i)
+    {
+        std::uint64_t mantissa = rng();
+        const std::uint64_t pick = rng();
+        const unsigned sign = (pick >> 20 & 1) << 15;
+        // Anywhere, then near the double's subnormal, normal and overflow edges.
+        const unsigned edges[4] = {static_cast<unsigned>(pick & 0x7FFF), 15280 + unsigned(pick % 200),
+                                   15229 + unsigned(pick % 200), 17366 + unsigned(pick % 80)};
+        const unsigned exponent = edges[i % 4] | sign;
+        if (i % 8 == 5)
+            mantissa &= ~0x7FFull;
+        if (i % 16 == 7)
+            mantissa &= ~(1ull << 63);
+        if (i % 32 == 9)
+            mantissa >>= (pick >> 30) % 64;
+        Extended80::Bytes b;
+        b[0] = static_cast<unsigned char>(exponent >> 8);
+        b[1] = static_cast<unsigned char>(exponent);
+        for (int k = 0; k < 8; ++k)
+            b[2 + k] = static_cast<unsigned char>(mantissa >> (56 - 8 * k));
+        ASSERT_EQ(Bits(Extended80Reference::Decode(b)), Bits(Extended80::Decode(b)))
+            << exponent << " " << mantissa;
     }
 }

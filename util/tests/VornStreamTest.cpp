@@ -362,3 +362,57 @@ TEST(VornInputStream, DerivedStreamServesEveryReaderAndStopsAtFirstFailure)
     EXPECT_EQ(t, "kept");
     EXPECT_LE(huge.reads, 3);
 }
+
+namespace
+{
+// Takes at most `room` bytes, like a full disk.
+class SmallBuffer : public std::streambuf
+{
+public:
+    explicit SmallBuffer(std::size_t room) : bytes(room) { setp(bytes.data(), bytes.data() + bytes.size()); }
+    std::size_t Written() const { return static_cast<std::size_t>(pptr() - pbase()); }
+
+private:
+    std::vector<char> bytes;
+};
+
+class SyncCounter : public std::stringbuf
+{
+public:
+    int syncs = 0;
+
+protected:
+    int sync() override
+    {
+        ++syncs;
+        return 0;
+    }
+};
+} // namespace
+
+// Writes skip the stream's sentry only where it would do nothing: a short
+// write still marks the stream bad, a tied stream is still flushed first, a
+// failed stream still takes nothing.
+TEST(VornOutputStream, WritesKeepTheStreamRules)
+{
+    SmallBuffer full(15);
+    std::ostream fullStream(&full);
+    VornOutputStream out(fullStream);
+    out.WriteDouble(1.0);
+    EXPECT_TRUE(out.good());
+    out.WriteDouble(2.0);
+    EXPECT_FALSE(out.good());
+    EXPECT_TRUE(fullStream.bad());
+    out.WriteDouble(3.0);
+    EXPECT_EQ(15u, full.Written());
+
+    SyncCounter counter;
+    std::ostream tiedTo(&counter);
+    SmallBuffer target(64);
+    std::ostream tiedStream(&target);
+    tiedStream.tie(&tiedTo);
+    VornOutputStream tied(tiedStream);
+    tied.WriteDouble(1.0);
+    EXPECT_EQ(10u, target.Written());
+    EXPECT_EQ(1, counter.syncs);
+}

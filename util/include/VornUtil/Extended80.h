@@ -3,8 +3,8 @@
 #include <array>
 
 // The 10-byte IEEE 754 extended-precision form in which every saved file
-// stores doubles, most significant byte first. Built from frexp/ldexp so the
-// bytes are the same on every host, whatever its long double is.
+// stores doubles, most significant byte first. Built from the double's bit
+// fields, so the bytes are the same on every host, whatever its long double is.
 class Extended80
 {
 public:
