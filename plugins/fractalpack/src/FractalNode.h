@@ -14,6 +14,7 @@
 #include "SpectralFactors.h"
 #include "VornCore/Function.h"
 #include "VornCore/Noise.h"
+#include "VornCore/OctaveStep.h"
 #include "VornUtil/Vec4d.h"
 
 struct ParamSpec;
@@ -171,8 +172,8 @@ private:
     double RunOctaves(const Noise& basis, const Vec4d& q, double count, const double* own, FunContext* ctx) const;
     template <class Rule, int D> void RunBlock(const OctaveBlock& block) const;
     template <class Rule, int D> void RunTile(const OctaveBlock& tile) const;
-    // Scales and (where switched on) rotates the position to the next octave.
-    template <int D, class P> void StepOctave(P& x) const;
+    // Scales and (where switched on) rotates n positions to the next octave.
+    template <int D, class P> void StepOctaves(P* x, int n) const;
 
     const FractalLayout& layout;
     int domain = 3;
@@ -205,43 +206,12 @@ constexpr std::array<DomainLoops, 4> FractalNode::LoopsOf()
 }
 
 template <int D, class P>
-void FractalNode::StepOctave(P& x) const
+void FractalNode::StepOctaves(P* x, int n) const
 {
-    // cos and sin of one radian, as the nodes have always used them
-    constexpr double C = 0.540302305;
-    constexpr double S = 0.841470984;
     if constexpr (D == 1)
-    {
-        x *= lacunarity;
-    }
+        OctaveStep::Step(x, n, lacunarity);
     else
-    {
-        for (int k = 0; k < D; ++k)
-            x[k] *= lacunarity;
-        if (!rotate)
-            return;
-        const double x0 = x.x;
-        x.x = C * x0 + S * x.y;
-        const double t = C * x.y - S * x0;
-        if constexpr (D == 2)
-        {
-            x.y = t;
-        }
-        else
-        {
-            x.y = C * t + S * x.z;
-            const double u = C * x.z - S * t;
-            if constexpr (D == 3)
-            {
-                x.z = u;
-            }
-            else
-            {
-                x.z = C * u + S * x.w;
-                x.w = C * x.w - S * u;
-            }
-        }
-    }
+        OctaveStep::Step(x, n, lacunarity, rotate != 0);
 }
 
 template <class Rule, int D>
@@ -254,7 +224,7 @@ double FractalNode::RunOctaves(const Noise& basis, const Vec4d& q, double count,
     for (int i = 0; run.Needs(i); ++i)
     {
         if (i > 0)
-            StepOctave<D>(x);
+            StepOctaves<D>(&x, 1);
         run.Take(i, BasisValue(basis, x, ctx), factors);
     }
     return run.Value(basis);
@@ -281,12 +251,12 @@ void FractalNode::RunTile(const OctaveBlock& tile) const
     double most = 0.0;
     for (int e = 0; e < n; ++e)
     {
+        x[e] = BasisPoint<D>::From(tile.Counted(e) ? tile.start[e] : Vec4d(0.0));
         if (!tile.Counted(e))
             continue;
         const double count = tile.counts[e];
         runs[e] = OctaveRun<Rule>(Rule(tile.Own(e).data()), count,
                                   RoughnessExponent(factors, count, &tile.contexts[e]));
-        x[e] = BasisPoint<D>::From(tile.start[e]);
         most = std::max(most, count);
     }
     for (int i = 0; i < most; ++i)
@@ -295,13 +265,12 @@ void FractalNode::RunTile(const OctaveBlock& tile) const
             BasisBlock(*tile.basis, &x[first], &values[first], m, &tile.contexts[first]);
         });
         for (int e = 0; e < n; ++e)
-        {
-            if (!tile.Needs(e, i))
-                continue;
-            runs[e].Take(i, values[e], factors);
-            if (tile.Needs(e, i + 1))
-                StepOctave<D>(x[e]);
-        }
+            if (tile.Needs(e, i))
+                runs[e].Take(i, values[e], factors);
+        // Elements past their last octave move along too: the step is one
+        // vector kernel over the tile, and their positions are not read again.
+        if (i + 1 < most)
+            StepOctaves<D>(x.get(), n);
     }
     for (int e = 0; e < n; ++e)
         if (tile.Counted(e))

@@ -1,0 +1,68 @@
+// Every instruction-set path of the kernels gives every fractal node the
+// same bits, per point and in blocks, in every input domain.
+
+#include <cstring>
+
+#include "FractalTestSupport.h"
+#include "VornCore/GradientNoise.h"
+#include "VornCore/SimdDispatch.h"
+
+namespace
+{
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+struct Evaluated
+{
+    std::vector<double> block;
+    std::vector<Vec4d> vectors;
+    std::vector<double> points;
+};
+} // namespace
+
+TEST_P(EachNode, EveryKernelPathGivesTheSameBits)
+{
+    constexpr int nx = 61, ny = 7;   // rows that are no multiple of any lane count
+    const SimdPath startPath = SimdDispatch::Active();
+    node->SetSubPlug(0, new GradientNoise);
+    PositionFunction position;
+    ASSERT_TRUE(node->GetParam(FractalNode::PositionIndex)->SetFunction(&position));
+    SetValue(*node, FractalNode::LargestFeatureIndex, Vec4d(3.0));
+    SetValue(*node, FractalNode::DetailIndex, 2.5);
+    std::vector<FunContext> block;
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x)
+            block.push_back(Point(-7.3 + 0.021 * x, 4.1 + 0.03 * y, 0.7 * y - 0.013 * x, 0.002 + 0.0001 * x));
+    block[17].evaluate = 0;
+    for (const int domain : {1, 2, 3, 4})
+    {
+        SCOPED_TRACE(domain);
+        SetValue(*node, GetParam().inputDomain, domain);
+        std::vector<Evaluated> byPath;
+        for (const SimdPath path : SimdDispatch::SupportedPaths())
+        {
+            ASSERT_TRUE(SimdDispatch::Use(path));
+            Evaluated e{std::vector<double>(block.size()), std::vector<Vec4d>(block.size()), {}};
+            node->SIMDEval(e.block.data(), block.data(), nx, ny);
+            node->SIMDEval(e.vectors.data(), block.data(), nx, ny);
+            for (int i = 0; i < nx * ny; i += 13)
+            {
+                double v = 0.0;
+                node->Eval(v, &block[static_cast<std::size_t>(i)]);
+                e.points.push_back(v);
+            }
+            byPath.push_back(std::move(e));
+        }
+        for (std::size_t p = 1; p < byPath.size(); ++p)
+        {
+            SCOPED_TRACE(SimdDispatch::Name(SimdDispatch::SupportedPaths()[p]));
+            EXPECT_TRUE(SameBits(byPath[0].block, byPath[p].block));
+            EXPECT_TRUE(SameBits(byPath[0].vectors, byPath[p].vectors));
+            EXPECT_TRUE(SameBits(byPath[0].points, byPath[p].points));
+        }
+    }
+    SimdDispatch::Use(startPath);
+}
