@@ -1,0 +1,171 @@
+#pragma once
+
+#include "VornUI/VornControl.h"
+
+#include <wx/bitmap.h>
+#include <wx/cursor.h>
+#include <wx/timer.h>
+
+#include <string>
+
+class VornEditInfo;
+
+// The one-line text box. It keeps its value as UTF-8 text stored as typed,
+// normalises it by its edit style only when the value is committed (Enter,
+// focus loss after a change, SetText) and reports commits to its group as a
+// StringValChanged hint. It draws everything itself on a work bitmap,
+// optionally over a skin bitmap. Positions (caret, selection) count
+// characters, never bytes.
+class VornEdit : public VornControl
+{
+public:
+    enum EDITSTYLE
+    {
+        EDITSTYLE_INT = 0,
+        EDITSTYLE_REAL = 1,
+        EDITSTYLE_STRING = 2,
+        EDITSTYLE_PASSWORD = 3,
+        EDITSTYLE_REAL2 = 4,
+        EDITSTYLE_SHORT = 5,
+        EDITSTYLE_LONGITUDE = 6,
+        EDITSTYLE_LATITUDE = 7,
+        EDITSTYLE_DEGREES = 8,
+        EDITSTYLE_FILE = 9,
+        EDITSTYLE_DIRECTORY = 10
+    };
+
+    // Characters a short box keeps.
+    static constexpr int ShortLength = 5;
+    enum
+    {
+        CaretTimerId = 101,
+        ScrollTimerId = 102
+    };
+
+    VornEdit();
+    // The skinned box: sized to the backing bitmap (or the skin's text area).
+    VornEdit(const wxBitmap* backing, VornEditInfo& skin, int x, int y, wxWindow* parent, int id,
+             bool editable, int style, VornControlGroup* group, long windowStyle);
+    // The plain box: a string box, not editable until SetEditable.
+    VornEdit(int x, int y, int w, int h, wxWindow* parent, const wxColour& textColour,
+             const wxColour& background, int id, VornControlGroup* group, long windowStyle);
+    ~VornEdit() override;
+
+    using VornControl::Create;
+    virtual bool Create(int x, int y, int w, int h, wxWindow* parent, const wxColour& textColour,
+                        const wxColour& background, int id, VornControlGroup* group,
+                        long windowStyle);
+    virtual bool Create(const wxBitmap* backing, VornEditInfo& skin, int x, int y, wxWindow* parent,
+                        int id, bool editable, int style, VornControlGroup* group,
+                        long windowStyle);
+    // Ignored while the box has the focus unless changes in focus are allowed.
+    virtual void SetText(const std::string& text, bool notify);
+    virtual void GetText(std::string& out);
+    virtual void SetEditable(bool editable);
+    virtual bool IsEditable();
+
+    bool IsTabbable() override;
+    void TabSetFocus() override;
+    void OnDraw(wxDC* dc) override;
+
+    // Must not be null. The window keeps its size.
+    void SetNewBackingBitmap(const wxBitmap* backing);
+    // Nests: each true needs a false before the flag clears.
+    void SetAllowChangeInFocus(bool allow);
+    bool GetAllowChangeInFocus() const { return allowChangeInFocus; }
+    void SetBlankMode(bool blank) { blankMode = blank; }
+    bool GetBlankMode() const { return blankMode; }
+    void ForceRightAllign(bool right) { rightAlign = right; }
+    void SetBackgroundCol(const wxColour& colour);
+
+    int GetEditStyle() const { return editStyle; }
+    int GetCaret() const { return caret; }
+    void GetSelection(int& start, int& end) const;
+    int GetScroll() const { return scroll; }
+    bool IsModified() const { return modified; }
+    void GetTextArea(int& left, int& top, int& width, int& height) const;
+
+protected:
+    // Rewrites the copy of the text about to be reported; the stored text
+    // is not affected.
+    virtual void DoSendTranslation(std::string& value);
+    // The printf format of the real style.
+    virtual std::string GetFloatPrecision();
+    bool IThinkIHaveFocus() const { return hasFocus; }
+
+    void OnVornKeyDown(wxKeyEvent& event) override;
+    void OnVornKeyUp(wxKeyEvent& event) override;
+    void OnCaptureLost() override;
+
+private:
+    void Init();
+    void CreateTimers();
+    void CheckFormating();
+    // The text the box shows without the focus, by its style.
+    std::string DisplayText() const;
+    // Nearest character boundary of the text to x, measured from the text
+    // origin.
+    int MapMouseToCharacter(const wxString& text, int x);
+    int TextWidth(const wxString& text) const;
+    int TextWidth(const std::string& text, int characters) const;
+    void CommitEnter();
+    void SendValue(bool byProgram);
+
+    // Editing on the working copy of the key handlers.
+    void DeleteSelection(std::string& work);
+    void CaretScrollStep(const std::string& work);
+    void Copy();
+    void Cut(std::string& work);
+    void Paste(std::string& work);
+    bool PutOnClipboard(const std::string& work);
+    bool InTextArea(int x, int y) const;
+    void EmptySelectionAtCaret();
+
+    void LocalChar(wxKeyEvent& event);
+    void LocalLeftDown(wxMouseEvent& event);
+    void LocalLeftUp(wxMouseEvent& event);
+    void LocalLeftDClick(wxMouseEvent& event);
+    void LocalMotion(wxMouseEvent& event);
+    void LocalEnterWindow(wxMouseEvent& event);
+    void LocalLeaveWindow(wxMouseEvent& event);
+    void LocalTimer(wxTimerEvent& event);
+    void ShooftyTimer(wxTimerEvent& event);
+    void LocalSetFocus(wxFocusEvent& event);
+    void LocalKillFocus(wxFocusEvent& event);
+    void LocalOnSize(wxSizeEvent& event);
+
+    bool allowChangeInFocus = false;
+    int allowChangeCount = 0;
+    int editStyle = EDITSTYLE_STRING;
+    bool blankMode = false;
+    bool rightAlign = false;
+    bool firstClickOnDisplayForm = false;
+    std::string text;
+    wxBitmap work;
+    wxTimer caretTimer;
+    wxCursor textCursor;
+    wxTimer scrollTimer;
+    wxMouseEvent savedMouseEvent;
+    const wxBitmap* backing = nullptr;
+    bool editable = false;
+    int caret = 0;
+    int selStart = 0;
+    int selEnd = 0;
+    int scroll = 0;
+    bool dragging = false;
+    bool mouseOver = false;
+    bool hasFocus = false;
+    bool caretVisible = true;
+    bool cursorShown = false;
+    int textLeft = 0;
+    int textWidth = 0;
+    int textTop = 0;
+    int textHeight = 0;
+    wxColour selectionColour;
+    wxColour textColour;
+    wxColour backgroundColour;
+    bool readOnlyRightAlign = false;
+    bool modified = true;
+
+    wxDECLARE_EVENT_TABLE();
+};
