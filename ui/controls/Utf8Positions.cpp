@@ -1,6 +1,11 @@
 #include "VornUI/Utf8Positions.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+
+#include <wx/string.h>
 
 namespace
 {
@@ -84,6 +89,19 @@ bool IsTypable(long code)
         return true;
     return code >= 0xA0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)
            && (code & 0xFFFE) != 0xFFFE;
+}
+
+std::string Lower(const std::string& text)
+{
+    // The "C" locale folds ASCII only; C.UTF-8 knows every letter.
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    std::string out;
+    for (const wxUniChar c : wxString::FromUTF8(text.data(), text.size()))
+    {
+        const auto code = static_cast<wint_t>(c.GetValue());
+        out += Encode(static_cast<unsigned long>(unicode != nullptr ? towlower_l(code, unicode) : std::towlower(code)));
+    }
+    return out;
 }
 
 std::string Encode(unsigned long code)

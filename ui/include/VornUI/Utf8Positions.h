@@ -22,6 +22,8 @@ std::string Insert(const std::string& text, int position, const std::string& ins
 // What typing may insert: printable ASCII and every character beyond the C1
 // controls, except surrogates and non-characters.
 bool IsTypable(long code);
+// Lower case by the Unicode tables, whatever the process locale.
+std::string Lower(const std::string& text);
 // The character as UTF-8.
 std::string Encode(unsigned long code);
 } // namespace utf8pos

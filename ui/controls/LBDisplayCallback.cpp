@@ -1,0 +1,3 @@
+#include "VornUI/LBDisplayCallback.h"
+
+LBDisplayCallback::~LBDisplayCallback() = default;

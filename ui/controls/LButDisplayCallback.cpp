@@ -1,0 +1,3 @@
+#include "VornUI/LButDisplayCallback.h"
+
+LButDisplayCallback::~LButDisplayCallback() = default;

@@ -1,0 +1,84 @@
+#include "VornUI/VornListButton.h"
+
+#include "VornUI/LButDisplayCallback.h"
+#include "VornUI/VornControlGroup.h"
+
+VornListButton::VornListButton() = default;
+
+VornListButton::VornListButton(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, wxFont& listFont,
+                               int id, VornControlGroup* group, long style)
+    : VornPushButton(listSkin.imageCache, x, y, parent, id, group, style), font(listFont), hasFont(true)
+{
+    skin = listSkin;
+}
+
+VornListButton::VornListButton(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, int id,
+                               VornControlGroup* group, long style)
+    : VornPushButton(listSkin.imageCache, x, y, parent, id, group, style)
+{
+    skin = listSkin;
+}
+
+VornListButton::~VornListButton()
+{
+    HideExpandedBox();
+}
+
+bool VornListButton::Create(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, wxFont& listFont, int id,
+                            VornControlGroup* group, long style)
+{
+    dropDown = nullptr;
+    items.clear();
+    selected = -1;
+    skin = listSkin;
+    font = listFont;
+    hasFont = true;
+    return VornPushButton::Create(skin.imageCache, x, y, parent, id, group, style);
+}
+
+bool VornListButton::Create(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, int id,
+                            VornControlGroup* group, long style)
+{
+    dropDown = nullptr;
+    items.clear();
+    selected = -1;
+    skin = listSkin;
+    hasFont = false;
+    return VornPushButton::Create(skin.imageCache, x, y, parent, id, group, style);
+}
+
+void VornListButton::SetSelected(int index, bool notify)
+{
+    if (index >= GetCount())
+        return;
+    selected = index < 0 ? -1 : index;
+    if (GetGroup() != nullptr && notify)
+    {
+        const auto alive = Watch();
+        GetGroup()->ControlSelected(GetId(), this);
+        if (alive.expired())
+            return;
+    }
+    Refresh(false);
+}
+
+void VornListButton::OnCleared()
+{
+    Refresh(false);
+}
+
+void VornListButton::OnMouseButton()
+{
+    // The pressed look follows the button as for any image button.
+    SetButtonDown(GetMouseDown());
+    if (dropDown != nullptr || !GetMouseOver() || !GetMouseDown())
+        return;
+    if (displayCallback != nullptr)
+    {
+        const auto alive = Watch();
+        displayCallback->UpDateData(this);
+        if (alive.expired())
+            return;
+    }
+    OpenDropDown(this, skin.textWidth > 0 ? skin.textWidth : GetWidth(), font, hasFont);
+}
