@@ -254,7 +254,7 @@ void VornMenu::ClearAll()
         if (entry->GetGroup() != nullptr)
             entry->GetGroup()->DeRegister(static_cast<unsigned>(entry->GetId()), false);
     entries.clear();
-    SetClientSize(frameWidth, 1);
+    SetFrameSize(frameWidth, 1);
     nextRow = 1;
     Refresh(false);
 }
