@@ -1,6 +1,8 @@
 // Writes the grey masks that the authored skin scripts compose their images
 // from: white shapes on black, anti-aliased by 4 x 4 supersampling. The
 // scripts colour them with "map" and "mapmask".
+#include "TextWidgetArt.h"
+
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/init.h>
@@ -66,7 +68,8 @@ void Usage()
 {
     std::printf("Usage: skin-art OUTPUT_FOLDER\n"
                 "Writes the grey masks of the authored skins (PNG, white shapes on black)\n"
-                "into OUTPUT_FOLDER, normally resources/Generic.\n");
+                "and the colour art of the text and choice widgets into OUTPUT_FOLDER,\n"
+                "normally resources/Generic.\n");
 }
 }  // namespace
 
@@ -99,5 +102,6 @@ int main(int argc, char** argv)
     ok = WriteMask(folder, "scroll_chevron_down_mask.png", 11, 24, Chevron(14.5, 11.0)) && ok;
     ok = WriteMask(folder, "menu_dot_ring_mask.png", 12, 12, ring) && ok;
     ok = WriteMask(folder, "menu_dot_fill_mask.png", 12, 12, disc) && ok;
+    ok = WriteTextWidgetArt(folder) && ok;
     return ok ? 0 : 1;
 }

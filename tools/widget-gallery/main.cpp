@@ -120,7 +120,10 @@ private:
         assets->SetPlatform("Windows");
         assets->SetAssetLoader(std::move(loader));
         if (assets->LoadAssets())
+        {
             assets->LoadColourData("vorn_colours.txt");
+            assets->LoadFontData("vorn_fonts.txt");
+        }
     }
 
     void Start()

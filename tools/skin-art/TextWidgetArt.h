@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// Writes the colour art of the edit box, list box, list button and the
+// drop-down's selection dot into folder; false after reporting a failure.
+bool WriteTextWidgetArt(const std::string& folder);
