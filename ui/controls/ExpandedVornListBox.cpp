@@ -65,6 +65,9 @@ ExpandedVornListBox::~ExpandedVornListBox()
 void ExpandedVornListBox::Open()
 {
     Show(true);
+    // GTK forgets the size given at creation for a frame without
+    // decorations: give it again once the frame exists on the display.
+    SetSize(wxSize(width, visibleHeight + 2));
     Raise();
     SetFocus();
     // Held for the whole life of the list: a press anywhere outside it then

@@ -2,7 +2,10 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUI/FileAssetLoader.h"
+#include "VornUI/MENUITEM.h"
 #include "VornUI/VornBitmapACache.h"
+#include "VornUI/VornEditInfo.h"
+#include "VornUI/VornListBoxInfo.h"
 #include "VornUI/VornwxBitmapCache.h"
 
 #include <gmock/gmock.h>
@@ -191,5 +194,23 @@ TEST_F(SkinLoadingTest, AuthoredResourcesLoad)
     ASSERT_TRUE(shipped.LoadImagesCached("mui_frame_menu_dot.sts", dot));
     EXPECT_THAT(States(*dot), ElementsAre(2, 3, 4, 5));
     EXPECT_EQ(dot->GetWidth(), 12);
+
+    const wxBitmap* field = nullptr;
+    VornEditInfo edit;
+    ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_edit_box.sts", field, edit));
+    EXPECT_EQ(field->GetWidth(), 160);
+    EXPECT_EQ(edit.left + edit.width, 154);
+    VornListBoxInfo list;
+    ASSERT_TRUE(shipped.LoadListBoxCached("mui_list_box.lbs", list));
+    EXPECT_THAT(States(*list.imageCache), ElementsAre(3, 4));
+    EXPECT_NE(list.selDot, nullptr);
+    EXPECT_EQ(list.maxDropHeight, 220);
+    VornListBoxInfo button;
+    ASSERT_TRUE(shipped.LoadListBoxCached("mui_list_button.lbs", button));
+    EXPECT_THAT(States(*button.imageCache), ElementsAre(2, 5, 7, 9));
+    EXPECT_EQ(button.textWidth, 160);
+    std::vector<MENUITEM> items;
+    ASSERT_TRUE(shipped.LoadMenuText("gallery_menu.mnu", items));
+    EXPECT_EQ(items.size(), 9u);
     EXPECT_THAT(Warnings(), IsEmpty());
 }

@@ -6,6 +6,7 @@
 #include "VornUI/VornWindowKeyEvent.h"
 
 #include <wx/dcmemory.h>
+#include <wx/uiaction.h>
 
 #include <string>
 #include <vector>
@@ -449,4 +450,28 @@ TEST_F(VornEditTest, TabMovesToTheNextEditableBoxSelectingAll)
     Key(first, WXK_TAB);
     EXPECT_EQ(State(third), (std::vector<int>{0, 0, 3}));
     EXPECT_EQ(Text(first), "x") << "Tab is not typed";
+}
+
+// The whole way from the X server: key presses through the GUI library,
+// which must turn the keys the box lets through into characters.
+TEST_F(VornEditTest, RealKeyboardTypingThroughTheDisplay)
+{
+    WordGroup group;
+    VornEdit* box = Box(VornEdit::EDITSTYLE_STRING, &group);
+    frame->Raise();
+    box->SetFocus();
+    Pump(50);
+    ASSERT_EQ(wxWindow::FindFocus(), box) << "the display gave the box no keyboard focus";
+    wxUIActionSimulator keys;
+    keys.Text("Hi there");
+    Pump(50);
+    keys.Char(WXK_LEFT, wxMOD_SHIFT);
+    keys.Char(WXK_LEFT, wxMOD_SHIFT);
+    keys.Char('x', wxMOD_CONTROL);
+    keys.Char(WXK_HOME);
+    keys.Char('v', wxMOD_CONTROL);
+    keys.Char(WXK_RETURN);
+    Pump(50);
+    EXPECT_EQ(Text(box), "reHi the");
+    EXPECT_EQ(group.words, (std::vector<std::string>{"selected", "value:reHi the", "enter"}));
 }

@@ -8,6 +8,7 @@
 #include "VornUI/VornListButton.h"
 
 #include <wx/dcmemory.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 #include <string>
@@ -407,5 +408,42 @@ TEST_F(ListTest, ListButtonReportsOnlyTheChoice)
     EXPECT_EQ(button->GetSelected(), 2);
     EXPECT_EQ(button->GetItemText(button->GetSelected()), "Orbit");
     button->SetSelected(0, false);
+    EXPECT_EQ(group.words.size(), 1u);
+}
+
+// The whole way from the X server: the real pointer opens the list, picks
+// an item, and a press outside a reopened list closes it.
+TEST_F(ListTest, RealPointerOpensPicksAndClosesOutside)
+{
+    WordGroup group;
+    VornListBox* box = Box(Planets, &group);
+    frame->Raise();
+    Pump(30);
+    const wxPoint boxOnScreen = frame->ClientToScreen(box->GetPosition());
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(boxOnScreen + wxPoint(20, 8));
+    pointer.MouseClick();
+    Pump(50);
+    ExpandedVornListBox* list = box->GetDropDown();
+    ASSERT_NE(list, nullptr);
+    const wxPoint listOnScreen = list->GetScreenPosition();
+    pointer.MouseMove(listOnScreen + wxPoint(30, ItemMiddle(list, box, 4)));
+    Pump(30);
+    EXPECT_EQ(list->GetHighlighted(), 4);
+    pointer.MouseClick();
+    Pump(50);
+    EXPECT_EQ(box->GetSelected(), 4);
+    EXPECT_EQ(group.words, (std::vector<std::string>{"selected"}));
+    EXPECT_EQ(box->GetDropDown(), nullptr);
+
+    pointer.MouseMove(boxOnScreen + wxPoint(20, 8));
+    pointer.MouseClick();
+    Pump(50);
+    ASSERT_NE(box->GetDropDown(), nullptr);
+    pointer.MouseMove(boxOnScreen + wxPoint(BoxWidth + 60, 8));
+    pointer.MouseClick();
+    Pump(50);
+    EXPECT_EQ(box->GetDropDown(), nullptr);
+    EXPECT_EQ(box->GetSelected(), 4);
     EXPECT_EQ(group.words.size(), 1u);
 }
