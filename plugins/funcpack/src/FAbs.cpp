@@ -1,0 +1,3 @@
+#include "FAbs.h"
+
+FAbs::FAbs() : UnaryNode(Identity, 1, Inputs) {}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "FuncPlug.h"
+#include "TypedNode.h"
+
+// "Base" raised to the power "Exponent" (the C library's pow with its special
+// cases: a negative base with a fractional exponent gives not-a-number, 0^0
+// is 1, +0 to a negative power is +infinity), in every component of vectors,
+// colours and quaternions; ints truncate toward zero; text is the base's.
+class FPow : public TypedNode<FPow>
+{
+public:
+    static constexpr NodeIdentity Identity{0x10015, "Power", "Power", MathNodes, 0};
+    static constexpr FollowingInput Inputs[] = {{0, "Base"}};
+    enum Input
+    {
+        BaseIndex = 0,
+        ExponentIndex = 1
+    };
+    static constexpr double DefaultExponent = 2.0;
+
+    FPow();
+    ~FPow() override;
+
+    void Point(int& r, FunContext* c);
+    void Point(std::string& r, FunContext* c);
+    template <class T>
+    void Point(T& r, FunContext* c);
+
+    void Block(std::string* r, FunContext* b, int nx, int ny);
+    template <class T>
+    void Block(T* r, FunContext* b, int nx, int ny);
+};
+
+class FPowPlug final : public FuncPlug<FPow>
+{
+};
