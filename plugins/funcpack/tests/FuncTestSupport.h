@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "VornCore/FunContext.h"
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
 
 // A core without plug-ins; every test leaves its scratch stack balanced.
 class FuncNodeTest : public ::testing::Test
@@ -74,14 +78,19 @@ bool Same(const T& a, const T& b)
 }
 
 inline std::string Show(int v) { return std::to_string(v); }
-inline std::string Show(double v) { return std::to_string(v); }
+inline std::string Show(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
 inline std::string Show(const std::string& v) { return '"' + v + '"'; }
 template <class T>
 std::string Show(const T& v)
 {
     std::string s = "(";
     for (int i = 0; i < Components<T>::count; ++i)
-        s += (i ? ", " : "") + std::to_string(v[i]);
+        s += (i ? ", " : "") + Show(v[i]);
     return s + ")";
 }
 
@@ -94,4 +103,61 @@ void ExpectPointAndBlock(Function& f, const T& expected)
     EXPECT_TRUE(Same(expected, point)) << "point: expected " << Show(expected) << ", got " << Show(point);
     for (const T& v : BlockAs<T>(f))
         EXPECT_TRUE(Same(expected, v)) << "block: expected " << Show(expected) << ", got " << Show(v);
+}
+
+// The same within a tolerance per component, for results of rounded arithmetic.
+template <class T>
+void ExpectPointAndBlockNear(Function& f, const T& expected, double tolerance)
+{
+    std::vector<T> results = BlockAs<T>(f);
+    results.push_back(EvalAs<T>(f));
+    for (const T& v : results)
+        for (int i = 0; i < Components<T>::count; ++i)
+            EXPECT_NEAR(expected[i], v[i], tolerance) << "component " << i << " of " << Show(v);
+}
+
+// A driving node for tests: a value that varies with the position of the
+// point, different in every component, in each of the nine types.
+class RampSource : public Function
+{
+public:
+    explicit RampSource(double offset = 0.0) : offset(offset) {}
+
+    void Eval(std::string& r, FunContext* c) override { r = "t" + std::to_string(Index(c)); }
+    void Eval(ColorA& r, FunContext* c) override { r = ColorA(At(c, 0), At(c, 1), At(c, 2), At(c, 3)); }
+    void Eval(Color& r, FunContext* c) override { r = Color(At(c, 0), At(c, 1), At(c, 2)); }
+    void Eval(Quaternion& r, FunContext* c) override { r = Quaternion(At(c, 0), At(c, 1), At(c, 2), At(c, 3)); }
+    void Eval(Vec4d& r, FunContext* c) override { r = Vec4d(At(c, 0), At(c, 1), At(c, 2), At(c, 3)); }
+    void Eval(Vec3d& r, FunContext* c) override { r = Vec3d(At(c, 0), At(c, 1), At(c, 2)); }
+    void Eval(Vec2d& r, FunContext* c) override { r = Vec2d(At(c, 0), At(c, 1)); }
+    void Eval(double& r, FunContext* c) override { r = At(c, 0); }
+    void Eval(int& r, FunContext* c) override { r = static_cast<int>(std::floor(At(c, 0) * 7.0)); }
+
+    void SetActiveFlag(int a) { active = a; }
+
+private:
+    int Index(const FunContext* c) const { return static_cast<int>(c->position.x * 10.0 + c->position.y * 100.0); }
+    double At(const FunContext* c, int component) const
+    {
+        return offset + std::sin(c->position.x * (1.3 + component) + c->position.y * 0.7 * (component + 1)) * 2.5;
+    }
+
+    double offset;
+};
+
+// The node's parameter record.
+inline std::string SavedRecord(Function& f)
+{
+    std::ostringstream bytes;
+    VornOutputStream out(bytes);
+    EXPECT_TRUE(f.Save(out));
+    return bytes.str();
+}
+
+// Loads a parameter record into the node; its answer.
+inline int LoadRecord(Function& f, const std::string& record)
+{
+    std::istringstream bytes(record);
+    VornInputStream in(bytes);
+    return f.Load(in);
 }
