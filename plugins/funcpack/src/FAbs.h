@@ -18,8 +18,8 @@ public:
 
     static double Component(double v) { return std::fabs(v); }
     static void QuaternionRule(Quaternion& q) { q.w = std::fabs(q.w); }
-    static int IntFromInt(int v) { return v < 0 ? WrapNeg(v) : v; }
-    static int IntFromDouble(double v) { return IntFromInt(TruncToInt(v)); }
+    using IntSource = int;
+    static int IntRule(int v) { return v < 0 ? WrapNeg(v) : v; }
 };
 
 class FAbsPlug final : public FuncPlug<FAbs>

@@ -7,7 +7,6 @@
 
 namespace
 {
-void Raise(int& v, double e) { v = TruncToInt(std::pow(static_cast<double>(v), e)); }
 void Raise(double& v, double e) { v = std::pow(v, e); }
 template <class T>
 void Raise(T& v, double e)
@@ -39,6 +38,17 @@ void FPow::Point(T& r, FunContext* c)
     Raise(r, ReadInput<double>(GetParam(ExponentIndex), c));
 }
 
+void FPow::Block(int* r, FunContext* b, int nx, int ny)
+{
+    Scratch<double> bases(b, nx, ny);
+    Scratch<double> exponents(b, nx, ny);
+    ReadInputBlock(GetParam(BaseIndex), bases.get(), b, nx, ny);
+    ReadInputBlock(GetParam(ExponentIndex), exponents.get(), b, nx, ny);
+    const int n = BlockCount(nx, ny);
+    for (int i = 0; i < n; ++i)
+        r[i] = TruncToInt(std::pow(bases[i], exponents[i]));
+}
+
 void FPow::Block(std::string* r, FunContext* b, int nx, int ny) { ReadInputBlock(GetParam(BaseIndex), r, b, nx, ny); }
 
 template <class T>
@@ -59,7 +69,6 @@ template void FPow::Point(Vec4d&, FunContext*);
 template void FPow::Point(Quaternion&, FunContext*);
 template void FPow::Point(Color&, FunContext*);
 template void FPow::Point(ColorA&, FunContext*);
-template void FPow::Block(int*, FunContext*, int, int);
 template void FPow::Block(double*, FunContext*, int, int);
 template void FPow::Block(Vec2d*, FunContext*, int, int);
 template void FPow::Block(Vec3d*, FunContext*, int, int);

@@ -8,7 +8,8 @@
 // "Base" raised to the power "Exponent" (the C library's pow with its special
 // cases: a negative base with a fractional exponent gives not-a-number, 0^0
 // is 1, +0 to a negative power is +infinity), in every component of vectors,
-// colours and quaternions; ints truncate toward zero; text is the base's.
+// colours and quaternions; text is the base's. An int result is the power of
+// the base's real value truncated toward zero, per point and per block alike.
 class FPow : public TypedNode<FPow>
 {
 public:
@@ -29,6 +30,7 @@ public:
     template <class T>
     void Point(T& r, FunContext* c);
 
+    void Block(int* r, FunContext* b, int nx, int ny);
     void Block(std::string* r, FunContext* b, int nx, int ny);
     template <class T>
     void Block(T* r, FunContext* b, int nx, int ny);

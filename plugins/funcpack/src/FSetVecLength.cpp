@@ -33,7 +33,15 @@ void FSetVecLength::Point(T& r, FunContext* c)
     ScaleTo(r, length);
 }
 
-void FSetVecLength::Block(int* r, FunContext* b, int nx, int ny) { ReadInputBlock(GetParam(LengthIndex), r, b, nx, ny); }
+// Truncated from the real length, as per point, whatever drives "Length".
+void FSetVecLength::Block(int* r, FunContext* b, int nx, int ny)
+{
+    Scratch<double> lengths(b, nx, ny);
+    ReadInputBlock(GetParam(LengthIndex), lengths.get(), b, nx, ny);
+    const int n = BlockCount(nx, ny);
+    for (int i = 0; i < n; ++i)
+        r[i] = TruncToInt(lengths[i]);
+}
 
 void FSetVecLength::Block(double* r, FunContext* b, int nx, int ny)
 {

@@ -17,8 +17,13 @@ public:
 
     static double Component(double v) { return v * v; }
     static void QuaternionRule(Quaternion& q) { q = q * q; }
-    static int IntFromInt(int v) { return WrapMul(v, v); }
-    static int IntFromDouble(double v) { return IntFromInt(TruncToInt(v)); }
+    // The value is truncated before it is squared.
+    using IntSource = double;
+    static int IntRule(double v)
+    {
+        const int t = TruncToInt(v);
+        return WrapMul(t, t);
+    }
 };
 
 class FSqrPlug final : public FuncPlug<FSqr>

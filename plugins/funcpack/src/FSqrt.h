@@ -19,8 +19,13 @@ public:
 
     static double Component(double v) { return v >= 0.0 ? std::sqrt(v) : v; }
     static void QuaternionRule(Quaternion& q) { ComponentWise(q); }
-    static int IntFromInt(int v) { return v < 0 ? v : static_cast<int>(std::sqrt(static_cast<double>(v))); }
-    static int IntFromDouble(double v) { return IntFromInt(TruncToInt(v)); }
+    // The value is truncated before its root is taken.
+    using IntSource = double;
+    static int IntRule(double v)
+    {
+        const int t = TruncToInt(v);
+        return t < 0 ? t : static_cast<int>(std::sqrt(static_cast<double>(t)));
+    }
 };
 
 class FSqrtPlug final : public FuncPlug<FSqrt>

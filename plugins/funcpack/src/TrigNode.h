@@ -14,6 +14,6 @@ public:
 
     static double Component(double degrees) { return Self::Of((degrees * 0.005555555555555556) * 3.141592653589793); }
     static void QuaternionRule(Quaternion& q) { q.w = Component(q.w); }
-    static int IntFromDouble(double v) { return TruncToInt(Component(v)); }
-    static int IntFromInt(int v) { return IntFromDouble(static_cast<double>(v)); }
+    using IntSource = double;
+    static int IntRule(double v) { return TruncToInt(Component(v)); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "NodeScratch.h"
 #include "TypedNode.h"
@@ -11,16 +12,18 @@
 // rules as static functions:
 //   Component(double)       -> double, for doubles and every vector and colour component
 //   QuaternionRule(Quaternion&)
-//   IntFromDouble(double)   -> int, the one-point int rule (reads the input as double)
-//   IntFromInt(int)         -> int, the int block rule
-// Text passes the input's text through unchanged.
+//   IntRule(IntSource)      -> int, with IntSource the type the int overloads read
+//                              the input in (int, or double for nodes whose int
+//                              result comes from the input's real value)
+// Text passes the input's text through unchanged. Points and blocks read the
+// input in the same type, so they agree whatever drives it.
 template <class Self>
 class UnaryNode : public TypedNode<Self>
 {
 public:
     using TypedNode<Self>::TypedNode;
 
-    void Point(int& r, FunContext* c) { r = Self::IntFromDouble(ReadInput<double>(this->GetParam(0), c)); }
+    void Point(int& r, FunContext* c) { r = Self::IntRule(ReadInput<typename Self::IntSource>(this->GetParam(0), c)); }
     template <class T>
     void Point(T& r, FunContext* c)
     {
@@ -28,6 +31,23 @@ public:
         Apply(r);
     }
 
+    void Block(int* r, FunContext* b, int nx, int ny)
+    {
+        const int n = BlockCount(nx, ny);
+        if constexpr (std::is_same_v<typename Self::IntSource, int>)
+        {
+            ReadInputBlock(this->GetParam(0), r, b, nx, ny);
+            for (int i = 0; i < n; ++i)
+                r[i] = Self::IntRule(r[i]);
+        }
+        else
+        {
+            Scratch<double> values(b, nx, ny);
+            ReadInputBlock(this->GetParam(0), values.get(), b, nx, ny);
+            for (int i = 0; i < n; ++i)
+                r[i] = Self::IntRule(values[i]);
+        }
+    }
     template <class T>
     void Block(T* r, FunContext* b, int nx, int ny)
     {
@@ -44,7 +64,6 @@ public:
     }
 
 private:
-    static void Apply(int& v) { v = Self::IntFromInt(v); }
     static void Apply(double& v) { v = Self::Component(v); }
     static void Apply(Quaternion& v) { Self::QuaternionRule(v); }
     static void Apply(std::string&) {}

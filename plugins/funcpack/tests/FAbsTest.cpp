@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdlib>
 
 #include "FAbs.h"
 #include "FuncTestSupport.h"
@@ -70,7 +71,7 @@ TEST_F(FAbsTest, InputFollowsTheTypeOfTheDrivenParameter)
     EXPECT_EQ(before, n.GetParam(0));
     n.GetParam(0)->Set(Color(-2.5, -3.0, -4.5), Base());
     EXPECT_EQ(std::fabs(n.GetParam(0)->GetDouble(Base())), EvalAs<double>(n));
-    EXPECT_EQ(3, EvalAs<int>(n));
+    EXPECT_EQ(std::abs(n.GetParam(0)->GetInt(Base())), EvalAs<int>(n));
     EXPECT_EQ(Vec2d(2.5, 3.0), EvalAs<Vec2d>(n));
 
     n.CreateDefaultParameter(1, PT_INT);
