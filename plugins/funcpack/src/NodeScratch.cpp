@@ -4,7 +4,8 @@
 
 MemStack& ScratchStack(FunContext*)
 {
-    // Without a core (tools probing a node) a private stack keeps blocks working.
-    static MemStack fallback;
+    // Without a core (tools probing a node) a stack of the thread's own keeps
+    // blocks working.
+    thread_local MemStack fallback;
     return globalCore ? globalCore->GetMemStack() : fallback;
 }

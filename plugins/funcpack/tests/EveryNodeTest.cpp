@@ -4,6 +4,7 @@
 
 #include "FuncPlugTable.h"
 #include "FuncTestSupport.h"
+#include "VornCore/BlockEvaluator.h"
 #include "VornCore/Plugin.h"
 
 namespace
@@ -51,19 +52,16 @@ bool Close(const T& a, const T& b, double tolerance)
     return true;
 }
 
-class EveryNodeTest : public FuncNodeTest
+// A fresh node of the factory whose type-following inputs are made in T and
+// whose every input is driven by a varying source of its own; the node goes
+// first, before the sources and the parameter it drives.
+template <class T>
+struct DrivenNode
 {
-protected:
-    // Each input of a fresh node driven by its own varying source, the
-    // type-following ones made in T; the 12 per-point results must equal
-    // the block's.
-    template <class T>
-    void ExpectBlockEqualsPoints(int index)
+    explicit DrivenNode(int index) : node(MakeNode(index))
     {
-        SParam<T> target(nullptr, T{});
-        std::vector<std::unique_ptr<RampSource>> sources;
-        std::unique_ptr<Function> node = MakeNode(index);
-        ASSERT_NE(nullptr, node);
+        if (!node)
+            return;
         node->SetOverriddenParam(&target);
         for (int i = 0; i < node->NumParams(); ++i)
         {
@@ -71,6 +69,23 @@ protected:
             if (Param* p = node->GetParam(i))
                 p->SetFunction(sources.back().get());
         }
+    }
+
+    SParam<T> target{nullptr, T{}};
+    std::vector<std::unique_ptr<RampSource>> sources;
+    std::unique_ptr<Function> node;
+};
+
+class EveryNodeTest : public FuncNodeTest
+{
+protected:
+    // The 12 per-point results must equal the block's.
+    template <class T>
+    void ExpectBlockEqualsPoints(int index)
+    {
+        DrivenNode<T> driven(index);
+        Function* node = driven.node.get();
+        ASSERT_NE(nullptr, node);
 
         const auto found = BlockTolerance.find(node->ObjectID());
         const double tolerance = found == BlockTolerance.end() ? 0.0 : found->second;
@@ -89,7 +104,29 @@ protected:
         // An empty block asks nothing of the results and leaves the stack as it was.
         node->SIMDEval(results.data(), block.data(), 0, 3);
         EXPECT_TRUE(core->GetMemStack().Balanced());
-        node.reset();
+    }
+
+    // Bands of a large block evaluated on several threads give what one
+    // block evaluation gives.
+    template <class T>
+    void ExpectBandsEqualOneBlock(int index, BlockEvaluator& evaluator)
+    {
+        constexpr int nx = 64, ny = 64;
+        DrivenNode<T> driven(index);
+        ASSERT_NE(nullptr, driven.node);
+        std::vector<FunContext> block(nx * ny, *Base());
+        for (int y = 0; y < ny; ++y)
+            for (int x = 0; x < nx; ++x)
+                block[static_cast<std::size_t>(y * nx + x)].position = Vec3d(0.05 * x, 0.07 * y, 0.01 * x * y);
+        std::vector<T> alone(block.size()), banded(block.size());
+        driven.node->SIMDEval(alone.data(), block.data(), nx, ny);
+        evaluator.Evaluate(*driven.node, banded.data(), block.data(), nx, ny);
+        for (std::size_t i = 0; i < block.size(); ++i)
+            if (!Same(alone[i], banded[i]))
+            {
+                ADD_FAILURE() << driven.node->TypeName() << " in type " << PTypeOf<T> << " differs at " << i;
+                return;
+            }
     }
 };
 } // namespace
@@ -110,6 +147,20 @@ TEST_F(EveryNodeTest, BlockEqualsPointsInEveryType)
         ExpectBlockEqualsPoints<ColorA>(index);
         ExpectBlockEqualsPoints<std::string>(index);
     }
+}
+
+TEST_F(EveryNodeTest, BandsOnSeveralThreadsEqualOneBlock)
+{
+    BlockEvaluator evaluator(4);
+    for (int index = 0; index < NumFuncPlugs(); ++index)
+    {
+        ExpectBandsEqualOneBlock<int>(index, evaluator);
+        ExpectBandsEqualOneBlock<double>(index, evaluator);
+        ExpectBandsEqualOneBlock<Quaternion>(index, evaluator);
+        ExpectBandsEqualOneBlock<ColorA>(index, evaluator);
+        ExpectBandsEqualOneBlock<std::string>(index, evaluator);
+    }
+    EXPECT_TRUE(core->GetMemStack().Balanced());
 }
 
 // Each node's parameters saved, loaded into a fresh node and saved again
