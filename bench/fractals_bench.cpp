@@ -19,6 +19,7 @@
 #include "FMountainFrac.h"
 #include "FMultifractal.h"
 #include "FNewMultiFrac.h"
+#include "NodeBenchBlock.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/GradientNoise.h"
@@ -26,37 +27,6 @@
 
 namespace
 {
-constexpr int Side = 64;
-constexpr int Points = Side * Side;
-
-// Hands each element of the block its own position.
-class BlockPosition : public Function
-{
-public:
-    unsigned ObjectID() const override { return 0; }
-    std::string TypeName() const override { return "Block Position"; }
-    void Eval(Vec4d& r, FunContext* ctx) override { r = Vec4d(ctx->position.x, ctx->position.y, ctx->position.z, 0.0); }
-};
-
-Core& TheCore()
-{
-    static Core* core = VornInitialize(std::string());
-    return *core;
-}
-
-std::vector<FunContext> Block()
-{
-    std::vector<FunContext> block(Points);
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x)
-        {
-            FunContext& c = block[static_cast<std::size_t>(y * Side + x)];
-            c.position = Vec3d(0.37 + x * 0.013, 0.21 + y * 0.013, 0.5);
-            c.dP = 0.013;
-        }
-    return block;
-}
-
 // A node with the core's gradient noise, its count fixed at the given number
 // of octaves (Largest Feature 1, fixed footprint 1, "Detail" the count).
 template <class Node>
@@ -82,12 +52,6 @@ struct Setup
     BlockPosition position;   // outlives the node it drives
     Node node;
 };
-
-void Report(benchmark::State& state)
-{
-    state.counters["Mpts/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * Points / 1e6, benchmark::Counter::kIsRate);
-}
 
 template <class Node>
 void NodeEval(benchmark::State& state)

@@ -15,6 +15,7 @@
 #include "FHsl2Rgb.h"
 #include "FMonofractal.h"
 #include "FMultiply.h"
+#include "NodeBenchBlock.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/GradientNoise.h"
@@ -22,38 +23,6 @@
 
 namespace
 {
-constexpr int Side = 64;
-constexpr int Points = Side * Side;
-
-// Hands each element of the block its own position.
-class BlockPosition : public Function
-{
-public:
-    unsigned ObjectID() const override { return 0; }
-    std::string TypeName() const override { return "Block Position"; }
-    void Eval(Vec4d& r, FunContext* ctx) override { r = Vec4d(ctx->position.x, ctx->position.y, ctx->position.z, 0.0); }
-    void Eval(Color& r, FunContext* ctx) override { r = Color(ctx->position.x, ctx->position.y, 0.5); }
-};
-
-Core& TheCore()
-{
-    static Core* core = VornInitialize(std::string());
-    return *core;
-}
-
-std::vector<FunContext> Block()
-{
-    std::vector<FunContext> block(Points);
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x)
-        {
-            FunContext& c = block[static_cast<std::size_t>(y * Side + x)];
-            c.position = Vec3d(0.37 + x * 0.013, 0.21 + y * 0.013, 0.5);
-            c.dP = 0.013;
-        }
-    return block;
-}
-
 // Source (the fractal, or the position alone) -> Multiply by a colour -> Hsl to Rgb.
 struct Chain
 {
@@ -87,12 +56,6 @@ struct Chain
     FMultiply multiply;
     FHsl2Rgb convert;
 };
-
-void Report(benchmark::State& state)
-{
-    state.counters["Mpts/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * Points / 1e6, benchmark::Counter::kIsRate);
-}
 
 void ChainEval(benchmark::State& state)
 {

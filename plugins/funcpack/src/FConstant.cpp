@@ -41,12 +41,6 @@ void FConstant::CreateDefaultParameter(int index, PTYPE type)
 
 int FConstant::Reserved() const { return 1; }
 
-template <class T>
-void FConstant::Point(T& r, FunContext* c)
-{
-    ReadInput(GetParam(ValueIndex), c, r);
-}
-
 void FConstant::ApplyTypeChoice(FunContext* ctx)
 {
     typeList.SetSelection(ReadInput<std::string>(GetParam(TypeIndex), ctx));
@@ -85,13 +79,3 @@ void FConstant::MakeValue(PTYPE type)
     SetParam(ValueIndex, value);
     value->SetWidget(WIDGET_ASK_PARAM);
 }
-
-template void FConstant::Point(std::string&, FunContext*);
-template void FConstant::Point(ColorA&, FunContext*);
-template void FConstant::Point(Color&, FunContext*);
-template void FConstant::Point(Quaternion&, FunContext*);
-template void FConstant::Point(Vec4d&, FunContext*);
-template void FConstant::Point(Vec3d&, FunContext*);
-template void FConstant::Point(Vec2d&, FunContext*);
-template void FConstant::Point(double&, FunContext*);
-template void FConstant::Point(int&, FunContext*);

@@ -4,6 +4,7 @@
 
 #include "FuncPlug.h"
 #include "TypedNode.h"
+#include "ValueOps.h"
 #include "VornUtil/EnumStringParser.h"
 
 // A value the user types in. "Type" chooses the value's type from a fixed
@@ -52,3 +53,9 @@ private:
 class FConstantPlug final : public FuncPlug<FConstant>
 {
 };
+
+template <class T>
+void FConstant::Point(T& r, FunContext* c)
+{
+    ReadInput(GetParam(ValueIndex), c, r);
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "FuncPlug.h"
+#include "NodeScratch.h"
 #include "TypedNode.h"
+#include "ValueOps.h"
 
 // "Base" raised to the power "Exponent" (the C library's pow with its special
 // cases: a negative base with a fractional exponent gives not-a-number, 0^0
@@ -34,8 +37,34 @@ public:
     void Block(std::string* r, FunContext* b, int nx, int ny);
     template <class T>
     void Block(T* r, FunContext* b, int nx, int ny);
+
+private:
+    static void Raise(double& v, double e) { v = std::pow(v, e); }
+    template <class T>
+    static void Raise(T& v, double e)
+    {
+        ForEachComponent(v, [e](double& c) { c = std::pow(c, e); });
+    }
 };
 
 class FPowPlug final : public FuncPlug<FPow>
 {
 };
+
+template <class T>
+void FPow::Point(T& r, FunContext* c)
+{
+    ReadInput(GetParam(BaseIndex), c, r);
+    Raise(r, ReadInput<double>(GetParam(ExponentIndex), c));
+}
+
+template <class T>
+void FPow::Block(T* r, FunContext* b, int nx, int ny)
+{
+    Scratch<double> exponents(b, nx, ny);
+    ReadInputBlock(GetParam(BaseIndex), r, b, nx, ny);
+    ReadInputBlock(GetParam(ExponentIndex), exponents.get(), b, nx, ny);
+    const int n = BlockCount(nx, ny);
+    for (int i = 0; i < n; ++i)
+        Raise(r[i], exponents[i]);
+}

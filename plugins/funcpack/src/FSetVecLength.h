@@ -3,7 +3,9 @@
 #include <string>
 
 #include "FuncPlug.h"
+#include "NodeScratch.h"
 #include "TypedNode.h"
+#include "ValueOps.h"
 
 // Scales its type-following "Vector" to the length "Length" (the square root
 // of the sum of the squares of every component; r, g, b for a colour, all
@@ -35,8 +37,36 @@ public:
     void Block(std::string* r, FunContext* b, int nx, int ny);
     template <class T>
     void Block(T* r, FunContext* b, int nx, int ny);
+
+private:
+    template <class T>
+    static void ScaleTo(T& v, double length)
+    {
+        const double current = ComponentLength(v);
+        const double scale = current == 0.0 ? 0.0 : length / current;
+        ForEachComponent(v, [scale](double& c) { c *= scale; });
+    }
 };
 
 class FSetVecLengthPlug final : public FuncPlug<FSetVecLength>
 {
 };
+
+template <class T>
+void FSetVecLength::Point(T& r, FunContext* c)
+{
+    const double length = ReadInput<double>(GetParam(LengthIndex), c);
+    ReadInput(GetParam(VectorIndex), c, r);
+    ScaleTo(r, length);
+}
+
+template <class T>
+void FSetVecLength::Block(T* r, FunContext* b, int nx, int ny)
+{
+    Scratch<double> lengths(b, nx, ny);
+    ReadInputBlock(GetParam(LengthIndex), lengths.get(), b, nx, ny);
+    ReadInputBlock(GetParam(VectorIndex), r, b, nx, ny);
+    const int n = BlockCount(nx, ny);
+    for (int i = 0; i < n; ++i)
+        ScaleTo(r[i], lengths[i]);
+}

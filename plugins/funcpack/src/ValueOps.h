@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VornCore/Param.h"
+#include "VornUtil/Converter.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/ColorA.h"
 #include "VornUtil/Quaternion.h"
@@ -75,17 +76,13 @@ inline int WrapSub(int a, int b) { return static_cast<int>(static_cast<unsigned>
 inline int WrapMul(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b)); }
 inline int WrapNeg(int a) { return static_cast<int>(0u - static_cast<unsigned>(a)); }
 
-// Truncation toward zero; not-a-number gives 0 and values beyond the int
-// range saturate rather than being undefined.
+// Truncation toward zero as the converter does it: not-a-number gives 0 and
+// values beyond the int range saturate rather than being undefined.
 inline int TruncToInt(double v)
 {
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483647.0)
-        return INT_MAX;
-    if (v <= -2147483648.0)
-        return INT_MIN;
-    return static_cast<int>(v);
+    int r = 0;
+    Converter::convert(v, r);
+    return r;
 }
 
 inline void ReadInput(const Param* p, FunContext* c, int& v) { v = p ? p->GetInt(c) : 0; }

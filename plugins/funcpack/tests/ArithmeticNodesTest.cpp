@@ -9,18 +9,6 @@
 
 using ArithmeticNodesTest = FuncNodeTest;
 
-namespace
-{
-template <class Node, class T>
-void ExpectCombination(const T& a, const T& b, const T& expected)
-{
-    Node n;
-    SetInput(n, 0, a);
-    SetInput(n, 1, b);
-    ExpectPointAndBlock(n, expected);
-}
-} // namespace
-
 TEST_F(ArithmeticNodesTest, CombineTwoInputsInEveryType)
 {
     ExpectCombination<FAdd>(INT_MAX, 1, INT_MIN);

@@ -105,6 +105,16 @@ void ExpectPointAndBlock(Function& f, const T& expected)
         EXPECT_TRUE(Same(expected, v)) << "block: expected " << Show(expected) << ", got " << Show(v);
 }
 
+// A fresh node of two inputs given a and b, expected to answer expected.
+template <class Node, class T>
+void ExpectCombination(const T& a, const T& b, const T& expected)
+{
+    Node n;
+    SetInput(n, 0, a);
+    SetInput(n, 1, b);
+    ExpectPointAndBlock(n, expected);
+}
+
 // The same within a tolerance per component, for results of rounded arithmetic.
 template <class T>
 void ExpectPointAndBlockNear(Function& f, const T& expected, double tolerance)

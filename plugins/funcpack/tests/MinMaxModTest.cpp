@@ -10,15 +10,6 @@ using MinMaxModTest = FuncNodeTest;
 
 namespace
 {
-template <class Node, class T>
-void ExpectCombination(const T& a, const T& b, const T& expected)
-{
-    Node n;
-    SetInput(n, 0, a);
-    SetInput(n, 1, b);
-    ExpectPointAndBlock(n, expected);
-}
-
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 

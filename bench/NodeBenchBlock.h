@@ -1,0 +1,53 @@
+#pragma once
+
+// What the function-node benchmarks share: one core without plug-ins, a
+// 64x64 block of contexts one footprint apart, a source handing each element
+// its own position, and the points-per-second counter.
+
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "VornCore/Core.h"
+#include "VornCore/FunContext.h"
+#include "VornCore/Function.h"
+
+inline constexpr int Side = 64;
+inline constexpr int Points = Side * Side;
+
+// Hands each element of the block its own position.
+class BlockPosition : public Function
+{
+public:
+    unsigned ObjectID() const override { return 0; }
+    std::string TypeName() const override { return "Block Position"; }
+    void Eval(Vec4d& r, FunContext* ctx) override { r = Vec4d(ctx->position.x, ctx->position.y, ctx->position.z, 0.0); }
+    void Eval(Color& r, FunContext* ctx) override { r = Color(ctx->position.x, ctx->position.y, ctx->position.z); }
+};
+
+inline Core& TheCore()
+{
+    static Core* core = VornInitialize(std::string());
+    return *core;
+}
+
+inline std::vector<FunContext> Block()
+{
+    std::vector<FunContext> block(Points);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+        {
+            FunContext& c = block[static_cast<std::size_t>(y * Side + x)];
+            c.position = Vec3d(0.37 + x * 0.013, 0.21 + y * 0.013, 0.5);
+            c.dP = 0.013;
+        }
+    return block;
+}
+
+// Counter "Mpts/s": million points per second.
+inline void Report(benchmark::State& state)
+{
+    state.counters["Mpts/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * Points / 1e6, benchmark::Counter::kIsRate);
+}
