@@ -65,30 +65,7 @@ VornEdit::VornEdit(const wxBitmap* backingBitmap, VornEditInfo& skin, int x, int
     : VornControl(x, y, parent, id, group, wxWANTS_CHARS)
 {
     Init();
-    backing = backingBitmap;
-    int w = skin.left + skin.width;
-    int h = skin.top + skin.height;
-    if (backing != nullptr && backing->IsOk())
-    {
-        w = backing->GetWidth();
-        h = backing->GetHeight();
-    }
-    VornWindow::SetSize(w, h);
-    if (w > 0 && h > 0)
-        work = wxBitmap(w, h);
-    editStyle = style;
-    editable = canEdit;
-    textLeft = skin.left;
-    textTop = skin.top;
-    textWidth = skin.width;
-    textHeight = skin.height;
-    textColour = skin.textColour;
-    selectionColour = skin.selectionColour;
-    backgroundColour = skin.backgroundColour;
-    CreateTimers();
-    readOnlyRightAlign = (windowStyle & ReadOnlyRightAlignBit) != 0;
-    if (skin.font.IsOk())
-        SetFont(skin.font);
+    SetUpSkinned(backingBitmap, skin, canEdit, style, windowStyle);
 }
 
 VornEdit::VornEdit(int x, int y, int w, int h, wxWindow* parent, const wxColour& text,
@@ -96,20 +73,7 @@ VornEdit::VornEdit(int x, int y, int w, int h, wxWindow* parent, const wxColour&
     : VornControl(x, y, parent, id, group, wxWANTS_CHARS)
 {
     Init();
-    VornWindow::SetSize(w, h);
-    if (w > 0 && h > 0)
-        work = wxBitmap(w, h);
-    editStyle = EDITSTYLE_STRING;
-    editable = false;
-    textLeft = 0;
-    textTop = 0;
-    textWidth = w;
-    textHeight = h;
-    textColour = text;
-    selectionColour = *wxBLACK;
-    backgroundColour = background;
-    CreateTimers();
-    readOnlyRightAlign = (windowStyle & ReadOnlyRightAlignBit) != 0;
+    SetUpPlain(w, h, text, background, windowStyle);
 }
 
 VornEdit::~VornEdit()
@@ -147,9 +111,23 @@ bool VornEdit::Create(int x, int y, int w, int h, wxWindow* parent, const wxColo
     backing = nullptr;
     if (!VornControl::Create(x, y, parent, id, group, wxWANTS_CHARS))
         return false;
-    VornWindow::SetSize(w, h);
-    if (w > 0 && h > 0)
-        work = wxBitmap(w, h);
+    SetUpPlain(w, h, text, background, windowStyle);
+    return true;
+}
+
+bool VornEdit::Create(const wxBitmap* backingBitmap, VornEditInfo& skin, int x, int y,
+                      wxWindow* parent, int id, bool canEdit, int style, VornControlGroup* group,
+                      long windowStyle)
+{
+    if (!VornControl::Create(x, y, parent, id, group, wxWANTS_CHARS))
+        return false;
+    SetUpSkinned(backingBitmap, skin, canEdit, style, windowStyle);
+    return true;
+}
+
+void VornEdit::SetUpPlain(int w, int h, const wxColour& text, const wxColour& background, long windowStyle)
+{
+    SizeTo(w, h);
     editStyle = EDITSTYLE_STRING;
     editable = false;
     textLeft = textTop = 0;
@@ -160,26 +138,16 @@ bool VornEdit::Create(int x, int y, int w, int h, wxWindow* parent, const wxColo
     backgroundColour = background;
     CreateTimers();
     readOnlyRightAlign = (windowStyle & ReadOnlyRightAlignBit) != 0;
-    return true;
 }
 
-bool VornEdit::Create(const wxBitmap* backingBitmap, VornEditInfo& skin, int x, int y,
-                      wxWindow* parent, int id, bool canEdit, int style, VornControlGroup* group,
-                      long windowStyle)
+void VornEdit::SetUpSkinned(const wxBitmap* backingBitmap, const VornEditInfo& skin, bool canEdit, int style,
+                            long windowStyle)
 {
-    if (!VornControl::Create(x, y, parent, id, group, wxWANTS_CHARS))
-        return false;
     backing = backingBitmap;
-    int w = skin.left + skin.width;
-    int h = skin.top + skin.height;
     if (backing != nullptr && backing->IsOk())
-    {
-        w = backing->GetWidth();
-        h = backing->GetHeight();
-    }
-    VornWindow::SetSize(w, h);
-    if (w > 0 && h > 0)
-        work = wxBitmap(w, h);
+        SizeTo(backing->GetWidth(), backing->GetHeight());
+    else
+        SizeTo(skin.left + skin.width, skin.top + skin.height);
     editStyle = style;
     editable = canEdit;
     textLeft = skin.left;
@@ -193,7 +161,13 @@ bool VornEdit::Create(const wxBitmap* backingBitmap, VornEditInfo& skin, int x, 
     readOnlyRightAlign = (windowStyle & ReadOnlyRightAlignBit) != 0;
     if (skin.font.IsOk())
         SetFont(skin.font);
-    return true;
+}
+
+void VornEdit::SizeTo(int w, int h)
+{
+    VornWindow::SetSize(w, h);
+    if (w > 0 && h > 0)
+        work = wxBitmap(w, h);
 }
 
 void VornEdit::SetText(const std::string& newText, bool notify)

@@ -59,18 +59,17 @@ void VornListBox::SetUp(VornListBoxInfo& listSkin, const wxFont* listFont)
 bool VornListBox::Create(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, wxFont& listFont, int id,
                          VornControlGroup* group, long style)
 {
-    shownText.clear();
-    dropDown = nullptr;
-    items.clear();
-    selected = -1;
-    mouseOver = false;
-    const bool made = VornControl::Create(x, y, parent, id, group, style);
-    SetUp(listSkin, &listFont);
-    return made;
+    return CreateWith(listSkin, x, y, parent, &listFont, id, group, style);
 }
 
 bool VornListBox::Create(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, int id,
                          VornControlGroup* group, long style)
+{
+    return CreateWith(listSkin, x, y, parent, nullptr, id, group, style);
+}
+
+bool VornListBox::CreateWith(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, const wxFont* listFont,
+                             int id, VornControlGroup* group, long style)
 {
     shownText.clear();
     dropDown = nullptr;
@@ -78,7 +77,7 @@ bool VornListBox::Create(VornListBoxInfo& listSkin, int x, int y, wxWindow* pare
     selected = -1;
     mouseOver = false;
     const bool made = VornControl::Create(x, y, parent, id, group, style);
-    SetUp(listSkin, nullptr);
+    SetUp(listSkin, listFont);
     return made;
 }
 

@@ -27,23 +27,24 @@ VornListButton::~VornListButton()
 bool VornListButton::Create(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, wxFont& listFont, int id,
                             VornControlGroup* group, long style)
 {
-    dropDown = nullptr;
-    items.clear();
-    selected = -1;
-    skin = listSkin;
     font = listFont;
-    hasFont = true;
-    return VornPushButton::Create(skin.imageCache, x, y, parent, id, group, style);
+    return CreateWith(listSkin, x, y, parent, true, id, group, style);
 }
 
 bool VornListButton::Create(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, int id,
                             VornControlGroup* group, long style)
 {
+    return CreateWith(listSkin, x, y, parent, false, id, group, style);
+}
+
+bool VornListButton::CreateWith(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, bool withFont, int id,
+                                VornControlGroup* group, long style)
+{
     dropDown = nullptr;
     items.clear();
     selected = -1;
     skin = listSkin;
-    hasFont = false;
+    hasFont = withFont;
     return VornPushButton::Create(skin.imageCache, x, y, parent, id, group, style);
 }
 

@@ -99,6 +99,11 @@ protected:
 
 private:
     void Init();
+    void SetUpPlain(int w, int h, const wxColour& text, const wxColour& background, long windowStyle);
+    void SetUpSkinned(const wxBitmap* backing, const VornEditInfo& skin, bool editable, int style,
+                      long windowStyle);
+    // The window and its work bitmap.
+    void SizeTo(int w, int h);
     void CreateTimers();
     void CheckFormating();
     // The text the box shows without the focus, by its style.

@@ -51,6 +51,8 @@ protected:
 
 private:
     void SetUp(VornListBoxInfo& skin, const wxFont* font);
+    bool CreateWith(VornListBoxInfo& skin, int x, int y, wxWindow* parent, const wxFont* font, int id,
+                    VornControlGroup* group, long style);
     void LocalLeftDown(wxMouseEvent& event);
     void LocalEnterWindow(wxMouseEvent& event);
     void LocalLeaveWindow(wxMouseEvent& event);

@@ -41,6 +41,9 @@ protected:
     void OnMouseButton() override;
 
 private:
+    bool CreateWith(VornListBoxInfo& skin, int x, int y, wxWindow* parent, bool withFont, int id,
+                    VornControlGroup* group, long style);
+
     wxFont font;
     bool hasFont = false;
     LButDisplayCallback* displayCallback = nullptr;

@@ -142,11 +142,11 @@ TEST_F(ListTest, ClickOnAnItemChoosesItOnce)
 {
     WordGroup group;
     VornListBox* box = Box(Planets, &group);
+    const int boxTop = frame->ClientToScreen(box->GetPosition()).y;
     ExpandedVornListBox* list = Open(box);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetHighlighted(), -1);
-    EXPECT_EQ(list->GetScreenPosition().y, frame->ClientToScreen(box->GetPosition()).y)
-        << "no selection: top at the box";
+    EXPECT_EQ(list->GetScreenPosition().y, boxTop) << "no selection: top at the box";
     Mouse(list, wxEVT_MOTION, 30, ItemMiddle(list, box, 3));
     EXPECT_EQ(list->GetHighlighted(), 3);
     Mouse(list, wxEVT_LEFT_DOWN, 30, ItemMiddle(list, box, 3));
