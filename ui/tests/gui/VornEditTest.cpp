@@ -1,6 +1,7 @@
 #include "TextWidgetTestSupport.h"
 
 #include "VornUI/VornEdit.h"
+#include "VornUI/TextFitting.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornTabbingMachine.h"
 #include "VornUI/VornWindowKeyEvent.h"
@@ -474,4 +475,29 @@ TEST_F(VornEditTest, RealKeyboardTypingThroughTheDisplay)
     Pump(50);
     EXPECT_EQ(Text(box), "reHi the");
     EXPECT_EQ(group.words, (std::vector<std::string>{"selected", "value:reHi the", "enter"}));
+}
+
+// The first click after the focus arrives lands on the shortened path the
+// box showed: on the same character of the full path, kept under the mouse.
+TEST_F(VornEditTest, FirstClickOnAShortenedPathMapsToTheFullPath)
+{
+    VornEdit* box = Box(VornEdit::EDITSTYLE_FILE, nullptr, 150);
+    const std::string path = "/home/planets/textures/earth_night.png";
+    box->SetText(path, false);
+    const std::string shown = MakeUIDisplayFilePath(path, box->GetFont(), 150);
+    ASSERT_NE(shown.find(".../"), std::string::npos) << shown;
+    const std::size_t at = shown.find("night");
+    ASSERT_NE(at, std::string::npos) << shown;
+    int before = 0;
+    int h = 0;
+    box->GetTextExtent(wxString::FromUTF8(shown.substr(0, at)), &before, &h);
+    SendFocus(box, true);
+    Mouse(box, wxEVT_LEFT_DOWN, Left + before, Top + 5);
+    Mouse(box, wxEVT_LEFT_UP, Left + before, Top + 5);
+    EXPECT_EQ(box->GetCaret(), static_cast<int>(path.find("night")));
+    EXPECT_EQ(Boundary(box, box->GetCaret()), Left + before) << "the character stays under the mouse";
+    // The next click is taken on the full path.
+    Key(box, WXK_END);
+    Mouse(box, wxEVT_LEFT_DOWN, Left + 148, Top + 5);
+    EXPECT_EQ(box->GetCaret(), static_cast<int>(path.size()));
 }
