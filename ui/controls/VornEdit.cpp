@@ -2,6 +2,7 @@
 
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/ClassicNumbers.h"
+#include "VornUI/PrefixWidths.h"
 #include "VornUI/StringValChanged.h"
 #include "VornUI/TextFitting.h"
 #include "VornUI/Utf8Positions.h"
@@ -362,16 +363,13 @@ int VornEdit::TextWidth(const std::string& shown, int characters) const
 
 int VornEdit::MapMouseToCharacter(const wxString& shown, int x)
 {
+    const std::vector<int> widths = PrefixWidths(shown, GetFont());
     const int n = static_cast<int>(shown.length());
-    if (x >= TextWidth(shown))
+    if (x >= widths[static_cast<size_t>(n)])
         return n;
     for (int k = n - 1; k >= 0; --k)
-    {
-        const int left = TextWidth(shown.Left(static_cast<size_t>(k)));
-        const int right = TextWidth(shown.Left(static_cast<size_t>(k) + 1));
-        if (x >= (left + right) / 2)
+        if (x >= (widths[static_cast<size_t>(k)] + widths[static_cast<size_t>(k) + 1]) / 2)
             return k + 1;
-    }
     return 0;
 }
 

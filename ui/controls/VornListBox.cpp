@@ -1,6 +1,7 @@
 #include "VornUI/VornListBox.h"
 
 #include "VornUI/LBDisplayCallback.h"
+#include "VornUI/PrefixWidths.h"
 #include "VornUI/VornControlGroup.h"
 #include "VornUI/VornwxBitmapCache.h"
 
@@ -129,20 +130,13 @@ void VornListBox::OnDraw(wxDC* dc)
     if (hasFont)
     {
         wxString shown = wxString::FromUTF8(shownText);
-        const auto measure = [this](const wxString& text) {
-            int w = 0;
-            int h = 0;
-            GetTextExtent(text, &w, &h);
-            return w;
-        };
-        bool cut = false;
-        while (!shown.empty() && skin.textX + measure(shown) > skin.textWidth - 4)
-        {
-            shown.RemoveLast();
-            cut = true;
-        }
-        if (cut)
-            shown += "....";
+        // Drop characters from the end until the text fits, then mark the cut.
+        const std::vector<int> widths = PrefixWidths(shown, font);
+        size_t keep = shown.length();
+        while (keep > 0 && skin.textX + widths[keep] > skin.textWidth - 4)
+            --keep;
+        if (keep < shown.length())
+            shown = shown.Left(keep) + "....";
         memory.DrawText(shown, skin.textX, skin.textY);
     }
     memory.DestroyClippingRegion();

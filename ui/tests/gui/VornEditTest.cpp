@@ -2,6 +2,7 @@
 
 #include "VornUI/VornEdit.h"
 #include "VornUI/TextFitting.h"
+#include "VornUI/Utf8Positions.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornTabbingMachine.h"
 #include "VornUI/VornWindowKeyEvent.h"
@@ -500,4 +501,31 @@ TEST_F(VornEditTest, FirstClickOnAShortenedPathMapsToTheFullPath)
     Key(box, WXK_END);
     Mouse(box, wxEVT_LEFT_DOWN, Left + 148, Top + 5);
     EXPECT_EQ(box->GetCaret(), static_cast<int>(path.size()));
+}
+
+// A pasted text far longer than the box: clicks, drags and keys still work
+// on it (measuring stays linear in its length).
+TEST_F(VornEditTest, OverLongTextStaysEditable)
+{
+    VornEdit* box = Box();
+    std::string longText;
+    for (int i = 0; i < 5000; ++i)
+        longText += "ab\xC3\xA9 ";
+    PutOnClipboard(longText);
+    Prime(box, "");
+    Ctrl(box, 'v');
+    EXPECT_EQ(Text(box), longText);
+    EXPECT_EQ(box->GetCaret(), 20000);
+    EXPECT_LT(box->GetScroll(), -1000) << "the caret was scrolled into view";
+    Mouse(box, wxEVT_LEFT_DOWN, Left + 100, Top + 5);
+    Mouse(box, wxEVT_MOTION, Left + 20, Top + 5, 0x1000);
+    Mouse(box, wxEVT_LEFT_UP, Left + 20, Top + 5);
+    int start = 0;
+    int end = 0;
+    box->GetSelection(start, end);
+    EXPECT_GT(end, start);
+    EXPECT_GT(start, 19000);
+    Key(box, WXK_HOME, WXK_NONE, wxMOD_SHIFT);
+    Key(box, WXK_DELETE);
+    EXPECT_LT(utf8pos::Length(Text(box)), 1000);
 }
