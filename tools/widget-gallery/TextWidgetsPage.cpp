@@ -259,7 +259,7 @@ void TextWidgetsPage::BuildLists()
 void TextWidgetsPage::BuildMenu()
 {
     Label("Pop-up menu (VornMenu)", 540, 300);
-    opener = new MenuOpenerButton(buttonSkin.imageCache, 740, 300, this, OpenerId);
+    opener = new MenuOpenerButton(buttonSkin.imageCache, 780, 300, this, OpenerId);
     std::vector<MENUITEM> items;
     const VornwxBitmapCache* dot = nullptr;
     if (assets == nullptr || !assets->LoadMenuText("gallery_menu.mnu", items)
