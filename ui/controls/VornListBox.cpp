@@ -166,14 +166,7 @@ void VornListBox::LocalLeftDown(wxMouseEvent&)
 {
     if (!GetEnabled() || dropDown != nullptr)
         return;
-    if (displayCallback != nullptr)
-    {
-        const auto alive = Watch();
-        displayCallback->UpDateData(this);
-        if (alive.expired())
-            return;
-    }
-    if (GetCount() == 0)
+    if (!Refill(displayCallback, this) || GetCount() == 0)
         return;
     OpenDropDown(this, width, font, hasFont);
 }

@@ -74,12 +74,7 @@ void VornListButton::OnMouseButton()
     SetButtonDown(GetMouseDown());
     if (dropDown != nullptr || !GetMouseOver() || !GetMouseDown())
         return;
-    if (displayCallback != nullptr)
-    {
-        const auto alive = Watch();
-        displayCallback->UpDateData(this);
-        if (alive.expired())
-            return;
-    }
+    if (!Refill(displayCallback, this))
+        return;
     OpenDropDown(this, skin.textWidth > 0 ? skin.textWidth : GetWidth(), font, hasFont);
 }

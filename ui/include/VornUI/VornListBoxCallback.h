@@ -76,6 +76,17 @@ protected:
         int offset = 1;
     };
     DropPlacement PlaceDropDown(int y) const;
+    // Lets the display callback, when there is one, refill the owner's items
+    // just before the list opens; false when that destroyed the owner.
+    template <class Callback, class Owner>
+    static bool Refill(Callback* callback, Owner* owner)
+    {
+        if (callback == nullptr)
+            return true;
+        const auto alive = owner->Watch();
+        callback->UpDateData(owner);
+        return !alive.expired();
+    }
     // Opens the drop-down at the opener's place in the parent, width wide,
     // kept on the display.
     void OpenDropDown(wxWindow* opener, int width, const wxFont& font, bool hasFont);
