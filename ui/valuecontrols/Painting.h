@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+
+#include <memory>
+
+class Filter;
+class wxDC;
+class wxImage;
+class BitmapA;
+
+// Small drawing helpers shared by the value controls.
+namespace painting
+{
+// Sizes of images that may be missing: a missing one counts as 0.
+int Width(const wxBitmap* image);
+int Height(const wxBitmap* image);
+int Width(const BitmapA* image);
+int Height(const BitmapA* image);
+
+// Copies the top-left w x h of the image to (x, y), without mask; nothing
+// for a missing image or an empty size.
+void DrawPart(wxDC& dc, const wxBitmap* image, int x, int y, int w, int h);
+// The whole image at (x, y), without mask.
+void DrawWhole(wxDC& dc, const wxBitmap* image, int x, int y);
+
+// A filter over an image the caller keeps, for chains that only read it
+// (crops and blit sources).
+std::unique_ptr<Filter> Source(const BitmapA& image);
+// The strip window of a wheel or tape cut out, overlaid with the shading
+// and framed: the picture of the thumb wheel and of the compass.
+wxBitmap WheelPicture(const BitmapA& strip, const BitmapA& overlay, const BitmapA& frame, int offset,
+                      bool vertical);
+
+// Copies the finished picture to the window at (0, 0); a disabled control
+// shows it greyed and sunk towards the background.
+void Show(wxDC& dc, const wxBitmap& picture, bool enabled, const wxColour& background);
+// The same greying done on an image in place.
+void Grey(wxImage& image, const wxColour& background);
+} // namespace painting
