@@ -9,6 +9,7 @@
 #include "VornUI/VornControlGroupValue.h"
 #include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornMomentHint.h"
+#include "VornUI/VornWindowKeyEvent.h"
 #include "VornUI/VornwxBitmapCache.h"
 
 #include <wx/dcmemory.h>
@@ -81,6 +82,7 @@ bool VornSimpleScrollBar::Create(wxColour outlineColour, wxColour backgroundColo
     dragStartY = 0;
     const bool made = VornControl::Create(x, y, BarWidth, height, parent, id, group, style);
     MakeTabImages();
+    Bind(VORN_EVT_KEY_PRESS, &VornSimpleScrollBar::OnKey, this);
     if (endButtons)
     {
         MakeButtonImages();
@@ -232,6 +234,38 @@ void VornSimpleScrollBar::ScrollDown(int)
 {
     SetSliderVal(sliderValue + 0.25 * visibleFraction, true);
     Refresh(false);
+}
+
+void VornSimpleScrollBar::OnKey(VornWindowKeyEvent& event)
+{
+    if (!IsEnabled() || dragging)
+    {
+        event.Skip();
+        return;
+    }
+    switch (event.GetKeyCode())
+    {
+    case WXK_UP:
+        ScrollUp(1);
+        break;
+    case WXK_DOWN:
+        ScrollDown(1);
+        break;
+    case WXK_PAGEUP:
+        SetSliderVal(sliderValue - visibleFraction, true);
+        break;
+    case WXK_PAGEDOWN:
+        SetSliderVal(sliderValue + visibleFraction, true);
+        break;
+    case WXK_HOME:
+        SetSliderVal(0.0, true);
+        break;
+    case WXK_END:
+        SetSliderVal(1.0, true);
+        break;
+    default:
+        event.Skip();
+    }
 }
 
 void VornSimpleScrollBar::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)

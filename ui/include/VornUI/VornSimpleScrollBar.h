@@ -13,6 +13,7 @@ class VornControlGroup;
 class VornControlGroupValue;
 class VornMomentBtn;
 class VornwxBitmapCache;
+class VornWindowKeyEvent;
 
 // A vertical scroll bar 11 pixels wide drawn from three colours. Its model
 // is a slider value from 0 (the view at the start, tab at the top) to 1 and
@@ -20,6 +21,8 @@ class VornwxBitmapCache;
 // least 29 pixels). The tab is dragged; optional auto-repeat end buttons
 // and the mouse wheel step the value; every change reaches derived classes
 // through OnSliderChange, where they scroll their owner to GetSliderVal.
+// With the keyboard focus, the arrow keys scroll as a wheel notch does,
+// Page Up and Page Down by the visible fraction, Home and End to the ends.
 class VornSimpleScrollBar : public VornControl, public VornScrollBase
 {
 public:
@@ -82,6 +85,7 @@ private:
     using Bitmaps4 = std::array<std::unique_ptr<wxBitmap>, 4>;
     void MakeBaseTabImages(Bitmaps4& caps, wxColour line);
     void EndDrag();
+    void OnKey(VornWindowKeyEvent& event);
 
     // plain top, plain bottom, marked top, marked bottom; then the same in
     // the highlight colour

@@ -9,6 +9,7 @@
 
 #include <wx/event.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -168,3 +169,9 @@ BitmapA MakeBitmapA(int w, int h, Fill fill)
     return image;
 }
 } // namespace valuetest
+
+// Readable colours in failure messages.
+inline void PrintTo(const wxColour& colour, std::ostream* out)
+{
+    *out << "rgb(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue()) << ")";
+}
