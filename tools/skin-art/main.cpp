@@ -1,6 +1,8 @@
-// Writes the grey masks that the authored skin scripts compose their images
-// from: white shapes on black, anti-aliased by 4 x 4 supersampling. The
-// scripts colour them with "map" and "mapmask".
+// Writes the art the authored skin scripts compose their images from: grey
+// masks (white shapes on black, anti-aliased by 4 x 4 supersampling) that
+// the scripts colour with "map" and "mapmask", and the colour pictures of
+// the text and choice widgets and of the value controls and instruments.
+#include "ArtCanvas.h"
 #include "TextWidgetArt.h"
 
 #include <wx/image.h>
@@ -18,16 +20,6 @@ namespace
 {
 // True when the point (in pixel units, pixel centres at .5) is inside.
 using Shape = std::function<bool(double x, double y)>;
-
-double SegmentDistance(double px, double py, double ax, double ay, double bx, double by)
-{
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
-}
 
 bool WriteMask(const std::string& folder, const char* name, int width, int height, const Shape& inside)
 {
@@ -68,7 +60,9 @@ void Usage()
 {
     std::printf("Usage: skin-art OUTPUT_FOLDER\n"
                 "Writes the grey masks of the authored skins (PNG, white shapes on black)\n"
-                "and the colour art of the text and choice widgets into OUTPUT_FOLDER,\n"
+                "and the colour art of the text and choice widgets and of the value\n"
+                "controls and instruments (PNG, with a grey _alpha PNG where they are\n"
+                "transparent) into OUTPUT_FOLDER,\n"
                 "normally resources/Generic.\n");
 }
 }  // namespace
@@ -103,5 +97,6 @@ int main(int argc, char** argv)
     ok = WriteMask(folder, "menu_dot_ring_mask.png", 12, 12, ring) && ok;
     ok = WriteMask(folder, "menu_dot_fill_mask.png", 12, 12, disc) && ok;
     ok = WriteTextWidgetArt(folder) && ok;
+    ok = WriteValueControlArt(folder) && ok;
     return ok ? 0 : 1;
 }

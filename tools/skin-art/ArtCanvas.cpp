@@ -1,0 +1,171 @@
+#include "ArtCanvas.h"
+
+#include <wx/image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+ArtColour Rgb(int r, int g, int b, double a)
+{
+    return {r / 255.0, g / 255.0, b / 255.0, a};
+}
+
+ArtColour Mix(const ArtColour& from, const ArtColour& to, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
+
+ArtCanvas::ArtCanvas(int w, int h, ArtColour fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill)
+{
+}
+
+void ArtCanvas::Fill(const Shape& inside, const Paint& paint)
+{
+    const int samples = 4;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            int hits = 0;
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx)
+                    if (inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples))
+                        ++hits;
+            if (hits == 0)
+                continue;
+            const ArtColour top = paint(x + 0.5, y + 0.5);
+            const double a = top.a * hits / (samples * samples);
+            ArtColour& under = pixels[static_cast<size_t>(y) * width + x];
+            const double out = a + under.a * (1.0 - a);
+            if (out <= 0.0)
+                continue;
+            under.r = (top.r * a + under.r * under.a * (1.0 - a)) / out;
+            under.g = (top.g * a + under.g * under.a * (1.0 - a)) / out;
+            under.b = (top.b * a + under.b * under.a * (1.0 - a)) / out;
+            under.a = out;
+        }
+}
+
+void ArtCanvas::Fill(const Shape& inside, const ArtColour& colour)
+{
+    Fill(inside, [colour](double, double) { return colour; });
+}
+
+ArtCanvas ArtCanvas::Transposed() const
+{
+    ArtCanvas result(height, width, ArtColour{});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            result.pixels[static_cast<size_t>(x) * height + y] = pixels[static_cast<size_t>(y) * width + x];
+    return result;
+}
+
+namespace
+{
+unsigned char Byte(double v)
+{
+    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
+
+bool Save(const wxImage& image, const std::string& folder, const std::string& name)
+{
+    const std::string path = folder + "/" + name;
+    if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
+    {
+        std::fprintf(stderr, "skin-art: cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+} // namespace
+
+bool ArtCanvas::WriteColour(const std::string& folder, const std::string& name) const
+{
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const ArtColour& p = pixels[static_cast<size_t>(y) * width + x];
+            image.SetRGB(x, y, Byte(p.r), Byte(p.g), Byte(p.b));
+        }
+    return Save(image, folder, name);
+}
+
+bool ArtCanvas::WriteAlpha(const std::string& folder, const std::string& name) const
+{
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const unsigned char a = Byte(pixels[static_cast<size_t>(y) * width + x].a);
+            image.SetRGB(x, y, a, a, a);
+        }
+    return Save(image, folder, name);
+}
+
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+ArtCanvas::Shape Everywhere()
+{
+    return [](double, double) { return true; };
+}
+
+ArtCanvas::Shape Rectangle(double x0, double y0, double x1, double y1)
+{
+    return [=](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
+}
+
+ArtCanvas::Shape RoundedRectangle(double x0, double y0, double x1, double y1, double radius)
+{
+    return [=](double x, double y) {
+        if (x < x0 || x >= x1 || y < y0 || y >= y1)
+            return false;
+        const double cx = std::clamp(x, x0 + radius, x1 - radius);
+        const double cy = std::clamp(y, y0 + radius, y1 - radius);
+        return std::hypot(x - cx, y - cy) <= radius;
+    };
+}
+
+ArtCanvas::Shape Disc(double cx, double cy, double radius)
+{
+    return [=](double x, double y) { return std::hypot(x - cx, y - cy) <= radius; };
+}
+
+ArtCanvas::Shape Ring(double cx, double cy, double inner, double outer)
+{
+    return [=](double x, double y) {
+        const double r = std::hypot(x - cx, y - cy);
+        return r >= inner && r <= outer;
+    };
+}
+
+ArtCanvas::Shape Stroke(double ax, double ay, double bx, double by, double halfWidth)
+{
+    return [=](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by) <= halfWidth; };
+}
+
+ArtCanvas::Shape Polygon(std::vector<std::pair<double, double>> points)
+{
+    return [points](double x, double y) {
+        bool inside = false;
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+        {
+            const auto& [xi, yi] = points[i];
+            const auto& [xj, yj] = points[j];
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+                inside = !inside;
+        }
+        return inside;
+    };
+}

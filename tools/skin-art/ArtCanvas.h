@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A small RGBA painting surface for the authored skins: shapes are filled
+// with anti-aliased edges (4 x 4 supersampling) by a colour that may vary
+// over the surface, composited over what is there. Written as a colour PNG
+// and, for images with transparency, a grey PNG of the alpha that image
+// scripts apply with "setalphafromgrey".
+struct ArtColour
+{
+    double r = 0.0;
+    double g = 0.0;
+    double b = 0.0;
+    double a = 1.0;
+};
+
+// Bytes 0-255 and an opacity 0-1.
+ArtColour Rgb(int r, int g, int b, double a = 1.0);
+ArtColour Mix(const ArtColour& from, const ArtColour& to, double t);
+
+class ArtCanvas
+{
+public:
+    // True when the point (pixel centres at .5) is inside.
+    using Shape = std::function<bool(double x, double y)>;
+    using Paint = std::function<ArtColour(double x, double y)>;
+
+    ArtCanvas(int width, int height, ArtColour fill);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void Fill(const Shape& inside, const Paint& paint);
+    void Fill(const Shape& inside, const ArtColour& colour);
+    ArtCanvas Transposed() const;
+
+    // Both print the path written; false after reporting a failure.
+    bool WriteColour(const std::string& folder, const std::string& name) const;
+    bool WriteAlpha(const std::string& folder, const std::string& name) const;
+
+private:
+    int width;
+    int height;
+    std::vector<ArtColour> pixels;
+};
+
+// Shapes.
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by);
+ArtCanvas::Shape Everywhere();
+ArtCanvas::Shape Rectangle(double x0, double y0, double x1, double y1);
+ArtCanvas::Shape RoundedRectangle(double x0, double y0, double x1, double y1, double radius);
+ArtCanvas::Shape Disc(double cx, double cy, double radius);
+ArtCanvas::Shape Ring(double cx, double cy, double inner, double outer);
+ArtCanvas::Shape Stroke(double ax, double ay, double bx, double by, double halfWidth);
+ArtCanvas::Shape Polygon(std::vector<std::pair<double, double>> points);
+
+// Writes the skins of the value controls and instruments into the folder.
+bool WriteValueControlArt(const std::string& folder);
