@@ -9,41 +9,20 @@
 #include <wx/imagpng.h>
 #include <wx/init.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 
 namespace
 {
-// True when the point (in pixel units, pixel centres at .5) is inside.
-using Shape = std::function<bool(double x, double y)>;
+using Shape = ArtCanvas::Shape;
 
 bool WriteMask(const std::string& folder, const char* name, int width, int height, const Shape& inside)
 {
-    wxImage image(width, height);
-    const int samples = 4;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            int hits = 0;
-            for (int sy = 0; sy < samples; ++sy)
-                for (int sx = 0; sx < samples; ++sx)
-                    if (inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples))
-                        ++hits;
-            const auto grey = static_cast<unsigned char>(hits * 255 / (samples * samples));
-            image.SetRGB(x, y, grey, grey, grey);
-        }
-    const std::string path = folder + "/" + name;
-    if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
-    {
-        std::fprintf(stderr, "skin-art: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    ArtCanvas mask(width, height, Rgb(0, 0, 0));
+    mask.Fill(inside, Rgb(255, 255, 255));
+    return mask.WriteColour(folder, name);
 }
 
 // A chevron of two strokes meeting at (5.5, tipY), opening downwards when

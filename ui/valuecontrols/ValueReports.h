@@ -1,6 +1,7 @@
 #pragma once
 
-class VornControl;
+#include "VornUI/VornControl.h"
+
 class VornControlGroup;
 class VornControlGroupValue;
 
@@ -19,4 +20,17 @@ bool Changing(VornControl& control, VornControlGroupValue* group, double value);
 bool Changed(VornControl& control, VornControlGroup* group, double value);
 // A key or wheel step: Changing, then Changed.
 bool Stepped(VornControl& control, VornControlGroupValue* group, double value);
+
+// Runs one drag step while a mouse button is down, then repaints unless a
+// receiver destroyed the control.
+template <class Step>
+void DragStep(VornControl& control, Step step)
+{
+    if (!control.GetMouseDown())
+        return;
+    const auto alive = control.Watch();
+    step();
+    if (!alive.expired())
+        control.Refresh(false);
+}
 } // namespace valuereports

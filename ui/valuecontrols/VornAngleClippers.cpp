@@ -103,12 +103,7 @@ void VornAngleClippers::OnMouseButton()
 
 void VornAngleClippers::OnMouseMove(int x, int y)
 {
-    if (!GetMouseDown())
-        return;
-    const auto alive = Watch();
-    SetValue(vertical ? y : x);
-    if (!alive.expired())
-        Refresh(false);
+    valuereports::DragStep(*this, [&] { SetValue(vertical ? y : x); });
 }
 
 void VornAngleClippers::MoveToStep(int newStep)

@@ -27,12 +27,7 @@ VornAngleControl::VornAngleControl(int cx, int cy, int r, int x, int y, wxWindow
                                    VornControlGroupValue* group, long style)
 {
     VornControl::Create(x, y, parent, id, group, style);
-    valueGroup = group;
-    centreX = cx;
-    centreY = cy;
-    radius = r;
-    SetValue(0.0f, false);
-    AttachSteps(this);
+    Setup(cx, cy, r, group);
 }
 
 VornAngleControl::~VornAngleControl() = default;
@@ -41,6 +36,12 @@ bool VornAngleControl::Create(int cx, int cy, int r, int x, int y, int width, in
                               int id, VornControlGroupValue* group, long style)
 {
     const bool made = VornControl::Create(x, y, width, height, parent, id, group, style);
+    Setup(cx, cy, r, group);
+    return made;
+}
+
+void VornAngleControl::Setup(int cx, int cy, int r, VornControlGroupValue* group)
+{
     zero = 0.0;
     clockwise = false;
     valueGroup = group;
@@ -49,7 +50,6 @@ bool VornAngleControl::Create(int cx, int cy, int r, int x, int y, int width, in
     radius = r;
     SetValue(0.0f, false);
     AttachSteps(this);
-    return made;
 }
 
 void VornAngleControl::PlaceNeedle()
@@ -120,12 +120,7 @@ void VornAngleControl::OnMouseButton()
 
 void VornAngleControl::OnMouseMove(int x, int y)
 {
-    if (!GetMouseDown())
-        return;
-    const auto alive = Watch();
-    SetValue(x, y);
-    if (!alive.expired())
-        Refresh(false);
+    valuereports::DragStep(*this, [&] { SetValue(x, y); });
 }
 
 void VornAngleControl::SetValue(int x, int y)

@@ -131,12 +131,7 @@ void VornThumbWheelControl::SetValue(int coordinate)
 
 void VornThumbWheelControl::OnMouseMove(int x, int y)
 {
-    if (!GetMouseDown())
-        return;
-    const auto alive = Watch();
-    SetValue(vertical ? y : x);
-    if (!alive.expired())
-        Refresh(false);
+    valuereports::DragStep(*this, [&] { SetValue(vertical ? y : x); });
 }
 
 // A step is one pixel of travel, a fine one a tenth of a pixel; up raises

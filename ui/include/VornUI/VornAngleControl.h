@@ -55,6 +55,7 @@ protected:
     void StepValue(int steps, bool fine) override;
 
 private:
+    void Setup(int centreX, int centreY, int radius, VornControlGroupValue* group);
     void PlaceNeedle();
 
     float angle = 0.0f;

@@ -117,9 +117,11 @@ inline std::unique_ptr<VornwxBitmapCache> MakeFullSkin()
 
 // The state whose colour the window paints at (x, y) through OnDraw; 0 when
 // the pixel is the untouched background, -1 for an unknown colour.
-inline int DrawnState(VornWindow* window, int x = 3, int y = 3)
+// The colour the window paints at (x, y) through OnDraw into a white
+// bitmap of the given size.
+inline wxColour PaintedPixel(VornWindow* window, int x, int y, int w = SkinWidth, int h = SkinHeight)
 {
-    wxBitmap target(SkinWidth, SkinHeight, 24);
+    wxBitmap target(w, h, 24);
     wxMemoryDC dc(target);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
@@ -127,6 +129,12 @@ inline int DrawnState(VornWindow* window, int x = 3, int y = 3)
     wxColour pixel;
     dc.GetPixel(x, y, &pixel);
     dc.SelectObject(wxNullBitmap);
+    return pixel;
+}
+
+inline int DrawnState(VornWindow* window, int x = 3, int y = 3)
+{
+    const wxColour pixel = PaintedPixel(window, x, y);
     if (pixel == *wxWHITE)
         return 0;
     for (int state = 2; state <= 9; ++state)

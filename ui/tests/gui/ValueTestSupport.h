@@ -18,6 +18,7 @@
 // and the loss of the mouse capture as the system delivers it.
 namespace valuetest
 {
+using controltest::PaintedPixel;
 using controltest::SendMouse;
 using Words = std::vector<std::string>;
 
@@ -131,20 +132,6 @@ inline void Key(wxWindow* w, int keyCode, bool shift = false)
     w->GetEventHandler()->ProcessEvent(event);
 }
 
-// The colour the window paints at (x, y) through OnDraw into a bitmap of
-// the given size.
-inline wxColour PaintedPixel(VornWindow* window, int x, int y, int w, int h)
-{
-    wxBitmap target(w, h, 24);
-    wxMemoryDC dc(target);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    window->OnDraw(&dc);
-    wxColour pixel;
-    dc.GetPixel(x, y, &pixel);
-    dc.SelectObject(wxNullBitmap);
-    return pixel;
-}
 } // namespace valuetest
 
 namespace valuetest
