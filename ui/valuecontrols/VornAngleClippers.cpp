@@ -93,11 +93,12 @@ void VornAngleClippers::OnMouseButton()
         GetLastMousePos(x, y);
         lastCoordinate = vertical ? y : x;
         pressValue = value;
+        reportedSincePress = false;
         valuereports::Selected(*this, valueGroup);
         return;
     }
     ReleaseMouse();
-    if (valuereports::UnSelected(*this, valueGroup) && value != pressValue)
+    if (valuereports::UnSelected(*this, valueGroup) && (reportedSincePress || value != pressValue))
         valuereports::Changed(*this, valueGroup, value);
 }
 
@@ -114,6 +115,7 @@ void VornAngleClippers::MoveToStep(int newStep)
     // A range of no steps stays at 0.
     SetValue(range > 0 ? static_cast<double>(newStep) / range : 0.0, false);
     step = newStep;
+    reportedSincePress = true;
     valuereports::Changing(*this, valueGroup, value);
 }
 

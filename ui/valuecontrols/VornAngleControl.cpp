@@ -109,12 +109,13 @@ void VornAngleControl::OnMouseButton()
     {
         CaptureMouse();
         pressValue = GetValue();
+        reportedSincePress = false;
         previousDirection = angle;
         valuereports::Selected(*this, valueGroup);
         return;
     }
     ReleaseMouse();
-    if (valuereports::UnSelected(*this, valueGroup) && GetValue() != pressValue)
+    if (valuereports::UnSelected(*this, valueGroup) && (reportedSincePress || GetValue() != pressValue))
         valuereports::Changed(*this, valueGroup, GetValue());
 }
 
@@ -149,8 +150,10 @@ void VornAngleControl::SetValue(int x, int y)
         PlaceNeedle();
         previousDirection = direction;
     }
-    if (angle != old)
-        valuereports::Changing(*this, valueGroup, GetValue());
+    if (angle == old)
+        return;
+    reportedSincePress = true;
+    valuereports::Changing(*this, valueGroup, GetValue());
 }
 
 // One step is a degree, a fine one a tenth of a degree; the value wraps

@@ -110,7 +110,7 @@ void VornSlider::OnMouseButton()
         Refresh(false);
         if (!valuereports::UnSelected(*this, valueGroup))
             return;
-        if (wasDragging && GetValue() != pressValue)
+        if (wasDragging && (reportedSincePress || GetValue() != pressValue))
             valuereports::Changed(*this, valueGroup, GetValue());
         return;
     }
@@ -121,6 +121,7 @@ void VornSlider::OnMouseButton()
     if (y < gap || y > height - gap)
         return;
     pressValue = GetValue();
+    reportedSincePress = false;
     dragging = true;
     CaptureMouse();
     const double knobLeft = position / scale;
@@ -154,8 +155,12 @@ void VornSlider::SetValue(int x, int)
     const double delta = GetMetaKey() ? (x - knobX) : (x - knobX) * scale;
     knobX = x;
     MoveBy(delta);
-    if (static_cast<int>(position) != old && !valuereports::Changing(*this, valueGroup, GetValue()))
-        return;
+    if (static_cast<int>(position) != old)
+    {
+        reportedSincePress = true;
+        if (!valuereports::Changing(*this, valueGroup, GetValue()))
+            return;
+    }
     Refresh(false);
 }
 

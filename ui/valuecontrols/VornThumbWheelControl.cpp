@@ -97,6 +97,7 @@ void VornThumbWheelControl::OnMouseButton()
         GetLastMousePos(x, y);
         lastCoordinate = vertical ? y : x;
         pressValue = current;
+        reportedSincePress = false;
         if (!valuereports::Selected(*this, valueGroup))
             return;
         step = PixelStep();
@@ -106,7 +107,7 @@ void VornThumbWheelControl::OnMouseButton()
         current = 0.0f;
     ReleaseMouse();
     Refresh(false);
-    if (valuereports::UnSelected(*this, valueGroup) && current != pressValue)
+    if (valuereports::UnSelected(*this, valueGroup) && (reportedSincePress || current != pressValue))
         valuereports::Changed(*this, valueGroup, current);
 }
 
@@ -125,8 +126,10 @@ void VornThumbWheelControl::SetValue(int coordinate)
     lastCoordinate = coordinate;
     const float old = current;
     Turn(delta, GetMetaKey(), step);
-    if (current != old)
-        valuereports::Changing(*this, valueGroup, current);
+    if (current == old)
+        return;
+    reportedSincePress = true;
+    valuereports::Changing(*this, valueGroup, current);
 }
 
 void VornThumbWheelControl::OnMouseMove(int x, int y)

@@ -73,5 +73,8 @@ private:
     int lastCoordinate = 0;
     bool vertical = true;
     VornControlGroupValue* valueGroup = nullptr;
+    // A release reports the change when the value moved since the press or
+    // a change was reported on the way, even one that came back.
     double pressValue = 0.0;
+    bool reportedSincePress = false;
 };

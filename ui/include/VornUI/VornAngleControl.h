@@ -68,5 +68,8 @@ private:
     double zero = 0.0;
     double previousDirection = 0.0;
     VornControlGroupValue* valueGroup = nullptr;
+    // A release reports the change when the value moved since the press or
+    // a change was reported on the way, even one that came back.
     float pressValue = 0.0f;
+    bool reportedSincePress = false;
 };

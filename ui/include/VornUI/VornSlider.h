@@ -71,5 +71,8 @@ private:
     int height = 0;
     int scale = 10;
     VornControlGroupValue* valueGroup = nullptr;
+    // A release reports the change when the value moved since the press or
+    // a change was reported on the way, even one that came back.
     double pressValue = 0.0;
+    bool reportedSincePress = false;
 };

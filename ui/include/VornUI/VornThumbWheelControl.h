@@ -66,5 +66,8 @@ private:
     double maximum = 1e50;
     double minimum = -1e50;
     double step = 10.0;
+    // A release reports the change when the value moved since the press or
+    // a change was reported on the way, even one that came back.
     float pressValue = 0.0f;
+    bool reportedSincePress = false;
 };

@@ -66,6 +66,14 @@ TEST_F(SliderTest, MovesThatLeaveTheKnobReportNothing)
     EXPECT_EQ(group.Names(), (Words{"selected", "unselected"}));
 }
 
+TEST_F(SliderTest, DragThatComesBackStillEndsWithAChange)
+{
+    VornSliderB* slider = MakeB();
+    Drag(slider, {{6, 10}, {46, 10}, {6, 10}});
+    EXPECT_EQ(group.Names(), (Words{"selected", "drag", "changing", "drag", "changing", "unselected", "changed"}));
+    EXPECT_EQ(group.Values("changed"), (std::vector<double>{0.0}));
+}
+
 TEST_F(SliderTest, ShiftDragsAtATenthOfTheSpeed)
 {
     VornSliderB* slider = MakeB();
