@@ -92,7 +92,8 @@ TEST_F(ThumbWheelTest, NearZeroSnapsToZeroAtTheRelease)
     EXPECT_NEAR(wheel->GetCurrentValue(), -1e-6, 1e-9);
     ReleaseAt(wheel, 9, 8);
     EXPECT_EQ(wheel->GetCurrentValue(), 0.0f);
-    EXPECT_TRUE(group.Values("changed").empty()); // back where it started
+    // Back where it started, but the change on the way is closed with its end.
+    EXPECT_EQ(group.Values("changed"), (std::vector<double>{0.0}));
 }
 
 TEST_F(ThumbWheelTest, BoundsHoldTheValueWhileTheRidgesTurn)
