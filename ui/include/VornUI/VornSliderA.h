@@ -6,8 +6,9 @@
 #include <wx/colour.h>
 
 // Which cap a stacked slider row shows at its left: the first row of a
-// stack, an inner row, the last row, or a stack of one.
-enum SliderType
+// stack, an inner row, the last row, or a stack of one. Any other number
+// shows the middle cap, so the type holds every int.
+enum SliderType : int
 {
     SLIDER_TOP = 0,
     SLIDER_MIDDLE = 1,
