@@ -1,6 +1,7 @@
 // Curve holder records from curve files and planets. Loads the bytes into a
-// holder; a refused record must leave it as it was, an accepted one must save
-// back to the bytes it was read from and evaluate without trouble.
+// holder; a refused record must leave it as it was, an accepted one must read
+// back equal from what it saves (the input itself may use other encodings of
+// the same values) and evaluate without trouble.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,10 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    std::ostringstream out(std::ios::binary);
-    VornOutputStream o(out);
+    std::stringstream saved(std::ios::in | std::ios::out | std::ios::binary);
+    VornOutputStream o(saved);
     holder.Save(o);
-    if (bytes.compare(0, out.str().size(), out.str()) != 0)
+    VornInputStream back(saved);
+    CurveHolder again;
+    if (!again.Load(back) || again != holder)
         std::abort();
     for (double x : {-1e300, -1.0, 0.0, 0.3, 1.0, 7.5, 1e300})
         holder.EvalGrey(x);
