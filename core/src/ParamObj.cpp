@@ -91,6 +91,17 @@ int ParamObj::Load(VornInputStream& in)
     if (version != ParamVersion())
     {
         const unsigned start = in.tellg();
+        // Every stored record is checked before the node reads any, so a
+        // damaged block is refused before the node has changed anything.
+        if (start != ~0u)
+        {
+            if (!reader.Skip(in, count))
+            {
+                loadError = reader.Error();
+                return 0;
+            }
+            in.seekg(static_cast<int>(start), VORN_SEEK_BEG);
+        }
         storedParamCount = static_cast<int>(count);
         const int handled = OldVersionParamLoad(version, in);
         storedParamCount = -1;

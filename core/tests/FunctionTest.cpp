@@ -370,9 +370,21 @@ TEST_F(FunctionTest, OldVersionWithAWrongTagFailsWithAMessage)
     PutU32(wrong, 3);
     const std::string records = wrong + std::string(30, '\0') + RecordOf(SParam<double>(nullptr, 7.5));
     EXPECT_EQ(LoadFrom(n, Block(1, 2, records)), 0);
-    EXPECT_EQ(n.oldVersionsSeen, std::vector<int>{1});
+    EXPECT_TRUE(n.oldVersionsSeen.empty()) << "a damaged block is refused before the node reads it";
     EXPECT_NE(n.LoadError().find("tag 13"), std::string::npos) << n.LoadError();
     EXPECT_EQ(n.GetParam(1), nullptr);
+}
+
+TEST_F(FunctionTest, OldVersionDamagedPastTheNodesRecordsChangesNothing)
+{
+    VersionedNode n;
+    const std::string records = RecordOf(SParam<Vec3d>(nullptr, Vec3d(2.0, 3.0, 4.0))) +
+                                RecordOf(SParam<double>(nullptr, 7.5)) + RecordOf(SParam<int>(nullptr, 1));
+    const std::string block = Block(1, 3, records);
+    EXPECT_EQ(LoadFrom(n, block.substr(0, block.size() - 2)), 0);
+    EXPECT_TRUE(n.oldVersionsSeen.empty());
+    EXPECT_EQ(n.GetParam(0)->GetDouble(Ctx()), 1.0);
+    EXPECT_EQ(n.GetParam(2)->GetInt(Ctx()), 0);
 }
 
 TEST_F(FunctionTest, UnhandledOldVersionUsesTheCoreRules)
