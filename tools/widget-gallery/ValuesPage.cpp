@@ -19,6 +19,7 @@
 #include "VornUI/VornSliderC.h"
 #include "VornUI/VornThumbWheelControl.h"
 #include "VornUI/VornTimeControl.h"
+#include "VornUI/VornVertRangeControl.h"
 
 #include <wx/stattext.h>
 
@@ -243,13 +244,14 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
 
 void ValuesPage::BuildScrollBars(AssetManager* assets)
 {
-    Label("Scroll bars", LabelX, InstrumentTop - 2);
+    Label("Scroll, zoom, wheel", LabelX, InstrumentTop - 2);
+    const int top = InstrumentTop + 20;
     const double positions[3] = {0.0, 0.6, 0.35};
     const double fractions[3] = {0.3, 0.12, 0.25};
     for (int k = 0; k < 3; ++k)
     {
         auto* bar = new VornSimpleScrollBar();
-        bar->Create(LineColour, Editor, Accent, LabelX + 18 * k, InstrumentTop + 20, 150, this, wxID_ANY, &group, 0);
+        bar->Create(LineColour, Editor, Accent, LabelX + 13 * k, top, 150, this, wxID_ANY, &group, 0);
         bar->SetFractionVal(fractions[k]);
         bar->SetSliderVal(positions[k], false);
         if (k == 2)
@@ -261,14 +263,30 @@ void ValuesPage::BuildScrollBars(AssetManager* assets)
     const double imageValues[3] = {1.0, 0.4, 0.0};
     for (int k = 0; k < 3; ++k)
     {
-        auto* bar = new VornScrollBar(thumb, atEnd, atStart, LineColour, Background, 30.0, LabelX + 66 + 18 * k,
-                                      InstrumentTop + 20, 150, this, wxID_ANY, &group, 0);
+        auto* bar = new VornScrollBar(thumb, atEnd, atStart, LineColour, Background, 30.0, LabelX + 44 + 13 * k, top,
+                                      150, this, wxID_ANY, &group, 0);
         bar->SetRange(100.0);
         bar->SetValue(imageValues[k]);
         if (k == 2)
             disabled.push_back(bar);
     }
-    Label("simple    image", LabelX, InstrumentTop + 176);
+    auto* zoom = new VornVertRangeControl(WxCtoC(Accent), WxCtoC(Well), 8, 6, 0, 7, 8, 143, nullptr, true);
+    zoom->VornControl::Create(LabelX + 88, top, 18, 150, this, wxID_ANY, nullptr, 0);
+    zoom->SetZoomValue(0.4, false);
+    zoom->SetSliderValue(0.3, false);
+    const auto* frame = Image<BitmapA>(assets, "bui_nav_alt_bg.sts");
+    const auto* strip = Image<BitmapA>(assets, "nav_alt_gear.sts");
+    const auto* shade = Image<BitmapA>(assets, "bui_nav_alt_over.sts");
+    for (int k = 0; k < 2; ++k)
+    {
+        auto* wheel = new VornThumbWheelControl(frame, strip, shade, LabelX + 114, top + 6 + 80 * k, true, 300, this,
+                                                wxID_ANY, &group, 0);
+        wheel->SetCurrentValue(1000.0f);
+        wheel->SetMinValue(1.0f);
+        if (k == 1)
+            disabled.push_back(wheel);
+    }
+    Label("scroll bars, zoom,\naltitude wheel", LabelX, InstrumentTop + 176);
 }
 
 void ValuesPage::BuildInstruments(AssetManager* assets)
