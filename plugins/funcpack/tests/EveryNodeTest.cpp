@@ -186,6 +186,24 @@ TEST_F(EveryNodeTest, ParametersRoundTripByteExactly)
         std::unique_ptr<Function> copy = MakeNode(index);
         ASSERT_TRUE(LoadRecord(*copy, saved)) << node->TypeName() << ": " << copy->LoadError();
         EXPECT_EQ(saved, SavedRecord(*copy)) << node->TypeName();
+
+        // Nodes without old layouts of their own map any stored version's
+        // records one to one onto their inputs.
+        if (!node->FileBased())
+        {
+            EXPECT_EQ(1, node->ParamVersion());
+            for (const int version : {0, 2, 7})
+            {
+                EXPECT_EQ(node->NumParams(), node->OldVersionNumParams(version));
+                for (int i = 0; i < node->NumParams(); ++i)
+                    EXPECT_EQ(i, node->ParamVersionConvert(version, i));
+            }
+            std::string old = saved;
+            old[3] = 0;   // the stored layout version (u32, most significant byte first)
+            std::unique_ptr<Function> fromOld = MakeNode(index);
+            ASSERT_TRUE(LoadRecord(*fromOld, old)) << node->TypeName() << ": " << fromOld->LoadError();
+            EXPECT_EQ(saved, SavedRecord(*fromOld)) << node->TypeName();
+        }
         for (int i = 0; i < node->NumParams(); ++i)
             if (node->GetParam(i))
             {
