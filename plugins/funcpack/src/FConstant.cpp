@@ -43,7 +43,15 @@ int FConstant::Reserved() const { return 1; }
 
 void FConstant::ApplyTypeChoice(FunContext* ctx)
 {
-    typeList.SetSelection(ReadInput<std::string>(GetParam(TypeIndex), ctx));
+    try
+    {
+        typeList.SetSelection(ReadInput<std::string>(GetParam(TypeIndex), ctx));
+    }
+    catch (const char*)
+    {
+        // A damaged length inside the text: no choice can be read from it.
+        typeList.Clear();
+    }
     const int item = typeList.GetSelection();
     // A choice the list does not hold names no type: "Value" stays as it is.
     if (item < 0 || item >= static_cast<int>(std::size(ItemTypes)))

@@ -88,6 +88,10 @@ TEST_F(FConstantTest, AChoiceOutsideTheListKeepsTheValue)
     Choose(seven.GetEnumString());
     EXPECT_EQ(before, Value());
 
+    // A text whose lengths are damaged names no choice either.
+    Choose(std::string("\x69\x24\0\0\x10\0\0\0_VORNENUM_START_\x69\x24\0\0\xFF\xFF\0\0", 32));
+    EXPECT_EQ(before, Value());
+
     // Only a change of "Type" reads it.
     node.GetParam(FConstant::TypeIndex)->Set(TypeChoice(2), Base());
     node.Update(FConstant::ValueIndex, Base());
