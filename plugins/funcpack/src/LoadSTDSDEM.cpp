@@ -1,0 +1,212 @@
+#include "LoadSTDSDEM.h"
+
+#include <functional>
+
+#include "ElevationFiles.h"
+#include "iso8211/sio_Reader.h"
+
+namespace
+{
+const sio_8211Converter_BI16 converterBI16;
+const sio_8211Converter_BI32 converterBI32;
+
+struct TransferDamage
+{
+    std::string what;
+};
+
+struct ModuleNames
+{
+    std::string ddom;
+    std::string ldef;
+    std::string rsdf;
+    std::string cel0;
+};
+
+// Reads every record of one module and hands each subfield to visit.
+void ReadModule(ModuleOpener& opener, const std::string& name, const sio_ConverterDictionary& converters,
+                const std::function<void(const sc_Field&, const sc_Subfield&)>& visit)
+{
+    std::string error;
+    const std::unique_ptr<ByteStream> stream = name.empty() ? nullptr : opener.Open(name, error);
+    if (!stream)
+        throw TransferDamage{"Unable to open the file " + name};
+    sio_Reader reader(*stream, &converters);
+    sio_8211RecordIterator record(reader);
+    sc_FieldList fields;
+    for (; record.IsValid(); record.Next())
+    {
+        if (!record.Get(fields))
+            break;
+        for (const sc_Field& field : fields)
+            for (const sc_Subfield& subfield : field)
+                visit(field, subfield);
+    }
+    if (record.Failed())
+        throw TransferDamage{"The module file " + name + " is damaged."};
+}
+
+std::string TextOf(const sc_Subfield& subfield)
+{
+    std::string text;
+    if (subfield.Type() == sc_A)
+        subfield.GetA(text);
+    return text;
+}
+
+ModuleNames ReadCatalogue(ModuleOpener& opener, const std::string& name, const sio_ConverterDictionary& converters)
+{
+    ModuleNames names;
+    std::string module;
+    ReadModule(opener, name, converters, [&](const sc_Field& field, const sc_Subfield& subfield) {
+        // Each field names its own module.
+        if (&subfield == &field.front())
+            module.clear();
+        if (subfield.Mnemonic() == "NAME")
+        {
+            module = TextOf(subfield);
+        }
+        else if (subfield.Mnemonic() == "FILE")
+        {
+            std::string* slot = module == "DDOM"   ? &names.ddom
+                                : module == "LDEF" ? &names.ldef
+                                : module == "RSDF" ? &names.rsdf
+                                : module == "CEL0" ? &names.cel0
+                                                   : nullptr;
+            if (slot)
+                *slot = TextOf(subfield);
+        }
+    });
+    return names;
+}
+
+void ReadTransfer(ModuleOpener& opener, const std::string& catalogue, HeightGrid& grid)
+{
+    const sio_ConverterDictionary converters = {
+        {"X", &converterBI32}, {"Y", &converterBI32}, {"ELEVATION", &converterBI16}, {"DVAL", &converterBI16}};
+    const ModuleNames names = ReadCatalogue(opener, catalogue, converters);
+    ReadModule(opener, names.ddom, converters, [](const sc_Field&, const sc_Subfield&) {});
+
+    long rows = -1;
+    long columns = -1;
+    ReadModule(opener, names.ldef, converters, [&](const sc_Field&, const sc_Subfield& subfield) {
+        if (subfield.Mnemonic() == "NROW")
+            subfield.GetI(rows);
+        else if (subfield.Mnemonic() == "NCOL")
+            subfield.GetI(columns);
+    });
+    if (rows < 1 || columns < 1)
+        throw TransferDamage{"The layer definition " + names.ldef + " gives no grid size."};
+    if (static_cast<unsigned long long>(rows) * static_cast<unsigned long long>(columns) > HeightGrid::kMaxValues)
+        throw TransferDamage{"The grid of " + std::to_string(rows) + " x " + std::to_string(columns) +
+                             " cells in " + names.ldef + " is too large."};
+
+    const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+    std::unique_ptr<float[]> values = std::make_unique<float[]>(cells);
+    std::size_t stored = 0;
+    ReadModule(opener, names.cel0, converters, [&](const sc_Field&, const sc_Subfield& subfield) {
+        if (subfield.Mnemonic() != "ELEVATION")
+            return;
+        long elevation = 0;
+        if (!subfield.GetBI16(elevation))
+            throw TransferDamage{"The cell module " + names.cel0 + " holds an elevation that is not a 16-bit integer."};
+        if (stored < cells)
+            values[stored++] = static_cast<float>(elevation);
+    });
+    RepairBorder(values.get(), static_cast<int>(rows), static_cast<int>(columns));
+    grid.values = std::move(values);
+    grid.width = static_cast<int>(columns);
+    grid.height = static_cast<int>(rows);
+}
+} // namespace
+
+void RepairBorder(float* cells, int rows, int columns)
+{
+    if (rows < 3 || columns < 3)
+        return;
+    const int R = rows;
+    const int C = columns;
+    auto at = [&](int r, int c) -> float& { return cells[static_cast<std::size_t>(r) * C + c]; };
+    auto mend = [&](int r, int c, int sr, int sc) {
+        if (at(r, c) < 0.0f)
+            at(r, c) = at(sr, sc);
+    };
+    // The second ring from the third.
+    mend(1, 1, 2, 2);
+    mend(1, C - 2, 2, C - 3);
+    for (int c = 1; c <= C - 3; ++c)
+        mend(1, c, 2, c);
+    mend(R - 2, 1, R - 3, 2);
+    mend(R - 2, C - 2, R - 3, C - 3);
+    for (int c = 2; c <= C - 3; ++c)
+        mend(R - 2, c, R - 3, c);
+    for (int r = 2; r <= R - 3; ++r)
+        mend(r, 1, r, 2);
+    for (int r = 2; r <= R - 3; ++r)
+        mend(r, C - 2, r, C - 3);
+    // The outer ring from the second.
+    mend(0, 0, 1, 1);
+    mend(0, C - 1, 1, C - 2);
+    for (int c = 1; c <= C - 2; ++c)
+        mend(0, c, 1, c);
+    mend(R - 1, 0, R - 2, 1);
+    mend(R - 1, C - 1, R - 2, C - 2);
+    for (int c = 1; c <= C - 2; ++c)
+        mend(R - 1, c, R - 2, c);
+    for (int r = 1; r <= R - 2; ++r)
+        mend(r, 0, r, 1);
+    for (int r = 1; r <= R - 2; ++r)
+        mend(r, C - 1, r, C - 2);
+}
+
+bool ReadSdtsTransfer(ModuleOpener& opener, const std::string& catalogueName, HeightGrid& grid, std::string& error)
+{
+    try
+    {
+        HeightGrid read;
+        ReadTransfer(opener, catalogueName, read);
+        grid = std::move(read);
+        return true;
+    }
+    catch (const TransferDamage& damage)
+    {
+        error = damage.what;
+    }
+    catch (const std::bad_alloc&)
+    {
+        error = "There is not enough memory to read the transfer " + catalogueName + ".";
+    }
+    return false;
+}
+
+namespace
+{
+// The catalogue comes by its full path; the modules from its folder.
+class CatalogueFolderOpener : public FolderModuleOpener
+{
+public:
+    CatalogueFolderOpener(std::string folder, std::string catalogue)
+        : FolderModuleOpener(std::move(folder)), catalogue(std::move(catalogue))
+    {
+    }
+    std::unique_ptr<ByteStream> Open(const std::string& name, std::string& error) override
+    {
+        return name == catalogue ? OpenPath(name, error) : FolderModuleOpener::Open(name, error);
+    }
+
+private:
+    std::string catalogue;
+};
+} // namespace
+
+bool LoadSTDSDEM(const std::string& path, HeightGrid& grid)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : slash == 0 ? "/" : path.substr(0, slash);
+    CatalogueFolderOpener opener(folder, path);
+    std::string error;
+    if (ReadSdtsTransfer(opener, path, grid, error))
+        return true;
+    ReportElevationFailure(error);
+    return false;
+}
