@@ -28,6 +28,20 @@ Number ReadNumber(const char* data, long length)
     return value;
 }
 
+// The text converters' decoding: an empty subfield keeps its type unvalued.
+template <typename Number>
+long DecodeNumber(sc_Subfield& subfield, const char* data, long length, void (sc_Subfield::*set)(Number))
+{
+    if (length <= 0)
+    {
+        (subfield.*set)(Number(0));
+        subfield.SetUnvalued();
+        return 0;
+    }
+    (subfield.*set)(ReadNumber<Number>(data, length));
+    return length;
+}
+
 std::ostringstream ClassicStream()
 {
     std::ostringstream out;
@@ -107,14 +121,7 @@ int sio_8211Converter_A::EncodeFixed(const sc_Subfield& subfield, long width, si
 
 long sio_8211Converter_I::Decode(sc_Subfield& subfield, const char* data, long length) const
 {
-    if (length <= 0)
-    {
-        subfield.SetI(0);
-        subfield.SetUnvalued();
-        return 0;
-    }
-    subfield.SetI(ReadNumber<long>(data, length));
-    return length;
+    return DecodeNumber<long>(subfield, data, length, &sc_Subfield::SetI);
 }
 
 int sio_8211Converter_I::Encode(const sc_Subfield& subfield, sio_Buffer& buffer) const
@@ -143,14 +150,7 @@ int sio_8211Converter_I::EncodeFixed(const sc_Subfield& subfield, long width, si
 
 long sio_8211Converter_R::Decode(sc_Subfield& subfield, const char* data, long length) const
 {
-    if (length <= 0)
-    {
-        subfield.SetR(0.0);
-        subfield.SetUnvalued();
-        return 0;
-    }
-    subfield.SetR(ReadNumber<double>(data, length));
-    return length;
+    return DecodeNumber<double>(subfield, data, length, &sc_Subfield::SetR);
 }
 
 int sio_8211Converter_R::Encode(const sc_Subfield& subfield, sio_Buffer& buffer) const
@@ -178,14 +178,7 @@ int sio_8211Converter_R::EncodeFixed(const sc_Subfield& subfield, long width, si
 
 long sio_8211Converter_S::Decode(sc_Subfield& subfield, const char* data, long length) const
 {
-    if (length <= 0)
-    {
-        subfield.SetS(0.0);
-        subfield.SetUnvalued();
-        return 0;
-    }
-    subfield.SetS(ReadNumber<double>(data, length));
-    return length;
+    return DecodeNumber<double>(subfield, data, length, &sc_Subfield::SetS);
 }
 
 int sio_8211Converter_S::Encode(const sc_Subfield& subfield, sio_Buffer& buffer) const
