@@ -18,7 +18,7 @@ constexpr std::size_t kMaxImageFileBytes = std::size_t(512) << 20;
 std::vector<VornFileType> ImageTypes()
 {
     return {VornFileType("png", "PNG files (*.png)"), VornFileType("bmp", "BMP files (*.bmp)"),
-            VornFileType("jpg", "JPEG files (*.jpg)"), VornFileType("tga", "Targa files (*.tga)"),
+            VornFileType({"jpg", "jpeg"}, "JPEG files (*.jpg, *.jpeg)"), VornFileType("tga", "Targa files (*.tga)"),
             VornFileType({"tiff", "tif"}, "TIFF files (*.tif, *.tiff)")};
 }
 
