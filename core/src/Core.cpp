@@ -2,6 +2,8 @@
 
 #include "VornCore/BitmapManager.h"
 #include "VornCore/PlanetGeometry.h"
+#include <thread>
+
 #include "WorkerScratch.h"
 
 Core* globalCore = nullptr;
@@ -33,8 +35,14 @@ FunContext* Core::BaseFunContext()
 
 MemStack& Core::GetMemStack()
 {
-    WorkerScratch* worker = CurrentWorkerScratch();
-    return worker ? worker->stack : memStack;
+    if (WorkerScratch* worker = CurrentWorkerScratch())
+        return worker->stack;
+    if (std::this_thread::get_id() == owner)
+        return memStack;
+    // Another thread of the program (a renderer, a mesh builder) evaluating
+    // blocks of its own.
+    thread_local MemStack own;
+    return own;
 }
 
 BlockEvaluator& Core::Evaluator()

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "VornCore/BlockEvaluator.h"
@@ -32,8 +33,9 @@ public:
     // The shared base evaluation context; on a worker thread of the block
     // evaluator, that worker's copy of it.
     FunContext* BaseFunContext();
-    // The scratch stack of block evaluation: the calling thread's own on a
-    // worker thread of the block evaluator, the core's otherwise.
+    // The scratch stack of block evaluation: the core's on the thread that
+    // made the core, the calling thread's own on every other thread (workers
+    // of the block evaluator included).
     MemStack& GetMemStack();
     // Evaluates large blocks on every processor; made on first use, its
     // threads joined when the core goes.
@@ -113,6 +115,7 @@ private:
     TList<Light*> lights;
     FunContext baseContext;
     MemStack memStack;
+    const std::thread::id owner = std::this_thread::get_id();
     double fixedFootprint = DefaultFixedFootprint;
     int stableState = 1;
     std::vector<int> stableStateCalls;
