@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <utility>
 
-#if defined(__AVX2__)
+#if defined(__AVX512F__)
 #include <immintrin.h>
 #endif
 
@@ -317,10 +317,17 @@ VORN_NOISE_INLINE void Locate3(T fx, T fy, T fz, T& x, T& y, T& z, Corner3<T>* g
     }
 }
 
-#if defined(__AVX2__)
-// With AVX2 and AVX-512 the hashes are gathered in vector lanes from the
-// permutation widened to ints, and the gradients from one table per
-// component. Only lookups change: every lane's arithmetic stays the same.
+// Lane counts whose lookups run in vector lanes (WideLanes below).
+template <int W>
+constexpr bool HasWideLanes = false;
+template <int W>
+void Locate3Wide(Lanes<W> fx, Lanes<W> fy, Lanes<W> fz, Lanes<W>& x, Lanes<W>& y, Lanes<W>& z, Corner3<Lanes<W>>* g);
+
+#if defined(__AVX512F__)
+// With AVX-512 the hashes are gathered in vector lanes from the permutation
+// widened to ints, and the gradients permuted from one two-register table
+// per component. Only lookups change: every lane's arithmetic stays the
+// same. (AVX2's four-lane gathers measured slower than lane-by-lane loads.)
 struct Permutation32
 {
     std::int32_t p[512];
@@ -352,106 +359,68 @@ alignas(64) constexpr Component16 Gradients3X = Gradients3Component<0>();
 alignas(64) constexpr Component16 Gradients3Y = Gradients3Component<1>();
 alignas(64) constexpr Component16 Gradients3Z = Gradients3Component<2>();
 
-// Four lanes.
-VORN_NOISE_INLINE bool NearLattice(__m256d v)
-{
-    const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), v);
-    return _mm256_movemask_pd(_mm256_cmp_pd(magnitude, _mm256_set1_pd(1.0e9), _CMP_LT_OQ)) == 15;
-}
+// The lane operations the gathered lookups need, by lane count.
+template <int W>
+struct WideLanes;
 
-// For |v| below 1e9 floor equals the truncation step of Cell, so the offset
-// and the cell are Cell's.
-VORN_NOISE_INLINE __m128i VectorCells(__m256d v, __m256d& frac)
+template <>
+constexpr bool HasWideLanes<8> = true;
+template <>
+struct WideLanes<8>
 {
-    const __m256d f = _mm256_floor_pd(v);
-    frac = _mm256_sub_pd(v, f);
-    return _mm_and_si128(_mm256_cvttpd_epi32(f), _mm_set1_epi32(255));
-}
+    using Ints = __m256i;
 
-VORN_NOISE_INLINE __m128i PermAt(__m128i i) { return _mm_i32gather_epi32(Shuffled32.p, i, 4); }
-
-VORN_NOISE_INLINE void Locate3(Lanes<4> fx, Lanes<4> fy, Lanes<4> fz, Lanes<4>& x, Lanes<4>& y, Lanes<4>& z,
-                               Corner3<Lanes<4>>* g)
-{
-    if (!(NearLattice(fx) && NearLattice(fy) && NearLattice(fz)))
+    static bool NearLattice(__m512d v)
     {
-        Locate3<Lanes<4>>(fx, fy, fz, x, y, z, g);
+        return _mm512_cmp_pd_mask(_mm512_abs_pd(v), _mm512_set1_pd(1.0e9), _CMP_LT_OQ) == 0xFF;
+    }
+    static __m512d Floor(__m512d v) { return _mm512_roundscale_pd(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
+    static Ints Truncate(__m512d v) { return _mm512_cvttpd_epi32(v); }
+    static Ints Set(int i) { return _mm256_set1_epi32(i); }
+    static Ints Add(Ints a, Ints b) { return _mm256_add_epi32(a, b); }
+    static Ints And(Ints a, Ints b) { return _mm256_and_si256(a, b); }
+    static Ints PermAt(Ints i) { return _mm256_i32gather_epi32(Shuffled32.p, i, 4); }
+    static __m512d Lookup(const Component16& table, Ints h)
+    {
+        return _mm512_permutex2var_pd(_mm512_load_pd(table.v), _mm512_cvtepi32_epi64(h),
+                                      _mm512_load_pd(table.v + 8));
+    }
+};
+
+// Locate3 with every lookup in vector lanes. For |v| below 1e9 floor equals
+// the truncation step of Cell, so offsets and cells are Cell's; other
+// coordinates go the lane-by-lane way.
+template <int W>
+VORN_NOISE_INLINE void Locate3Wide(Lanes<W> fx, Lanes<W> fy, Lanes<W> fz, Lanes<W>& x, Lanes<W>& y, Lanes<W>& z,
+                                   Corner3<Lanes<W>>* g)
+{
+    using L = WideLanes<W>;
+    using Ints = typename L::Ints;
+    if (!(L::NearLattice(fx) && L::NearLattice(fy) && L::NearLattice(fz)))
+    {
+        Locate3<Lanes<W>>(fx, fy, fz, x, y, z, g);
         return;
     }
-    __m256d ox, oy, oz;
-    const __m128i X = VectorCells(fx, ox);
-    const __m128i Y = VectorCells(fy, oy);
-    const __m128i Z = VectorCells(fz, oz);
-    x = ox;
-    y = oy;
-    z = oz;
-    const __m128i one = _mm_set1_epi32(1);
-    const __m128i A = _mm_add_epi32(PermAt(X), Y);
-    const __m128i B = _mm_add_epi32(PermAt(_mm_add_epi32(X, one)), Y);
-    const __m128i edge[4] = {_mm_add_epi32(PermAt(A), Z), _mm_add_epi32(PermAt(B), Z),
-                             _mm_add_epi32(PermAt(_mm_add_epi32(A, one)), Z),
-                             _mm_add_epi32(PermAt(_mm_add_epi32(B, one)), Z)};
-    const __m128i low4 = _mm_set1_epi32(15);
+    const Ints mask = L::Set(255);
+    const Lanes<W> floors[3] = {L::Floor(fx), L::Floor(fy), L::Floor(fz)};
+    x = fx - floors[0];
+    y = fy - floors[1];
+    z = fz - floors[2];
+    const Ints X = L::And(L::Truncate(floors[0]), mask);
+    const Ints Y = L::And(L::Truncate(floors[1]), mask);
+    const Ints Z = L::And(L::Truncate(floors[2]), mask);
+    const Ints one = L::Set(1);
+    const Ints A = L::Add(L::PermAt(X), Y);
+    const Ints B = L::Add(L::PermAt(L::Add(X, one)), Y);
+    const Ints edge[4] = {L::Add(L::PermAt(A), Z), L::Add(L::PermAt(B), Z), L::Add(L::PermAt(L::Add(A, one)), Z),
+                          L::Add(L::PermAt(L::Add(B, one)), Z)};
+    const Ints low4 = L::Set(15);
     for (int c = 0; c < 8; ++c)
     {
-        const __m128i h = _mm_and_si128(PermAt(c < 4 ? edge[c] : _mm_add_epi32(edge[c & 3], one)), low4);
-        g[c].x = _mm256_i32gather_pd(Gradients3X.v, h, 8);
-        g[c].y = _mm256_i32gather_pd(Gradients3Y.v, h, 8);
-        g[c].z = _mm256_i32gather_pd(Gradients3Z.v, h, 8);
-    }
-}
-#endif
-
-#if defined(__AVX512F__)
-// Eight lanes; each gradient component comes from a two-register table.
-VORN_NOISE_INLINE bool NearLattice(__m512d v)
-{
-    return _mm512_cmp_pd_mask(_mm512_abs_pd(v), _mm512_set1_pd(1.0e9), _CMP_LT_OQ) == 0xFF;
-}
-
-VORN_NOISE_INLINE __m256i VectorCells(__m512d v, __m512d& frac)
-{
-    const __m512d f = _mm512_roundscale_pd(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-    frac = _mm512_sub_pd(v, f);
-    return _mm256_and_si256(_mm512_cvttpd_epi32(f), _mm256_set1_epi32(255));
-}
-
-VORN_NOISE_INLINE __m256i PermAt(__m256i i) { return _mm256_i32gather_epi32(Shuffled32.p, i, 4); }
-
-VORN_NOISE_INLINE __m512d Lookup16(const Component16& table, __m512i h)
-{
-    return _mm512_permutex2var_pd(_mm512_load_pd(table.v), h, _mm512_load_pd(table.v + 8));
-}
-
-VORN_NOISE_INLINE void Locate3(Lanes<8> fx, Lanes<8> fy, Lanes<8> fz, Lanes<8>& x, Lanes<8>& y, Lanes<8>& z,
-                               Corner3<Lanes<8>>* g)
-{
-    if (!(NearLattice(fx) && NearLattice(fy) && NearLattice(fz)))
-    {
-        Locate3<Lanes<8>>(fx, fy, fz, x, y, z, g);
-        return;
-    }
-    __m512d ox, oy, oz;
-    const __m256i X = VectorCells(fx, ox);
-    const __m256i Y = VectorCells(fy, oy);
-    const __m256i Z = VectorCells(fz, oz);
-    x = ox;
-    y = oy;
-    z = oz;
-    const __m256i one = _mm256_set1_epi32(1);
-    const __m256i A = _mm256_add_epi32(PermAt(X), Y);
-    const __m256i B = _mm256_add_epi32(PermAt(_mm256_add_epi32(X, one)), Y);
-    const __m256i edge[4] = {_mm256_add_epi32(PermAt(A), Z), _mm256_add_epi32(PermAt(B), Z),
-                             _mm256_add_epi32(PermAt(_mm256_add_epi32(A, one)), Z),
-                             _mm256_add_epi32(PermAt(_mm256_add_epi32(B, one)), Z)};
-    const __m256i low4 = _mm256_set1_epi32(15);
-    for (int c = 0; c < 8; ++c)
-    {
-        const __m256i h = _mm256_and_si256(PermAt(c < 4 ? edge[c] : _mm256_add_epi32(edge[c & 3], one)), low4);
-        const __m512i wide = _mm512_cvtepi32_epi64(h);
-        g[c].x = Lookup16(Gradients3X, wide);
-        g[c].y = Lookup16(Gradients3Y, wide);
-        g[c].z = Lookup16(Gradients3Z, wide);
+        const Ints h = L::And(L::PermAt(c < 4 ? edge[c] : L::Add(edge[c & 3], one)), low4);
+        g[c].x = L::Lookup(Gradients3X, h);
+        g[c].y = L::Lookup(Gradients3Y, h);
+        g[c].z = L::Lookup(Gradients3Z, h);
     }
 }
 #endif
@@ -461,7 +430,10 @@ VORN_NOISE_INLINE T Noise3Lanes(T fx, T fy, T fz)
 {
     T x, y, z;
     Corner3<T> g[8];
-    Locate3(fx, fy, fz, x, y, z, g);
+    if constexpr (HasWideLanes<LaneCount<T>>)
+        Locate3Wide<LaneCount<T>>(fx, fy, fz, x, y, z, g);
+    else
+        Locate3(fx, fy, fz, x, y, z, g);
     const T x1 = x - 1.0;
     const T y1 = y - 1.0;
     const T z1 = z - 1.0;
