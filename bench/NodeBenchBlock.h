@@ -1,7 +1,7 @@
 #pragma once
 
 // What the function-node benchmarks share: one core without plug-ins, a
-// 64x64 block of contexts one footprint apart, a source handing each element
+// square block of contexts one footprint apart (64x64 unless asked), a source handing each element
 // its own position, and the points-per-second counter.
 
 #include <string>
@@ -32,13 +32,13 @@ inline Core& TheCore()
     return *core;
 }
 
-inline std::vector<FunContext> Block()
+inline std::vector<FunContext> Block(int side = Side)
 {
-    std::vector<FunContext> block(Points);
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x)
+    std::vector<FunContext> block(static_cast<std::size_t>(side) * side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
         {
-            FunContext& c = block[static_cast<std::size_t>(y * Side + x)];
+            FunContext& c = block[static_cast<std::size_t>(y) * side + x];
             c.position = Vec3d(0.37 + x * 0.013, 0.21 + y * 0.013, 0.5);
             c.dP = 0.013;
         }
@@ -46,8 +46,8 @@ inline std::vector<FunContext> Block()
 }
 
 // Counter "Mpts/s": million points per second.
-inline void Report(benchmark::State& state)
+inline void Report(benchmark::State& state, int points = Points)
 {
     state.counters["Mpts/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * Points / 1e6, benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(state.iterations()) * points / 1e6, benchmark::Counter::kIsRate);
 }

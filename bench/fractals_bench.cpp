@@ -1,7 +1,10 @@
 // Points per second of the five fractal nodes, one point at a time (Eval) and
-// in 64x64 blocks (SIMDEval), at 8 and 16 octaves over the core's gradient
-// noise, beside libnoise's RidgedMulti and Billow at the same octave counts
-// and the bare basis summed over the same octaves.
+// in 64x64 blocks (SIMDEval, on every kernel path: the label names it), at 8
+// and 16 octaves over the core's gradient noise, beside libnoise's
+// RidgedMulti and Billow at the same octave counts and the bare basis summed
+// over the same octaves; and a 512x512 block of the mountain fractal on one
+// thread and on every processor through the core's block evaluator (wall
+// time).
 //
 // Counter "Mpts/s": million points per second.
 
@@ -14,12 +17,14 @@
 #include <benchmark/benchmark.h>
 #include <libnoise/noise.h>
 
+#include "BenchPaths.h"
 #include "FHeterofractal.h"
 #include "FMonofractal.h"
 #include "FMountainFrac.h"
 #include "FMultifractal.h"
 #include "FNewMultiFrac.h"
 #include "NodeBenchBlock.h"
+#include "VornCore/BlockEvaluator.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/GradientNoise.h"
@@ -75,6 +80,8 @@ void NodeEval(benchmark::State& state)
 template <class Node>
 void NodeSIMDEval(benchmark::State& state)
 {
+    if (!UsePathOf(state, 1))
+        return;
     Setup<Node> s(static_cast<int>(state.range(0)), true);
     std::vector<FunContext> block = Block();
     std::vector<double> out(Points);
@@ -114,6 +121,30 @@ void BasisAlone(benchmark::State& state)
     Report(state);
 }
 
+// The mountain fractal over a 512x512 block at 8 octaves, on the path in
+// argument 1, with the core's block evaluator on 1 thread or (argument 0
+// = 0) on one per processor.
+void Mountain512(benchmark::State& state)
+{
+    constexpr int side = 512;
+    if (!UsePathOf(state, 1))
+        return;
+    Setup<FMountainFrac> s(8, true);
+    BlockEvaluator evaluator(static_cast<int>(state.range(0)));
+    std::vector<FunContext> block = Block(side);
+    std::vector<double> out(block.size());
+    // The first block grows the scratch stacks; time the steady state.
+    evaluator.Evaluate(s.node, out.data(), block.data(), side, side);
+    for (auto _ : state)
+    {
+        evaluator.Evaluate(s.node, out.data(), block.data(), side, side);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["threads"] = evaluator.Threads();
+    Report(state, side * side);
+}
+
 template <class Module>
 void Libnoise(benchmark::State& state)
 {
@@ -131,9 +162,9 @@ void Libnoise(benchmark::State& state)
 }
 } // namespace
 
-#define FRACTAL_BENCH(Node)                                  \
-    BENCHMARK_TEMPLATE(NodeEval, Node)->Arg(8)->Arg(16);     \
-    BENCHMARK_TEMPLATE(NodeSIMDEval, Node)->Arg(8)->Arg(16);
+#define FRACTAL_BENCH(Node)                              \
+    BENCHMARK_TEMPLATE(NodeEval, Node)->Arg(8)->Arg(16); \
+    BENCHMARK_TEMPLATE(NodeSIMDEval, Node)->ArgsProduct({{8, 16}, EveryPath});
 
 FRACTAL_BENCH(FMonofractal)
 FRACTAL_BENCH(FHeterofractal)
@@ -141,5 +172,6 @@ FRACTAL_BENCH(FMultifractal)
 FRACTAL_BENCH(FMountainFrac)
 FRACTAL_BENCH(FNewMultiFrac)
 BENCHMARK(BasisAlone)->Arg(8)->Arg(16);
+BENCHMARK(Mountain512)->ArgsProduct({{1, 0}, EveryPath})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Libnoise, noise::module::RidgedMulti)->Arg(8)->Arg(16);
 BENCHMARK_TEMPLATE(Libnoise, noise::module::Billow)->Arg(8)->Arg(16);

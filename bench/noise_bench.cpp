@@ -1,12 +1,13 @@
 // The core's gradient-noise basis, per point (through the Noise interface, as
-// fractal nodes call it) and per block of 64 x 64 points, beside libnoise's
-// Perlin module at one octave on the same 3-D points. items_per_second is
-// points per second.
+// fractal nodes call it) and per block of 64 x 64 points on every kernel path
+// (the label names it), beside libnoise's Perlin module at one octave on the
+// same 3-D points. items_per_second is points per second.
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchPaths.h"
 #include "VornCore/GradientNoise.h"
 
 #if __has_include(<libnoise/noise.h>)
@@ -51,20 +52,47 @@ void Gradient3DPerPoint(benchmark::State& state)
 }
 BENCHMARK(Gradient3DPerPoint);
 
-void Gradient3DBlock64x64(benchmark::State& state)
+std::vector<double> Grid1()
 {
+    std::vector<double> p;
+    for (const Vec3d& q : Grid3())
+        p.push_back(q.x + 0.7 * q.y);
+    return p;
+}
+
+std::vector<Vec2d> Grid2()
+{
+    std::vector<Vec2d> p;
+    for (const Vec3d& q : Grid3())
+        p.emplace_back(q.x, q.y);
+    return p;
+}
+
+// One block form of the basis on the path in argument 0.
+template <class P, void (Noise::*Block)(const P*, double*, int, FunContext*) const>
+void BlockOn(benchmark::State& state, const std::vector<P>& grid)
+{
+    if (!UsePathOf(state, 0))
+        return;
     const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
-    const std::vector<Vec3d> grid = Grid3();
     std::vector<double> out(Points);
     for (auto _ : state)
     {
-        noise->Block3D(grid.data(), out.data(), Points, nullptr);
+        ((*noise).*Block)(grid.data(), out.data(), Points, nullptr);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * Points);
 }
-BENCHMARK(Gradient3DBlock64x64);
+
+void Gradient1DBlock64x64(benchmark::State& state) { BlockOn<double, &Noise::Block1D>(state, Grid1()); }
+void Gradient2DBlock64x64(benchmark::State& state) { BlockOn<Vec2d, &Noise::Block2D>(state, Grid2()); }
+void Gradient3DBlock64x64(benchmark::State& state) { BlockOn<Vec3d, &Noise::Block3D>(state, Grid3()); }
+void Gradient4DBlock64x64(benchmark::State& state) { BlockOn<Vec4d, &Noise::Block4D>(state, Grid4()); }
+BENCHMARK(Gradient1DBlock64x64)->ArgsProduct({EveryPath});
+BENCHMARK(Gradient2DBlock64x64)->ArgsProduct({EveryPath});
+BENCHMARK(Gradient3DBlock64x64)->ArgsProduct({EveryPath});
+BENCHMARK(Gradient4DBlock64x64)->ArgsProduct({EveryPath});
 
 void Gradient4DPerPoint(benchmark::State& state)
 {
@@ -80,21 +108,6 @@ void Gradient4DPerPoint(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Points);
 }
 BENCHMARK(Gradient4DPerPoint);
-
-void Gradient4DBlock64x64(benchmark::State& state)
-{
-    const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
-    const std::vector<Vec4d> grid = Grid4();
-    std::vector<double> out(Points);
-    for (auto _ : state)
-    {
-        noise->Block4D(grid.data(), out.data(), Points, nullptr);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * Points);
-}
-BENCHMARK(Gradient4DBlock64x64);
 
 #ifdef VORN_HAVE_LIBNOISE
 // libnoise has no 4-D noise and no block form; quality 1 (cubic) is its
