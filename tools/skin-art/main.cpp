@@ -3,6 +3,7 @@
 // the scripts colour with "map" and "mapmask", and the colour pictures of
 // the text and choice widgets and of the value controls and instruments.
 #include "ArtCanvas.h"
+#include "PanelWidgetArt.h"
 #include "TextWidgetArt.h"
 
 #include <wx/image.h>
@@ -40,8 +41,8 @@ void Usage()
     std::printf("Usage: skin-art OUTPUT_FOLDER\n"
                 "Writes the grey masks of the authored skins (PNG, white shapes on black)\n"
                 "and the colour art of the text and choice widgets and of the value\n"
-                "controls and instruments (PNG, with a grey _alpha PNG where they are\n"
-                "transparent) into OUTPUT_FOLDER,\n"
+                "controls, instruments, labelled buttons and panel pieces (PNG, with\n"
+                "a grey _alpha PNG where they are transparent) into OUTPUT_FOLDER,\n"
                 "normally resources/Generic.\n");
 }
 }  // namespace
@@ -77,5 +78,6 @@ int main(int argc, char** argv)
     ok = WriteMask(folder, "menu_dot_fill_mask.png", 12, 12, disc) && ok;
     ok = WriteTextWidgetArt(folder) && ok;
     ok = WriteValueControlArt(folder) && ok;
+    ok = WritePanelWidgetArt(folder) && ok;
     return ok ? 0 : 1;
 }

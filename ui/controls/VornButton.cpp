@@ -2,6 +2,7 @@
 
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/ButtonImageState.h"
+#include "VornUI/StateImage.h"
 #include "VornUI/VornwxBitmapCache.h"
 
 #include <wx/dc.h>
@@ -88,15 +89,7 @@ bool VornButton::GetImageInfo(WallpaperImageInfo<wxBitmap>& info)
 {
     if (IsDirty())
         RecalcState();
-    info.bitmap = nullptr;
-    if (imageCache == nullptr)
-        return false;
-    for (VORNIMAGETYPE state = imageState; state != VORNIMAGE_NONE;
-         state = FallbackImageState(state))
-        if (imageCache->GetImageInfo(state, info) && info.bitmap != nullptr)
-            return true;
-    info.bitmap = nullptr;
-    return false;
+    return FindStateImage(imageCache, imageState, info);
 }
 
 void VornButton::OnDraw(wxDC* dc)

@@ -1,0 +1,241 @@
+#include "PanelsPage.h"
+
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornMenu.h"
+#include "VornUI/VornPanel.h"
+#include "VornUI/VornPopSideButton.h"
+#include "VornUI/VornPopUpButton.h"
+#include "VornUI/VornSizerButton.h"
+#include "VornUI/VornTextPushButton.h"
+#include "VornUI/VornTextRadioButton.h"
+#include "VornUI/VornTitleBar.h"
+#include "VornUI/VornWindowSplitSlider.h"
+#include "VornUI/VornwxBitmapCache.h"
+
+#include <wx/stattext.h>
+
+namespace
+{
+const wxColour Background(58, 61, 66);
+const wxColour LabelColour(230, 232, 236);
+const wxColour CaptionColour(160, 164, 172);
+const wxColour ButtonText(228, 231, 236);
+const wxColour ButtonGlow(255, 214, 120);
+constexpr int LabelX = 12;
+constexpr int WidgetX = 230;
+
+void SendMouse(wxWindow* window, wxEventType type, int x = 5, int y = 5)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(x, y));
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// The divider's tabs come from the skin's off and off_mouse_over images.
+class SkinnedSplitSlider : public VornWindowSplitSlider
+{
+public:
+    explicit SkinnedSplitSlider(const VornwxBitmapCache* tabs) : skin(tabs) {}
+
+protected:
+    void MakeTabImages() override
+    {
+        WallpaperImageInfo<wxBitmap> normal;
+        WallpaperImageInfo<wxBitmap> hot;
+        if (skin == nullptr || !skin->GetImageInfo(VORNIMAGE_OFF, normal) || normal.bitmap == nullptr
+            || !skin->GetImageInfo(VORNIMAGE_OFF_MOUSE_OVER, hot) || hot.bitmap == nullptr)
+            return;
+        SetTabImages(normal.bitmap->GetSubBitmap(wxRect(normal.x, normal.y, normal.width, normal.height)),
+                     hot.bitmap->GetSubBitmap(wxRect(hot.x, hot.y, hot.width, hot.height)));
+    }
+
+private:
+    const VornwxBitmapCache* skin;
+};
+
+const GalleryPageRegistration Registration(20, "panels", "Buttons and panels",
+                                           [](wxWindow* parent, AssetManager* assets) {
+                                               return new PanelsPage(parent, assets);
+                                           });
+} // namespace
+
+PanelsPage::PanelsPage(wxWindow* parent, AssetManager* assetManager)
+    : GalleryPage(parent), assets(assetManager), group([this](const std::string& text) { Report(text); }),
+      radioGroup([this](const std::string& text) { Report(text); })
+{
+    SetBackgroundColour(Background);
+    status = Label("Last report: none yet", LabelX, 560);
+    BuildTextButtons();
+    BuildMenuButtons();
+    BuildPanel();
+    BuildSplitSliders();
+}
+
+PanelsPage::~PanelsPage()
+{
+    EndDemoPopUps();
+    // Controls report to the groups while they go; let them go first.
+    DestroyChildren();
+}
+
+wxStaticText* PanelsPage::Label(const wxString& text, int x, int y, bool caption)
+{
+    auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(x, y + (caption ? 0 : 4)));
+    label->SetForegroundColour(caption ? CaptionColour : LabelColour);
+    if (caption)
+        label->SetFont(label->GetFont().Smaller());
+    return label;
+}
+
+const VornwxBitmapCache* PanelsPage::Skin(const char* name)
+{
+    const VornwxBitmapCache* cache = nullptr;
+    if (assets == nullptr || !assets->LoadImagesCached(name, cache))
+        return nullptr;
+    return cache;
+}
+
+void PanelsPage::Report(const std::string& text)
+{
+    if (status != nullptr)
+        status->SetLabel(wxString::FromUTF8("Last report: " + text));
+}
+
+void PanelsPage::BuildTextButtons()
+{
+    Label("Text push buttons", LabelX, 20);
+    Label("text only; skinned: rest, hover, pressed", LabelX, 40, true);
+    const wxFont font = GetFont().Bold();
+    const VornwxBitmapCache* face = Skin("text_button.sts");
+    pushes.push_back(new VornTextPushButton("Output Control", 0, 0, font, ButtonText, wxColour(40, 43, 48),
+                                            ButtonGlow, 112, 24, this, 501, &group, 0));
+    pushes.back()->SetPosition(WidgetX, 20);
+    const char* const captions[] = {"Render", "Preview", "Export"};
+    for (int i = 0; i < 3; ++i)
+        pushes.push_back(new VornTextPushButton(face, 14, 4, captions[i], WidgetX + 124 * (i + 1), 20, font,
+                                                ButtonText, Background, ButtonGlow, this, 502 + i, &group, 0));
+    group.Name(501, "text-only push button");
+    for (int i = 0; i < 3; ++i)
+        group.Name(502 + i, std::string("push button \"") + captions[i] + "\"");
+
+    Label("Text radio buttons", LabelX, 70);
+    Label("selected, hovered, two captions, clipped", LabelX, 90, true);
+    const wxColour kept = Background;
+    radios.push_back(new VornTextRadioButton("Surface", 14, 4, font, ButtonText, kept, ButtonGlow, face, WidgetX,
+                                             70, this, 511, &radioGroup, 0));
+    radios.push_back(new VornTextRadioButton("Clouds", 14, 4, font, ButtonText, kept, ButtonGlow, face,
+                                             WidgetX + 124, 70, this, 512, &radioGroup, 0));
+    radios.push_back(new VornTextRadioButton("Sky", 14, 4, "F3", 84, 4, font, ButtonText, kept, face,
+                                             WidgetX + 248, 70, this, 513, &radioGroup, 0));
+    radios.push_back(new VornTextRadioButton("Atmospheric scattering", 14, 4, font, ButtonText, kept, face,
+                                             WidgetX + 372, 70, 112, 24, this, 514, &radioGroup, 0));
+    const char* const names[] = {"Surface", "Clouds", "Sky", "Atmospheric scattering"};
+    for (int i = 0; i < 4; ++i)
+        radioGroup.Name(511 + i, std::string("radio \"") + names[i] + "\"");
+}
+
+void PanelsPage::BuildMenuButtons()
+{
+    Label("Pop-up and pop-side menu buttons", LabelX, 130);
+    Label("the pop-up opens below, right edges aligned;", LabelX, 150, true);
+    Label("the pop-side opens to the right", LabelX, 164, true);
+    std::vector<MENUITEM> items;
+    const VornwxBitmapCache* dot = Skin("mui_frame_menu_dot.sts");
+    if (assets == nullptr || dot == nullptr || !assets->LoadMenuText("gallery_menu.mnu", items))
+    {
+        Label("(the menus could not be loaded)", WidgetX, 130, true);
+        return;
+    }
+    wxColour colours[4] = {wxColour(48, 50, 54), wxColour(70, 110, 160), wxColour(35, 37, 40),
+                           wxColour(225, 225, 225)};
+    const char* const colourNames[4] = {"mui_pp_bg", "mui_pp_selected", "mui_pp_heading", "mui_pp_textcol"};
+    for (int i = 0; i < 4; ++i)
+        assets->GetColour(colourNames[i], colours[i]);
+    wxFont font = GetFont();
+    assets->GetFont("menu_text", font);
+    auto* downMenu = new VornMenu(items, dot, colours[0], colours[1], colours[2], colours[3], font, font, 0, 0,
+                                  &group, nullptr, wxID_ANY, 0);
+    downMenu->SetSelected(4);
+    popUp = new VornPopUpButton(Skin("mui_popup_button.sts"), downMenu, 0, 0, WidgetX + 200, 130, this, 521,
+                                &group, 0);
+    auto* sideMenu = new VornMenu(Skin("mui_frame_menu_dot.sts"), colours[0], colours[1], colours[2],
+                                  colours[3], font, font, 0, 0, &group, nullptr, wxID_ANY, 0);
+    popSide = new VornPopSideButton(Skin("mui_popside_button.sts"), sideMenu, 1, 0, WidgetX + 240, 130, this, 522,
+                                    &group, 0);
+    popSide->AppendSelectItem("Duplicate", 31, nullptr);
+    popSide->AppendSelectItem("Rename", 32, nullptr);
+    popSide->AppendLineBreak();
+    popSide->AppendSelectItem("Delete", 33, nullptr);
+    group.Name(522, "pop-side button");
+}
+
+void PanelsPage::BuildPanel()
+{
+    Label("Panel with title bar and sizer", LabelX, 300);
+    Label("drag the bar to move the panel,", LabelX, 320, true);
+    Label("the grip to size it", LabelX, 334, true);
+    auto* panel = new VornPanel(WidgetX, 300, 320, 150, this, wxID_ANY, 0);
+    panel->SetBgColour(wxColour(44, 47, 52));
+    auto* bar = new VornTitleBar("Render queue", 0, 0, 320, 20, panel, wxID_ANY, 0);
+    bar->SetBackgroundColour(wxColour(70, 96, 132));
+    bar->SetForegroundColour(wxColour(240, 242, 246));
+    bar->SetFont(GetFont().Bold());
+    bar->SetTitlePos(8, 2);
+    auto* contents = new wxStaticText(panel, wxID_ANY, "3 frames waiting", wxPoint(10, 34));
+    contents->SetForegroundColour(LabelColour);
+    const VornwxBitmapCache* grip = Skin("mui_sizer_button.sts");
+    sizer = new VornSizerButton(grip, 320 - 16, 150 - 16, panel, wxID_ANY, nullptr, 0);
+}
+
+void PanelsPage::BuildSplitSliders()
+{
+    Label("Split sliders", LabelX, 480);
+    Label("at 0.25 and at 0.70 (hovered)", LabelX, 500, true);
+    const VornwxBitmapCache* tabs = Skin("mui_splitslidertab.sts");
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* split = new SkinnedSplitSlider(tabs);
+        split->Create(wxColour(120, 126, 136), Background, wxColour(0, 0, 0), WidgetX, 480 + 24 * i, 320, this);
+        split->SetSliderVal(i == 0 ? 0.25 : 0.7, false);
+        splits.push_back(split);
+    }
+}
+
+void PanelsPage::ShowDemoStates()
+{
+    if (pushes.size() == 4)
+    {
+        SendMouse(pushes[2], wxEVT_ENTER_WINDOW);
+        SendMouse(pushes[3], wxEVT_ENTER_WINDOW);
+        SendMouse(pushes[3], wxEVT_LEFT_DOWN);
+    }
+    if (radios.size() == 4)
+    {
+        SendMouse(radios[0], wxEVT_ENTER_WINDOW);
+        SendMouse(radios[0], wxEVT_LEFT_DOWN);
+        SendMouse(radios[0], wxEVT_LEFT_UP);
+        SendMouse(radios[0], wxEVT_LEAVE_WINDOW, -3, -3);
+        SendMouse(radios[1], wxEVT_ENTER_WINDOW);
+    }
+    if (sizer != nullptr)
+        SendMouse(sizer, wxEVT_ENTER_WINDOW);
+    if (splits.size() == 2)
+        SendMouse(splits[1], wxEVT_MOTION, static_cast<int>(0.7 * 320), 6);
+}
+
+void PanelsPage::ShowDemoPopUps()
+{
+    if (popUp != nullptr)
+    {
+        SendMouse(popUp, wxEVT_ENTER_WINDOW);
+        SendMouse(popUp, wxEVT_LEFT_DOWN);
+        SendMouse(popUp, wxEVT_LEFT_UP);
+    }
+}
+
+void PanelsPage::EndDemoPopUps()
+{
+    if (popUp != nullptr)
+        popUp->Reset();
+}
