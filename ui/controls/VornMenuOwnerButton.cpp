@@ -73,6 +73,15 @@ wxPoint VornMenuOwnerButton::ToScreen(int x, int y) const
     return GetParent() != nullptr ? GetParent()->ClientToScreen(wxPoint(x, y)) : wxPoint(x, y);
 }
 
+bool VornMenuOwnerButton::ClaimMenu(wxRect& button)
+{
+    if (menu == nullptr)
+        return false;
+    menu->SetPopUpButton(this);
+    GetWindowPos(button.x, button.y, button.width, button.height);
+    return true;
+}
+
 void VornMenuOwnerButton::OnMouseButton()
 {
     SetButtonDown(GetMouseDown());

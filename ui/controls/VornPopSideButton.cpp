@@ -28,16 +28,11 @@ VornPopSideButton::~VornPopSideButton() = default;
 
 void VornPopSideButton::SetUpMenu()
 {
-    if (menu == nullptr)
+    wxRect button;
+    if (!ClaimMenu(button))
         return;
-    menu->SetPopUpButton(this);
-    int bx = 0;
-    int by = 0;
-    int bw = 0;
-    int bh = 0;
-    GetWindowPos(bx, by, bw, bh);
-    const int x = placement1 != 0 ? bx + bw : bx - menu->GetMenuSize().x;
-    menu->Move(ToScreen(x, by));
+    const int x = placement1 != 0 ? button.GetRight() + 1 : button.x - menu->GetMenuSize().x;
+    menu->Move(ToScreen(x, button.y));
 }
 
 void VornPopSideButton::ShowMenu()

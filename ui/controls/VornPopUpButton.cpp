@@ -31,14 +31,13 @@ VornPopUpButton::~VornPopUpButton()
 
 void VornPopUpButton::SetUpMenu()
 {
-    if (menu == nullptr)
+    wxRect button;
+    if (!ClaimMenu(button))
         return;
-    menu->SetPopUpButton(this);
-    int bx = 0;
-    int by = 0;
-    int bw = 0;
-    int bh = 0;
-    GetWindowPos(bx, by, bw, bh);
+    const int bx = button.x;
+    const int by = button.y;
+    const int bw = button.width;
+    const int bh = button.height;
     const wxSize size = menu->GetMenuSize();
     const int line = menu->GetLineHeight();
     const int y = placement2 != 0 ? by - size.y - line : by + bh;

@@ -65,6 +65,9 @@ protected:
 
     // A point of the parent's client area in screen coordinates.
     wxPoint ToScreen(int x, int y) const;
+    // The first step of every placement: tells the menu its button and
+    // gives the button's place in its parent; false without a menu.
+    bool ClaimMenu(wxRect& button);
     void OnMouseButton() override;
 
     wxWeakRef<VornMenu> menu;

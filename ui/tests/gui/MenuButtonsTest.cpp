@@ -148,7 +148,9 @@ TEST_F(MenuButtonsTest, PopUpPlacesTheMenuBelowOrAboveWithTheConnectingFrame)
         }
         button->Reset();
         if (gap != nullptr)
+        {
             EXPECT_FALSE(gap->IsShown());
+        }
         button->Destroy();
         Pump(5);
     }
