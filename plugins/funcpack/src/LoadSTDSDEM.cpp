@@ -104,8 +104,9 @@ void ReadTransfer(ModuleOpener& opener, const std::string& catalogue, HeightGrid
     const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
     std::unique_ptr<float[]> values = std::make_unique<float[]>(cells);
     std::size_t stored = 0;
+    const std::string elevationLabel = "ELEVATION";
     ReadModule(opener, names.cel0, converters, [&](const sc_Field&, const sc_Subfield& subfield) {
-        if (subfield.Mnemonic() != "ELEVATION")
+        if (subfield.Mnemonic() != elevationLabel)
             return;
         long elevation = 0;
         if (!subfield.GetBI16(elevation))

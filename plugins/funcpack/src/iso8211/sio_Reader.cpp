@@ -9,6 +9,7 @@ bool sio_8211FieldFormat::Build(const sio_8211DDRField& description, const std::
 {
     tag = fieldTag;
     name = description.Name();
+    attributeField = tag == "ATTP" || tag == "ATTS";
     const char structure = description.DataStructureCode();
     if (structure < '0' || structure > '3')
         return false;
@@ -152,9 +153,12 @@ bool sio_8211RecordIterator::Get(sc_FieldList& out)
 long sio_8211RecordIterator::ConvertField(const sio_8211Field& field, const sio_8211FieldFormat& format,
                                           sc_Field& target, long start) const
 {
-    target.SetMnemonic(format.Tag());
-    target.SetName(format.Name());
-    const bool attributes = format.Tag() == "ATTP" || format.Tag() == "ATTS";
+    // Reused targets mostly hold these strings already; comparing is cheaper than copying.
+    if (target.Mnemonic() != format.Tag())
+        target.SetMnemonic(format.Tag());
+    if (target.Name() != format.Name())
+        target.SetName(format.Name());
+    const bool attributes = format.IsAttributeField();
     const long length = field.Length();
     const char* data = field.Data();
     long p = start;
@@ -164,9 +168,9 @@ long sio_8211RecordIterator::ConvertField(const sio_8211Field& field, const sio_
     {
         if (subfield == target.end())
             subfield = target.emplace(target.end());
-        if (attributes)
+        if (attributes && subfield->Name() != sub.Label())
             subfield->SetName(sub.Label());
-        else
+        else if (!attributes && subfield->Mnemonic() != sub.Label())
             subfield->SetMnemonic(sub.Label());
         const sio_8211Converter* converter = sub.Converter();
         if (!converter)

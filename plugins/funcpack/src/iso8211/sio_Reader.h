@@ -19,6 +19,8 @@ public:
     const std::string& Tag() const { return tag; }
     const std::string& Name() const { return name; }
     const std::vector<sio_8211SubfieldFormat>& Subfields() const { return subfields; }
+    // Attribute fields (ATTP, ATTS) carry their labels as subfield names.
+    bool IsAttributeField() const { return attributeField; }
 
     // Fills the format from a DDR field description; false (leaving what it
     // set) when the structure or type code is not a digit of its range.
@@ -30,6 +32,7 @@ private:
     int dataTypeCode = 1;
     std::string tag;
     std::string name;
+    bool attributeField = false;
     std::vector<sio_8211SubfieldFormat> subfields;
 };
 
