@@ -8,7 +8,14 @@
 #include <system_error>
 
 #include "BuiltinPlugin.h"
+#include "scene/SurfacePosition.h"
 #include "world/CoreLights.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Material.h"
+#include "VornCore/POcean.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Satellite.h"
+#include "VornCore/SkyObject.h"
 #include "VornCore/GradientNoise.h"
 #include "VornCore/Plugged.h"
 #include "VornCore/Plugin.h"
@@ -57,6 +64,13 @@ void Devidarezid::AddBuiltins()
     builtins.push_back(std::make_unique<BuiltinPlugin<DistantLight>>(OT_LIGHT, OTF_NONE, "Distant Light"));
     builtins.push_back(std::make_unique<BuiltinPlugin<AmbientLight>>(OT_LIGHT, OTF_NONE, "Ambient Light"));
     builtins.push_back(std::make_unique<BuiltinPlugin<PointLight>>(OT_LIGHT, OTF_NONE, "Point Light"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<Camera>>(OT_HIDDEN, OTF_NONE, "Camera"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<PlanetBody>>(OT_RENDER_OBJECT, OTF_NONE, "Planet"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<POcean>>(OT_RENDER_OBJECT, OTF_NONE, "Ocean"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<Sun>>(OT_SATELLITE, OTF_NONE, "Sun"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<SkyObject>>(OT_HIDDEN, OTF_NONE, "Sky"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<MUIMaterial>>(OT_MATERIAL, OTF_NONE, "Material"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<SurfacePosition>>(OT_FUNCTION, OTF_NONE, "Surface Position"));
     std::stable_sort(builtins.begin(), builtins.end(),
                      [](const auto& a, const auto& b) { return a->ObjectID() < b->ObjectID(); });
     for (auto& f : builtins)

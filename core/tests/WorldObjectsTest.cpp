@@ -107,7 +107,7 @@ TEST_F(WorldObjects, LightsAnswerTheirHomogeneousPositions)
     const Vec4d d = distant->HomogeneousPosition();
     const Vec4d a = ambient->HomogeneousPosition();
     const Vec4d p = point->HomogeneousPosition();
-    EXPECT_EQ(Vec3d(d.x, d.y, d.z), Vec3d(0.2, 0.4, 0.0));
+    EXPECT_EQ(Vec3d(d.x, d.y, d.z), Vec3d(-0.2, -0.4, -0.0));
     EXPECT_EQ(d.w, 0.0);
     EXPECT_EQ(Vec3d(a.x, a.y, a.z), Vec3d(0.0));
     EXPECT_EQ(a.w, 0.0);

@@ -15,7 +15,13 @@
 #include "VornUtil/Vec3d.h"
 
 class BitmapManager;
+class Camera;
+class CoreCallback;
 class Light;
+class PlanetBody;
+class POcean;
+class RenderObject;
+class SkyObject;
 class ParamObj;
 class PlanetGeometry;
 class Plugged;
@@ -101,7 +107,73 @@ public:
     // The shared image cache (also reached through globalBitmapManager).
     BitmapManager& Bitmaps() { return *bitmaps; }
 
+    // ---- start-up, state and the 3-D view's world
+
+    // Builds the default world when the world holds no camera (camera, two
+    // lights, sun, sky, planet body with terrain and material, ocean), sends
+    // progress texts to callback (may be null) and marks the world ready.
+    // Answers 1.
+    int Initialize(CoreCallback* callback);
+    // 1 at the first busy entry, 0 at the last exit: work the core does in
+    // the background (building the view's planet mesh) waits meanwhile.
+    // Every call is recorded.
+    void SetFrozen(int frozen);
+    int IsFrozen() const { return frozenState; }
+    const std::vector<int>& FrozenCalls() const { return frozenCalls; }
+    // Unsaved changes.
+    bool IsModified() const { return modified; }
+    void SetModified(bool m) { modified = m; }
+    // While clear the 3-D view shows its last frame and grabs give nothing.
+    bool IsWorldReady() const { return worldReady; }
+    void SetWorldReady(bool ready) { worldReady = ready; }
+    // Distance units per navigation step; written by navigation, the ground
+    // clamp and camera paths, read by the view's set-up.
+    double navigationStep = 1000.0;
+
+    // The camera the view draws and navigation moves; setting it also makes
+    // it the base context's camera. Never null after Initialize.
+    Camera* GetCurrentCamera() const { return currentCamera; }
+    void SetCurrentCamera(Camera* camera);
+    // Near and far clip planes of the current camera for the navigation step.
+    void UpdateClipPlanes();
+    TList<Camera*>& Cameras() { return cameras; }
+    // Render objects in drawing order, and the distant ones drawn first.
+    TList<RenderObject*>& SceneObjects() { return sceneObjects; }
+    TList<RenderObject*>& FarObjects() { return farObjects; }
+    PlanetBody* PlanetObject() const { return planet; }
+    POcean* OceanObject() const { return ocean; }
+    bool HasOcean() const { return ocean != nullptr; }
+    SkyObject* Sky() const { return sky; }
+    // The object the default scene creates with id 0x5000f.
+    Plugged* EnvironmentObject() const;
+
+    // Machine and OpenGL description for the about box; InitMachineInfo reads
+    // the current OpenGL context's strings.
+    void InitMachineInfo();
+    std::string GetMachineInfo() const;
+    void SetOpenGLAbove1_2(int above) { openGLAbove1_2 = above; }
+    bool IsOpenGLAbove1_2() const { return openGLAbove1_2 != 0; }
+
+    // Time of day and year, as browse mode sets them.
+    void SetBUISunPosition(float p) { sunPosition = p; }
+    float GetBUISunPosition() const { return sunPosition; }
+    void SetBUIYearTime(float t) { yearTime = t; }
+    float GetBUIYearTime() const { return yearTime; }
+    void SetRelativeRotationPosition(float p, bool update);
+    float GetRelativeRotationPosition() const { return rotationPosition; }
+    void UpdateForLightSourceChanges();
+
+    // The library-save bracket; the default scene closes an open one.
+    bool LibrarySaveOpen() const { return librarySaveOpen; }
+    void StartLibrarySave() { librarySaveOpen = true; }
+    void EndLibrarySave() { librarySaveOpen = false; }
+
 private:
+    // Puts a new world object into the lists and members of its kind, and
+    // takes a leaving one out of them.
+    void Enlist(Plugged* obj);
+    void Delist(Plugged* obj);
+
     // Clears every sub-plug slot, among the world objects and what their
     // creating slots own, that holds one of the given objects.
     void ForgetReferences(const std::vector<Plugged*>& doomed);
@@ -120,6 +192,23 @@ private:
     int stableState = 1;
     std::vector<int> stableStateCalls;
     int loading = 0;
+    int frozenState = 0;
+    std::vector<int> frozenCalls;
+    bool modified = false;
+    bool worldReady = false;
+    Camera* currentCamera = nullptr;
+    TList<Camera*> cameras;
+    TList<RenderObject*> sceneObjects;
+    TList<RenderObject*> farObjects;
+    PlanetBody* planet = nullptr;
+    POcean* ocean = nullptr;
+    SkyObject* sky = nullptr;
+    std::string machineInfo;
+    int openGLAbove1_2 = 0;
+    float sunPosition = 0.5f;
+    float yearTime = 0.25f;
+    float rotationPosition = 0.25f;
+    bool librarySaveOpen = false;
     // Last, so its threads stop before anything they might reach goes.
     std::once_flag evaluatorMade;
     std::unique_ptr<BlockEvaluator> evaluator;
@@ -135,3 +224,9 @@ Core* VornInitialize();
 Core* VornInitialize(const std::string& pluginFolder);
 // Deletes the core, nulls globalCore and the caller's pointer.
 void VornUninitialize(Core*& core);
+
+// Called once after OpenGL starts; the core's tables need no set-up, so both
+// only count their calls.
+void InitMUITextureEngine();
+void Init_Noise();
+int TextureEngineInitCalls();

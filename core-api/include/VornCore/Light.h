@@ -24,6 +24,6 @@ public:
 };
 
 // Plug-in ids of the core's own light kinds.
-constexpr unsigned DistantLightID = 0x20004;   // parameter 0 direction (Vec3d), 1 colour
+constexpr unsigned DistantLightID = 0x20004;   // parameter 0 direction towards it (Vec3d), 1 colour
 constexpr unsigned AmbientLightID = 0x20005;   // parameter 0 colour
 constexpr unsigned PointLightID = 0x20020;     // parameter 0 colour; placed by its matrix

@@ -6,9 +6,9 @@ namespace
 {
 const Color White(1.0, 1.0, 1.0);
 
-void AddColour(ParamObj& light, int index)
+void AddColour(ParamObj& light, int index, const Color& initial = White)
 {
-    auto* colour = new SParam<Color>(&light, White);
+    auto* colour = new SParam<Color>(&light, initial);
     colour->SetName("Color");
     light.SetParam(index, colour);
 }
@@ -23,7 +23,7 @@ Color ColourAt(const ParamObj& light, int index, FunContext* ctx)
 DistantLight::DistantLight()
 {
     SetNumParams(2);
-    auto* direction = new SParam<Vec3d>(this, Vec3d(0.0, 0.0, -1.0));
+    auto* direction = new SParam<Vec3d>(this, Vec3d(0.0, 0.0, 1.0));
     direction->SetName("Direction");
     SetParam(0, direction);
     AddColour(*this, 1);
@@ -37,8 +37,9 @@ std::string DistantLight::TypeName() const { return "Distant Light"; }
 Vec4d DistantLight::HomogeneousPosition() const
 {
     const Param* p = GetParam(0);
+    // "Direction" points towards the light; its light travels the other way.
     const Vec3d d = p ? p->GetVec3d(ReadContext()) : Vec3d(0.0, 0.0, 0.0);
-    return Vec4d(d.x, d.y, d.z, 0.0);
+    return Vec4d(-d.x, -d.y, -d.z, 0.0);
 }
 
 Color DistantLight::LightColor() const { return ColourAt(*this, 1, ReadContext()); }
@@ -46,7 +47,8 @@ Color DistantLight::LightColor() const { return ColourAt(*this, 1, ReadContext()
 AmbientLight::AmbientLight()
 {
     SetNumParams(1);
-    AddColour(*this, 0);
+    // A dim fill, so the lights at infinity still shade the ground.
+    AddColour(*this, 0, Color(0.24, 0.25, 0.30));
     SetName(TypeName());
 }
 

@@ -58,6 +58,7 @@ bool Core::Add(Plugged* obj)
     worldObjects.Add(obj);
     if (auto* light = dynamic_cast<Light*>(obj))
         lights.Add(light);
+    Enlist(obj);
     return true;
 }
 
@@ -85,6 +86,7 @@ int Core::Delete(Plugged* obj)
         worldObjects.Remove(d);
         if (auto* light = dynamic_cast<Light*>(d))
             lights.Remove(light);
+        Delist(d);
         for (Plugged*& ref : baseContext.objects)
             if (ref == d)
                 ref = nullptr;

@@ -1,0 +1,5 @@
+#include "shell/AppHints.h"
+
+PauseTextHint::~PauseTextHint() = default;
+UnPauseTextHint::~UnPauseTextHint() = default;
+IdleHint::~IdleHint() = default;

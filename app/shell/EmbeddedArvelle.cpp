@@ -1,0 +1,61 @@
+#include "shell/EmbeddedArvelle.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "shell/VornApp.h"
+
+namespace
+{
+char programName[] = "Arvelle";
+char* arguments[] = {programName, nullptr};
+int argumentCount = 1;
+} // namespace
+
+VornApp* EmbeddedArvelle::Start()
+{
+    static VornApp* app = [] {
+        setenv("GDK_BACKEND", "x11", 0);
+        wxApp::SetInstance(new VornApp);
+        if (!wxEntryStart(argumentCount, arguments))
+            return static_cast<VornApp*>(nullptr);
+        return wxTheApp->CallOnInit() ? GetVornApp() : nullptr;
+    }();
+    return app;
+}
+
+long EmbeddedArvelle::NowMs()
+{
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count());
+}
+
+bool EmbeddedArvelle::PumpOnce()
+{
+    if (wxTheApp == nullptr)
+        return false;
+    // Yielding runs the toolkit's own work too (layout, sizes, drawing).
+    wxTheApp->Yield(true);
+    if (!wxTheApp->ProcessIdle())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void EmbeddedArvelle::Pump(int milliseconds)
+{
+    PumpUntil([] { return false; }, milliseconds);
+}
+
+int EmbeddedArvelle::RunUntilQuit()
+{
+    if (wxTheApp == nullptr)
+        return -1;
+    const int result = wxTheApp->MainLoop();
+    wxTheApp->OnExit();
+    return result;
+}

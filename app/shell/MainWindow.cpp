@@ -1,0 +1,333 @@
+#include "shell/MainWindow.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include "VornOhNo/CheckGL.h"
+#include "VornOhNo/ErrorReports.h"
+#include "VornUI/VornWindowKeyEvent.h"
+#include "VornUtil/Bitmap.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainClientWindow.h"
+#include "shell/VornApp.h"
+#include "shell/VornBUIHQ.h"
+#include "shell/VornInitHQ.h"
+#include "shell/VornMUIHQ.h"
+#include "shell/VornPlanetWizardHQ.h"
+#include "shell/VornRRHQ.h"
+#include "shell/WindowLayout.h"
+#include "view/MainGLWindow.h"
+
+namespace
+{
+bool ManagedMode(int mode) { return mode >= AM_STARTUP && mode <= AM_PLANETWIZARD && mode != AM_NONE; }
+} // namespace
+
+MainWindow::MainWindow() = default;
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::Create(std::string title, int x, int y, int width, int height)
+{
+    if (frame != nullptr)
+    {
+        dprintf("Do not try and create the MainWindow more than once!");
+        return false;
+    }
+    auto* f = new MainAppWindow;
+    f->SetOwner(this);
+    if (!f->Create(title, x, y, width, height))
+    {
+        delete f;
+        return false;
+    }
+    frame = f;
+    return true;
+}
+
+bool MainWindow::CreateWindows()
+{
+    if (frame == nullptr || client != nullptr || view != nullptr || managers[AM_BUI - 1] ||
+        managers[AM_MUI - 1] || managers[AM_PLANETWIZARD - 1])
+    {
+        dprintf("Do not try and create the MainWindow more than once!");
+        return false;
+    }
+    auto* c = new MainClientWindow;
+    c->SetOwner(this);
+    if (!c->Create(0, 0, 1, 1, frame, -1, 0))
+    {
+        delete c;
+        return false;
+    }
+    client = c;
+    managers[AM_STARTUP - 1] = std::make_unique<VornInitHQ>();
+    managers[AM_BUI - 1] = std::make_unique<VornBUIHQ>();
+    managers[AM_MUI - 1] = std::make_unique<VornMUIHQ>();
+    managers[AM_RENDERROOM - 1] = std::make_unique<VornRRHQ>();
+    managers[AM_PLANETWIZARD - 1] = std::make_unique<VornPlanetWizardHQ>();
+    return true;
+}
+
+bool MainWindow::CreateGLWindow(int x, int y, int width, int height)
+{
+    if (view != nullptr)
+        return false;
+    if (frame != nullptr && client != nullptr)
+    {
+        view = new MainGLWindow(client, x, y, width, height);
+        view->MakeCurrent();
+    }
+    return view != nullptr;
+}
+
+bool MainWindow::CreateModeUI(int mode)
+{
+    for (int m : {AM_STARTUP, AM_BUI, AM_MUI, AM_RENDERROOM, AM_PLANETWIZARD})
+        if (!managers[m - 1])
+            return false;
+    switch (mode)
+    {
+    case AM_BUI:
+    case AM_MUI:
+    case AM_RENDERROOM:
+    {
+        VornHQBase* m = managers[mode - 1].get();
+        if (m->IsCreated())
+            return false;
+        const bool built = m->Create(client);
+        if (built && view == nullptr)
+            return CreateGLWindow(1, 1, 2, 2);
+        return built;
+    }
+    case AM_PLANETWIZARD:
+        return !managers[mode - 1]->IsCreated() && managers[mode - 1]->Create(client);
+    default:
+        return false;
+    }
+}
+
+VornHQBase* MainWindow::GetManager(int mode) const
+{
+    return ManagedMode(mode) ? managers[mode - 1].get() : nullptr;
+}
+
+VornBUIHQ* MainWindow::GetBUIHQ() const
+{
+    const auto& m = managers[AM_BUI - 1];
+    return m && m->IsCreated() ? static_cast<VornBUIHQ*>(m.get()) : nullptr;
+}
+
+VornMUIHQ* MainWindow::GetMUIHQ() const
+{
+    const auto& m = managers[AM_MUI - 1];
+    return m && m->IsCreated() ? static_cast<VornMUIHQ*>(m.get()) : nullptr;
+}
+
+VornRRHQ* MainWindow::GetRRHQ() const
+{
+    const auto& m = managers[AM_RENDERROOM - 1];
+    return m && m->IsCreated() ? static_cast<VornRRHQ*>(m.get()) : nullptr;
+}
+
+bool MainWindow::SwitchToViewMode(int mode, bool checkGL, bool renderFrame, bool hideOnlyBuilt)
+{
+    const bool wasStartup = currentMode == AM_STARTUP;
+    if (checkGL)
+        CheckGL();
+    VornHQBase* manager = managers[mode - 1].get();
+    if (manager == nullptr)
+        return false;
+    if (!manager->IsCreated())
+    {
+        if (checkGL)
+            CheckGL();
+        if (!manager->Create(client))
+            return false;
+    }
+    if (mode != AM_PLANETWIZARD)
+    {
+        if (checkGL)
+            CheckGL();
+        int minW, minH, maxW, maxH;
+        manager->GetMinSize(&minW, &minH);
+        manager->GetMaxSize(&maxW, &maxH);
+        frame->SetSizeHints(minW, minH, maxW, maxH, -1, -1);
+    }
+    for (int m = AM_STARTUP; m <= AM_PLANETWIZARD; ++m)
+    {
+        VornHQBase* other = managers[m - 1].get();
+        if (m == mode || other == nullptr || (hideOnlyBuilt && !other->IsCreated()))
+            continue;
+        other->Hide();
+    }
+    if (view != nullptr)
+    {
+        view->ShowRenderFrame(renderFrame);
+        if (mode != AM_PLANETWIZARD)
+            view->SetNavMode(1);
+    }
+    if (client != nullptr)
+        client->Refresh(false);
+    currentMode = mode;
+    if (wasStartup)
+        CentreFrame();
+    VornApp* app = GetVornApp();
+    if (mode == AM_PLANETWIZARD)
+    {
+        app->ResetBusy();
+        app->BeginBusy();
+        return true;
+    }
+    manager->Show(true);
+    wxYield();
+    app->ResetBusy();
+    if (mode == AM_RENDERROOM)
+        app->BeginBusy();
+    return true;
+}
+
+bool MainWindow::SetMode(int mode)
+{
+    if (frame == nullptr || mode < AM_STARTUP || mode > AM_PLANETWIZARD)
+        return false;
+    switch (mode)
+    {
+    case AM_STARTUP:
+        currentMode = AM_STARTUP;
+        return true;
+    case AM_BUI:
+        dprintf("*** SetMode() AM_BUI");
+        return SwitchToViewMode(mode, false, false, false);
+    case AM_MUI:
+        dprintf("*** SetMode() AM_MUI");
+        return SwitchToViewMode(mode, true, true, true);
+    case AM_RENDERROOM:
+        dprintf("*** SetMode() AM_RENDERROOM");
+        return SwitchToViewMode(mode, false, false, true);
+    case AM_PLANETWIZARD:
+        return SwitchToViewMode(mode, false, false, true);
+    default:
+        return false;
+    }
+}
+
+void MainWindow::CloseModeUI(int mode)
+{
+    switch (mode)
+    {
+    case AM_STARTUP:
+        // The splash frame arrives with the splash screen's own work.
+        break;
+    case AM_BUI:
+    case AM_MUI:
+    case AM_RENDERROOM:
+        if (managers[mode - 1] && managers[mode - 1]->IsCreated())
+            managers[mode - 1]->ClearCreated();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::ReleaseModeUI(int mode)
+{
+    if (mode != AM_STARTUP)
+        CloseModeUI(mode);
+}
+
+void MainWindow::DeleteModeManagers()
+{
+    for (int m : {AM_STARTUP, AM_BUI, AM_MUI, AM_RENDERROOM})
+        managers[m - 1].reset();
+    if (frame != nullptr)
+    {
+        frame->SetMenuBar(nullptr);
+        frame->Destroy();
+        frame = nullptr;
+        client = nullptr;
+    }
+}
+
+void MainWindow::DeleteGL()
+{
+    if (view == nullptr)
+        return;
+    view->MakeCurrent();
+    CheckGL("MainWindow::DeleteGL", __FILE__, __LINE__);
+    for (auto& m : managers)
+        if (m)
+            m->ReleaseGL();
+    view->Hide();
+}
+
+void MainWindow::DestroyGLWindow()
+{
+    if (view == nullptr)
+        return;
+    view->MakeCurrent();
+    CheckGL("MainWindow::DeleteGL", __FILE__, __LINE__);
+    view->Hide();
+    view->Destroy();
+    view = nullptr;
+}
+
+void MainWindow::DestroyFrame()
+{
+    if (frame == nullptr)
+        return;
+    frame->Destroy();
+    frame = nullptr;
+    client = nullptr;
+    view = nullptr;
+}
+
+void MainWindow::IdleStep(wxIdleEvent& event)
+{
+    const wxPoint mouse = wxGetMousePosition();
+    if ((mouse.x != lastMouseX || mouse.y != lastMouseY) && view != nullptr)
+    {
+        wxMouseEvent motion(wxEVT_MOTION);
+        const wxPoint local = view->ScreenToClient(mouse);
+        motion.m_x = local.x;
+        motion.m_y = local.y;
+        view->OnMouseEvent(motion);
+    }
+    lastMouseX = mouse.x;
+    lastMouseY = mouse.y;
+    // Camera-path recording and playback, the ground clamp and the modes'
+    // idle hints join here with navigation and the browse and edit panels.
+    if (view != nullptr)
+    {
+        view->Paint();
+        event.RequestMore();
+    }
+}
+
+void MainWindow::OnKeyDown(VornWindowKeyEvent&)
+{
+    // Browse and edit mode take keys once their managers have panels.
+}
+
+void MainWindow::OnKeyUp(VornWindowKeyEvent&) {}
+
+bool MainWindow::OnFrameSize(int width, int height)
+{
+    if (frame == nullptr || client == nullptr)
+        return false;
+    const wxSize size = frame->GetClientSize();
+    client->SetSize(0, 0, size.x, size.y);
+    VornHQBase* m = GetManager(currentMode);
+    if (m != nullptr && m->IsCreated())
+        m->OnSize(width, height);
+    return true;
+}
+
+bool MainWindow::OnClientDraw(int width, int height, wxDC& dc)
+{
+    VornHQBase* m = GetManager(currentMode);
+    if (m == nullptr || !m->IsCreated())
+        return false;
+    m->OnDraw(width, height, dc);
+    return true;
+}

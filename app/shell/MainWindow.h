@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <wx/gdicmn.h>
+
+class Bitmap;
+class MainAppWindow;
+class MainClientWindow;
+class MainGLWindow;
+class VornBUIHQ;
+class VornHQBase;
+class VornMUIHQ;
+class VornRRHQ;
+class VornWindowKeyEvent;
+class wxCursor;
+class wxDC;
+class wxIdleEvent;
+class wxMenuBar;
+struct WindowLayout;
+
+// Mode numbers.
+enum AppMode
+{
+    AM_STARTUP = 1,
+    AM_BUI = 2,
+    AM_MUI = 3,
+    AM_RENDERROOM = 4,
+    AM_NONE = 5,
+    AM_PLANETWIZARD = 6
+};
+
+// The application's main window object. Not itself a window: it owns the
+// main frame, the client window filling it, the 3-D view and one manager per
+// mode; it switches modes, runs one idle step of the program per idle event
+// of the frame and offers small services on its windows. Every service does
+// nothing, or answers a neutral value, when the window it needs is missing.
+class MainWindow
+{
+public:
+    MainWindow();
+    virtual ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creation and ownership.
+    bool Create(std::string title, int x, int y, int width, int height);
+    bool CreateWindows();
+    bool CreateGLWindow(int x, int y, int width, int height);
+    bool CreateModeUI(int mode);
+    bool SetMode(int mode);
+    int GetMode() const { return currentMode; }
+    void CloseModeUI(int mode);
+    void ReleaseModeUI(int mode);
+    void DeleteModeManagers();
+    void DeleteGL();
+    void DestroyGLWindow();
+    void DestroyFrame();
+    VornBUIHQ* GetBUIHQ() const;
+    VornMUIHQ* GetMUIHQ() const;
+    VornRRHQ* GetRRHQ() const;
+    // The manager of a mode whether or not its interface exists; null for
+    // mode 5 and numbers outside 1 to 6.
+    VornHQBase* GetManager(int mode) const;
+
+    // Called by the main frame.
+    void IdleStep(wxIdleEvent& event);
+    void OnKeyDown(VornWindowKeyEvent& event);
+    void OnKeyUp(VornWindowKeyEvent& event);
+    bool OnFrameSize(int width, int height);
+    bool OnClientDraw(int width, int height, wxDC& dc);
+
+    // Services on the windows.
+    bool Show(bool show);
+    void RefreshFrame(bool erase);
+    void CentreFrame();
+    void MoveFrame(int x, int y);
+    void SetFrameRect(int x, int y, int width, int height);
+    wxPoint GetFramePosition() const;
+    wxSize GetFrameClientSize() const;
+    void MaximizeFrame();
+    void MinimizeFrame();
+    void EnableFrame(bool enable);
+    void DisableFrame(bool disable);
+    void SetFrameStyle(int style);
+    bool SetMenuBar(wxMenuBar* bar);
+    void EnableMenuBar(bool enable);
+    void ShowMenuBar(bool show);
+    void SetTitle(const std::string& text);
+    void SetFocus();
+    void SetTopWindow();
+    void SetCursor(wxCursor* cursor);
+    bool PostCommand(int id);
+    bool GetLayout(WindowLayout& layout) const;
+    void SetStatusText(const std::string& text, bool yield);
+    void SetProgress(float percent, bool yield);
+    void SetInfoText(const std::string& text);
+    void RefreshModeUI();
+    void MakeGLCurrent();
+    void SetViewPaused(bool paused);
+    void ShowPausedState(bool paused);
+    void SetGLWindowRect(int x, int y, int width, int height);
+    wxSize GetGLWindowSize() const;
+    void HideGLWindow();
+    void ShowGLWindow(bool show);
+    void SetGLFocus();
+    void GLClientToScreen(int* x, int* y) const;
+    bool GetCropRect(int* x, int* y, int* width, int* height) const;
+    bool IsCropWindowShown() const;
+    void ShowCropWindow(bool show);
+    int SetNavMode(int mode);
+    int GetNavMode() const;
+    void ResetNavMode();
+    void SetRenderFrameSize(int width, int height);
+    bool GrabView(Bitmap* out);
+    void ClearGLToBlack();
+    void InitGLDisplay();
+
+    MainAppWindow* GetFrame() const { return frame; }
+    MainClientWindow* GetClientWindow() const { return client; }
+    MainGLWindow* GetGLWindow() const { return view; }
+
+private:
+    bool SwitchToViewMode(int mode, bool checkGL, bool renderFrame, bool hideOnlyBuilt);
+
+    MainAppWindow* frame = nullptr;
+    MainClientWindow* client = nullptr;
+    MainGLWindow* view = nullptr;
+    int currentMode = 0;
+    bool shown = false;
+    // Indexed by mode - 1; mode 5 never has a manager.
+    std::array<std::unique_ptr<VornHQBase>, 6> managers;
+    int lastMouseX = -1;
+    int lastMouseY = -1;
+    bool stopRender = false;
+};

@@ -1,0 +1,314 @@
+// The small services MainWindow offers the rest of the program on its windows.
+#include "shell/MainWindow.h"
+
+#include <wx/app.h>
+
+#include "VornOhNo/ErrorReports.h"
+#include "VornUtil/Bitmap.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainClientWindow.h"
+#include "shell/VornHQBase.h"
+#include "shell/WindowLayout.h"
+#include "view/MainGLWindow.h"
+
+bool MainWindow::Show(bool show)
+{
+    const bool previous = shown;
+    if (frame != nullptr)
+    {
+        frame->Show(show);
+        if (client != nullptr)
+            client->Show(show);
+        VornHQBase* m = GetManager(currentMode);
+        if (show && m != nullptr && m->IsCreated())
+            m->Show(true);
+    }
+    shown = show;
+    return previous;
+}
+
+void MainWindow::RefreshFrame(bool erase)
+{
+    if (frame != nullptr)
+        frame->Refresh(erase);
+}
+
+void MainWindow::CentreFrame()
+{
+    if (frame == nullptr)
+    {
+        dprintf("Tried to move an uncreated window (%s:%d)", __FILE__, __LINE__);
+        return;
+    }
+    frame->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+}
+
+void MainWindow::MoveFrame(int x, int y)
+{
+    if (frame != nullptr)
+        frame->Move(x, y);
+}
+
+void MainWindow::SetFrameRect(int x, int y, int width, int height)
+{
+    if (frame != nullptr)
+        frame->SetSize(x, y, width, height);
+}
+
+wxPoint MainWindow::GetFramePosition() const { return frame != nullptr ? frame->GetPosition() : wxPoint(0, 0); }
+
+wxSize MainWindow::GetFrameClientSize() const { return frame != nullptr ? frame->GetClientSize() : wxSize(1, 1); }
+
+void MainWindow::MaximizeFrame()
+{
+    if (frame != nullptr)
+        frame->Maximize(true);
+}
+
+void MainWindow::MinimizeFrame()
+{
+    if (frame != nullptr)
+        frame->Iconize(true);
+}
+
+void MainWindow::EnableFrame(bool enable)
+{
+    if (frame != nullptr)
+        frame->Enable(enable);
+}
+
+void MainWindow::DisableFrame(bool disable)
+{
+    if (frame != nullptr)
+        frame->Enable(!disable);
+}
+
+void MainWindow::SetFrameStyle(int style)
+{
+    if (frame != nullptr)
+        frame->SetFrameStyle(style);
+}
+
+bool MainWindow::SetMenuBar(wxMenuBar* bar)
+{
+    if (frame == nullptr)
+        return false;
+    frame->SetMenuBar(bar);
+    return true;
+}
+
+void MainWindow::EnableMenuBar(bool enable)
+{
+    if (frame != nullptr)
+        frame->EnableMenuBar(enable);
+}
+
+void MainWindow::ShowMenuBar(bool show)
+{
+    if (frame != nullptr)
+        frame->ShowMenuBar(show);
+}
+
+void MainWindow::SetTitle(const std::string& text)
+{
+    if (frame != nullptr)
+        frame->SetTitle(text);
+}
+
+void MainWindow::SetFocus()
+{
+    if (frame != nullptr)
+        frame->SetFocus();
+}
+
+void MainWindow::SetTopWindow()
+{
+    if (frame != nullptr)
+        wxTheApp->SetTopWindow(frame);
+}
+
+void MainWindow::SetCursor(wxCursor* cursor)
+{
+    if (frame != nullptr && cursor != nullptr)
+        frame->SetCursor(*cursor);
+}
+
+bool MainWindow::PostCommand(int id)
+{
+    if (frame == nullptr)
+        return false;
+    wxCommandEvent event(wxEVT_COMMAND_MENU_SELECTED, id);
+    frame->GetEventHandler()->AddPendingEvent(event);
+    return true;
+}
+
+bool MainWindow::GetLayout(WindowLayout& layout) const
+{
+    layout = WindowLayout();
+    if (frame == nullptr)
+        return false;
+    layout.valid = 1;
+    const wxRect r = frame->GetRect();
+    layout.frameX = r.x;
+    layout.frameY = r.y;
+    layout.frameWidth = r.width;
+    layout.frameHeight = r.height;
+    layout.frameStyle = static_cast<int>(frame->GetFrameStyle());
+    if (client != nullptr)
+    {
+        const wxSize c = frame->GetClientSize();
+        layout.clientExists = 1;
+        layout.clientWidth = c.x;
+        layout.clientHeight = c.y;
+    }
+    if (view != nullptr)
+    {
+        const wxRect v = view->GetRect();
+        layout.viewExists = 1;
+        layout.viewX = v.x;
+        layout.viewY = v.y;
+        layout.viewWidth = v.width;
+        layout.viewHeight = v.height;
+    }
+    layout.maximized = frame->IsMaximized();
+    return true;
+}
+
+void MainWindow::SetStatusText(const std::string& text, bool yield)
+{
+    VornHQBase* m = GetManager(currentMode);
+    if (m != nullptr && m->IsCreated())
+        m->SetStatusText(text, yield);
+}
+
+void MainWindow::SetProgress(float percent, bool yield)
+{
+    VornHQBase* m = GetManager(currentMode);
+    if (m != nullptr && m->IsCreated())
+        m->SetProgress(percent, yield);
+}
+
+void MainWindow::SetInfoText(const std::string& text)
+{
+    VornHQBase* m = GetManager(currentMode);
+    if (m != nullptr && (currentMode != AM_PLANETWIZARD || m->IsCreated()))
+        m->SetInfoText(text);
+}
+
+void MainWindow::RefreshModeUI()
+{
+    // Browse panels, edit panels and the render queue list refresh here once
+    // they exist.
+}
+
+void MainWindow::MakeGLCurrent()
+{
+    if (view != nullptr)
+        view->MakeCurrent();
+}
+
+void MainWindow::SetViewPaused(bool paused)
+{
+    if (view != nullptr)
+        view->SetPaused(paused);
+}
+
+void MainWindow::ShowPausedState(bool paused)
+{
+    if (view == nullptr)
+        return;
+    view->SetShowPaused(paused);
+    view->Enable(!paused);
+    view->Paint();
+}
+
+void MainWindow::SetGLWindowRect(int x, int y, int width, int height)
+{
+    if (view != nullptr)
+        view->SetSize(x, y, width, height);
+}
+
+wxSize MainWindow::GetGLWindowSize() const { return view != nullptr ? view->GetSize() : wxSize(1, 1); }
+
+void MainWindow::HideGLWindow()
+{
+    if (view != nullptr)
+        view->Hide();
+}
+
+void MainWindow::ShowGLWindow(bool show)
+{
+    if (view == nullptr)
+        return;
+    view->Show(show);
+    if (show)
+        view->Raise();
+}
+
+void MainWindow::SetGLFocus()
+{
+    if (view != nullptr)
+        view->SetFocus();
+}
+
+void MainWindow::GLClientToScreen(int* x, int* y) const
+{
+    if (view != nullptr)
+        view->ClientToScreen(x, y);
+}
+
+bool MainWindow::GetCropRect(int* x, int* y, int* width, int* height) const
+{
+    if (view == nullptr || !view->IsCropWindowShown())
+        return false;
+    view->GetCropRect(*x, *y, *width, *height);
+    return true;
+}
+
+bool MainWindow::IsCropWindowShown() const { return view != nullptr && view->IsCropWindowShown(); }
+
+void MainWindow::ShowCropWindow(bool show)
+{
+    if (view != nullptr)
+        view->ShowCropWindow(show);
+}
+
+int MainWindow::SetNavMode(int mode)
+{
+    if (view == nullptr)
+        return 0;
+    const int previous = view->GetNavMode();
+    view->SetNavMode(mode);
+    return previous;
+}
+
+int MainWindow::GetNavMode() const { return view != nullptr ? view->GetNavMode() : 0; }
+
+void MainWindow::ResetNavMode()
+{
+    if (view != nullptr)
+        view->SetNavMode(1);
+}
+
+void MainWindow::SetRenderFrameSize(int width, int height)
+{
+    if (view != nullptr)
+        view->SetRenderFrameSize(width, height);
+}
+
+bool MainWindow::GrabView(Bitmap* out)
+{
+    return view != nullptr && out != nullptr && view->GrabView(*out, true);
+}
+
+void MainWindow::ClearGLToBlack()
+{
+    if (view != nullptr)
+        view->ClearToBlack();
+}
+
+void MainWindow::InitGLDisplay()
+{
+    if (view != nullptr)
+        view->OneTimeDisplayInit();
+}

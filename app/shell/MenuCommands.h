@@ -1,0 +1,27 @@
+#pragma once
+
+// Menu command ids of the main frame and the application.
+enum MenuCommand
+{
+    CMD_NEW_PLANET = 100,
+    CMD_OPEN_PLANET = 101,
+    CMD_OPEN_FROM_LIBRARY = 102,
+    CMD_SAVE = 103,
+    CMD_SAVE_AS = 104,
+    CMD_ABOUT = 106,
+    CMD_PLANET_INFO = 107,
+    CMD_BROWSE_MODE = 108,
+    CMD_EDIT_MODE = 109,
+    CMD_RENDER_QUEUE_EDITOR = 110,
+    CMD_RENDER_ROOM = 111,
+    CMD_PLANET_WIZARD = 112,
+    CMD_QUIT = 113,
+    CMD_BROWSE_TUTORIAL = 137,
+    CMD_BROWSE_REFERENCE = 138,
+    CMD_EDIT_TUTORIAL = 140,
+    CMD_EDIT_REFERENCE = 141,
+    CMD_START_UP_SCREEN = 142,
+    CMD_UNDO = 125,
+    CMD_REDO = 126,
+    CMD_CLOSE_EDITOR = 133
+};

@@ -1,0 +1,132 @@
+#include "shell/VornApp.h"
+
+#include <wx/cursor.h>
+#include <wx/log.h>
+
+#include "VornCore/Core.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornOhNo/UIServices.h"
+#include "shell/AppHints.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "shell/VornAppUIServices.h"
+#include "view/MainGLWindow.h"
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(VornApp, wxApp)
+    EVT_MENU(CMD_QUIT, VornApp::OnQuitCommand)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+VornApp* GetVornApp() { return static_cast<VornApp*>(wxTheApp); }
+
+VornApp::VornApp()
+{
+    uiServices = std::make_unique<VornAppUIServices>();
+    mainWindow = std::make_unique<MainWindow>();
+}
+
+VornApp::~VornApp()
+{
+    if (GlobalUIServicesObject == uiServices.get())
+        SetGlobalUIServices(nullptr);
+}
+
+std::string VornApp::GetProgramDirectory() const { return GetApplicationPath(); }
+
+int VornApp::BeginBusy(int)
+{
+    if (busyCount == 0)
+    {
+        if (globalCore != nullptr)
+            globalCore->SetFrozen(1);
+        if (mainWindow != nullptr)
+        {
+            busy = true;
+            if (MainAppWindow* frame = mainWindow->GetFrame())
+                frame->DisconnectIdle();
+            mainWindow->SetViewPaused(true);
+        }
+    }
+    return ++busyCount;
+}
+
+int VornApp::EndBusy(int)
+{
+    busyCount = busyCount > 0 ? busyCount - 1 : 0;
+    if (busyCount != 0)
+        return busyCount;
+    if (globalCore != nullptr)
+        globalCore->SetFrozen(0);
+    if (mainWindow != nullptr)
+    {
+        busy = false;
+        if (MainAppWindow* frame = mainWindow->GetFrame())
+        {
+            frame->SetOwner(mainWindow.get());
+            frame->ConnectIdle();
+        }
+        mainWindow->SetViewPaused(false);
+    }
+    return 0;
+}
+
+int VornApp::ResetBusy(int)
+{
+    SetPaused(false);
+    busyCount = 0;
+    paused = false;
+    busy = false;
+    return EndBusy();
+}
+
+void VornApp::SetPaused(bool p)
+{
+    if (p == paused)
+        return;
+    if (p)
+    {
+        PauseTextHint hint;
+        controlGroup.Update(0, nullptr, &hint);
+    }
+    else
+    {
+        UnPauseTextHint hint;
+        controlGroup.Update(0, nullptr, &hint);
+    }
+    paused = p;
+    if (mainWindow != nullptr)
+        mainWindow->ShowPausedState(p);
+}
+
+void VornApp::LoadCursors()
+{
+    const std::string folder = GetApplicationPath() + "/vorndata/";
+    // A missing cursor file leaves an invalid cursor; nothing is reported.
+    wxLogNull quiet;
+    auto load = [&folder](const char* file) {
+        return std::make_unique<wxCursor>(wxString::FromUTF8(folder + file), wxBITMAP_TYPE_CUR, 0, 0);
+    };
+    scaleCursor = load("mui_vorn_scale.cur");
+    translateCursor = load("mui_vorn_trans.cur");
+    createCursor = load("mui_vorn_create.cur");
+    expandCursor = load("mui_vorn_expand.cur");
+    rotateCursor = load("mui_vorn_rotate.cur");
+}
+
+void VornApp::SetViewCursor(wxCursor* cursor)
+{
+    if (mainWindow != nullptr)
+        mainWindow->SetCursor(cursor);
+}
+
+void VornApp::SetRotateCursor() { SetViewCursor(rotateCursor.get()); }
+void VornApp::SetScaleCursor() { SetViewCursor(scaleCursor.get()); }
+void VornApp::SetTranslateCursor() { SetViewCursor(translateCursor.get()); }
+void VornApp::SetCreateCursor() { SetViewCursor(createCursor.get()); }
+void VornApp::SetArrowCursor() { SetViewCursor(arrowCursor.get()); }
+void VornApp::SetSelectCursor() { SetViewCursor(selectCursor.get()); }
+void VornApp::SetExpandCursor() { SetViewCursor(expandCursor.get()); }
+
+void VornApp::OnQuitCommand(wxCommandEvent&) { Quit(); }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <wx/app.h>
+
+#include "VornUI/VornControlGroup.h"
+
+class MainWindow;
+class VornAppUIServices;
+class wxCursor;
+
+// The application object: owns the main window, the UI services, the
+// cursors and the busy and paused state nearly every command goes through.
+// Everything else reaches it through GetVornApp.
+class VornApp : public wxApp
+{
+public:
+    VornApp();
+    ~VornApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    MainWindow* GetMainWindow() const { return mainWindow.get(); }
+    std::string GetProgramDirectory() const;
+    const std::string& GetPlanetFileName() const { return planetFileName; }
+
+    // Busy counter: while above 0 the core is frozen, the frame's idle
+    // handler disconnected and the view's navigation clock paused. The
+    // argument is ignored; the answer is the new count.
+    int BeginBusy(int unused = 0);
+    int EndBusy(int unused = 0);
+    int ResetBusy(int unused = 0);
+    int GetBusyCount() const { return busyCount; }
+    bool IsBusy() const { return busy; }
+
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused; }
+    VornControlGroup& GetControlGroup() { return controlGroup; }
+
+    void LoadCursors();
+    void SetRotateCursor();
+    void SetScaleCursor();
+    void SetTranslateCursor();
+    void SetCreateCursor();
+    void SetArrowCursor();
+    void SetSelectCursor();
+    void SetExpandCursor();
+
+    int GetStartupMode() const { return startupMode; }
+    void SetStartupMode(int mode) { startupMode = mode; }
+    int GetTransformTool() const { return transformTool; }
+    int GetTransformSpace() const { return transformSpace; }
+
+    // The quit sequence; answers without quitting when the user cancels.
+    void Quit();
+    void OnQuitCommand(wxCommandEvent& event);
+    void ShowAbout();
+    // The text ShowAbout shows.
+    std::string AboutText() const;
+
+    // Whether the quit sequence ran to its end.
+    bool HasQuit() const { return quitDone; }
+
+private:
+    void SetViewCursor(wxCursor* cursor);
+
+    VornControlGroup controlGroup;
+    std::string programDirectory;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::string planetFileName;
+    std::string defaultLibraryPath;
+    std::unique_ptr<wxCursor> rotateCursor, scaleCursor, translateCursor, createCursor, arrowCursor,
+        selectCursor, expandCursor;
+    std::unique_ptr<VornAppUIServices> uiServices;
+    bool paused = false;
+    bool busy = false;
+    int busyCount = 0;
+    // Browse mode until edit mode exists.
+    int startupMode = 2;
+    std::string settingsPath;
+    int transformTool = 0;
+    int transformSpace = 2;
+    bool quitDone = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+VornApp* GetVornApp();

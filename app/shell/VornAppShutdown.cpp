@@ -1,0 +1,110 @@
+// VornApp::Quit, OnExit and the information box.
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "VornCore/Core.h"
+#include "VornOhNo/CheckGL.h"
+#include "VornOhNo/ErrorReports.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
+#include "VornUI/AssetManager.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornAppUIServices.h"
+#include "shell/VornApp.h"
+#include "view/MainGLWindow.h"
+
+void VornApp::Quit()
+{
+    if (globalCore == nullptr)
+        return;
+    dprintf("Starting VornApp::Quit");
+    // The user preferences are saved here with their own work.
+    BeginBusy();
+    wxSetCursor(*wxSTANDARD_CURSOR);
+    if (globalCore->IsModified())
+    {
+        UIServices* ui = GetGlobalUIServices();
+        const int button =
+            ui != nullptr ? ui->ShowDialog(UIDialogInfo::YesNoCancelDialog(
+                                               "Do you wish to save the changes you have made to the current planet?",
+                                               "ALERT!", 0),
+                                           false, "")
+                          : 1;
+        if (button == 2)
+        {
+            if (mainWindow != nullptr)
+                mainWindow->EnableMenuBar(true);
+            EndBusy();
+            return;
+        }
+        // Saving the planet joins here with planet files.
+        globalCore->SetModified(false);
+    }
+    if (mainWindow != nullptr)
+    {
+        mainWindow->SetMenuBar(nullptr);
+        startupMode = mainWindow->GetMode();
+        CheckGL();
+        mainWindow->Show(false);
+        mainWindow->CentreFrame();
+        CheckGL();
+        mainWindow->SetInfoText("Deleting old windows");
+    }
+    wxYield();
+    DeletePendingObjects();
+    // The settings file, scene states, log entries and render jobs are saved
+    // and freed here with their own work.
+    if (mainWindow != nullptr)
+    {
+        mainWindow->Show(false);
+        mainWindow->DeleteModeManagers();
+        CheckGL();
+        mainWindow->DeleteGL();
+        CheckGL();
+        mainWindow->DestroyGLWindow();
+        wxYield();
+        DeletePendingObjects();
+        dprintf("Uninitialise core");
+        VornUninitialize(globalCore);
+        mainWindow.reset();
+    }
+    dprintf("Elvis has left the building");
+    wxYield();
+    DeletePendingObjects();
+    quitDone = true;
+    ExitMainLoop();
+}
+
+int VornApp::OnExit()
+{
+    for (auto* cursor : {&rotateCursor, &scaleCursor, &translateCursor, &createCursor, &expandCursor, &arrowCursor,
+                         &selectCursor})
+        cursor->reset();
+    GlobalAssetManager.Clear();
+    if (GlobalUIServicesObject == uiServices.get())
+        SetGlobalUIServices(nullptr);
+    return wxApp::OnExit();
+}
+
+std::string VornApp::AboutText() const
+{
+    std::string text = "Build : Arvelle : v2.0\nLinux Build: v2.0\n"
+                       "Arvelle makes, explores and renders procedurally generated planets.\n"
+                       "Free software built from its own sources.";
+    if (globalCore != nullptr)
+        text += "\n\n\n" + globalCore->GetMachineInfo();
+    return text;
+}
+
+void VornApp::ShowAbout()
+{
+    // The skinned information dialog replaces the plain box with its own work.
+    wxMessageDialog box(mainWindow != nullptr ? mainWindow->GetFrame() : nullptr, wxString::FromUTF8(AboutText()),
+                        "Information", wxOK | wxICON_INFORMATION);
+    BeginBusy();
+    box.ShowModal();
+    EndBusy();
+}

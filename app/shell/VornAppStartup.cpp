@@ -1,0 +1,132 @@
+// VornApp::OnInit: the start-up sequence.
+#include <clocale>
+#include <ctime>
+
+#include <wx/cursor.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include "VornCore/Core.h"
+#include "VornCore/CoreRandom.h"
+#include "VornOhNo/CheckGL.h"
+#include "VornOhNo/ErrorReports.h"
+#include "VornOhNo/UIServices.h"
+#include "VornUI/ArchiveAssetLoader.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/FileAssetLoader.h"
+#include "shell/App.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MainWindow.h"
+#include "shell/StartupCallback.h"
+#include "shell/VornApp.h"
+#include "shell/VornAppUIServices.h"
+
+namespace
+{
+void LoadAssetTables(const std::string& programDirectory)
+{
+    AssetManager& assets = GlobalAssetManager;
+    assets.SetLanguage("English", "American");
+    assets.SetPlatform("Windows");
+    for (auto& loader : ArchiveAssetLoader::GetArchiveAssetLoaders(programDirectory + "/", "AV020"))
+        assets.SetAssetLoader(std::move(loader));
+    auto files = std::make_unique<FileAssetLoader>();
+    files->Init(programDirectory + "/resources/");
+    assets.SetAssetLoader(std::move(files));
+    if (!assets.LoadAssets())
+        WarningMessage("Fatal Error!!", "Arvelle failed to load required assets for the Asset Manager");
+    assets.LoadColourData("vorn_colours.txt");
+    assets.LoadFontData("vorn_fonts.txt");
+    assets.LoadMessages("english_tooltips.txt");
+}
+} // namespace
+
+bool VornApp::OnInit()
+{
+    // GTK set the user's locale; every number the program reads or writes
+    // uses the classic one.
+    std::setlocale(LC_NUMERIC, "C");
+    wxInitAllImageHandlers();
+
+    mainWindow = std::make_unique<MainWindow>();
+    if (!mainWindow->Create("Arvelle v2.0", 10, 10, 1024, 768))
+        return false;
+    programDirectory = GetProgramDirectory();
+    settingsPath = programDirectory + "/Arvelle.ini";
+    defaultLibraryPath = programDirectory + "/DefaultLib.pkz";
+
+    VornInitialize();
+    globalCore->SetStableState(0);
+    LoadAssetTables(programDirectory);
+    // The user preferences load here with their own work.
+    SetGlobalUIServices(uiServices.get());
+
+    arrowCursor = std::make_unique<wxCursor>(wxCURSOR_ARROW);
+    selectCursor = std::make_unique<wxCursor>(wxCURSOR_ARROW);
+    LoadCursors();
+    GlobalAppState.Reset();
+
+    mainWindow->CreateWindows();
+    mainWindow->CreateModeUI(AM_STARTUP);
+    mainWindow->SetMode(AM_STARTUP);
+    mainWindow->Show(true);
+    mainWindow->SetTopWindow();
+    mainWindow->CentreFrame();
+    BeginBusy();
+    wxSafeYield();
+
+    // The splash screen shows the core's texts here once it exists.
+    StartupCallback startup;
+    globalCore->Initialize(&startup);
+
+    mainWindow->CreateGLWindow(1, 1, 2, 2);
+    mainWindow->SetGLWindowRect(0, 0, 10, 10);
+    BeginBusy();
+    wxSafeYield();
+    CheckGL("VornApp::OnInit() after show", __FILE__, __LINE__);
+
+    InitMUITextureEngine();
+    Init_Noise();
+    GlobalAppState.Reset();
+    // Render presets, the material-preview sample, the settings file and the
+    // image-output handlers join the sequence here with their own work.
+    if (argc < 2)
+        mainWindow->MakeGLCurrent();
+    CheckGL();
+    globalCore->SetModified(false);
+
+    for (int mode : {AM_BUI, AM_MUI, AM_RENDERROOM, AM_PLANETWIZARD})
+        mainWindow->CreateModeUI(mode);
+    mainWindow->CentreFrame();
+    // Planet files load here (the command-line planet, else the default
+    // planet); until then the world Initialize built is the default planet.
+    planetFileName.clear();
+
+    mainWindow->RefreshModeUI();
+    mainWindow->SetViewPaused(false);
+    BeginBusy();
+    wxSafeYield();
+    globalCore->SetModified(false);
+    globalCore->SetStableState(1);
+
+    // Only the Windows 9x family kept the frame shown here.
+    mainWindow->Show(false);
+    mainWindow->InitGLDisplay();
+    if (startupMode >= AM_BUI && startupMode <= AM_RENDERROOM)
+        mainWindow->SetMode(startupMode);
+
+    BeginBusy();
+    mainWindow->CentreFrame();
+    mainWindow->RefreshFrame(false);
+    mainWindow->Show(true);
+    mainWindow->RefreshModeUI();
+    wxSafeYield();
+    mainWindow->CloseModeUI(AM_STARTUP);
+
+    ResetBusy();
+    globalCore->SetModified(false);
+    mainWindow->SetGLFocus();
+    vornsrand48(static_cast<long>(std::time(nullptr)));
+    // The start-up screen is shown here once it exists.
+    return true;
+}

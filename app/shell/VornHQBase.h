@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "VornUI/MessageReceiver.h"
+
+class wxDC;
+class wxWindow;
+
+// Base of the mode managers: each builds its mode's panels in the main
+// client window, shows and hides them, sizes the frame for its mode and
+// receives status, progress, size and paint calls while its mode is current.
+class VornHQBase : public MessageReceiver
+{
+public:
+    VornHQBase();
+    VornHQBase(const VornHQBase&) = delete;
+    VornHQBase& operator=(const VornHQBase&) = delete;
+
+    void OnUpdate(unsigned id, VornControl* source, VornControlHint* hint) override;
+    ~VornHQBase() override;
+    virtual void SetStatusText(std::string text, bool yield);
+    // -1 means no progress.
+    virtual void SetProgress(float percent, bool yield);
+    virtual void OnDraw(int width, int height, wxDC& dc);
+    virtual void OnSize(int width, int height);
+    virtual void ReleaseGL();
+    // 0 normal frame, 0x200000 no border, 0x2000000 thin border.
+    virtual int GetFrameStyle();
+    virtual void Hide();
+    virtual bool Show(bool show);
+    virtual void Maximize();
+    virtual void Minimize();
+    virtual void Quit();
+    virtual void StartRender();
+    virtual bool Create(wxWindow* parent);
+    virtual void SetInfoText(std::string text);
+    // -1, -1 for no hint.
+    virtual void GetMinSize(int* width, int* height);
+    virtual void GetMaxSize(int* width, int* height);
+
+    wxWindow* GetParent() const { return parent; }
+    bool IsCreated() const { return created; }
+    void ClearCreated() { created = false; }
+    // Puts the 3-D view as a 40 x 40 square in the bottom-right corner, for
+    // modes that show no 3-D view.
+    void ParkGLWindow(int* width, int* height);
+
+private:
+    wxWindow* parent = nullptr;
+    bool created = false;
+};

@@ -1,0 +1,5 @@
+#include "shell/VornPlanetWizardHQ.h"
+
+VornPlanetWizardHQ::VornPlanetWizardHQ() : ViewModeHQ(1024, 768, 1024, 768, 0) {}
+
+VornPlanetWizardHQ::~VornPlanetWizardHQ() = default;

@@ -1,0 +1,285 @@
+// The program's real main window under Xvfb: its start-up, the 3-D view read
+// back with GrabView, the busy counter and mode rules, and quitting with
+// Ctrl+Q. The tests share one running program; the quit test comes last.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/PlanetBody.h"
+#include "VornUI/MessageReceiver.h"
+#include "VornUtil/Bitmap.h"
+#include "shell/AppHints.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "view/MainGLWindow.h"
+
+namespace
+{
+struct Stats
+{
+    double r = 0.0, g = 0.0, b = 0.0;
+    double spread = 0.0; // standard deviation of the brightness
+};
+
+// Mean colour and brightness spread of rows [top, bottom) of an RGB bitmap.
+Stats Region(const Bitmap& image, int top, int bottom)
+{
+    Stats s;
+    std::vector<double> light;
+    const unsigned char* data = image.GetData();
+    const int w = image.GetWidth();
+    const int c = image.GetNumChannels();
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * c;
+            s.r += p[0];
+            s.g += p[1];
+            s.b += p[2];
+            light.push_back((p[0] + p[1] + p[2]) / 3.0);
+        }
+    const double n = static_cast<double>(light.size());
+    s.r /= n;
+    s.g /= n;
+    s.b /= n;
+    double mean = 0.0;
+    for (double v : light)
+        mean += v;
+    mean /= n;
+    for (double v : light)
+        s.spread += (v - mean) * (v - mean);
+    s.spread = std::sqrt(s.spread / n);
+    return s;
+}
+
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion failed in " << function.utf8_string() << ": "
+                                          << condition.utf8_string() << " " << message.utf8_string();
+}
+
+class ArvelleWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxSetAssertHandler(FailOnAssert);
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        main = app->GetMainWindow();
+        ASSERT_NE(main, nullptr);
+        view = main->GetGLWindow();
+        ASSERT_NE(view, nullptr);
+        EmbeddedArvelle::Pump(100);
+    }
+
+    VornApp* app = nullptr;
+    MainWindow* main = nullptr;
+    MainGLWindow* view = nullptr;
+};
+
+class HintCounter : public MessageReceiver
+{
+public:
+    void OnUpdate(unsigned, VornControl*, VornControlHint* hint) override
+    {
+        pauses += dynamic_cast<PauseTextHint*>(hint) != nullptr;
+        resumes += dynamic_cast<UnPauseTextHint*>(hint) != nullptr;
+    }
+    int pauses = 0;
+    int resumes = 0;
+};
+} // namespace
+
+TEST_F(ArvelleWindow, StartsInBrowseModeShowingTheView)
+{
+    EXPECT_EQ(main->GetMode(), AM_BUI);
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_EQ(main->GetFrame()->IdleConnections(), 1);
+    EXPECT_TRUE(main->GetFrame()->IsShown());
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_TRUE(view->IsInitialised());
+    EXPECT_EQ(view->GetClientSize(), main->GetFrameClientSize());
+    EXPECT_EQ(globalCore->StableState(), 1);
+    EXPECT_FALSE(globalCore->IsModified());
+    // The idle steps keep drawing.
+    const long before = view->FramesDrawn();
+    EmbeddedArvelle::Pump(300);
+    EXPECT_GT(view->FramesDrawn(), before);
+}
+
+TEST_F(ArvelleWindow, GrabViewShowsSkyAboveALitVariedPlanet)
+{
+    // Let the mesh's detail arrive.
+    EmbeddedArvelle::PumpUntil([] { return globalCore->PlanetObject()->UpdateForCamera(
+                                           globalCore->GetCurrentCamera(), globalCore->BaseFunContext()) != 0; },
+                               20000);
+    Bitmap image(400, 300, 3, 0);
+    ASSERT_TRUE(main->GrabView(&image));
+    ASSERT_EQ(image.GetWidth(), 400);
+    ASSERT_EQ(image.GetHeight(), 300);
+    const Stats sky = Region(image, 0, 60);
+    EXPECT_GT(sky.b, sky.r + 40.0) << "sky is bluish";
+    EXPECT_GT(sky.b, sky.g);
+    const Stats ground = Region(image, 200, 300);
+    EXPECT_GT((ground.r + ground.g + ground.b) / 3.0, 40.0) << "the planet is lit";
+    EXPECT_GT(ground.spread, 6.0) << "terrain, not a flat colour";
+}
+
+TEST_F(ArvelleWindow, GrabViewRefusesABitmapWithoutPixels)
+{
+    Bitmap empty;
+    EXPECT_FALSE(main->GrabView(&empty));
+    EXPECT_FALSE(main->GrabView(nullptr));
+}
+
+TEST_F(ArvelleWindow, ResizingKeepsTheAspect)
+{
+    Camera* camera = globalCore->GetCurrentCamera();
+    const wxSize original = view->GetClientSize();
+    main->SetGLWindowRect(0, 0, 800, 400);
+    EmbeddedArvelle::Pump(200);
+    EXPECT_EQ(view->GetClientSize(), wxSize(800, 400));
+    EXPECT_DOUBLE_EQ(camera->GetAspect(), 2.0);
+    EXPECT_EQ(camera->imageWidth, 800);
+    Bitmap image(200, 200, 3, 0);
+    EXPECT_TRUE(main->GrabView(&image));
+    // A view of no height keeps the last aspect rather than dividing by zero.
+    main->SetGLWindowRect(0, 0, 800, 0);
+    EmbeddedArvelle::Pump(100);
+    view->Paint();
+    EXPECT_DOUBLE_EQ(camera->GetAspect(), 2.0);
+    EXPECT_TRUE(std::isfinite(camera->fy));
+    main->SetGLWindowRect(0, 0, original.x, original.y);
+    EmbeddedArvelle::Pump(200);
+    EXPECT_DOUBLE_EQ(camera->GetAspect(), static_cast<double>(original.x) / original.y);
+}
+
+TEST_F(ArvelleWindow, BusyCounterBracketsFreezingAndIdle)
+{
+    MainAppWindow* frame = main->GetFrame();
+    const std::size_t freezes = globalCore->FrozenCalls().size();
+    EXPECT_EQ(app->BeginBusy(), 1);
+    EXPECT_EQ(globalCore->IsFrozen(), 1);
+    EXPECT_EQ(frame->IdleConnections(), 0);
+    EXPECT_TRUE(view->IsNavigationPaused());
+    EXPECT_EQ(app->BeginBusy(), 2);
+    EXPECT_EQ(app->EndBusy(), 1);
+    EXPECT_EQ(globalCore->IsFrozen(), 1);
+    EXPECT_EQ(app->EndBusy(), 0);
+    EXPECT_EQ(globalCore->IsFrozen(), 0);
+    EXPECT_EQ(frame->IdleConnections(), 1);
+    EXPECT_FALSE(view->IsNavigationPaused());
+    EXPECT_EQ(globalCore->FrozenCalls().size(), freezes + 2);
+    // An extra EndBusy thaws again and keeps a single idle connection.
+    EXPECT_EQ(app->EndBusy(), 0);
+    EXPECT_EQ(frame->IdleConnections(), 1);
+    EXPECT_EQ(frame->DisconnectIdle(), 1);
+    frame->ConnectIdle();
+    frame->ConnectIdle();
+    EXPECT_EQ(frame->IdleConnections(), 1);
+}
+
+TEST_F(ArvelleWindow, PausingBroadcastsOnceAndResetBusyResumes)
+{
+    HintCounter counter;
+    app->GetControlGroup().Register(&counter);
+    app->SetPaused(true);
+    app->SetPaused(true);
+    EXPECT_EQ(counter.pauses, 1);
+    EXPECT_TRUE(view->GetShowPaused());
+    app->ResetBusy();
+    EXPECT_EQ(counter.resumes, 1);
+    EXPECT_FALSE(view->GetShowPaused());
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    app->GetControlGroup().DeRegister(&counter);
+}
+
+TEST_F(ArvelleWindow, PausedViewShowsItsLastFrameWithoutRedrawing)
+{
+    app->BeginBusy();
+    view->Paint(); // keeps this frame
+    const long drawn = view->FramesDrawn();
+    for (int k = 0; k < 5; ++k)
+        view->Paint();
+    EXPECT_LE(view->FramesDrawn(), drawn);
+    app->EndBusy();
+    view->Paint();
+    EXPECT_GT(view->FramesDrawn(), drawn);
+}
+
+TEST_F(ArvelleWindow, ModeRules)
+{
+    EXPECT_FALSE(main->SetMode(AM_NONE));
+    EXPECT_FALSE(main->SetMode(0));
+    EXPECT_FALSE(main->SetMode(7));
+    EXPECT_EQ(main->GetMode(), AM_BUI);
+    EXPECT_FALSE(main->CreateModeUI(AM_BUI)) << "built once";
+    EXPECT_FALSE(main->CreateModeUI(AM_STARTUP));
+    EXPECT_FALSE(main->CreateModeUI(AM_NONE));
+
+    // The render room runs busy; leaving it for browse mode ends that.
+    ASSERT_TRUE(main->SetMode(AM_RENDERROOM));
+    EXPECT_EQ(app->GetBusyCount(), 1);
+    EXPECT_EQ(main->GetFrame()->IdleConnections(), 0);
+    ASSERT_TRUE(main->SetMode(AM_MUI));
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_TRUE(view->IsRenderFrameWanted()) << "edit mode shows the render-frame guides";
+    ASSERT_TRUE(main->SetMode(AM_PLANETWIZARD));
+    EXPECT_EQ(app->GetBusyCount(), 1);
+    ASSERT_TRUE(main->SetMode(AM_BUI));
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_FALSE(view->IsRenderFrameWanted());
+    EXPECT_EQ(main->GetNavMode(), 1);
+}
+
+TEST_F(ArvelleWindow, BrowseCommandInBrowseModeChangesNothing)
+{
+    const std::size_t freezes = globalCore->FrozenCalls().size();
+    main->PostCommand(108);
+    EmbeddedArvelle::Pump(100);
+    EXPECT_EQ(globalCore->FrozenCalls().size(), freezes);
+    EXPECT_EQ(main->GetMode(), AM_BUI);
+}
+
+TEST_F(ArvelleWindow, AboutTextNamesTheMachine)
+{
+    const std::string text = app->AboutText();
+    EXPECT_EQ(text.rfind("Build : Arvelle : v2.0\n", 0), 0u);
+    EXPECT_NE(text.find("OpenGL Renderer : "), std::string::npos);
+}
+
+TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
+{
+    main->GetFrame()->Raise();
+    view->SetFocus();
+    EmbeddedArvelle::Pump(100);
+    // Pressed once the main loop runs.
+    app->CallAfter([] {
+        wxUIActionSimulator keys;
+        keys.Char('q', wxMOD_CONTROL);
+    });
+    // Should the key never arrive, the quit command still ends the loop and
+    // the test fails.
+    bool keyLost = false;
+    wxTimer backstop;
+    backstop.Bind(wxEVT_TIMER, [&keyLost](wxTimerEvent&) {
+        keyLost = true;
+        GetVornApp()->GetMainWindow()->PostCommand(113);
+    });
+    backstop.StartOnce(5000);
+    EmbeddedArvelle::RunUntilQuit();
+    EXPECT_FALSE(keyLost) << "Ctrl+Q did not reach the frame";
+    EXPECT_TRUE(app->HasQuit());
+    EXPECT_EQ(app->GetMainWindow(), nullptr);
+    EXPECT_EQ(globalCore, nullptr);
+    EXPECT_EQ(app->GetStartupMode(), AM_BUI);
+}

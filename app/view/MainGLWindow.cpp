@@ -1,0 +1,13 @@
+#include "view/MainGLWindow.h"
+
+#include "VornOhNo/ErrorReports.h"
+
+MainGLWindow::MainGLWindow(wxWindow* parent, int x, int y, int width, int height)
+    : VornMUIGLCanvas(parent, -1, wxPoint(x, y), wxSize(width, height), 0, "MUIGLCanvas")
+{
+    ShowRenderFrame(false);
+}
+
+MainGLWindow::~MainGLWindow() { dprintf("MainGL Window now closing"); }
+
+void MainGLWindow::ResetNavMode() { SetNavMode(1); }

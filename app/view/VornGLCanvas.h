@@ -1,0 +1,172 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/glcanvas.h>
+
+#include "VornUI/CGLImage.h"
+#include "VornUI/glpFont.h"
+#include "view/CropWindow.h"
+
+class Bitmap;
+class Camera;
+
+// The OpenGL view in which the user sees the planet. It draws the sky, the
+// far objects, the lights, the planet and the scene objects of the core with
+// the core's current camera, then 2-D overlays: render-frame guides, the
+// recording and paused pictures, the crop window and the frame rates.
+class VornGLCanvas : public wxGLCanvas
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    VornGLCanvas(wxWindow* parent, int id, const wxPoint& position, const wxSize& size, long style,
+                 const wxString& name);
+    ~VornGLCanvas() override;
+
+    // The attribute list every 3-D view asks for: RGBA, double-buffered,
+    // 24-bit depth.
+    static wxGLAttributes Attributes();
+
+    bool MakeCurrent();
+    wxGLContext* Context() const { return context.get(); }
+
+    virtual bool IsCropWindowShown() const { return cropShown; }
+    virtual void ShowCropWindow(bool show);
+    // Reads the view into out, scaled into its size; false when out has no
+    // pixels, the world is not ready or OpenGL reports an error.
+    virtual bool GrabView(Bitmap& out, bool keepPerspective);
+    virtual bool CropWindowAllowed() const { return true; }
+    virtual void RedrawNodes();
+    virtual void OneTimeDisplayInit();
+    virtual void Redraw();
+    virtual void StepNavigation();
+    virtual void Prepare2D();
+    virtual void DrawGLWindows();
+    virtual void DrawCrossHairs();
+    virtual void ReleaseGLFont();
+    virtual void ResetNavigationKeys();
+    virtual void ResetView();
+
+    // One frame: redraws, or shows the last frame again while paused or
+    // while the world is not ready.
+    void Paint();
+    void ClearToBlack();
+    void ResetFrameStatistics();
+
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void NoErase(wxEraseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+
+    void SetShowPaused(bool show) { showPaused = show; }
+    bool GetShowPaused() const { return showPaused; }
+    void SetShowRecording(bool show) { showRecording = show; }
+    bool GetShowRecording() const { return showRecording; }
+    void SetShowFrameRates(bool show) { showFrameRates = show; }
+    void ShowRenderFrame(bool show);
+    bool IsRenderFrameWanted() const { return showRenderFrame; }
+    bool IsRenderFrameVisible() const { return renderFrameVisible; }
+    void SetRenderFrameSize(int width, int height);
+    void ComputeRenderFrame();
+    bool IsLetterboxed() const { return letterboxed; }
+    // Whether the current render setting is one of the built-in presets,
+    // which show no guides; true until render settings tell the view.
+    void SetRenderSettingIsPreset(bool preset);
+    void GetGuides(float& x1, float& y1, float& x2, float& y2) const;
+
+    void SetPaused(bool p);
+    bool IsNavigationPaused() const { return paused; }
+    void SetNavMode(int mode);
+    int GetNavMode() const { return navMode; }
+
+    void GetCropRect(int& x, int& y, int& width, int& height) const;
+    void SetCropRect(int x, int y, int width, int height);
+    const CropWindow& GetCropWindow() const { return cropWindow; }
+
+    bool IsInitialised() const { return !notInitialised; }
+    // Newest first; -1 for rates not yet measured.
+    const std::array<float, 10>& FrameRates() const { return frameRates; }
+    // Frames drawn since construction (Redraw calls that reached the scene).
+    long FramesDrawn() const { return framesDrawn; }
+
+protected:
+    void SetupView(Camera* camera);
+    void SetupLights();
+    void DrawSky(Camera* camera);
+    void DrawFarObjects(const Camera* camera, bool eyeRelative);
+    void DrawSceneObjects(bool eyeRelative);
+    void ApplyFrustum(const Camera* camera, double farPlane);
+    int ViewWidth() const;
+    int ViewHeight() const;
+
+    bool paused = false;
+    // The edit view draws in coordinates relative to the eye, so positions
+    // far from the origin keep their precision.
+    bool drawEyeRelative = false;
+
+private:
+    void CreateSkyTexture();
+    void CopyFrontToBack();
+    void KeepLastFrame();
+    void DrawRenderFrame();
+    void DrawPicture(const CGLImage& picture, int left, int top, bool additive);
+    void DrawPaused();
+    void DrawRecord();
+    void DrawFrameRates();
+    void DrawCropWindow();
+    void DragCropWindow(int mouseX, int mouseY);
+    double ElapsedMs() const;
+
+    std::unique_ptr<wxGLContext> context;
+    int lastPaintWidth = -1;
+    int lastPaintHeight = -1;
+    bool showRenderFrame = true;
+    bool renderSettingIsPreset = true;
+    bool renderFrameVisible = false;
+    int renderWidth = 1;
+    int renderHeight = 1;
+    float guideX1 = -1.0f, guideY1 = -1.0f, guideX2 = -1.0f, guideY2 = -1.0f;
+    bool letterboxed = false;
+    int viewportX = 0;
+    int viewportWidth = 0;
+    bool walkMode = true;
+    int navMode = 1;
+    CropWindow cropWindow;
+    CGLImage crossHairs, recordPicture, pausedPicture;
+    bool showRecording = true;
+    bool notInitialised = true;
+    bool showPaused = false;
+    bool showFrameRates = false;
+    glpFont font;
+    std::array<int, 8> keyState{};
+    bool cropShown = false;
+    int cropX, cropY, cropWidth, cropHeight;
+    int cropStart[4] = {0, 0, 0, 0};
+    int cropPress[2] = {0, 0};
+    bool cropDragActive = false;
+    unsigned skyTexture = 0;
+    std::vector<unsigned char> skyPixels;
+    int frameCount = 0;
+    double windowStart = 0.0;
+    std::array<float, 10> frameRates;
+    double nextStatistics = 0.0;
+    Clock::time_point clockStart;
+    bool firstCropShow = true;
+    long framesDrawn = 0;
+    // The last frame's pixels: after a swap the front buffer is undefined, so
+    // a paused view shows this copy again.
+    std::vector<unsigned char> lastFrame;
+    int lastFrameWidth = 0;
+    int lastFrameHeight = 0;
+    bool keepNextFrame = false;
+
+    wxDECLARE_EVENT_TABLE();
+};

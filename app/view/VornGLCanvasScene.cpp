@@ -1,0 +1,267 @@
+// The 3-D scene of the view: sky, far objects, lights and scene objects.
+#include <algorithm>
+#include <vector>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/DrawRecord.h"
+#include "VornCore/Light.h"
+#include "VornCore/RenderObject.h"
+#include "VornCore/SkyObject.h"
+#include "VornOhNo/CheckGL.h"
+#include "VornOhNo/ErrorReports.h"
+#include "VornUtil/Color.h"
+#include "shell/App.h"
+#include "view/LightGL.h"
+#include "view/VornGLCanvas.h"
+
+namespace
+{
+constexpr int SkySide = 16;
+} // namespace
+
+void VornGLCanvas::CreateSkyTexture()
+{
+    glGenTextures(1, &skyTexture);
+    skyPixels.assign(SkySide * SkySide * 3, 0);
+    glBindTexture(GL_TEXTURE_2D, skyTexture);
+    const GLint wrap = globalCore->IsOpenGLAbove1_2() ? 0x812F /* GL_CLAMP_TO_EDGE */ : GL_CLAMP;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    CheckGL();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, SkySide, SkySide, 0, GL_RGB, GL_UNSIGNED_BYTE, skyPixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void VornGLCanvas::SetupView(Camera* camera)
+{
+    if (camera == nullptr)
+        FatalError("Fatal Error", "No camera was defined for the GL init phase");
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glPolygonMode(GL_BACK, GL_LINE);
+    glShadeModel(GL_SMOOTH);
+    const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
+    glMaterialf(GL_FRONT, GL_SHININESS, 100.0f);
+    glDisable(GL_DITHER);
+    const int w = ViewWidth();
+    const int h = ViewHeight();
+    ComputeRenderFrame();
+    int imageWidth = w;
+    if (letterboxed)
+    {
+        glViewport(viewportX, 0, viewportWidth, h);
+        imageWidth = viewportWidth;
+    }
+    else
+        glViewport(0, 0, w, h);
+    if (h > 0 && imageWidth > 0 && (camera->imageWidth != imageWidth || camera->imageHeight != h))
+    {
+        camera->imageWidth = imageWidth;
+        camera->imageHeight = h;
+        camera->SetAspect(static_cast<double>(imageWidth) / h, globalCore->BaseFunContext());
+    }
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void VornGLCanvas::DrawSky(Camera* camera)
+{
+    SkyObject* sky = globalCore->Sky();
+    if (sky == nullptr)
+        return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_FOG);
+    Vec3d directions[SkySide * SkySide];
+    for (int i = 0; i < SkySide; ++i)
+        for (int j = 0; j < SkySide; ++j)
+        {
+            Vec3d origin;
+            camera->ScreenRay(Vec2d(j / 15.0, i / 15.0), origin, directions[i * SkySide + j]);
+        }
+    Color colours[SkySide * SkySide];
+    if (!sky->SkyColours(directions, SkySide * SkySide, colours, globalCore->BaseFunContext()))
+        return;
+    for (int k = 0; k < SkySide * SkySide; ++k)
+    {
+        const double c[3] = {colours[k].r, colours[k].g, colours[k].b};
+        for (int n = 0; n < 3; ++n)
+            skyPixels[static_cast<std::size_t>(k * 3 + n)] =
+                static_cast<unsigned char>(std::clamp(c[n], 0.0, 1.0) * 255.0);
+    }
+    glBindTexture(GL_TEXTURE_2D, skyTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SkySide, SkySide, GL_RGB, GL_UNSIGNED_BYTE, skyPixels.data());
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(0.0, 1.0, 0.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_TEXTURE_2D);
+    // Texel centres sit at the 16 sampled screen points.
+    const float lo = 0.5f / SkySide;
+    const float hi = 1.0f - lo;
+    glBegin(GL_QUADS);
+    glTexCoord2f(lo, lo);
+    glVertex2f(0.0f, 0.0f);
+    glTexCoord2f(hi, lo);
+    glVertex2f(1.0f, 0.0f);
+    glTexCoord2f(hi, hi);
+    glVertex2f(1.0f, 1.0f);
+    glTexCoord2f(lo, hi);
+    glVertex2f(0.0f, 1.0f);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void VornGLCanvas::ApplyFrustum(const Camera* camera, double farPlane)
+{
+    const double nearPlane = std::max(camera->nearClip, 1.0);
+    glFrustum(-0.5 * nearPlane * camera->fx, 0.5 * nearPlane * camera->fx, -0.5 * nearPlane * camera->fy,
+              0.5 * nearPlane * camera->fy, nearPlane, farPlane);
+}
+
+void VornGLCanvas::DrawFarObjects(const Camera* camera, bool eyeRelative)
+{
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_FOG);
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    ApplyFrustum(camera, 1e18);
+    glMatrixMode(GL_MODELVIEW);
+    ::DrawRecord record(GlobalAppState.WireframeViewFlag != 0, camera, eyeRelative);
+    TList<RenderObject*>& far = globalCore->FarObjects();
+    for (int i = 0; i < far.Count(); ++i)
+    {
+        RenderObject* object = far.GetAt(i);
+        if (!paused)
+            object->UpdateForCamera(const_cast<Camera*>(camera), globalCore->BaseFunContext());
+        if (object->IsVisible())
+        {
+            record.selected = object == GlobalAppState.currentObject;
+            object->Draw(record);
+        }
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void VornGLCanvas::SetupLights()
+{
+    TList<Light*>& lights = globalCore->Lights();
+    std::vector<Light*> order;
+    for (int i = 0; i < lights.Count(); ++i)
+        order.push_back(lights.GetAt(i));
+    GLint maxLights = 8;
+    glGetIntegerv(GL_MAX_LIGHTS, &maxLights);
+    // OpenGL takes only so many lights: the strongest are drawn.
+    if (static_cast<int>(order.size()) > maxLights)
+    {
+        std::stable_sort(order.begin(), order.end(), [](Light* a, Light* b) {
+            const Color ca = a->LightColor();
+            const Color cb = b->LightColor();
+            return ca.r + ca.g + ca.b > cb.r + cb.g + cb.b;
+        });
+        order.resize(static_cast<std::size_t>(maxLights));
+    }
+    Camera* camera = globalCore->GetCurrentCamera();
+    const Vec3d eye = camera != nullptr ? camera->Position() : Vec3d(0.0, 0.0, 0.0);
+    for (int k = 0; k < maxLights; ++k)
+        glDisable(static_cast<GLenum>(GL_LIGHT0 + k));
+    for (std::size_t k = 0; k < order.size(); ++k)
+    {
+        float position[4];
+        float colour[4];
+        const bool ambient =
+            LightGLValues(*order[k], drawEyeRelative ? eye : Vec3d(0.0, 0.0, 0.0), position, colour);
+        const GLenum id = static_cast<GLenum>(GL_LIGHT0 + static_cast<int>(k));
+        const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        glLightfv(id, GL_POSITION, position);
+        glLightfv(id, GL_DIFFUSE, ambient ? black : colour);
+        glLightfv(id, GL_AMBIENT, ambient ? colour : black);
+        glLightfv(id, GL_SPECULAR, black);
+        glEnable(id);
+    }
+}
+
+void VornGLCanvas::DrawSceneObjects(bool eyeRelative)
+{
+    Camera* camera = globalCore->GetCurrentCamera();
+    ::DrawRecord record(GlobalAppState.WireframeViewFlag != 0, camera, eyeRelative);
+    TList<RenderObject*>& scene = globalCore->SceneObjects();
+    for (int i = 0; i < scene.Count(); ++i)
+    {
+        RenderObject* object = scene.GetAt(i);
+        if (!paused)
+            object->UpdateForCamera(camera, globalCore->BaseFunContext());
+        if (object->IsVisible() && object->ObjectType() != OT_HELPER)
+        {
+            record.selected = object == GlobalAppState.currentObject;
+            object->Draw(record);
+        }
+    }
+}
+
+void VornGLCanvas::RedrawNodes()
+{
+    Camera* camera = globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
+    if (skyPixels.empty())
+        CreateSkyTexture();
+    SetupView(camera);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    DrawSky(camera);
+    glEnable(GL_DEPTH_TEST);
+    FunContext* ctx = globalCore->BaseFunContext();
+    Vec3d eye;
+    camera->GetPosition(eye, ctx);
+    const Vec3d direction = camera->GetDirection();
+    const Vec3d up = camera->GetUp();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyFrustum(camera, std::max(camera->farClip, 10000.0));
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (drawEyeRelative)
+        gluLookAt(0.0, 0.0, 0.0, direction.x, direction.y, direction.z, up.x, up.y, up.z);
+    else
+        gluLookAt(eye.x, eye.y, eye.z, eye.x + direction.x, eye.y + direction.y, eye.z + direction.z, up.x, up.y,
+                  up.z);
+    DrawFarObjects(camera, drawEyeRelative);
+    if (SkyObject* sky = globalCore->Sky())
+    {
+        glEnable(GL_FOG);
+        sky->SetupFog(ctx);
+    }
+    glEnable(GL_LIGHTING);
+    SetupLights();
+    DrawSceneObjects(drawEyeRelative);
+    glDisable(GL_FOG);
+    camera->changed = 0;
+}

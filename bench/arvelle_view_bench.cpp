@@ -1,0 +1,97 @@
+// Frames per second of the program's main 3-D view at 1024 x 768, for three
+// fixed cameras over the default planet: in orbit, 1 km above the ground and
+// standing on the ground. Each case first lets the planet's mesh finish its
+// detail for the camera, then times whole frames (drawing, buffer swap and
+// glFinish). Run under Xvfb with Mesa's software OpenGL.
+//
+// Counters: "fps" frames per second; "patches" and "ktris" what one frame
+// draws.
+
+#include <cmath>
+
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/PlanetBody.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "terrain/PlanetMesh.h"
+#include "view/MainGLWindow.h"
+
+namespace
+{
+enum class Place
+{
+    Orbit,
+    Kilometre,
+    Ground
+};
+
+// Puts the current camera over the default start point.
+void PlaceCamera(Place place)
+{
+    Core& core = *globalCore;
+    Camera& camera = *core.GetCurrentCamera();
+    Vec3d where(1.0, -0.001, 0.01);
+    where.Normalize();
+    const double ground = std::max(core.PlanetHeight(where * core.PlanetRadius(), 1.0),
+                                   core.PlanetRadius() + core.SeaLevel());
+    FunContext* ctx = core.BaseFunContext();
+    switch (place)
+    {
+    case Place::Orbit:
+        camera.SetPosition(where * (core.PlanetRadius() + 15.0e6), ctx);
+        camera.SetOrientation(-where, Vec3d(0.0, 0.0, 1.0), ctx);
+        break;
+    case Place::Kilometre:
+        camera.SetPosition(where * (ground + 1000.0), ctx);
+        camera.SetOrientation(Vec3d(0.0, 1.0, -0.08), where, ctx);
+        break;
+    case Place::Ground:
+        camera.SetPosition(where * (ground + 2.0), ctx);
+        camera.SetOrientation(Vec3d(0.0, 1.0, 0.0), where, ctx);
+        break;
+    }
+    camera.Invalidate();
+    core.UpdateClipPlanes();
+}
+
+void ViewFrames(benchmark::State& state, Place place)
+{
+    VornApp* app = EmbeddedArvelle::Start();
+    if (app == nullptr || app->GetMainWindow() == nullptr || app->GetMainWindow()->GetGLWindow() == nullptr)
+    {
+        state.SkipWithError("the program did not start (needs an X display)");
+        return;
+    }
+    MainWindow& main = *app->GetMainWindow();
+    main.SetGLWindowRect(0, 0, 1024, 768);
+    EmbeddedArvelle::Pump(200);
+    MainGLWindow& view = *main.GetGLWindow();
+    PlaceCamera(place);
+    PlanetMesh& mesh = globalCore->PlanetObject()->Mesh();
+    // The mesh finishes its detail for this camera first.
+    for (int frame = 0; frame < 2000 && (frame == 0 || mesh.Pending() > 0); ++frame)
+        view.Paint();
+    for (auto _ : state)
+    {
+        view.Paint();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["patches"] = mesh.DrawnPatches();
+    state.counters["ktris"] = static_cast<double>(mesh.Triangles()) / 1000.0;
+    const wxSize size = view.GetClientSize();
+    state.SetLabel(std::to_string(size.x) + "x" + std::to_string(size.y));
+}
+} // namespace
+
+BENCHMARK_CAPTURE(ViewFrames, orbit, Place::Orbit)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(ViewFrames, one_km_above_ground, Place::Kilometre)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(ViewFrames, on_the_ground, Place::Ground)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);

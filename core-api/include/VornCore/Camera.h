@@ -1,0 +1,89 @@
+#pragma once
+
+#include "VornCore/ParamObj.h"
+#include "VornUtil/Matrix.h"
+#include "VornUtil/Quaternion.h"
+#include "VornUtil/Vec2d.h"
+#include "VornUtil/Vec3d.h"
+
+// A camera: an eye position and a unit quaternion. The frame (Right,
+// Direction, Up: orthonormal, Direction = Up x Right) is derived from the
+// quaternion, so GetRotation and SetRotation round-trip exactly. Screen
+// points are normalised, (0, 0) bottom-left to (1, 1) top-right. No call
+// lets a non-finite value in: such input leaves the camera as it was.
+class Camera : public ParamObj
+{
+public:
+    static constexpr unsigned ID = 0x20007;
+    // The field of view across the image's width.
+    static constexpr double DefaultFieldOfView = 1.0471975511965976;
+
+    Camera();
+    ~Camera() override;
+
+    unsigned ObjectID() const override;
+    OTYPE ObjectType() const override;
+    std::string TypeName() const override;
+
+    void GetPosition(Vec3d& out, FunContext* ctx) const;
+    Vec3d Position() const { return position; }
+    void SetPosition(const Vec3d& p, FunContext* ctx);
+
+    Vec3d GetRight() const;
+    Vec3d GetDirection() const;
+    Vec3d GetUp() const;
+    // Rows Right, Direction, Up.
+    Matrix GetOrientationMatrix() const;
+
+    // Up is kept (normalised); the direction is made perpendicular to it.
+    // A zero or non-finite vector, or a direction along up, changes nothing.
+    void SetOrientation(const Vec3d& direction, const Vec3d& up, FunContext* ctx);
+    void SetDirection(const Vec3d& direction, const Vec3d& up);
+
+    // (x, y, z, w), w last.
+    Quaternion GetRotation() const { return rotation; }
+    // A zero or non-finite quaternion changes nothing; others are stored as
+    // given when already of unit length, else normalised.
+    void SetRotation(const Quaternion& q);
+    // Turns the camera by a world-space rotation.
+    void Rotate(const Quaternion& q);
+
+    // Recomputes what follows the parameters and raises the changed flag.
+    void Invalidate();
+
+    // Width / height of the image; non-positive or non-finite values are
+    // ignored (a view of zero height keeps the last aspect).
+    void SetAspect(double aspect, FunContext* ctx);
+    double GetAspect() const { return aspect; }
+    double GetFieldOfView(FunContext* ctx) const;
+    // Radians across the width, kept inside (0, pi).
+    void SetFieldOfView(double radians, FunContext* ctx);
+    double GetBaseFieldOfView(FunContext* ctx) const;
+
+    // The ray from the eye through a normalised screen point (y up).
+    void ScreenRay(const Vec2d& s, Vec3d& origin, Vec3d& direction) const;
+    // The point on that ray at a distance from the eye.
+    Vec3d ScreenPoint(const Vec2d& s, double depth) const;
+    Vec3d ImagePointToWorld(double sx, double sy, double depth, FunContext* ctx) const;
+    // False for a point at or behind the eye.
+    bool ProjectToScreen(const Vec3d& p, Vec2d& s) const;
+
+    double nearClip = 1.0;
+    double farClip = 100000.0;
+    // Frustum extents per unit distance: the image's full width and height.
+    double fx = 0.0;
+    double fy = 0.0;
+    // Raised by Invalidate; the 3-D view clears it after every frame.
+    int changed = 1;
+    int imageWidth = 640;
+    int imageHeight = 480;
+    double viewPlaneScale[2] = {1.0, 1.0};
+
+private:
+    Vec3d position{0.0, 0.0, 0.0};
+    Quaternion rotation{0.0, 0.0, 0.0, 1.0};
+    Matrix frame;
+    double aspect = 4.0 / 3.0;
+    double fieldOfView = DefaultFieldOfView;
+    double baseFieldOfView = DefaultFieldOfView;
+};

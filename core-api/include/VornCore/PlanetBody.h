@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "VornCore/RenderObject.h"
+#include "VornUtil/Color.h"
+
+class PlanetMesh;
+
+// The planet body (terrain): a sphere of radius parameter 0 whose ground
+// rises by parameter 1 ("Height"), usually driven by a function node, read
+// at the point of the undisplaced sphere under a position. While it is the
+// world's planet, the core's planet geometry answers from it.
+class PlanetBody : public RenderObject
+{
+public:
+    static constexpr unsigned ID = 0x20003;
+    static constexpr int RadiusIndex = 0;
+    static constexpr int HeightIndex = 1;
+
+    PlanetBody();
+    ~PlanetBody() override;
+
+    unsigned ObjectID() const override;
+    std::string TypeName() const override;
+    void Update(int index, FunContext* ctx) override;
+
+    double Radius() const;
+    // The ground height above the radius under p, its footprint a length.
+    double GroundHeight(const Vec3d& p, double footprint) const;
+    // Heights above the radius for a block of contexts whose positions lie on
+    // the sphere of the radius; large blocks run on the core's worker threads.
+    void GroundHeights(FunContext* block, int nx, int ny, double* out) const;
+
+    int UpdateForCamera(Camera* camera, FunContext* ctx) override;
+    void Draw(const DrawRecord& record) override;
+    bool RayTest(const Vec3d& origin, const Vec3d& direction, Vec3d& hit) const override;
+    using RenderObject::RayTest;
+
+    // The colour the 3-D view shows for rock (from the material).
+    Color DisplayColour() const { return displayColour; }
+    void SetDisplayColour(const Color& c);
+    // The camera hook of the default scene; it has no effect.
+    void SetCamera(Camera* camera, FunContext* ctx);
+    double PlanetBodyValue() const { return bodyValue; }
+    void SetPlanetBodyValue(double v) { bodyValue = v; }
+
+    // Drops the built mesh, so the view rebuilds it (heights or sea changed).
+    void InvalidateMesh();
+    PlanetMesh& Mesh() const { return *mesh; }
+
+private:
+    void RefreshLook();
+
+    Color displayColour;
+    double bodyValue = 1.0;
+    std::unique_ptr<PlanetMesh> mesh;
+};

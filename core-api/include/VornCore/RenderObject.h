@@ -1,0 +1,39 @@
+#pragma once
+
+#include "VornCore/DrawRecord.h"
+#include "VornCore/Object.h"
+#include "VornUtil/Vec2d.h"
+
+class Camera;
+class Material;
+
+// A world object the 3-D view draws and the renderer shades: primitives,
+// the planet body, the ocean, satellites.
+class RenderObject : public Object
+{
+public:
+    RenderObject();
+    ~RenderObject() override;
+
+    OTYPE ObjectType() const override;
+
+    // Prepares the object for a camera; non-zero when it is done.
+    virtual int UpdateForCamera(Camera* camera, FunContext* ctx);
+    // Fixed-function OpenGL; the base draws nothing.
+    virtual void Draw(const DrawRecord& record);
+    // The nearest hit of the ray from origin along unit direction; false
+    // when it misses.
+    virtual bool RayTest(const Vec3d& origin, const Vec3d& direction, Vec3d& hit) const;
+    // The same for the ray through a normalised screen point of a camera.
+    bool RayTest(const Camera& camera, const Vec2d& screen, Vec3d& hit) const;
+
+    bool IsVisible() const { return visible; }
+    void SetVisible(bool v) { visible = v; }
+
+    Material* GetMaterial() const { return material; }
+    static void SetMaterial(RenderObject* object, Material* material);
+
+private:
+    bool visible = true;
+    Material* material = nullptr;
+};

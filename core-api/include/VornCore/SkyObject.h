@@ -1,0 +1,31 @@
+#pragma once
+
+#include "VornCore/ParamObj.h"
+#include "VornUtil/Color.h"
+#include "VornUtil/Vec3d.h"
+
+// The sky of the world (the default scene's object 0x5000f): the colour of
+// every view direction and the haze over distant ground. Blue, brighter
+// towards the horizon and the sun, fading to black space with altitude and
+// to night when the sun is down.
+class SkyObject : public ParamObj
+{
+public:
+    static constexpr unsigned ID = 0x5000f;
+
+    SkyObject();
+    ~SkyObject() override;
+    unsigned ObjectID() const override;
+    OTYPE ObjectType() const override;
+    std::string TypeName() const override;
+
+    // Colours of n view directions seen from ctx's camera; false without one.
+    bool SkyColours(const Vec3d* directions, int n, Color* out, FunContext* ctx) const;
+    // One direction seen from an eye position.
+    Color SkyColour(const Vec3d& direction, const Vec3d& eye) const;
+    // Sets the OpenGL fog for the haze seen from ctx's camera.
+    void SetupFog(FunContext* ctx) const;
+    // The unit direction towards the world's main light (straight up at the
+    // eye when the world has no light at infinity).
+    Vec3d SunDirection(const Vec3d& eye) const;
+};

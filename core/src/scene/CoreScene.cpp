@@ -1,0 +1,141 @@
+// Core: start-up, state flags and the lists and members the 3-D view draws.
+#include <cmath>
+#include <thread>
+
+#include <GL/gl.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/CoreCallback.h"
+#include "VornCore/DefaultScene.h"
+#include "VornCore/POcean.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/PlanetGeometry.h"
+#include "VornCore/RenderObject.h"
+#include "VornCore/SkyObject.h"
+#include "planet/PlanetBodyGeometry.h"
+
+namespace
+{
+int textureEngineInits = 0;
+
+std::string GLText(GLenum name)
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text != nullptr ? text : "unknown";
+}
+} // namespace
+
+int Core::Initialize(CoreCallback* callback)
+{
+    auto say = [callback](const char* text) {
+        if (callback != nullptr)
+            callback->StatusText(text);
+    };
+    say("Initialising Planet.....");
+    if (currentCamera == nullptr)
+        BuildDefaultScene(*this);
+    say("Preparing the world.....");
+    UpdateClipPlanes();
+    worldReady = true;
+    return 1;
+}
+
+void Core::SetFrozen(int frozen)
+{
+    frozenState = frozen;
+    frozenCalls.push_back(frozen);
+}
+
+void Core::SetCurrentCamera(Camera* camera)
+{
+    currentCamera = camera;
+    baseContext.camera = camera;
+}
+
+void Core::UpdateClipPlanes()
+{
+    if (currentCamera == nullptr)
+        return;
+    // The navigation step follows the altitude; the clip planes follow the step.
+    const Vec3d eye = currentCamera->Position();
+    const double altitude = std::max(eye.Length() - PlanetHeight(eye, 1.0), 1.0);
+    navigationStep = 5.0 * altitude;
+    currentCamera->nearClip = 0.1 * navigationStep;
+    currentCamera->farClip = std::pow(navigationStep, 0.42713) * 13987.388;
+    currentCamera->Invalidate();
+}
+
+void Core::Enlist(Plugged* obj)
+{
+    if (auto* camera = dynamic_cast<Camera*>(obj))
+        cameras.Add(camera);
+    if (auto* body = dynamic_cast<PlanetBody*>(obj); body != nullptr && planet == nullptr)
+    {
+        planet = body;
+        SetPlanetGeometry(std::make_unique<PlanetBodyGeometry>(*this, *body));
+    }
+    if (auto* water = dynamic_cast<POcean*>(obj); water != nullptr && ocean == nullptr)
+        ocean = water;
+    if (auto* s = dynamic_cast<SkyObject*>(obj); s != nullptr && sky == nullptr)
+        sky = s;
+    if (auto* render = dynamic_cast<RenderObject*>(obj))
+        (render->ObjectType() == OT_SATELLITE ? farObjects : sceneObjects).Add(render);
+}
+
+void Core::Delist(Plugged* obj)
+{
+    if (auto* camera = dynamic_cast<Camera*>(obj))
+        cameras.Remove(camera);
+    if (obj == currentCamera)
+        SetCurrentCamera(cameras.GetAt(0));
+    if (obj == planet)
+    {
+        planet = nullptr;
+        SetPlanetGeometry(std::make_unique<SettablePlanetGeometry>());
+    }
+    if (obj == ocean)
+        ocean = nullptr;
+    if (obj == sky)
+        sky = nullptr;
+    if (auto* render = dynamic_cast<RenderObject*>(obj))
+    {
+        sceneObjects.Remove(render);
+        farObjects.Remove(render);
+    }
+}
+
+Plugged* Core::EnvironmentObject() const { return sky; }
+
+void Core::InitMachineInfo()
+{
+    machineInfo = "OpenGL Vendor : " + GLText(GL_VENDOR) + "\nOpenGL Renderer : " + GLText(GL_RENDERER) +
+                  "\nOpenGL Version : " + GLText(GL_VERSION) +
+                  "\nProcessors : " + std::to_string(std::thread::hardware_concurrency());
+}
+
+std::string Core::GetMachineInfo() const
+{
+    if (!machineInfo.empty())
+        return machineInfo;
+    return "Processors : " + std::to_string(std::thread::hardware_concurrency());
+}
+
+void Core::SetRelativeRotationPosition(float p, bool update)
+{
+    rotationPosition = p;
+    if (update)
+        UpdateForLightSourceChanges();
+}
+
+void Core::UpdateForLightSourceChanges()
+{
+    // Suns and lights follow the time of day and year here once the time
+    // panels exist.
+}
+
+void InitMUITextureEngine() { ++textureEngineInits; }
+
+void Init_Noise() {}
+
+int TextureEngineInitCalls() { return textureEngineInits; }

@@ -1,0 +1,169 @@
+#include "VornCore/PlanetBody.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/Function.h"
+#include "VornCore/Material.h"
+#include "VornCore/POcean.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetGeometry.h"
+#include "terrain/PlanetMesh.h"
+
+namespace
+{
+constexpr double DefaultRadius = 6000000.0;
+// Highest ground a ray test looks for above the radius.
+constexpr double RayTestCeiling = 30000.0;
+} // namespace
+
+PlanetBody::PlanetBody()
+    : displayColour(MUIMaterial::DefaultColour()),
+      mesh(std::make_unique<PlanetMesh>(
+          [this](FunContext* block, int nx, int ny, double* out) { GroundHeights(block, nx, ny, out); }))
+{
+    SetNumParams(2);
+    auto* radius = new SParam<double>(this, DefaultRadius, 1.0, 1e12);
+    radius->SetName("Radius");
+    SetParam(RadiusIndex, radius);
+    auto* height = new SParam<double>(this, 0.0);
+    height->SetName("Height");
+    SetParam(HeightIndex, height);
+    SetName(TypeName());
+}
+
+PlanetBody::~PlanetBody() = default;
+
+unsigned PlanetBody::ObjectID() const { return ID; }
+
+std::string PlanetBody::TypeName() const { return "Planet"; }
+
+void PlanetBody::Update(int index, FunContext* ctx)
+{
+    RenderObject::Update(index, ctx);
+    InvalidateMesh();
+}
+
+double PlanetBody::Radius() const
+{
+    const Param* p = GetParam(RadiusIndex);
+    const double r = p != nullptr ? p->GetDouble(ReadContext()) : DefaultRadius;
+    return std::isfinite(r) && r > 0.0 ? r : DefaultRadius;
+}
+
+double PlanetBody::GroundHeight(const Vec3d& p, double footprint) const
+{
+    const Param* height = GetParam(HeightIndex);
+    if (height == nullptr)
+        return 0.0;
+    FunContext ctx = *ReadContext();
+    const Vec3d up = PlanetGeometry::UpAt(p);
+    ctx.position = up * Radius();
+    ctx.normal = up;
+    ctx.verticalNormal = up;
+    ctx.surfacePoint = ctx.position;
+    ctx.dP = footprint > 0.0 && std::isfinite(footprint) ? footprint : 1.0;
+    const double h = height->GetDouble(&ctx);
+    return std::isfinite(h) ? h : 0.0;
+}
+
+void PlanetBody::GroundHeights(FunContext* block, int nx, int ny, double* out) const
+{
+    const Param* height = GetParam(HeightIndex);
+    if (height == nullptr)
+    {
+        std::fill(out, out + static_cast<std::size_t>(nx) * ny, 0.0);
+        return;
+    }
+    if (Function* f = height->GetFunction())
+        f->SIMDEval(out, block, nx, ny);
+    else
+        height->SIMDGetDouble(out, block, nx, ny);
+}
+
+void PlanetBody::SetDisplayColour(const Color& c)
+{
+    displayColour = c;
+    InvalidateMesh();
+}
+
+void PlanetBody::SetCamera(Camera*, FunContext*) {}
+
+void PlanetBody::InvalidateMesh() { mesh->Invalidate(); }
+
+void PlanetBody::RefreshLook()
+{
+    TerrainLook look;
+    look.radius = Radius();
+    const POcean* ocean = globalCore != nullptr ? globalCore->OceanObject() : nullptr;
+    look.ocean = ocean != nullptr && ocean->IsVisible();
+    look.seaLevel = ocean != nullptr ? ocean->SeaLevel() : 0.0;
+    look.rock = displayColour;
+    const TerrainLook& now = mesh->Look();
+    if (now.radius != look.radius || now.ocean != look.ocean || now.seaLevel != look.seaLevel ||
+        now.rock.r != look.rock.r || now.rock.g != look.rock.g || now.rock.b != look.rock.b)
+        mesh->SetLook(look);
+}
+
+int PlanetBody::UpdateForCamera(Camera* camera, FunContext* ctx)
+{
+    if (camera == nullptr || ctx == nullptr)
+        return 1;
+    RefreshLook();
+    mesh->Update(*camera, *ctx, globalCore != nullptr && globalCore->IsFrozen() != 0);
+    return mesh->Pending() == 0 ? 1 : 0;
+}
+
+void PlanetBody::Draw(const DrawRecord& record)
+{
+    mesh->Draw(record.eyeRelative ? record.eye : Vec3d(0.0, 0.0, 0.0), record.wireframe);
+}
+
+bool PlanetBody::RayTest(const Vec3d& origin, const Vec3d& direction, Vec3d& hit) const
+{
+    const double radius = Radius();
+    const double ceiling = radius + RayTestCeiling;
+    // Where the ray is inside the sphere no ground rises above.
+    const double b = origin % direction;
+    const double c = origin.Length2() - ceiling * ceiling;
+    const double disc = b * b - c;
+    if (!(disc >= 0.0))
+        return false;
+    const double root = std::sqrt(disc);
+    double t = std::max(0.0, -b - root);
+    const double end = -b + root;
+    if (end < 0.0)
+        return false;
+    auto above = [&](double s) {
+        const Vec3d p = origin + direction * s;
+        return p.Length() - (radius + GroundHeight(p, std::max(1.0, s * 1e-4)));
+    };
+    double previous = t;
+    double f = above(t);
+    if (f < 0.0)
+    {
+        hit = origin;
+        return true;
+    }
+    for (int steps = 0; steps < 20000 && t < end; ++steps)
+    {
+        previous = t;
+        t += std::max(0.4 * f, 0.5 + t * 1e-5);
+        f = above(t);
+        if (f < 0.0)
+        {
+            double lo = previous;
+            double hi = t;
+            for (int k = 0; k < 40; ++k)
+            {
+                const double mid = 0.5 * (lo + hi);
+                (above(mid) < 0.0 ? hi : lo) = mid;
+            }
+            hit = origin + direction * hi;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,128 @@
+#include "VornCore/SkyObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GL/gl.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/FunContext.h"
+#include "VornCore/Light.h"
+#include "VornCore/PlanetGeometry.h"
+
+namespace
+{
+const Color Zenith(0.16, 0.36, 0.76);
+const Color Horizon(0.68, 0.80, 0.94);
+const Color Haze(0.60, 0.66, 0.72);
+const Color Night(0.01, 0.015, 0.04);
+const Color SunGlow(1.0, 0.95, 0.82);
+// Above this altitude the sky fades to black space.
+constexpr double SpaceFrom = 60000.0;
+constexpr double SpaceBy = 600000.0;
+
+double Smooth(double a, double b, double x)
+{
+    const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+Color Mix(const Color& a, const Color& b, double t)
+{
+    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t);
+}
+
+double AltitudeOf(const Vec3d& eye)
+{
+    const double radius = globalCore != nullptr ? globalCore->PlanetRadius() : 6000000.0;
+    return std::max(eye.Length() - radius, 0.0);
+}
+} // namespace
+
+SkyObject::SkyObject() { SetName(TypeName()); }
+
+SkyObject::~SkyObject() = default;
+
+unsigned SkyObject::ObjectID() const { return ID; }
+
+OTYPE SkyObject::ObjectType() const { return OT_HIDDEN; }
+
+std::string SkyObject::TypeName() const { return "Sky"; }
+
+Vec3d SkyObject::SunDirection(const Vec3d& eye) const
+{
+    if (globalCore != nullptr)
+    {
+        TList<Light*>& lights = globalCore->Lights();
+        for (int i = 0; i < lights.Count(); ++i)
+        {
+            const Vec4d p = lights.GetAt(i)->HomogeneousPosition();
+            const Vec3d travel(p.x, p.y, p.z);
+            if (p.w == 0.0 && travel.Length2() > 0.0)
+                return -travel / travel.Length();
+        }
+    }
+    return PlanetGeometry::UpAt(eye);
+}
+
+Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye) const
+{
+    const Vec3d up = PlanetGeometry::UpAt(eye);
+    const Vec3d sun = SunDirection(eye);
+    const double e = direction % up;
+    Color c = e >= 0.0 ? Mix(Horizon, Zenith, std::pow(std::min(e, 1.0), 0.45)) : Mix(Horizon, Haze, Smooth(0.0, 0.25, -e));
+    const double toSun = std::max(direction % sun, 0.0);
+    const double glow = 0.55 * std::pow(toSun, 256.0) + 0.18 * std::pow(toSun, 12.0);
+    c = Color(c.r + SunGlow.r * glow, c.g + SunGlow.g * glow, c.b + SunGlow.b * glow);
+    c = Mix(Night, c, Smooth(-0.18, 0.08, sun % up));
+    return Mix(c, Color(0.0, 0.0, 0.0), Smooth(SpaceFrom, SpaceBy, AltitudeOf(eye)));
+}
+
+bool SkyObject::SkyColours(const Vec3d* directions, int n, Color* out, FunContext* ctx) const
+{
+    const Camera* camera = ctx != nullptr && ctx->camera != nullptr ? ctx->camera
+                           : globalCore != nullptr                  ? globalCore->GetCurrentCamera()
+                                                                    : nullptr;
+    if (camera == nullptr)
+        return false;
+    const Vec3d eye = camera->Position();
+    for (int k = 0; k < n; ++k)
+        out[k] = SkyColour(directions[k], eye);
+    return true;
+}
+
+void SkyObject::SetupFog(FunContext* ctx) const
+{
+    const Camera* camera = ctx != nullptr && ctx->camera != nullptr ? ctx->camera
+                           : globalCore != nullptr                  ? globalCore->GetCurrentCamera()
+                                                                    : nullptr;
+    if (camera == nullptr)
+    {
+        glDisable(GL_FOG);
+        return;
+    }
+    const Vec3d eye = camera->Position();
+    const double altitude = AltitudeOf(eye);
+    if (altitude > SpaceBy)
+    {
+        glDisable(GL_FOG);
+        return;
+    }
+    // Haze thickens towards the horizon the eye can see over the sea surface.
+    const double sea = globalCore != nullptr ? globalCore->PlanetRadius() + globalCore->SeaLevel() : 6000000.0;
+    const double aboveSea = std::max(eye.Length() - sea, 1.0);
+    const double horizon = std::sqrt(2.0 * sea * aboveSea + aboveSea * aboveSea) + 20000.0;
+    const Vec3d up = PlanetGeometry::UpAt(eye);
+    const Vec3d level = camera->GetDirection() - up * (camera->GetDirection() % up);
+    const Color colour = SkyColour(level.Length2() > 0.0 ? level / level.Length() : camera->GetDirection(), eye);
+    const double thin = Smooth(SpaceFrom * 0.2, SpaceBy, altitude);
+    const GLfloat fogColour[4] = {static_cast<GLfloat>(colour.r), static_cast<GLfloat>(colour.g),
+                                  static_cast<GLfloat>(colour.b), 1.0f};
+    glFogi(GL_FOG_MODE, GL_LINEAR);
+    glFogfv(GL_FOG_COLOR, fogColour);
+    glFogf(GL_FOG_START, static_cast<GLfloat>(horizon * (0.1 + 2.0 * thin)));
+    glFogf(GL_FOG_END, static_cast<GLfloat>(horizon * (1.3 + 8.0 * thin)));
+    glHint(GL_FOG_HINT, GL_NICEST);
+    glEnable(GL_FOG);
+}

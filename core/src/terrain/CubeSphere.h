@@ -1,0 +1,8 @@
+#pragma once
+
+#include "VornUtil/Vec3d.h"
+
+// The planet's surface as six cube faces pushed out onto the unit sphere.
+// Face coordinates (u, v) run from -1 to 1; the tangent warp spreads the
+// points more evenly than a plain projection.
+Vec3d CubeFaceDirection(int face, double u, double v);

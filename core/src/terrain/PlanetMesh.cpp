@@ -1,0 +1,222 @@
+#include "PlanetMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GL/gl.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/FunContext.h"
+
+namespace
+{
+constexpr std::size_t MaxCachedPatches = 6000;
+constexpr long KeepUnusedFrames = 600;
+} // namespace
+
+PlanetMesh::PlanetMesh(HeightBlock h) : heights(std::move(h)) {}
+
+PlanetMesh::~PlanetMesh() = default;
+
+void PlanetMesh::SetLook(const TerrainLook& l)
+{
+    look = l;
+    Invalidate();
+}
+
+void PlanetMesh::Invalidate()
+{
+    cache.clear();
+    drawList.clear();
+    wanted.clear();
+}
+
+TerrainPatch* PlanetMesh::Find(const PatchKey& key) const
+{
+    const auto it = cache.find(key.Code());
+    return it != cache.end() ? it->second.get() : nullptr;
+}
+
+void PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunContext& base)
+{
+    constexpr int S = TerrainPatch::SampleSide;
+    const int count = static_cast<int>(keys.size());
+    std::vector<FunContext> samples(static_cast<std::size_t>(count) * TerrainPatch::SampleCount);
+    std::vector<double> h(samples.size(), 0.0);
+    for (int n = 0; n < count; ++n)
+        TerrainPatch::FillSamples(keys[n], look.radius, base, &samples[static_cast<std::size_t>(n) * TerrainPatch::SampleCount]);
+    // The patches sit one under the other in one block.
+    heights(samples.data(), S, S * count, h.data());
+    for (int n = 0; n < count; ++n)
+    {
+        auto patch = std::make_unique<TerrainPatch>(keys[n]);
+        patch->Build(&h[static_cast<std::size_t>(n) * TerrainPatch::SampleCount], look);
+        patch->lastUsed = frame;
+        cache[keys[n].Code()] = std::move(patch);
+    }
+}
+
+bool PlanetMesh::Visible(const TerrainPatch& patch, const View& view) const
+{
+    const Vec3d rel = patch.Centre() - view.eye;
+    for (const Vec3d& plane : view.planes)
+        if (rel % plane < -patch.BoundRadius())
+            return false;
+    // Patches wholly on the planet's far side from the eye.
+    const Vec3d up = view.eye / std::max(view.eye.Length(), 1.0);
+    if (view.eye.Length() > look.radius && patch.Centre() % up + patch.BoundRadius() < 0.0)
+        return false;
+    return true;
+}
+
+bool PlanetMesh::WantsSplit(const TerrainPatch& patch, const View& view) const
+{
+    if (patch.Key().level >= MaxLevel)
+        return false;
+    const double distance = std::max((patch.Centre() - view.eye).Length() - patch.BoundRadius(), 0.0);
+    return distance < detail * patch.EdgeLength(look.radius);
+}
+
+void PlanetMesh::Select(const PatchKey& key, const View& view)
+{
+    TerrainPatch* patch = Find(key);
+    if (patch == nullptr)
+        return;
+    patch->lastUsed = frame;
+    if (!Visible(*patch, view))
+        return;
+    if (WantsSplit(*patch, view))
+    {
+        bool ready = true;
+        for (int q = 0; q < 4; ++q)
+        {
+            const PatchKey child = key.Child(q);
+            if (TerrainPatch* c = Find(child))
+                c->lastUsed = frame;
+            else
+            {
+                ready = false;
+                const double distance = (patch->Centre() - view.eye).Length();
+                wanted.emplace_back(distance, child);
+            }
+        }
+        if (ready)
+        {
+            for (int q = 0; q < 4; ++q)
+                Select(key.Child(q), view);
+            return;
+        }
+    }
+    drawList.push_back(patch);
+}
+
+void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool frozen)
+{
+    ++frame;
+    if (cache.empty())
+    {
+        std::vector<PatchKey> roots;
+        for (int f = 0; f < 6; ++f)
+            roots.push_back(PatchKey{f, 0, 0, 0});
+        BuildPatches(roots, base);
+    }
+    View view;
+    view.eye = camera.Position();
+    view.direction = camera.GetDirection();
+    const Vec3d r = camera.GetRight();
+    const Vec3d u = camera.GetUp();
+    const Vec3d d = camera.GetDirection();
+    // Inward normals of the four side planes of the view pyramid (a little
+    // wider than the image, so patches never pop at the border).
+    const double hx = 0.5 * camera.fx * 1.1;
+    const double hy = 0.5 * camera.fy * 1.1;
+    view.planes[0] = r + d * hx;
+    view.planes[1] = d * hx - r;
+    view.planes[2] = u + d * hy;
+    view.planes[3] = d * hy - u;
+    for (Vec3d& p : view.planes)
+        p = p / p.Length();
+    view.nearDistance = camera.nearClip;
+
+    const auto start = Clock::now();
+    for (int pass = 0; pass < 64; ++pass)
+    {
+        drawList.clear();
+        wanted.clear();
+        for (int f = 0; f < 6; ++f)
+            Select(PatchKey{f, 0, 0, 0}, view);
+        // At least one block per frame, more while the budget lasts.
+        if (frozen || wanted.empty() || (pass > 0 && Clock::now() - start > buildBudget))
+            break;
+        std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<PatchKey> batch;
+        for (const auto& w : wanted)
+        {
+            if (static_cast<int>(batch.size()) == PatchesPerBlock)
+                break;
+            batch.push_back(w.second);
+        }
+        BuildPatches(batch, base);
+    }
+    Evict();
+}
+
+void PlanetMesh::Evict()
+{
+    if (cache.size() <= MaxCachedPatches)
+        return;
+    for (auto it = cache.begin(); it != cache.end();)
+    {
+        const TerrainPatch& p = *it->second;
+        if (p.Key().level > 0 && frame - p.lastUsed > KeepUnusedFrames)
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+}
+
+long PlanetMesh::Triangles() const
+{
+    return static_cast<long>(drawList.size()) * static_cast<long>(TerrainPatch::Indices().size() / 3);
+}
+
+std::vector<PatchKey> PlanetMesh::DrawnKeys() const
+{
+    std::vector<PatchKey> keys;
+    for (const TerrainPatch* patch : drawList)
+        keys.push_back(patch->Key());
+    return keys;
+}
+
+void PlanetMesh::Draw(const Vec3d& origin, bool wireframe) const
+{
+    const std::vector<std::uint16_t>& indices = TerrainPatch::Indices();
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    const GLfloat noSpecular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
+    glEnable(GL_NORMALIZE);
+    if (wireframe)
+        glPolygonMode(GL_FRONT, GL_LINE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glMatrixMode(GL_MODELVIEW);
+    for (const TerrainPatch* patch : drawList)
+    {
+        const Vec3d offset = patch->Centre() - origin;
+        const PatchVertex* v = patch->Vertices().data();
+        glPushMatrix();
+        glTranslated(offset.x, offset.y, offset.z);
+        glVertexPointer(3, GL_FLOAT, sizeof(PatchVertex), &v->x);
+        glNormalPointer(GL_FLOAT, sizeof(PatchVertex), &v->nx);
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(PatchVertex), &v->r);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+        glPopMatrix();
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glPopAttrib();
+}

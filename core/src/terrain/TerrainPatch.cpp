@@ -1,0 +1,170 @@
+#include "TerrainPatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CubeSphere.h"
+#include "VornCore/FunContext.h"
+
+namespace
+{
+constexpr int N = TerrainPatch::PatchSide;
+constexpr int S = TerrainPatch::SampleSide;
+
+double Smooth(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+Color Mix(const Color& a, const Color& b, double t) { return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t); }
+
+unsigned char Byte(double v) { return static_cast<unsigned char>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
+
+void AddQuad(std::vector<std::uint16_t>& out, int a, int b, int c, int d)
+{
+    for (int v : {a, b, c, a, c, d})
+        out.push_back(static_cast<std::uint16_t>(v));
+}
+} // namespace
+
+std::uint64_t PatchKey::Code() const
+{
+    return (static_cast<std::uint64_t>(face) << 61) | (static_cast<std::uint64_t>(level) << 54) |
+           (static_cast<std::uint64_t>(i) << 27) | static_cast<std::uint64_t>(j);
+}
+
+PatchKey PatchKey::Child(int q) const { return PatchKey{face, level + 1, 2 * i + (q & 1), 2 * j + (q >> 1)}; }
+
+Color TerrainColour(double aboveSea, double upness, const TerrainLook& look, bool underWater)
+{
+    if (underWater)
+    {
+        const Color shallow(0.13, 0.36, 0.50);
+        return Mix(shallow, look.water, Smooth(0.0, 900.0, -aboveSea));
+    }
+    const Color sand(0.76, 0.70, 0.50);
+    const Color grass(0.30, 0.45, 0.17);
+    const Color forest(0.17, 0.31, 0.12);
+    const Color snow(0.94, 0.95, 0.98);
+    Color c = Mix(sand, grass, Smooth(1.0, 12.0, aboveSea));
+    c = Mix(c, forest, Smooth(150.0, 900.0, aboveSea));
+    c = Mix(c, look.rock, Smooth(1100.0, 2000.0, aboveSea));
+    // Steep ground is bare rock; snow holds only where it is gentle.
+    const double steep = Smooth(0.86, 0.70, upness);
+    c = Mix(c, look.rock, steep);
+    const double snowLine = Smooth(2300.0, 3000.0, aboveSea) * (1.0 - Smooth(0.88, 0.72, upness));
+    return Mix(c, snow, snowLine);
+}
+
+TerrainPatch::TerrainPatch(const PatchKey& k) : key(k) {}
+
+Vec3d TerrainPatch::SampleDirection(const PatchKey& key, int row, int column)
+{
+    const double size = 2.0 / static_cast<double>(1 << key.level);
+    const double u = -1.0 + (key.i + (column - 1) / static_cast<double>(N - 1)) * size;
+    const double v = -1.0 + (key.j + (row - 1) / static_cast<double>(N - 1)) * size;
+    return CubeFaceDirection(key.face, u, v);
+}
+
+void TerrainPatch::FillSamples(const PatchKey& key, double radius, const FunContext& base, FunContext* samples)
+{
+    const double spacing = radius * 1.5707963267948966 / (static_cast<double>(1 << key.level) * (N - 1));
+    for (int r = 0; r < S; ++r)
+        for (int c = 0; c < S; ++c)
+        {
+            FunContext& s = samples[r * S + c];
+            s = base;
+            const Vec3d d = SampleDirection(key, r, c);
+            s.position = d * radius;
+            s.normal = d;
+            s.verticalNormal = d;
+            s.surfacePoint = s.position;
+            s.dP = spacing;
+        }
+}
+
+double TerrainPatch::EdgeLength(double radius) const
+{
+    return radius * 1.5707963267948966 / static_cast<double>(1 << key.level);
+}
+
+void TerrainPatch::Build(const double* heights, const TerrainLook& look)
+{
+    const double waterRadius = look.radius + look.seaLevel;
+    std::vector<Vec3d> ground(S * S);
+    std::vector<Vec3d> directions(S * S);
+    for (int r = 0; r < S; ++r)
+        for (int c = 0; c < S; ++c)
+        {
+            const int k = r * S + c;
+            directions[k] = SampleDirection(key, r, c);
+            const double h = std::isfinite(heights[k]) ? heights[k] : 0.0;
+            ground[k] = directions[k] * (look.radius + h);
+        }
+    // The centre sits on the ground (or water) of the middle sample, so the
+    // bounding sphere stays as small as the patch.
+    const int middle = (N / 2 + 1) * S + N / 2 + 1;
+    centre = directions[middle] * std::max(ground[middle].Length(), look.ocean ? waterRadius : 0.0);
+    const double skirt = 0.02 * EdgeLength(look.radius) + 20.0;
+
+    vertices.assign(VertexCount, PatchVertex{});
+    double bound2 = 0.0;
+    auto place = [&](PatchVertex& out, const Vec3d& p, const Vec3d& n, const Color& colour) {
+        const Vec3d rel = p - centre;
+        out = PatchVertex{static_cast<float>(rel.x), static_cast<float>(rel.y), static_cast<float>(rel.z),
+                          static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z),
+                          Byte(colour.r), Byte(colour.g), Byte(colour.b), 255};
+        bound2 = std::max(bound2, rel.Length2());
+    };
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+        {
+            const int k = (r + 1) * S + (c + 1);
+            const Vec3d& up = directions[k];
+            const double h = ground[k].Length() - look.radius;
+            const bool wet = look.ocean && h < look.seaLevel;
+            Vec3d n = (ground[k + 1] - ground[k - 1]) ^ (ground[k + S] - ground[k - S]);
+            const double l = n.Length();
+            n = l > 0.0 && std::isfinite(l) ? n / l : up;
+            const Vec3d p = wet ? up * waterRadius : ground[k];
+            place(vertices[r * N + c], p, wet ? up : n, TerrainColour(h - look.seaLevel, n % up, look, wet));
+        }
+    // Skirts: bottom, top, left and right edges, hanging straight down.
+    const int edges[4][2] = {{0, -1}, {N - 1, -1}, {-1, 0}, {-1, N - 1}};
+    for (int e = 0; e < 4; ++e)
+        for (int t = 0; t < N; ++t)
+        {
+            const int r = edges[e][0] >= 0 ? edges[e][0] : t;
+            const int c = edges[e][1] >= 0 ? edges[e][1] : t;
+            const PatchVertex& top = vertices[r * N + c];
+            const Vec3d down = directions[(r + 1) * S + (c + 1)] * -skirt;
+            PatchVertex& v = vertices[SkirtStart + e * N + t];
+            v = top;
+            v.x += static_cast<float>(down.x);
+            v.y += static_cast<float>(down.y);
+            v.z += static_cast<float>(down.z);
+        }
+    boundRadius = std::sqrt(bound2) + skirt;
+}
+
+const std::vector<std::uint16_t>& TerrainPatch::Indices()
+{
+    static const std::vector<std::uint16_t> indices = [] {
+        std::vector<std::uint16_t> out;
+        for (int r = 0; r + 1 < N; ++r)
+            for (int c = 0; c + 1 < N; ++c)
+                AddQuad(out, r * N + c, r * N + c + 1, (r + 1) * N + c + 1, (r + 1) * N + c);
+        auto edge = [](int e, int t) { return SkirtStart + e * N + t; };
+        for (int t = 0; t + 1 < N; ++t)
+        {
+            // Each wall faces away from the patch.
+            AddQuad(out, t, edge(0, t), edge(0, t + 1), t + 1);
+            AddQuad(out, (N - 1) * N + t, (N - 1) * N + t + 1, edge(1, t + 1), edge(1, t));
+            AddQuad(out, t * N, (t + 1) * N, edge(2, t + 1), edge(2, t));
+            AddQuad(out, t * N + N - 1, edge(3, t), edge(3, t + 1), (t + 1) * N + N - 1);
+        }
+        return out;
+    }();
+    return indices;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "VornUtil/Color.h"
+#include "VornUtil/Vec3d.h"
+
+class FunContext;
+
+// Which square of which cube face a patch covers: at level L a face is cut
+// into 2^L x 2^L squares, (i, j) counting along u and v.
+struct PatchKey
+{
+    int face = 0;
+    int level = 0;
+    int i = 0;
+    int j = 0;
+
+    std::uint64_t Code() const;
+    // Quarter q: 0 (low u, low v), 1 (high u, low v), 2 (low u, high v), 3.
+    PatchKey Child(int q) const;
+};
+
+// One vertex as OpenGL reads it: position relative to the patch centre,
+// unit normal, colour.
+struct PatchVertex
+{
+    float x, y, z;
+    float nx, ny, nz;
+    unsigned char r, g, b, a;
+};
+
+// How the ground looks and where the sea is.
+struct TerrainLook
+{
+    double radius = 6000000.0;
+    double seaLevel = 0.0;
+    bool ocean = true;
+    Color rock{0.50, 0.44, 0.36};
+    Color water{0.05, 0.17, 0.34};
+};
+
+// One square of the planet's mesh: a grid of PatchSide x PatchSide vertices
+// displaced by the ground height, plus a skirt hanging from its edges that
+// hides the cracks where a finer neighbour meets it.
+class TerrainPatch
+{
+public:
+    static constexpr int PatchSide = 33;
+    // Heights are sampled one vertex beyond every edge (for normals) and one
+    // more beyond the far edges, so that each used sample's footprint is
+    // measured to real neighbours when patches share one block.
+    static constexpr int SampleSide = PatchSide + 3;
+    static constexpr int SampleCount = SampleSide * SampleSide;
+    static constexpr int SkirtStart = PatchSide * PatchSide;
+    static constexpr int VertexCount = SkirtStart + 4 * PatchSide;
+
+    explicit TerrainPatch(const PatchKey& key);
+
+    // The contexts of the height samples (row after row), each a copy of
+    // base with its position on the sphere of the given radius.
+    static void FillSamples(const PatchKey& key, double radius, const FunContext& base, FunContext* samples);
+    // The patch from the ground heights above the radius of its samples.
+    void Build(const double* heights, const TerrainLook& look);
+
+    // The triangle list shared by every patch.
+    static const std::vector<std::uint16_t>& Indices();
+
+    const PatchKey& Key() const { return key; }
+    const Vec3d& Centre() const { return centre; }
+    double BoundRadius() const { return boundRadius; }
+    // The ground's arc length along one edge.
+    double EdgeLength(double radius) const;
+    const std::vector<PatchVertex>& Vertices() const { return vertices; }
+
+    long lastUsed = 0;
+
+private:
+    static Vec3d SampleDirection(const PatchKey& key, int row, int column);
+
+    PatchKey key;
+    Vec3d centre{0.0, 0.0, 0.0};
+    double boundRadius = 0.0;
+    std::vector<PatchVertex> vertices;
+};
+
+// The colour of ground at a height above sea level (negative under water)
+// with a unit normal and the local vertical.
+Color TerrainColour(double aboveSea, double upness, const TerrainLook& look, bool underWater);

@@ -1,0 +1,106 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "VornCore/Camera.h"
+
+namespace
+{
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+void ExpectOrthonormal(const Camera& c)
+{
+    const Vec3d r = c.GetRight(), d = c.GetDirection(), u = c.GetUp();
+    EXPECT_NEAR(r.Length(), 1.0, 1e-12);
+    EXPECT_NEAR(d.Length(), 1.0, 1e-12);
+    EXPECT_NEAR(u.Length(), 1.0, 1e-12);
+    EXPECT_NEAR(r % d, 0.0, 1e-12);
+    EXPECT_NEAR(r % u, 0.0, 1e-12);
+    EXPECT_NEAR(d % u, 0.0, 1e-12);
+    // Direction = Up x Right.
+    EXPECT_NEAR(((u ^ r) - d).Length(), 0.0, 1e-12);
+}
+} // namespace
+
+TEST(Camera, QuaternionRoundTripIsExact)
+{
+    Camera a;
+    a.SetOrientation(Vec3d(0.3, 1.0, -0.2), Vec3d(1.0, 0.1, 0.4), nullptr);
+    a.SetPosition(Vec3d(6000123.25, -4.5, 77.0), nullptr);
+    const Quaternion q = a.GetRotation();
+    Camera b;
+    b.SetRotation(q);
+    b.SetPosition(a.Position(), nullptr);
+    EXPECT_EQ(b.GetRotation(), q);
+    EXPECT_EQ(b.GetRight(), a.GetRight());
+    EXPECT_EQ(b.GetDirection(), a.GetDirection());
+    EXPECT_EQ(b.GetUp(), a.GetUp());
+    // Every unit quaternion comes back bit for bit.
+    for (const Quaternion& u : {Quaternion(0.0, 0.0, 0.0, 1.0), Quaternion(0.5, 0.5, 0.5, 0.5),
+                                Quaternion(0.0, std::sqrt(0.5), 0.0, std::sqrt(0.5))})
+    {
+        b.SetRotation(u);
+        EXPECT_EQ(b.GetRotation(), u);
+        ExpectOrthonormal(b);
+    }
+}
+
+TEST(Camera, OrientationKeepsUpAndMakesAnOrthonormalFrame)
+{
+    Camera c;
+    c.SetOrientation(Vec3d(0.01, 1.0, 0.0), Vec3d(1.0, 0.0, 0.0), nullptr);
+    ExpectOrthonormal(c);
+    EXPECT_NEAR((c.GetUp() - Vec3d(1.0, 0.0, 0.0)).Length(), 0.0, 1e-12);
+    EXPECT_NEAR((c.GetDirection() - Vec3d(0.0, 1.0, 0.0)).Length(), 0.0, 1e-12);
+}
+
+TEST(Camera, RefusesValuesThatWouldPoisonTheView)
+{
+    Camera c;
+    c.SetPosition(Vec3d(1.0, 2.0, 3.0), nullptr);
+    c.SetOrientation(Vec3d(0.0, 1.0, 0.0), Vec3d(0.0, 0.0, 1.0), nullptr);
+    const Quaternion q = c.GetRotation();
+    const double aspect = c.GetAspect();
+
+    c.SetPosition(Vec3d(NaN, 0.0, 0.0), nullptr);
+    c.SetPosition(Vec3d(std::numeric_limits<double>::infinity(), 0.0, 0.0), nullptr);
+    c.SetOrientation(Vec3d(0.0, 0.0, 0.0), Vec3d(0.0, 0.0, 1.0), nullptr);
+    c.SetOrientation(Vec3d(0.0, 0.0, 2.0), Vec3d(0.0, 0.0, 1.0), nullptr); // along up
+    c.SetOrientation(Vec3d(NaN, 1.0, 0.0), Vec3d(0.0, 0.0, 1.0), nullptr);
+    c.SetRotation(Quaternion(0.0, 0.0, 0.0, 0.0));
+    c.SetRotation(Quaternion(NaN, 0.0, 0.0, 1.0));
+    c.SetAspect(0.0, nullptr);      // a view of zero height
+    c.SetAspect(std::numeric_limits<double>::infinity(), nullptr);
+    c.SetFieldOfView(NaN, nullptr);
+
+    EXPECT_EQ(c.Position(), Vec3d(1.0, 2.0, 3.0));
+    EXPECT_EQ(c.GetRotation(), q);
+    EXPECT_EQ(c.GetAspect(), aspect);
+    EXPECT_TRUE(std::isfinite(c.fx) && std::isfinite(c.fy));
+}
+
+TEST(Camera, ScreenRaysAndProjectionAgree)
+{
+    Camera c;
+    c.SetPosition(Vec3d(10.0, 0.0, 0.0), nullptr);
+    c.SetOrientation(Vec3d(0.0, 1.0, 0.0), Vec3d(0.0, 0.0, 1.0), nullptr);
+    c.SetAspect(2.0, nullptr);
+    Vec3d origin, direction;
+    c.ScreenRay(Vec2d(0.5, 0.5), origin, direction);
+    EXPECT_EQ(origin, Vec3d(10.0, 0.0, 0.0));
+    EXPECT_NEAR((direction - Vec3d(0.0, 1.0, 0.0)).Length(), 0.0, 1e-12);
+    // The right edge of the image is half the field of view away.
+    c.ScreenRay(Vec2d(1.0, 0.5), origin, direction);
+    EXPECT_NEAR(std::acos(direction % c.GetDirection()), 0.5 * c.GetFieldOfView(nullptr), 1e-12);
+    EXPECT_NEAR(c.fx / c.fy, 2.0, 1e-12);
+    for (const Vec2d& s : {Vec2d(0.1, 0.9), Vec2d(0.75, 0.2)})
+    {
+        Vec2d back;
+        ASSERT_TRUE(c.ProjectToScreen(c.ScreenPoint(s, 123.0), back));
+        EXPECT_NEAR(back.x, s.x, 1e-12);
+        EXPECT_NEAR(back.y, s.y, 1e-12);
+    }
+    Vec2d behind;
+    EXPECT_FALSE(c.ProjectToScreen(Vec3d(10.0, -5.0, 0.0), behind));
+}

@@ -1,0 +1,181 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/CoreCallback.h"
+#include "VornCore/Function.h"
+#include "VornCore/Light.h"
+#include "VornCore/Material.h"
+#include "VornCore/POcean.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/PlanetGeometry.h"
+#include "VornCore/Satellite.h"
+#include "VornCore/RenderObject.h"
+#include "VornCore/SkyObject.h"
+
+namespace
+{
+class RecordingCallback : public CoreCallback
+{
+public:
+    void StatusText(std::string text) override { texts.push_back(std::move(text)); }
+    std::vector<std::string> texts;
+};
+
+// A core with the program's plug-ins and the default world.
+class DefaultWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core = VornInitialize();
+        ASSERT_EQ(core->Initialize(&callback), 1);
+        camera = core->GetCurrentCamera();
+        planet = core->PlanetObject();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(planet, nullptr);
+    }
+    void TearDown() override { VornUninitialize(core); }
+
+    FunContext* Ctx() { return core->BaseFunContext(); }
+
+    Core* core = nullptr;
+    Camera* camera = nullptr;
+    PlanetBody* planet = nullptr;
+    RecordingCallback callback;
+};
+} // namespace
+
+TEST_F(DefaultWorld, InitializeBuildsTheWholeWorld)
+{
+    EXPECT_TRUE(core->IsWorldReady());
+    EXPECT_FALSE(callback.texts.empty());
+    EXPECT_EQ(core->Cameras().Count(), 1);
+    EXPECT_EQ(Ctx()->camera, camera);
+    EXPECT_EQ(core->Lights().Count(), 2);
+    EXPECT_EQ(Ctx()->lights, &core->Lights());
+    EXPECT_NE(core->Sky(), nullptr);
+    EXPECT_EQ(core->EnvironmentObject(), core->Sky());
+    ASSERT_NE(core->OceanObject(), nullptr);
+    EXPECT_EQ(core->SceneObjects().Count(), 2); // planet and ocean
+    ASSERT_EQ(core->FarObjects().Count(), 1);   // the sun
+    EXPECT_EQ(core->FarObjects().GetAt(0)->ObjectID(), Sun::ID);
+    EXPECT_EQ(core->FarObjects().GetAt(0)->ObjectType(), OT_SATELLITE);
+    EXPECT_EQ(core->PlanetRadius(), 6000000.0);
+    ASSERT_NE(planet->GetMaterial(), nullptr);
+    EXPECT_EQ(planet->GetMaterial()->ObjectID(), MUIMaterial::ID);
+    EXPECT_NEAR(Ctx()->scale, 1.001, 1e-15);
+    EXPECT_FLOAT_EQ(core->GetBUIYearTime(), 0.25f);
+    EXPECT_FLOAT_EQ(core->GetRelativeRotationPosition(), 0.25f);
+    // A second Initialize keeps the world.
+    core->Initialize(nullptr);
+    EXPECT_EQ(core->Cameras().Count(), 1);
+}
+
+TEST_F(DefaultWorld, CameraStandsTwoHundredAboveTheGroundOrSea)
+{
+    const Vec3d eye = camera->Position();
+    const double ground = std::max(core->PlanetHeight(eye, 1.0), core->PlanetRadius() + core->SeaLevel());
+    EXPECT_NEAR(eye.Length() - ground, 200.0, 1e-6);
+    Vec3d where(1.0, -0.001, 0.01);
+    where.Normalize();
+    EXPECT_NEAR((eye / eye.Length() - where).Length(), 0.0, 1e-12);
+    EXPECT_NEAR((camera->GetUp() - Vec3d(1.0, 0.0, 0.0)).Length(), 0.0, 1e-12);
+    // The clip planes follow the navigation step, five times the altitude.
+    EXPECT_NEAR(core->navigationStep, 5.0 * (eye.Length() - core->PlanetHeight(eye, 1.0)), 1e-6);
+    EXPECT_NEAR(camera->nearClip, 0.1 * core->navigationStep, 1e-9);
+    EXPECT_NEAR(camera->farClip, std::pow(core->navigationStep, 0.42713) * 13987.388, 1e-6);
+}
+
+TEST_F(DefaultWorld, PlanetHeightIsTheRadiusPlusTheHeightNode)
+{
+    Function* node = planet->GetParam(PlanetBody::HeightIndex)->GetFunction();
+    ASSERT_NE(node, nullptr) << "the fractal plug-in drives the terrain";
+    EXPECT_EQ(node->ObjectID(), 0x18001fu);
+    double lowest = 1e9, highest = -1e9;
+    for (const Vec3d& p : {Vec3d(1.0, 0.0, 0.0), Vec3d(0.3, -0.8, 0.5), Vec3d(-2.0, 1.0, 7.0), camera->Position()})
+    {
+        FunContext ctx = *Ctx();
+        ctx.position = p / p.Length() * core->PlanetRadius();
+        ctx.dP = 1.0;
+        double value = 0.0;
+        node->Eval(value, &ctx);
+        EXPECT_DOUBLE_EQ(core->PlanetHeight(p * 3.0, 1.0), core->PlanetRadius() + value);
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+    }
+    // Real terrain, not a sphere.
+    EXPECT_GT(highest - lowest, 100.0);
+
+    FunContext ctx = *Ctx();
+    ctx.position = camera->Position();
+    const double h = core->PlanetHeight(&ctx, 1);
+    EXPECT_NEAR(ctx.altitude, h - core->PlanetRadius(), 1e-9);
+    EXPECT_NEAR(ctx.normal.Length(), 1.0, 1e-9);
+    EXPECT_NEAR(ctx.surfacePoint.Length(), h, 1e-6);
+}
+
+TEST_F(DefaultWorld, ScreenRayThroughTheCentreHitsTheGround)
+{
+    camera->SetAspect(4.0 / 3.0, Ctx());
+    Vec3d hit;
+    ASSERT_TRUE(planet->RayTest(*camera, Vec2d(0.5, 0.5), hit));
+    const Vec3d eye = camera->Position();
+    // On the ground, below the eye, in front of it.
+    EXPECT_NEAR(hit.Length(), core->PlanetHeight(hit, 1.0), 0.5);
+    EXPECT_LT(hit.Length(), eye.Length());
+    EXPECT_GT((hit - eye) % camera->GetDirection(), 0.0);
+    // Straight up there is only sky.
+    EXPECT_FALSE(planet->RayTest(eye, eye / eye.Length(), hit));
+}
+
+TEST_F(DefaultWorld, LightsShineOnTheStartingPoint)
+{
+    const Vec3d up = camera->Position() / camera->Position().Length();
+    Light* sunLight = core->Lights().GetAt(0);
+    const Vec4d p = sunLight->HomogeneousPosition();
+    EXPECT_EQ(p.w, 0.0);
+    // The light travels down onto the camera's side of the planet.
+    EXPECT_LT(Vec3d(p.x, p.y, p.z) % up, -0.5);
+    const Color c = sunLight->LightColor();
+    EXPECT_NEAR(c.b, 0.9, 1e-12);
+    const Vec4d ambient = core->Lights().GetAt(1)->HomogeneousPosition();
+    EXPECT_EQ(Vec3d(ambient.x, ambient.y, ambient.z), Vec3d(0.0, 0.0, 0.0));
+}
+
+TEST_F(DefaultWorld, SkyIsBlueByDayAndBlackFromSpace)
+{
+    const SkyObject& sky = *core->Sky();
+    const Vec3d eye = camera->Position();
+    const Vec3d up = eye / eye.Length();
+    const Color zenith = sky.SkyColour(up, eye);
+    const Color horizon = sky.SkyColour(camera->GetDirection(), eye);
+    EXPECT_GT(zenith.b, zenith.r + 0.2);
+    EXPECT_GT(horizon.r + horizon.g, zenith.r + zenith.g); // paler towards the horizon
+    const Color space = sky.SkyColour(-up, up * 4.0e7);
+    EXPECT_LT(space.r + space.g + space.b, 0.01);
+    Color out[2];
+    const Vec3d directions[2] = {up, camera->GetDirection()};
+    ASSERT_TRUE(sky.SkyColours(directions, 2, out, Ctx()));
+    EXPECT_EQ(out[0].b, zenith.b);
+}
+
+TEST_F(DefaultWorld, FrozenCallsAreRecordedAndPlanetDeletionLeavesASphere)
+{
+    core->SetFrozen(1);
+    core->SetFrozen(0);
+    ASSERT_EQ(core->FrozenCalls().size(), 2u);
+    EXPECT_EQ(core->IsFrozen(), 0);
+
+    EXPECT_EQ(core->Delete(planet), 1);
+    EXPECT_EQ(core->PlanetObject(), nullptr);
+    EXPECT_EQ(core->SceneObjects().Count(), 1);
+    EXPECT_EQ(core->PlanetHeight(Vec3d(1.0, 2.0, 3.0), 1.0), core->PlanetRadius());
+    EXPECT_EQ(core->Delete(camera), 1);
+    EXPECT_EQ(core->GetCurrentCamera(), nullptr);
+    EXPECT_EQ(Ctx()->camera, nullptr);
+}
