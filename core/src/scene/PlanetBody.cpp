@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VornCore/BlockEvaluator.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
@@ -78,7 +79,13 @@ void PlanetBody::GroundHeights(FunContext* block, int nx, int ny, double* out) c
         return;
     }
     if (Function* f = height->GetFunction())
-        f->SIMDEval(out, block, nx, ny);
+    {
+        // Large blocks go to the core's worker threads.
+        if (globalCore != nullptr)
+            globalCore->Evaluator().Evaluate(*f, out, block, nx, ny);
+        else
+            f->SIMDEval(out, block, nx, ny);
+    }
     else
         height->SIMDGetDouble(out, block, nx, ny);
 }
