@@ -5,11 +5,8 @@
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
-#include "VornCore/Core.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/PathHelpers.h"
-#include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIServices.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
@@ -295,22 +292,10 @@ void MainAppWindow::OnPlanetWizard()
         return;
     VornApp* app = GetVornApp();
     app->BeginBusy();
-    if (globalCore != nullptr && globalCore->IsModified())
+    if (!app->OfferToSaveChanges())
     {
-        UIServices* ui = GetGlobalUIServices();
-        const int button =
-            ui != nullptr ? ui->ShowDialog(UIDialogInfo::YesNoCancelDialog(
-                                               "Do you wish to save the changes you have made to the current planet?",
-                                               "ALERT!", 0),
-                                           false, "")
-                          : 1;
-        if (button == 2)
-        {
-            app->EndBusy();
-            return;
-        }
-        // Saving the planet joins here with planet files.
-        globalCore->SetModified(false);
+        app->EndBusy();
+        return;
     }
     owner->CreateModeUI(AM_PLANETWIZARD);
     owner->SetMode(AM_PLANETWIZARD);

@@ -54,6 +54,8 @@ public:
     int GetTransformTool() const { return transformTool; }
     int GetTransformSpace() const { return transformSpace; }
 
+    // Asks whether to save a changed planet; false when the user cancels.
+    bool OfferToSaveChanges();
     // The quit sequence; answers without quitting when the user cancels.
     void Quit();
     void OnQuitCommand(wxCommandEvent& event);

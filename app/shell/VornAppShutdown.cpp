@@ -16,6 +16,24 @@
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
 
+bool VornApp::OfferToSaveChanges()
+{
+    if (globalCore == nullptr || !globalCore->IsModified())
+        return true;
+    UIServices* ui = GetGlobalUIServices();
+    const int button =
+        ui != nullptr ? ui->ShowDialog(UIDialogInfo::YesNoCancelDialog(
+                                           "Do you wish to save the changes you have made to the current planet?",
+                                           "ALERT!", 0),
+                                       false, "")
+                      : 1;
+    if (button == 2)
+        return false;
+    // Saving the planet (any answer but No) joins here with planet files.
+    globalCore->SetModified(false);
+    return true;
+}
+
 void VornApp::Quit()
 {
     if (globalCore == nullptr)
@@ -24,24 +42,12 @@ void VornApp::Quit()
     // The user preferences are saved here with their own work.
     BeginBusy();
     wxSetCursor(*wxSTANDARD_CURSOR);
-    if (globalCore->IsModified())
+    if (!OfferToSaveChanges())
     {
-        UIServices* ui = GetGlobalUIServices();
-        const int button =
-            ui != nullptr ? ui->ShowDialog(UIDialogInfo::YesNoCancelDialog(
-                                               "Do you wish to save the changes you have made to the current planet?",
-                                               "ALERT!", 0),
-                                           false, "")
-                          : 1;
-        if (button == 2)
-        {
-            if (mainWindow != nullptr)
-                mainWindow->EnableMenuBar(true);
-            EndBusy();
-            return;
-        }
-        // Saving the planet joins here with planet files.
-        globalCore->SetModified(false);
+        if (mainWindow != nullptr)
+            mainWindow->EnableMenuBar(true);
+        EndBusy();
+        return;
     }
     if (mainWindow != nullptr)
     {
