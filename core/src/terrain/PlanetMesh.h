@@ -26,7 +26,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Split a patch while the camera is nearer than this many edge lengths.
-    static constexpr double DefaultDetail = 2.0;
+    static constexpr double DefaultDetail = 1.5;
     static constexpr int MaxLevel = 20;
     // Patches evaluated together, so a block is big enough for every worker.
     static constexpr int PatchesPerBlock = 16;
