@@ -120,9 +120,10 @@ void SkyObject::SetupFog(FunContext* ctx) const
     const GLfloat fogColour[4] = {static_cast<GLfloat>(colour.r), static_cast<GLfloat>(colour.g),
                                   static_cast<GLfloat>(colour.b), 1.0f};
     glFogi(GL_FOG_MODE, GL_LINEAR);
+    glFogi(0x8450 /* GL_FOG_COORD_SRC */, 0x8452 /* GL_FRAGMENT_DEPTH */);
     glFogfv(GL_FOG_COLOR, fogColour);
-    glFogf(GL_FOG_START, static_cast<GLfloat>(horizon * (0.1 + 2.0 * thin)));
-    glFogf(GL_FOG_END, static_cast<GLfloat>(horizon * (1.3 + 8.0 * thin)));
+    glFogf(GL_FOG_START, static_cast<GLfloat>(horizon * (0.02 + 2.0 * thin)));
+    glFogf(GL_FOG_END, static_cast<GLfloat>(horizon * (0.9 + 8.0 * thin)));
     glHint(GL_FOG_HINT, GL_NICEST);
     glEnable(GL_FOG);
 }
