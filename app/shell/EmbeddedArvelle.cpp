@@ -14,18 +14,38 @@ namespace
 char programName[] = "Arvelle";
 char* arguments[] = {programName, nullptr};
 int argumentCount = 1;
+
+// The GUI library started for the process and cleaned up at its exit.
+class Session
+{
+public:
+    Session()
+    {
+        setenv("GDK_BACKEND", "x11", 0);
+        wxApp::SetInstance(new VornApp);
+        started = wxEntryStart(argumentCount, arguments);
+        if (started && wxTheApp->CallOnInit())
+            app = GetVornApp();
+    }
+    ~Session()
+    {
+        if (started)
+            wxEntryCleanup();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    VornApp* app = nullptr;
+
+private:
+    bool started = false;
+};
 } // namespace
 
 VornApp* EmbeddedArvelle::Start()
 {
-    static VornApp* app = [] {
-        setenv("GDK_BACKEND", "x11", 0);
-        wxApp::SetInstance(new VornApp);
-        if (!wxEntryStart(argumentCount, arguments))
-            return static_cast<VornApp*>(nullptr);
-        return wxTheApp->CallOnInit() ? GetVornApp() : nullptr;
-    }();
-    return app;
+    static Session session;
+    return session.app;
 }
 
 long EmbeddedArvelle::NowMs()
