@@ -24,6 +24,7 @@ public:
     std::string TypeName() const override { return "Block Position"; }
     void Eval(Vec4d& r, FunContext* ctx) override { r = Vec4d(ctx->position.x, ctx->position.y, ctx->position.z, 0.0); }
     void Eval(Color& r, FunContext* ctx) override { r = Color(ctx->position.x, ctx->position.y, ctx->position.z); }
+    void Eval(Vec2d& r, FunContext* ctx) override { r = Vec2d(ctx->position.x, ctx->position.y); }
 };
 
 inline Core& TheCore()
