@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "HeightFileLoading.h"
 #include "ImagePlacement.h"
 #include "ValueOps.h"
 #include "VornCore/BitmapManager.h"
@@ -234,9 +235,9 @@ bool FBitmapHeight::ReadHeights(HeightFileKind kind, std::string& path)
         return LoadImageHeights(path);
     case HeightFileKind::Dem:
     case HeightFileKind::Sdts:
+        return LoadElevationFile(path, grid);
     case HeightFileKind::None:
     default:
-        // No reader for these yet.
         return false;
     }
 }
@@ -263,6 +264,11 @@ void FBitmapHeight::Reload(FunContext* ctx, bool busyCursor)
     {
         ForgetReportedFailure();
         TakeResolvedName(path, ctx, true, -1);
+    }
+    else if (kind == HeightFileKind::Dem || kind == HeightFileKind::Sdts)
+    {
+        // The elevation readers have told the user why.
+        ReleaseHeights();
     }
     else if (kind == HeightFileKind::Image)
     {

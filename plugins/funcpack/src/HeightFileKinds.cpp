@@ -1,7 +1,7 @@
 #include "HeightFileKinds.h"
 
+#include "HeightFileLoading.h"
 #include "VornCore/BitmapManager.h"
-#include "VornUtil/NameHelpers.h"
 
 std::vector<VornFileType> DemFileTypes() { return {VornFileType("dem", "DEM Files (*.dem)")}; }
 
@@ -19,9 +19,9 @@ std::vector<VornFileType> CacheImageTypes()
 
 HeightFileKind HeightFileKindOf(const std::string& name)
 {
-    if (name.size() <= 3)
+    const std::string kind = HeightFileExtension(name);
+    if (kind.empty())
         return HeightFileKind::None;
-    const std::string kind = ToLower(name.substr(name.size() - 3));
     if (ContainsExtention(DemFileTypes(), kind))
         return HeightFileKind::Dem;
     if (ContainsExtention(CacheImageTypes(), kind) || ContainsExtention(PgmFileTypes(), kind))

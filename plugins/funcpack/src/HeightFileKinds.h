@@ -5,8 +5,8 @@
 
 #include "VornOhNo/VornFileType.h"
 
-// Kinds of height files, told by the last three characters of the name in
-// lower case (so "tiff" is compared as "iff").
+// Kinds of height files, told by the name's extension in lower case
+// (HeightFileExtension).
 enum class HeightFileKind
 {
     None,    // no reader for it

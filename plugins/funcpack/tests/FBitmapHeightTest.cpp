@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "BitmapTestSupport.h"
+#include "VornTesting/ElevationFixtures.h"
 #include "FBitmapHeight.h"
 #include "VornCore/BitmapManager.h"
 #include "VornUtil/GrayScaleImages.h"
@@ -214,6 +215,19 @@ TEST_F(FBitmapHeightTest, LoadsPgmGreyAndColourImages)
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(FBitmapHeightTest, ReadsElevationModelsThroughTheirReaders)
+{
+    const double corners[8] = {0, 0, 0, 700, 700, 700, 700, 0};
+    folder.Write("Hill.dem", ElevationFixtures::UsgsDem(corners, {{0.0, 0.0, {3, 4}}}, true));
+    FBitmapHeight node;
+    SetFile(node, folder.File("hill.DEM"));
+    EXPECT_EQ(node.GetParam(FBitmapHeight::FileName)->GetString(Base()), folder.File("Hill.dem"));
+    EXPECT_EQ(node.Grid().width, 2);
+    EXPECT_EQ(node.Holder(), nullptr);
+    EXPECT_EQ(RangeOf(node).valid, 1);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(FBitmapHeightTest, FilesThatCannotBeReadKeepTheirNameAndAreReportedOnce)
 {
     FBitmapHeight node;
@@ -226,14 +240,17 @@ TEST_F(FBitmapHeightTest, FilesThatCannotBeReadKeepTheirNameAndAreReportedOnce)
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "File Load Error: Could not load file [" + missing + "],  assuming a blank state.");
 
-    const std::string dem = folder.Write("terrain.DEM", "not yet readable");
+    // A damaged elevation file is told by its reader; the name stays.
+    const std::string dem = folder.Write("terrain.DEM", "not an elevation model");
     SetFile(node, dem);
-    ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[1], "FBITMAPHEIGHT: File Load Error: Cannot handle File [" + dem + "]");
+    EXPECT_EQ(Messages().size(), 2u);
     EXPECT_EQ(node.GetParam(FBitmapHeight::FileName)->GetString(Base()), dem);
+    EXPECT_EQ(node.Grid().values, nullptr);
     SetFile(node, "abc");
-    EXPECT_EQ(Messages().size(), 3u);
-    EXPECT_EQ(HeightFileKindOf("x.tiff"), HeightFileKind::None);
+    ASSERT_EQ(Messages().size(), 3u);
+    EXPECT_EQ(Messages()[2], "FBITMAPHEIGHT: File Load Error: Cannot handle File [abc]");
+    EXPECT_EQ(HeightFileKindOf("x.tiff"), HeightFileKind::Image);
+    EXPECT_EQ(HeightFileKindOf("x.nope"), HeightFileKind::None);
     EXPECT_EQ(HeightFileKindOf("x.TIF"), HeightFileKind::Image);
     EXPECT_EQ(HeightFileKindOf("a.ddf"), HeightFileKind::Sdts);
     EXPECT_EQ(HeightFileKindOf("a.dem"), HeightFileKind::Dem);
