@@ -544,16 +544,35 @@ void ParamObj::RemoveDependsOn(ParamObj* obj)
     EraseOne(obj->dependedOnBy, this);
 }
 
+// Walks a copy of a dependency list: a handler may delete objects of the
+// list, build new ones, or delete this object. An object is told only while
+// it lives and is still listed; its life token, not its address, says it is
+// the same object, as a new one may be built where a deleted one was.
+template <class Tell>
+void ParamObj::TellListed(const std::vector<ParamObj*>& list, Tell tell)
+{
+    std::vector<std::pair<ParamObj*, std::weak_ptr<bool>>> targets;
+    targets.reserve(list.size());
+    for (ParamObj* obj : list)
+        targets.emplace_back(obj, obj->alive);
+    const std::shared_ptr<bool> living = alive;
+    for (const auto& [obj, life] : targets)
+    {
+        if (!*living)
+            return;
+        const std::shared_ptr<bool> targetLiving = life.lock();
+        if (!targetLiving || !*targetLiving || std::find(list.begin(), list.end(), obj) == list.end())
+            continue;
+        tell(obj);
+    }
+}
+
 void ParamObj::TellDependedOnBy(DependMessage msg, FunContext* ctx)
 {
-    const std::vector<ParamObj*> targets = dependedOnBy;
-    for (ParamObj* obj : targets)
-        obj->HandleDependsOnMessage(msg, this, ctx);
+    TellListed(dependedOnBy, [&](ParamObj* obj) { obj->HandleDependsOnMessage(msg, this, ctx); });
 }
 
 void ParamObj::TellDependsOn(DependMessage msg, FunContext* ctx)
 {
-    const std::vector<ParamObj*> targets = dependsOn;
-    for (ParamObj* obj : targets)
-        obj->HandleDependedOnByMessage(msg, this, ctx);
+    TellListed(dependsOn, [&](ParamObj* obj) { obj->HandleDependedOnByMessage(msg, this, ctx); });
 }

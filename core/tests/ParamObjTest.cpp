@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "VornTesting/ReusedStorage.h"
 
 using ParamObjTest = CoreTest;
 
@@ -180,6 +181,62 @@ TEST_F(ParamObjTest, DependencyRecordsRefuseCyclesAndVanishWithTheirObjects)
     EXPECT_TRUE(a.DependsOn().empty());
     b.RemoveDependsOn(&c);
     EXPECT_TRUE(c.DependedOnBy().empty());
+}
+
+namespace
+{
+// A dependant that logs the messages it is told and can run an action then.
+class ListeningNode : public ValueNode
+{
+public:
+    ListeningNode(std::vector<std::string>& sharedLog, std::string tag) : log(sharedLog), name(std::move(tag)) {}
+    void HandleDependsOnMessage(DependMessage msg, void* sender, FunContext* ctx) override
+    {
+        log.push_back(name);
+        if (onMessage)
+            onMessage();
+        ValueNode::HandleDependsOnMessage(msg, sender, ctx);
+    }
+
+    std::function<void()> onMessage;
+
+private:
+    std::vector<std::string>& log;
+    std::string name;
+};
+} // namespace
+
+// A dependant or viewer deleted during a message, with a new one built at
+// its address, is not taken for the old one: the new one is not told.
+TEST_F(ParamObjTest, ObjectsRebuiltAtAFreedAddressAreNotTakenForTheOld)
+{
+    std::vector<std::string> log;
+    ValueNode source;
+    ListeningNode first(log, "first");
+    ReusedStorage<ListeningNode> place;
+    first.AddDependsOn(&source);
+    place.Build(log, "second")->AddDependsOn(&source);
+    first.onMessage = [&] { place.Build(log, "rebuilt")->AddDependsOn(&source); };
+    source.TellDependedOnBy(DEPEND_CHANGED, Ctx());
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    first.onMessage = nullptr;
+    source.TellDependedOnBy(DEPEND_CHANGED, Ctx());
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "rebuilt"}));
+
+    log.clear();
+    LoggingViewer killer(log, "killer");
+    ReusedStorage<LoggingViewer> viewerPlace;
+    LoggingViewer* const oldViewer = viewerPlace.Build(log, "old");
+    source.RegisterCallback(&killer);
+    source.RegisterCallback(oldViewer);
+    killer.onChanged = [&] {
+        source.DeRegisterCallback(oldViewer);
+        source.RegisterCallback(viewerPlace.Build(log, "new"));
+    };
+    source.NotifyUIObserversOfChange(-2, 0);
+    EXPECT_EQ(log, std::vector<std::string>{"killer:changed 0"});
+    source.DeRegisterCallback(&killer);
+    source.DeRegisterCallback(oldViewer);
 }
 
 TEST_F(ParamObjTest, BaseHooksAnswerTheDefaults)

@@ -30,14 +30,14 @@ VornControlGroup& VornControlGroup::operator=(const VornControlGroup& other)
     for (const auto& entry : virtualControls)
         if (entry.second.control != nullptr)
             entry.second.control->groupLinks.RemoveAll(this);
-    for (VornControl* control : idlessControls)
-        control->groupLinks.RemoveAll(this);
-    for (VirtualControl* control : idlessVirtualControls)
-        control->groupLinks.RemoveAll(this);
-    for (VornControlGroup* child : children)
-        child->groupLinks.RemoveAll(this);
-    for (MessageReceiver* receiver : receivers)
-        receiver->groupLinks.RemoveAll(this);
+    for (const auto& listed : idlessControls)
+        listed.member->groupLinks.RemoveAll(this);
+    for (const auto& listed : idlessVirtualControls)
+        listed.member->groupLinks.RemoveAll(this);
+    for (const auto& listed : children)
+        listed.member->groupLinks.RemoveAll(this);
+    for (const auto& listed : receivers)
+        listed.member->groupLinks.RemoveAll(this);
     CopyFrom(other);
     return *this;
 }
@@ -69,37 +69,34 @@ void VornControlGroup::LinkAllMembers()
     for (const auto& entry : virtualControls)
         if (entry.second.control != nullptr)
             entry.second.control->groupLinks.Add(this);
-    for (VornControl* control : idlessControls)
-        control->groupLinks.Add(this);
-    for (VirtualControl* control : idlessVirtualControls)
-        control->groupLinks.Add(this);
-    for (VornControlGroup* child : children)
-        child->groupLinks.Add(this);
-    for (MessageReceiver* receiver : receivers)
-        receiver->groupLinks.Add(this);
+    for (const auto& listed : idlessControls)
+        listed.member->groupLinks.Add(this);
+    for (const auto& listed : idlessVirtualControls)
+        listed.member->groupLinks.Add(this);
+    for (const auto& listed : children)
+        listed.member->groupLinks.Add(this);
+    for (const auto& listed : receivers)
+        listed.member->groupLinks.Add(this);
 }
 
-// Visits the members of a list once each, rescanning after every call so
-// that members removed meanwhile are skipped and members appended are still
-// reached. False when the group died during a call.
+// Visits the registrations of a list once each, rescanning after every call
+// so that members removed meanwhile are skipped and members appended are
+// still reached, also when one takes the address of a member already
+// visited. False when the group died during a call.
 template <class T, class Visit>
-bool VornControlGroup::WalkList(const std::vector<T*>& list, const std::weak_ptr<const char>& alive,
-                                Visit visit)
+bool VornControlGroup::WalkList(const std::vector<VornListed<T>>& list,
+                                const std::weak_ptr<const char>& alive, Visit visit)
 {
-    std::vector<T*> done;
+    std::vector<VornRegistrationSerial> done;
     for (;;)
     {
-        T* next = nullptr;
-        for (T* member : list)
-            if (std::find(done.begin(), done.end(), member) == done.end())
-            {
-                next = member;
-                break;
-            }
-        if (next == nullptr)
+        const auto next = std::find_if(list.begin(), list.end(), [&done](const VornListed<T>& listed) {
+            return std::find(done.begin(), done.end(), listed.serial) == done.end();
+        });
+        if (next == list.end())
             return true;
-        done.push_back(next);
-        visit(next);
+        done.push_back(next->serial);
+        visit(next->member);
         if (alive.expired())
             return false;
     }
@@ -265,11 +262,25 @@ void VornControlGroup::ControlDoubleClick(unsigned, VornControl*)
 namespace
 {
 template <class T>
-bool AppendOnce(std::vector<T*>& list, T* member)
+auto FindListed(std::vector<VornListed<T>>& list, const T* member)
 {
-    if (member == nullptr || std::find(list.begin(), list.end(), member) != list.end())
+    return std::find_if(list.begin(), list.end(),
+                        [member](const VornListed<T>& listed) { return listed.member == member; });
+}
+
+template <class T>
+bool IsListed(const std::vector<VornListed<T>>& list, const T* member)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [member](const VornListed<T>& listed) { return listed.member == member; });
+}
+
+template <class T>
+bool AppendOnce(std::vector<VornListed<T>>& list, T* member)
+{
+    if (member == nullptr || IsListed(list, member))
         return false;
-    list.push_back(member);
+    list.push_back(VornListed<T>{member, NextRegistrationSerial()});
     return true;
 }
 } // namespace
@@ -318,6 +329,7 @@ bool VornControlGroup::AddEntry(std::map<unsigned, VornControlEntry<T>>& map, un
     entry.owned = owned;
     entry.control = control;
     entry.name = std::move(name);
+    entry.serial = NextRegistrationSerial();
     control->groupLinks.Add(this);
     return true;
 }
@@ -375,11 +387,11 @@ bool VornControlGroup::RemoveEntry(std::map<unsigned, VornControlEntry<T>>& map,
 }
 
 template <class T>
-bool VornControlGroup::RemoveFromList(std::vector<T*>& list, T* member)
+bool VornControlGroup::RemoveFromList(std::vector<VornListed<T>>& list, T* member)
 {
     if (member == nullptr)
         return false;
-    const auto found = std::find(list.begin(), list.end(), member);
+    const auto found = FindListed(list, member);
     if (found == list.end())
         return false;
     list.erase(found);
@@ -465,13 +477,13 @@ void VornControlGroup::Clear()
     while (!virtualControls.empty())
         RemoveEntry(virtualControls, virtualControls.begin()->first, true);
     while (!idlessControls.empty())
-        RemoveFromList(idlessControls, idlessControls.front());
+        RemoveFromList(idlessControls, idlessControls.front().member);
     while (!idlessVirtualControls.empty())
-        RemoveFromList(idlessVirtualControls, idlessVirtualControls.front());
+        RemoveFromList(idlessVirtualControls, idlessVirtualControls.front().member);
     while (!children.empty())
-        RemoveFromList(children, children.front());
+        RemoveFromList(children, children.front().member);
     while (!receivers.empty())
-        RemoveFromList(receivers, receivers.front());
+        RemoveFromList(receivers, receivers.front().member);
     parent = nullptr;
 }
 
@@ -490,8 +502,8 @@ void VornControlGroup::DumpTrace()
              << ", control = " << static_cast<const void*>(entry.control) << ", name = " << entry.name
              << "\n";
     text << " Groups (" << children.size() << "):\n";
-    for (const VornControlGroup* child : children)
-        text << "  Address = " << static_cast<const void*>(child) << "\n";
+    for (const auto& listed : children)
+        text << "  Address = " << static_cast<const void*>(listed.member) << "\n";
     dprintf("%s", text.str().c_str());
 }
 
@@ -516,23 +528,22 @@ bool VornControlGroup::IsEmpty() const
 
 bool VornControlGroup::CurrentlyRegistered(VornControl* control) const
 {
-    return std::find(idlessControls.begin(), idlessControls.end(), control) != idlessControls.end();
+    return IsListed(idlessControls, control);
 }
 
 bool VornControlGroup::CurrentlyRegistered(VirtualControl* control) const
 {
-    return std::find(idlessVirtualControls.begin(), idlessVirtualControls.end(), control)
-           != idlessVirtualControls.end();
+    return IsListed(idlessVirtualControls, control);
 }
 
 bool VornControlGroup::CurrentlyRegistered(VornControlGroup* child) const
 {
-    return std::find(children.begin(), children.end(), child) != children.end();
+    return IsListed(children, child);
 }
 
 bool VornControlGroup::CurrentlyRegistered(MessageReceiver* receiver) const
 {
-    return std::find(receivers.begin(), receivers.end(), receiver) != receivers.end();
+    return IsListed(receivers, receiver);
 }
 
 namespace
@@ -545,9 +556,11 @@ void EraseEntriesOf(Map& map, const T* control)
 }
 
 template <class T>
-void EraseAll(std::vector<T*>& list, const T* member)
+void EraseAll(std::vector<VornListed<T>>& list, const T* member)
 {
-    list.erase(std::remove(list.begin(), list.end(), member), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [member](const VornListed<T>& listed) { return listed.member == member; }),
+               list.end());
 }
 } // namespace
 

@@ -198,6 +198,7 @@ private:
         int memberId;
     };
     template <class Call> void ForEachViewer(int originator, Call call);
+    template <class Tell> void TellListed(const std::vector<ParamObj*>& list, Tell tell);
     bool StillRegistered(const Viewer& v) const;
     void ReleaseSubPlug(SubPlugSlot& slot);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VornUI/VornRegistration.h"
+
 #include <string>
 
 // One member of a control group's id map. An owned member may be deleted by
@@ -11,4 +13,5 @@ struct VornControlEntry
     bool owned = false;
     T* control = nullptr;
     std::string name = "NONAME";
+    VornRegistrationSerial serial = 0;
 };

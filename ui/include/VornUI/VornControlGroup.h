@@ -3,6 +3,7 @@
 #include "VornUI/VornControlEntry.h"
 #include "VornUI/VornGroupLinks.h"
 #include "VornUI/VornLifeToken.h"
+#include "VornUI/VornRegistration.h"
 
 #include <map>
 #include <memory>
@@ -25,8 +26,9 @@ class VornControlHint;
 // The group owns no member: it deletes one only when the member was
 // registered with RegisterOwner and is de-registered by id (or pointer)
 // with keep false. Every member leaves the groups that list it when it is
-// destroyed, and every broadcast walks a snapshot of the members, skipping
-// those removed meanwhile, so a hook may destroy or rebuild controls.
+// destroyed, and every broadcast walks a snapshot of the registrations (by
+// serial, never by address), skipping those removed meanwhile, so a hook may
+// destroy or rebuild controls.
 class VornControlGroup
 {
 public:
@@ -118,10 +120,10 @@ private:
     template <class T>
     bool RemoveEntry(std::map<unsigned, VornControlEntry<T>>& map, unsigned id, bool keep);
     template <class T>
-    bool RemoveFromList(std::vector<T*>& list, T* member);
+    bool RemoveFromList(std::vector<VornListed<T>>& list, T* member);
     template <class T, class Visit>
-    static bool WalkList(const std::vector<T*>& list, const std::weak_ptr<const char>& alive,
-                         Visit visit);
+    static bool WalkList(const std::vector<VornListed<T>>& list,
+                         const std::weak_ptr<const char>& alive, Visit visit);
 
     // A destroyed member leaving: every entry and list place it holds goes,
     // nothing is deleted.
@@ -135,51 +137,47 @@ private:
     VornControlGroup* parent = nullptr;
     ControlMap controls;
     VirtualMap virtualControls;
-    std::vector<VornControl*> idlessControls;
-    std::vector<VirtualControl*> idlessVirtualControls;
-    std::vector<VornControlGroup*> children;
-    std::vector<MessageReceiver*> receivers;
+    std::vector<VornListed<VornControl>> idlessControls;
+    std::vector<VornListed<VirtualControl>> idlessVirtualControls;
+    std::vector<VornListed<VornControlGroup>> children;
+    std::vector<VornListed<MessageReceiver>> receivers;
     // Groups that list this one as a child.
     VornGroupLinks groupLinks;
     VornLifeToken life;
 };
 
-template <class Visit>
-void VornControlGroup::ForEachControl(Visit visit)
+namespace vorn_detail
 {
-    std::vector<std::pair<unsigned, VornControl*>> snapshot;
-    snapshot.reserve(controls.size());
-    for (const auto& [id, entry] : controls)
+// Visits a snapshot of an id map in id order; an entry is visited only while
+// its key still holds the same registration.
+template <class Map, class Visit>
+void ForEachEntry(Map& map, const std::weak_ptr<const char>& alive, Visit visit)
+{
+    std::vector<std::pair<unsigned, VornRegistrationSerial>> snapshot;
+    snapshot.reserve(map.size());
+    for (const auto& [id, entry] : map)
         if (entry.control != nullptr)
-            snapshot.emplace_back(id, entry.control);
-    const auto alive = Watch();
-    for (const auto& [id, control] : snapshot)
+            snapshot.emplace_back(id, entry.serial);
+    for (const auto& [id, serial] : snapshot)
     {
-        const auto found = controls.find(id);
-        if (found == controls.end() || found->second.control != control)
+        const auto found = map.find(id);
+        if (found == map.end() || found->second.serial != serial || found->second.control == nullptr)
             continue;
-        visit(control);
+        visit(found->second.control);
         if (alive.expired())
             return;
     }
+}
+} // namespace vorn_detail
+
+template <class Visit>
+void VornControlGroup::ForEachControl(Visit visit)
+{
+    vorn_detail::ForEachEntry(controls, Watch(), visit);
 }
 
 template <class Visit>
 void VornControlGroup::ForEachVirtualControl(Visit visit)
 {
-    std::vector<std::pair<unsigned, VirtualControl*>> snapshot;
-    snapshot.reserve(virtualControls.size());
-    for (const auto& [id, entry] : virtualControls)
-        if (entry.control != nullptr)
-            snapshot.emplace_back(id, entry.control);
-    const auto alive = Watch();
-    for (const auto& [id, control] : snapshot)
-    {
-        const auto found = virtualControls.find(id);
-        if (found == virtualControls.end() || found->second.control != control)
-            continue;
-        visit(control);
-        if (alive.expired())
-            return;
-    }
+    vorn_detail::ForEachEntry(virtualControls, Watch(), visit);
 }

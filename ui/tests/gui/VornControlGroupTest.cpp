@@ -1,5 +1,7 @@
 #include "ControlTestSupport.h"
 
+#include "VornTesting/ReusedStorage.h"
+
 #include "VornUI/IntValChanged.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUI/VirtualButton.h"
@@ -57,6 +59,25 @@ public:
 
     Log* log;
     std::string name;
+};
+
+// A window-less control that logs when it is enabled or disabled and can
+// run an action then.
+class EnableLogVirtual : public VirtualControl
+{
+public:
+    EnableLogVirtual(Log* target, std::string tag) : log(target), name(std::move(tag)) {}
+    void SetEnabled(bool enable) override
+    {
+        log->push_back(name);
+        VirtualControl::SetEnabled(enable);
+        if (onEnable)
+            onEnable();
+    }
+
+    Log* log;
+    std::string name;
+    std::function<void()> onEnable;
 };
 
 class LogReceiver : public MessageReceiver
@@ -281,6 +302,38 @@ TEST_F(VornControlGroupTest, MembersMayDestroyAndRebuildDuringUpdate)
     log.clear();
     group.Update(0, nullptr, nullptr);
     EXPECT_EQ(log, (Log{"replacement", "3", "idlessA", "appended", "child", "receiver"}));
+}
+
+// The id map's snapshot must not take a new member for the one it replaced
+// because both live at the same address; the lists must still reach a member
+// appended at the address of one already visited.
+TEST_F(VornControlGroupTest, AMemberRebuiltAtAFreedAddressIsANewRegistration)
+{
+    VornControlGroup group;
+    EnableLogVirtual first(&log, "1");
+    group.Register(1, &first);
+    ReusedStorage<EnableLogVirtual> place;
+    group.Register(2, place.Build(&log, "2"));
+    first.onEnable = [&] {
+        EnableLogVirtual* replacement = place.Build(&log, "replacement");
+        group.Register(2, replacement);
+    };
+    group.SetEnableAll(nullptr, false, nullptr);
+    EXPECT_EQ(log, (Log{"1"}));
+
+    log.clear();
+    ReusedStorage<LogReceiver> receiverPlace;
+    group.Register(receiverPlace.Build(&log, "visited"));
+    LogReceiver rebuilder(&log, "rebuilder");
+    group.Register(&rebuilder);
+    bool rebuilt = false;
+    rebuilder.onUpdate = [&] {
+        if (!rebuilt)
+            group.Register(receiverPlace.Build(&log, "appended"));
+        rebuilt = true;
+    };
+    group.Update(0, nullptr, nullptr);
+    EXPECT_EQ(log, (Log{"visited", "rebuilder", "appended"}));
 }
 
 TEST_F(VornControlGroupTest, AGroupDestroyedInsideItsOwnBroadcastStops)
