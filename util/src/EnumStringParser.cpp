@@ -28,14 +28,6 @@ std::string EnumStringParser::GetEnumItem(int index) const
     return items[static_cast<std::size_t>(index)];
 }
 
-bool EnumStringParser::SetSelection(int index)
-{
-    if (index < -1 || index >= GetSize())
-        return false;
-    selection = index;
-    return true;
-}
-
 std::string EnumStringParser::GetEnumString() const
 {
     std::ostringstream text;
@@ -70,10 +62,7 @@ bool EnumStringParser::Initialize(std::string text)
     const unsigned chosen = in.Read32();
     if (!in.good())
         return false;
-    const int index = static_cast<int>(chosen);
-    if (index < -1 || index >= GetSize())
-        return false;
-    selection = index;
+    selection = static_cast<int>(chosen);
 
     std::string finish;
     in >> finish;

@@ -21,7 +21,7 @@ TEST(EnumStringParser, EncodesItemsAndSelection)
     EnumStringParser p;
     EXPECT_TRUE(p.Append("Low"));
     EXPECT_TRUE(p.Append("High"));
-    EXPECT_TRUE(p.SetSelection(1));
+    p.SetSelection(1);
 
     const std::string expected = Tagged("_VORNENUM_START_") + Tagged("Low") + Tagged("High") +
                                  Tagged("_VORNENUM_SELECTION_") + std::string("\x01\0\0\0", 4) +
@@ -50,23 +50,40 @@ TEST(EnumStringParser, EmptyParserRoundTrips)
     EXPECT_EQ(p.GetSelection(), -1);
 }
 
+// A saved choice is set before the items are appended and must survive.
+TEST(EnumStringParser, SelectionIsStoredWithoutLookingAtTheItems)
+{
+    EnumStringParser p;
+    p.SetSelection(3);
+    EXPECT_EQ(p.GetSelection(), 3);
+    EXPECT_EQ(p.GetEnumItem(p.GetSelection()), "") << "no item yet";
+    for (const char* item : {"a", "b", "c", "d"})
+        p.Append(item);
+    EXPECT_EQ(p.GetSelection(), 3);
+    EXPECT_EQ(p.GetEnumItem(p.GetSelection()), "d");
+
+    EnumStringParser early;
+    early.SetSelection(2);
+    EnumStringParser decoded;
+    EXPECT_TRUE(decoded.Initialize(early.GetEnumString()));
+    EXPECT_EQ(decoded.GetSelection(), 2) << "the stored choice is carried, not refused";
+}
+
 TEST(EnumStringParser, SelectionRules)
 {
     EnumStringParser p;
-    EXPECT_FALSE(p.SetSelection(0));
     for (const char* item : {"a", "b", "c", "d"})
         p.Append(item);
     EXPECT_EQ(p.GetSelection(), 0);
-    EXPECT_TRUE(p.SetSelection(3));
+    p.SetSelection(3);
     p.Append("e");
     EXPECT_EQ(p.GetSelection(), 3);
-    EXPECT_FALSE(p.SetSelection(5));
-    EXPECT_FALSE(p.SetSelection(-2));
-    EXPECT_EQ(p.GetSelection(), 3);
-    EXPECT_TRUE(p.SetSelection(-1));
+    p.SetSelection(-1);
+    p.Append("f");
+    EXPECT_EQ(p.GetSelection(), 0) << "-1 means none, so the next item is selected";
 
-    EXPECT_EQ(p.GetEnumItem(-1), "");
-    EXPECT_EQ(p.GetEnumItem(5), "");
+    for (const int outside : {-2, -1, 6, 1000})
+        EXPECT_EQ(p.GetEnumItem(outside), "") << outside;
 
     EnumStringParser copy(p);
     EXPECT_EQ(copy.GetEnumString(), p.GetEnumString());
@@ -103,10 +120,11 @@ TEST(EnumStringParser, DecodingFailuresKeepWhatWasRead)
     EXPECT_EQ(p.GetSize(), 2);
     EXPECT_EQ(p.GetSelection(), 1);
 
-    // A selection beyond the items is damage, not a choice.
-    EXPECT_FALSE(p.Initialize(start + Tagged("_VORNENUM_SELECTION_") + std::string("\x07\0\0\0", 4) +
-                              Tagged("_VORNENUM_FINISH_")));
-    EXPECT_EQ(p.GetSelection(), -1);
+    // A selection beyond the items is kept; looking it up answers "".
+    EXPECT_TRUE(p.Initialize(start + Tagged("_VORNENUM_SELECTION_") + std::string("\x07\0\0\0", 4) +
+                             Tagged("_VORNENUM_FINISH_")));
+    EXPECT_EQ(p.GetSelection(), 7);
+    EXPECT_EQ(p.GetEnumItem(p.GetSelection()), "");
 
     EXPECT_THROW(p.Initialize(Tagged("_VORNENUM_START_") + std::string("\x69\x24\0\0\xFF\xFF\0\0", 8)),
                  const char*);

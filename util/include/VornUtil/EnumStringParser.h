@@ -19,10 +19,12 @@ public:
     // could not be read back as an item, so it is refused (false).
     bool Append(std::string item);
     int GetSize() const { return static_cast<int>(items.size()); }
-    // An empty text for an index outside the items.
+    // An empty text for an index outside the items, so a selection that
+    // names no item reads as "".
     std::string GetEnumItem(int index) const;
-    // Accepts -1 (nothing selected) or the index of an item.
-    bool SetSelection(int index);
+    // Stored as given, without looking at the items: a saved choice may be
+    // set before the items are appended.
+    void SetSelection(int index) { selection = index; }
     int GetSelection() const { return selection; }
 
     std::string GetEnumString() const;
