@@ -50,10 +50,11 @@ std::string OnLine(std::size_t lineNumber)
     return " on line " + std::to_string(lineNumber);
 }
 
-// 255 x channel truncated toward zero, held inside the int range.
+// 255 x channel rounded to nearest, held inside the int range, so that an
+// alias gets the very levels of the colour it names.
 int ChannelLevel(double value)
 {
-    const double level = std::trunc(255.0 * value);
+    const double level = std::round(255.0 * value);
     if (!(level > INT_MIN))
         return INT_MIN;
     if (!(level < INT_MAX))
@@ -236,6 +237,7 @@ bool AssetManager::LoadFontData(const char* assetName)
     if (!LoadText(assetName, text))
         return false;
     const std::vector<std::string> lines = TableLines(text);
+    bool lineRefused = false;
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         const std::size_t number = i + 1;
@@ -274,9 +276,11 @@ bool AssetManager::LoadFontData(const char* assetName)
         }
         if (pointSize < 1 || pointSize > MaxFontPointSize)
         {
+            // One bad size costs its own line only, not every font after it.
             WarningMessage(FontErrorTitle,
                            "Bad Size Arg [" + std::to_string(pointSize) + "]" + OnLine(number));
-            return false;
+            lineRefused = true;
+            continue;
         }
         // Not the legacy constructor, which takes 70 (wxDEFAULT) to mean "default size".
         const wxFont font(wxFontInfo(pointSize)
@@ -291,7 +295,7 @@ bool AssetManager::LoadFontData(const char* assetName)
             return false;
         }
     }
-    return true;
+    return !lineRefused;
 }
 
 bool AssetManager::GetFont(const std::string& name, wxFont& out) const

@@ -56,10 +56,10 @@ bool FromGrey(BitmapA& target, const GreySource& grey, const Color* colour, Colo
             for (int c = 0; c < 3; ++c)
             {
                 if (colourRule == ColourRule::Set)
-                    t[c] = TruncatedByte(channels[c] * m);
+                    t[c] = RoundedByte(channels[c] * m);
                 else if (colourRule == ColourRule::Map)
                 {
-                    const unsigned char covered = TruncatedByte(channels[c] * share * 255.0);
+                    const unsigned char covered = RoundedByte(channels[c] * share * 255.0);
                     t[c] = TruncatedByte(covered + (1.0 - share) * t[c]);
                 }
             }

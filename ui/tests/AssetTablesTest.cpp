@@ -75,6 +75,37 @@ TEST_F(ColourTable, ReadsNumbersAliasesAndComments)
     EXPECT_EQ(plain, Color(10 * Level, 20 * Level, 30 * Level));
 }
 
+// Every byte of the table comes back as itself: as a wxColour and through
+// an alias, which turns the stored channels back into levels.
+TEST_F(ColourTable, EveryByteSurvivesTheTable)
+{
+    std::string text;
+    for (int v = 0; v < 256; ++v)
+    {
+        const std::string level = std::to_string(v);
+        text += "c" + level + " " + level + " " + std::to_string(255 - v) + " " + level + " " + level + "\n";
+        text += "alias" + level + " c" + level + "\n";
+    }
+    Text(text);
+    ASSERT_TRUE(manager.LoadColourData("table.txt"));
+    for (int v = 0; v < 256; ++v)
+    {
+        SCOPED_TRACE(v);
+        const std::string level = std::to_string(v);
+        wxColour direct;
+        manager.GetColour("c" + level, direct);
+        EXPECT_EQ(direct, wxColour(v, 255 - v, v));
+        EXPECT_EQ(Colour("alias" + level), Colour("c" + level));
+    }
+
+    AssetManager fresh;
+    fresh.SetAsset(MakeAsset("skin.txt", "mui_background 58 61 66\n"));
+    ASSERT_TRUE(fresh.LoadColourData("skin.txt"));
+    wxColour background;
+    fresh.GetColour("mui_background", background);
+    EXPECT_EQ(background, wxColour(58, 61, 66));
+}
+
 TEST_F(ColourTable, StopsAtTheFirstBadLineWithItsMessage)
 {
     const struct
@@ -259,9 +290,6 @@ TEST_F(FontTable, StopsAtTheFirstBadWordWithItsMessage)
         {"\nb 10 swiss normal heavy\n", "Unknown Weight Arg [heavy] on line 2"},
         {"b 10 Swiss oblique heavy\n", "Unknown Family Arg [Swiss] on line 1"},
         {"a 10 swiss\na 12 roman\n", "Already have font [a] on line 2"},
-        {"a 10 swiss\nb 0 swiss\n", "Bad Size Arg [0] on line 2"},
-        {"b -3 swiss\n", "Bad Size Arg [-3] on line 1"},
-        {"b 100000 swiss\n", "Bad Size Arg [100000] on line 1"},
     };
     for (const auto& c : cases)
     {
@@ -277,6 +305,23 @@ TEST_F(FontTable, StopsAtTheFirstBadWordWithItsMessage)
     }
     EXPECT_FALSE(manager.LoadFontData("missing.txt"));
     EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(FontTable, ABadSizeIsReportedAndTheTableGoesOn)
+{
+    Text("a 10 swiss\n"
+         "b 0 swiss\n"
+         "c 12 roman\n"
+         "d -3 swiss\n"
+         "e 100000 modern\n"
+         "f 9 modern");
+    EXPECT_FALSE(manager.LoadFontData("table.txt")) << "not every line made a font";
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{"FontDatabase Script Error|Bad Size Arg [0] on line 2",
+                                                    "FontDatabase Script Error|Bad Size Arg [-3] on line 4",
+                                                    "FontDatabase Script Error|Bad Size Arg [100000] on line 5"}));
+    std::vector<std::string> names;
+    manager.GetFontNameList(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "c", "f"}));
 }
 
 TEST_F(FontTable, FirstDefinitionStaysAndClearingEmptiesTheTable)

@@ -246,12 +246,10 @@ TEST(ScaleKeepPrespective, FitsAWideSourceWithMargins)
 // every other filter takes (a pass-through decorator hides plainness).
 TEST(FastPaths, MatchThePerPixelPath)
 {
-    // Bytes that survive the Bitmap adapter's read-then-write unchanged.
-    auto survives = [](int b) { return static_cast<int>(255.0 * (b * 0.00392156862745098)) == b; };
+    // Every byte survives the adapters' read-then-write, 33 and 37 too.
     std::vector<unsigned char> pattern;
-    for (int b = 0; pattern.size() < 6 * 5 * 3; b = (b + 37) % 256)
-        if (survives(b))
-            pattern.push_back(static_cast<unsigned char>(b));
+    for (int b = 33; pattern.size() < 6 * 5 * 3; b = (b + 4) % 256)
+        pattern.push_back(static_cast<unsigned char>(b));
 
     // The white 3 x 3 overlay at (2, -1) covers columns 2 to 4 of rows 0 and 1.
     std::vector<unsigned char> blitted = pattern;

@@ -101,7 +101,7 @@ TEST(FilterAdapters, ReadsOutsideTheImage)
     EXPECT_FALSE(onGrey.WritePixel(0, 0, Red));
 }
 
-TEST(FilterAdapters, WritesTruncateOrRound)
+TEST(FilterAdapters, WritesRoundToNearest)
 {
     Bitmap bitmap(4, 4, 3, 0);
     wxImage image(4, 4);
@@ -110,7 +110,7 @@ TEST(FilterAdapters, WritesTruncateOrRound)
     const ColorA half(0.5, 0.5, 0.5, 1.0);
     onBitmap.WritePixel(0, 0, half);
     onImage.WritePixel(0, 0, half);
-    EXPECT_EQ(bitmap.GetData()[0], 127);
+    EXPECT_EQ(bitmap.GetData()[0], 128);
     EXPECT_EQ(image.GetRed(0, 0), 128);
 
     // Points land on floor(x + 0.5); -0.6 gives -1 and writes nothing.

@@ -8,6 +8,7 @@
 
 #include <wx/image.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -223,16 +224,16 @@ TEST(GreyMask, AlphaAndColoursFromGreySources)
         ASSERT_TRUE(run([&](BitmapA& t, const auto& g) { return SetColoursFromGrey(t, g, colour); }, target));
         EXPECT_EQ(PixelOf(target, 3, 0), (std::vector<int>{100, 50, 0, 255}));
         ASSERT_TRUE(run([&](BitmapA& t, const auto& g) { return SetAllFromGrey(t, g, colour); }, target));
-        EXPECT_EQ(PixelOf(target, 2, 0), (std::vector<int>{255, 127, 0, 255}));
+        EXPECT_EQ(PixelOf(target, 2, 0), (std::vector<int>{255, 128, 0, 255}));
         EXPECT_EQ(PixelOf(target, 3, 0)[3], 100);
 
         std::fill(target.GetData(), target.GetData() + 16, 40);
         ASSERT_TRUE(run([&](BitmapA& t, const auto& g) { return MapColoursFromGrey(t, g, colour); }, target));
-        // x = 100/255: c = trunc(255 x) for red, trunc(127.5 x) for green; t = trunc(c + (1 - x) 40)
+        // x = 100/255: c = round(255 x) for red, round(127.5 x) for green; t = trunc(c + (1 - x) 40)
         const double x = 100 * 0.00392156862745098;
         EXPECT_EQ(PixelOf(target, 3, 0),
-                  (std::vector<int>{static_cast<int>(static_cast<int>(1.0 * x * 255) + (1 - x) * 40),
-                                    static_cast<int>(static_cast<int>(0.5 * x * 255) + (1 - x) * 40),
+                  (std::vector<int>{static_cast<int>(std::round(1.0 * x * 255) + (1 - x) * 40),
+                                    static_cast<int>(std::round(0.5 * x * 255) + (1 - x) * 40),
                                     static_cast<int>((1 - x) * 40), 40}));
         ASSERT_TRUE(run([&](BitmapA& t, const auto& g) { return MapAllFromGrey(t, g, colour); }, target));
         EXPECT_EQ(PixelOf(target, 0, 0)[3], 0);

@@ -45,23 +45,36 @@ wxImage Image(int width, int height, std::vector<unsigned char> bytes)
 
 } // namespace
 
-TEST(ColourBytes, TruncateAndKeepTheLowEightBits)
+TEST(ColourBytes, RoundAndKeepTheLowEightBits)
 {
     const struct
     {
         double channel;
         int byte;
-    } cases[] = {{1.0, 255}, {0.5, 127}, {0.0, 0}, {2.0, 254}, {300 / 255.0, 44}, {-5 * ByteToChannelScale, 251},
-                 {0.999, 254}, {1e300, 0}};
+    } cases[] = {{1.0, 255}, {0.5, 128}, {0.0, 0}, {2.0, 254}, {300 / 255.0, 44}, {-5 * ByteToChannelScale, 251},
+                 {0.997, 254}, {0.999, 255}, {1e300, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ChannelToByte(c.channel), c.byte) << c.channel;
 }
 
+// Every byte survives the way through a channel and back, on each path.
+TEST(ColourBytes, EveryByteSurvivesAChannel)
+{
+    for (int v = 0; v < 256; ++v)
+    {
+        const auto byte = static_cast<unsigned char>(v);
+        EXPECT_EQ(ChannelToByte(ByteToChannel(byte)), byte) << v;
+        const wxColour colour(byte, static_cast<unsigned char>(255 - v), byte);
+        EXPECT_EQ(CtoWxC(WxCtoC(colour)), colour) << v;
+        EXPECT_EQ(CAtoWxC(WxCtoCA(colour)), colour) << v;
+    }
+}
+
 TEST(RasterConvert, ColoursConvert)
 {
-    EXPECT_EQ(CtoWxC(Color(1.0, 0.5, 0.0)), wxColour(255, 127, 0));
+    EXPECT_EQ(CtoWxC(Color(1.0, 0.49, 0.0)), wxColour(255, 125, 0));
     EXPECT_EQ(CtoWxC(Color(2.0, 0.0, 0.0)), wxColour(254, 0, 0));
-    EXPECT_EQ(CAtoWxC(ColorA(0.0, 1.0, 0.5, 0.1)), wxColour(0, 255, 127));
+    EXPECT_EQ(CAtoWxC(ColorA(0.0, 1.0, 0.5, 0.1)), wxColour(0, 255, 128));
     EXPECT_EQ(WxCtoCA(wxColour(255, 0, 51)), ColorA(1.0, 0.0, 51 * ByteToChannelScale, 1.0));
     EXPECT_NEAR(WxCtoCA(wxColour(255, 0, 51)).b, 0.2, 1e-15);
     EXPECT_EQ(WxCtoC(wxColour(0, 255, 0)), Color(0.0, 1.0, 0.0));
@@ -147,7 +160,7 @@ TEST(RasterConvert, FillsWriteTheColourBytes)
 {
     Bitmap rgb(2, 1, 3, 0);
     ASSERT_TRUE(ClearBitmap(rgb, Color(1.0, 0.5, 0.0)));
-    EXPECT_EQ(Bytes(rgb), (std::vector<int>{255, 127, 0, 255, 127, 0}));
+    EXPECT_EQ(Bytes(rgb), (std::vector<int>{255, 128, 0, 255, 128, 0}));
 
     Bitmap grey(2, 1, 1, 0);
     ASSERT_TRUE(ClearBitmap(grey, Color(1.0, 0.5, 0.0)));
@@ -157,7 +170,7 @@ TEST(RasterConvert, FillsWriteTheColourBytes)
     ASSERT_TRUE(ClearBitmap(rgba, Color(0.0, 1.0, 0.0)));
     EXPECT_EQ(Bytes(rgba), (std::vector<int>{0, 255, 0, 255}));
     ASSERT_TRUE(ClearBitmap(rgba, ColorA(0.0, 0.0, 1.0, 0.5)));
-    EXPECT_EQ(Bytes(rgba), (std::vector<int>{0, 0, 255, 127}));
+    EXPECT_EQ(Bytes(rgba), (std::vector<int>{0, 0, 255, 128}));
 
     BitmapA greyA(1, 1, 1, 0);
     ASSERT_TRUE(ClearBitmap(greyA, ColorA(1.0, 1.0, 1.0, 0.0)));

@@ -26,6 +26,11 @@ int Trunc(double v)
     return static_cast<int>(v);
 }
 
+// The nearest integer (halves away from zero), saturating as Trunc does. A
+// colour's grey level is rounded so that a level survives the way through a
+// colour and back.
+int Nearest(double v) { return Trunc(std::round(v)); }
+
 // printf's "%f" in the "C" locale, grown until it fits.
 void AppendFixed(std::string& out, double v)
 {
@@ -237,7 +242,7 @@ void Converter::convert(Quaternion source, ColorA& target)
 // From Color.
 void Converter::convert(Color source, int& target)
 {
-    target = Trunc((source.r + source.g + source.b) * thirdForInt * 255.0);
+    target = Nearest((source.r + source.g + source.b) * thirdForInt * 255.0);
 }
 void Converter::convert(Color source, double& target) { target = (source.r + source.g + source.b) * thirdForDouble; }
 void Converter::convert(Color source, Vec2d& target) { target = Vec2d(source.r, source.g); }
@@ -250,7 +255,7 @@ void Converter::convert(Color source, ColorA& target) { target = ColorA(source.r
 // From ColorA: the grey level is weighted by alpha.
 void Converter::convert(const ColorA& source, int& target)
 {
-    target = Trunc((source.r + source.g + source.b) * thirdForInt * 255.0 * source.a);
+    target = Nearest((source.r + source.g + source.b) * thirdForInt * 255.0 * source.a);
 }
 void Converter::convert(const ColorA& source, double& target)
 {

@@ -34,7 +34,7 @@ TEST(Color, ConstructorsAndBytes)
     set.Set(0.5, 0.25, 0.125);
     EXPECT_EQ(set, Color(0.5, 0.25, 0.125));
 
-    // The byte of 255·value truncates and wraps; it never clamps or rounds.
+    // The byte of 255·value rounds to nearest and wraps; it never clamps.
     struct Case
     {
         const char* name;
@@ -42,11 +42,11 @@ TEST(Color, ConstructorsAndBytes)
     };
     const Case cases[] = {
         {"default is black", Color24bit(), Color24bit(0, 0, 0)},
-        {"truncation", Color24bit(Color(1.0, 0.5, 0.999)), Color24bit(255, 127, 254)},
-        {"alpha ignored", Color24bit(ColorA(1.0, 0.5, 0.999, 0.0)), Color24bit(255, 127, 254)},
+        {"rounding", Color24bit(Color(1.0, 0.5, 0.997)), Color24bit(255, 128, 254)},
+        {"alpha ignored", Color24bit(ColorA(1.0, 0.5, 0.997, 0.0)), Color24bit(255, 128, 254)},
         {"three doubles", Color24bit(0.2, 0.4, 0.6), Color24bit(51, 102, 153)},
-        {"above one wraps", Color24bit(1.1), Color24bit(24)},
-        {"negative wraps", Color24bit(-0.5), Color24bit(129)},
+        {"above one wraps", Color24bit(1.2), Color24bit(50)},
+        {"negative wraps", Color24bit(-0.4), Color24bit(154)},
         {"ints keep the low byte", Color24bit(300, -1, 256), Color24bit(44, 255, 0)},
         {"NaN gives zero", Color24bit(notANumber), Color24bit(0)},
         {"beyond 64 bits gives zero", Color24bit(1e300), Color24bit(0)},
@@ -66,6 +66,19 @@ TEST(Color, ConstructorsAndBytes)
     EXPECT_FALSE(c.IsBlack());
     EXPECT_TRUE(Color24bit(0).IsBlack());
     EXPECT_NE(c, Color24bit(10, 20, 30));
+}
+
+// Each byte comes back from its colour as itself, also where 255 x (b / 255)
+// lies just below b (33, 37, ...).
+TEST(Color, EveryByteSurvivesTheWayThroughAColour)
+{
+    for (int v = 0; v < 256; ++v)
+    {
+        const Color24bit bytes(v, 255 - v, v);
+        EXPECT_EQ(Color24bit(bytes.ToColor()), bytes) << v;
+        EXPECT_EQ(Color24bit(bytes.ToColorA()), bytes) << v;
+        EXPECT_EQ(Color24bit(Color(v, v, v)), Color24bit(v)) << v;
+    }
 }
 
 TEST(Color, ArithmeticIncludesAlpha)

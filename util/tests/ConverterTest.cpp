@@ -115,8 +115,8 @@ const ConversionCase conversions[] = {
     {PT_QUATERNION, "1.5 0.2 0.3 0.4", PT_COLOR, "1.500000 0.200000 0.300000"},
     {PT_QUATERNION, "1.5 0.2 0.3 0.4", PT_COLORA, "1.500000 0.200000 0.300000 0.400000"},
 
-    {PT_COLOR, "1 1 1", PT_INT, "254"},
-    {PT_COLOR, "0.2 0.2 0.2", PT_INT, "50"},
+    {PT_COLOR, "1 1 1", PT_INT, "255"},
+    {PT_COLOR, "0.2 0.2 0.2", PT_INT, "51"},
     {PT_COLOR, "0.1 0.2 0.6", PT_DOUBLE, "0.300000"},
     {PT_COLOR, "0.1 0.2 0.3", PT_VEC2D, "0.100000 0.200000"},
     {PT_COLOR, "0.1 0.2 0.3", PT_VEC3D, "0.100000 0.200000 0.300000"},
@@ -187,6 +187,25 @@ TEST(Converter, ConversionMatrix)
     }
 }
 
+// A level through a colour and back is itself again, also where the
+// near-third and 1/255 leave the product just below it.
+TEST(Converter, EveryLevelSurvivesTheWayThroughAColour)
+{
+    for (int v = 0; v < 256; ++v)
+    {
+        Color grey;
+        Converter::convert(v, grey);
+        int level = -1;
+        Converter::convert(grey, level);
+        EXPECT_EQ(level, v);
+        ColorA greyA;
+        Converter::convert(v, greyA);
+        level = -1;
+        Converter::convert(greyA, level);
+        EXPECT_EQ(level, v);
+    }
+}
+
 TEST(Converter, AveragingConstantsAreNotExactThirds)
 {
     double grey = 0;
@@ -195,7 +214,7 @@ TEST(Converter, AveragingConstantsAreNotExactThirds)
     EXPECT_LT(grey, 1.0);
     int level = 0;
     Converter::convert(Color(1.0, 1.0, 1.0), level);
-    EXPECT_EQ(level, 254);
+    EXPECT_EQ(level, 255) << "the level is rounded, so the near-third costs nothing";
     Converter::convert(ColorA(1.0, 1.0, 1.0, 1.0), grey);
     EXPECT_EQ(grey, 3 * 0.3333333333333);
     double angle = 0;
@@ -257,8 +276,8 @@ TEST(Converter, GermanLocaleStillUsesAPoint)
 {
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     const std::locale previousCpp;
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    // The set-up installs it; without it this test would prove nothing.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the German locale de_DE.UTF-8 is missing";
     std::locale::global(std::locale("de_DE.UTF-8"));
 
     char probe[16];

@@ -117,7 +117,9 @@ public:
 
     // Font table. Each line "name size family [style [weight]]"; lines whose
     // first three words cannot be read are skipped. Stops with a warning at
-    // the first bad word or duplicate name.
+    // the first bad word or duplicate name. A size outside 1 to 1000 is
+    // reported and its line skipped; the table goes on, and the result is
+    // then false.
     bool LoadFontData(const char* assetName);
     // False, leaving out unchanged, for an unknown name.
     bool GetFont(const std::string& name, wxFont& out) const;

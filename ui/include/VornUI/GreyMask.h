@@ -11,9 +11,10 @@ class wxImage;
 //
 // SetAlphaFromGrey:   alpha = m
 // MapAlphaFromGrey:   alpha = 255 when m is not 0, else 0
-// SetColoursFromGrey: colour bytes = trunc(channel x m)
+// SetColoursFromGrey: colour bytes = round(channel x m)
 // SetAllFromGrey:     SetColoursFromGrey and SetAlphaFromGrey
-// MapColoursFromGrey: colour bytes t = trunc(c + (1 - x) t), c = trunc(channel x x x 255)
+// MapColoursFromGrey: colour bytes t = trunc(c + (1 - x) t), c = round(channel x x x 255)
+// (rounded, so that a full grey gives back the colour's own bytes)
 // MapAllFromGrey:     MapColoursFromGrey and MapAlphaFromGrey
 
 bool SetAlphaFromGrey(BitmapA& target, const wxImage& grey);

@@ -12,8 +12,8 @@ class wxImage;
 
 // Conversions between the colour types and between the four raster types:
 // Bitmap and BitmapA (colour bytes, BitmapA with an alpha byte after them),
-// wxImage (always RGB) and wxBitmap. Bytes from channels are truncated
-// without clamping (see ColourBytes.h).
+// wxImage (always RGB) and wxBitmap. Bytes from channels are rounded to
+// nearest without clamping (see ColourBytes.h).
 
 wxColour CtoWxC(const Color& colour);
 wxColour CAtoWxC(const ColorA& colour);

@@ -1,6 +1,7 @@
 #ifndef VORNUTIL_COLOR24BIT_H
 #define VORNUTIL_COLOR24BIT_H
 
+#include <cmath>
 #include <cstdint>
 
 #include "VornUtil/Color.h"
@@ -34,12 +35,13 @@ public:
     Color ToColor() const { return Color(int(r), int(g), int(b)); }
     ColorA ToColorA() const { return ColorA(int(r), int(g), int(b), 255); }
 
-    // 255·v truncated toward zero, low eight bits kept: no clamping and no
-    // rounding, values outside 0 to 1 wrap (callers clamp first). Values
-    // beyond the 64-bit range and NaN give 0 instead of undefined behaviour.
+    // 255·v rounded to nearest (halves away from zero), low eight bits kept:
+    // no clamping, values outside 0 to 1 wrap (callers clamp first). Rounded
+    // so that every byte survives ToColor and back. Values beyond the 64-bit
+    // range and NaN give 0 instead of undefined behaviour.
     static unsigned char Byte(double v)
     {
-        const double s = 255.0 * v;
+        const double s = std::round(255.0 * v);
         if (!(s > -9.2e18 && s < 9.2e18))
             return 0;
         return static_cast<unsigned char>(static_cast<std::uint64_t>(static_cast<std::int64_t>(s)));
