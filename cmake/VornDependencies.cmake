@@ -1,6 +1,6 @@
 # Third-party libraries, each wrapped in one imported or interface target.
 find_package(PkgConfig REQUIRED)
-find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX EGL)
 find_package(PNG REQUIRED)
 find_package(TIFF REQUIRED)
 find_package(ZLIB REQUIRED)
@@ -15,7 +15,7 @@ target_compile_options(vorn_wx INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(vorn_wx INTERFACE ${wxWidgets_LIBRARIES})
 
 add_library(vorn_gl INTERFACE)
-target_link_libraries(vorn_gl INTERFACE OpenGL::GL OpenGL::GLU OpenGL::GLX)
+target_link_libraries(vorn_gl INTERFACE OpenGL::GL OpenGL::GLU OpenGL::GLX OpenGL::EGL)
 
 find_package(GTest)
 find_package(benchmark)

@@ -2,6 +2,7 @@
 
 #include "VornOhNo/ErrorReports.h"
 
+#include <EGL/egl.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <GL/glx.h>
@@ -10,10 +11,12 @@ const char* const CheckGLTitle = "OpenGL Error Occurred (VornUI::CheckGL)";
 
 namespace
 {
-// OpenGL's error state is only readable with a current context.
+// OpenGL's error state is only readable with a current context, made
+// current through GLX (the X11 canvas) or through EGL (the toolkit's canvas
+// on other display back ends, off-screen contexts).
 bool ReadGLError(GLenum& code)
 {
-    if (glXGetCurrentContext() == nullptr)
+    if (glXGetCurrentContext() == nullptr && eglGetCurrentContext() == EGL_NO_CONTEXT)
     {
         dprintf("CheckGL - attempted to CheckGL when no GL context was available - bad app.\n");
         return false;

@@ -1,23 +1,34 @@
 #include "VornUtil/Timer.h"
 
-#include <chrono>
-#include <cstdint>
+#include <utility>
 
 namespace
 {
 using Clock = std::chrono::steady_clock;
 
-std::int64_t previousTicks = 0;
+TimerClock& InstalledClock()
+{
+    static TimerClock clock;
+    return clock;
+}
 
-std::int64_t Now() { return Clock::now().time_since_epoch().count(); }
+Clock::time_point Now()
+{
+    const TimerClock& clock = InstalledClock();
+    return clock ? clock() : Clock::now();
+}
+
+Clock::time_point previousReading;
 } // namespace
 
-void PrepareTimer() { previousTicks = Now(); }
+void SetTimerClock(TimerClock clock) { InstalledClock() = std::move(clock); }
+
+void PrepareTimer() { previousReading = Now(); }
 
 double ElapsedTime()
 {
-    const std::int64_t now = Now();
-    const std::int64_t difference = now - previousTicks;
-    previousTicks = now;
-    return static_cast<double>(difference) * Clock::period::num / Clock::period::den;
+    const Clock::time_point now = Now();
+    const std::chrono::duration<double> difference = now - previousReading;
+    previousReading = now;
+    return difference.count();
 }

@@ -130,8 +130,8 @@ TEST(TextFormsTest, EveryFormInBothDirections)
 TEST(TextFormsTest, NumbersIgnoreTheUserLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
+    // The set-up installs it; without it this test would prove nothing.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the German locale de_DE.UTF-8 is missing";
     CheckAll();
     std::setlocale(LC_ALL, previous.c_str());
 }

@@ -3,16 +3,43 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// A clock the test moves by hand, installed for one test.
+class TimerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetTimerClock([this] { return now; });
+    }
+    void TearDown() override { SetTimerClock(nullptr); }
+
+    std::chrono::steady_clock::time_point now{std::chrono::hours(1000)};
+};
+} // namespace
 
 // Each reading measures from the previous call, not from PrepareTimer.
-TEST(Timer, ElapsedTimeMeasuresFromThePreviousCall)
+TEST_F(TimerTest, ElapsedTimeMeasuresFromThePreviousCall)
 {
     PrepareTimer();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const double first = ElapsedTime();
-    const double second = ElapsedTime();
-    EXPECT_GE(first, 0.05);
-    EXPECT_GE(second, 0.0);
-    EXPECT_LT(second, first);
+    now += 50ms;
+    EXPECT_DOUBLE_EQ(ElapsedTime(), 0.05);
+    EXPECT_EQ(ElapsedTime(), 0.0) << "no time passed since the last reading";
+    now += 1500ms;
+    EXPECT_DOUBLE_EQ(ElapsedTime(), 1.5);
+    now += 3ns;
+    EXPECT_DOUBLE_EQ(ElapsedTime(), 3e-9);
+}
+
+TEST_F(TimerTest, PrepareTimerRestartsTheMeasurement)
+{
+    PrepareTimer();
+    now += 10s;
+    PrepareTimer();
+    now += 250ms;
+    EXPECT_DOUBLE_EQ(ElapsedTime(), 0.25);
 }
