@@ -16,6 +16,7 @@
 #include <utility>
 
 const char* const ArchiveAssetLoader::Extension = "pkr";
+const char* const ArchiveAssetLoader::ArchiveErrorTitle = "Asset Archive Error";
 
 namespace
 {
@@ -68,32 +69,43 @@ bool ArchiveAssetLoader::Open()
         return true;
     dprintf("%s\n", path.c_str());
     std::string onDisk;
-    if (!ResolveFile(path, onDisk))
-        return false;
-    std::ifstream file(onDisk, std::ios::binary);
-    if (!file)
-        return false;
-    return ReadArchive(file);
+    std::ifstream file;
+    if (ResolveFile(path, onDisk))
+        file.open(onDisk, std::ios::binary);
+    if (!file.is_open())
+        failure = "the file cannot be opened";
+    else if (ReadArchive(file))
+        return true;
+    // Said once here, so that the user learns which archive's assets are
+    // missing while the manager goes on with the other loaders.
+    WarningMessage(ArchiveErrorTitle,
+                   "The asset archive \"" + path + "\" could not be read: " + failure + ". Its assets are left out.");
+    return false;
 }
 
 bool ArchiveAssetLoader::ReadArchive(std::istream& archive)
 {
     if (block)
-        return false;
+        return Refuse("its assets are in use");
     archive.seekg(0, std::ios::end);
     const std::streamoff fileSize = archive.tellg();
     archive.seekg(0, std::ios::beg);
-    if (fileSize < 4 || !archive.good())
-        return false;
+    if (!archive.good())
+        return Refuse("the file cannot be read");
+    if (fileSize < 4)
+        return Refuse("it is " + std::to_string(fileSize) + " bytes long, too short for an index offset");
 
     VornInputStream in(archive);
     const std::uint32_t indexOffset = in.Read32();
-    if (!in.good() || indexOffset > static_cast<std::uint64_t>(fileSize) || indexOffset > INT_MAX)
-        return false;
+    if (!in.good())
+        return Refuse("the file cannot be read");
+    if (indexOffset > static_cast<std::uint64_t>(fileSize) || indexOffset > INT_MAX)
+        return Refuse("its index offset " + std::to_string(indexOffset) + " lies beyond its end at " +
+                      std::to_string(fileSize));
 
     archive.seekg(indexOffset, std::ios::beg);
     if (!archive.good())
-        return false;
+        return Refuse("its index cannot be reached");
     std::string indexText;
     try
     {
@@ -101,22 +113,29 @@ bool ArchiveAssetLoader::ReadArchive(std::istream& archive)
     }
     catch (const char*)
     {
-        return false;
+        return Refuse("its index is damaged");
     }
     if (!in.good())
-        return false;
+        return Refuse("its index ends early");
 
     std::unique_ptr<unsigned char[]> data(new (std::nothrow) unsigned char[indexOffset ? indexOffset : 1]);
     if (!data)
-        return false;
+        return Refuse("there is no memory for its " + std::to_string(indexOffset) + " bytes");
     archive.seekg(0, std::ios::beg);
     if (!archive.read(reinterpret_cast<char*>(data.get()), indexOffset))
-        return false;
+        return Refuse("its asset bytes cannot be read");
 
     index = std::move(indexText);
     block = std::move(data);
     blockSize = indexOffset;
+    failure.clear();
     return true;
+}
+
+bool ArchiveAssetLoader::Refuse(std::string reason)
+{
+    failure = std::move(reason);
+    return false;
 }
 
 bool ArchiveAssetLoader::LoadResources(AssetManager& manager)

@@ -50,16 +50,20 @@ bool AssetManager::SetAssetLoader(std::unique_ptr<AssetLoader> loader)
     return true;
 }
 
+// A loader that fails (a damaged archive, say) is passed over: its
+// assets are missing, but the loaders after it, the loose files last, still
+// run. The loader itself tells the user what it could not read.
 bool AssetManager::LoadAssets()
 {
     if (loaders.empty())
         return false;
+    bool allLoaded = true;
     for (const auto& loader : loaders)
     {
         if (!loader->Open() || !loader->LoadResources(*this))
-            return false;
+            allLoaded = false;
     }
-    return true;
+    return allLoaded;
 }
 
 bool AssetManager::SetAsset(std::unique_ptr<Asset> asset)

@@ -1,13 +1,17 @@
 #include "AssetTestSupport.h"
 
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/ArchiveAssetLoader.h"
 #include "VornUI/AssetArchiveWriter.h"
 #include "VornUI/AssetManager.h"
+#include "VornUI/FileAssetLoader.h"
 #include "VornUtil/NameHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 using namespace assettest;
 
@@ -179,20 +183,68 @@ TEST(ArchiveAssetLoader, RefusesArchivesThatAreNotWhole)
     }
 }
 
-TEST(ArchiveAssetLoader, FailedOpenStopsLoadAssetsAndTheManagerKeepsWorking)
+// A damaged archive is named in a warning and costs only its own assets:
+// the archives after it and the loose files still load.
+TEST(ArchiveAssetLoader, ADamagedArchiveIsReportedAndLoadingGoesOn)
 {
     ScratchFolder folder;
     folder.Write("AV020_1.pkr", ArchiveBytes("abcd", TaggedIndex("a.txt NONE NONE NONE 4 8\n")));
     folder.Write("AV020_2.pkr", Le32(1000) + "junk");
+    folder.Write("AV020_3.pkr", ArchiveBytes("efgh", TaggedIndex("b.txt NONE NONE NONE 4 8\n")));
+    folder.Write("resources/loose.txt", "loose");
 
+    RecordingUIServices services;
+    ScopedGlobalUIServices installed(services);
     AssetManager manager;
     for (auto& loader : ArchiveAssetLoader::GetArchiveAssetLoaders(folder.Path(), "AV020"))
         manager.SetAssetLoader(std::move(loader));
-    EXPECT_FALSE(manager.LoadAssets());
+    auto files = std::make_unique<FileAssetLoader>();
+    files->Init(folder.Path() + "resources/");
+    manager.SetAssetLoader(std::move(files));
+    EXPECT_FALSE(manager.LoadAssets()) << "not every loader could be read";
 
-    std::string text;
-    EXPECT_TRUE(manager.LoadText("a.txt", text));
-    EXPECT_EQ(text, "abcd");
+    ASSERT_EQ(services.Dialogs().size(), 1u);
+    EXPECT_EQ(services.Dialogs()[0].info.title, "Asset Archive Error");
+    EXPECT_EQ(services.Dialogs()[0].info.message,
+              "The asset archive \"" + folder.Path() + "AV020_2.pkr\" could not be read: its index offset 1000 "
+              "lies beyond its end at 8. Its assets are left out.");
+    for (const auto& [name, content] : {std::pair<const char*, const char*>{"a.txt", "abcd"},
+                                        {"b.txt", "efgh"},
+                                        {"loose.txt", "loose"}})
+    {
+        std::string text;
+        EXPECT_TRUE(manager.LoadText(name, text)) << name;
+        EXPECT_EQ(text, content);
+    }
+}
+
+TEST(ArchiveAssetLoader, OpenNamesWhatIsWrongWithTheArchive)
+{
+    ScratchFolder folder;
+    const struct
+    {
+        const char* file;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"short.pkr", "ab", "it is 2 bytes long, too short for an index offset"},
+        {"index.pkr", Le32(8) + "abcd" + Le32(9321) + Le32(40) + "a.txt NONE", "its index is damaged"},
+        {"tagless.pkr", Le32(8) + "abcd", "its index ends early"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        folder.Write(c.file, c.bytes);
+        RecordingUIServices services;
+        ScopedGlobalUIServices installed(services);
+        ArchiveAssetLoader loader((folder.Path() + c.file).c_str());
+        EXPECT_FALSE(loader.Open());
+        EXPECT_EQ(loader.GetFailure(), c.reason);
+        ASSERT_EQ(services.Dialogs().size(), 1u);
+        EXPECT_EQ(services.Dialogs()[0].info.message, "The asset archive \"" + folder.Path() + c.file +
+                                                          "\" could not be read: " + c.reason +
+                                                          ". Its assets are left out.");
+    }
 }
 
 TEST(ArchiveAssetLoader, OpensByPathWithoutRegardToCase)
@@ -208,10 +260,14 @@ TEST(ArchiveAssetLoader, OpensByPathWithoutRegardToCase)
     EXPECT_FALSE(loader.ReadArchive(other));
     EXPECT_EQ(loader.GetBlockSize(), 8u);
 
+    RecordingUIServices services;
+    ScopedGlobalUIServices installed(services);
     ArchiveAssetLoader missing((folder.Path() + "other_1.pkr").c_str());
     EXPECT_FALSE(missing.Open());
+    EXPECT_EQ(missing.GetFailure(), "the file cannot be opened");
     ArchiveAssetLoader unnamed("");
     EXPECT_FALSE(unnamed.Open());
+    EXPECT_EQ(services.Dialogs().size(), 1u) << "a loader without a path names no archive";
 }
 
 TEST(ArchiveAssetLoader, FindsNumberedArchivesInNumberOrder)

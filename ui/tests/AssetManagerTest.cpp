@@ -115,7 +115,7 @@ TEST(AssetManager, EqualKeysReplaceAndDeleteTheEarlierAsset)
     EXPECT_EQ(deletions, 3);
 }
 
-TEST(AssetManager, LoadAssetsRunsLoadersInOrderAndStopsAtTheFirstFailure)
+TEST(AssetManager, LoadAssetsRunsLoadersInOrderAndPassesOverAFailure)
 {
     AssetManager empty;
     EXPECT_FALSE(empty.LoadAssets());
@@ -129,8 +129,8 @@ TEST(AssetManager, LoadAssetsRunsLoadersInOrderAndStopsAtTheFirstFailure)
         std::vector<std::string> log;
     } cases[] = {
         {"all good", true, true, true, {"a.open", "a.load", "b.open", "b.load", "c.open", "c.load"}},
-        {"open fails", false, true, false, {"a.open", "a.load", "b.open"}},
-        {"load fails", true, false, false, {"a.open", "a.load", "b.open", "b.load"}},
+        {"open fails", false, true, false, {"a.open", "a.load", "b.open", "c.open", "c.load"}},
+        {"load fails", true, false, false, {"a.open", "a.load", "b.open", "b.load", "c.open", "c.load"}},
     };
     for (const auto& c : cases)
     {
@@ -142,8 +142,9 @@ TEST(AssetManager, LoadAssetsRunsLoadersInOrderAndStopsAtTheFirstFailure)
         manager.SetAssetLoader(std::make_unique<ScriptedLoader>(log, "c", true, true));
         EXPECT_EQ(manager.LoadAssets(), c.result);
         EXPECT_EQ(log, c.log);
-        // Assets of the loaders that ran stay.
+        // Assets of the loaders that ran stay, also those after the failure.
         EXPECT_EQ(BestText(manager, "a.txt"), "a");
+        EXPECT_EQ(BestText(manager, "c.txt"), "c");
     }
 }
 

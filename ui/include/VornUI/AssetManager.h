@@ -49,9 +49,10 @@ public:
     void GetPlatform(std::string& platform) const;
     // Appends the loader; loaders run in registration order. False for null.
     bool SetAssetLoader(std::unique_ptr<AssetLoader> loader);
-    // Opens and runs every loader in order; false when there is none or at the
-    // first loader whose Open or LoadResources fails (later ones do not run,
-    // assets already added stay).
+    // Opens and runs every loader in order; false when there is none or when
+    // any loader's Open or LoadResources failed. A failing loader is passed
+    // over and the later ones still run, so a damaged archive costs only its
+    // own assets and the loose files are still loaded.
     bool LoadAssets();
     void SetSpecialInfo(void* info) { specialInfo = info; }
     void* GetSpecialInfo() const { return specialInfo; }
