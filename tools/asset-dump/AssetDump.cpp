@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     files->Init(folder + "resources/");
     manager.SetAssetLoader(std::move(files));
     if (!manager.LoadAssets())
-        std::cerr << "asset-dump: an archive could not be read; the loaders after it did not run\n";
+        std::cerr << "asset-dump: not every archive could be read; the other archives and the loose files were still loaded\n";
 
     bool allFound = true;
     for (std::size_t i = 1; i < operands.size(); ++i)
