@@ -1,17 +1,21 @@
 // Writes the art the authored skin scripts compose their images from: grey
 // masks (white shapes on black, anti-aliased by 4 x 4 supersampling) that
-// the scripts colour with "map" and "mapmask", and the colour pictures of
-// the text and choice widgets and of the value controls and instruments.
+// the scripts colour with "map" and "mapmask", the colour pictures of the
+// text and choice widgets and of the value controls and instruments, and
+// the glyph sheet of the OpenGL view's overlay font.
 #include "ArtCanvas.h"
+#include "GlyphSheet.h"
 #include "PanelWidgetArt.h"
 #include "TextWidgetArt.h"
 
+#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/init.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -39,11 +43,13 @@ Shape Chevron(double tipY, double armY)
 void Usage()
 {
     std::printf("Usage: skin-art OUTPUT_FOLDER\n"
-                "Writes the grey masks of the authored skins (PNG, white shapes on black)\n"
-                "and the colour art of the text and choice widgets and of the value\n"
-                "controls, instruments, labelled buttons and panel pieces (PNG, with\n"
-                "a grey _alpha PNG where they are transparent) into OUTPUT_FOLDER,\n"
-                "normally resources/Generic.\n");
+                "Writes the grey masks of the authored skins (PNG, white shapes on black),\n"
+                "the colour art of the text and choice widgets, the value controls,\n"
+                "instruments, labelled buttons and panel pieces (PNG, with a grey _alpha\n"
+                "PNG where they are transparent) and the overlay font fontSmall0.png / fontSmall0.txt\n"
+                "(DejaVu Sans Mono) into OUTPUT_FOLDER, normally resources/Generic.\n"
+                "Needs an X display for the font (run it under xvfb-run where there is\n"
+                "none).\n");
 }
 }  // namespace
 
@@ -54,9 +60,15 @@ int main(int argc, char** argv)
         Usage();
         return argc == 2 ? 0 : 1;
     }
-    wxInitializer initializer;
+    // The toolkit's fonts need the GUI started, on X11.
+    setenv("GDK_BACKEND", "x11", 0);
+    wxApp::SetInstance(new wxApp);
+    wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
+    {
+        std::fprintf(stderr, "skin-art: cannot start the GUI toolkit; is there an X display?\n");
         return 1;
+    }
     wxImage::AddHandler(new wxPNGHandler);
     const std::string folder = argv[1];
 
@@ -79,5 +91,6 @@ int main(int argc, char** argv)
     ok = WriteTextWidgetArt(folder) && ok;
     ok = WriteValueControlArt(folder) && ok;
     ok = WritePanelWidgetArt(folder) && ok;
+    ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
     return ok ? 0 : 1;
 }

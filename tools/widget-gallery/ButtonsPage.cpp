@@ -76,7 +76,7 @@ ButtonsPage::ButtonsPage(wxWindow* parent, AssetManager* assets)
 
     Label("OpenGL overlay", 388);
     Label("(VornGLWindow, glpFont)", 408);
-    new OverlayCanvas(this, wxPoint(ButtonX, 388), wxSize(420, 150));
+    new OverlayCanvas(this, assets, wxPoint(ButtonX, 388), wxSize(420, 150));
 
     status = Label("Last report: none yet", 560);
 }

@@ -1,8 +1,12 @@
 #include "OverlayCanvas.h"
 
+#include "VornUI/AssetManager.h"
+
 #include <wx/dcclient.h>
 
 #include <GL/gl.h>
+
+#include <string>
 
 void OverlayBox::OnDraw()
 {
@@ -30,11 +34,18 @@ wxGLAttributes Attributes()
 }
 } // namespace
 
-OverlayCanvas::OverlayCanvas(wxWindow* parent, const wxPoint& position, const wxSize& size)
-    : wxGLCanvas(parent, Attributes(), wxID_ANY, position, size), atlas(MakeFontAtlas())
+OverlayCanvas::OverlayCanvas(wxWindow* parent, AssetManager* assets, const wxPoint& position,
+                             const wxSize& size)
+    : wxGLCanvas(parent, Attributes(), wxID_ANY, position, size)
 {
     context = std::make_unique<wxGLContext>(this);
-    font.Load(atlas.description, &atlas.texture);
+    // The manager keeps the glyph image cached until it is cleared, after
+    // the gallery's windows are gone.
+    const BitmapA* glyphs = nullptr;
+    std::string description;
+    if (assets != nullptr && assets->LoadImageCached("fontSmall0.png", glyphs) &&
+        assets->LoadText("fontSmall0.txt", description))
+        font.Load(description, glyphs);
     box.SetSize(150, 46);
     Bind(wxEVT_PAINT, &OverlayCanvas::OnPaint, this);
 }

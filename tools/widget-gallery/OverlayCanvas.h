@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FontAtlas.h"
-
 #include "VornUI/VornGLWindow.h"
 #include "VornUI/glpFont.h"
 
@@ -16,12 +14,15 @@ protected:
     void OnDraw() override;
 };
 
+class AssetManager;
+
 // An OpenGL view with a scene-like gradient, an overlay box on top of it
-// and a line of glpFont text.
+// and lines of glpFont text in the program's overlay font, loaded through
+// the asset manager as the 3-D view loads it.
 class OverlayCanvas : public wxGLCanvas
 {
 public:
-    OverlayCanvas(wxWindow* parent, const wxPoint& position, const wxSize& size);
+    OverlayCanvas(wxWindow* parent, AssetManager* assets, const wxPoint& position, const wxSize& size);
     ~OverlayCanvas() override;
 
 private:
@@ -29,7 +30,6 @@ private:
     void Render();
 
     std::unique_ptr<wxGLContext> context;
-    FontAtlas atlas;
     glpFont font;
     OverlayBox box;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "VornOhNo/PathHelpers.h"
 #include "VornUI/Asset.h"
+#include "VornUI/AssetManager.h"
 #include "VornUI/AssetText.h"
+#include "VornUI/FileAssetLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,7 @@
 #include <string>
 
 // Helpers shared by the asset-layer tests: byte builders for archive
-// fixtures, a scratch folder, and an in-memory asset.
+// fixtures, a scratch folder, an in-memory asset, and the shipped resources.
 namespace assettest
 {
 
@@ -136,6 +139,23 @@ inline std::unique_ptr<MemoryAsset> MakeAsset(const std::string& name, const std
                                               const std::string& minor = "", int* deletions = nullptr)
 {
     return std::make_unique<MemoryAsset>(name, platform, major, minor, content, deletions);
+}
+
+// Points the manager at the resources the program ships (linked next to the
+// test executable, as next to the program) with the program's platform and
+// language, and loads them. False when the folder is missing or a loader
+// failed.
+inline bool LoadShippedAssets(AssetManager& manager)
+{
+    const std::string root = GetApplicationPath() + "/resources/";
+    if (!VornDirExist(root))
+        return false;
+    auto loader = std::make_unique<FileAssetLoader>();
+    loader->Init(root);
+    manager.SetLanguage("English", "American");
+    manager.SetPlatform("Windows");
+    manager.SetAssetLoader(std::move(loader));
+    return manager.LoadAssets();
 }
 
 } // namespace assettest

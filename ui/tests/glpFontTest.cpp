@@ -1,8 +1,12 @@
+#include "AssetTestSupport.h"
+
 #include "VornUI/glpFont.h"
+#include "VornUtil/BitmapA.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -69,4 +73,61 @@ TEST(glpFontTest, OverlongLineIsCutAndEndsTheReading)
     font.Load(longLine + Glyph("H", 4), nullptr);
     EXPECT_TRUE(font.GetGlyph('G').defined);
     EXPECT_FALSE(font.GetGlyph('H').defined);
+}
+
+// The overlay font the program ships: every printable character, one size
+// (monospaced), each rectangle exactly its glyph's pixels in the texture,
+// and glyph cells apart so that no neighbour bleeds into a quad.
+TEST(glpFontTest, TheShippedOverlayFontCoversPrintableAscii)
+{
+    AssetManager shipped;
+    ASSERT_TRUE(assettest::LoadShippedAssets(shipped));
+    std::string description;
+    ASSERT_TRUE(shipped.LoadText("fontSmall0.txt", description));
+    const BitmapA* texture = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("fontSmall0.png", texture));
+    ASSERT_EQ(texture->GetWidth(), 128);
+    ASSERT_EQ(texture->GetHeight(), 128);
+    ASSERT_EQ(texture->GetNumChannels(), 3) << "three colours and alpha";
+
+    glpFont font;
+    font.Load(description, texture);
+    EXPECT_GT(font.GetLineSpacing(), 0);
+    std::vector<bool> covered(128 * 128, false);
+    bool partial = false;
+    for (int code = 0; code < glpFont::GlyphCount; ++code)
+    {
+        const glpFont::Glyph& glyph = font.GetGlyph(static_cast<unsigned char>(code));
+        EXPECT_EQ(glyph.defined, code >= 32 && code <= 126) << code;
+        if (!glyph.defined)
+            continue;
+        SCOPED_TRACE(code);
+        EXPECT_EQ(glyph.width, font.GetGlyph('M').width);
+        EXPECT_EQ(glyph.height, font.GetGlyph('M').height);
+        EXPECT_LE(glyph.height, font.GetLineSpacing());
+        const int left = static_cast<int>(glyph.left * 128);
+        const int top = static_cast<int>(glyph.top * 128);
+        ASSERT_EQ(left / 128.0f, glyph.left) << "rectangles lie on texel edges";
+        ASSERT_EQ(top / 128.0f, glyph.top);
+        ASSERT_EQ((left + glyph.width) / 128.0f, glyph.right) << "one texel per pixel";
+        ASSERT_EQ((top + glyph.height) / 128.0f, glyph.bottom);
+        int ink = 0;
+        for (int y = top; y < top + glyph.height; ++y)
+            for (int x = left; x < left + glyph.width; ++x)
+            {
+                ASSERT_FALSE(covered[y * 128 + x]) << "rectangles overlap";
+                covered[y * 128 + x] = true;
+                const unsigned char alpha = texture->GetData()[(y * 128 + x) * 4 + 3];
+                ink += alpha > 127;
+                partial = partial || (alpha > 0 && alpha < 255);
+            }
+        EXPECT_EQ(ink > 0, code != ' ') << "every visible character has ink";
+    }
+    EXPECT_TRUE(partial) << "the glyphs are anti-aliased";
+    for (int i = 0; i < 128 * 128; ++i)
+    {
+        if (covered[i])
+            continue;
+        ASSERT_EQ(texture->GetData()[i * 4 + 3], 0) << "ink outside every glyph at texel " << i;
+    }
 }

@@ -1,7 +1,5 @@
 #include "../ImageScriptTestSupport.h"
-#include "VornOhNo/PathHelpers.h"
 #include "VornTesting/WxTestApp.h"
-#include "VornUI/FileAssetLoader.h"
 #include "VornUI/MENUITEM.h"
 #include "VornUI/VornBitmapACache.h"
 #include "VornUI/VornEditInfo.h"
@@ -169,14 +167,7 @@ TEST_F(SkinLoadingTest, EmptyPicturesLoadAsEmptyBitmaps)
 TEST_F(SkinLoadingTest, AuthoredResourcesLoad)
 {
     AssetManager shipped;
-    auto loader = std::make_unique<FileAssetLoader>();
-    std::string root = GetApplicationPath() + "/resources/";
-    ASSERT_TRUE(VornDirExist(root)) << root;
-    loader->Init(root);
-    shipped.SetLanguage("English", "American");
-    shipped.SetPlatform("Windows");
-    shipped.SetAssetLoader(std::move(loader));
-    ASSERT_TRUE(shipped.LoadAssets());
+    ASSERT_TRUE(assettest::LoadShippedAssets(shipped));
     EXPECT_TRUE(shipped.LoadColourData("vorn_colours.txt"));
     EXPECT_TRUE(shipped.LoadFontData("vorn_fonts.txt"));
     EXPECT_TRUE(shipped.LoadMessages("english_tooltips.txt"));

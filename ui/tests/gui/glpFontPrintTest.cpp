@@ -1,3 +1,5 @@
+#include "../AssetTestSupport.h"
+
 #include "VornTesting/GLContextFixture.h"
 #include "VornUI/VornGLWindow.h"
 #include "VornUI/glpFont.h"
@@ -123,4 +125,46 @@ TEST_F(glpFontPrintTest, OverlayRectangleCoversItsBounds)
     EXPECT_EQ(Pixel(29, 45), Black);
     EXPECT_EQ(Pixel(51, 45), Black);
     EXPECT_EQ(Pixel(35, 51), Black);
+}
+
+// Text in the shipped overlay font lands texel for texel: each pixel of a
+// glyph quad drawn white over black at scale 1 is the glyph's coverage.
+TEST_F(glpFontPrintTest, TheShippedOverlayFontDrawsItsGlyphsPixelForPixel)
+{
+    AssetManager shipped;
+    ASSERT_TRUE(assettest::LoadShippedAssets(shipped));
+    std::string description;
+    const BitmapA* texture = nullptr;
+    ASSERT_TRUE(shipped.LoadText("fontSmall0.txt", description));
+    ASSERT_TRUE(shipped.LoadImageCached("fontSmall0.png", texture));
+    glpFont font;
+    font.Load(description, texture);
+    font.Bind();
+    font.PrintPrepare();
+    glEnable(GL_BLEND);
+    const std::string text = "Hg@5";
+    font.Print(10, 20, text.c_str(), 1.0f, 1.0f, 0.0f);
+    glDisable(GL_BLEND);
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    int x = 10;
+    for (const char c : text)
+    {
+        SCOPED_TRACE(std::string(1, c));
+        const glpFont::Glyph& glyph = font.GetGlyph(static_cast<unsigned char>(c));
+        ASSERT_TRUE(glyph.defined);
+        const int left = static_cast<int>(glyph.left * 128);
+        const int top = static_cast<int>(glyph.top * 128);
+        for (int j = 0; j < glyph.height; ++j)
+            for (int i = 0; i < glyph.width; ++i)
+            {
+                const int coverage = texture->GetData()[((top + j) * 128 + left + i) * 4 + 3];
+                const auto drawn = Pixel(x + i, 20 + j);
+                EXPECT_NEAR(drawn[0], coverage, 1) << "at " << i << ", " << j;
+                EXPECT_EQ(drawn[0], drawn[2]) << "white text stays grey";
+            }
+        x += glyph.width;
+    }
+    EXPECT_EQ(Pixel(x, 25), Black) << "nothing after the last glyph";
+    font.Release();
 }
