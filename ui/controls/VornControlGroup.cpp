@@ -13,6 +13,26 @@
 
 VornControlGroup::VornControlGroup() = default;
 
+// Calls visit with the group links of every member, in the maps and lists.
+template <class Visit>
+void VornControlGroup::ForEachMemberLinks(Visit visit)
+{
+    for (const auto& entry : controls)
+        if (entry.second.control != nullptr)
+            visit(entry.second.control->groupLinks);
+    for (const auto& entry : virtualControls)
+        if (entry.second.control != nullptr)
+            visit(entry.second.control->groupLinks);
+    for (const auto& listed : idlessControls)
+        visit(listed.member->groupLinks);
+    for (const auto& listed : idlessVirtualControls)
+        visit(listed.member->groupLinks);
+    for (const auto& listed : children)
+        visit(listed.member->groupLinks);
+    for (const auto& listed : receivers)
+        visit(listed.member->groupLinks);
+}
+
 VornControlGroup::VornControlGroup(const VornControlGroup& other)
 {
     CopyFrom(other);
@@ -24,20 +44,7 @@ VornControlGroup& VornControlGroup::operator=(const VornControlGroup& other)
         return *this;
     // Forget the present registrations without touching the members' own
     // group pointers, as the copy does not tell members either.
-    for (const auto& entry : controls)
-        if (entry.second.control != nullptr)
-            entry.second.control->groupLinks.RemoveAll(this);
-    for (const auto& entry : virtualControls)
-        if (entry.second.control != nullptr)
-            entry.second.control->groupLinks.RemoveAll(this);
-    for (const auto& listed : idlessControls)
-        listed.member->groupLinks.RemoveAll(this);
-    for (const auto& listed : idlessVirtualControls)
-        listed.member->groupLinks.RemoveAll(this);
-    for (const auto& listed : children)
-        listed.member->groupLinks.RemoveAll(this);
-    for (const auto& listed : receivers)
-        listed.member->groupLinks.RemoveAll(this);
+    ForEachMemberLinks([this](VornGroupLinks& links) { links.RemoveAll(this); });
     CopyFrom(other);
     return *this;
 }
@@ -58,25 +65,7 @@ void VornControlGroup::CopyFrom(const VornControlGroup& other)
     idlessVirtualControls = other.idlessVirtualControls;
     children = other.children;
     receivers = other.receivers;
-    LinkAllMembers();
-}
-
-void VornControlGroup::LinkAllMembers()
-{
-    for (const auto& entry : controls)
-        if (entry.second.control != nullptr)
-            entry.second.control->groupLinks.Add(this);
-    for (const auto& entry : virtualControls)
-        if (entry.second.control != nullptr)
-            entry.second.control->groupLinks.Add(this);
-    for (const auto& listed : idlessControls)
-        listed.member->groupLinks.Add(this);
-    for (const auto& listed : idlessVirtualControls)
-        listed.member->groupLinks.Add(this);
-    for (const auto& listed : children)
-        listed.member->groupLinks.Add(this);
-    for (const auto& listed : receivers)
-        listed.member->groupLinks.Add(this);
+    ForEachMemberLinks([this](VornGroupLinks& links) { links.Add(this); });
 }
 
 // Visits the registrations of a list once each, rescanning after every call

@@ -132,7 +132,8 @@ private:
     void Forget(VornControlGroup* child);
     void Forget(MessageReceiver* receiver);
     void CopyFrom(const VornControlGroup& other);
-    void LinkAllMembers();
+    template <class Visit>
+    void ForEachMemberLinks(Visit visit);
 
     VornControlGroup* parent = nullptr;
     ControlMap controls;
