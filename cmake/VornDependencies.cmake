@@ -15,7 +15,7 @@ target_compile_options(vorn_wx INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(vorn_wx INTERFACE ${wxWidgets_LIBRARIES})
 
 add_library(vorn_gl INTERFACE)
-target_link_libraries(vorn_gl INTERFACE OpenGL::GL OpenGL::GLU OpenGL::GLX OpenGL::EGL)
+target_link_libraries(vorn_gl INTERFACE OpenGL::GL OpenGL::GLU OpenGL::GLX)
 
 find_package(GTest)
 find_package(benchmark)

@@ -2,21 +2,36 @@
 
 #include "VornOhNo/ErrorReports.h"
 
-#include <EGL/egl.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <GL/glx.h>
+
+#include <dlfcn.h>
 
 const char* const CheckGLTitle = "OpenGL Error Occurred (VornUI::CheckGL)";
 
 namespace
 {
+// An EGL context can only be current once something in the process has
+// loaded the EGL library; ask it then, without loading it for everyone.
+bool EglContextCurrent()
+{
+    void* library = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr)
+        return false;
+    using GetCurrentContext = void* (*)();
+    const auto getCurrent = reinterpret_cast<GetCurrentContext>(dlsym(library, "eglGetCurrentContext"));
+    const bool current = getCurrent != nullptr && getCurrent() != nullptr;
+    dlclose(library);
+    return current;
+}
+
 // OpenGL's error state is only readable with a current context, made
 // current through GLX (the X11 canvas) or through EGL (the toolkit's canvas
 // on other display back ends, off-screen contexts).
 bool ReadGLError(GLenum& code)
 {
-    if (glXGetCurrentContext() == nullptr && eglGetCurrentContext() == EGL_NO_CONTEXT)
+    if (glXGetCurrentContext() == nullptr && !EglContextCurrent())
     {
         dprintf("CheckGL - attempted to CheckGL when no GL context was available - bad app.\n");
         return false;
