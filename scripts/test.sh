@@ -1,29 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the whole suite with AddressSanitizer and
-# UBSan, runs it (GUI tests under Xvfb) and then runs every fuzz harness briefly.
+# Installs what is missing, then builds and runs the whole suite twice: with
+# AddressSanitizer and UBSan, and as the Release build users run (a fault can
+# hide in either). GUI tests run under Xvfb. Last, every fuzz harness runs briefly.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/setup.sh"
 vorn_install_packages
 
 jobs="$(vorn_jobs)"
-build="$root/build-asan"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$jobs" >/dev/null
-
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/testing/lsan.supp:print_suppressions=0"
 export GDK_BACKEND=x11
 export LIBGL_ALWAYS_SOFTWARE=1
 
-ctest_cmd=(ctest --test-dir "$build" -j "$jobs" --output-on-failure)
-if [ -n "${DISPLAY:-}" ]; then
-  "${ctest_cmd[@]}"
-else
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
-fi
+run_suite() {
+  local build="$1"
+  local ctest_cmd=(ctest --test-dir "$build" -j "$jobs" --output-on-failure)
+  if [ -n "${DISPLAY:-}" ]; then
+    "${ctest_cmd[@]}"
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
+  fi
+}
 
+echo "== Sanitizer build (AddressSanitizer + UBSan)"
+asan_build="$root/build-asan"
+cmake -S "$root" -B "$asan_build" -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_BUILD_BENCH=OFF >/dev/null
+cmake --build "$asan_build" -j "$jobs" >/dev/null
+(
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$root/testing/lsan.supp:print_suppressions=0"
+  run_suite "$asan_build"
+)
+
+# The same compiler flags as scripts/run.sh's build, with the tests and benchmarks added.
+echo "== Release build"
+release_build="$root/build-release"
+cmake -S "$root" -B "$release_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$release_build" -j "$jobs" >/dev/null
+run_suite "$release_build"
+
+echo "== Fuzz harnesses"
 fuzz_build="$root/build-fuzz"
 cmake -S "$root" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORN_FUZZ=ON >/dev/null
