@@ -38,6 +38,10 @@ release_build="$root/build-release"
 cmake -S "$root" -B "$release_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$release_build" -j "$jobs" >/dev/null
 run_suite "$release_build"
+# The evaluation kernels pick the widest vector path the processor has; run
+# their suites once more on the baseline path every x86-64 has.
+echo "== Release build, baseline vector path"
+VORN_SIMD=baseline ctest --test-dir "$release_build" -j "$jobs" --output-on-failure -R 'VornCore|fractalpack|funcpack'
 
 echo "== Fuzz harnesses"
 fuzz_build="$root/build-fuzz"
