@@ -24,8 +24,10 @@ protected:
     Light* AddLight(unsigned id, const Vec3d& v)
     {
         auto* light = dynamic_cast<Light*>(core->Create(id));
+        // A distant light's "Direction" points towards the light, so its light
+        // travels along -Direction: v is what HomogeneousPosition answers.
         if (id == DistantLightID)
-            light->GetParam(0)->Set(v, Base());
+            light->GetParam(0)->Set(-v, Base());
         else
             light->SetTranslation(v);
         return light;
