@@ -81,6 +81,7 @@ TEST_F(FuncPlugTableTest, FactoriesAnswerTheirRowsInTableOrder)
         return held.back().get();
     });
     ExpectTableOrder(ids);
+    EXPECT_EQ(36u, ids.size());
     EXPECT_EQ(nullptr, NewFuncPlug(NumFuncPlugs()));
     EXPECT_EQ(nullptr, NewFuncPlug(PlugTableSize));
     EXPECT_EQ(nullptr, NewFuncPlug(-1));
@@ -120,7 +121,8 @@ TEST_F(FuncPlugTableTest, RegistryLoadsTheLibraryFromThePluginFolder)
     auto plugin = reinterpret_cast<VornPluginFactoryFn>(dlsym(library, "Plugin"));
     ASSERT_TRUE(version && numPlugs && plugin);
     EXPECT_EQ(2.0f, version());
-    EXPECT_EQ(NumFuncPlugs(), numPlugs());
+    EXPECT_EQ(36, numPlugs());
+    EXPECT_EQ(nullptr, plugin(36));
     EXPECT_EQ(nullptr, plugin(PlugTableSize));
     EXPECT_EQ(nullptr, plugin(-1));
     // Nothing of the library's own leaks out beside the three exports.

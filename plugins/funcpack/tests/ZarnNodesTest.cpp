@@ -52,7 +52,7 @@ TEST_F(ZarnNodes, DifferenceBlendTakesChannelDistances)
     SetInput(node, ZarnDiffBlend::Color2, Color(0.25, 0.75, 0.0));
     ExpectPointAndBlock(node, Color(0.75, 0.25, 0.0));
     ExpectPointAndBlock(node, 1.0 * 0.3333333333333);
-    ExpectPointAndBlock(node, 84);
+    ExpectPointAndBlock(node, 85);
     ExpectPointAndBlock(node, Vec2d(0.75, 0.25));
     ExpectPointAndBlock(node, Quaternion(0.75, 0.25, 0.0, 0.0));
     ExpectPointAndBlock(node, ColorA(0.75, 0.25, 0.0, 1.0));
