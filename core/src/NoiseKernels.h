@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <utility>
 
-#if defined(__AVX512F__)
+#if defined(__AVX2__)
 #include <immintrin.h>
 #endif
 
@@ -317,112 +317,17 @@ VORN_NOISE_INLINE void Locate3(T fx, T fy, T fz, T& x, T& y, T& z, Corner3<T>* g
     }
 }
 
-// Lane counts whose lookups run in vector lanes (WideLanes below).
+// Lane counts with their own lookups and loads in vector lanes. Locate3
+// answers false, having done nothing, where a coordinate is far from the
+// lattice or not a number; the lane-by-lane way takes those.
 template <int W>
-constexpr bool HasWideLanes = false;
-template <int W>
-void Locate3Wide(Lanes<W> fx, Lanes<W> fy, Lanes<W> fz, Lanes<W>& x, Lanes<W>& y, Lanes<W>& z, Corner3<Lanes<W>>* g);
-
-#if defined(__AVX512F__)
-// With AVX-512 the hashes are gathered in vector lanes from the permutation
-// widened to ints, and the gradients permuted from one two-register table
-// per component. Only lookups change: every lane's arithmetic stays the
-// same. (AVX2's four-lane gathers measured slower than lane-by-lane loads.)
-struct Permutation32
+struct WideLanes
 {
-    std::int32_t p[512];
-};
-struct Component16
-{
-    double v[16];
+    static constexpr bool Has = false;
 };
 
-constexpr Permutation32 MakePermutation32()
-{
-    Permutation32 t{};
-    for (int i = 0; i < 512; ++i)
-        t.p[i] = Shuffled.p[i];
-    return t;
-}
-
-template <int K>
-constexpr Component16 Gradients3Component()
-{
-    Component16 c{};
-    for (int h = 0; h < 16; ++h)
-        c.v[h] = K == 0 ? Gradients3[h].x : (K == 1 ? Gradients3[h].y : Gradients3[h].z);
-    return c;
-}
-
-alignas(64) constexpr Permutation32 Shuffled32 = MakePermutation32();
-alignas(64) constexpr Component16 Gradients3X = Gradients3Component<0>();
-alignas(64) constexpr Component16 Gradients3Y = Gradients3Component<1>();
-alignas(64) constexpr Component16 Gradients3Z = Gradients3Component<2>();
-
-// The lane operations the gathered lookups need, by lane count.
-template <int W>
-struct WideLanes;
-
-template <>
-constexpr bool HasWideLanes<8> = true;
-template <>
-struct WideLanes<8>
-{
-    using Ints = __m256i;
-
-    static bool NearLattice(__m512d v)
-    {
-        return _mm512_cmp_pd_mask(_mm512_abs_pd(v), _mm512_set1_pd(1.0e9), _CMP_LT_OQ) == 0xFF;
-    }
-    static __m512d Floor(__m512d v) { return _mm512_roundscale_pd(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
-    static Ints Truncate(__m512d v) { return _mm512_cvttpd_epi32(v); }
-    static Ints Set(int i) { return _mm256_set1_epi32(i); }
-    static Ints Add(Ints a, Ints b) { return _mm256_add_epi32(a, b); }
-    static Ints And(Ints a, Ints b) { return _mm256_and_si256(a, b); }
-    static Ints PermAt(Ints i) { return _mm256_i32gather_epi32(Shuffled32.p, i, 4); }
-    static __m512d Lookup(const Component16& table, Ints h)
-    {
-        return _mm512_permutex2var_pd(_mm512_load_pd(table.v), _mm512_cvtepi32_epi64(h),
-                                      _mm512_load_pd(table.v + 8));
-    }
-};
-
-// Locate3 with every lookup in vector lanes. For |v| below 1e9 floor equals
-// the truncation step of Cell, so offsets and cells are Cell's; other
-// coordinates go the lane-by-lane way.
-template <int W>
-VORN_NOISE_INLINE void Locate3Wide(Lanes<W> fx, Lanes<W> fy, Lanes<W> fz, Lanes<W>& x, Lanes<W>& y, Lanes<W>& z,
-                                   Corner3<Lanes<W>>* g)
-{
-    using L = WideLanes<W>;
-    using Ints = typename L::Ints;
-    if (!(L::NearLattice(fx) && L::NearLattice(fy) && L::NearLattice(fz)))
-    {
-        Locate3<Lanes<W>>(fx, fy, fz, x, y, z, g);
-        return;
-    }
-    const Ints mask = L::Set(255);
-    const Lanes<W> floors[3] = {L::Floor(fx), L::Floor(fy), L::Floor(fz)};
-    x = fx - floors[0];
-    y = fy - floors[1];
-    z = fz - floors[2];
-    const Ints X = L::And(L::Truncate(floors[0]), mask);
-    const Ints Y = L::And(L::Truncate(floors[1]), mask);
-    const Ints Z = L::And(L::Truncate(floors[2]), mask);
-    const Ints one = L::Set(1);
-    const Ints A = L::Add(L::PermAt(X), Y);
-    const Ints B = L::Add(L::PermAt(L::Add(X, one)), Y);
-    const Ints edge[4] = {L::Add(L::PermAt(A), Z), L::Add(L::PermAt(B), Z), L::Add(L::PermAt(L::Add(A, one)), Z),
-                          L::Add(L::PermAt(L::Add(B, one)), Z)};
-    const Ints low4 = L::Set(15);
-    for (int c = 0; c < 8; ++c)
-    {
-        const Ints h = L::And(L::PermAt(c < 4 ? edge[c] : L::Add(edge[c & 3], one)), low4);
-        g[c].x = L::Lookup(Gradients3X, h);
-        g[c].y = L::Lookup(Gradients3Y, h);
-        g[c].z = L::Lookup(Gradients3Z, h);
-    }
-}
+#if defined(__AVX512VBMI__) && defined(__AVX512BW__) && defined(__AVX512VL__)
+#include "NoiseLanes512.h"
 #endif
 
 template <class T>
@@ -430,10 +335,15 @@ VORN_NOISE_INLINE T Noise3Lanes(T fx, T fy, T fz)
 {
     T x, y, z;
     Corner3<T> g[8];
-    if constexpr (HasWideLanes<LaneCount<T>>)
-        Locate3Wide<LaneCount<T>>(fx, fy, fz, x, y, z, g);
+    if constexpr (WideLanes<LaneCount<T>>::Has)
+    {
+        if (!WideLanes<LaneCount<T>>::Locate3(fx, fy, fz, x, y, z, g))
+            Locate3(fx, fy, fz, x, y, z, g);
+    }
     else
+    {
         Locate3(fx, fy, fz, x, y, z, g);
+    }
     const T x1 = x - 1.0;
     const T y1 = y - 1.0;
     const T z1 = z - 1.0;
@@ -564,11 +474,20 @@ void BlockOf3(const Vec3d* q, double* out, int n)
     for (; i + W <= n; i += W)
     {
         const Vec3d* r = q + i;
-        const Lanes<W> v = Noise3Lanes(Build<Lanes<W>>([&](int l) { return r[l].x; }),
-                                       Build<Lanes<W>>([&](int l) { return r[l].y; }),
-                                       Build<Lanes<W>>([&](int l) { return r[l].z; }));
-        for (int l = 0; l < W; ++l)
-            out[i + l] = Clamp1(GetLane(v, l));
+        if constexpr (WideLanes<W>::Has)
+        {
+            Lanes<W> x, y, z;
+            WideLanes<W>::Load3(&r->x, x, y, z);
+            WideLanes<W>::StoreClamped(out + i, Noise3Lanes(x, y, z));
+        }
+        else
+        {
+            const Lanes<W> v = Noise3Lanes(Build<Lanes<W>>([&](int l) { return r[l].x; }),
+                                           Build<Lanes<W>>([&](int l) { return r[l].y; }),
+                                           Build<Lanes<W>>([&](int l) { return r[l].z; }));
+            for (int l = 0; l < W; ++l)
+                out[i + l] = Clamp1(GetLane(v, l));
+        }
     }
     for (; i < n; ++i)
         out[i] = Noise3(q[i].x, q[i].y, q[i].z);

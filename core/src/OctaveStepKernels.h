@@ -53,6 +53,13 @@ void StepOctaves(double* p, int n, double lacunarity, bool rotate)
     {
         double* q = p + i * D;
         Lanes<W> c[D];
+        if constexpr (D == 3 && WideLanes<W>::Has)
+        {
+            WideLanes<W>::Load3(q, c[0], c[1], c[2]);
+            StepLanes<D>(c, lacunarity, rotate);
+            WideLanes<W>::Store3(q, c[0], c[1], c[2]);
+            continue;
+        }
         for (int k = 0; k < D; ++k)
             c[k] = Build<Lanes<W>>([&](int l) { return q[l * D + k]; });
         StepLanes<D>(c, lacunarity, rotate);

@@ -53,7 +53,9 @@ bool SimdDispatch::Supported(SimdPath path)
     case SimdPath::Avx2:
         return __builtin_cpu_supports("avx2");
     case SimdPath::Avx512:
-        return __builtin_cpu_supports("avx512f");
+        // The byte permutes of the hash lookups need BW, VL and VBMI too.
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
     }
     return false;
 }

@@ -11,7 +11,7 @@ enum class SimdPath
 {
     Baseline,   // SSE2, two doubles per vector: every x86-64
     Avx2,       // four doubles per vector
-    Avx512      // eight doubles per vector (AVX-512F)
+    Avx512      // eight doubles per vector (AVX-512 F, BW, VL and VBMI)
 };
 
 class SimdDispatch

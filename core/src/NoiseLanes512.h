@@ -1,0 +1,186 @@
+#pragma once
+
+// Eight lanes with AVX-512 byte permutes (F, BW, VL, VBMI). Included by
+// NoiseKernels.h inside its unnamed namespace.
+//
+// The permutation of 256 bytes lives in four registers, so every hash is a
+// register permute rather than a load: all 64 corner hashes of eight points
+// take three permutes of 64 bytes. Indices into the doubled permutation stay
+// below 512 and the table repeats every 256, so byte arithmetic, which wraps
+// at 256, reads the same entries. The gradients are permuted from one
+// two-register table per component; only lookups change, every lane's
+// arithmetic is the one-point form's.
+
+struct Component16
+{
+    double v[16];
+};
+
+template <int K>
+constexpr Component16 Gradients3Component()
+{
+    Component16 c{};
+    for (int h = 0; h < 16; ++h)
+        c.v[h] = K == 0 ? Gradients3[h].x : (K == 1 ? Gradients3[h].y : Gradients3[h].z);
+    return c;
+}
+
+// Byte 8 l of selector c picks lane l of corner c out of the 64 hashes; the
+// other bytes are never read (a two-register double permute reads the low
+// four bits of each 64-bit index).
+struct CornerSelectors
+{
+    std::uint8_t s[8][64];
+};
+
+constexpr CornerSelectors MakeCornerSelectors()
+{
+    CornerSelectors t{};
+    for (int c = 0; c < 8; ++c)
+        for (int l = 0; l < 8; ++l)
+            t.s[c][8 * l] = static_cast<std::uint8_t>(8 * c + l);
+    return t;
+}
+
+alignas(64) constexpr Component16 Gradients3X = Gradients3Component<0>();
+alignas(64) constexpr Component16 Gradients3Y = Gradients3Component<1>();
+alignas(64) constexpr Component16 Gradients3Z = Gradients3Component<2>();
+alignas(64) constexpr CornerSelectors Selectors3 = MakeCornerSelectors();
+
+template <>
+struct WideLanes<8>
+{
+    static constexpr bool Has = true;
+
+    // The permutation at 64 byte indices: bit 7 picks the half of the table.
+    static VORN_NOISE_INLINE __m512i PermBytes(__m512i i)
+    {
+        const std::uint8_t* p = Perm();
+        const __m512i low = _mm512_permutex2var_epi8(_mm512_loadu_si512(p), i, _mm512_loadu_si512(p + 64));
+        const __m512i high =
+            _mm512_permutex2var_epi8(_mm512_loadu_si512(p + 128), i, _mm512_loadu_si512(p + 192));
+        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(i), low, high);
+    }
+
+    static VORN_NOISE_INLINE bool NearLattice(__m512d v)
+    {
+        return _mm512_cmp_pd_mask(_mm512_abs_pd(v), _mm512_set1_pd(1.0e9), _CMP_LT_OQ) == 0xFF;
+    }
+
+    // The cell's low byte per lane (the lattice repeats every 256 cells) and
+    // the offset in it. For |v| below 1e9 floor is Cell's truncation step.
+    static VORN_NOISE_INLINE __m128i CellBytes(__m512d v, Lanes<8>& frac)
+    {
+        const __m512d floor = _mm512_roundscale_pd(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        frac = v - floor;
+        return _mm256_cvtepi32_epi8(_mm512_cvttpd_epi32(floor));
+    }
+
+    static VORN_NOISE_INLINE __m512d Lookup(const Component16& table, __m512i index)
+    {
+        return _mm512_permutex2var_pd(_mm512_load_pd(table.v), index, _mm512_load_pd(table.v + 8));
+    }
+
+    // Locate3 in vector lanes; false, with nothing done, where a coordinate
+    // is far from the lattice or not a number.
+    static VORN_NOISE_INLINE bool Locate3(Lanes<8> fx, Lanes<8> fy, Lanes<8> fz, Lanes<8>& x, Lanes<8>& y,
+                                          Lanes<8>& z, Corner3<Lanes<8>>* g)
+    {
+        if (!(NearLattice(fx) && NearLattice(fy) && NearLattice(fz)))
+            return false;
+        const __m128i X = CellBytes(fx, x);
+        const __m128i Y = CellBytes(fy, y);
+        const __m128i Z = CellBytes(fz, z);
+        const __m128i one = _mm_set1_epi8(1);
+        // p[X], p[X + 1]
+        const __m128i r1 =
+            _mm512_castsi512_si128(PermBytes(_mm512_castsi128_si512(_mm_unpacklo_epi64(X, _mm_add_epi8(X, one)))));
+        // A, B; then p[A], p[B], p[A + 1], p[B + 1]
+        const __m128i ab = _mm_add_epi8(r1, _mm_unpacklo_epi64(Y, Y));
+        const __m256i i2 = _mm256_inserti128_si256(_mm256_castsi128_si256(ab), _mm_add_epi8(ab, one), 1);
+        const __m256i r2 = _mm512_castsi512_si256(PermBytes(_mm512_castsi256_si512(i2)));
+        // The four edges, then the eight corners: c at bytes 8 c to 8 c + 7.
+        const __m256i edge = _mm256_add_epi8(r2, _mm256_broadcastq_epi64(Z));
+        const __m512i corners = PermBytes(
+            _mm512_inserti64x4(_mm512_castsi256_si512(edge), _mm256_add_epi8(edge, _mm256_set1_epi8(1)), 1));
+        for (int c = 0; c < 8; ++c)
+        {
+            const __m512i h = _mm512_permutexvar_epi8(_mm512_load_si512(Selectors3.s[c]), corners);
+            g[c].x = Lookup(Gradients3X, h);
+            g[c].y = Lookup(Gradients3Y, h);
+            g[c].z = Lookup(Gradients3Z, h);
+        }
+        return true;
+    }
+
+    // Component k of point l sits at 3 l + k of 24 doubles in three
+    // registers: lanes from the first two registers, then those from the third.
+    static constexpr long long FromFirstTwo(int k, int l) { return 3 * l + k < 16 ? 3 * l + k : 0; }
+    static constexpr long long FromThird(int k, int l) { return 3 * l + k < 16 ? l : 3 * l + k - 8; }
+
+    template <int K>
+    static VORN_NOISE_INLINE __m512d Component(__m512d a, __m512d b, __m512d c)
+    {
+        const __m512d ab = _mm512_permutex2var_pd(
+            a,
+            _mm512_setr_epi64(FromFirstTwo(K, 0), FromFirstTwo(K, 1), FromFirstTwo(K, 2), FromFirstTwo(K, 3),
+                              FromFirstTwo(K, 4), FromFirstTwo(K, 5), FromFirstTwo(K, 6), FromFirstTwo(K, 7)),
+            b);
+        return _mm512_permutex2var_pd(ab,
+                                      _mm512_setr_epi64(FromThird(K, 0), FromThird(K, 1), FromThird(K, 2),
+                                                        FromThird(K, 3), FromThird(K, 4), FromThird(K, 5),
+                                                        FromThird(K, 6), FromThird(K, 7)),
+                                      c);
+    }
+
+    // Eight points of three doubles, split into their components.
+    static VORN_NOISE_INLINE void Load3(const double* q, Lanes<8>& x, Lanes<8>& y, Lanes<8>& z)
+    {
+        const __m512d a = _mm512_loadu_pd(q);
+        const __m512d b = _mm512_loadu_pd(q + 8);
+        const __m512d c = _mm512_loadu_pd(q + 16);
+        x = Component<0>(a, b, c);
+        y = Component<1>(a, b, c);
+        z = Component<2>(a, b, c);
+    }
+
+    // Load3 the other way round: output register R, lane j holds component
+    // (8 R + j) % 3 of point (8 R + j) / 3; x and y first, then z.
+    static constexpr long long FromXY(int R, int j)
+    {
+        return (8 * R + j) % 3 == 2 ? 0 : ((8 * R + j) % 3 == 1 ? 8 : 0) + (8 * R + j) / 3;
+    }
+    static constexpr long long FromZ(int R, int j) { return (8 * R + j) % 3 == 2 ? 8 + (8 * R + j) / 3 : j; }
+
+    template <int R>
+    static VORN_NOISE_INLINE __m512d Interleaved(__m512d x, __m512d y, __m512d z)
+    {
+        const __m512d xy = _mm512_permutex2var_pd(x,
+                                                  _mm512_setr_epi64(FromXY(R, 0), FromXY(R, 1), FromXY(R, 2),
+                                                                    FromXY(R, 3), FromXY(R, 4), FromXY(R, 5),
+                                                                    FromXY(R, 6), FromXY(R, 7)),
+                                                  y);
+        return _mm512_permutex2var_pd(
+            xy,
+            _mm512_setr_epi64(FromZ(R, 0), FromZ(R, 1), FromZ(R, 2), FromZ(R, 3), FromZ(R, 4), FromZ(R, 5),
+                              FromZ(R, 6), FromZ(R, 7)),
+            z);
+    }
+
+    static VORN_NOISE_INLINE void Store3(double* q, Lanes<8> x, Lanes<8> y, Lanes<8> z)
+    {
+        _mm512_storeu_pd(q, Interleaved<0>(x, y, z));
+        _mm512_storeu_pd(q + 8, Interleaved<1>(x, y, z));
+        _mm512_storeu_pd(q + 16, Interleaved<2>(x, y, z));
+    }
+
+    // Clamp1 in every lane: not-a-number passes.
+    static VORN_NOISE_INLINE void StoreClamped(double* out, Lanes<8> v)
+    {
+        const __m512d one = _mm512_set1_pd(1.0);
+        const __m512d minusOne = _mm512_set1_pd(-1.0);
+        __m512d r = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(v, one, _CMP_GT_OQ), v, one);
+        r = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(v, minusOne, _CMP_LT_OQ), r, minusOne);
+        _mm512_storeu_pd(out, r);
+    }
+};
