@@ -611,22 +611,23 @@ void FractalNode::ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) 
         GetParam(layout.OwnIndex(j))->SIMDGetDouble(in.own[j]->get(), block, nx, ny);
 }
 
+// Each element is read and written as whole vectors: components written one
+// by one and then read as a vector stall the read.
 void FractalNode::ScaleBlockPositions(BlockInputs& in, int n) const
 {
     const double pad = layout.departures.blockSmallestFeaturePad;
+    const int d = domain;
+    const auto sized = [d](int k, double v) { return k >= d ? 1.0 : (v < Tiny ? Tiny : v); };
+    const auto used = [d](int k, double v, double unused) { return k >= d ? unused : v; };
     for (int e = 0; e < n; ++e)
     {
-        Vec4d& l = in.lf[e];
-        for (int k = domain; k < 4; ++k)
-        {
-            l[k] = 1.0;
-            in.q[e][k] = 0.0;
-            in.sf[e][k] = pad;
-        }
-        for (int k = 0; k < 4; ++k)
-            if (l[k] < Tiny)
-                l[k] = Tiny;
-        in.q[e] = in.q[e] / l + in.offset[e];
+        const Vec4d lf = in.lf[e];
+        const Vec4d q = in.q[e];
+        const Vec4d sf = in.sf[e];
+        const Vec4d l(sized(0, lf.x), sized(1, lf.y), sized(2, lf.z), sized(3, lf.w));
+        in.lf[e] = l;
+        in.sf[e] = Vec4d(sf.x, used(1, sf.y, pad), used(2, sf.z, pad), used(3, sf.w, pad));
+        in.q[e] = Vec4d(q.x, used(1, q.y, 0.0), used(2, q.z, 0.0), used(3, q.w, 0.0)) / l + in.offset[e];
     }
 }
 
