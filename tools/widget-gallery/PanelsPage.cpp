@@ -1,7 +1,10 @@
 #include "PanelsPage.h"
 
+#include "TableRowMarker.h"
+
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornMenu.h"
+#include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornPanel.h"
 #include "VornUI/VornPopSideButton.h"
 #include "VornUI/VornPopUpButton.h"
@@ -70,6 +73,7 @@ PanelsPage::PanelsPage(wxWindow* parent, AssetManager* assetManager)
     BuildMenuButtons();
     BuildPanel();
     BuildSplitSliders();
+    BuildTable();
 }
 
 PanelsPage::~PanelsPage()
@@ -222,6 +226,7 @@ void PanelsPage::ShowDemoStates()
         SendMouse(sizer, wxEVT_ENTER_WINDOW);
     if (splits.size() == 2)
         SendMouse(splits[1], wxEVT_MOTION, static_cast<int>(0.7 * 320), 6);
+    ShowTableDemo();
 }
 
 void PanelsPage::ShowDemoPopUps()
@@ -238,4 +243,79 @@ void PanelsPage::EndDemoPopUps()
 {
     if (popUp != nullptr)
         popUp->Reset();
+}
+
+void PanelsPage::BuildTable()
+{
+    constexpr int TableX = 590;
+    constexpr int TableY = 180;
+    Label("Multi-column table", TableX, TableY - 50);
+    Label("click a row, Tab / Shift+Tab to move;", TableX, TableY - 30, true);
+    Label("drag the bottom-right corner to resize", TableX, TableY - 16, true);
+    const VornwxBitmapCache* separators = Skin("mui_table_button_sep.sts");
+    const VornwxBitmapCache* eyes = Skin("mui_table_eye.sts");
+    const VornwxBitmapCache* checks = Skin("mui_table_check.sts");
+    const VornwxBitmapCache* eyeHeading = Skin("mui_table_heading_eye.sts");
+    const wxBitmap* separator = nullptr;
+    const wxBitmap* eye = nullptr;
+    if (separators == nullptr || eyes == nullptr || checks == nullptr || eyeHeading == nullptr
+        || !separators->GetImage(VORNIMAGE_OFF, separator) || !eyeHeading->GetImage(VORNIMAGE_OFF, eye))
+    {
+        Label("(the table's skins could not be loaded)", TableX, TableY, true);
+        return;
+    }
+    wxColour colours[6] = {wxColour(30, 32, 36),    wxColour(120, 126, 136), wxColour(50, 53, 59),
+                           wxColour(220, 222, 228), wxColour(170, 176, 186), wxColour(54, 86, 128)};
+    const char* const colourNames[6] = {"mui_table_bg",   "mui_table_frame",   "mui_table_line",
+                                        "mui_table_text", "mui_table_heading", "mui_table_selected"};
+    for (int i = 0; i < 6; ++i)
+        assets->GetColour(colourNames[i], colours[i]);
+    tableOwner = std::make_unique<TableRowMarker>([this](const std::string& text) { Report(text); }, colours[0],
+                                                  colours[5]);
+    std::string name = "scene objects";
+    table = new VornMonsterBox(separator, TableX, TableY, 360, 300, name, this, 531, tableOwner.get(), 0);
+    tableOwner->SetTable(table);
+    table->SetColors(colours[0], colours[1], colours[2]);
+    table->SetRowHeight(18);
+    const wxFont headingFont = GetFont().Bold();
+    table->AddColumn(eye, 24, true);
+    table->AddColumn("Name", colours[4], headingFont, 98, false);
+    table->AddColumn("Type", colours[4], 76, false);
+    table->AddColumn("Shadow", colours[4], GetFont().Smaller(), 56, true);
+    table->AddColumn("Reflect", colours[4], 56, true);
+    static const char* const objects[][2] = {
+        {"Planet", "Planet"},       {"Moon", "Planet"},         {"Sun", "Light"},
+        {"Fill light", "Light"},    {"Atmosphere", "Atmosphere"}, {"Cirrus", "Cloud layer"},
+        {"Cumulus", "Cloud layer"}, {"Ocean", "Water"},         {"Lake Ardel", "Water"},
+        {"Ridge", "Terrain"},       {"Crater field", "Terrain"}, {"Desert", "Surface"},
+        {"Ice caps", "Surface"},    {"Forest", "Surface"},      {"Camera", "Camera"},
+        {"Flyby", "Camera"},        {"Ring", "Ring"},           {"Comet", "Object"},
+        {"Station", "Object"},      {"Beacon", "Light"},        {"Haze", "Atmosphere"},
+        {"Storm", "Cloud layer"},   {"Glacier", "Surface"},     {"Backdrop", "Sky"},
+    };
+    int row = 0;
+    for (const auto& object : objects)
+    {
+        table->AddEntry(0, eyes, row % 7 != 3);
+        table->AddEntry(1, object[0], colours[3], false);
+        table->AddEntry(2, object[1], colours[3], false);
+        table->AddEntry(3, checks, row % 3 != 1);
+        table->AddEntry(4, checks, row % 4 == 0);
+        ++row;
+    }
+    table->AddButton(Skin("mui_table_delete.sts"), 532, "Delete object", &group);
+    table->AddButton(Skin("mui_table_duplicate.sts"), 533, "Duplicate entry", &group);
+    group.Name(532, "table button \"Delete object\"");
+    group.Name(533, "table button \"Duplicate entry\"");
+    table->SetSize(360, 300);
+}
+
+void PanelsPage::ShowTableDemo()
+{
+    if (table == nullptr)
+        return;
+    // A click on the name of row 18 makes it current; the owner scrolls the
+    // table down to show it.
+    if (VornControl* cell = table->GetRowColumn(17, 1))
+        SendMouse(cell, wxEVT_LEFT_DOWN);
 }

@@ -3,9 +3,12 @@
 #include "GalleryGroup.h"
 #include "GalleryPage.h"
 
+#include <memory>
 #include <vector>
 
 class AssetManager;
+class TableRowMarker;
+class VornMonsterBox;
 class VornPopSideButton;
 class VornPopUpButton;
 class VornSizerButton;
@@ -19,7 +22,8 @@ class wxStaticText;
 // rest, hovered and pressed, text radio buttons with one selected, two
 // captions and a clipped caption, the pop-up and pop-side menu buttons (the
 // pop-up's menu open in the screenshot), a panel with its title bar and
-// sizer grip, and two split sliders at different positions.
+// sizer grip, two split sliders at different positions, and a table of
+// scene objects with many rows, scrolled, with its current row marked.
 class PanelsPage : public GalleryPage
 {
 public:
@@ -38,6 +42,8 @@ private:
     void BuildMenuButtons();
     void BuildPanel();
     void BuildSplitSliders();
+    void BuildTable();
+    void ShowTableDemo();
 
     AssetManager* assets;
     GalleryGroup group;
@@ -49,4 +55,6 @@ private:
     VornPopSideButton* popSide = nullptr;
     VornSizerButton* sizer = nullptr;
     std::vector<VornWindowSplitSlider*> splits;
+    std::unique_ptr<TableRowMarker> tableOwner;
+    VornMonsterBox* table = nullptr;
 };

@@ -80,6 +80,9 @@ protected:
     wxColour GetFillColour() const { return background; }
     wxColour GetHighlightColour() const { return highlight; }
     void SetButtonCaches(std::unique_ptr<VornwxBitmapCache> up, std::unique_ptr<VornwxBitmapCache> down);
+    // The top button's images, for derived bars that redraw them; null
+    // before MakeButtonImages.
+    VornwxBitmapCache* GetUpButtonCache() const { return upCache.get(); }
 
 private:
     using Bitmaps4 = std::array<std::unique_ptr<wxBitmap>, 4>;

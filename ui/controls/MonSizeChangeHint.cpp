@@ -1,0 +1,3 @@
+#include "VornUI/MonSizeChangeHint.h"
+
+MonSizeChangeHint::~MonSizeChangeHint() = default;
