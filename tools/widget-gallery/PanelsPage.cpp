@@ -251,7 +251,7 @@ void PanelsPage::BuildTable()
     constexpr int TableY = 180;
     Label("Multi-column table", TableX, TableY - 50);
     Label("click a row, Tab / Shift+Tab to move;", TableX, TableY - 30, true);
-    Label("drag the bottom-right corner to resize", TableX, TableY - 16, true);
+    Label("its bottom-right corner is a resize grip", TableX, TableY - 16, true);
     const VornwxBitmapCache* separators = Skin("mui_table_button_sep.sts");
     const VornwxBitmapCache* eyes = Skin("mui_table_eye.sts");
     const VornwxBitmapCache* checks = Skin("mui_table_check.sts");
