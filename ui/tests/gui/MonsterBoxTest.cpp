@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -45,6 +46,11 @@ public:
         reports.push_back("selected:" + std::to_string(static_cast<int>(id)));
         if (table == nullptr)
             return;
+        if (rebuildOnReport)
+        {
+            rebuildOnReport();
+            return;
+        }
         if (control != table)
         {
             int row = -1;
@@ -65,6 +71,8 @@ public:
     {
         if (dynamic_cast<MonSizeChangeHint*>(hint) != nullptr)
             reports.push_back("size:" + std::to_string(source == table ? table->GetHeight() : -1));
+        if (auto* value = dynamic_cast<IntValChanged*>(hint))
+            reports.push_back("int:" + std::to_string(value->value));
         VornControlGroup::Update(id, source, hint);
     }
 
@@ -82,6 +90,8 @@ public:
     VornMonsterBox* table = nullptr;
     int current = -1;
     std::vector<std::string> reports;
+    // Set by tests whose owner re-sorts the rows while a cell reports.
+    std::function<void()> rebuildOnReport;
 };
 
 class MonsterBoxTest : public FrameTest
@@ -303,9 +313,12 @@ TEST_F(MonsterBoxTest, ClicksAndTabKeysMoveTheOwnersCurrentRow)
     EXPECT_EQ(row, 1);
     EXPECT_EQ(column, 1);
     EXPECT_FALSE(toggle->GetOn());
+    keeper.reports.clear();
     Click(toggle);
     EXPECT_TRUE(toggle->GetOn());
     EXPECT_EQ(keeper.current, 1);
+    EXPECT_EQ(keeper.reports, (std::vector<std::string>{"selected:" + std::to_string(static_cast<int>(toggle->GetId())),
+                                                       "int:1"}));
     table->FindRowColumn(table, row, column);
     EXPECT_EQ(row, -1) << "the table itself is no cell's control";
     EXPECT_EQ(column, -1);
@@ -384,6 +397,28 @@ TEST_F(MonsterBoxTest, ReSortingKeepsTheSelectedItemThroughTheLineData)
     ASSERT_TRUE(table->DeleteRow(0));
     EXPECT_EQ(table->GetLineDataCount(), 5);
     EXPECT_EQ(table->GetLineData(0), &comet);
+}
+
+TEST_F(MonsterBoxTest, RowsRebuiltWhileACellReportsTakeTheReportingCellWithThem)
+{
+    RowKeeper keeper;
+    VornMonsterBox* table = Filled(4, 262, &keeper);
+    keeper.table = table;
+    int rebuilds = 0;
+    keeper.rebuildOnReport = [&] {
+        ++rebuilds;
+        table->ClearAll();
+        for (int r = 0; r < 4; ++r)
+        {
+            table->AddEntry(0, "again " + std::to_string(r), TextColour, false);
+            table->AddEntry(1, toggles.get(), false);
+        }
+        table->SetSize(300, 262);
+    };
+    Press(table->GetRowColumn(2, 0));
+    Click(table->GetRowColumn(1, 1));
+    EXPECT_EQ(rebuilds, 2);
+    EXPECT_EQ(table->GetRowCount(), 4);
 }
 
 TEST_F(MonsterBoxTest, GripDragsTheHeightWithinItsLimits)
