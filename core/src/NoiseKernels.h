@@ -328,6 +328,8 @@ struct WideLanes
 
 #if defined(__AVX512VBMI__) && defined(__AVX512BW__) && defined(__AVX512VL__)
 #include "NoiseLanes512.h"
+#elif defined(__AVX2__)
+#include "NoiseLanes256.h"
 #endif
 
 template <class T>

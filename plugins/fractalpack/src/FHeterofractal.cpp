@@ -19,20 +19,23 @@ const OldParamVersion OldVersions[] = {
     OldParamVersion::Stored(3, 10).Then(InputDomainIndex).Sets(RotateIndex, 1),
 };
 
+template <class T = double>
 struct HeterofractalRule
 {
     static constexpr int SpectralShift = 0;
+    template <class U>
+    using With = HeterofractalRule<U>;
 
-    explicit HeterofractalRule(const double* own) : zeroOffset(own[0]) {}
+    explicit HeterofractalRule(const T* own) : zeroOffset(own[0]) {}
 
-    double zeroOffset;
-    double v = 0.0;
+    T zeroOffset;
+    T v{};
 
-    void First(double b) { v = b - zeroOffset; }
-    double Fade(double c, double average) const { return c * v + (1.0 - c) * average; }
-    void Whole(double b, double f) { v = v + v * (f * (b - zeroOffset)); }
-    void Last(double b, double f, double frac) { v = v + v * (f * ((b - zeroOffset) * frac)); }
-    double Value() const { return v; }
+    void First(T b) { v = b - zeroOffset; }
+    T Fade(T c, double average) const { return c * v + (1.0 - c) * average; }
+    void Whole(T b, T f) { v = v + v * (f * (b - zeroOffset)); }
+    void Last(T b, T f, T frac) { v = v + v * (f * ((b - zeroOffset) * frac)); }
+    T Value() const { return v; }
 };
 } // namespace
 
@@ -42,7 +45,7 @@ const FractalLayout FHeterofractal::Layout = {
     ID, "HeteroFractal", 4, 0.375, 1.0,
     {{{"Zero Offset", 0.0, 0}}}, 1,
     "Rotate per Octave?", false,
-    LoopsOf<HeterofractalRule>(),
+    LoopsOf<HeterofractalRule<>>(),
     FrameDepartures().PadSmallestFeatureInBlocks(0.0),
     VersionsOf(OldVersions),
 };

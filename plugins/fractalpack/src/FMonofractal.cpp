@@ -22,21 +22,24 @@ const OldParamVersion OldVersions[] = {
     OldParamVersion::Stored(3, 9).Then(InputDomainIndex).Sets(RotateIndex, 0),
 };
 
+template <class T = double>
 struct MonofractalRule
 {
     static constexpr int SpectralShift = 0;
+    template <class U>
+    using With = MonofractalRule<U>;
 
-    explicit MonofractalRule(const double*) {}
+    explicit MonofractalRule(const T*) {}
 
-    double v = 0.0;
+    T v{};
 
-    void First(double b) { v = b; }
+    void First(T b) { v = b; }
     // Below one octave the sum shrinks with the count; it does not blend
     // towards the basis's average as the cascading nodes do.
-    double Fade(double c, double) const { return c * v; }
-    void Whole(double b, double f) { v += f * b; }
-    void Last(double b, double f, double frac) { v += frac * f * b; }
-    double Value() const { return v; }
+    T Fade(T c, double) const { return c * v; }
+    void Whole(T b, T f) { v += f * b; }
+    void Last(T b, T f, T frac) { v += frac * f * b; }
+    T Value() const { return v; }
 };
 } // namespace
 
@@ -47,7 +50,7 @@ const FractalLayout FMonofractal::Layout = {
     ID, "MonoFractal", 4, 0.375, 1.0,
     {}, 0,
     "Rotate per octave", true,
-    LoopsOf<MonofractalRule>(),
+    LoopsOf<MonofractalRule<>>(),
     FrameDepartures().PadSmallestFeatureInBlocks(0.0).AverageWithoutOctaves(),
     VersionsOf(OldVersions),
 };

@@ -17,27 +17,29 @@ const OldParamVersion OldVersions[] = {
 
 // The weight of the next octave comes from this octave's signal; each input
 // domain has always formed it its own way, and the nodes keep those forms.
-template <int D>
-struct MountainRule
+template <int D, class T = double>
+struct MountainRuleOf
 {
     static constexpr int SpectralShift = 0;
+    template <class U>
+    using With = MountainRuleOf<D, U>;
 
-    explicit MountainRule(const double* own) : zeroOffset(own[0]), gain(own[1]) {}
+    explicit MountainRuleOf(const T* own) : zeroOffset(own[0]), gain(own[1]) {}
 
-    double zeroOffset;
-    double gain;
-    double s = 0.0;
-    double v = 0.0;
-    double w = 0.0;
+    T zeroOffset;
+    T gain;
+    T s{};
+    T v{};
+    T w{};
 
-    void First(double b)
+    void First(T b)
     {
         s = b - zeroOffset;
         v = s;
         w = ClampUnit((0.5 + 0.5 * s) * gain);
     }
-    double Fade(double c, double average) const { return c * s + (1.0 - c) * average; }
-    void Whole(double b, double f)
+    T Fade(T c, double average) const { return c * s + (1.0 - c) * average; }
+    void Whole(T b, T f)
     {
         s = b - zeroOffset;
         v += f * w * s;
@@ -48,9 +50,12 @@ struct MountainRule
         else
             w = ClampUnit((0.5 + 0.5 * w * s) * gain);
     }
-    void Last(double b, double f, double frac) { v += frac * w * f * (b - zeroOffset); }
-    double Value() const { return v; }
+    void Last(T b, T f, T frac) { v += frac * w * f * (b - zeroOffset); }
+    T Value() const { return v; }
 };
+
+template <int D>
+using MountainRule = MountainRuleOf<D>;
 } // namespace
 
 const FractalLayout FMountainFrac::Layout = {

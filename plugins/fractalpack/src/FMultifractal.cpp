@@ -25,34 +25,37 @@ const OldParamVersion OldVersions[] = {
 
 // The weight of an octave is the previous contribution (weight and spectral
 // factor included) times the gain plus the fine detail.
+template <class T = double>
 struct MultifractalRule
 {
     static constexpr int SpectralShift = 0;
+    template <class U>
+    using With = MultifractalRule<U>;
 
-    explicit MultifractalRule(const double* own) : zeroOffset(own[0]), gain(own[1]), fineDetail(own[2]) {}
+    explicit MultifractalRule(const T* own) : zeroOffset(own[0]), gain(own[1]), fineDetail(own[2]) {}
 
-    double zeroOffset;
-    double gain;
-    double fineDetail;
-    double s0 = 0.0;
-    double v = 0.0;
-    double w = 0.0;
+    T zeroOffset;
+    T gain;
+    T fineDetail;
+    T s0{};
+    T v{};
+    T w{};
 
-    void First(double b)
+    void First(T b)
     {
         s0 = b - zeroOffset;
         v = s0;
         w = ClampSigned(s0 * gain + fineDetail);
     }
-    double Fade(double c, double average) const { return c * s0 + (1.0 - c) * average; }
-    void Whole(double b, double f)
+    T Fade(T c, double average) const { return c * s0 + (1.0 - c) * average; }
+    void Whole(T b, T f)
     {
-        const double t = w * f * (b - zeroOffset);
+        const T t = w * f * (b - zeroOffset);
         v += t;
         w = ClampSigned(t * gain + fineDetail);
     }
-    void Last(double b, double f, double frac) { v += frac * w * f * (b - zeroOffset); }
-    double Value() const { return v; }
+    void Last(T b, T f, T frac) { v += frac * w * f * (b - zeroOffset); }
+    T Value() const { return v; }
 };
 } // namespace
 
@@ -60,7 +63,7 @@ const FractalLayout FMultifractal::Layout = {
     ID, "MultiFractal", 4, 0.375, 2.0,
     {{{"Zero Offset", -0.2, 1}, {"Gain", 0.5, 1}, {"Fine Detail", 0.0, 0}}}, 3,
     "Rotate per Octave?", false,
-    LoopsOf<MultifractalRule>(),
+    LoopsOf<MultifractalRule<>>(),
     FrameDepartures(),
     VersionsOf(OldVersions),
 };

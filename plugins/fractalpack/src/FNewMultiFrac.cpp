@@ -20,30 +20,33 @@ const OldParamVersion OldVersions[] = {
 
 // Octave i weighs its signal by the weighted signal of octave i - 1 and takes
 // the spectral factor of i - 1, so octaves 0 and 1 both count in full.
+template <class T = double>
 struct SimplerMultifractalRule
 {
     static constexpr int SpectralShift = 1;
+    template <class U>
+    using With = SimplerMultifractalRule<U>;
 
-    explicit SimplerMultifractalRule(const double* own) : zeroOffset(own[0]), gain(own[1]) {}
+    explicit SimplerMultifractalRule(const T* own) : zeroOffset(own[0]), gain(own[1]) {}
 
-    double zeroOffset;
-    double gain;
-    double s = 0.0;
-    double v = 0.0;
+    T zeroOffset;
+    T gain;
+    T s{};
+    T v{};
 
-    void First(double b)
+    void First(T b)
     {
         s = b + zeroOffset;
         v = s;
     }
-    double Fade(double c, double average) const { return c * s + (1.0 - c) * average; }
-    void Whole(double b, double f)
+    T Fade(T c, double average) const { return c * s + (1.0 - c) * average; }
+    void Whole(T b, T f)
     {
         s = (b + zeroOffset) * ClampUnit(s * gain);
         v += f * s;
     }
-    void Last(double b, double f, double frac) { v += frac * f * ((b + zeroOffset) * ClampUnit(s * gain)); }
-    double Value() const { return v; }
+    void Last(T b, T f, T frac) { v += frac * f * ((b + zeroOffset) * ClampUnit(s * gain)); }
+    T Value() const { return v; }
 };
 } // namespace
 
@@ -54,7 +57,7 @@ const FractalLayout FNewMultiFrac::Layout = {
     ID, "Simpler MultiFractal", 3, 0.5, 2.0,
     {{{"Zero Offset", 0.01, 0}, {"Gain", 1.0, 0}}}, 2,
     "Rotate per Octave?", false,
-    LoopsOf<SimplerMultifractalRule>(),
+    LoopsOf<SimplerMultifractalRule<>>(),
     FrameDepartures()
         .OffsetBlockOctaves(-2.0)
         .MoveComponents(ComponentMoves::AlongNextAxis)

@@ -9,6 +9,7 @@
 #include "BasisPoint.h"
 #include "FractalLayout.h"
 #include "OctaveBlock.h"
+#include "OctaveLanes.h"
 #include "OctaveRun.h"
 #include "ScratchArray.h"
 #include "SpectralFactors.h"
@@ -238,41 +239,111 @@ void FractalNode::RunBlock(const OctaveBlock& block) const
 }
 
 // Octave by octave over the tile: the basis takes each run of elements that
-// need the octave at once, then every element's rule takes its value.
+// need the octave at once, then the rules take their values, a pair of
+// elements at a time (OctaveLanes.h). Lanes past their count keep their state.
 template <class Rule, int D>
 void FractalNode::RunTile(const OctaveBlock& tile) const
 {
+    using LaneRule = typename Rule::template With<OctaveLanes>;
+    constexpr int W = OctaveLaneCount;
     const int n = tile.n;
+    const int groups = (n + W - 1) / W;
     MemStack& stack = ScratchStack();
-    ScratchArray<OctaveRun<Rule>> runs(stack, n);
+    ScratchArray<LaneRule> rules(stack, groups);
+    ScratchArray<OctaveLanes> counts(stack, groups);
+    ScratchArray<OctaveLanes> wholes(stack, groups);
+    ScratchArray<OctaveLanes> exponents(stack, groups);
     ScratchArray<typename BasisPoint<D>::Type> x(stack, n);
-    ScratchArray<double> values(stack, n);
+    ScratchArray<double> values(stack, groups * W);
     const SpectralFactors factors = Factors();
     double most = 0.0;
-    for (int e = 0; e < n; ++e)
+    for (int g = 0; g < groups; ++g)
     {
-        x[e] = BasisPoint<D>::From(tile.Counted(e) ? tile.start[e] : Vec4d(0.0));
-        if (!tile.Counted(e))
-            continue;
-        const double count = tile.counts[e];
-        runs[e] = OctaveRun<Rule>(Rule(tile.Own(e).data()), count,
-                                  RoughnessExponent(factors, count, &tile.contexts[e]));
-        most = std::max(most, count);
+        OctaveLanes own[3] = {};
+        OctaveLanes count{}, whole{}, exponent{};
+        for (int l = 0; l < W; ++l)
+        {
+            const int e = g * W + l;
+            values[e] = 0.0;
+            if (e >= n)
+                continue;
+            const bool counted = tile.Counted(e);
+            x[e] = BasisPoint<D>::From(counted ? tile.start[e] : Vec4d(0.0));
+            if (!counted)
+                continue;
+            const double c = tile.counts[e];
+            count[l] = c;
+            whole[l] = static_cast<int>(c);
+            exponent[l] = RoughnessExponent(factors, c, &tile.contexts[e]);
+            const std::array<double, 3> ownValues = tile.Own(e);
+            for (int j = 0; j < 3; ++j)
+                own[j][l] = ownValues[static_cast<std::size_t>(j)];
+            most = std::max(most, c);
+        }
+        counts[g] = count;
+        wholes[g] = whole;
+        exponents[g] = exponent;
+        rules[g] = LaneRule(own);
     }
     for (int i = 0; i < most; ++i)
     {
         tile.ForEachRunNeeding(i, [&](int first, int m) {
             BasisBlock(*tile.basis, &x[first], &values[first], m, &tile.contexts[first]);
         });
-        for (int e = 0; e < n; ++e)
-            if (tile.Needs(e, i))
-                runs[e].Take(i, values[e], factors);
+        const OctaveLanes octave = OctaveLanes{} + i;
+        const int k = i - Rule::SpectralShift;
+        const double sharedFactor = i > 0 && !factors.driven ? factors(k, 0.0) : 0.0;
+        for (int g = 0; g < groups; ++g)
+        {
+            const OctaveMask needs = octave < counts[g];
+            if (!AnyLane(needs))
+                continue;
+            OctaveLanes b;
+            std::memcpy(&b, &values[g * W], sizeof b);
+            LaneRule& r = rules[g];
+            if (i == 0)
+            {
+                // Every lane that is counted needs octave 0; the others are never read.
+                r.First(b);
+                continue;
+            }
+            OctaveLanes f = OctaveLanes{} + sharedFactor;
+            if (factors.driven)
+                for (int l = 0; l < W; ++l)
+                    f[l] = factors(k, exponents[g][l]);
+            const OctaveMask whole = octave < wholes[g];
+            if (AllLanes(whole))
+            {
+                r.Whole(b, f);
+                continue;
+            }
+            LaneRule last = r;
+            last.Last(b, f, counts[g] - wholes[g]);
+            if (AnyLane(whole))
+            {
+                LaneRule next = r;
+                next.Whole(b, f);
+                TakeLanes(r, next, whole);
+            }
+            TakeLanes(r, last, needs & ~whole);
+        }
         // Elements past their last octave move along too: the step is one
         // vector kernel over the tile, and their positions are not read again.
         if (i + 1 < most)
             StepOctaves<D>(x.get(), n);
     }
-    for (int e = 0; e < n; ++e)
-        if (tile.Counted(e))
-            tile.out[e] = runs[e].Value(*tile.basis);
+    if (most <= 0.0)
+        return;
+    const double average = tile.basis->Average();
+    for (int g = 0; g < groups; ++g)
+    {
+        const OctaveLanes value = rules[g].Value();
+        const OctaveLanes faded = rules[g].Fade(counts[g], average);
+        for (int l = 0; l < W; ++l)
+        {
+            const int e = g * W + l;
+            if (e < n && tile.Counted(e))
+                tile.out[e] = counts[g][l] <= 1.0 ? faded[l] : value[l];
+        }
+    }
 }

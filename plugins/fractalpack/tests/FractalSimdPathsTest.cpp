@@ -66,3 +66,72 @@ TEST_P(EachNode, EveryKernelPathGivesTheSameBits)
     }
     SimdDispatch::Use(startPath);
 }
+
+namespace
+{
+// A parameter driven by the context's position: a + b x + c y, then shifted.
+class LinearSource : public Function
+{
+public:
+    LinearSource(double a, double b, double c) : a(a), b(b), c(c) {}
+    unsigned ObjectID() const override { return 0x7E570010; }
+    std::string TypeName() const override { return "Linear Source"; }
+    void Eval(double& r, FunContext* ctx) override { r = a + b * ctx->position.x + c * ctx->position.y + shift; }
+
+    double a, b, c;
+    double shift = 0.0;
+};
+} // namespace
+
+// Neighbouring block elements with different octave counts (below one, whole,
+// with a fraction) share vector lanes; each still gets its own point's bits,
+// with stored and with driven roughness.
+TEST_P(EachNode, BlockElementsWithTheirOwnCountsGetThePointBits)
+{
+    constexpr int nx = 23, ny = 3;
+    const SimdPath startPath = SimdDispatch::Active();
+    node->SetSubPlug(0, new GradientNoise);
+    PositionFunction position;
+    ASSERT_TRUE(node->GetParam(FractalNode::PositionIndex)->SetFunction(&position));
+    SetValue(*node, GetParam().fixedCount, 1);
+    core->SetFixedFootprint(1.0);
+    SetValue(*node, FractalNode::LargestFeatureIndex, Vec4d(1.0));
+    // Counts from 0.2 to about 9.8 across a row; the simpler multifractal
+    // counts two fewer in blocks, so its points are given two fewer.
+    const bool newMulti = std::string(GetParam().name) == "NewMultiFrac";
+    LinearSource detail(newMulti ? 2.2 : 0.2, 0.97, 0.31);
+    const double pointShift = newMulti ? -2.0 : 0.0;
+    ASSERT_TRUE(node->GetParam(FractalNode::DetailIndex)->SetFunction(&detail));
+    LinearSource roughness(0.35, 0.01, 0.2);
+    std::vector<FunContext> block;
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x)
+            block.push_back(Point(0.43 * x, y, 0.37 - 0.05 * x));
+    block[8].evaluate = 0;
+    for (const bool driven : {false, true})
+    {
+        SCOPED_TRACE(driven ? "driven roughness" : "stored roughness");
+        if (driven)
+        {
+            ASSERT_TRUE(node->GetParam(FractalNode::RoughnessIndex)->SetFunction(&roughness));
+        }
+        for (const SimdPath path : SimdDispatch::SupportedPaths())
+        {
+            SCOPED_TRACE(SimdDispatch::Name(path));
+            ASSERT_TRUE(SimdDispatch::Use(path));
+            detail.shift = 0.0;
+            std::vector<double> values(block.size());
+            node->SIMDEval(values.data(), block.data(), nx, ny);
+            detail.shift = pointShift;
+            for (std::size_t e = 0; e < block.size(); ++e)
+            {
+                if (e == 8)
+                    continue;
+                double point = 0.0;
+                node->Eval(point, &block[e]);
+                EXPECT_EQ(0, std::memcmp(&point, &values[e], sizeof point)) << e << ": " << point << " " << values[e];
+            }
+        }
+    }
+    SimdDispatch::Use(startPath);
+}
