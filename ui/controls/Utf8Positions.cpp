@@ -129,4 +129,20 @@ std::string Encode(unsigned long code)
     }
     return out;
 }
+
+wxString Decode(const std::string& text)
+{
+    const wxString whole = wxString::FromUTF8(text.data(), text.size());
+    if (!whole.empty() || text.empty())
+        return whole;
+    wxString out;
+    for (std::size_t offset = 0; offset < text.size();)
+    {
+        const std::size_t bytes = CharBytes(text, offset);
+        const wxString one = wxString::FromUTF8(text.data() + offset, bytes);
+        out += one.empty() ? wxString(wxUniChar(0xFFFD)) : one;
+        offset += bytes;
+    }
+    return out;
+}
 } // namespace utf8pos

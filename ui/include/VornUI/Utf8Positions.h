@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <wx/string.h>
+
 // Character positions in UTF-8 text: position k lies before the k-th
 // character (counted from 0), so no slice made here splits a character.
 // Every slice clamps to the text: a part starting at or beyond the end is
@@ -26,4 +28,7 @@ bool IsTypable(long code);
 std::string Lower(const std::string& text);
 // The character as UTF-8.
 std::string Encode(unsigned long code);
+// The text as characters; a byte that is no part of a valid sequence
+// becomes U+FFFD, so the rest of the text survives.
+wxString Decode(const std::string& text);
 } // namespace utf8pos

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "VornUI/MultiEditLayout.h"
+#include "VornUI/VornControl.h"
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/cursor.h>
+#include <wx/timer.h>
+
+#include <string>
+#include <unordered_map>
+
+class VornEditInfo;
+class VornMultiEditScrollBar;
+
+// The multi-line text box: plain text wrapped at word boundaries to the
+// width of its text area, a blinking caret, selection by mouse and Shift
+// keys, clipboard cut, copy and paste, and vertical scrolling by its own
+// scroll bar, the mouse wheel and the caret. It draws everything into a back
+// buffer, optionally over a skin bitmap. The text is UTF-8 outside and
+// characters inside: every position (caret, selection, line ends) counts
+// characters, so no edit ever splits one. A finished edit reaches the group
+// when the focus leaves, as ControlSelected followed by a StringValChanged
+// update; nothing is reported while the user types.
+class VornMultiEdit : public VornControl
+{
+public:
+    enum
+    {
+        CaretTimerId = 101
+    };
+    // Window style bit: no scroll bar, the text area keeps the skin's width.
+    static constexpr long NoScrollBar = wxVSCROLL;
+    // The strip a scroll bar takes at the right of the text area.
+    static constexpr int ScrollStrip = 13;
+
+    VornMultiEdit();
+    // Sized to the skin bitmap, else to the skin's text area and margins.
+    // Check IsCreated: a skin with no area is refused.
+    VornMultiEdit(const wxBitmap* skin, VornEditInfo& info, int x, int y, wxWindow* parent, int id,
+                  bool editable, VornControlGroup* group, long style);
+    ~VornMultiEdit() override;
+
+    using VornControl::Create;
+    // False, with nothing created, when the skin gives no area (a size or a
+    // text area of zero or less, or a text area starting left of or above
+    // the window) or the window cannot be made.
+    virtual bool Create(const wxBitmap* skin, VornEditInfo& info, int x, int y, wxWindow* parent, int id,
+                        bool editable, VornControlGroup* group, long style);
+    // The caret and selection stay where they were, within the new text.
+    virtual void SetText(const std::string& text, bool notify);
+    virtual void GetText(std::string& out);
+    virtual void SetEditable(bool editable);
+    virtual bool IsEditable();
+
+    bool IsTabbable() override;
+    void TabSetFocus() override;
+    bool SetFont(const wxFont& font) override;
+    void OnDraw(wxDC* dc) override;
+
+    // Used when the scroll bar is made (the first time it is needed).
+    void SetScrollColours(const wxColour& line, const wxColour& background, const wxColour& highlight);
+    // Scrolls the view by pixels (positive: towards the end of the text).
+    void SetScrollPos(double pixels);
+    // Scrolls to a fraction of the scroll range: 0 top, 1 end.
+    void ScrollToFraction(double fraction);
+
+    void CheckForScroll();
+    void UpdateLineBreaks();
+    // Editing at the caret; each ends with the selection collapsed there.
+    // Insert replaces the selection.
+    void Insert(const std::string& text);
+    void Delete();
+    void Backspace();
+    // Moves the caret (clamped to the text) and scrolls it into view; true
+    // when the view scrolled.
+    bool UpdateCaretPos(int index);
+    // Caret position to text-area pixels and back; both clamp to the text.
+    void IndexToScreen(int index, int& x, int& y) const;
+    bool ScreenToIndex(int x, int y, int& index) const;
+
+    bool IsCreated() const { return created; }
+    int GetCaret() const { return caret; }
+    // Always start <= end.
+    void GetSelection(int& start, int& end) const;
+    int GetLength() const { return static_cast<int>(text.length()); }
+    bool IsModified() const { return modified; }
+    bool IsSelecting() const { return selecting; }
+    bool HasScrollBar() const { return hasScrollBar; }
+    VornMultiEditScrollBar* GetScrollBar() const { return scrollBar; }
+    double GetFirstVisibleLine() const { return firstVisibleLine; }
+    int GetVisibleLines() const;
+    int GetCharHeight() const { return charHeight; }
+    const MultiEditLayout& GetLayout() const { return layout; }
+    void GetTextArea(int& left, int& top, int& width, int& height) const;
+
+protected:
+    void OnVornKeyDown(wxKeyEvent& event) override;
+    void OnVornKeyUp(wxKeyEvent& event) override;
+    void OnCaptureLost() override;
+
+private:
+    void Init();
+    int TextWidth(const wxString& piece) const;
+    MultiEditLayout::Measure Measurer() const;
+    void MeasureCharHeight();
+    // The selection becomes [start, end), in order and within the text.
+    void SetSelection(int start, int end);
+    void CollapseSelection();
+    bool HasSelection() const { return selStart != selEnd; }
+    void ExtendSelection(int oldCaret, int newCaret);
+    void ReplaceSelection(const wxString& with);
+    int MaxFirstLine() const;
+    void MakeScrollBar();
+    void Report(bool byProgram);
+    bool InTextArea(int x, int y) const;
+    void MoveVertically(bool up, bool shift);
+    // False when nothing reached the clipboard.
+    bool CopySelection();
+    void Paste();
+    void DrawSingleLine(wxDC& dc, int line, int y);
+    void DrawBlinkingCaret(wxDC& dc, int x, int y);
+
+    void LocalChar(wxKeyEvent& event);
+    void LocalLeftDown(wxMouseEvent& event);
+    void LocalLeftUp(wxMouseEvent& event);
+    void LocalLeftDClick(wxMouseEvent& event);
+    void LocalMotion(wxMouseEvent& event);
+    void LocalEnterWindow(wxMouseEvent& event);
+    void LocalLeaveWindow(wxMouseEvent& event);
+    void LocalTimer(wxTimerEvent& event);
+    void LocalSetFocus(wxFocusEvent& event);
+    void LocalKillFocus(wxFocusEvent& event);
+    void LocalOnSize(wxSizeEvent& event);
+
+    bool created = false;
+    wxColour scrollLine;
+    wxColour scrollBackground;
+    wxColour scrollHighlight;
+    bool hasScrollBar = true;
+    // A child window: it ends with the edit's window.
+    VornMultiEditScrollBar* scrollBar = nullptr;
+    wxString text;
+    wxBitmap backBuffer;
+    wxTimer caretTimer;
+    wxCursor textCursor;
+    const wxBitmap* skin = nullptr;
+    bool editable = false;
+    int caret = 0;
+    int selStart = 0;
+    int selEnd = 0;
+    double firstVisibleLine = 0.0;
+    int charHeight = 1;
+    MultiEditLayout layout;
+    bool selecting = false;
+    bool mouseInside = false;
+    bool hasFocus = false;
+    bool caretPhase = true;
+    bool cursorSet = false;
+    int textLeft = 0;
+    int textWidth = 0;
+    int textTop = 0;
+    int textHeight = 0;
+    bool modified = true;
+    wxColour selectionColour;
+    wxColour textColour;
+    // Widths of single characters in the window font; cleared with the font.
+    mutable std::unordered_map<wxUint32, int> charWidths;
+
+    wxDECLARE_EVENT_TABLE();
+};
