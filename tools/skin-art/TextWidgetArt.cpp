@@ -1,6 +1,7 @@
 // The finished colour art of the text and choice widgets: the sunken edit
-// field, the raised list-box face with its drop arrow, the list button in
-// its states and the dot that marks the selected item of a drop-down list.
+// field and its taller multi-line form, the raised list-box face with its
+// drop arrow, the list button in its states and the dot that marks the
+// selected item of a drop-down list.
 // Shapes are anti-aliased by 4 x 4 supersampling over the panel colour.
 #include "TextWidgetArt.h"
 
@@ -44,6 +45,15 @@ void EditField(ArtCanvas& art, int w, int h)
     art.Fill(RoundedRectangle(0, 0, w, h, 4), Vertical(Rgb(22, 23, 26), Rgb(96, 100, 108), 0, h));
     art.Fill(RoundedRectangle(1, 1, w - 1, h - 1, 3), Vertical(Rgb(26, 27, 31), Rgb(38, 40, 45), 1, h - 1));
     art.Fill(RoundedRectangle(1, 2.5, w - 1, h - 1, 3), Vertical(Rgb(31, 33, 37), Rgb(36, 38, 42), 2, h - 1));
+}
+
+// The multi-line field: the same sunken well, taller, with an etched groove
+// down its right side that sets the scroll bar's channel off from the text.
+void MultiEditField(ArtCanvas& art, int w, int h, double grooveX)
+{
+    EditField(art, w, h);
+    art.Fill(Rectangle(grooveX, 4, grooveX + 1, h - 3), Rgb(21, 22, 25));
+    art.Fill(Rectangle(grooveX + 1, 4, grooveX + 2, h - 3), Rgb(50, 53, 58));
 }
 
 // A raised face with a one-pixel outline, a soft vertical gradient and a
@@ -94,11 +104,18 @@ bool WriteTextWidgetArt(const std::string& folder)
     constexpr int FieldWidth = 160;
     constexpr int FieldHeight = 22;
     constexpr int ButtonWidth = 24;
+    constexpr int MultiFieldWidth = 260;
+    constexpr int MultiFieldHeight = 96;
     bool ok = true;
 
     ArtCanvas field(FieldWidth, FieldHeight, Panel);
     EditField(field, FieldWidth, FieldHeight);
     ok = field.WriteColour(folder, "edit_field.png") && ok;
+
+    // Text area 6,5 248 x 86; its last 13 pixels are the scroll bar's.
+    ArtCanvas multi(MultiFieldWidth, MultiFieldHeight, Panel);
+    MultiEditField(multi, MultiFieldWidth, MultiFieldHeight, 6 + 248 - 13);
+    ok = multi.WriteColour(folder, "multiedit_field.png") && ok;
 
     for (const bool hovered : {false, true})
     {

@@ -3,8 +3,11 @@
 #include "TableRowMarker.h"
 
 #include "VornUI/AssetManager.h"
+#include "VornUI/Utf8Positions.h"
+#include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornMonsterBox.h"
+#include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPanel.h"
 #include "VornUI/VornPopSideButton.h"
 #include "VornUI/VornPopUpButton.h"
@@ -16,6 +19,8 @@
 #include "VornUI/VornwxBitmapCache.h"
 
 #include <wx/stattext.h>
+
+#include <cstring>
 
 namespace
 {
@@ -57,6 +62,13 @@ private:
     const VornwxBitmapCache* skin;
 };
 
+const char* const MultiEditText =
+    "Landfall on the northern continent at 51\xC2\xB0 N. The ridge line runs east to west for some "
+    "four hundred kilometres, with snow above 3 200 m and a dry basin to its south.\n"
+    "Cloud: thin cirrus over the sea; the terminator crosses the basin at dusk.\n"
+    "Next: fly the coast at 800 m and record the river mouths, then the delta "
+    "from the south-west at first light.";
+
 const GalleryPageRegistration Registration(20, "panels", "Buttons and panels",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new PanelsPage(parent, assets);
@@ -74,6 +86,7 @@ PanelsPage::PanelsPage(wxWindow* parent, AssetManager* assetManager)
     BuildPanel();
     BuildSplitSliders();
     BuildTable();
+    BuildMultiEdit();
 }
 
 PanelsPage::~PanelsPage()
@@ -206,6 +219,58 @@ void PanelsPage::BuildSplitSliders()
     }
 }
 
+void PanelsPage::BuildMultiEdit()
+{
+    // Below the table.
+    constexpr int X = 590;
+    constexpr int Y = 502;
+    Label("Multi-line edit: wrapped text, a selection, more lines than fit", X, Y - 16, true);
+    VornEditInfo skin;
+    const wxBitmap* field = nullptr;
+    if (assets == nullptr || !assets->LoadEditWidgetCached("mui_textdialog_des_edit.sts", field, skin))
+    {
+        Label("(the multi-line edit skin could not be loaded)", X, Y, true);
+        return;
+    }
+    multiEdit = new VornMultiEdit(field, skin, X, Y, this, 541, true, &group, 0);
+    if (!multiEdit->IsCreated())
+    {
+        multiEdit->Destroy();
+        multiEdit = nullptr;
+        return;
+    }
+    group.Name(541, "multi-line edit");
+    multiEdit->SetText(MultiEditText, false);
+}
+
+void PanelsPage::ShowMultiEditSelection()
+{
+    if (multiEdit == nullptr)
+        return;
+    // The focus as the edit gets it, then a drag from "ridge" to past "west".
+    wxFocusEvent gained(wxEVT_SET_FOCUS, multiEdit->GetId());
+    gained.SetEventObject(multiEdit);
+    multiEdit->GetEventHandler()->ProcessEvent(gained);
+    const std::string text = MultiEditText;
+    const auto at = [&](const char* word, bool after) {
+        const std::size_t byte = text.find(word) + (after ? std::strlen(word) : 0);
+        int x = 0;
+        int y = 0;
+        multiEdit->IndexToScreen(utf8pos::Length(text.substr(0, byte)), x, y);
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        multiEdit->GetTextArea(left, top, width, height);
+        return wxPoint(left + x, top + y + 2);
+    };
+    const wxPoint from = at("ridge", false);
+    const wxPoint to = at("west", true);
+    SendMouse(multiEdit, wxEVT_LEFT_DOWN, from.x, from.y);
+    SendMouse(multiEdit, wxEVT_MOTION, to.x, to.y);
+    SendMouse(multiEdit, wxEVT_LEFT_UP, to.x, to.y);
+}
+
 void PanelsPage::ShowDemoStates()
 {
     if (pushes.size() == 4)
@@ -227,6 +292,7 @@ void PanelsPage::ShowDemoStates()
     if (splits.size() == 2)
         SendMouse(splits[1], wxEVT_MOTION, static_cast<int>(0.7 * 320), 6);
     ShowTableDemo();
+    ShowMultiEditSelection();
 }
 
 void PanelsPage::ShowDemoPopUps()

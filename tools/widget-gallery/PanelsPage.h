@@ -9,6 +9,7 @@
 class AssetManager;
 class TableRowMarker;
 class VornMonsterBox;
+class VornMultiEdit;
 class VornPopSideButton;
 class VornPopUpButton;
 class VornSizerButton;
@@ -22,8 +23,10 @@ class wxStaticText;
 // rest, hovered and pressed, text radio buttons with one selected, two
 // captions and a clipped caption, the pop-up and pop-side menu buttons (the
 // pop-up's menu open in the screenshot), a panel with its title bar and
-// sizer grip, two split sliders at different positions, and a table of
-// scene objects with many rows, scrolled, with its current row marked.
+// sizer grip, two split sliders at different positions, a table of
+// scene objects with many rows, scrolled, with its current row marked,
+// and a multi-line edit holding more wrapped text than it shows, with a
+// selection.
 class PanelsPage : public GalleryPage
 {
 public:
@@ -44,6 +47,9 @@ private:
     void BuildSplitSliders();
     void BuildTable();
     void ShowTableDemo();
+    void BuildMultiEdit();
+    // A selection made as the user makes it: focus, then a drag.
+    void ShowMultiEditSelection();
 
     AssetManager* assets;
     GalleryGroup group;
@@ -57,4 +63,5 @@ private:
     std::vector<VornWindowSplitSlider*> splits;
     std::unique_ptr<TableRowMarker> tableOwner;
     VornMonsterBox* table = nullptr;
+    VornMultiEdit* multiEdit = nullptr;
 };

@@ -1,5 +1,7 @@
+#include "../AssetTestSupport.h"
 #include "TextWidgetTestSupport.h"
 
+#include "VornUI/AssetManager.h"
 #include "VornUI/Utf8Positions.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMultiEdit.h"
@@ -650,6 +652,43 @@ TEST_F(VornMultiEditTest, BadSizesAndPositionsAreRefused)
     EXPECT_EQ(State(edit), (std::vector<int>{2, 0, 2}));
     Key(edit, WXK_DELETE);
     EXPECT_EQ(Text(edit), "");
+}
+
+// The shipped skin through the asset manager: the edit takes the field's
+// size and text area, and its scroll bar sits in the field's strip on the
+// field's own colour.
+TEST_F(VornMultiEditTest, ShippedSkinLoadsAndFramesTheScrollBar)
+{
+    AssetManager shipped;
+    ASSERT_TRUE(assettest::LoadShippedAssets(shipped));
+    ASSERT_TRUE(shipped.LoadColourData("vorn_colours.txt"));
+    const wxBitmap* field = nullptr;
+    VornEditInfo skin;
+    ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_textdialog_des_edit.sts", field, skin));
+    ASSERT_TRUE(field->IsOk());
+    VornMultiEdit edit(field, skin, 10, 10, frame, wxID_ANY, true, nullptr, 0);
+    ASSERT_TRUE(edit.IsCreated());
+    EXPECT_EQ(edit.GetSize(), field->GetSize());
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    edit.GetTextArea(left, top, width, height);
+    EXPECT_EQ(wxRect(left, top, width, height), wxRect(6, 5, 248 - VornMultiEdit::ScrollStrip, 86));
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "line\n";
+    edit.SetText(text, false);
+    VornMultiEditScrollBar* bar = edit.GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_LE(bar->GetPosX() + bar->GetWidth(), left + 248);
+    EXPECT_EQ(bar->GetHeight(), 86);
+    const wxBitmap drawn = Painted(&edit);
+    const wxImage fieldImage = field->ConvertToImage();
+    const wxColour under(fieldImage.GetRed(7, 6), fieldImage.GetGreen(7, 6), fieldImage.GetBlue(7, 6));
+    EXPECT_EQ(edit.GetBackgroundColour(), under);
+    EXPECT_EQ(Pixel(drawn, 1, 1), Pixel(*field, 1, 1)) << "the frame is the skin's";
 }
 
 // The whole way from the X server: key presses through the GUI library.
