@@ -5,6 +5,7 @@
 #include "VornUI/PrefixWidths.h"
 #include "VornUI/StringValChanged.h"
 #include "VornUI/TextFitting.h"
+#include "VornUI/TextKeys.h"
 #include "VornUI/Utf8Positions.h"
 #include "VornUI/VornControlGroupValue.h"
 #include "VornUI/VornEditInfo.h"
@@ -12,7 +13,6 @@
 #include "VornUI/VornTabbingMachine.h"
 #include "VornUtil/TextForms.h"
 
-#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
@@ -456,13 +456,9 @@ void VornEdit::CaretScrollStep(const std::string& working)
 
 bool VornEdit::PutOnClipboard(const std::string& working)
 {
-    if (!wxTheClipboard->Open())
-        return false;
     const int from = std::min(selStart, selEnd);
     const int to = std::max(selStart, selEnd);
-    wxTheClipboard->SetData(new wxTextDataObject(Wide(utf8pos::Mid(working, from, to - from))));
-    wxTheClipboard->Close();
-    return true;
+    return textkeys::PutText(Wide(utf8pos::Mid(working, from, to - from)));
 }
 
 void VornEdit::Copy()
@@ -483,40 +479,26 @@ void VornEdit::Cut(std::string& working)
 
 void VornEdit::Paste(std::string& working)
 {
-    if (!wxTheClipboard->Open())
+    wxString taken;
+    if (!textkeys::TakeText(taken))
         return;
-    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-    {
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data))
-        {
-            const std::string pasted = data.GetText().utf8_string();
-            if (selStart != selEnd)
-                DeleteSelection(working);
-            working = utf8pos::Insert(working, caret, pasted);
-            caret += utf8pos::Length(pasted);
-            EmptySelectionAtCaret();
-            modified = true;
-        }
-    }
-    wxTheClipboard->Close();
+    const std::string pasted = taken.utf8_string();
+    if (selStart != selEnd)
+        DeleteSelection(working);
+    working = utf8pos::Insert(working, caret, pasted);
+    caret += utf8pos::Length(pasted);
+    EmptySelectionAtCaret();
+    modified = true;
 }
 
 void VornEdit::LocalChar(wxKeyEvent& event)
 {
     if (!IsEditable() || !GetEnabled())
         return;
-    long code = event.GetKeyCode();
-    // Special keys (arrows, function keys) carry no character.
-    long character = event.GetUnicodeKey() != WXK_NONE ? static_cast<long>(event.GetUnicodeKey())
-                                                       : (code < 256 ? code : 0);
-    bool control = event.ControlDown();
-    // Control with a letter may arrive as the control code 1 to 26.
-    if (code >= 1 && code <= 26 && code != WXK_BACK && code != WXK_TAB && code != WXK_RETURN)
-    {
-        character = code = 'a' + code - 1;
-        control = true;
-    }
+    const textkeys::Typed typed = textkeys::Read(event);
+    const long code = typed.code;
+    const long character = typed.character;
+    const bool control = typed.control;
     if (code == WXK_TAB)
         return;
     std::string working = text;

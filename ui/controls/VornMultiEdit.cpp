@@ -1,13 +1,13 @@
 #include "VornUI/VornMultiEdit.h"
 
 #include "VornUI/StringValChanged.h"
+#include "VornUI/TextKeys.h"
 #include "VornUI/Utf8Positions.h"
 #include "VornUI/VornControlGroup.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMultiEditScrollBar.h"
 #include "VornUI/VornTabbingMachine.h"
 
-#include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
@@ -430,42 +430,25 @@ void VornMultiEdit::Backspace()
 
 bool VornMultiEdit::CopySelection()
 {
-    if (!HasSelection() || !wxTheClipboard->Open())
-        return false;
-    const bool copied = wxTheClipboard->SetData(
-        new wxTextDataObject(text.Mid(static_cast<size_t>(selStart), static_cast<size_t>(selEnd - selStart))));
-    wxTheClipboard->Close();
-    return copied;
+    return HasSelection()
+           && textkeys::PutText(text.Mid(static_cast<size_t>(selStart), static_cast<size_t>(selEnd - selStart)));
 }
 
 void VornMultiEdit::Paste()
 {
-    if (!wxTheClipboard->Open())
-        return;
-    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-    {
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data))
-            ReplaceSelection(data.GetText());
-    }
-    wxTheClipboard->Close();
+    wxString pasted;
+    if (textkeys::TakeText(pasted))
+        ReplaceSelection(pasted);
 }
 
 void VornMultiEdit::LocalChar(wxKeyEvent& event)
 {
     if (!IsEditable() || !GetEnabled())
         return;
-    long code = event.GetKeyCode();
-    // Special keys (arrows, function keys) carry no character.
-    long character = event.GetUnicodeKey() != WXK_NONE ? static_cast<long>(event.GetUnicodeKey())
-                                                       : (code < 256 ? code : 0);
-    bool control = event.ControlDown();
-    // Control with a letter may arrive as the control code 1 to 26.
-    if (code >= 1 && code <= 26 && code != WXK_BACK && code != WXK_TAB && code != WXK_RETURN)
-    {
-        character = code = 'a' + code - 1;
-        control = true;
-    }
+    const textkeys::Typed typed = textkeys::Read(event);
+    const long code = typed.code;
+    const long character = typed.character;
+    const bool control = typed.control;
     if (code == WXK_TAB)
         return;
     if (code == WXK_BACK)
