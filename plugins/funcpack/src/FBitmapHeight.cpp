@@ -6,6 +6,7 @@
 
 #include "HeightFileLoading.h"
 #include "ImagePlacement.h"
+#include "LocateFile.h"
 #include "ValueOps.h"
 #include "VornCore/BitmapManager.h"
 #include "VornCore/FunContext.h"
@@ -192,8 +193,8 @@ void FBitmapHeight::ReleaseHeights()
 
 bool FBitmapHeight::LoadImageHeights(std::string& path)
 {
-    const std::string resolved = BitmapManager::ResolvePath(path);
-    if (resolved.empty())
+    std::string resolved;
+    if (!LocateFile(path, resolved, true))
         return false;
     float* data = nullptr;
     int w = 0;

@@ -3,7 +3,7 @@
 #include "ElevationFiles.h"
 #include "LoadDEM.h"
 #include "LoadSTDSDEM.h"
-#include "VornCore/BitmapManager.h"
+#include "LocateFile.h"
 #include "VornUtil/NameHelpers.h"
 
 std::string HeightFileExtension(const std::string& name)
@@ -35,12 +35,10 @@ bool LoadElevationFile(std::string& path, HeightGrid& grid)
         ReportElevationFailure("Cannot handle File [" + path + "]");
         return false;
     }
-    const std::string resolved = BitmapManager::ResolvePath(path);
-    if (resolved.empty())
-    {
-        ReportElevationFailure("Unable to open the file " + path);
+    std::string resolved;
+    // Not found anywhere: the locate dialog was the user's message.
+    if (!LocateFile(path, resolved, true))
         return false;
-    }
     const bool read = kind == ElevationFileKind::Dem ? LoadDEM(resolved, grid) : LoadSTDSDEM(resolved, grid);
     if (read)
         path = resolved;

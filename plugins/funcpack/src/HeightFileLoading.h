@@ -21,9 +21,9 @@ std::string HeightFileExtension(const std::string& name);
 
 ElevationFileKind ElevationFileKindOf(const std::string& name);
 
-// Finds the DEM or SDTS file (as given, beside the current planet file, or
-// by a case-insensitive match of its name) and reads it into grid. Every
-// failure (not found, unreadable, damaged, not an elevation file) is told to
-// the user; path is never emptied, so the planet keeps the reference. On
-// success path becomes the resolved file.
+// Locates the DEM or SDTS file (asking the user when it is nowhere to be
+// found) and reads it into grid. Every failure is told to the user: a file
+// not found by the locate dialog, a damaged or unreadable one by its reader,
+// another kind by "Cannot handle File". path is never emptied, so the planet
+// keeps the reference. On success path becomes the located file.
 bool LoadElevationFile(std::string& path, HeightGrid& grid);

@@ -237,23 +237,47 @@ TEST_F(FBitmapHeightTest, FilesThatCannotBeReadKeepTheirNameAndAreReportedOnce)
     EXPECT_EQ(node.Grid().values, nullptr);
     node.PostLoad(nullptr);
     node.Update(FBitmapHeight::FileName, Base());
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "File Load Error: Could not load file [" + missing + "],  assuming a blank state.");
+    // Every reload asks for the file; the failure is told once.
+    const std::string ask = "Couldn't find file: Please locate the file " + missing;
+    const std::string failed = "File Load Error: Could not load file [" + missing + "],  assuming a blank state.";
+    EXPECT_EQ(Messages(), (std::vector<std::string>{ask, failed, ask, ask}));
 
     // A damaged elevation file is told by its reader; the name stays.
     const std::string dem = folder.Write("terrain.DEM", "not an elevation model");
     SetFile(node, dem);
-    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages().size(), 5u);
     EXPECT_EQ(node.GetParam(FBitmapHeight::FileName)->GetString(Base()), dem);
     EXPECT_EQ(node.Grid().values, nullptr);
     SetFile(node, "abc");
-    ASSERT_EQ(Messages().size(), 3u);
-    EXPECT_EQ(Messages()[2], "FBITMAPHEIGHT: File Load Error: Cannot handle File [abc]");
+    ASSERT_EQ(Messages().size(), 6u);
+    EXPECT_EQ(Messages()[5], "FBITMAPHEIGHT: File Load Error: Cannot handle File [abc]");
     EXPECT_EQ(HeightFileKindOf("x.tiff"), HeightFileKind::Image);
     EXPECT_EQ(HeightFileKindOf("x.nope"), HeightFileKind::None);
     EXPECT_EQ(HeightFileKindOf("x.TIF"), HeightFileKind::Image);
     EXPECT_EQ(HeightFileKindOf("a.ddf"), HeightFileKind::Sdts);
     EXPECT_EQ(HeightFileKindOf("a.dem"), HeightFileKind::Dem);
+}
+
+TEST_F(FBitmapHeightTest, AFileTheUserLocatesBecomesTheNodesFileName)
+{
+    const double corners[8] = {0, 0, 0, 700, 700, 700, 700, 0};
+    const std::string moved = folder.Write("moved.dem", ElevationFixtures::UsgsDem(corners, {{0.0, 0.0, {3, 4}}}, true));
+    const std::string picture = Uniform("moved.png", 30, 60, 90, 2, 2);
+    const std::pair<std::string, std::string> files[] = {
+        {"/old/disk/peak.dem", moved},
+        {"/old/disk/peak.png", picture},
+    };
+    for (const auto& [stored, chosen] : files)
+    {
+        FBitmapHeight node;
+        node.GetParam(FBitmapHeight::FileName)->Set(stored, Base());
+        ui.QueueFileChoice(chosen);
+        node.PostLoad(nullptr);
+        EXPECT_EQ(node.GetParam(FBitmapHeight::FileName)->GetString(Base()), chosen) << stored;
+        EXPECT_EQ(node.Grid().width, 2) << stored;
+        ASSERT_FALSE(ui.FileDialogs().empty());
+        EXPECT_EQ(ui.FileDialogs().back().info.defaultFile, stored.substr(stored.rfind('/') + 1));
+    }
 }
 
 TEST_F(FBitmapHeightTest, CopiesTakeAGridReadFromAFileWithoutReadingItAgain)

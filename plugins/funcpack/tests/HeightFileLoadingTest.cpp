@@ -53,7 +53,6 @@ TEST(HeightFileLoading, FindsReadsAndKeepsTheNameOnFailure)
     };
     folder.Write("broken.dem", "not a DEM");
     const Case failures[] = {
-        {folder.File("gone.dem"), "Unable to open the file " + folder.File("gone.dem")},
         {folder.File("broken.dem"),
          "The DEM file is damaged: it ends before its file name.\n" + folder.File("broken.dem")},
         {folder.File("TESTLDEF.DDF"), "Unable to open the file "},
@@ -70,5 +69,13 @@ TEST(HeightFileLoading, FindsReadsAndKeepsTheNameOnFailure)
         EXPECT_EQ(ui.Dialogs().back().info.message, c.message);
         EXPECT_EQ(ui.Dialogs().back().info.title, "Couldn't load file");
     }
+
+    // Nowhere to be found: the user is asked, and cancelling keeps the name.
+    std::string gone = folder.File("gone.dem");
+    HeightGrid none;
+    EXPECT_FALSE(LoadElevationFile(gone, none));
+    EXPECT_EQ(gone, folder.File("gone.dem"));
+    EXPECT_EQ(ui.Dialogs().back().info.message, "Please locate the file " + gone);
+    EXPECT_EQ(ui.FileDialogs().size(), 1u);
 }
 } // namespace
