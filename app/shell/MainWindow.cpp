@@ -17,6 +17,7 @@
 #include "shell/VornRRHQ.h"
 #include "shell/WindowLayout.h"
 #include "view/MainGLWindow.h"
+#include "view/VornCameraNavigation.h"
 
 namespace
 {
@@ -295,8 +296,9 @@ void MainWindow::IdleStep(wxIdleEvent& event)
     }
     lastMouseX = mouse.x;
     lastMouseY = mouse.y;
-    // Camera-path recording and playback, the ground clamp and the modes'
-    // idle hints join here with navigation and the browse and edit panels.
+    // Camera-path recording and playback and the modes' idle hints join
+    // here with the camera path and the browse and edit panels.
+    KeepCameraAboveGround();
     if (view != nullptr)
     {
         view->Paint();

@@ -7,6 +7,7 @@
 #include <wx/gdicmn.h>
 
 class Bitmap;
+class Core;
 class MainAppWindow;
 class MainClientWindow;
 class MainGLWindow;
@@ -18,6 +19,7 @@ class VornWindowKeyEvent;
 class wxCursor;
 class wxDC;
 class wxIdleEvent;
+class wxKeyEvent;
 class wxMenuBar;
 struct WindowLayout;
 
@@ -113,6 +115,17 @@ public:
     int SetNavMode(int mode);
     int GetNavMode() const;
     void ResetNavMode();
+    // The navigation's speed; 0 without a view.
+    double GetNavSpeed() const;
+    void ResetNavigationKeys();
+    // Moves the current camera to that altitude above the ground.
+    void SetAltitude(Core* core, double altitude, bool level);
+    // Keys the mode managers do not use go to the view's navigation.
+    void ForwardKeyDown(wxKeyEvent& event);
+    void ForwardKeyUp(wxKeyEvent& event);
+    // The view's recording picture; answers the previous state.
+    bool SetShowRecording(bool show);
+    bool GetShowRecording() const;
     void SetRenderFrameSize(int width, int height);
     bool GrabView(Bitmap* out);
     void ClearGLToBlack();

@@ -259,10 +259,7 @@ void MainWindow::GLClientToScreen(int* x, int* y) const
 
 bool MainWindow::GetCropRect(int* x, int* y, int* width, int* height) const
 {
-    if (view == nullptr || !view->IsCropWindowShown())
-        return false;
-    view->GetCropRect(*x, *y, *width, *height);
-    return true;
+    return view != nullptr && view->GetCropRect(*x, *y, *width, *height);
 }
 
 bool MainWindow::IsCropWindowShown() const { return view != nullptr && view->IsCropWindowShown(); }
@@ -289,6 +286,46 @@ void MainWindow::ResetNavMode()
     if (view != nullptr)
         view->SetNavMode(1);
 }
+
+double MainWindow::GetNavSpeed() const
+{
+    return view != nullptr && view->GetNavigation() != nullptr ? view->GetNavigation()->GetSpeed() : 0.0;
+}
+
+void MainWindow::ResetNavigationKeys()
+{
+    if (view != nullptr)
+        view->ResetNavigationKeys();
+}
+
+void MainWindow::SetAltitude(Core* core, double altitude, bool level)
+{
+    if (view != nullptr)
+        view->SetAltitude(core, altitude, level);
+}
+
+void MainWindow::ForwardKeyDown(wxKeyEvent& event)
+{
+    if (view != nullptr)
+        view->OnKeyDown(event);
+}
+
+void MainWindow::ForwardKeyUp(wxKeyEvent& event)
+{
+    if (view != nullptr)
+        view->OnKeyUp(event);
+}
+
+bool MainWindow::SetShowRecording(bool show)
+{
+    if (view == nullptr)
+        return false;
+    const bool previous = view->GetShowRecording();
+    view->SetShowRecording(show);
+    return previous;
+}
+
+bool MainWindow::GetShowRecording() const { return view != nullptr && view->GetShowRecording(); }
 
 void MainWindow::SetRenderFrameSize(int width, int height)
 {

@@ -6,6 +6,7 @@
 #include "VornCore/Core.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornOhNo/UIServices.h"
+#include "VornUtil/Bitmap.h"
 #include "shell/AppHints.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"

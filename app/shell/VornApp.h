@@ -7,6 +7,7 @@
 
 #include "VornUI/VornControlGroup.h"
 
+class Bitmap;
 class MainWindow;
 class VornAppUIServices;
 class wxCursor;
@@ -51,8 +52,31 @@ public:
 
     int GetStartupMode() const { return startupMode; }
     void SetStartupMode(int mode) { startupMode = mode; }
+    // The edit mode's transform tool (0 none, 1 rotate, 2 translate, 3
+    // scale) and space (0 world, 1 planet surface, 2 object, 3 camera); the
+    // setters answer the previous value.
     int GetTransformTool() const { return transformTool; }
+    int SetTransformTool(int tool);
     int GetTransformSpace() const { return transformSpace; }
+    int SetTransformSpace(int space);
+
+    // Status and progress of the current mode; -1 means no progress.
+    void SetStatusText(const std::string& text, bool yield);
+    void SetProgress(float percent, bool yield);
+    void RefreshModeUI();
+    // The current mode's quick-start tutorial page (browse and edit mode).
+    void OpenQuickStartTutorial();
+
+    // A copy of the last rendered image; null before the first render.
+    Bitmap* GetLastRender() const { return lastRender.get(); }
+    // An empty bitmap keeps the previous copy.
+    void SetLastRender(const Bitmap* image);
+
+    // The 3-D view's crop window; false without a main window.
+    bool ShowCropWindow(bool show);
+    // Whether the 3-D view shows the recording picture: the program's
+    // recording state.
+    bool GetShowRecording() const;
 
     // Asks whether to save a changed planet; false when the user cancels.
     bool OfferToSaveChanges();
@@ -83,6 +107,7 @@ private:
     // Browse mode until edit mode exists.
     int startupMode = 2;
     std::string settingsPath;
+    std::unique_ptr<Bitmap> lastRender;
     int transformTool = 0;
     int transformSpace = 2;
     bool quitDone = false;

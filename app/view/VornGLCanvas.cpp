@@ -58,7 +58,8 @@ wxGLAttributes VornGLCanvas::Attributes()
 VornGLCanvas::VornGLCanvas(wxWindow* parent, int id, const wxPoint& position, const wxSize& size, long style,
                            const wxString& name)
     : wxGLCanvas(parent, Attributes(), id, position, size, style | wxWANTS_CHARS, name),
-      context(std::make_unique<wxGLContext>(this)), clockStart(Clock::now())
+      context(std::make_unique<wxGLContext>(this)), navigation(std::make_unique<VornCameraNavigation>()),
+      clockStart(Clock::now())
 {
     frameRates.fill(-1.0f);
     GiveCameraSize(CurrentCamera(), size.x, size.y);
@@ -256,7 +257,8 @@ void VornGLCanvas::Redraw()
 
 void VornGLCanvas::StepNavigation()
 {
-    // Camera navigation moves the camera here once it exists.
+    if (navigation != nullptr)
+        navigation->Step(globalCore);
 }
 
 void VornGLCanvas::OnSize(wxSizeEvent& event)
@@ -363,21 +365,14 @@ void VornGLCanvas::ComputeRenderFrame()
     guideX2 = static_cast<float>(0.5 + r);
 }
 
-void VornGLCanvas::SetPaused(bool p) { paused = p; }
-
-void VornGLCanvas::SetNavMode(int mode)
+void VornGLCanvas::SetPaused(bool p)
 {
-    navMode = mode;
-    walkMode = mode == 1 || mode == 2;
+    paused = p;
+    if (navigation != nullptr)
+        navigation->SetClockPaused(p);
 }
 
-void VornGLCanvas::ResetNavigationKeys() { keyState.fill(0); }
-
-void VornGLCanvas::ResetView() {}
-
-void VornGLCanvas::OnKeyDown(wxKeyEvent& event) { event.Skip(); }
-
-void VornGLCanvas::OnKeyUp(wxKeyEvent& event) { event.Skip(); }
+bool VornGLCanvas::IsNavigationPaused() const { return navigation != nullptr && navigation->IsClockPaused(); }
 
 void VornGLCanvas::OneTimeDisplayInit()
 {

@@ -11,9 +11,11 @@
 #include "VornUI/CGLImage.h"
 #include "VornUI/glpFont.h"
 #include "view/CropWindow.h"
+#include "view/VornCameraNavigation.h"
 
 class Bitmap;
 class Camera;
+class Core;
 
 // The OpenGL view in which the user sees the planet. It draws the sky, the
 // far objects, the lights, the planet and the scene objects of the core with
@@ -49,7 +51,9 @@ public:
     virtual void DrawGLWindows();
     virtual void DrawCrossHairs();
     virtual void ReleaseGLFont();
+    // Releases every held navigation key and stops every axis.
     virtual void ResetNavigationKeys();
+    // Stops every motion and puts the eye 10000 units above the ground, level.
     virtual void ResetView();
 
     // One frame: redraws, or shows the last frame again while paused or
@@ -65,6 +69,25 @@ public:
     void OnKeyUp(wxKeyEvent& event);
     void NoErase(wxEraseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+
+    // Mouse drags by navigation mode: walk turns the camera, flight and UFO
+    // drive the turning and forward axes by the offset from the press.
+    virtual void OnWalkDrag(wxMouseEvent& event);
+    virtual void OnWalkTwoDrag(wxMouseEvent& event);
+    virtual void OnFlightDragGentle(wxMouseEvent& event);
+    virtual void OnUFODragGentle(wxMouseEvent& event);
+    virtual void OnDragIntermediate(wxMouseEvent& event);
+    virtual void OnDragExtreme(wxMouseEvent& event);
+    // Variants no navigation mode chooses.
+    virtual void OnDragFromCentre(wxMouseEvent& event);
+    virtual void OnDragForwardToCentre(wxMouseEvent& event);
+    virtual void OnDragFullScale(wxMouseEvent& event);
+    virtual void OnDragHalfScale(wxMouseEvent& event);
+    virtual void OnDragQuarterScale(wxMouseEvent& event);
+    void DragRollPitch(int dx, int dy, bool reset);
+    void DragYawForward(int dx, int dy, bool reset);
+    void DragSetRollPitch(int a, int b);
+    void DragSetYawForward(int a, int b);
 
     void SetShowPaused(bool show) { showPaused = show; }
     bool GetShowPaused() const { return showPaused; }
@@ -83,11 +106,21 @@ public:
     void GetGuides(float& x1, float& y1, float& x2, float& y2) const;
 
     void SetPaused(bool p);
-    bool IsNavigationPaused() const { return paused; }
+    bool IsNavigationPaused() const;
+    // 1 and 2 walk, 4 to 6 flight, 8 to 10 UFO; 3 and 7 the last flight and
+    // UFO mode.
     void SetNavMode(int mode);
-    int GetNavMode() const { return navMode; }
+    // The flight modes read 3 and the UFO modes 7; 0 without a navigation.
+    int GetNavMode() const;
+    void SetAltitude(Core* core, double altitude, bool level);
+    VornCameraNavigation* GetNavigation() const { return navigation.get(); }
+    // Which navigation keys are held: W, S, A, D, Q, E, M, N.
+    const std::array<int, 8>& KeyState() const { return keyState; }
+    bool IsDragging() const { return dragging; }
+    // Debug output of the navigation's view of the world (key G).
+    void DumpStatus() const;
 
-    void GetCropRect(int& x, int& y, int& width, int& height) const;
+    bool GetCropRect(int& x, int& y, int& width, int& height) const;
     void SetCropRect(int x, int y, int width, int height);
     const CropWindow& GetCropWindow() const { return cropWindow; }
 
@@ -122,7 +155,17 @@ private:
     void DrawRecord();
     void DrawFrameRates();
     void DrawCropWindow();
-    void DragCropWindow(int mouseX, int mouseY);
+    void BeginCropDrag(wxMouseEvent& event);
+    void DragCropWindow(wxMouseEvent& event);
+    void TrackButtons(wxMouseEvent& event);
+    void DispatchDrag(wxMouseEvent& event);
+    // Flight and UFO drags by the offset from the press, scaled, with or
+    // without the dead zone; the left button sets or adds roll and pitch.
+    void OffsetDrag(wxMouseEvent& event, double scale, bool deadZone, bool setRollPitch);
+    // Ends a drag without its release (capture lost): no button stays down.
+    void EndDrag();
+    // A key the view does not bind goes on to the view's event handler.
+    void PassKeyOn(wxKeyEvent& event, bool down);
     double ElapsedMs() const;
 
     std::unique_ptr<wxGLContext> context;
@@ -137,8 +180,13 @@ private:
     bool letterboxed = false;
     int viewportX = 0;
     int viewportWidth = 0;
+    std::unique_ptr<VornCameraNavigation> navigation;
     bool walkMode = true;
-    int navMode = 1;
+    bool leftDown = false;
+    bool rightDown = false;
+    bool dragging = false;
+    wxPoint leftPress, rightPress, pressScreen, mouse, lastMouse;
+    double leftDragRoll = 0.0, leftDragPitch = 0.0, rightDragYaw = 0.0, rightDragForward = 0.0;
     CropWindow cropWindow;
     CGLImage crossHairs, recordPicture, pausedPicture;
     bool showRecording = true;
@@ -150,8 +198,8 @@ private:
     bool cropShown = false;
     int cropX, cropY, cropWidth, cropHeight;
     int cropStart[4] = {0, 0, 0, 0};
-    int cropPress[2] = {0, 0};
     bool cropDragActive = false;
+    int cropDragKind = 0;
     unsigned skyTexture = 0;
     std::vector<unsigned char> skyPixels;
     int frameCount = 0;

@@ -158,12 +158,15 @@ void VornGLCanvas::DrawFrameRates()
     glDisable(GL_TEXTURE_2D);
 }
 
-void VornGLCanvas::GetCropRect(int& x, int& y, int& width, int& height) const
+bool VornGLCanvas::GetCropRect(int& x, int& y, int& width, int& height) const
 {
+    if (!cropShown)
+        return false;
     x = cropX;
     y = cropY;
     width = cropWidth;
     height = cropHeight;
+    return true;
 }
 
 void VornGLCanvas::SetCropRect(int x, int y, int width, int height)
@@ -209,23 +212,51 @@ void VornGLCanvas::DrawCropWindow()
     cropWindow.Draw(cropX, cropY);
 }
 
-void VornGLCanvas::DragCropWindow(int mouseX, int mouseY)
+void VornGLCanvas::BeginCropDrag(wxMouseEvent& event)
 {
+    if (!event.LeftDown() || !cropShown || !cropWindow.Contains(event.GetX(), event.GetY()) ||
+        !cropWindow.OnMouse(event))
+        return;
+    if (cropWindow.IsCaptured())
+        cropDragActive = true;
+    if (cropWindow.IsResizing())
+        cropDragKind = cropWindow.IsResizingTopLeft() ? 2 : 3;
+    else if (cropWindow.IsMoving())
+        cropDragKind = 1;
+    cropStart[0] = cropX;
+    cropStart[1] = cropY;
+    cropStart[2] = cropWidth;
+    cropStart[3] = cropHeight;
+}
+
+void VornGLCanvas::DragCropWindow(wxMouseEvent& event)
+{
+    if (event.LeftUp())
+    {
+        cropWindow.OnMouse(event);
+        cropDragActive = false;
+        return;
+    }
+    if (!leftDown)
+        return;
     const int viewW = ViewWidth();
     const int viewH = ViewHeight();
-    int dx = mouseX - cropPress[0];
-    int dy = mouseY - cropPress[1];
     int minW = CropWindow::MinimumSize;
     int minH = CropWindow::MinimumSize;
     cropWindow.GetMinSize(minW, minH);
     minW = std::min(minW, viewW);
     minH = std::min(minH, viewH);
-    const int x0 = cropStart[0], y0 = cropStart[1], w0 = cropStart[2], h0 = cropStart[3];
-    int x = std::max(x0, 0);
-    int y = std::max(y0, 0);
+    const int x0 = std::max(cropStart[0], 0);
+    const int y0 = std::max(cropStart[1], 0);
+    const int w0 = cropStart[2];
+    const int h0 = cropStart[3];
+    int dx = event.GetX() - leftPress.x;
+    int dy = event.GetY() - leftPress.y;
+    int x = x0;
+    int y = y0;
     int width = w0;
     int height = h0;
-    switch (cropWindow.DragMode())
+    switch (cropDragKind)
     {
     case 1:
         x += dx;
@@ -259,49 +290,7 @@ void VornGLCanvas::DragCropWindow(int mouseX, int mouseY)
     SetCropRect(x, y, width, height);
     cropWindow.SetSize(width, height);
     SetInfoText(CropInfo(x, y, width, height));
-}
-
-void VornGLCanvas::OnMouseEvent(wxMouseEvent& event)
-{
-    if (event.LeftDown() && cropShown && CropWindowAllowed() && cropWindow.Contains(event.GetX(), event.GetY()))
-    {
-        if (cropWindow.OnMouse(event) && cropWindow.IsCaptured())
-        {
-            cropDragActive = true;
-            if (!HasCapture())
-                CaptureMouse();
-        }
-        cropStart[0] = cropX;
-        cropStart[1] = cropY;
-        cropStart[2] = cropWidth;
-        cropStart[3] = cropHeight;
-        cropPress[0] = event.GetX();
-        cropPress[1] = event.GetY();
-        return;
-    }
-    if (cropDragActive && event.GetEventType() == wxEVT_MOTION)
-    {
-        DragCropWindow(event.GetX(), event.GetY());
-        return;
-    }
-    if (cropDragActive && event.LeftUp())
-    {
-        cropWindow.OnMouse(event);
-        cropDragActive = false;
-        if (HasCapture())
-            ReleaseMouse();
-        return;
-    }
-    // Navigation and picking take the remaining mouse events with their own work.
-}
-
-void VornGLCanvas::OnCaptureLost(wxMouseCaptureLostEvent&)
-{
-    if (!cropDragActive)
-        return;
-    wxMouseEvent up(wxEVT_LEFT_UP);
-    cropWindow.OnMouse(up);
-    cropDragActive = false;
+    Refresh(false);
 }
 
 bool VornGLCanvas::GrabView(Bitmap& out, bool keepPerspective)

@@ -55,6 +55,27 @@ TEST(Camera, OrientationKeepsUpAndMakesAnOrthonormalFrame)
     EXPECT_NEAR((c.GetDirection() - Vec3d(0.0, 1.0, 0.0)).Length(), 0.0, 1e-12);
 }
 
+TEST(Camera, RotateTurnsTheFrameAboutAWorldAxis)
+{
+    // A quaternion (sin a x axis, cos a) turns by 2a, right-handed.
+    const double a = 0.05;
+    Camera c;
+    c.SetOrientation(Vec3d(0.0, 1.0, 0.0), Vec3d(0.0, 0.0, 1.0), nullptr);
+    c.Rotate(Quaternion(std::sin(a), 0.0, 0.0, std::cos(a)));
+    ExpectOrthonormal(c);
+    EXPECT_NEAR(c.GetDirection().z, std::sin(2.0 * a), 1e-12) << "about the right vector the view rises";
+    EXPECT_NEAR(c.GetRight().x, 1.0, 1e-12);
+    c.Rotate(Quaternion(0.0, 0.0, std::sin(a), std::cos(a)));
+    EXPECT_NEAR(c.GetRight().y, std::sin(2.0 * a), 1e-12) << "about the vertical the view turns left";
+    EXPECT_NEAR(c.GetUp().z, std::cos(2.0 * a), 1e-12);
+    // A rotation and its inverse bring the frame back.
+    const Quaternion q(0.1, -0.2, 0.3, std::sqrt(1.0 - 0.14));
+    const Vec3d d = c.GetDirection();
+    c.Rotate(q);
+    c.Rotate(Quaternion(-q.x, -q.y, -q.z, q.w));
+    EXPECT_NEAR((c.GetDirection() - d).Length(), 0.0, 1e-12);
+}
+
 TEST(Camera, RefusesValuesThatWouldPoisonTheView)
 {
     Camera c;

@@ -45,7 +45,8 @@ public:
     // A zero or non-finite quaternion changes nothing; others are stored as
     // given when already of unit length, else normalised.
     void SetRotation(const Quaternion& q);
-    // Turns the camera by a world-space rotation.
+    // Turns the camera by a world-space rotation: (sin(a/2) n, cos(a/2))
+    // turns every frame vector by a about n, right-handed.
     void Rotate(const Quaternion& q);
 
     // Recomputes what follows the parameters and raises the changed flag.

@@ -84,7 +84,22 @@ void Camera::SetRotation(const Quaternion& q)
 
 void Camera::Rotate(const Quaternion& q)
 {
-    Quaternion turned = q * rotation;
+    // The unit quaternion (sin(a/2) n, cos(a/2)) turns by a about n, right-
+    // handed; every frame vector turns in world space.
+    const Vec3d v(q.x, q.y, q.z);
+    const double s = v.Length();
+    if (!Finite(q) || !Finite(v) || !(s > 1e-300) || !std::isfinite(s))
+        return;
+    Matrix turn;
+    turn.SetAxisAngle(2.0 * std::atan2(s, q.w), v);
+    Matrix m;
+    m.SetIdentity();
+    const Vec3d rows[3] = {frame.Right() * turn, frame.Direction() * turn, frame.Up() * turn};
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            m.m[r][k] = rows[r][k];
+    Quaternion turned = m.ToQuaternion();
+    turned.Normalize();
     SetRotation(turned);
 }
 

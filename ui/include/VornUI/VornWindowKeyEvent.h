@@ -26,6 +26,10 @@ public:
     bool ShiftDown() const { return shift; }
     int GetX() const { return x; }
     int GetY() const { return y; }
+    // Set when the 3-D view passes on a key it does not bind, so that the
+    // key's receivers do not hand it back to the view.
+    bool IsFromView() const { return fromView; }
+    void SetFromView(bool flag) { fromView = flag; }
 
     // Writes the same seven values back into a native key event. The GUI
     // library fills a position the event never had from the pointer, so the
@@ -40,6 +44,7 @@ private:
     bool shift = false;
     int x = 0;
     int y = 0;
+    bool fromView = false;
 };
 
 wxDECLARE_EVENT(VORN_EVT_KEY_PRESS, VornWindowKeyEvent);

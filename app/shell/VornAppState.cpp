@@ -1,0 +1,57 @@
+// Small services through which the rest of the program reads and changes
+// the application's shared state.
+#include <utility>
+
+#include "VornUtil/Bitmap.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "shell/VornApp.h"
+
+int VornApp::SetTransformTool(int tool) { return std::exchange(transformTool, tool); }
+
+int VornApp::SetTransformSpace(int space) { return std::exchange(transformSpace, space); }
+
+void VornApp::SetStatusText(const std::string& text, bool yield)
+{
+    if (mainWindow != nullptr)
+        mainWindow->SetStatusText(text, yield);
+}
+
+void VornApp::SetProgress(float percent, bool yield)
+{
+    if (mainWindow != nullptr)
+        mainWindow->SetProgress(percent, yield);
+}
+
+void VornApp::RefreshModeUI()
+{
+    if (mainWindow != nullptr)
+        mainWindow->RefreshModeUI();
+}
+
+void VornApp::OpenQuickStartTutorial()
+{
+    if (mainWindow == nullptr)
+        return;
+    if (mainWindow->GetMode() == AM_BUI)
+        mainWindow->PostCommand(CMD_BROWSE_TUTORIAL);
+    else if (mainWindow->GetMode() == AM_MUI)
+        mainWindow->PostCommand(CMD_EDIT_TUTORIAL);
+}
+
+void VornApp::SetLastRender(const Bitmap* image)
+{
+    if (image == nullptr || !*image)
+        return;
+    lastRender = std::make_unique<Bitmap>(*image);
+}
+
+bool VornApp::ShowCropWindow(bool show)
+{
+    if (mainWindow == nullptr)
+        return false;
+    mainWindow->ShowCropWindow(show);
+    return true;
+}
+
+bool VornApp::GetShowRecording() const { return mainWindow != nullptr && mainWindow->GetShowRecording(); }

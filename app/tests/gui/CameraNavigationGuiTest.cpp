@@ -1,0 +1,374 @@
+// Navigation in the program's real 3-D view under Xvfb: keys and drags move
+// the camera the way they should, the crop window keeps to the view, the
+// wireframe switch changes the picture, and leaving the view or losing the
+// mouse stops every motion. These tests share the running program with the
+// main window's tests, which end by quitting it, so this file sorts first.
+#include <cmath>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornUI/VornWindowKeyEvent.h"
+#include "VornUtil/Bitmap.h"
+#include "shell/App.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "view/MainGLWindow.h"
+
+namespace
+{
+// Mean absolute difference of two pictures of the same size, per channel.
+double Difference(const Bitmap& a, const Bitmap& b)
+{
+    const std::size_t n = a.GetDataSize();
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += std::abs(static_cast<int>(a.GetData()[i]) - static_cast<int>(b.GetData()[i]));
+    return sum / static_cast<double>(n);
+}
+
+class ViewNavigation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        main = app->GetMainWindow();
+        ASSERT_NE(main, nullptr);
+        view = main->GetGLWindow();
+        ASSERT_NE(view, nullptr);
+        camera = globalCore->GetCurrentCamera();
+        camera->GetPosition(savedEye, nullptr);
+        savedRotation = camera->GetRotation();
+        main->GetFrame()->Raise();
+        view->SetFocus();
+        main->SetNavMode(1);
+        main->SetAltitude(globalCore, 2000.0, true);
+        EmbeddedArvelle::Pump(100);
+    }
+    void TearDown() override
+    {
+        if (view == nullptr)
+            return;
+        main->ResetNavigationKeys();
+        main->SetNavMode(1);
+        main->ShowCropWindow(false);
+        GlobalAppState.WireframeViewFlag = 0;
+        // The next tests of the program see the camera where it was.
+        camera->SetPosition(savedEye, nullptr);
+        camera->SetRotation(savedRotation);
+        camera->Invalidate();
+        EmbeddedArvelle::Pump(50);
+    }
+
+    Vec3d Eye() const
+    {
+        Vec3d p;
+        camera->GetPosition(p, globalCore->BaseFunContext());
+        return p;
+    }
+    Bitmap Grab()
+    {
+        Bitmap image(320, 240, 3, 0);
+        EXPECT_TRUE(main->GrabView(&image));
+        return image;
+    }
+    void Key(wxEventType type, int code, bool shift = false)
+    {
+        wxKeyEvent key(type);
+        key.m_keyCode = code;
+        key.SetShiftDown(shift);
+        key.SetEventObject(view);
+        view->GetEventHandler()->ProcessEvent(key);
+    }
+    void Mouse(wxEventType type, int x, int y, bool left, bool right = false)
+    {
+        wxMouseEvent event(type);
+        event.m_x = x;
+        event.m_y = y;
+        event.m_leftDown = left;
+        event.m_rightDown = right;
+        event.SetEventObject(view);
+        view->OnMouseEvent(event);
+    }
+    wxPoint ScreenPoint(int x, int y) const { return view->ClientToScreen(wxPoint(x, y)); }
+
+    VornApp* app = nullptr;
+    MainWindow* main = nullptr;
+    MainGLWindow* view = nullptr;
+    Camera* camera = nullptr;
+    Vec3d savedEye;
+    Quaternion savedRotation;
+};
+} // namespace
+
+TEST_F(ViewNavigation, RealKeysWalkTheWayTheyName)
+{
+    struct Case
+    {
+        int key;
+        int axis; // 0 along the view, 1 along the right vector, 2 up
+        double sign;
+    };
+    for (const Case& c : {Case{'w', 0, 1.0}, Case{'s', 0, -1.0}, Case{'a', 1, -1.0}, Case{'d', 1, 1.0},
+                          Case{'m', 2, 1.0}, Case{'n', 2, -1.0}})
+    {
+        // High enough to see land as well as sea, so that moving changes the picture.
+        main->SetAltitude(globalCore, 200000.0, true);
+        EmbeddedArvelle::Pump(50);
+        const Vec3d start = Eye();
+        const Vec3d along[3] = {camera->GetDirection(), camera->GetRight(), start / start.Length()};
+        const Bitmap before = Grab();
+        app->CallAfter([c] { wxUIActionSimulator().KeyDown(c.key); });
+        EmbeddedArvelle::Pump(400);
+        app->CallAfter([c] { wxUIActionSimulator().KeyUp(c.key); });
+        EmbeddedArvelle::PumpUntil([this] { return !view->GetNavigation()->AnyHeld(); }, 3000);
+        const Vec3d moved = Eye() - start;
+        EXPECT_GT(moved % along[c.axis] * c.sign, 10.0) << static_cast<char>(c.key);
+        EXPECT_FALSE(view->GetNavigation()->AnyHeld()) << static_cast<char>(c.key);
+        const double d = Difference(before, Grab());
+        EXPECT_GT(d, 0.5) << static_cast<char>(c.key);
+    }
+}
+
+TEST_F(ViewNavigation, ShiftWalksAtATenthAndTheKeyTableFollowsTheKeys)
+{
+    Key(wxEVT_KEY_DOWN, 'W', true);
+    EXPECT_TRUE(view->GetNavigation()->IsShiftDown());
+    EXPECT_EQ(view->KeyState()[0], 1);
+    // Releasing S stops the forward axis W drives too.
+    Key(wxEVT_KEY_UP, WXK_DOWN);
+    EXPECT_FALSE(view->GetNavigation()->IsHeld(VF_FORWARD));
+    EXPECT_EQ(view->KeyState()[1], 0);
+    EXPECT_FALSE(view->GetNavigation()->IsShiftDown());
+    Key(wxEVT_KEY_DOWN, WXK_LEFT);
+    EXPECT_TRUE(view->GetNavigation()->IsHeld(VF_SIDEWAYS));
+    Key(wxEVT_KEY_UP, 'a');
+    EXPECT_FALSE(view->GetNavigation()->AnyHeld());
+}
+
+TEST_F(ViewNavigation, HeldKeysSurviveFocusChangesAndTheMainWindowReleasesThem)
+{
+    Key(wxEVT_KEY_DOWN, 'W');
+    main->SetFocus();
+    EmbeddedArvelle::Pump(100);
+    main->SetGLFocus();
+    EmbeddedArvelle::Pump(100);
+    EXPECT_TRUE(view->GetNavigation()->IsHeld(VF_FORWARD));
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = 'W';
+    main->ForwardKeyUp(up);
+    EXPECT_FALSE(view->GetNavigation()->IsHeld(VF_FORWARD));
+    EXPECT_EQ(view->KeyState()[0], 0);
+}
+
+TEST_F(ViewNavigation, LeavingTheViewOrLosingTheMouseStopsEveryMotion)
+{
+    main->SetNavMode(4);
+    Key(wxEVT_KEY_DOWN, 'W');
+    EmbeddedArvelle::Pump(200);
+    Mouse(wxEVT_LEAVE_WINDOW, -5, 10, false);
+    EXPECT_FALSE(view->GetNavigation()->AnyHeld());
+    EXPECT_EQ(view->KeyState()[0], 0);
+    const Vec3d still = Eye();
+    EmbeddedArvelle::Pump(200);
+    EXPECT_LT((Eye() - still).Length(), 1e-6) << "the ship does not coast on";
+
+    // A drag whose capture is lost ends; the program is not left dragging.
+    Mouse(wxEVT_RIGHT_DOWN, 100, 100, false, true);
+    EXPECT_TRUE(view->IsDragging());
+    EXPECT_TRUE(view->HasCapture());
+    Mouse(wxEVT_MOTION, 100, 40, false, true);
+    EmbeddedArvelle::Pump(100);
+    view->ReleaseMouse();
+    wxMouseCaptureLostEvent lost(view->GetId());
+    lost.SetEventObject(view);
+    view->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_FALSE(view->GetNavigation()->IsDragging());
+    const Vec3d stopped = Eye();
+    EmbeddedArvelle::Pump(200);
+    EXPECT_LT((Eye() - stopped).Length(), 1e-6);
+    EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
+TEST_F(ViewNavigation, WalkDragTurnsTheView)
+{
+    const wxSize size = view->GetClientSize();
+    const int cx = size.x / 2;
+    const int cy = size.y / 2;
+    const Vec3d right = camera->GetRight();
+    const Vec3d up = camera->GetUp();
+    const Bitmap before = Grab();
+    app->CallAfter([this, cx, cy] {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(ScreenPoint(cx, cy));
+        mouse.MouseDown();
+    });
+    EmbeddedArvelle::Pump(100);
+    // Right and down: the view turns left about the vertical and drops.
+    for (int k = 1; k <= 10; ++k)
+    {
+        app->CallAfter([this, cx, cy, k] { wxUIActionSimulator().MouseMove(ScreenPoint(cx + 12 * k, cy + 6 * k)); });
+        EmbeddedArvelle::Pump(30);
+    }
+    app->CallAfter([] { wxUIActionSimulator().MouseUp(); });
+    EmbeddedArvelle::PumpUntil([this] { return !view->IsDragging(); }, 3000);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_FALSE(view->HasCapture());
+    const Vec3d direction = camera->GetDirection();
+    EXPECT_LT(direction % right, -0.01);
+    EXPECT_LT(direction % up, -0.005);
+    EXPECT_GT(Difference(before, Grab()), 0.5);
+}
+
+TEST_F(ViewNavigation, FlightRightDragUpwardsFliesForwardAndLeftDragRolls)
+{
+    main->SetNavMode(5);
+    EXPECT_EQ(main->GetNavMode(), 3);
+    const Vec3d start = Eye();
+    const Vec3d forward = camera->GetDirection();
+    Mouse(wxEVT_RIGHT_DOWN, 200, 200, false, true);
+    Mouse(wxEVT_MOTION, 200, 0, false, true);
+    EmbeddedArvelle::Pump(300);
+    Mouse(wxEVT_RIGHT_UP, 200, 0, false, false);
+    EXPECT_GT((Eye() - start) % forward, 1.0);
+    view->ResetNavigationKeys();
+    // Left drag to the right rolls: the right vector turns towards -up.
+    const Vec3d up = camera->GetUp();
+    Mouse(wxEVT_LEFT_DOWN, 200, 200, true);
+    Mouse(wxEVT_MOTION, 320, 200, true);
+    EmbeddedArvelle::Pump(300);
+    Mouse(wxEVT_LEFT_UP, 320, 200, false);
+    EXPECT_LT(camera->GetRight() % up, -0.01);
+}
+
+TEST_F(ViewNavigation, ModesAreReportedAsTheButtonsShowThem)
+{
+    for (int mode : {1, 2, 4, 5, 6, 8, 9, 10})
+    {
+        main->SetNavMode(mode);
+        EXPECT_EQ(main->GetNavMode(), mode <= 2 ? mode : mode <= 6 ? 3 : 7) << mode;
+    }
+    // 3 and 7 come back to the last flight and UFO speeds.
+    main->SetNavMode(5);
+    main->SetNavMode(1);
+    main->SetNavMode(3);
+    EXPECT_EQ(view->GetNavigation()->GetMode(), 5);
+    EXPECT_EQ(main->SetNavMode(1), 3);
+}
+
+TEST_F(ViewNavigation, ResetAndLevelKeys)
+{
+    camera->SetOrientation(Vec3d(0.0, 1.0, 1.0), Vec3d(1.0, 0.0, 0.0) ^ Vec3d(0.0, 1.0, 1.0), nullptr);
+    Key(wxEVT_KEY_DOWN, 'L');
+    const Vec3d vertical = Eye() / Eye().Length();
+    EXPECT_NEAR(camera->GetUp() % vertical, 1.0, 1e-9);
+    Key(wxEVT_KEY_DOWN, 'b');
+    double surface = 0.0, sea = 0.0;
+    GetAltitudes(globalCore, &surface, &sea);
+    EXPECT_NEAR(surface, 10000.0, 1e-3);
+}
+
+TEST_F(ViewNavigation, UnboundKeysGoOnMarkedAsFromTheView)
+{
+    int seen = 0;
+    bool fromView = false;
+    auto handler = [&](VornWindowKeyEvent& event) {
+        seen = event.GetKeyCode();
+        fromView = event.IsFromView();
+        event.Skip();
+    };
+    wxWindow* parent = view->GetParent();
+    parent->Bind(VORN_EVT_KEY_PRESS, handler);
+    Key(wxEVT_KEY_DOWN, 'Z');
+    parent->Unbind(VORN_EVT_KEY_PRESS, handler);
+    EXPECT_EQ(seen, 'Z');
+    EXPECT_TRUE(fromView);
+}
+
+TEST_F(ViewNavigation, CropWindowStaysInsideTheView)
+{
+    main->ShowCropWindow(true);
+    EmbeddedArvelle::Pump(100);
+    const wxSize size = view->GetClientSize();
+    int x, y, w, h;
+    ASSERT_TRUE(view->GetCropRect(x, y, w, h));
+    EXPECT_EQ(x, static_cast<int>(0.3 * size.x));
+    EXPECT_EQ(w, static_cast<int>(0.4 * size.x));
+    auto drag = [this](int fromX, int fromY, int toX, int toY) {
+        Mouse(wxEVT_LEFT_DOWN, fromX, fromY, true);
+        Mouse(wxEVT_MOTION, toX, toY, true);
+        Mouse(wxEVT_LEFT_UP, toX, toY, false);
+        view->Paint();
+    };
+    // The top-left handle dragged far past the other corner stops at the
+    // minimum size.
+    drag(x + 8, y + 8, x + w + 500, y + h + 500);
+    int x2, y2, w2, h2;
+    view->GetCropRect(x2, y2, w2, h2);
+    EXPECT_EQ(w2, CropWindow::MinimumSize);
+    EXPECT_EQ(h2, CropWindow::MinimumSize);
+    EXPECT_EQ(x2 + w2, x + w);
+    EXPECT_EQ(y2 + h2, y + h);
+    // The bottom-right handle dragged off the view keeps one pixel inside.
+    drag(x2 + w2 - 3, y2 + h2 - 3, size.x + 300, size.y + 300);
+    view->GetCropRect(x2, y2, w2, h2);
+    EXPECT_LT(x2 + w2, size.x);
+    EXPECT_LT(y2 + h2, size.y);
+    EXPECT_GE(x2 + w2, size.x - 2);
+    // Moved by its title bar towards the top-left corner: it stops at 0.
+    drag(x2 + w2 / 2, y2 + 8, x2 + w2 / 2 - 5000, y2 + 8 - 5000);
+    view->GetCropRect(x2, y2, w2, h2);
+    EXPECT_EQ(x2, 0);
+    EXPECT_EQ(y2, 0);
+    EXPECT_FALSE(view->HasCapture());
+    // A press inside but off the bar and handles drives navigation instead.
+    const Vec3d direction = camera->GetDirection();
+    Mouse(wxEVT_LEFT_DOWN, x2 + w2 / 2, y2 + h2 / 2, true);
+    EXPECT_TRUE(view->IsDragging());
+    Mouse(wxEVT_LEFT_UP, x2 + w2 / 2, y2 + h2 / 2, false);
+    EXPECT_EQ(camera->GetDirection(), direction);
+    main->ShowCropWindow(false);
+    EXPECT_FALSE(view->GetCropRect(x2, y2, w2, h2));
+}
+
+TEST_F(ViewNavigation, WireframeChangesThePictureAndBack)
+{
+    const Bitmap textured = Grab();
+    GlobalAppState.WireframeViewFlag = 1;
+    const Bitmap wire = Grab();
+    GlobalAppState.WireframeViewFlag = 0;
+    const Bitmap again = Grab();
+    EXPECT_GT(Difference(textured, wire), 5.0);
+    EXPECT_LT(Difference(textured, again), 0.5);
+}
+
+TEST_F(ViewNavigation, ApplicationStateServices)
+{
+    EXPECT_EQ(app->SetTransformTool(2), 0);
+    EXPECT_EQ(app->SetTransformTool(0), 2);
+    EXPECT_EQ(app->SetTransformSpace(3), 2);
+    EXPECT_EQ(app->GetTransformSpace(), 3);
+    app->SetTransformSpace(2);
+    EXPECT_EQ(app->GetLastRender(), nullptr);
+    Bitmap none;
+    app->SetLastRender(&none);
+    EXPECT_EQ(app->GetLastRender(), nullptr);
+    Bitmap image(4, 3, 3, 200);
+    app->SetLastRender(&image);
+    ASSERT_NE(app->GetLastRender(), nullptr);
+    EXPECT_EQ(app->GetLastRender()->GetWidth(), 4);
+    app->SetLastRender(&none);
+    EXPECT_EQ(app->GetLastRender()->GetHeight(), 3) << "an empty picture keeps the copy";
+    EXPECT_TRUE(app->ShowCropWindow(true));
+    EXPECT_TRUE(main->IsCropWindowShown());
+    app->ShowCropWindow(false);
+    EXPECT_FALSE(app->GetShowRecording());
+}
