@@ -214,57 +214,43 @@ void VornCameraNavigation::StartAccelCommand(double rate, int axis)
     Hold(c);
 }
 
-void VornCameraNavigation::StartStepVelocityCommand(double velocity, int axis)
+void VornCameraNavigation::StartVelocityCommand(double velocity, int axis, bool byStep)
 {
     HeldCommand c;
     c.axis = axis;
     c.velocity = velocity;
     c.clamp = 10.0;
-    c.scaleByStep = true;
+    c.scaleByStep = byStep;
+    c.direct = !byStep;
     Hold(c);
+}
+
+void VornCameraNavigation::StartStepVelocityCommand(double velocity, int axis)
+{
+    StartVelocityCommand(velocity, axis, true);
 }
 
 void VornCameraNavigation::StartVelocityCommand(double velocity, int axis)
 {
-    HeldCommand c;
-    c.axis = axis;
-    c.velocity = velocity;
-    c.clamp = 10.0;
-    c.direct = true;
-    Hold(c);
+    StartVelocityCommand(velocity, axis, false);
 }
 
-void VornCameraNavigation::StartForward()
+void VornCameraNavigation::StartMove(int axis, double sign)
 {
+    // Walking moves at a multiple of the step; flying accelerates.
     if (nav->IsWalkModel())
-        StartStepVelocityCommand(1.0, VF_FORWARD);
+        StartStepVelocityCommand(sign, axis);
     else
-        StartAccelCommand(0.1, VF_FORWARD);
+        StartAccelCommand(sign * 0.1, axis);
 }
 
-void VornCameraNavigation::StartBackward()
-{
-    if (nav->IsWalkModel())
-        StartStepVelocityCommand(-1.0, VF_FORWARD);
-    else
-        StartAccelCommand(-0.1, VF_FORWARD);
-}
+void VornCameraNavigation::StartForward() { StartMove(VF_FORWARD, 1.0); }
 
-void VornCameraNavigation::StartLeft()
-{
-    if (nav->IsWalkModel())
-        StartStepVelocityCommand(-1.0, VF_SIDEWAYS);
-    else
-        StartAccelCommand(-0.1, VF_SIDEWAYS);
-}
+void VornCameraNavigation::StartBackward() { StartMove(VF_FORWARD, -1.0); }
 
-void VornCameraNavigation::StartRight()
-{
-    if (nav->IsWalkModel())
-        StartStepVelocityCommand(1.0, VF_SIDEWAYS);
-    else
-        StartAccelCommand(0.1, VF_SIDEWAYS);
-}
+void VornCameraNavigation::StartLeft() { StartMove(VF_SIDEWAYS, -1.0); }
+
+void VornCameraNavigation::StartRight() { StartMove(VF_SIDEWAYS, 1.0); }
 
 void VornCameraNavigation::StartRollLeft()
 {

@@ -95,6 +95,9 @@ private:
     void StartAccelCommand(double rate, int axis);
     void StartStepVelocityCommand(double velocity, int axis);
     void StartVelocityCommand(double velocity, int axis);
+    // By step: the velocity is a multiple of the navigation step.
+    void StartVelocityCommand(double velocity, int axis, bool byStep);
+    void StartMove(int axis, double sign);
     void Hold(HeldCommand command);
     void StopAxis(int axis);
     // The current state with the camera's position, right and up.
