@@ -10,6 +10,7 @@
 
 #include "VornUI/CGLImage.h"
 #include "VornUI/glpFont.h"
+#include "VornUtil/Vec3d.h"
 #include "view/CropWindow.h"
 #include "view/VornCameraNavigation.h"
 
@@ -120,6 +121,13 @@ public:
     // Debug output of the navigation's view of the world (key G).
     void DumpStatus() const;
 
+    // Drops the object taken from the library (the edit record's moved
+    // object) under the mouse: onto the nearest scene object hit, or at the
+    // default depth between the clip planes. Always true.
+    bool DropMovedObject(wxMouseEvent& event);
+    // The depth of the last placement.
+    double GetPendingDepth() const { return pendingDepth; }
+
     bool GetCropRect(int& x, int& y, int& width, int& height) const;
     void SetCropRect(int x, int y, int width, int height);
     const CropWindow& GetCropWindow() const { return cropWindow; }
@@ -164,6 +172,9 @@ private:
     void OffsetDrag(wxMouseEvent& event, double scale, bool deadZone, bool setRollPitch);
     // Ends a drag without its release (capture lost): no button stays down.
     void EndDrag();
+    // The world point under the mouse for placing an object; sets the
+    // pending depth. False without a camera.
+    bool PlacementPoint(const wxMouseEvent& event, Vec3d& point);
     // A key the view does not bind goes on to the view's event handler.
     void PassKeyOn(wxKeyEvent& event, bool down);
     double ElapsedMs() const;
@@ -187,6 +198,7 @@ private:
     bool dragging = false;
     wxPoint leftPress, rightPress, pressScreen, mouse, lastMouse;
     double leftDragRoll = 0.0, leftDragPitch = 0.0, rightDragYaw = 0.0, rightDragForward = 0.0;
+    double pendingDepth = 0.0;
     CropWindow cropWindow;
     CGLImage crossHairs, recordPicture, pausedPicture;
     bool showRecording = true;

@@ -11,6 +11,7 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/RenderObject.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "VornUtil/Bitmap.h"
 #include "shell/App.h"
@@ -371,4 +372,33 @@ TEST_F(ViewNavigation, ApplicationStateServices)
     EXPECT_TRUE(main->IsCropWindowShown());
     app->ShowCropWindow(false);
     EXPECT_FALSE(app->GetShowRecording());
+}
+
+TEST_F(ViewNavigation, AMovedObjectDropsOntoTheGroundOrAtTheDefaultDepth)
+{
+    class Marker : public RenderObject
+    {
+    };
+    Marker marker;
+    const wxSize size = view->GetClientSize();
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.m_x = size.x / 2;
+    press.m_y = size.y / 2;
+    // Looking straight down, the drop lands on the ground under the eye.
+    const Vec3d vertical = Eye() / Eye().Length();
+    camera->SetOrientation(-vertical, camera->GetDirection(), nullptr);
+    GlobalAppState.movedObject = &marker;
+    EXPECT_TRUE(view->DropMovedObject(press));
+    EXPECT_EQ(GlobalAppState.movedObject, nullptr);
+    const Vec3d dropped = marker.Centre();
+    EXPECT_NEAR(dropped.Length(), globalCore->PlanetHeight(dropped, 1.0), 50.0);
+    EXPECT_NEAR(view->GetPendingDepth(), (dropped - Eye()).Length(), 1e-6);
+    const Matrix identity = marker.transform * marker.inverse;
+    EXPECT_NEAR(identity.m[3][0], 0.0, 1e-3);
+    // Looking up, nothing is hit: the default depth between the clip planes.
+    camera->SetOrientation(vertical, camera->GetRight(), nullptr);
+    GlobalAppState.movedObject = &marker;
+    view->DropMovedObject(press);
+    EXPECT_DOUBLE_EQ(view->GetPendingDepth(), 0.03 * camera->farClip + 0.97 * camera->nearClip);
+    EXPECT_GT(marker.Centre().Length(), Eye().Length());
 }
