@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -127,9 +128,10 @@ TEST_F(ViewNavigation, RealKeysWalkTheWayTheyName)
         const Vec3d along[3] = {camera->GetDirection(), camera->GetRight(), start / start.Length()};
         const Bitmap before = Grab();
         app->CallAfter([c] { wxUIActionSimulator().KeyDown(c.key); });
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->GetNavigation()->AnyHeld(); }, 3000));
         EmbeddedArvelle::Pump(400);
         app->CallAfter([c] { wxUIActionSimulator().KeyUp(c.key); });
-        EmbeddedArvelle::PumpUntil([this] { return !view->GetNavigation()->AnyHeld(); }, 3000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !view->GetNavigation()->AnyHeld(); }, 3000));
         const Vec3d moved = Eye() - start;
         EXPECT_GT(moved % along[c.axis] * c.sign, 10.0) << static_cast<char>(c.key);
         EXPECT_FALSE(view->GetNavigation()->AnyHeld()) << static_cast<char>(c.key);
@@ -212,15 +214,17 @@ TEST_F(ViewNavigation, WalkDragTurnsTheView)
         mouse.MouseMove(ScreenPoint(cx, cy));
         mouse.MouseDown();
     });
-    EmbeddedArvelle::Pump(100);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsDragging(); }, 3000));
     // Right and down: the view turns left about the vertical and drops.
     for (int k = 1; k <= 10; ++k)
     {
-        app->CallAfter([this, cx, cy, k] { wxUIActionSimulator().MouseMove(ScreenPoint(cx + 12 * k, cy + 6 * k)); });
+        const wxPoint to = ScreenPoint(cx + 12 * k, cy + 6 * k);
+        app->CallAfter([to] { wxUIActionSimulator().MouseMove(to); });
+        EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
         EmbeddedArvelle::Pump(30);
     }
     app->CallAfter([] { wxUIActionSimulator().MouseUp(); });
-    EmbeddedArvelle::PumpUntil([this] { return !view->IsDragging(); }, 3000);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !view->IsDragging(); }, 3000));
     EXPECT_FALSE(view->IsDragging());
     EXPECT_FALSE(view->HasCapture());
     const Vec3d direction = camera->GetDirection();
