@@ -35,6 +35,8 @@ protected:
     {
         FrameTest::SetUp();
         frame->SetSize(520, 420);
+        // A frame stretches a lone child over its client area.
+        new wxWindow(frame, wxID_ANY, wxPoint(500, 400), wxSize(4, 4));
         ShowFrame();
         VornMultiEdit* probe = Edit(100, 1);
         lineHeight = probe->GetCharHeight();
@@ -708,4 +710,62 @@ TEST_F(VornMultiEditTest, RealKeyboardTypingThroughTheDisplay)
     Pump(50);
     EXPECT_EQ(Text(edit), "ab");
     EXPECT_EQ(ClipboardText(), "\ncd");
+}
+
+// A real click on the scroll bar scrolls without taking the focus away, so
+// the selection survives.
+TEST_F(VornMultiEditTest, RealClickOnTheBarKeepsFocusAndSelection)
+{
+    VornMultiEdit* edit = Edit();
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "row " + std::to_string(i) + "\n";
+    edit->SetText(text, false);
+    frame->Raise();
+    edit->SetFocus();
+    Pump(50);
+    ASSERT_EQ(wxWindow::FindFocus(), edit);
+    Key(edit, WXK_RIGHT, WXK_NONE, wxMOD_SHIFT);
+    Key(edit, WXK_RIGHT, WXK_NONE, wxMOD_SHIFT);
+    VornMultiEditScrollBar* bar = edit->GetScrollBar();
+    ASSERT_TRUE(bar->IsShown());
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(bar->ClientToScreen(wxPoint(5, bar->GetHeight() - 5)));
+    Pump(20);
+    mouse.MouseClick();
+    Pump(50);
+    EXPECT_GT(edit->GetFirstVisibleLine(), 0.0) << "the down button scrolled";
+    EXPECT_EQ(wxWindow::FindFocus(), edit);
+    EXPECT_EQ(State(edit), (std::vector<int>{2, 0, 2}));
+}
+
+// A pasted text of many lines: the caret lands at its end in view, and
+// keys and clicks still work on it.
+TEST_F(VornMultiEditTest, LongPasteEndsInViewAndStaysEditable)
+{
+    VornMultiEdit* edit = Edit();
+    std::string longText;
+    for (int i = 0; i < 5000; ++i)
+        longText += "ab\xC3\xA9 ";
+    PutOnClipboard(longText);
+    Prime(edit, "");
+    Ctrl(edit, 'v');
+    EXPECT_EQ(Text(edit), longText);
+    EXPECT_EQ(edit->GetCaret(), 20000);
+    const int lines = edit->GetLayout().LineCount();
+    ASSERT_GT(lines, 100);
+    EXPECT_EQ(edit->GetFirstVisibleLine(), lines - 4.0) << "scrolled all the way to the caret";
+    EXPECT_DOUBLE_EQ(edit->GetScrollBar()->GetSliderVal(), 1.0);
+    Key(edit, WXK_UP, WXK_NONE, wxMOD_SHIFT);
+    int start = 0;
+    int end = 0;
+    edit->GetSelection(start, end);
+    EXPECT_EQ(end, 20000);
+    EXPECT_LT(start, end);
+    Type(edit, "x");
+    EXPECT_EQ(edit->GetLayout().LineOf(edit->GetCaret()), edit->GetLayout().LineCount() - 1);
+    Ctrl(edit, 'a');
+    Key(edit, WXK_DELETE);
+    EXPECT_EQ(Text(edit), "");
+    EXPECT_EQ(edit->GetFirstVisibleLine(), 0.0);
 }
