@@ -2,6 +2,7 @@
 
 #include "VornUI/FilterDrawing.h"
 #include "VornUI/FilterFactories.h"
+#include "VornUI/RasterConvert.h"
 #include "VornUtil/BitmapA.h"
 
 #include <wx/dc.h>
@@ -97,5 +98,22 @@ void Show(wxDC& dc, const wxBitmap& picture, bool enabled, const wxColour& backg
     Grey(image, background);
     const wxBitmap greyed(image);
     DrawWhole(dc, &greyed, 0, 0);
+}
+
+std::unique_ptr<wxBitmap> ArcImage(int w, int h, const Color& back, const Color& line, int x1, int y1, int x2,
+                                   int y2)
+{
+    wxImage image(std::max(1, w), std::max(1, h));
+    ClearwxImage(image, back);
+    auto smooth = AntiAlias(CreateFilter(image));
+    DrawArc(*smooth, x1, y1, x2, y2, CtoCA(line));
+    return std::make_unique<wxBitmap>(image);
+}
+
+wxColour Visible(const Color& colour)
+{
+    Color shown = colour;
+    shown.Clamp();
+    return CtoWxC(shown);
 }
 } // namespace painting

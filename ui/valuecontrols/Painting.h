@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Color;
 class Filter;
 class wxDC;
 class wxImage;
@@ -32,6 +33,16 @@ std::unique_ptr<Filter> Source(const BitmapA& image);
 // and framed: the picture of the thumb wheel and of the compass.
 wxBitmap WheelPicture(const BitmapA& strip, const BitmapA& overlay, const BitmapA& frame, int offset,
                       bool vertical);
+
+// A w x h picture of the background with an anti-aliased quarter ellipse
+// in the line colour joining (x1, y1) to (x2, y2): the handles and caps of
+// the range bars.
+std::unique_ptr<wxBitmap> ArcImage(int w, int h, const Color& back, const Color& line, int x1, int y1, int x2,
+                                   int y2);
+// The colour as drawn: each channel limited to 0..1 first, so that values
+// a user typed beyond the range show as the nearest colour rather than
+// wrapping round the byte.
+wxColour Visible(const Color& colour);
 
 // Copies the finished picture to the window at (0, 0); a disabled control
 // shows it greyed and sunk towards the background.

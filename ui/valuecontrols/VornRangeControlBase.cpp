@@ -2,8 +2,6 @@
 
 #include "Painting.h"
 
-#include "VornUI/FilterDrawing.h"
-#include "VornUI/FilterFactories.h"
 #include "VornUI/RasterConvert.h"
 
 #include <wx/dcmemory.h>
@@ -16,16 +14,6 @@ namespace
 {
 // A resized window keeps this far from its old centre on the dragged side.
 constexpr double CentreGap = 5.0;
-
-std::unique_ptr<wxBitmap> HandleImage(int w, int h, const Color& back, const Color& line, int x1, int y1, int x2,
-                                      int y2)
-{
-    wxImage image(std::max(1, w), std::max(1, h));
-    ClearwxImage(image, back);
-    auto smooth = AntiAlias(CreateFilter(image));
-    DrawArc(*smooth, x1, y1, x2, y2, CtoCA(line));
-    return std::make_unique<wxBitmap>(image);
-}
 } // namespace
 
 VornRangeControlBase::VornRangeControlBase(bool isVertical, const Color& line, const Color& background,
@@ -108,11 +96,11 @@ void VornRangeControlBase::MakeBlitImages()
     const int w = handleWidth;
     const int h = handleHeight;
     if (!startHandle)
-        startHandle = vertical ? HandleImage(w, h, backgroundColour, lineColour, 0, h - 1, w - 1, 0)
-                               : HandleImage(w, h, backgroundColour, lineColour, 0, 0, w - 1, h - 1);
+        startHandle = vertical ? painting::ArcImage(w, h, backgroundColour, lineColour, 0, h - 1, w - 1, 0)
+                               : painting::ArcImage(w, h, backgroundColour, lineColour, 0, 0, w - 1, h - 1);
     if (!endHandle)
-        endHandle = vertical ? HandleImage(w, h, backgroundColour, lineColour, 0, 0, w - 1, h - 1)
-                             : HandleImage(w, h, backgroundColour, lineColour, w - 1, 0, 0, h - 1);
+        endHandle = vertical ? painting::ArcImage(w, h, backgroundColour, lineColour, 0, 0, w - 1, h - 1)
+                             : painting::ArcImage(w, h, backgroundColour, lineColour, w - 1, 0, 0, h - 1);
 }
 
 void VornRangeControlBase::OnDraw(wxDC* dc)

@@ -1,0 +1,3 @@
+#include "VornUI/ColourHintCurrentHSV.h"
+
+ColourHintCurrentHSV::~ColourHintCurrentHSV() = default;

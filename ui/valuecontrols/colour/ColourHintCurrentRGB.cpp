@@ -1,0 +1,3 @@
+#include "VornUI/ColourHintCurrentRGB.h"
+
+ColourHintCurrentRGB::~ColourHintCurrentRGB() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/ColourHintHue.h"
+
+ColourHintHue::~ColourHintHue() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/ColourHintPrev.h"
+
+ColourHintPrev::~ColourHintPrev() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/ColourHintSaturation.h"
+
+ColourHintSaturation::~ColourHintSaturation() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/ColourHintValue.h"
+
+ColourHintValue::~ColourHintValue() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/GradientControlHint.h"
+
+GradientControlHint::~GradientControlHint() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/GradientHintAdd.h"
+
+GradientHintAdd::~GradientHintAdd() = default;

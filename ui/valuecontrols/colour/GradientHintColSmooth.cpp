@@ -1,0 +1,3 @@
+#include "VornUI/GradientHintColSmooth.h"
+
+GradientHintColSmooth::~GradientHintColSmooth() = default;

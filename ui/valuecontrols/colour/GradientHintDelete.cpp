@@ -1,0 +1,3 @@
+#include "VornUI/GradientHintDelete.h"
+
+GradientHintDelete::~GradientHintDelete() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/GradientHintMove.h"
+
+GradientHintMove::~GradientHintMove() = default;

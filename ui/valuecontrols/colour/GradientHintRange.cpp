@@ -1,0 +1,3 @@
+#include "VornUI/GradientHintRange.h"
+
+GradientHintRange::~GradientHintRange() = default;

@@ -1,0 +1,3 @@
+#include "VornUI/GradientHintScroll.h"
+
+GradientHintScroll::~GradientHintScroll() = default;

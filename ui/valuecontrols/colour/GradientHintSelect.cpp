@@ -1,0 +1,3 @@
+#include "VornUI/GradientHintSelect.h"
+
+GradientHintSelect::~GradientHintSelect() = default;

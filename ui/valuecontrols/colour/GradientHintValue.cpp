@@ -1,0 +1,3 @@
+#include "VornUI/GradientHintValue.h"
+
+GradientHintValue::~GradientHintValue() = default;
