@@ -5,6 +5,10 @@
 #include "VornUI/MessageReceiver.h"
 #include "VornUI/VornControlHint.h"
 
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -60,4 +64,31 @@ private:
         return status == 0 && name ? std::string(name.get()) : std::string(typeid(hint).name());
     }
 };
+} // namespace colourtest
+
+namespace colourtest
+{
+// What the window paints through OnDraw, as an image of w x h.
+inline wxImage Painted(VornWindow* window, int w, int h)
+{
+    wxBitmap target(w, h, 24);
+    {
+        wxMemoryDC dc(target);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        window->OnDraw(&dc);
+    }
+    return target.ConvertToImage();
+}
+
+inline wxColour PixelOf(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// The largest difference of one channel between the two colours.
+inline int LevelDifference(const wxColour& a, const wxColour& b)
+{
+    return std::max({std::abs(a.Red() - b.Red()), std::abs(a.Green() - b.Green()), std::abs(a.Blue() - b.Blue())});
+}
 } // namespace colourtest

@@ -1,0 +1,3 @@
+#include "VornUI/SlugButtonGroup.h"
+
+SlugButtonGroup::~SlugButtonGroup() = default;
