@@ -38,15 +38,6 @@ const ArtColour Outline = Rgb(26, 28, 31);
 const ArtColour Glyph = Rgb(228, 231, 236);
 const ArtColour White = Rgb(255, 255, 255);
 
-// The sunken field of the edit box: a dark well with its shadow along the
-// top edge and a faint light along the bottom, as if pressed into the panel.
-void EditField(ArtCanvas& art, int w, int h)
-{
-    art.Fill(RoundedRectangle(0, 0, w, h, 4), Vertical(Rgb(22, 23, 26), Rgb(96, 100, 108), 0, h));
-    art.Fill(RoundedRectangle(1, 1, w - 1, h - 1, 3), Vertical(Rgb(26, 27, 31), Rgb(38, 40, 45), 1, h - 1));
-    art.Fill(RoundedRectangle(1, 2.5, w - 1, h - 1, 3), Vertical(Rgb(31, 33, 37), Rgb(36, 38, 42), 2, h - 1));
-}
-
 // The multi-line field: the same sunken well, taller, with an etched groove
 // down its right side that sets the scroll bar's channel off from the text.
 void MultiEditField(ArtCanvas& art, int w, int h, double grooveX)
@@ -54,17 +45,6 @@ void MultiEditField(ArtCanvas& art, int w, int h, double grooveX)
     EditField(art, w, h);
     art.Fill(Rectangle(grooveX, 4, grooveX + 1, h - 3), Rgb(21, 22, 25));
     art.Fill(Rectangle(grooveX + 1, 4, grooveX + 2, h - 3), Rgb(50, 53, 58));
-}
-
-// A raised face with a one-pixel outline, a soft vertical gradient and a
-// light top edge. The pressed face turns the gradient over.
-void RaisedFace(ArtCanvas& art, int w, int h, ArtColour top, ArtColour bottom, bool pressed)
-{
-    art.Fill(RoundedRectangle(0, 0, w, h, 4), Outline);
-    art.Fill(RoundedRectangle(1, 1, w - 1, h - 1, 3), pressed ? Vertical(bottom, top, 1, h - 1) : Vertical(top, bottom, 1, h - 1));
-    if (!pressed)
-        art.Fill(Minus(RoundedRectangle(1, 1, w - 1, h - 1, 3), RoundedRectangle(1, 2, w - 1, h - 1, 3)),
-                 Mix(top, White, 0.25));
 }
 
 void ListBoxFace(ArtCanvas& art, int w, int h, bool hovered)
@@ -98,6 +78,26 @@ void SelectionDot(ArtCanvas& art, int size)
     art.Fill(Disc(c, c, 2.8), [=](double x, double y) { return Mix(Rgb(200, 225, 255), Rgb(110, 160, 225), (x + y - 2 * c + 3) / 6); });
 }
 } // namespace
+
+// The sunken field of the edit box: a dark well with its shadow along the
+// top edge and a faint light along the bottom, as if pressed into the panel.
+void EditField(ArtCanvas& art, int w, int h)
+{
+    art.Fill(RoundedRectangle(0, 0, w, h, 4), Vertical(Rgb(22, 23, 26), Rgb(96, 100, 108), 0, h));
+    art.Fill(RoundedRectangle(1, 1, w - 1, h - 1, 3), Vertical(Rgb(26, 27, 31), Rgb(38, 40, 45), 1, h - 1));
+    art.Fill(RoundedRectangle(1, 2.5, w - 1, h - 1, 3), Vertical(Rgb(31, 33, 37), Rgb(36, 38, 42), 2, h - 1));
+}
+
+// A raised face with a one-pixel outline, a soft vertical gradient and a
+// light top edge. The pressed face turns the gradient over.
+void RaisedFace(ArtCanvas& art, int w, int h, ArtColour top, ArtColour bottom, bool pressed)
+{
+    art.Fill(RoundedRectangle(0, 0, w, h, 4), Outline);
+    art.Fill(RoundedRectangle(1, 1, w - 1, h - 1, 3), pressed ? Vertical(bottom, top, 1, h - 1) : Vertical(top, bottom, 1, h - 1));
+    if (!pressed)
+        art.Fill(Minus(RoundedRectangle(1, 1, w - 1, h - 1, 3), RoundedRectangle(1, 2, w - 1, h - 1, 3)),
+                 Mix(top, White, 0.25));
+}
 
 bool WriteTextWidgetArt(const std::string& folder)
 {

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "ArtCanvas.h"
+
 #include <string>
 
 // Writes the colour art of the edit box, the multi-line edit, list box, list
 // button and the drop-down's selection dot into folder; false after
 // reporting a failure.
 bool WriteTextWidgetArt(const std::string& folder);
+
+// The sunken field of an edit box, w x h.
+void EditField(ArtCanvas& art, int w, int h);
+// A raised face with a one-pixel outline and a vertical gradient from top
+// to bottom, turned over when pressed.
+void RaisedFace(ArtCanvas& art, int w, int h, ArtColour top, ArtColour bottom, bool pressed);

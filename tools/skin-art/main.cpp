@@ -4,6 +4,7 @@
 // text and choice widgets and of the value controls and instruments, and
 // the glyph sheet of the OpenGL view's overlay font.
 #include "ArtCanvas.h"
+#include "ColourControlArt.h"
 #include "GlyphSheet.h"
 #include "PanelWidgetArt.h"
 #include "TableArt.h"
@@ -46,7 +47,7 @@ void Usage()
     std::printf("Usage: skin-art OUTPUT_FOLDER\n"
                 "Writes the grey masks of the authored skins (PNG, white shapes on black),\n"
                 "the colour art of the text and choice widgets, the value controls,\n"
-                "instruments, labelled buttons, panel pieces and the table (PNG, with a grey _alpha\n"
+                "instruments, labelled buttons, panel pieces, the table and colour controls (PNG, with a grey _alpha\n"
                 "PNG where they are transparent) and the overlay font fontSmall0.png / fontSmall0.txt\n"
                 "(DejaVu Sans Mono) into OUTPUT_FOLDER, normally resources/Generic.\n"
                 "Needs an X display for the font (run it under xvfb-run where there is\n"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     ok = WriteValueControlArt(folder) && ok;
     ok = WritePanelWidgetArt(folder) && ok;
     ok = WriteTableArt(folder) && ok;
+    ok = WriteColourControlArt(folder) && ok;
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
     return ok ? 0 : 1;
 }
