@@ -1,7 +1,9 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/brush.h>
 #include <wx/colour.h>
+#include <wx/dcmemory.h>
 
 #include <memory>
 
@@ -43,6 +45,24 @@ std::unique_ptr<wxBitmap> ArcImage(int w, int h, const Color& back, const Color&
 // a user typed beyond the range show as the nearest colour rather than
 // wrapping round the byte.
 wxColour Visible(const Color& colour);
+
+// Draws a w x h picture, first filled with the background, through
+// draw(wxDC&) and copies it to dc at (0, 0) in one blit; nothing for an
+// empty size.
+template <class Draw>
+void Compose(wxDC& dc, int w, int h, const wxColour& background, Draw draw)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    wxBitmap picture(w, h);
+    {
+        wxMemoryDC memory(picture);
+        memory.SetBackground(wxBrush(background));
+        memory.Clear();
+        draw(memory);
+    }
+    DrawWhole(dc, &picture, 0, 0);
+}
 
 // Copies the finished picture to the window at (0, 0); a disabled control
 // shows it greyed and sunk towards the background.

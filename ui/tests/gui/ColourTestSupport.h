@@ -68,18 +68,7 @@ private:
 
 namespace colourtest
 {
-// What the window paints through OnDraw, as an image of w x h.
-inline wxImage Painted(VornWindow* window, int w, int h)
-{
-    wxBitmap target(w, h, 24);
-    {
-        wxMemoryDC dc(target);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        window->OnDraw(&dc);
-    }
-    return target.ConvertToImage();
-}
+using controltest::Painted;
 
 inline wxColour PixelOf(const wxImage& image, int x, int y)
 {

@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include <memory>
 #include <string>
@@ -130,6 +131,19 @@ inline wxColour PaintedPixel(VornWindow* window, int x, int y, int w = SkinWidth
     dc.GetPixel(x, y, &pixel);
     dc.SelectObject(wxNullBitmap);
     return pixel;
+}
+
+// What the window paints through OnDraw into a white w x h picture.
+inline wxImage Painted(VornWindow* window, int w, int h)
+{
+    wxBitmap target(w, h, 24);
+    {
+        wxMemoryDC dc(target);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        window->OnDraw(&dc);
+    }
+    return target.ConvertToImage();
 }
 
 inline int DrawnState(VornWindow* window, int x = 3, int y = 3)

@@ -23,19 +23,6 @@ wxFont CaptionFont()
     return wxFont(wxFontInfo(14).Bold().Family(wxFONTFAMILY_SWISS));
 }
 
-// What the window paints through OnDraw into a white w x h picture.
-wxImage Painted(VornWindow* window, int w, int h)
-{
-    wxBitmap target(w, h, 24);
-    {
-        wxMemoryDC dc(target);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        window->OnDraw(&dc);
-    }
-    return target.ConvertToImage();
-}
-
 // Pixels close to the colour inside [x0, x1) x [0, height).
 int CountNear(const wxImage& image, const wxColour& colour, int x0 = 0, int x1 = -1)
 {

@@ -15,7 +15,6 @@
 #include "VornUI/VornEdit.h"
 
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <cmath>
@@ -515,11 +514,7 @@ void ColourControl::OnDraw(wxDC* dc)
     if (w <= 0 || h <= 0)
         return;
     ClearDirty();
-    wxBitmap picture(w, h);
-    {
-        wxMemoryDC memory(picture);
-        memory.SetBackground(wxBrush(GetBgColour()));
-        memory.Clear();
+    painting::Compose(*dc, w, h, GetBgColour(), [&](wxDC& memory) {
         memory.SetTextForeground(GetFgColour());
         for (int row = 0; row < RowCount; ++row)
             memory.DrawText(RowLabels[row], leftMargin, RowsTop + RowStep * row + 4);
@@ -537,6 +532,5 @@ void ColourControl::OnDraw(wxDC* dc)
         memory.SetPen(wxPen(GetFgColour(), 1));
         memory.SetBrush(wxBrush(hasSelected ? painting::Visible(selected.colour) : GetBgColour()));
         memory.DrawEllipse(193, 78, 15, 15);
-    }
-    painting::DrawWhole(*dc, &picture, 0, 0);
+    });
 }

@@ -12,8 +12,6 @@
 #include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornMomentHint.h"
 
-#include <wx/dc.h>
-
 namespace
 {
 struct EditPlace
@@ -124,12 +122,7 @@ void ColourPicker::SetInitialRGB(const Color& rgbColour)
 
 void ColourPicker::OnDraw(wxDC* dc)
 {
-    int w = 0;
-    int h = 0;
-    GetClientSize(w, h);
-    dc->SetPen(wxPen(GetBgColour()));
-    dc->SetBrush(wxBrush(GetBgColour()));
-    dc->DrawRectangle(0, 0, w, h);
+    VornWindow::OnDraw(dc);
 }
 
 void ColourPicker::UpdateEdits(int first, const Color& colour)

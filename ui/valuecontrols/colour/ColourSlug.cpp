@@ -8,7 +8,6 @@
 #include "VornUI/VornMomentHint.h"
 #include "VornUtil/Gradient.h"
 
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -84,17 +83,15 @@ void ColourSlug::OnDraw(wxDC* dc)
     GetClientSize(w, h);
     if (w <= 0 || h <= 0)
         return;
-    wxBitmap picture(w, h);
-    {
-        wxMemoryDC memory(picture);
+    if (IsDirty())
+        RebuildColumns(w);
+    painting::Compose(*dc, w, h, GetBgColour(), [&](wxDC& memory) {
         const wxPen fore(GetFgColour(), 1);
         memory.SetPen(fore);
         memory.SetBrush(wxBrush(GetBgColour()));
         memory.DrawRectangle(0, 0, w, h / 2);
         memory.SetBrush(wxBrush(GetFgColour()));
         memory.DrawRectangle(0, h / 2, w, h / 2);
-        if (IsDirty())
-            RebuildColumns(w);
         for (int i = 0; i < static_cast<int>(columns.size()); ++i)
         {
             memory.SetPen(wxPen(painting::Visible(columns[i].colour), 1));
@@ -105,8 +102,7 @@ void ColourSlug::OnDraw(wxDC* dc)
         memory.DrawLine(w - 16, 0, w - 16, h - 1);
         memory.DrawLine(15, 0, w - 15, 0);
         memory.DrawLine(15, h - 1, w - 15, h - 1);
-    }
-    painting::DrawWhole(*dc, &picture, 0, 0);
+    });
 }
 
 void ColourSlug::OnMouseDownLeft()

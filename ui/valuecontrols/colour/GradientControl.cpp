@@ -6,8 +6,6 @@
 #include "VornUI/RasterConvert.h"
 #include "VornUI/VornWindowKeyEvent.h"
 
-#include <wx/dc.h>
-
 namespace
 {
 constexpr int Margin = 15;
@@ -150,12 +148,7 @@ void GradientControl::Clear()
 void GradientControl::OnDraw(wxDC* dc)
 {
     ClearDirty();
-    int w = 0;
-    int h = 0;
-    GetClientSize(w, h);
-    dc->SetPen(wxPen(GetBgColour()));
-    dc->SetBrush(wxBrush(GetBgColour()));
-    dc->DrawRectangle(0, 0, w, h);
+    VornWindow::OnDraw(dc);
 }
 
 void GradientControl::OnKeyPress(VornWindowKeyEvent& event)

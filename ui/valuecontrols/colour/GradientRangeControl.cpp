@@ -5,7 +5,6 @@
 #include "VornUI/GradientHintRange.h"
 #include "VornUI/RasterConvert.h"
 
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 
@@ -47,18 +46,13 @@ void GradientRangeControl::OnDraw(wxDC* dc)
         rightCap = painting::ArcImage(10, 10, back, fore, 9, 0, 0, 10);
     const int xl = PixelOf(displayMin);
     const int xr = PixelOf(displayMax);
-    wxBitmap picture(w, h);
-    {
-        wxMemoryDC memory(picture);
-        memory.SetBackground(wxBrush(GetBgColour()));
-        memory.Clear();
+    painting::Compose(*dc, w, h, GetBgColour(), [&](wxDC& memory) {
         memory.SetPen(wxPen(GetFgColour(), 1));
         memory.SetBrush(wxBrush(GetFgColour()));
         memory.DrawRectangle(xl, h / 2, xr - xl, h / 2);
         painting::DrawWhole(memory, leftCap.get(), xl - 9, 0);
         painting::DrawWhole(memory, rightCap.get(), xr - 1, 0);
-    }
-    painting::DrawWhole(*dc, &picture, 0, 0);
+    });
 }
 
 void GradientRangeControl::OnMouseDownLeft()

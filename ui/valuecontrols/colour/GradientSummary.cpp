@@ -8,7 +8,6 @@
 #include "VornUI/GradientHintSelect.h"
 #include "VornUtil/Gradient.h"
 
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 
@@ -48,11 +47,7 @@ void GradientSummary::OnDraw(wxDC* dc)
     if (IsDirty())
         RebuildColumns(w);
     const int usable = w - leftMargin - rightMargin;
-    wxBitmap picture(w, h);
-    {
-        wxMemoryDC memory(picture);
-        memory.SetBackground(wxBrush(GetBgColour()));
-        memory.Clear();
+    painting::Compose(*dc, w, h, GetBgColour(), [&](wxDC& memory) {
         const wxPen fore(GetFgColour(), 1);
         memory.SetPen(fore);
         memory.DrawLine(leftMargin, 0, w - rightMargin, 0);
@@ -86,8 +81,7 @@ void GradientSummary::OnDraw(wxDC* dc)
             memory.SetPen(wxPen(painting::Visible(columns[i]), 1));
             memory.DrawLine(leftMargin + i, 12, leftMargin + i, 16);
         }
-    }
-    painting::DrawWhole(*dc, &picture, 0, 0);
+    });
 }
 
 void GradientSummary::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)

@@ -4,8 +4,6 @@
 
 #include "VornUI/RasterConvert.h"
 
-#include <wx/dcmemory.h>
-
 #include <algorithm>
 
 namespace
@@ -105,11 +103,7 @@ void HueValueControl::OnDraw(wxDC* dc)
         return;
     if (IsDirty() || w != drawnWidth || h != drawnHeight || values.empty())
         Rebuild(w, h);
-    wxBitmap picture(w, h);
-    {
-        wxMemoryDC memory(picture);
-        memory.SetBackground(wxBrush(GetBgColour()));
-        memory.Clear();
+    painting::Compose(*dc, w, h, GetBgColour(), [&](wxDC& memory) {
         memory.SetPen(wxPen(GetFgColour(), 1));
         memory.DrawLine(5, 5, w - 5, 5);
         memory.DrawLine(5, h - 1, w - 5, h - 1);
@@ -141,8 +135,7 @@ void HueValueControl::OnDraw(wxDC* dc)
             memory.DrawLine(x + 3, y + 3, x + 5, y + 5);
             memory.DrawLine(x - 3, y + 3, x - 5, y + 5);
         }
-    }
-    painting::DrawWhole(*dc, &picture, 0, 0);
+    });
 }
 
 void HueValueControl::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)

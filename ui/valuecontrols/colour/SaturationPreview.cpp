@@ -2,7 +2,6 @@
 
 #include "../Painting.h"
 
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -207,11 +206,7 @@ void SaturationPreview::OnDraw(wxDC* dc)
         return;
     if (IsDirty() || strip.empty())
         RebuildStrip();
-    wxBitmap picture(w, h);
-    {
-        wxMemoryDC memory(picture);
-        memory.SetBackground(wxBrush(GetBgColour()));
-        memory.Clear();
+    painting::Compose(*dc, w, h, GetBgColour(), [&](wxDC& memory) {
         const wxPen line(GetFgColour(), 1);
         memory.SetPen(line);
         memory.SetBrush(wxBrush(painting::Visible(rgb)));
@@ -236,6 +231,5 @@ void SaturationPreview::OnDraw(wxDC* dc)
         memory.DrawLine(80, 0, 80, 120);
         memory.DrawLine(80, 0, 100, 0);
         memory.DrawLine(80, 119, 100, 119);
-    }
-    painting::DrawWhole(*dc, &picture, 0, 0);
+    });
 }
