@@ -34,6 +34,23 @@ constexpr GradientRows MakeGradientsAt()
 
 alignas(32) constexpr GradientRows GradientsAt = MakeGradientsAt();
 
+// Entries k and k + 1 of the doubled permutation in one load: the hashes
+// come in pairs (p[X], p[X + 1]; p[A], p[A + 1]; p[B], p[B + 1]).
+struct PermutationPairs
+{
+    std::uint16_t p[511];
+};
+
+constexpr PermutationPairs MakePermutationPairs()
+{
+    PermutationPairs t{};
+    for (int k = 0; k < 511; ++k)
+        t.p[k] = static_cast<std::uint16_t>(Shuffled.p[k] | Shuffled.p[k + 1] << 8);
+    return t;
+}
+
+constexpr PermutationPairs ShuffledPairs = MakePermutationPairs();
+
 template <>
 struct WideLanes<4>
 {
@@ -70,16 +87,19 @@ struct WideLanes<4>
         Cells(fx, X, x);
         Cells(fy, Y, y);
         Cells(fz, Z, z);
-        const std::uint8_t* p = Perm();
+        const std::uint16_t* pairs = ShuffledPairs.p;
         int edge[4][4];
         for (int l = 0; l < 4; ++l)
         {
-            const int A = p[X[l]] + Y[l];
-            const int B = p[X[l] + 1] + Y[l];
-            edge[0][l] = p[A] + Z[l];
-            edge[1][l] = p[B] + Z[l];
-            edge[2][l] = p[A + 1] + Z[l];
-            edge[3][l] = p[B + 1] + Z[l];
+            const int atX = pairs[X[l]];
+            const int A = (atX & 255) + Y[l];
+            const int B = (atX >> 8) + Y[l];
+            const int atA = pairs[A];
+            const int atB = pairs[B];
+            edge[0][l] = (atA & 255) + Z[l];
+            edge[1][l] = (atB & 255) + Z[l];
+            edge[2][l] = (atA >> 8) + Z[l];
+            edge[3][l] = (atB >> 8) + Z[l];
         }
         for (int c = 0; c < 8; ++c)
         {

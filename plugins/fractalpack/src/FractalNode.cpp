@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -639,6 +640,15 @@ void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const
     const bool fixed = GetNodeFlag() != 0;
     const double fixedFootprint = FixedFootprint();
     const bool single = nx == 1 && ny == 1;
+    // Neighbours mostly share their feature size and footprint: the divisions
+    // and the logarithm of the last element are reused for the same bits.
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    bool sized = false;
+    Vec4d lastSize(0.0);
+    double lastInv = 0.0;
+    bool logged = false;
+    double lastFootprint = 0.0;
+    double lastLog = 0.0;
     std::optional<double> last;
     for (int y = 0; y < ny; ++y)
     {
@@ -649,18 +659,29 @@ void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const
             if (!block[e].evaluate)
                 continue;
             const Vec4d& lf = in.lf[e];
-            double inv = 1.0 / lf.x;
-            for (int k = 1; k < domain; ++k)
-                inv = std::min(inv, 1.0 / lf[k]);
+            if (!sized || !same(lf, lastSize))
+            {
+                sized = true;
+                lastSize = lf;
+                lastInv = 1.0 / lf.x;
+                for (int k = 1; k < domain; ++k)
+                    lastInv = std::min(lastInv, 1.0 / lf[k]);
+            }
+            const double inv = lastInv;
             // Block footprints come from the scaled positions: already in feature
             // units. A lone element has no neighbours and answers its context's
             // footprint, a world length, which is scaled as a point's is.
             const double footprint = fixed    ? inv * fixedFootprint
                                      : single ? inv * block[e].dP
                                               : FunContext::FindBestdP(x, nx, y, ny, in.q.get(), block);
-            double c = footprint == 0.0
-                           ? 0.0
-                           : in.detail[e] + layout.departures.blockOctaveOffset - std::log(footprint) * octaveScale;
+            if (!logged || !same(footprint, lastFootprint))
+            {
+                logged = true;
+                lastFootprint = footprint;
+                lastLog = std::log(footprint);
+            }
+            double c = footprint == 0.0 ? 0.0
+                                        : in.detail[e] + layout.departures.blockOctaveOffset - lastLog * octaveScale;
             if (c > MaxOctaves)
                 c = MaxOctaves;
             const double count = Fade(CapBySmallestFeature(c, in.sf[e], inv));
