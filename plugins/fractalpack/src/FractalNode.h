@@ -257,6 +257,9 @@ void FractalNode::RunTile(const OctaveBlock& tile) const
     ScratchArray<double> values(stack, groups * W);
     const SpectralFactors factors = Factors();
     double most = 0.0;
+    // The smallest count in the tile, 0 where an element is not counted:
+    // below it every element needs the octave in full.
+    double fewest = n > 0 ? MaxOctaves + 1.0 : 0.0;
     for (int g = 0; g < groups; ++g)
     {
         OctaveLanes own[3] = {};
@@ -270,15 +273,19 @@ void FractalNode::RunTile(const OctaveBlock& tile) const
             const bool counted = tile.Counted(e);
             x[e] = BasisPoint<D>::From(counted ? tile.start[e] : Vec4d(0.0));
             if (!counted)
+            {
+                fewest = 0.0;
                 continue;
+            }
             const double c = tile.counts[e];
             count[l] = c;
             whole[l] = static_cast<int>(c);
-            exponent[l] = RoughnessExponent(factors, c, &tile.contexts[e]);
-            const std::array<double, 3> ownValues = tile.Own(e);
-            for (int j = 0; j < 3; ++j)
-                own[j][l] = ownValues[static_cast<std::size_t>(j)];
+            if (factors.driven)
+                exponent[l] = RoughnessExponent(factors, c, &tile.contexts[e]);
+            for (int j = 0; j < tile.numOwn; ++j)
+                own[j][l] = tile.own[static_cast<std::size_t>(j)][e];
             most = std::max(most, c);
+            fewest = std::min(fewest, c);
         }
         counts[g] = count;
         wholes[g] = whole;
@@ -287,45 +294,66 @@ void FractalNode::RunTile(const OctaveBlock& tile) const
     }
     for (int i = 0; i < most; ++i)
     {
-        tile.ForEachRunNeeding(i, [&](int first, int m) {
-            BasisBlock(*tile.basis, &x[first], &values[first], m, &tile.contexts[first]);
-        });
+        if (i < fewest)
+        {
+            BasisBlock(*tile.basis, x.get(), values.get(), n, tile.contexts);
+        }
+        else
+        {
+            tile.ForEachRunNeeding(i, [&](int first, int m) {
+                BasisBlock(*tile.basis, &x[first], &values[first], m, &tile.contexts[first]);
+            });
+        }
         const OctaveLanes octave = OctaveLanes{} + i;
         const int k = i - Rule::SpectralShift;
         const double sharedFactor = i > 0 && !factors.driven ? factors(k, 0.0) : 0.0;
-        for (int g = 0; g < groups; ++g)
+        if (i > 0 && i < static_cast<int>(fewest) && !factors.driven)
         {
-            const OctaveMask needs = octave < counts[g];
-            if (!AnyLane(needs))
-                continue;
-            OctaveLanes b;
-            std::memcpy(&b, &values[g * W], sizeof b);
-            LaneRule& r = rules[g];
-            if (i == 0)
+            // Every element takes a whole octave with the same factor.
+            const OctaveLanes f = OctaveLanes{} + sharedFactor;
+            for (int g = 0; g < groups; ++g)
             {
-                // Every lane that is counted needs octave 0; the others are never read.
-                r.First(b);
-                continue;
+                OctaveLanes b;
+                std::memcpy(&b, &values[g * W], sizeof b);
+                rules[g].Whole(b, f);
             }
-            OctaveLanes f = OctaveLanes{} + sharedFactor;
-            if (factors.driven)
-                for (int l = 0; l < W; ++l)
-                    f[l] = factors(k, exponents[g][l]);
-            const OctaveMask whole = octave < wholes[g];
-            if (AllLanes(whole))
+        }
+        else
+        {
+            for (int g = 0; g < groups; ++g)
             {
-                r.Whole(b, f);
-                continue;
+                const OctaveMask needs = octave < counts[g];
+                if (!AnyLane(needs))
+                    continue;
+                OctaveLanes b;
+                std::memcpy(&b, &values[g * W], sizeof b);
+                LaneRule& r = rules[g];
+                if (i == 0)
+                {
+                    // Every lane that is counted needs octave 0; the others are never read.
+                    r.First(b);
+                    continue;
+                }
+                OctaveLanes f = OctaveLanes{} + sharedFactor;
+                if (factors.driven)
+                    for (int l = 0; l < W; ++l)
+                        f[l] = factors(k, exponents[g][l]);
+                const OctaveMask whole = octave < wholes[g];
+                if (AllLanes(whole))
+                {
+                    r.Whole(b, f);
+                    continue;
+                }
+                LaneRule last = r;
+                last.Last(b, f, counts[g] - wholes[g]);
+                if (AnyLane(whole))
+                {
+                    LaneRule next = r;
+                    next.Whole(b, f);
+                    TakeLanes(r, next, whole);
+                }
+                TakeLanes(r, last, needs & ~whole);
             }
-            LaneRule last = r;
-            last.Last(b, f, counts[g] - wholes[g]);
-            if (AnyLane(whole))
-            {
-                LaneRule next = r;
-                next.Whole(b, f);
-                TakeLanes(r, next, whole);
-            }
-            TakeLanes(r, last, needs & ~whole);
         }
         // Elements past their last octave move along too: the step is one
         // vector kernel over the tile, and their positions are not read again.
