@@ -122,6 +122,8 @@ bool VornMultiEdit::Create(const wxBitmap* skinBitmap, VornEditInfo& info, int x
 
 void VornMultiEdit::MeasureCharHeight()
 {
+    if (GetHandle() == nullptr)
+        return;
     int w = 0;
     int h = 0;
     GetTextExtent("Ag", &w, &h);
@@ -130,7 +132,8 @@ void VornMultiEdit::MeasureCharHeight()
 
 int VornMultiEdit::TextWidth(const wxString& piece) const
 {
-    if (piece.empty())
+    // A refused edit has no window to measure with.
+    if (piece.empty() || GetHandle() == nullptr)
         return 0;
     if (piece.length() == 1)
     {

@@ -610,11 +610,19 @@ TEST_F(VornMultiEditTest, BadSizesAndPositionsAreRefused)
         EXPECT_FALSE(edit->IsCreated());
         delete edit;
     }
-    // An empty skin bitmap counts as none.
+    // An empty skin bitmap counts as none. A refused edit takes calls
+    // without harm.
     VornEditInfo skin = Skin(0, 0);
     wxBitmap empty;
     VornMultiEdit refused(&empty, skin, 0, 0, frame, wxID_ANY, true, nullptr, 0);
     EXPECT_FALSE(refused.IsCreated());
+    refused.SetFont(*wxNORMAL_FONT);
+    refused.SetText("still\nkept", true);
+    refused.UpdateCaretPos(3);
+    refused.SetScrollPos(40.0);
+    refused.CheckForScroll();
+    refused.SetEditable(false);
+    EXPECT_EQ(Text(&refused), "still\nkept");
 
     // Out-of-range positions are clamped to the text.
     VornMultiEdit* edit = Edit();
