@@ -1,8 +1,10 @@
 // Frames per second of the program's main 3-D view at 1024 x 768, for three
 // fixed cameras over the default planet: in orbit, 1 km above the ground and
-// standing on the ground. Each case first lets the planet's mesh finish its
-// detail for the camera, then times whole frames (drawing, buffer swap and
-// glFinish). Run under Xvfb with Mesa's software OpenGL.
+// standing on the ground, and for a ship flying at 300 units per second from
+// 1 km up (gentle flight, the camera moved by navigation every frame). Each
+// case first lets the planet's mesh finish its detail for the camera, then
+// times whole frames (drawing, buffer swap and glFinish). Run under Xvfb
+// with Mesa's software OpenGL.
 //
 // Counters: "fps" frames per second; "patches" and "ktris" what one frame
 // draws.
@@ -20,6 +22,7 @@
 #include "shell/VornApp.h"
 #include "terrain/PlanetMesh.h"
 #include "view/MainGLWindow.h"
+#include "view/VornCameraNavigation.h"
 
 namespace
 {
@@ -27,7 +30,8 @@ enum class Place
 {
     Orbit,
     Kilometre,
-    Ground
+    Ground,
+    Flying
 };
 
 // Puts the current camera over the default start point.
@@ -47,6 +51,7 @@ void PlaceCamera(Place place)
         camera.SetOrientation(-where, Vec3d(0.0, 0.0, 1.0), ctx);
         break;
     case Place::Kilometre:
+    case Place::Flying:
         camera.SetPosition(where * (ground + 1000.0), ctx);
         camera.SetOrientation(Vec3d(0.0, 1.0, -0.08), where, ctx);
         break;
@@ -76,6 +81,11 @@ void ViewFrames(benchmark::State& state, Place place)
     // The mesh finishes its detail for this camera first.
     for (int frame = 0; frame < 2000 && (frame == 0 || mesh.Pending() > 0); ++frame)
         view.Paint();
+    if (place == Place::Flying)
+    {
+        view.SetNavMode(4);
+        view.GetNavigation()->SetAxis(VF_FORWARD, VT_SET_VELOCITY, 300.0);
+    }
     for (auto _ : state)
     {
         view.Paint();
@@ -86,6 +96,8 @@ void ViewFrames(benchmark::State& state, Place place)
     state.counters["ktris"] = static_cast<double>(mesh.Triangles()) / 1000.0;
     const wxSize size = view.GetClientSize();
     state.SetLabel(std::to_string(size.x) + "x" + std::to_string(size.y));
+    view.ResetNavigationKeys();
+    view.SetNavMode(1);
 }
 } // namespace
 
@@ -95,3 +107,7 @@ BENCHMARK_CAPTURE(ViewFrames, one_km_above_ground, Place::Kilometre)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 BENCHMARK_CAPTURE(ViewFrames, on_the_ground, Place::Ground)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(ViewFrames, flying_from_one_km, Place::Flying)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);

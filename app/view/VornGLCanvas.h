@@ -192,7 +192,6 @@ private:
     int viewportX = 0;
     int viewportWidth = 0;
     std::unique_ptr<VornCameraNavigation> navigation;
-    bool walkMode = true;
     bool leftDown = false;
     bool rightDown = false;
     bool dragging = false;

@@ -146,7 +146,6 @@ void VornGLCanvas::SetNavMode(int mode)
     if (navigation == nullptr)
         return;
     navigation->SetMode(mode);
-    walkMode = mode == 1 || mode == 2;
 }
 
 int VornGLCanvas::GetNavMode() const
