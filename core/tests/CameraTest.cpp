@@ -76,6 +76,42 @@ TEST(Camera, RotateTurnsTheFrameAboutAWorldAxis)
     EXPECT_NEAR((c.GetDirection() - d).Length(), 0.0, 1e-12);
 }
 
+TEST(Camera, PitchHeadingAndRollAgainstTheGround)
+{
+    // On the equator at +x: up +x, east +y, north +z.
+    Camera c;
+    c.SetPosition(Vec3d(6.0e6, 0.0, 0.0), nullptr);
+    c.SetOrientation(0.0, 0.0);
+    EXPECT_NEAR((c.GetDirection() - Vec3d(0.0, 0.0, 1.0)).Length(), 0.0, 1e-12) << "heading 0 looks north";
+    EXPECT_NEAR((c.GetUp() - Vec3d(1.0, 0.0, 0.0)).Length(), 0.0, 1e-12);
+    c.SetOrientation(0.0, 0.25);
+    EXPECT_NEAR((c.GetDirection() - Vec3d(0.0, 1.0, 0.0)).Length(), 0.0, 1e-12) << "a quarter turn looks east";
+    c.SetOrientation(-1.0, 0.25);
+    EXPECT_NEAR((c.GetDirection() - Vec3d(-1.0, 0.0, 0.0)).Length(), 0.0, 1e-12) << "pitch -1 looks down";
+    EXPECT_NEAR(c.GetHeading(), 0.25, 1e-12) << "straight down the heading is the up vector's";
+    c.SetPitchRoll(0.0, 0.5);
+    EXPECT_NEAR((c.GetRight() - Vec3d(-1.0, 0.0, 0.0)).Length(), 0.0, 1e-12) << "a half roll puts right down";
+    EXPECT_NEAR(c.GetHeading(), 0.25, 1e-12);
+    ExpectOrthonormal(c);
+
+    // Anywhere, what is set reads back.
+    c.SetPosition(Vec3d(1.0e6, -2.0e6, 3.0e6), nullptr);
+    for (const double pitch : {-0.7, -0.2, 0.0, 0.4, 0.9})
+        for (const double heading : {0.0, 0.1, 0.45, 0.8})
+            for (const double roll : {-0.6, 0.0, 0.3})
+            {
+                c.SetOrientation(pitch, heading);
+                c.SetPitchRoll(pitch, roll);
+                EXPECT_NEAR(c.GetPitch(), pitch, 1e-9);
+                EXPECT_NEAR(std::remainder(c.GetHeading() - heading, 1.0), 0.0, 1e-9) << "a turn wraps";
+                EXPECT_NEAR(c.GetRoll(), roll, 1e-9);
+            }
+    const Quaternion q = c.GetRotation();
+    c.SetOrientation(NaN, 0.0);
+    c.SetPitchRoll(0.0, NaN);
+    EXPECT_EQ(c.GetRotation(), q);
+}
+
 TEST(Camera, RefusesValuesThatWouldPoisonTheView)
 {
     Camera c;

@@ -40,6 +40,20 @@ public:
     void SetOrientation(const Vec3d& direction, const Vec3d& up, FunContext* ctx);
     void SetDirection(const Vec3d& direction, const Vec3d& up);
 
+    // Attitude over the planet, against the local frame at the eye (east,
+    // north, up): pitch -1 .. 1 is -90 .. 90 degrees above the horizon,
+    // heading a fraction of a turn from north towards east, roll -1 .. 1 is
+    // -180 .. 180 degrees (positive lowers the right side). Looking straight
+    // up or down, the heading is that of the camera's up vector (down) or of
+    // its opposite (up).
+    double GetPitch() const;
+    double GetRoll() const;
+    double GetHeading() const;
+    // Level roll; the position stays. Non-finite values change nothing.
+    void SetOrientation(double pitch, double heading);
+    // The heading stays.
+    void SetPitchRoll(double pitch, double roll);
+
     // (x, y, z, w), w last.
     Quaternion GetRotation() const { return rotation; }
     // A zero or non-finite quaternion changes nothing; others are stored as

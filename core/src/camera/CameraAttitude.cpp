@@ -1,0 +1,86 @@
+// The camera's pitch, heading and roll over the planet.
+#include <algorithm>
+#include <cmath>
+
+#include "VornCore/Camera.h"
+#include "VornCore/PlanetGeometry.h"
+
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+
+struct Attitude
+{
+    double pitch; // radians
+    double heading;
+    double roll;
+};
+
+// The view direction, unrolled up and right of an attitude in a local frame.
+void AttitudeFrame(const Matrix& local, const Attitude& a, Vec3d& direction, Vec3d& up, Vec3d& right)
+{
+    const Vec3d level = local.Direction() * std::cos(a.heading) + local.Right() * std::sin(a.heading);
+    direction = level * std::cos(a.pitch) + local.Up() * std::sin(a.pitch);
+    const Vec3d up0 = level * -std::sin(a.pitch) + local.Up() * std::cos(a.pitch);
+    const Vec3d right0 = direction ^ up0;
+    up = up0 * std::cos(a.roll) + right0 * std::sin(a.roll);
+    right = right0 * std::cos(a.roll) - up0 * std::sin(a.roll);
+}
+
+Attitude Measure(const Matrix& local, const Vec3d& direction, const Vec3d& up, const Vec3d& right)
+{
+    Attitude a;
+    const double rise = std::clamp(direction % local.Up(), -1.0, 1.0);
+    a.pitch = std::asin(rise);
+    Vec3d level = direction - local.Up() * rise;
+    if (level.Length2() < 1e-18)
+        level = up * (rise < 0.0 ? 1.0 : -1.0);
+    a.heading = std::atan2(level % local.Right(), level % local.Direction());
+    Vec3d d0, up0, right0;
+    AttitudeFrame(local, Attitude{a.pitch, a.heading, 0.0}, d0, up0, right0);
+    a.roll = std::atan2(-(right % up0), right % right0);
+    return a;
+}
+
+bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+} // namespace
+
+double Camera::GetPitch() const
+{
+    return Measure(PlanetGeometry::LocalFrame(position), GetDirection(), GetUp(), GetRight()).pitch / (0.5 * Pi);
+}
+
+double Camera::GetRoll() const
+{
+    return Measure(PlanetGeometry::LocalFrame(position), GetDirection(), GetUp(), GetRight()).roll / Pi;
+}
+
+double Camera::GetHeading() const
+{
+    const double turn =
+        Measure(PlanetGeometry::LocalFrame(position), GetDirection(), GetUp(), GetRight()).heading / (2.0 * Pi);
+    return turn < 0.0 ? turn + 1.0 : turn;
+}
+
+void Camera::SetOrientation(double pitch, double heading)
+{
+    if (!Finite(pitch, heading))
+        return;
+    const Matrix local = PlanetGeometry::LocalFrame(position);
+    Vec3d direction, up, right;
+    AttitudeFrame(local, Attitude{std::clamp(pitch, -1.0, 1.0) * 0.5 * Pi, heading * 2.0 * Pi, 0.0}, direction, up,
+                  right);
+    SetOrientation(direction, up, nullptr);
+}
+
+void Camera::SetPitchRoll(double pitch, double roll)
+{
+    if (!Finite(pitch, roll))
+        return;
+    const Matrix local = PlanetGeometry::LocalFrame(position);
+    const Attitude now = Measure(local, GetDirection(), GetUp(), GetRight());
+    Vec3d direction, up, right;
+    AttitudeFrame(local, Attitude{std::clamp(pitch, -1.0, 1.0) * 0.5 * Pi, now.heading, roll * Pi}, direction, up,
+                  right);
+    SetOrientation(direction, up, nullptr);
+}
