@@ -16,6 +16,11 @@ endfunction()
 function(vorn_register_test exe labels)
   add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1)
   set_tests_properties(${exe} PROPERTIES LABELS ${labels} TIMEOUT 900)
+  # GUI suites share one display: focus and simulated input of one would
+  # reach the windows of another, so they take turns.
+  if(labels STREQUAL "gui")
+    set_tests_properties(${exe} PROPERTIES RESOURCE_LOCK display)
+  endif()
 endfunction()
 
 # vorn_test_suite(<name> LINK <targets>...) : tests/*.cpp become <name>Tests,
