@@ -113,6 +113,18 @@ protected:
         Vec3d ahead = Vec3d(0.0, 0.0, 1.0) - where * where.z;
         camera.SetOrientation(ahead, where, nullptr);
         camera.SetAspect(4.0 / 3.0, nullptr);
+        camera.farClip = 2.0e6;
+        camera.Invalidate();
+    }
+
+    // Builds every patch the camera wants and returns the drawn ones.
+    std::vector<PatchKey> Settle()
+    {
+        mesh.SetBuildBudget(std::chrono::seconds(5));
+        for (int k = 0; k < 40 && (k == 0 || mesh.Pending() > 0); ++k)
+            mesh.Update(camera, FunContext(), false);
+        EXPECT_EQ(mesh.Pending(), 0);
+        return mesh.DrawnKeys();
     }
 
     int blocks = 0;
@@ -153,11 +165,7 @@ TEST_F(PlanetMeshTest, DetailArrivesOverSeveralFramesAndIsFinestNearTheCamera)
 
 TEST_F(PlanetMeshTest, CloserGroundGetsFinerPatches)
 {
-    mesh.SetBuildBudget(std::chrono::seconds(5));
-    for (int k = 0; k < 20 && (k == 0 || mesh.Pending() > 0); ++k)
-        mesh.Update(camera, FunContext(), false);
-    ASSERT_EQ(mesh.Pending(), 0);
-    const std::vector<PatchKey> drawn = mesh.DrawnKeys();
+    const std::vector<PatchKey> drawn = Settle();
     int nearLevel = 0, farLevel = 99;
     for (const PatchKey& key : drawn)
     {
@@ -172,4 +180,94 @@ TEST_F(PlanetMeshTest, CloserGroundGetsFinerPatches)
     EXPECT_GE(nearLevel, 12);
     EXPECT_LE(farLevel, 8);
     EXPECT_GT(nearLevel, farLevel + 4);
+}
+
+TEST_F(PlanetMeshTest, DetailFollowsTheSizeOnScreen)
+{
+    // The same view on a wider image, or with more pixels allowed per step,
+    // changes how finely the ground is cut.
+    camera.imageWidth = 400;
+    const std::size_t small = Settle().size();
+    camera.imageWidth = 1600;
+    const std::size_t large = Settle().size();
+    EXPECT_GT(large, small + small / 2);
+    mesh.SetStepPixels(4.0 * PlanetMesh::DefaultStepPixels);
+    EXPECT_NEAR(static_cast<double>(Settle().size()), static_cast<double>(small), 0.25 * small);
+}
+
+TEST_F(PlanetMeshTest, GroundBeyondTheFarPlaneOrTheSeaHorizonIsNotDrawn)
+{
+    // How far ahead of the eye the farthest drawn patch begins.
+    auto farthest = [this](const std::vector<PatchKey>& keys) {
+        double most = 0.0;
+        for (const PatchKey& key : keys)
+        {
+            const Vec3d centre = CubeFaceDirection(key.face, -1.0 + (key.i + 0.5) * 2.0 / (1 << key.level),
+                                                   -1.0 + (key.j + 0.5) * 2.0 / (1 << key.level));
+            const double size = 1.5707963 * 6.0e6 / (1 << key.level);
+            most = std::max(most, (centre * 6.0e6 - camera.Position()) % camera.GetDirection() - size);
+        }
+        return most;
+    };
+    camera.farClip = 30000.0;
+    EXPECT_LT(farthest(Settle()), 30000.0);
+    camera.farClip = 2.0e6;
+    EXPECT_GT(farthest(Settle()), 1.0e6);
+
+    // A sea 20 m below the eye: its horizon is some 16 km away and the
+    // hills rise at most a few hundred metres above it, so nothing drawn
+    // lies much beyond their own horizons.
+    TerrainLook look;
+    look.seaLevel = camera.Position().Length() - look.radius - 20.0;
+    mesh.SetLook(look);
+    EXPECT_LT(farthest(Settle()), 150000.0);
+}
+
+TEST(TerrainPatch, SkirtsCoverTheGapToACoarserNeighbour)
+{
+    // Rough ground at a fine level: a patch's quarter meets the next patch
+    // of the parent's level, whose edge is a chord over every second vertex.
+    auto rough = [](FunContext* block, int nx, int ny, double* out) {
+        for (int k = 0; k < nx * ny; ++k)
+        {
+            const Vec3d& p = block[k].position;
+            out[k] = 180.0 * std::sin(p.x / 310.0) * std::cos(p.y / 270.0) + 60.0 * std::sin(p.z / 90.0);
+        }
+    };
+    TerrainLook look;
+    look.ocean = false;
+    auto build = [&](const PatchKey& key) {
+        std::vector<FunContext> samples(TerrainPatch::SampleCount);
+        TerrainPatch::FillSamples(key, look.radius, FunContext(), samples.data());
+        std::vector<double> heights(samples.size());
+        rough(samples.data(), TerrainPatch::SampleSide, TerrainPatch::SampleSide, heights.data());
+        TerrainPatch patch(key);
+        patch.Build(heights.data(), look);
+        return patch;
+    };
+    const PatchKey parent{4, 10, 300, 500};
+    const TerrainPatch fine = build(parent.Child(0));
+    const TerrainPatch coarse = build(PatchKey{4, 10, 299, 500});
+    const int N = TerrainPatch::PatchSide;
+    const int S = TerrainPatch::SkirtStart;
+    auto depth = [](const TerrainPatch& p, int top, int skirt) { return (At(p, top) - At(p, skirt)).Length(); };
+    int gaps = 0;
+    for (int t = 1; t < N; t += 2)
+    {
+        // The fine patch's low-u column against the coarse one's high-u column.
+        const int k = (t - 1) / 2;
+        const Vec3d p = At(fine, t * N);
+        const Vec3d chord = (At(coarse, k * N + N - 1) + At(coarse, (k + 1) * N + N - 1)) * 0.5;
+        const double gap = (p - chord) % (p / p.Length());
+        if (std::fabs(gap) > 1.0)
+            ++gaps;
+        if (gap > 0.0)
+            EXPECT_GE(depth(fine, t * N, S + 2 * N + t), gap) << "row " << t;
+        else
+            EXPECT_GE(std::min(depth(coarse, k * N + N - 1, S + 3 * N + k),
+                               depth(coarse, (k + 1) * N + N - 1, S + 3 * N + k + 1)),
+                      -gap)
+                << "row " << t;
+    }
+    EXPECT_GT(gaps, 4) << "the ground is rough enough to open gaps";
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include "VornCore/Camera.h"
 #include "VornCore/FunContext.h"
@@ -24,8 +27,12 @@ void PlanetMesh::SetLook(const TerrainLook& l)
     Invalidate();
 }
 
+void PlanetMesh::Forget(TerrainPatch& patch) { buffers.Release(patch.buffer, patch.bufferGeneration); }
+
 void PlanetMesh::Invalidate()
 {
+    for (auto& entry : cache)
+        Forget(*entry.second);
     cache.clear();
     drawList.clear();
     wanted.clear();
@@ -41,18 +48,25 @@ void PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunContex
 {
     constexpr int S = TerrainPatch::SampleSide;
     const int count = static_cast<int>(keys.size());
-    std::vector<FunContext> samples(static_cast<std::size_t>(count) * TerrainPatch::SampleCount);
-    std::vector<double> h(samples.size(), 0.0);
+    // The buffers stay between blocks: fresh pages for every block cost more
+    // than filling them.
+    const std::size_t total = static_cast<std::size_t>(count) * TerrainPatch::SampleCount;
+    if (samples.size() < total)
+        samples.resize(total);
+    sampleHeights.assign(total, 0.0);
     for (int n = 0; n < count; ++n)
         TerrainPatch::FillSamples(keys[n], look.radius, base, &samples[static_cast<std::size_t>(n) * TerrainPatch::SampleCount]);
     // The patches sit one under the other in one block.
-    heights(samples.data(), S, S * count, h.data());
+    heights(samples.data(), S, S * count, sampleHeights.data());
     for (int n = 0; n < count; ++n)
     {
         auto patch = std::make_unique<TerrainPatch>(keys[n]);
-        patch->Build(&h[static_cast<std::size_t>(n) * TerrainPatch::SampleCount], look);
+        patch->Build(&sampleHeights[static_cast<std::size_t>(n) * TerrainPatch::SampleCount], look);
         patch->lastUsed = frame;
-        cache[keys[n].Code()] = std::move(patch);
+        std::unique_ptr<TerrainPatch>& slot = cache[keys[n].Code()];
+        if (slot != nullptr)
+            Forget(*slot);
+        slot = std::move(patch);
     }
 }
 
@@ -62,19 +76,36 @@ bool PlanetMesh::Visible(const TerrainPatch& patch, const View& view) const
     for (const Vec3d& plane : view.planes)
         if (rel % plane < -patch.BoundRadius())
             return false;
+    if (rel % view.direction - patch.BoundRadius() > view.farDistance)
+        return false;
     // Patches wholly on the planet's far side from the eye.
     const Vec3d up = view.eye / std::max(view.eye.Length(), 1.0);
     if (view.eye.Length() > look.radius && patch.Centre() % up + patch.BoundRadius() < 0.0)
         return false;
-    return true;
+    if (view.horizon < 0.0)
+        return true;
+    // Below the horizon of the sea: the sea hides everything lower, so the
+    // patch's highest point shows only within its own horizon distance of
+    // the eye's horizon.
+    const double top = patch.TopRadius();
+    const double reach = top > view.seaRadius ? std::sqrt(top * top - view.seaRadius * view.seaRadius) : 0.0;
+    return rel.Length() - patch.BoundRadius() <= view.horizon + reach;
 }
 
 bool PlanetMesh::WantsSplit(const TerrainPatch& patch, const View& view) const
 {
     if (patch.Key().level >= MaxLevel)
         return false;
-    const double distance = std::max((patch.Centre() - view.eye).Length() - patch.BoundRadius(), 0.0);
-    return distance < detail * patch.EdgeLength(look.radius);
+    // Open sea is a smooth sphere at any level. Ground finer than the
+    // samples rises a small part of their spacing, so deep enough water
+    // hides it too.
+    const double edge = patch.EdgeLength(look.radius);
+    if (look.ocean && patch.HighestGround() < look.seaLevel - 0.05 * edge - 2.0)
+        return false;
+    // Nothing nearer than the near clip plane is seen.
+    const double distance = std::max((patch.Centre() - view.eye).Length() - patch.BoundRadius(), view.nearDistance);
+    const double step = edge / (TerrainPatch::PatchSide - 1);
+    return step * view.pixelScale > stepPixels * distance;
 }
 
 void PlanetMesh::Select(const PatchKey& key, const View& view)
@@ -113,7 +144,10 @@ void PlanetMesh::Select(const PatchKey& key, const View& view)
 void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool frozen)
 {
     ++frame;
-    if (cache.empty())
+    // A first frame shows the whole planet from the roots alone and builds
+    // nothing more, so it comes quickly.
+    const bool first = cache.empty();
+    if (first)
     {
         std::vector<PatchKey> roots;
         for (int f = 0; f < 6; ++f)
@@ -123,6 +157,13 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
     View view;
     view.eye = camera.Position();
     view.direction = camera.GetDirection();
+    view.nearDistance = std::max(camera.nearClip, 1e-3);
+    view.farDistance = camera.farClip > view.nearDistance ? camera.farClip : 1e300;
+    view.seaRadius = look.radius + look.seaLevel;
+    const double eyeRadius = view.eye.Length();
+    view.horizon = look.ocean && eyeRadius > view.seaRadius
+                       ? std::sqrt(eyeRadius * eyeRadius - view.seaRadius * view.seaRadius)
+                       : -1.0;
     const Vec3d r = camera.GetRight();
     const Vec3d u = camera.GetUp();
     const Vec3d d = camera.GetDirection();
@@ -136,7 +177,7 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
     view.planes[3] = d * hy - u;
     for (Vec3d& p : view.planes)
         p = p / p.Length();
-    view.nearDistance = camera.nearClip;
+    view.pixelScale = std::max(camera.imageWidth, 1) / std::max(camera.fx, 1e-6);
 
     const auto start = Clock::now();
     for (int pass = 0; pass < 64; ++pass)
@@ -146,7 +187,7 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
         for (int f = 0; f < 6; ++f)
             Select(PatchKey{f, 0, 0, 0}, view);
         // At least one block per frame, more while the budget lasts.
-        if (frozen || wanted.empty() || (pass > 0 && Clock::now() - start > buildBudget))
+        if (frozen || first || wanted.empty() || (pass > 0 && Clock::now() - start > buildBudget))
             break;
         std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<PatchKey> batch;
@@ -158,6 +199,10 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
         }
         BuildPatches(batch, base);
     }
+    // Nearest first, so hidden ground fails the depth test early.
+    std::sort(drawList.begin(), drawList.end(), [&view](const TerrainPatch* a, const TerrainPatch* b) {
+        return (a->Centre() - view.eye).Length2() < (b->Centre() - view.eye).Length2();
+    });
     Evict();
 }
 
@@ -169,7 +214,10 @@ void PlanetMesh::Evict()
     {
         const TerrainPatch& p = *it->second;
         if (p.Key().level > 0 && frame - p.lastUsed > KeepUnusedFrames)
+        {
+            Forget(*it->second);
             it = cache.erase(it);
+        }
         else
             ++it;
     }
@@ -188,35 +236,53 @@ std::vector<PatchKey> PlanetMesh::DrawnKeys() const
     return keys;
 }
 
-void PlanetMesh::Draw(const Vec3d& origin, bool wireframe) const
+void PlanetMesh::Draw(const Vec3d& origin, bool wireframe)
 {
     const std::vector<std::uint16_t>& indices = TerrainPatch::Indices();
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnable(GL_COLOR_MATERIAL);
     glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
     const GLfloat noSpecular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
-    glEnable(GL_NORMALIZE);
+    // Normals are unit length and the model-view only turns and moves.
+    glDisable(GL_NORMALIZE);
     if (wireframe)
         glPolygonMode(GL_FRONT, GL_LINE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glMatrixMode(GL_MODELVIEW);
-    for (const TerrainPatch* patch : drawList)
+    const bool buffered = buffers.Begin(indices);
+    const auto count = static_cast<GLsizei>(indices.size());
+    for (TerrainPatch* patch : drawList)
     {
         const Vec3d offset = patch->Centre() - origin;
-        const PatchVertex* v = patch->Vertices().data();
         glPushMatrix();
         glTranslated(offset.x, offset.y, offset.z);
-        glVertexPointer(3, GL_FLOAT, sizeof(PatchVertex), &v->x);
-        glNormalPointer(GL_FLOAT, sizeof(PatchVertex), &v->nx);
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(PatchVertex), &v->r);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+        if (buffered && buffers.Bind(patch->buffer, patch->bufferGeneration, patch->Vertices()))
+        {
+            const auto* base = static_cast<const char*>(nullptr);
+            glVertexPointer(3, GL_FLOAT, sizeof(PatchVertex), base + offsetof(PatchVertex, x));
+            glNormalPointer(GL_FLOAT, sizeof(PatchVertex), base + offsetof(PatchVertex, nx));
+            glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(PatchVertex), base + offsetof(PatchVertex, r));
+            glDrawRangeElements(GL_TRIANGLES, 0, TerrainPatch::VertexCount - 1, count, GL_UNSIGNED_SHORT, nullptr);
+        }
+        else
+        {
+            buffers.End();
+            const PatchVertex* v = patch->Vertices().data();
+            glVertexPointer(3, GL_FLOAT, sizeof(PatchVertex), &v->x);
+            glNormalPointer(GL_FLOAT, sizeof(PatchVertex), &v->nx);
+            glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(PatchVertex), &v->r);
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices.data());
+            if (buffered)
+                buffers.Begin(indices);
+        }
         glPopMatrix();
     }
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
+    if (buffered)
+        buffers.End();
+    glPopClientAttrib();
     glPopAttrib();
 }

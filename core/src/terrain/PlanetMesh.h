@@ -7,16 +7,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PatchBuffers.h"
 #include "TerrainPatch.h"
+#include "VornCore/FunContext.h"
 
 class Camera;
-class FunContext;
 
 // The planet's mesh for the 3-D view: a quadtree of patches over the six
-// cube faces, finer near the camera and coarser away from it. A patch is
-// drawn until all four of its quarters are built; missing patches are built
-// a few blocks per frame (their heights on the core's worker threads), so new
-// detail arrives over a few frames and a frame never waits for all of it.
+// cube faces, split while the step between a patch's vertices would look
+// longer on screen than a few pixels, so the ground is finer near the camera
+// and coarser away from it. A patch is drawn until all four of its quarters
+// are built; missing patches are built a few blocks per frame (their heights
+// on the core's worker threads), so new detail arrives over a few frames and
+// a frame never waits for all of it.
 class PlanetMesh
 {
 public:
@@ -25,8 +28,8 @@ public:
     using HeightBlock = std::function<void(FunContext* block, int nx, int ny, double* heights)>;
     using Clock = std::chrono::steady_clock;
 
-    // Split a patch while the camera is nearer than this many edge lengths.
-    static constexpr double DefaultDetail = 1.5;
+    // Split a patch while its vertex step would span more pixels than this.
+    static constexpr double DefaultStepPixels = 16.0;
     static constexpr int MaxLevel = 20;
     // Patches evaluated together, so a block is big enough for every worker.
     static constexpr int PatchesPerBlock = 16;
@@ -42,14 +45,15 @@ public:
     void Invalidate();
 
     // Chooses the patches to draw for the camera and, unless frozen, builds
-    // missing ones for at most the time budget (the first call also builds
+    // missing ones for at most the time budget (the first call builds only
     // the six roots, so there is always a whole planet to draw).
     void Update(const Camera& camera, const FunContext& base, bool frozen);
-    // Draws the chosen patches with vertex arrays; positions are relative to
-    // origin (the eye when drawing eye-relative).
-    void Draw(const Vec3d& origin, bool wireframe) const;
+    // Draws the chosen patches, nearest first, from buffer objects (client
+    // vertex arrays where there are none); positions are relative to origin
+    // (the eye when drawing eye-relative).
+    void Draw(const Vec3d& origin, bool wireframe);
 
-    void SetDetail(double d) { detail = d; }
+    void SetStepPixels(double pixels) { stepPixels = pixels; }
     void SetBuildBudget(std::chrono::microseconds budget) { buildBudget = budget; }
     // Patches still wanted for the last camera.
     int Pending() const { return static_cast<int>(wanted.size()); }
@@ -66,6 +70,13 @@ private:
         Vec3d planes[4];
         Vec3d direction;
         double nearDistance;
+        double farDistance;
+        // Pixels a unit length spans at unit distance.
+        double pixelScale;
+        // The sea's radius and the eye's distance to its horizon (negative
+        // when there is no sea or the eye is under it).
+        double seaRadius;
+        double horizon;
     };
 
     TerrainPatch* Find(const PatchKey& key) const;
@@ -74,13 +85,17 @@ private:
     bool Visible(const TerrainPatch& patch, const View& view) const;
     bool WantsSplit(const TerrainPatch& patch, const View& view) const;
     void Evict();
+    void Forget(TerrainPatch& patch);
 
     HeightBlock heights;
     TerrainLook look;
     std::unordered_map<std::uint64_t, std::unique_ptr<TerrainPatch>> cache;
-    std::vector<const TerrainPatch*> drawList;
+    std::vector<TerrainPatch*> drawList;
     std::vector<std::pair<double, PatchKey>> wanted;
-    double detail = DefaultDetail;
-    std::chrono::microseconds buildBudget{12000};
+    double stepPixels = DefaultStepPixels;
+    PatchBuffers buffers;
+    std::vector<FunContext> samples;
+    std::vector<double> sampleHeights;
+    std::chrono::microseconds buildBudget{8000};
     long frame = 0;
 };

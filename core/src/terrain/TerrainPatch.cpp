@@ -106,7 +106,6 @@ void TerrainPatch::Build(const double* heights, const TerrainLook& look)
     // bounding sphere stays as small as the patch.
     const int middle = (N / 2 + 1) * S + N / 2 + 1;
     centre = directions[middle] * std::max(ground[middle].Length(), look.ocean ? waterRadius : 0.0);
-    const double skirt = 0.02 * EdgeLength(look.radius) + 20.0;
 
     vertices.assign(VertexCount, PatchVertex{});
     double bound2 = 0.0;
@@ -128,10 +127,13 @@ void TerrainPatch::Build(const double* heights, const TerrainLook& look)
             const double l = n.Length();
             n = l > 0.0 && std::isfinite(l) ? n / l : up;
             const Vec3d p = wet ? up * waterRadius : ground[k];
+            topRadius = std::max(topRadius, p.Length());
+            highestGround = r == 0 && c == 0 ? h : std::max(highestGround, h);
             place(vertices[r * N + c], p, wet ? up : n, TerrainColour(h - look.seaLevel, n % up, look, wet));
         }
     // Skirts: bottom, top, left and right edges, hanging straight down.
     const int edges[4][2] = {{0, -1}, {N - 1, -1}, {-1, 0}, {-1, N - 1}};
+    const double skirt = SkirtDepth(edges);
     for (int e = 0; e < 4; ++e)
         for (int t = 0; t < N; ++t)
         {
@@ -146,6 +148,37 @@ void TerrainPatch::Build(const double* heights, const TerrainLook& look)
             v.z += static_cast<float>(down.z);
         }
     boundRadius = std::sqrt(bound2) + skirt;
+}
+
+double TerrainPatch::SkirtDepth(const int (&edges)[4][2]) const
+{
+    // A coarser neighbour's edge is a chord over every 2nd, 4th or 8th of
+    // these vertices; the skirt must reach past the gap to it. Rougher ground
+    // opens wider gaps, and the neighbour's own skirt covers the gap from the
+    // other side by the same measure of its ground.
+    auto at = [this, &edges](int e, int t) {
+        const int r = edges[e][0] >= 0 ? edges[e][0] : t;
+        const int c = edges[e][1] >= 0 ? edges[e][1] : t;
+        const PatchVertex& v = vertices[r * N + c];
+        return Vec3d(v.x, v.y, v.z);
+    };
+    double gap = 0.0;
+    for (int e = 0; e < 4; ++e)
+        for (int step : {2, 4, 8})
+            for (int t0 = 0; t0 + step < N; t0 += step)
+            {
+                const Vec3d a = at(e, t0);
+                const Vec3d b = at(e, t0 + step);
+                for (int t = t0 + 1; t < t0 + step; ++t)
+                {
+                    const double f = static_cast<double>(t - t0) / step;
+                    const Vec3d p = at(e, t);
+                    const Vec3d up = (centre + p) / (centre + p).Length();
+                    gap = std::max(gap, std::fabs((p - (a + (b - a) * f)) % up));
+                }
+            }
+    const double spacing = EdgeLength(centre.Length()) / (N - 1);
+    return std::max(1.5 * gap, 0.6 * spacing) + 0.05;
 }
 
 const std::vector<std::uint16_t>& TerrainPatch::Indices()

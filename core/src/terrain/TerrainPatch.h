@@ -70,18 +70,31 @@ public:
     const PatchKey& Key() const { return key; }
     const Vec3d& Centre() const { return centre; }
     double BoundRadius() const { return boundRadius; }
+    // The greatest distance of the patch's ground (or sea) from the planet's
+    // centre.
+    double TopRadius() const { return topRadius; }
+    // The highest ground sample above the radius, under water or not.
+    double HighestGround() const { return highestGround; }
     // The ground's arc length along one edge.
     double EdgeLength(double radius) const;
     const std::vector<PatchVertex>& Vertices() const { return vertices; }
 
     long lastUsed = 0;
+    // The OpenGL buffer holding the vertices once drawn (PatchBuffers).
+    unsigned buffer = 0;
+    unsigned bufferGeneration = 0;
 
 private:
     static Vec3d SampleDirection(const PatchKey& key, int row, int column);
+    // How far the skirts hang below the edges (the rows or columns named by
+    // edges, as in Build).
+    double SkirtDepth(const int (&edges)[4][2]) const;
 
     PatchKey key;
     Vec3d centre{0.0, 0.0, 0.0};
     double boundRadius = 0.0;
+    double topRadius = 0.0;
+    double highestGround = 0.0;
     std::vector<PatchVertex> vertices;
 };
 
