@@ -106,6 +106,30 @@ bool ArtCanvas::WriteAlpha(const std::string& folder, const std::string& name) c
     return Save(image, folder, name);
 }
 
+bool ArtCanvas::WriteCursor(const std::string& folder, const std::string& name) const
+{
+    wxImage image(width, height);
+    image.InitAlpha();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const ArtColour& p = pixels[static_cast<size_t>(y) * width + x];
+            image.SetRGB(x, y, Byte(p.r), Byte(p.g), Byte(p.b));
+            image.SetAlpha(x, y, Byte(p.a));
+        }
+    // The program loads its cursors with the hot spot at the top-left pixel.
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, 0);
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, 0);
+    const std::string path = folder + "/" + name;
+    if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_CUR))
+    {
+        std::fprintf(stderr, "skin-art: cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
 double SegmentDistance(double px, double py, double ax, double ay, double bx, double by)
 {
     const double dx = bx - ax;

@@ -39,6 +39,8 @@ public:
     // Both print the path written; false after reporting a failure.
     bool WriteColour(const std::string& folder, const std::string& name) const;
     bool WriteAlpha(const std::string& folder, const std::string& name) const;
+    // A Windows cursor file with its alpha, hot spot at the top-left pixel.
+    bool WriteCursor(const std::string& folder, const std::string& name) const;
 
 private:
     int width;

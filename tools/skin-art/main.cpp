@@ -9,9 +9,11 @@
 #include "PanelWidgetArt.h"
 #include "TableArt.h"
 #include "TextWidgetArt.h"
+#include "ViewOverlayArt.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/imagbmp.h>
 #include <wx/imagpng.h>
 #include <wx/init.h>
 
@@ -44,12 +46,14 @@ Shape Chevron(double tipY, double armY)
 
 void Usage()
 {
-    std::printf("Usage: skin-art OUTPUT_FOLDER\n"
+    std::printf("Usage: skin-art OUTPUT_FOLDER [CURSOR_FOLDER]\n"
                 "Writes the grey masks of the authored skins (PNG, white shapes on black),\n"
                 "the colour art of the text and choice widgets, the value controls,\n"
                 "instruments, labelled buttons, panel pieces, the table and colour controls (PNG, with a grey _alpha\n"
                 "PNG where they are transparent) and the overlay font fontSmall0.png / fontSmall0.txt\n"
-                "(DejaVu Sans Mono) into OUTPUT_FOLDER, normally resources/Generic.\n"
+                "(DejaVu Sans Mono) and the 3-D view's overlay pictures into OUTPUT_FOLDER,\n"
+                "normally resources/Generic; with CURSOR_FOLDER (normally vorndata) also the\n"
+                "edit tools' cursors (.cur) there.\n"
                 "Needs an X display for the font (run it under xvfb-run where there is\n"
                 "none).\n");
 }
@@ -57,7 +61,7 @@ void Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
+    if (argc < 2 || argc > 3 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
     {
         Usage();
         return argc == 2 ? 0 : 1;
@@ -72,6 +76,7 @@ int main(int argc, char** argv)
         return 1;
     }
     wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxCURHandler);
     const std::string folder = argv[1];
 
     // Scroll-bar thumb: a pill 11 x 24 with round ends of radius 5.
@@ -96,5 +101,8 @@ int main(int argc, char** argv)
     ok = WriteTableArt(folder) && ok;
     ok = WriteColourControlArt(folder) && ok;
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
+    ok = WriteViewOverlayArt(folder) && ok;
+    if (argc == 3)
+        ok = WriteEditCursors(argv[2]) && ok;
     return ok ? 0 : 1;
 }

@@ -1,16 +1,21 @@
 // The program's real main window under Xvfb: its start-up, the 3-D view read
 // back with GrabView, the busy counter and mode rules, and quitting with
 // Ctrl+Q. The tests share one running program; the quit test comes last.
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <wx/cursor.h>
+#include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
+#include "VornOhNo/PathHelpers.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUtil/Bitmap.h"
 #include "shell/AppHints.h"
@@ -255,6 +260,90 @@ TEST_F(ArvelleWindow, AboutTextNamesTheMachine)
     const std::string text = app->AboutText();
     EXPECT_EQ(text.rfind("Build : Arvelle : v2.0\n", 0), 0u);
     EXPECT_NE(text.find("OpenGL Renderer : "), std::string::npos);
+}
+
+// The view's scene and overlays drawn into the back buffer and read back;
+// At gives a pixel counted from the view's top-left.
+class ViewPixels
+{
+public:
+    explicit ViewPixels(MainGLWindow* view) : width(view->GetClientSize().x), height(view->GetClientSize().y)
+    {
+        view->MakeCurrent();
+        view->RedrawNodes();
+        view->Prepare2D();
+        view->DrawGLWindows();
+        pixels.resize(static_cast<std::size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    std::array<int, 3> At(int x, int y) const
+    {
+        const unsigned char* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    int width;
+    int height;
+    std::vector<unsigned char> pixels;
+};
+
+TEST_F(ArvelleWindow, OverlayPicturesAndTheCropWindowAreDrawn)
+{
+    // The pictures load with the first paint; while the window still
+    // settles its size, a frame read back can come out black.
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [this] { return view->IsInitialised() && ViewPixels(view).At(5, 5)[2] > 0; }, 10000));
+    const int w = view->GetClientSize().x;
+    app->BeginBusy(); // no navigation or new detail between the readings
+    view->SetShowPaused(false);
+    view->SetShowRecording(false);
+    view->ShowCropWindow(false);
+    const ViewPixels scene(view);
+    view->SetShowPaused(true);
+    view->SetShowRecording(true);
+    view->ShowCropWindow(true);
+    const ViewPixels shown(view);
+    int x, y, cw, ch;
+    view->GetCropRect(x, y, cw, ch);
+    view->ShowCropWindow(false);
+    view->SetShowPaused(false);
+    view->SetShowRecording(false);
+    app->EndBusy();
+
+    // The paused badge's amber bar and the recording badge's red lamp.
+    const auto bar = shown.At(20 + 11, 20 + 14);
+    EXPECT_GT(bar[0], 180);
+    EXPECT_GT(bar[0], bar[1] + 40);
+    EXPECT_GT(bar[1], bar[2] + 40);
+    const auto lamp = shown.At(w - 120 + 14, 20 + 12);
+    EXPECT_GT(lamp[0], 150);
+    EXPECT_GT(lamp[0], 2 * lamp[1]);
+    // The crop window: its handle in the top-left corner, its title tab's
+    // dark plate at the top centre, and its blue tint added inside.
+    const auto arm = shown.At(x + 2 + 8, y + 2 + 2);
+    const auto rim = shown.At(x + 2 + 8, y + 2 + 4);
+    EXPECT_GT(arm[0] + arm[1] + arm[2], 3 * 130);
+    EXPECT_LT(rim[0] + rim[1] + rim[2], 3 * 70) << "dark rim, with the tint added";
+    const auto tab = shown.At(x + cw / 2 - 30, y + 2 + 14);
+    EXPECT_LT(tab[0] + tab[1] + tab[2], 3 * 60);
+    const auto under = scene.At(x + cw / 2, y + ch / 2);
+    const auto tinted = shown.At(x + cw / 2, y + ch / 2);
+    EXPECT_NEAR(tinted[2] - under[2], 37, 3) << "blue rises by the tint";
+    EXPECT_NEAR(tinted[0] - under[0], 14, 3);
+}
+
+TEST_F(ArvelleWindow, EditCursorsLoad)
+{
+    wxLogNull quiet;
+    for (const char* name : {"mui_vorn_scale.cur", "mui_vorn_trans.cur", "mui_vorn_create.cur", "mui_vorn_expand.cur",
+                             "mui_vorn_rotate.cur"})
+    {
+        const wxCursor cursor(wxString::FromUTF8(GetApplicationPath() + "/vorndata/" + name), wxBITMAP_TYPE_CUR, 0, 0);
+        EXPECT_TRUE(cursor.IsOk()) << name;
+    }
 }
 
 TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
