@@ -11,12 +11,22 @@ namespace
 // Names kept for reuse; more are deleted at the next Begin.
 constexpr std::size_t MaxSpare = 512;
 
-bool Failed()
+// Fills the buffer (a fresh one when name is 0) and leaves it bound; 0 when
+// OpenGL could not take the data, with nothing left bound.
+GLuint Upload(GLenum target, GLuint name, std::size_t bytes, const void* data)
 {
+    if (name == 0)
+        glGenBuffers(1, &name);
+    glBindBuffer(target, name);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
     bool failed = false;
     while (glGetError() != GL_NO_ERROR)
         failed = true;
-    return failed;
+    if (!failed)
+        return name;
+    glBindBuffer(target, 0);
+    glDeleteBuffers(1, &name);
+    return 0;
 }
 } // namespace
 
@@ -37,18 +47,9 @@ bool PatchBuffers::Begin(const std::vector<std::uint16_t>& indices)
         ++current;
         spare.clear();
         surplus.clear();
-        GLuint name = 0;
-        glGenBuffers(1, &name);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), indices.data(), GL_STATIC_DRAW);
-        if (Failed())
-        {
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-            glDeleteBuffers(1, &name);
-            indexBuffer = 0;
+        indexBuffer = Upload(GL_ELEMENT_ARRAY_BUFFER, 0, bytes, indices.data());
+        if (indexBuffer == 0)
             return false;
-        }
-        indexBuffer = name;
         indexBytes = bytes;
     }
     if (!surplus.empty())
@@ -66,27 +67,15 @@ bool PatchBuffers::Bind(unsigned& name, unsigned& generation, const std::vector<
         glBindBuffer(GL_ARRAY_BUFFER, name);
         return true;
     }
-    GLuint fresh = 0;
+    GLuint reuse = 0;
     if (!spare.empty())
     {
-        fresh = spare.back();
+        reuse = spare.back();
         spare.pop_back();
     }
-    else
-        glGenBuffers(1, &fresh);
-    glBindBuffer(GL_ARRAY_BUFFER, fresh);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PatchVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
-    if (Failed())
-    {
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glDeleteBuffers(1, &fresh);
-        name = 0;
-        return false;
-    }
-    name = fresh;
+    name = Upload(GL_ARRAY_BUFFER, reuse, vertices.size() * sizeof(PatchVertex), vertices.data());
     generation = current;
-    return true;
+    return name != 0;
 }
 
 void PatchBuffers::End()
