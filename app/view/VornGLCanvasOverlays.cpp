@@ -153,9 +153,14 @@ void VornGLCanvas::DrawFrameRates()
     std::snprintf(text, sizeof text, "T-0 %02.2f FPS\nT-1 %02.2f FPS\nT-2 %02.2f FPS\nT-3 %02.2f FPS\nT-4 %02.2f FPS",
                   frameRates[0], frameRates[1], frameRates[2], frameRates[3], frameRates[4]);
     font.PrintPrepare();
+    // The glyphs are coverage in alpha; the pictures before leave blending
+    // off and the texture replacing the colour.
+    glEnable(GL_BLEND);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor3f(1.0f, 1.0f, 1.0f);
     font.Print(static_cast<float>(ViewWidth() - 200), static_cast<float>(ViewHeight() - 150), text, 1.0f, 1.0f, 0.0f);
     glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
 }
 
 bool VornGLCanvas::GetCropRect(int& x, int& y, int& width, int& height) const

@@ -305,12 +305,14 @@ TEST_F(ArvelleWindow, OverlayPicturesAndTheCropWindowAreDrawn)
     view->SetShowPaused(true);
     view->SetShowRecording(true);
     view->ShowCropWindow(true);
+    view->SetShowFrameRates(true);
     const ViewPixels shown(view);
     int x, y, cw, ch;
     view->GetCropRect(x, y, cw, ch);
     view->ShowCropWindow(false);
     view->SetShowPaused(false);
     view->SetShowRecording(false);
+    view->SetShowFrameRates(false);
     app->EndBusy();
 
     // The paused badge's amber bar and the recording badge's red lamp.
@@ -333,6 +335,17 @@ TEST_F(ArvelleWindow, OverlayPicturesAndTheCropWindowAreDrawn)
     const auto tinted = shown.At(x + cw / 2, y + ch / 2);
     EXPECT_NEAR(tinted[2] - under[2], 37, 3) << "blue rises by the tint";
     EXPECT_NEAR(tinted[0] - under[0], 14, 3);
+    // The frame rates are white letters, not white boxes.
+    const int h = view->GetClientSize().y;
+    int white = 0;
+    for (int ty = h - 150; ty < h - 150 + 80; ++ty)
+        for (int tx = w - 200; tx < w - 200 + 91; ++tx)
+        {
+            const auto p = shown.At(tx, ty);
+            white += p[0] > 240 && p[1] > 240 && p[2] > 240;
+        }
+    EXPECT_GT(white, 91 * 80 / 50);
+    EXPECT_LT(white, 91 * 80 * 2 / 5);
 }
 
 TEST_F(ArvelleWindow, EditCursorsLoad)
