@@ -9,6 +9,7 @@
 #include "PanelWidgetArt.h"
 #include "TableArt.h"
 #include "TextWidgetArt.h"
+#include "TreeArt.h"
 #include "ViewOverlayArt.h"
 
 #include <wx/app.h>
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     ok = WritePanelWidgetArt(folder) && ok;
     ok = WriteTableArt(folder) && ok;
     ok = WriteColourControlArt(folder) && ok;
+    ok = WriteTreeArt(folder) && ok;
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
     ok = WriteViewOverlayArt(folder) && ok;
     if (argc == 3)

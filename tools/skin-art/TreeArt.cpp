@@ -1,0 +1,134 @@
+// The tree's art, drawn over the tree's own background (34, 37, 42) so it
+// sits flush on the rows: a bevelled expander showing plus while collapsed
+// and minus while expanded, and the rows' small function button, an
+// italic f beside a drop arrow.
+#include "TreeArt.h"
+
+#include "ArtCanvas.h"
+
+#include <string>
+
+namespace
+{
+using Shape = ArtCanvas::Shape;
+
+const ArtColour TreeBack = Rgb(34, 37, 42);
+const ArtColour Edge = Rgb(12, 13, 15);
+
+enum class Look
+{
+    Rest,
+    Hover,
+    Pressed,
+    Disabled
+};
+
+ArtColour Shaded(ArtColour colour, Look look)
+{
+    switch (look)
+    {
+    case Look::Hover:
+        return Mix(colour, Rgb(255, 255, 255), 0.2);
+    case Look::Pressed:
+        return Mix(colour, Rgb(0, 0, 0), 0.25);
+    case Look::Disabled:
+        return Mix(colour, TreeBack, 0.65);
+    case Look::Rest:
+        break;
+    }
+    return colour;
+}
+
+Shape Minus(Shape outer, Shape inner)
+{
+    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
+}
+
+// A rounded face with a vertical gradient, lit at its top-left edge and
+// shaded at its bottom-right one, or the other way round when pressed.
+void Bevel(ArtCanvas& art, double x0, double y0, double x1, double y1, double radius, ArtColour top,
+           ArtColour bottom, bool pressed)
+{
+    art.Fill(RoundedRectangle(x0, y0, x1, y1, radius), Edge);
+    const Shape face = RoundedRectangle(x0 + 1, y0 + 1, x1 - 1, y1 - 1, radius - 1);
+    art.Fill(face, [=](double, double y) {
+        const double t = (y - y0) / (y1 - y0);
+        return Mix(top, bottom, pressed ? 1 - t : t);
+    });
+    const Shape upper = Minus(face, RoundedRectangle(x0 + 2, y0 + 2, x1 - 1, y1 - 1, radius - 1));
+    const Shape lower = Minus(face, RoundedRectangle(x0 + 1, y0 + 1, x1 - 2, y1 - 2, radius - 1));
+    art.Fill(pressed ? lower : upper, Rgb(255, 255, 255, pressed ? 0.1 : 0.3));
+    art.Fill(pressed ? upper : lower, Rgb(0, 0, 0, 0.35));
+}
+
+// 13 x 13: the expander; a plus while collapsed (off), a minus while
+// expanded (on), on a blue face when expanded.
+void Expander(ArtCanvas& art, bool expanded, Look look)
+{
+    const bool pressed = look == Look::Pressed;
+    const ArtColour top = expanded ? Rgb(92, 140, 204) : Rgb(104, 110, 122);
+    const ArtColour bottom = expanded ? Rgb(52, 92, 150) : Rgb(64, 69, 78);
+    Bevel(art, 0.5, 0.5, 12.5, 12.5, 3, Shaded(top, look), Shaded(bottom, look), pressed);
+    const double drop = pressed ? 0.5 : 0.0;
+    const ArtColour ink = Shaded(Rgb(244, 246, 250), look);
+    const Shape bar = Stroke(3.6 + drop, 6.5 + drop, 9.4 + drop, 6.5 + drop, 0.75);
+    const Shape post = Stroke(6.5 + drop, 3.6 + drop, 6.5 + drop, 9.4 + drop, 0.75);
+    art.Fill([=](double x, double y) { return bar(x - 0.7, y - 0.7) || (!expanded && post(x - 0.7, y - 0.7)); },
+             Rgb(0, 0, 0, 0.4));
+    art.Fill(bar, ink);
+    if (!expanded)
+        art.Fill(post, ink);
+}
+
+// 18 x 16: the function button, an italic f and a small drop arrow.
+void FunctionButton(ArtCanvas& art, Look look)
+{
+    const bool pressed = look == Look::Pressed;
+    Bevel(art, 0.5, 0.5, 17.5, 15.5, 3.5, Shaded(Rgb(98, 104, 116), look), Shaded(Rgb(60, 64, 73), look),
+          pressed);
+    const double d = pressed ? 0.5 : 0.0;
+    const Shape hook = Stroke(6.2 + d, 3.6 + d, 8.6 + d, 3.2 + d, 0.7);
+    const Shape stem = Stroke(6.6 + d, 3.6 + d, 5.0 + d, 12.4 + d, 0.75);
+    const Shape tail = Stroke(5.0 + d, 12.4 + d, 3.6 + d, 12.8 + d, 0.7);
+    const Shape cross = Stroke(4.2 + d, 7.0 + d, 8.0 + d, 7.0 + d, 0.6);
+    const Shape letter = [=](double x, double y) { return hook(x, y) || stem(x, y) || tail(x, y) || cross(x, y); };
+    const Shape arrow = Polygon({{10.5 + d, 6.5 + d}, {15.0 + d, 6.5 + d}, {12.75 + d, 9.5 + d}});
+    const ArtColour ink = Shaded(Rgb(236, 238, 244), look);
+    art.Fill([=](double x, double y) { return letter(x - 0.7, y - 0.7) || arrow(x - 0.7, y - 0.7); },
+             Rgb(0, 0, 0, 0.4));
+    art.Fill(letter, ink);
+    art.Fill(arrow, Shaded(Rgb(150, 196, 250), look));
+}
+} // namespace
+
+bool WriteTreeArt(const std::string& folder)
+{
+    const struct
+    {
+        const char* suffix;
+        bool expanded;
+        Look look;
+    } toggles[] = {{"off", false, Look::Rest},          {"over", false, Look::Hover},
+                   {"down", false, Look::Pressed},      {"on", true, Look::Rest},
+                   {"on_over", true, Look::Hover},      {"on_down", true, Look::Pressed},
+                   {"disabled", false, Look::Disabled}, {"disabled_on", true, Look::Disabled}};
+    bool ok = true;
+    for (const auto& state : toggles)
+    {
+        ArtCanvas art(13, 13, TreeBack);
+        Expander(art, state.expanded, state.look);
+        ok = art.WriteColour(folder, std::string("tree_expander_") + state.suffix + ".png") && ok;
+    }
+    const struct
+    {
+        const char* suffix;
+        Look look;
+    } buttons[] = {{"off", Look::Rest}, {"over", Look::Hover}, {"down", Look::Pressed}, {"disabled", Look::Disabled}};
+    for (const auto& state : buttons)
+    {
+        ArtCanvas art(18, 16, TreeBack);
+        FunctionButton(art, state.look);
+        ok = art.WriteColour(folder, std::string("tree_funcbutton_") + state.suffix + ".png") && ok;
+    }
+    return ok;
+}
