@@ -6,6 +6,12 @@
 #include "VornUI/VornBranchToggleButton.h"
 #include "VornUI/VornMUIBranchControl.h"
 #include "VornUI/VornMUIControlNode.h"
+#include "VornUI/RealValChanged.h"
+#include "VornUI/RealValChanging.h"
+#include "VornUI/RealValMessage.h"
+#include "VornUI/StringValChanged.h"
+#include "VornUI/VornEnterPushedHint.h"
+#include "VornUI/VornListButton.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/RasterConvert.h"
@@ -94,7 +100,9 @@ TEST_F(ControlTreeTest, NodesAreNumberedInCreationOrderAndListsRefuseBadIndices)
         << "rows of a branch are child windows of its header";
     EXPECT_FALSE(Root()->Register(a)) << "numbered once";
 
-    EXPECT_EQ(AddToEnd(a, new FixedRow(20, 60, 32)), nullptr) << "a row holds no tree";
+    FixedRow unplaced(20, 60, 32);
+    EXPECT_EQ(AddToEnd(a, &unplaced), nullptr) << "a row holds no tree";
+    EXPECT_EQ(unplaced.GetMUIControlNode(), nullptr);
     VornLeafNode* stray = AddAtPosition(branch, new FixedRow(20, 60, 32), 2);
     ASSERT_NE(stray, nullptr);
     EXPECT_FALSE(stray->OnTree());
@@ -449,5 +457,105 @@ TEST_F(ControlTreeTest, PrecisionStringIsShared)
     FixedRow fresh(1, 2, 3);
     EXPECT_EQ(CtoWxC(fresh.GetBackgroundCol()), *wxBLACK);
     EXPECT_EQ(CtoWxC(fresh.GetLineCol()), *wxWHITE);
+}
+} // namespace
+
+namespace
+{
+// A labelled row whose one child reports into the row's inner group.
+class ChildRow : public MUITreeControlBase
+{
+public:
+    ChildRow(AssetManager* assets, const std::string& label, bool functionButton)
+        : MUITreeControlBase(assets, label, functionButton)
+    {
+    }
+    void OnUpdate(unsigned id, VornControl* source, VornControlHint* hint) override
+    {
+        NotifyParentGroup(id, source, hint);
+    }
+};
+
+TEST_F(ControlTreeTest, FunctionButtonPicksBecomeSourceRequests)
+{
+    auto* row = new ChildRow(&assets, "Scale", true);
+    VornLeafNode* node = AddToEnd(panel, row);
+    panel->RefreshTree();
+    VornListButton* button = row->GetFunctionButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetPosX() + button->GetWidth(), row->GetAllignmentPt()) << "left of the alignment point";
+    row->UpDateData(button);
+    const std::string id = std::to_string(node->GetNodeID());
+    for (const int pick : {2, 3, 0, 1})
+        button->SetSelected(pick, true);
+    EXPECT_EQ(recorder.words, (std::vector<std::string>{"function:" + id + ":1:0", "function:" + id + ":2:0",
+                                                        "function:" + id + ":-1:0"}))
+        << "Widget, the current source, posts nothing";
+}
+
+// Child hints become node hints: one per changing or changed hint, none
+// for anything else or for the row's own posts.
+TEST_F(ControlTreeTest, ChildHintsGoUpAsNodeHints)
+{
+    auto* row = new ChildRow(&assets, "Row", false);
+    VornLeafNode* node = AddToEnd(panel, row);
+    FixedRow child(0, 1, 1);
+    const std::string id = std::to_string(node->GetNodeID());
+    RealValChanging changing;
+    RealValChanged changed;
+    StringValChanged text;
+    RealValMessage plain;
+    VornEnterPushedHint enter;
+    row->NotifyParentGroup(0, &child, &changing);
+    row->NotifyParentGroup(0, &child, &changed);
+    row->NotifyParentGroup(0, &child, &text);
+    row->NotifyParentGroup(0, &child, &enter);
+    row->NotifyParentGroup(0, row, &changed);
+    EXPECT_EQ(recorder.words, (std::vector<std::string>{"changing:" + id, "changed:" + id, "changed:" + id}));
+    (void)plain;
+
+    ChildRow loose(&assets, "Loose", false);
+    VornControlGroup group;
+    loose.SetGroup(&group);
+    NodeRecorder outside;
+    group.Register(&outside);
+    loose.NotifyParentGroup(0, &child, &changed);
+    EXPECT_EQ(outside.words, (std::vector<std::string>{"changed:-1"})) << "a row outside a tree";
+    loose.SetGroup(nullptr);
+}
+
+TEST_F(ControlTreeTest, LabelSetsTheAlignmentAndClipsWhenScrolledSideways)
+{
+    auto* row = new ChildRow(&assets, "A fairly long name", false);
+    auto* empty = new ChildRow(&assets, "", false);
+    AddToEnd(panel, row);
+    AddToEnd(panel, empty);
+    Root()->ResetAllign(Root()->GetRealTreeAllign());
+    panel->RefreshTree();
+    ASSERT_EQ(row->GetPosX(), 0);
+    EXPECT_EQ(empty->GetAllignmentPt(), 20);
+    EXPECT_EQ(empty->GetMaxWidth(), 123);
+    const int a = row->GetAllignmentPt();
+    EXPECT_GT(a, 60);
+
+    // Drawn at a negative x: the name starts at the visible edge, clipped.
+    const wxColour ground = CtoWxC(row->GetBackgroundCol());
+    auto inkIn = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (int y = 4; y < 28; ++y)
+                if (PaintedPixel(row, x, y, row->GetWidth(), 32) != ground)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(0, 10));
+    row->SetPosition(-30, -1);
+    EXPECT_FALSE(inkIn(0, 30)) << "nothing left of the visible edge";
+    EXPECT_TRUE(inkIn(30, 45));
+    row->SetPosition(-(a + 5), -1);
+    EXPECT_FALSE(inkIn(0, a - 4)) << "alignment point out of view: no name";
+
+    row->ChangeName("x");
+    EXPECT_EQ(row->GetAllignmentPt(), a) << "the first label's measure stays";
+    EXPECT_EQ(row->GetRowLabel(), "x");
 }
 } // namespace

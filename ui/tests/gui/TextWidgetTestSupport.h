@@ -8,6 +8,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <cctype>
 #include <functional>
@@ -32,7 +33,9 @@ inline void Key(wxWindow* window, int keyCode, wxUniChar character = WXK_NONE, i
     down.m_altDown = (modifiers & wxMOD_ALT) != 0;
     down.SetEventObject(window);
     down.SetId(window->GetId());
-    if (window->GetEventHandler()->ProcessEvent(down))
+    // A handler may destroy the window (a row rebuilt from its own report).
+    const wxWeakRef<wxWindow> alive(window);
+    if (window->GetEventHandler()->ProcessEvent(down) || !alive)
         return;
     wxKeyEvent typed(wxEVT_CHAR, down);
     if (character == WXK_NONE)
@@ -49,6 +52,8 @@ inline void Key(wxWindow* window, int keyCode, wxUniChar character = WXK_NONE, i
         typed.m_uniChar = wxUniChar(static_cast<wxUint32>(code));
     }
     window->GetEventHandler()->ProcessEvent(typed);
+    if (!alive)
+        return;
     wxKeyEvent up(wxEVT_KEY_UP, down);
     window->GetEventHandler()->ProcessEvent(up);
 }

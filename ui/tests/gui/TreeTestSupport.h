@@ -4,6 +4,7 @@
 #include "TextWidgetTestSupport.h"
 
 #include "VornUI/AssetManager.h"
+#include "VornUI/FunctionButtonPushHint.h"
 #include "VornUI/MUITreeControlBase.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUI/NodeChangedHint.h"
@@ -78,7 +79,7 @@ private:
 };
 
 // Writes down the node hints of the tree's group as "changing:<id>" and
-// "changed:<id>"; an optional action runs on every changed hint.
+// "changed:<id>", function-button picks as "function:<id>:<chosen>:<current>"; an optional action runs on every changed hint.
 class NodeRecorder : public MessageReceiver
 {
 public:
@@ -92,6 +93,9 @@ public:
             if (onChanged)
                 onChanged(changed->nodeId);
         }
+        if (auto* pick = dynamic_cast<FunctionButtonPushHint*>(hint))
+            words.push_back("function:" + std::to_string(pick->nodeId) + ":" + std::to_string(pick->requestedKind) +
+                            ":" + std::to_string(pick->currentKind));
     }
     std::vector<std::string> words;
     std::function<void(int)> onChanged;
