@@ -102,6 +102,12 @@ protected:
         return key;
     }
 
+    bool Has(unsigned id)
+    {
+        Key key{};
+        return gradient.GetPoint(id, key);
+    }
+
     std::vector<unsigned> Order()
     {
         std::vector<unsigned> ids;
@@ -375,7 +381,7 @@ TEST_F(GradientControlTest, DeleteAndBackspaceDeleteTheSelectedKey)
     SelectKey(green);
     log.Clear();
     PressKey(summary, WXK_DELETE);
-    EXPECT_FALSE(gradient.GetPoint(green, *std::make_unique<Key>()));
+    EXPECT_FALSE(Has(green));
     EXPECT_EQ(log.Names(), (std::vector<std::string>{Delete}));
     EXPECT_EQ(keys->GetSelect(), 0u);
     EXPECT_EQ(summary->GetSelect(), 0u);
@@ -481,15 +487,32 @@ TEST_F(GradientControlTest, TheRangeBarDragsItsEndsAndItsMiddle)
     EXPECT_NEAR(bar.GetDisplayMin(), 0.3, 1e-12);
 }
 
-TEST_F(GradientControlTest, KeyReleasesArriveQueuedAtTheControl)
+TEST_F(GradientControlTest, KeyPressesArriveAtOnceAndReleasesQueued)
 {
+    // Counted at the control before its own handlers, which consume them.
+    int presses = 0;
+    int releases = 0;
+    control->wxEvtHandler::Bind(VORN_EVT_KEY_PRESS, [&](VornWindowKeyEvent& event) {
+        ++presses;
+        event.Skip();
+    });
+    control->wxEvtHandler::Bind(VORN_EVT_KEY_RELEASE, [&](VornWindowKeyEvent& event) {
+        ++releases;
+        event.Skip();
+    });
     SelectKey(green);
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = 'A';
+    down.SetEventObject(summary);
+    summary->GetEventHandler()->ProcessEvent(down);
+    EXPECT_EQ(presses, 1);
     wxKeyEvent up(wxEVT_KEY_UP);
     up.m_keyCode = WXK_DELETE;
     up.SetEventObject(keys);
     keys->GetEventHandler()->ProcessEvent(up);
-    EXPECT_TRUE(gradient.GetPoint(green, *std::make_unique<Key>())) << "a release deletes nothing";
+    EXPECT_EQ(releases, 0) << "queued, not yet handled";
     texttest::Pump();
-    EXPECT_EQ(gradient.GetSortedPoints().size(), 5u);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(gradient.GetSortedPoints().size(), 5u) << "a release and other keys delete nothing";
 }
 } // namespace
