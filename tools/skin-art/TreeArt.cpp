@@ -1,10 +1,11 @@
 // The tree's art, drawn over the tree's own background (34, 37, 42) so it
 // sits flush on the rows: a bevelled expander showing plus while collapsed
-// and minus while expanded, and the rows' small function button, an
-// italic f beside a drop arrow.
+// and minus while expanded, the rows' small function button, an italic f
+// beside a drop arrow, the check box and the rows' sunken edit fields.
 #include "TreeArt.h"
 
 #include "ArtCanvas.h"
+#include "TextWidgetArt.h"
 
 #include <string>
 
@@ -99,6 +100,24 @@ void FunctionButton(ArtCanvas& art, Look look)
     art.Fill(letter, ink);
     art.Fill(arrow, Shaded(Rgb(150, 196, 250), look));
 }
+// 15 x 15: the check box of the check-box rows, a sunken well that shows a
+// tick when on.
+void CheckBox(ArtCanvas& art, bool on, Look look)
+{
+    const ArtColour top = on ? Rgb(84, 134, 200) : Rgb(28, 30, 35);
+    const ArtColour bottom = on ? Rgb(50, 92, 150) : Rgb(52, 56, 64);
+    Bevel(art, 0.5, 0.5, 14.5, 14.5, 3, Shaded(top, look), Shaded(bottom, look), !on || look == Look::Pressed);
+    if (look == Look::Hover)
+        art.Fill(Minus(RoundedRectangle(0.5, 0.5, 14.5, 14.5, 3), RoundedRectangle(1.5, 1.5, 13.5, 13.5, 2)),
+                 Rgb(150, 200, 255, 0.85));
+    if (!on)
+        return;
+    const Shape tick = [](double x, double y) {
+        return Stroke(3.8, 7.6, 6.3, 10.4, 1.0)(x, y) || Stroke(6.3, 10.4, 11.2, 4.2, 1.0)(x, y);
+    };
+    art.Fill([=](double x, double y) { return tick(x - 0.6, y - 0.6); }, Rgb(0, 0, 0, 0.35));
+    art.Fill(tick, Shaded(Rgb(246, 248, 252), look));
+}
 } // namespace
 
 bool WriteTreeArt(const std::string& folder)
@@ -129,6 +148,29 @@ bool WriteTreeArt(const std::string& folder)
         ArtCanvas art(18, 16, TreeBack);
         FunctionButton(art, state.look);
         ok = art.WriteColour(folder, std::string("tree_funcbutton_") + state.suffix + ".png") && ok;
+    }
+    for (const auto& state : toggles)
+    {
+        ArtCanvas art(15, 15, TreeBack);
+        CheckBox(art, state.expanded, state.look);
+        ok = art.WriteColour(folder, std::string("tree_check_") + state.suffix + ".png") && ok;
+    }
+    // The rows' edit fields: one value, a component of several, a long
+    // text, and the small box above a slider or wheel.
+    const struct
+    {
+        const char* name;
+        int w;
+        int h;
+    } fields[] = {{"tree_edit_field.png", 110, 22},
+                  {"tree_nedit_field.png", 64, 22},
+                  {"tree_edit_long.png", 260, 22},
+                  {"tree_control_text.png", 84, 16}};
+    for (const auto& field : fields)
+    {
+        ArtCanvas art(field.w, field.h, TreeBack);
+        EditField(art, field.w, field.h);
+        ok = art.WriteColour(folder, field.name) && ok;
     }
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "VornUI/ClassicNumbers.h"
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <clocale>
 #include <cstdio>
@@ -80,5 +81,19 @@ std::string FormatReal(const std::string& format, double value)
             out.replace(at, local.size(), ".");
     }
     return out;
+}
+bool ParseReal(const std::string& text, double& out)
+{
+    const char* first = NumberStart(text);
+    const char* last = text.c_str() + text.size();
+    double value = 0.0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr == first || !std::isfinite(value))
+        return false;
+    for (const char* p = result.ptr; p < last; ++p)
+        if (!std::isspace(static_cast<unsigned char>(*p)))
+            return false;
+    out = value;
+    return true;
 }
 } // namespace classicnum

@@ -177,6 +177,7 @@ void VornEdit::SetText(const std::string& newText, bool notify)
         return;
     text = newText;
     CheckFormating();
+    textBeforeEdit = text;
     modified = true;
     caret = selStart = selEnd = 0;
     if (notify)
@@ -380,9 +381,23 @@ void VornEdit::SendValue(bool byProgram)
     GetGroup()->Update(0, this, &hint);
 }
 
+bool VornEdit::VetCommit()
+{
+    if (AcceptCommit(text))
+        return true;
+    text = textBeforeEdit;
+    caret = selStart = selEnd = 0;
+    CheckFormating();
+    modified = false;
+    return false;
+}
+
 void VornEdit::CommitEnter()
 {
+    if (!VetCommit())
+        return;
     CheckFormating();
+    textBeforeEdit = text;
     if (GetGroup() != nullptr)
     {
         const auto alive = Watch();
@@ -847,6 +862,7 @@ void VornEdit::LocalSetFocus(wxFocusEvent& event)
     caretTimer.Start(CaretBlinkMs);
     Refresh(false);
     modified = false;
+    textBeforeEdit = text;
 }
 
 void VornEdit::LocalKillFocus(wxFocusEvent& event)
@@ -858,8 +874,11 @@ void VornEdit::LocalKillFocus(wxFocusEvent& event)
     caretTimer.Stop();
     ReleaseMouse();
     Refresh(false);
-    if (modified)
+    if (modified && VetCommit())
+    {
         CheckFormating();
+        textBeforeEdit = text;
+    }
     if (GetGroup() != nullptr && modified)
     {
         modified = false;

@@ -14,4 +14,7 @@ double ReadReal(const std::string& text);
 // A printf format with one double conversion ("%f", "%.2f"), written with a
 // full stop as the decimal mark and without a length limit.
 std::string FormatReal(const std::string& format, double value);
+// Strict: the whole text, blanks around it aside, must be one finite
+// number; out is set only then.
+bool ParseReal(const std::string& text, double& out);
 } // namespace classicnum

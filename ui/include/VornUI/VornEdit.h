@@ -91,6 +91,9 @@ protected:
     virtual void DoSendTranslation(std::string& value);
     // The printf format of the real style.
     virtual std::string GetFloatPrecision();
+    // Whether the typed text may be committed; a refused text gives way to
+    // the text the box held before the edit and nothing is reported.
+    virtual bool AcceptCommit(const std::string&) { return true; }
     bool IThinkIHaveFocus() const { return hasFocus; }
 
     void OnVornKeyDown(wxKeyEvent& event) override;
@@ -114,6 +117,8 @@ private:
     int TextWidth(const wxString& text) const;
     int TextWidth(const std::string& text, int characters) const;
     void CommitEnter();
+    // False after putting back the text from before the edit.
+    bool VetCommit();
     void SendValue(bool byProgram);
 
     // Editing on the working copy of the key handlers.
@@ -146,6 +151,8 @@ private:
     bool rightAlign = false;
     bool firstClickOnDisplayForm = false;
     std::string text;
+    // What the box held when the current edit began.
+    std::string textBeforeEdit;
     wxBitmap work;
     wxTimer caretTimer;
     wxCursor textCursor;

@@ -1,0 +1,350 @@
+#include "TreeTestSupport.h"
+
+#include "VornUI/ClassicNumbers.h"
+#include "VornUI/ErrorControl.h"
+#include "VornUI/MUITreeCheckBox.h"
+#include "VornUI/MUITreeSeperator.h"
+#include "VornUI/MUITreeSlider.h"
+#include "VornUI/MUITreeSubButtonToggle.h"
+#include "VornUI/MUITreeSubEditBox.h"
+#include "VornUI/MUITreeSubSlider.h"
+#include "VornUI/MUITreeSubThumbWheel.h"
+#include "VornUI/MUITreeTextEdits.h"
+#include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/ScaleEditBox.h"
+#include "VornUI/VornBranchNode.h"
+#include "VornUI/VornLeafNode.h"
+#include "VornUI/VornTreeBuilding.h"
+#include "VornUtil/WidgetNames.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace treetest;
+using texttest::Key;
+using texttest::Pump;
+using texttest::SendFocus;
+using texttest::Type;
+
+namespace
+{
+using Words = std::vector<std::string>;
+
+std::string Text(VornEdit* box)
+{
+    std::string out;
+    box->GetText(out);
+    return out;
+}
+
+class TreeRowsTest : public TreeTest
+{
+protected:
+    // Adds the row to the tree, lays the tree out and answers the row's
+    // node id as the hints carry it.
+    std::string Add(VornMUIControl* row)
+    {
+        VornLeafNode* node = AddToEnd(panel, row);
+        panel->RefreshTree();
+        return std::to_string(node->GetNodeID());
+    }
+
+    // Types into the box as a user does: the box has the focus first.
+    static void Edit(VornEdit* box, const std::string& typed)
+    {
+        SendFocus(box, true);
+        Key(box, 'A', 'a', wxMOD_CONTROL);
+        Key(box, WXK_BACK);
+        Type(box, typed);
+    }
+};
+
+// The box count and order of every parameter type, and every interface's
+// value back unchanged; writing reports nothing.
+TEST_F(TreeRowsTest, TextRowsShowEveryTypeAndGiveItBackUnchanged)
+{
+    const struct
+    {
+        PTYPE type;
+        int boxes;
+    } kinds[] = {{PT_INT, 1},        {PT_DOUBLE, 1}, {PT_VEC2D, 2},  {PT_VEC3D, 3}, {PT_VEC4D, 4},
+                 {PT_QUATERNION, 4}, {PT_COLOR, 3},  {PT_COLORA, 4}, {PT_STRING, 1}};
+    std::vector<MUITreeTextEdits*> rows;
+    for (const auto& kind : kinds)
+    {
+        rows.push_back(new MUITreeTextEdits(&assets, "Type " + std::to_string(kind.type), false, kind.type));
+        EXPECT_EQ(rows.back()->GetMaxWidth(), rows.back()->GetAllignmentPt() + 50) << "before Create";
+        Add(rows.back());
+        EXPECT_EQ(rows.back()->GetBoxCount(), kind.boxes) << kind.type;
+    }
+    rows[PT_INT]->SetValue(3);
+    rows[PT_DOUBLE]->SetValue(0.5);
+    rows[PT_VEC2D]->SetValue(Vec2d(1.5, -2));
+    rows[PT_VEC3D]->SetValue(Vec3d(1, 2, 3));
+    rows[PT_VEC4D]->SetValue(Vec4d(1, 2, 3, 4));
+    rows[PT_QUATERNION]->SetValue(Quaternion(0.1, 0.2, 0.3, 0.9));
+    rows[PT_COLOR]->SetValue(Color(0.25, 0.5, 0.75));
+    rows[PT_COLORA]->SetValue(ColorA(0.25, 0.5, 0.75, 0.125));
+    rows[PT_STRING]->SetValue(std::string("Planet, one"));
+    EXPECT_EQ(Text(rows[PT_INT]->GetBox(0)), "3");
+    EXPECT_EQ(Text(rows[PT_DOUBLE]->GetBox(0)), "0.500000");
+    EXPECT_EQ(Text(rows[PT_QUATERNION]->GetBox(3)), "0.900000") << "w last";
+
+    int i = 0;
+    double d = 0;
+    Vec2d v2;
+    Vec3d v3;
+    Vec4d v4;
+    Quaternion q;
+    Color c;
+    ColorA ca;
+    std::string s;
+    rows[PT_INT]->GetValue(i);
+    rows[PT_DOUBLE]->GetValue(d);
+    rows[PT_VEC2D]->GetValue(v2);
+    rows[PT_VEC3D]->GetValue(v3);
+    rows[PT_VEC4D]->GetValue(v4);
+    rows[PT_QUATERNION]->GetValue(q);
+    rows[PT_COLOR]->GetValue(c);
+    rows[PT_COLORA]->GetValue(ca);
+    rows[PT_STRING]->GetValue(s);
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(d, 0.5);
+    EXPECT_EQ(v2.y, -2.0);
+    EXPECT_EQ(v3.z, 3.0);
+    EXPECT_EQ(v4.w, 4.0);
+    EXPECT_EQ(q.w, 0.9);
+    EXPECT_EQ(c.b, 0.75);
+    EXPECT_EQ(ca.a, 0.125);
+    EXPECT_EQ(s, "Planet, one");
+    EXPECT_TRUE(recorder.words.empty()) << "a value written by the program reports nothing";
+
+    EXPECT_FALSE(rows[PT_VEC3D]->SetDoExtraLongString(true));
+    EXPECT_NE(dynamic_cast<VornStringVal*>(static_cast<VornMUIControl*>(rows[PT_INT])), nullptr);
+    rows[PT_DOUBLE]->SetEditable(false);
+    rows[PT_DOUBLE]->SetValue(0.25);
+    rows[PT_DOUBLE]->GetValue(d);
+    EXPECT_EQ(d, 0.25) << "a read-only row still shows and returns its value";
+}
+
+// A typed value is committed on Enter, on focus loss and on Tab, each with
+// one changed hint; text that is no number in the "C" locale is refused
+// and the box keeps its old value, with no hint.
+TEST_F(TreeRowsTest, TypedValuesCommitOnEnterFocusLossAndTabAndBadTextIsRefused)
+{
+    auto* row = new MUITreeTextEdits(&assets, "Position", false, PT_VEC3D);
+    const std::string id = Add(row);
+    row->SetValue(Vec3d(1, 2, 3));
+    VornEdit* x = row->GetBox(0);
+    VornEdit* y = row->GetBox(1);
+    Vec3d v;
+
+    Edit(x, "4.5");
+    Key(x, WXK_RETURN);
+    row->GetValue(v);
+    EXPECT_EQ(v.x, 4.5);
+    EXPECT_EQ(recorder.words, Words({"changed:" + id}));
+
+    Edit(y, "-7");
+    SendFocus(y, false);
+    row->GetValue(v);
+    EXPECT_EQ(v.y, -7.0);
+    EXPECT_EQ(recorder.words.size(), 2u);
+
+    const struct
+    {
+        const char* typed;
+        const char* why;
+    } refused[] = {{"abc", "letters"}, {"1,5", "a decimal comma"}, {"", "nothing"}, {"2x", "trailing text"},
+                   {"nan", "not a finite number"}};
+    for (const auto& bad : refused)
+    {
+        Edit(x, bad.typed);
+        Key(x, WXK_RETURN);
+        EXPECT_EQ(Text(x), "4.500000") << bad.why;
+        Edit(x, bad.typed);
+        SendFocus(x, false);
+        EXPECT_EQ(Text(x), "4.500000") << bad.why;
+    }
+    row->GetValue(v);
+    EXPECT_EQ(v.x, 4.5);
+    EXPECT_EQ(recorder.words.size(), 2u) << "refused text reports nothing";
+
+    // Tab: the real focus moves on and the box it left commits.
+    frame->Raise();
+    x->SetFocus();
+    Pump(30);
+    ASSERT_EQ(wxWindow::FindFocus(), x) << "the display gave the box no keyboard focus";
+    Key(x, 'A', 'a', wxMOD_CONTROL);
+    Type(x, "  8e-1 ");
+    Key(x, WXK_TAB);
+    Pump(30);
+    EXPECT_EQ(wxWindow::FindFocus(), y);
+    row->GetValue(v);
+    EXPECT_DOUBLE_EQ(v.x, 0.8);
+    EXPECT_EQ(recorder.words.size(), 3u);
+    Key(y, 'A', 'a', wxMOD_CONTROL);
+    Type(y, "oops");
+    Key(y, WXK_TAB);
+    Pump(30);
+    EXPECT_EQ(Text(y), "-7.000000") << "refused on Tab too";
+    EXPECT_EQ(recorder.words.size(), 3u);
+}
+
+TEST_F(TreeRowsTest, SliderRowMapsPositionsAndKeepsUnclampedTypedValues)
+{
+    auto* row = new MUITreeSlider(&assets, "Height", false, 10.0, 0.0, 5.0, true);
+    const std::string id = Add(row);
+    EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + 143);
+    EXPECT_DOUBLE_EQ(row->GetSlider()->GetValue(), 0.5);
+    static_cast<RealVal*>(row)->SetValue(2.5);
+    EXPECT_DOUBLE_EQ(row->GetSlider()->GetValue(), 0.25);
+    EXPECT_EQ(Text(row->GetEditBox()), "2.500000");
+    EXPECT_TRUE(recorder.words.empty());
+
+    Edit(row->GetEditBox(), "15");
+    Key(row->GetEditBox(), WXK_RETURN);
+    double d = 0;
+    static_cast<RealVal*>(row)->GetValue(d);
+    EXPECT_DOUBLE_EQ(d, 15.0) << "not clamped";
+    EXPECT_EQ(recorder.words, Words({"changed:" + id}));
+    Edit(row->GetEditBox(), "fifteen");
+    Key(row->GetEditBox(), WXK_RETURN);
+    static_cast<RealVal*>(row)->GetValue(d);
+    EXPECT_DOUBLE_EQ(d, 15.0);
+    EXPECT_EQ(recorder.words.size(), 1u);
+
+    auto* flat = new MUITreeSlider(&assets, "Flat", false, 1.0, 1.0, 1.0, false);
+    Add(flat);
+    static_cast<RealVal*>(flat)->SetValue(3.0);
+    EXPECT_DOUBLE_EQ(flat->GetSlider()->GetValue(), 0.0) << "an empty range gives one position, never NaN";
+}
+
+TEST_F(TreeRowsTest, ThumbWheelRowRoundsItsIntsAndFollowsItsWheel)
+{
+    auto* row = new MUITreeThumbWheel(&assets, "Octaves", false, 100.0, -100.0, 0.0, 20.0, false);
+    const std::string id = Add(row);
+    EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + 3 +
+                                      std::max(row->GetWheel()->GetWidth(), row->GetEditBox()->GetWidth()));
+    const struct
+    {
+        double set;
+        int read;
+    } cases[] = {{2.5, 3}, {-2.5, -2}, {-2.7, -2}, {3.7, 4}};
+    for (const auto& c : cases)
+    {
+        static_cast<RealVal*>(row)->SetValue(c.set);
+        int i = 0;
+        static_cast<IntVal*>(row)->GetValue(i);
+        EXPECT_EQ(i, c.read) << c.set;
+        EXPECT_FLOAT_EQ(row->GetWheel()->GetCurrentValue(), static_cast<float>(c.set));
+    }
+    static_cast<IntVal*>(row)->SetValue(7);
+    EXPECT_EQ(Text(row->GetEditBox()), "7");
+    EXPECT_TRUE(recorder.words.empty());
+
+    row->ResetVals(0, 100, 50);
+    EXPECT_EQ(classicnum::ReadReal(Text(row->GetEditBox())), 50.0);
+    EXPECT_DOUBLE_EQ(row->GetVal(), 7.0);
+
+    Edit(row->GetEditBox(), "12");
+    Key(row->GetEditBox(), WXK_RETURN);
+    EXPECT_DOUBLE_EQ(row->GetVal(), 12.0);
+    EXPECT_FLOAT_EQ(row->GetWheel()->GetCurrentValue(), 12.0f) << "the wheel follows the box";
+    EXPECT_EQ(recorder.words, Words({"changed:" + id}));
+}
+
+TEST_F(TreeRowsTest, CheckBoxRowIsZeroOrOne)
+{
+    auto* row = new MUITreeCheckBox(&assets, "Visible", false);
+    int v = -1;
+    row->SetValue(1);
+    row->GetValue(v);
+    EXPECT_EQ(v, 0) << "dropped before Create";
+    const std::string id = Add(row);
+    EXPECT_EQ(dynamic_cast<RealVal*>(static_cast<VornMUIControl*>(row)), nullptr);
+    row->SetValue(5);
+    row->GetValue(v);
+    EXPECT_EQ(v, 1);
+    EXPECT_TRUE(row->GetToggle()->GetOn());
+    row->SetValue(-3);
+    row->GetValue(v);
+    EXPECT_EQ(v, 0);
+    EXPECT_TRUE(recorder.words.empty());
+    controltest::Click(row->GetToggle());
+    row->GetValue(v);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(recorder.words, Words({"changed:" + id})) << "one hint per click";
+}
+
+// The program's tree builder in miniature: a widget kind and a value type
+// give a row, and a pair without a widget gives the error row.
+VornMUIControl* MakeRow(AssetManager* assets, const std::string& name, WidgetType kind, PTYPE type)
+{
+    const bool number = type == PT_INT || type == PT_DOUBLE;
+    switch (kind)
+    {
+    case WIDGET_SLIDER:
+        if (number)
+            return new MUITreeSlider(assets, name, true, 1.0, 0.0, 0.5, type == PT_DOUBLE);
+        break;
+    case WIDGET_THUMBWHEEL:
+        if (number)
+            return new MUITreeThumbWheel(assets, name, true, 1e9, -1e9, 0.0, 20.0, type == PT_DOUBLE);
+        break;
+    case WIDGET_CHECKBOX:
+        if (type == PT_INT)
+            return new MUITreeCheckBox(assets, name, false);
+        break;
+    case WIDGET_TEXTEDIT:
+        return new MUITreeTextEdits(assets, name, false, type);
+    default:
+        break;
+    }
+    return new ErrorControl(400, 52, assets, "No widget of this kind for this type", name,
+                            GetWidgetName(kind), std::to_string(type));
+}
+
+// One row of every kind built in a tree, an unknown kind among them: the
+// unknown one shows the error row, every row lays out at its own size, and
+// each gives back a value written through its interface.
+TEST_F(TreeRowsTest, OneRowOfEveryKindAndAnErrorRowForAnUnknownKind)
+{
+    const struct
+    {
+        WidgetType kind;
+        PTYPE type;
+    } wanted[] = {{WIDGET_SLIDER, PT_DOUBLE},       {WIDGET_THUMBWHEEL, PT_INT},
+                  {WIDGET_CHECKBOX, PT_INT},         {WIDGET_TEXTEDIT, PT_VEC3D},
+                  {WIDGET_CHECKBOX, PT_STRING},      {static_cast<WidgetType>(99), PT_DOUBLE}};
+    std::vector<VornMUIControl*> rows;
+    VornBranchNode* branch = AddBranchToEnd(panel, "Parameters");
+    for (const auto& w : wanted)
+    {
+        rows.push_back(MakeRow(&assets, "Parameter", w.kind, w.type));
+        AddToEnd(branch, rows.back());
+    }
+    AddToEnd(panel, new MUITreeSeperator(200));
+    branch->Exp();
+    int y = rows.front()->GetPosY();
+    for (VornMUIControl* row : rows)
+    {
+        EXPECT_TRUE(row->IsShown());
+        EXPECT_EQ(row->GetHeight(), row->GetMaxHeight());
+        EXPECT_EQ(row->GetWidth(), row->GetMaxWidth());
+        EXPECT_EQ(row->GetPosY(), y);
+        y += row->GetMaxHeight();
+    }
+    EXPECT_NE(dynamic_cast<ErrorControl*>(rows[4]), nullptr) << "a check box cannot show a string";
+    EXPECT_NE(dynamic_cast<ErrorControl*>(rows[5]), nullptr) << "an unknown kind";
+    for (VornMUIControl* row : rows)
+        if (auto* real = dynamic_cast<RealVal*>(row))
+        {
+            real->SetValue(0.75);
+            double back = 0;
+            real->GetValue(back);
+            EXPECT_DOUBLE_EQ(back, 0.75);
+        }
+}
+} // namespace

@@ -1,0 +1,93 @@
+#include "VornUI/MUITreeThumbWheel.h"
+
+#include "VornUI/AssetManager.h"
+#include "VornUI/ClassicNumbers.h"
+#include "VornUI/MUITreeSubEditBox.h"
+#include "VornUI/MUITreeSubThumbWheel.h"
+#include "VornUI/TreeHintValues.h"
+
+#include <algorithm>
+#include <utility>
+
+MUITreeThumbWheel::MUITreeThumbWheel(AssetManager* assets, std::string label, bool hasFunctionButton, double most,
+                                     double least, double start, double stepAmount, bool isReal)
+    : MUITreeNumberRow(assets, std::move(label), hasFunctionButton, start, isReal),
+      maximum(most),
+      minimum(least),
+      step(stepAmount)
+{
+}
+
+MUITreeThumbWheel::~MUITreeThumbWheel()
+{
+    delete wheel;
+    wheel = nullptr;
+}
+
+int MUITreeThumbWheel::GetMaxWidth()
+{
+    const int wheelWidth = wheel != nullptr ? wheel->GetWidth() : 0;
+    const int boxWidth = editBox != nullptr ? editBox->GetWidth() : 0;
+    return GetAllignmentPt() + 3 + std::max(wheelWidth, boxWidth);
+}
+
+bool MUITreeThumbWheel::Create(wxWindow* parent, int id, VornControlGroup* group, long style)
+{
+    MUITreeControlBase::Create(parent, id, group, style);
+    const BitmapA* frame = nullptr;
+    const BitmapA* strip = nullptr;
+    const BitmapA* overlay = nullptr;
+    if (AssetManager* assets = GetAssetManager())
+    {
+        assets->LoadImageCached("mui_thumbwheel_bg.sts", frame);
+        assets->LoadImageCached("mui_thumbwheel_words.sts", strip);
+        assets->LoadImageCached("mui_thumbwheel_over.sts", overlay);
+    }
+    wheel = new MUITreeSubThumbWheel();
+    wheel->Create(frame, strip, overlay, GetAllignmentPt() + 4, GetMaxHeight() / 2, false, 300, this, -1,
+                  GetInnerGroup(), 0);
+    wheel->SetMaxValue(static_cast<float>(maximum));
+    wheel->SetMinValue(static_cast<float>(minimum));
+    wheel->SetCurrentValue(static_cast<float>(startValue));
+    wheel->SetStepAmount(static_cast<float>(step));
+    CreateEditBox(new MUITreeSubEditBox());
+    wheel->Show();
+    editBox->Show();
+    GetInnerGroup()->Register(static_cast<VornControl*>(this));
+    value = startValue;
+    return true;
+}
+
+void MUITreeThumbWheel::SetVal(double v, bool, int)
+{
+    if (wheel != nullptr)
+        PostValue(v);
+    value = v;
+}
+
+void MUITreeThumbWheel::ResetVals(double least, double most, double shown)
+{
+    if (wheel != nullptr)
+    {
+        wheel->SetCurrentValue(static_cast<float>(shown));
+        wheel->SetMaxValue(static_cast<float>(most));
+        wheel->SetMinValue(static_cast<float>(least));
+    }
+    if (editBox != nullptr)
+        editBox->SetText(classicnum::FormatReal(GetGlobalPrecisionString(), shown), false);
+}
+
+void MUITreeThumbWheel::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)
+{
+    if (source == this)
+        return;
+    if (const auto* real = treehint::Real(hint))
+        value = real->value;
+    else if (const auto* whole = treehint::Int(hint))
+        value = whole->value;
+    else if (const auto* text = treehint::Text(hint))
+        value = classicnum::ReadReal(text->value);
+    else
+        return;
+    NotifyParentGroup(id, source, hint);
+}
