@@ -1,8 +1,14 @@
 #include "TreeTestSupport.h"
 
+#include "VornUI/ChildToParentControlGroup.h"
 #include "VornUI/ClassicNumbers.h"
+#include "VornUI/DateEditBox.h"
 #include "VornUI/ErrorControl.h"
+#include "VornUI/MUITreeAngleClippers.h"
+#include "VornUI/MUITreeAngleSelect.h"
 #include "VornUI/MUITreeCheckBox.h"
+#include "VornUI/MUITreeSubAngle.h"
+#include "VornUI/MUITreeSubAngleClippers.h"
 #include "VornUI/MUITreeSeperator.h"
 #include "VornUI/MUITreeSlider.h"
 #include "VornUI/MUITreeSubButtonToggle.h"
@@ -11,11 +17,15 @@
 #include "VornUI/MUITreeSubThumbWheel.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/RealValChanged.h"
 #include "VornUI/ScaleEditBox.h"
+#include "VornUI/TimeEditBox.h"
 #include "VornUI/VornBranchNode.h"
 #include "VornUI/VornLeafNode.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUtil/WidgetNames.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <string>
@@ -30,6 +40,32 @@ using texttest::Type;
 namespace
 {
 using Words = std::vector<std::string>;
+
+// Writes down the calls a parent group gets and the texts it is sent.
+class ValueGroupRecorder : public VornControlGroupValue
+{
+public:
+    using VornControlGroupValue::ControlSelected;
+    using VornControlGroupValue::ControlUnSelected;
+    void ControlSelected(unsigned id, VornControl*) override { Note("selected", id); }
+    void ControlUnSelected(unsigned id, VornControl*) override { Note("unselected", id); }
+    void ControlDrag(unsigned id, VornControl*) override { Note("drag", id); }
+    void Update(unsigned id, VornControl* source, VornControlHint* hint) override
+    {
+        if (auto* text = dynamic_cast<StringValChanged*>(hint))
+            texts.push_back(text->value);
+        VornControlGroupValue::Update(id, source, hint);
+    }
+    std::vector<std::string> calls;
+    std::vector<std::string> texts;
+
+private:
+    void Note(const char* what, unsigned id)
+    {
+        if (id < 100000)
+            calls.push_back(std::string(what) + ":" + std::to_string(id));
+    }
+};
 
 std::string Text(VornEdit* box)
 {
@@ -276,6 +312,101 @@ TEST_F(TreeRowsTest, CheckBoxRowIsZeroOrOne)
     row->GetValue(v);
     EXPECT_EQ(v, 1);
     EXPECT_EQ(recorder.words, Words({"changed:" + id})) << "one hint per click";
+}
+
+constexpr double Pi = 3.14159265358979323846;
+
+TEST_F(TreeRowsTest, CallipersRowWorksInFractionsOfPi)
+{
+    auto* row = new MUITreeAngleClippers(&assets, "Spread", false, true);
+    const std::string id = Add(row);
+    EXPECT_EQ(row->GetMaxHeight(), 44);
+    EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + 158);
+    static_cast<RealVal*>(row)->SetValue(Pi / 2);
+    EXPECT_DOUBLE_EQ(row->GetDial()->GetValue(), 0.5);
+    EXPECT_EQ(Text(row->GetEditBox()), "90.000000");
+    int i = 0;
+    static_cast<IntVal*>(row)->GetValue(i);
+    EXPECT_EQ(i, 1);
+    EXPECT_TRUE(recorder.words.empty());
+
+    Edit(row->GetEditBox(), "45");
+    Key(row->GetEditBox(), WXK_RETURN);
+    double d = 0;
+    static_cast<RealVal*>(row)->GetValue(d);
+    EXPECT_NEAR(d, Pi / 4, 1e-6);
+    EXPECT_DOUBLE_EQ(row->GetDial()->GetValue(), 0.25);
+    EXPECT_EQ(recorder.words, Words({"changed:" + id}));
+}
+
+TEST_F(TreeRowsTest, AngleSelectRowShowsDegreesDatesAndTimes)
+{
+    auto* angle = new MUITreeAngleSelect(&assets, "Heading", false, true, true);
+    Add(angle);
+    static_cast<RealVal*>(angle)->SetValue(Pi);
+    EXPECT_FLOAT_EQ(angle->GetDial()->GetValue(), 0.5f);
+    EXPECT_EQ(Text(angle->GetEditBox()), "180.000000");
+
+    auto* time = new MUITreeAngleSelect(&assets, "Time", false, true, true);
+    time->SetDisplayStyle(MUITreeAngleSelect::ShowTime);
+    Add(time);
+    ASSERT_NE(dynamic_cast<TimeEditBox*>(time->GetEditBox()), nullptr);
+    static_cast<RealVal*>(time)->SetValue(0.5);
+    EXPECT_EQ(Text(time->GetEditBox()), "Noon");
+    Edit(time->GetEditBox(), "half past");
+    Key(time->GetEditBox(), WXK_RETURN);
+    EXPECT_EQ(Text(time->GetEditBox()), "Noon") << "words are refused";
+    double d = 0;
+    static_cast<RealVal*>(time)->GetValue(d);
+    EXPECT_EQ(d, 0.5);
+
+    auto* ranged = new MUITreeAngleSelect(&assets, "Ranged", false, true, true);
+    ranged->SetRangeVals(-1, 1);
+    Add(ranged);
+    static_cast<RealVal*>(ranged)->SetValue(0.0);
+    EXPECT_FLOAT_EQ(ranged->GetDial()->GetValue(), 0.5f);
+
+    auto* date = new MUITreeAngleSelect(&assets, "Date", false, true, true);
+    date->SetDisplayStyle(MUITreeAngleSelect::ShowDate);
+    Add(date);
+    IntValChanged whole(false, 1);
+    const std::string before = Text(date->GetEditBox());
+    date->GetEditBox()->OnUpdate(0, date, &whole);
+    EXPECT_EQ(Text(date->GetEditBox()), before) << "a date box ignores int hints";
+}
+
+// The scale box shows positions on its scale and reports typed numbers as
+// positions; the parent group takes its children's calls as its own.
+TEST_F(TreeRowsTest, ScaleBoxAndChildToParentGroup)
+{
+    ValueGroupRecorder outer;
+    VornEditInfo skin;
+    const wxBitmap* field = nullptr;
+    assets.LoadEditWidgetCached("mui_tree_control_text.sts", field, skin);
+    auto* box = new ScaleEditBox(field, skin, 0, 0, frame, -1, true, VornEdit::EDITSTYLE_INT, &outer, 0);
+    box->SetScale(10.0, 0.0);
+    RealValChanged quarter(false, 0.25);
+    box->OnUpdate(0, nullptr, &quarter);
+    EXPECT_EQ(Text(box), "3");
+    RealValChanged less(false, 0.24);
+    box->OnUpdate(0, nullptr, &less);
+    EXPECT_EQ(Text(box), "2");
+    Edit(box, "7");
+    Key(box, WXK_RETURN);
+    EXPECT_THAT(outer.texts, ::testing::Contains("0.700000"));
+
+    FixedRow parent(0, 10, 10);
+    parent.Create(0, 0, 10, 10, frame, 4321, &outer, 0);
+    ChildToParentControlGroup relay(&parent);
+    FixedRow child(0, 10, 10);
+    relay.ControlSelected(7, &child);
+    relay.ControlDrag(7, &child);
+    relay.ControlUnSelected(7, &child);
+    EXPECT_THAT(outer.calls, ::testing::ElementsAre("selected:4321", "drag:4321", "unselected:4321"));
+    ChildToParentControlGroup orphan;
+    orphan.ControlSelected(7, &child);
+    EXPECT_EQ(outer.calls.size(), 3u);
+    outer.DeRegister(static_cast<VornControl*>(&parent));
 }
 
 // The program's tree builder in miniature: a widget kind and a value type

@@ -1,12 +1,17 @@
 #include "VornUI/ClassicNumbers.h"
+#include "VornUI/DateEditBox.h"
 #include "VornUI/MUITreeEditBase.h"
+#include "VornUI/MUITreeSubAngle.h"
+#include "VornUI/MUITreeSubAngleClippers.h"
 #include "VornUI/MUITreeSubButtonToggle.h"
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeSubSlider.h"
 #include "VornUI/MUITreeSubThumbWheel.h"
 #include "VornUI/ScaleEditBox.h"
+#include "VornUI/TimeEditBox.h"
 #include "VornUI/TreeHintValues.h"
 #include "VornUI/VornMUIControl.h"
+#include "VornUtil/TextForms.h"
 
 #include <cstdlib>
 #include <string>
@@ -23,6 +28,32 @@ std::string Real(double v)
     return classicnum::FormatReal(VornMUIControl::GetGlobalPrecisionString(), v);
 }
 
+// The number a real, int or text hint carries (text read forgivingly).
+bool Number(VornControlHint* hint, double& out)
+{
+    if (const auto* real = treehint::Real(hint))
+        out = real->value;
+    else if (const auto* whole = treehint::Int(hint))
+        out = whole->value;
+    else if (const auto* text = treehint::Text(hint))
+        out = classicnum::ReadReal(text->value);
+    else
+        return false;
+    return true;
+}
+
+// The fraction a real or text hint gives a date or time box.
+bool Fraction(VornControlHint* hint, double& out)
+{
+    return treehint::Int(hint) == nullptr && Number(hint, out);
+}
+
+bool WholeNumber(const std::string& typed)
+{
+    double unused = 0.0;
+    return classicnum::ParseReal(typed, unused);
+}
+
 bool NumericStyle(int style)
 {
     return style == VornEdit::EDITSTYLE_INT || style == VornEdit::EDITSTYLE_REAL ||
@@ -37,8 +68,7 @@ std::string MUITreeEditBase::GetFloatPrecision()
 
 bool MUITreeEditBase::AcceptCommit(const std::string& typed)
 {
-    double unused = 0.0;
-    return !NumericStyle(GetEditStyle()) || classicnum::ParseReal(typed, unused);
+    return !NumericStyle(GetEditStyle()) || WholeNumber(typed);
 }
 
 void MUITreeSubEditBox::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)
@@ -98,12 +128,9 @@ void MUITreeSubThumbWheel::OnUpdate(unsigned, VornControl* source, VornControlHi
 {
     if (source == this)
         return;
-    if (const auto* real = treehint::Real(hint))
-        SetCurrentValue(static_cast<float>(real->value));
-    else if (const auto* whole = treehint::Int(hint))
-        SetCurrentValue(static_cast<float>(whole->value));
-    else if (const auto* text = treehint::Text(hint))
-        SetCurrentValue(static_cast<float>(classicnum::ReadReal(text->value)));
+    double v = 0.0;
+    if (Number(hint, v))
+        SetCurrentValue(static_cast<float>(v));
 }
 
 void MUITreeSubButtonToggle::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)
@@ -112,4 +139,42 @@ void MUITreeSubButtonToggle::OnUpdate(unsigned, VornControl* source, VornControl
         return;
     if (const auto* whole = treehint::Int(hint))
         SetOn(whole->value != 0);
+}
+
+void MUITreeSubAngle::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)
+{
+    double v = 0.0;
+    if (source != this && Number(hint, v))
+        SetValue(static_cast<float>(v), false);
+}
+
+void MUITreeSubAngleClippers::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)
+{
+    double v = 0.0;
+    if (source != this && Number(hint, v))
+        SetValue(v, false);
+}
+
+void DateEditBox::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)
+{
+    double v = 0.0;
+    if (source != this && Fraction(hint, v))
+        SetText(MakeDate(v), false);
+}
+
+bool DateEditBox::AcceptCommit(const std::string& typed)
+{
+    return WholeNumber(typed);
+}
+
+void TimeEditBox::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)
+{
+    double v = 0.0;
+    if (source != this && Fraction(hint, v))
+        SetText(MakeTime(v), false);
+}
+
+bool TimeEditBox::AcceptCommit(const std::string& typed)
+{
+    return WholeNumber(typed);
 }
