@@ -245,7 +245,8 @@ void PanelsPage::BuildMultiEdit()
 
 void PanelsPage::ShowMultiEditSelection()
 {
-    if (multiEdit == nullptr)
+    // The drag captures the mouse, which a window on a hidden page cannot.
+    if (multiEdit == nullptr || !multiEdit->IsShownOnScreen())
         return;
     // The focus as the edit gets it, then a drag from "ridge" to past "west".
     wxFocusEvent gained(wxEVT_SET_FOCUS, multiEdit->GetId());
