@@ -195,6 +195,23 @@ TEST_F(PlanetMeshTest, DetailFollowsTheSizeOnScreen)
     EXPECT_NEAR(static_cast<double>(Settle().size()), static_cast<double>(small), 0.25 * small);
 }
 
+TEST_F(PlanetMeshTest, HazeThinsTheDetailItHidesButNotTheNearGround)
+{
+    auto finest = [](const std::vector<PatchKey>& keys) {
+        int level = 0;
+        for (const PatchKey& key : keys)
+            level = std::max(level, key.level);
+        return level;
+    };
+    const std::vector<PatchKey> clear = Settle();
+    mesh.SetHaze(3000.0, 20000.0);
+    const std::vector<PatchKey> hazy = Settle();
+    EXPECT_LT(hazy.size(), clear.size() * 9 / 10);
+    EXPECT_EQ(finest(hazy), finest(clear));
+    mesh.SetHaze(0.0, 0.0);
+    EXPECT_EQ(Settle().size(), clear.size());
+}
+
 TEST_F(PlanetMeshTest, GroundBeyondTheFarPlaneOrTheSeaHorizonIsNotDrawn)
 {
     // How far ahead of the eye the farthest drawn patch begins.

@@ -8,6 +8,8 @@
 // every view direction and the haze over distant ground. Blue, brighter
 // towards the horizon and the sun, fading to black space with altitude and
 // to night when the sun is down.
+class Camera;
+
 class SkyObject : public ParamObj
 {
 public:
@@ -25,6 +27,9 @@ public:
     Color SkyColour(const Vec3d& direction, const Vec3d& eye) const;
     // Sets the OpenGL fog for the haze seen from ctx's camera.
     void SetupFog(FunContext* ctx) const;
+    // Where the haze seen from the camera begins and where it hides
+    // everything; false when there is none (out in space).
+    bool HazeRange(const Camera& camera, double& start, double& end) const;
     // The unit direction towards the world's main light (straight up at the
     // eye when the world has no light at infinity).
     Vec3d SunDirection(const Vec3d& eye) const;

@@ -11,6 +11,7 @@
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetGeometry.h"
+#include "VornCore/SkyObject.h"
 #include "terrain/PlanetMesh.h"
 
 namespace
@@ -119,6 +120,12 @@ int PlanetBody::UpdateForCamera(Camera* camera, FunContext* ctx)
     if (camera == nullptr || ctx == nullptr)
         return 1;
     RefreshLook();
+    double hazeStart = 0.0;
+    double hazeEnd = 0.0;
+    if (const SkyObject* sky = globalCore != nullptr ? globalCore->Sky() : nullptr;
+        sky == nullptr || !sky->HazeRange(*camera, hazeStart, hazeEnd))
+        hazeStart = hazeEnd = 0.0;
+    mesh->SetHaze(hazeStart, hazeEnd);
     mesh->Update(*camera, *ctx, globalCore != nullptr && globalCore->IsFrozen() != 0);
     return mesh->Pending() == 0 ? 1 : 0;
 }

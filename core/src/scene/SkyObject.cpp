@@ -102,28 +102,40 @@ void SkyObject::SetupFog(FunContext* ctx) const
         glDisable(GL_FOG);
         return;
     }
-    const Vec3d eye = camera->Position();
-    const double altitude = AltitudeOf(eye);
-    if (altitude > SpaceBy)
+    double start = 0.0;
+    double end = 0.0;
+    if (!HazeRange(*camera, start, end))
     {
         glDisable(GL_FOG);
         return;
     }
-    // Haze thickens towards the horizon the eye can see over the sea surface.
-    const double sea = globalCore != nullptr ? globalCore->PlanetRadius() + globalCore->SeaLevel() : 6000000.0;
-    const double aboveSea = std::max(eye.Length() - sea, 1.0);
-    const double horizon = std::sqrt(2.0 * sea * aboveSea + aboveSea * aboveSea) + 20000.0;
+    const Vec3d eye = camera->Position();
     const Vec3d up = PlanetGeometry::UpAt(eye);
     const Vec3d level = camera->GetDirection() - up * (camera->GetDirection() % up);
     const Color colour = SkyColour(level.Length2() > 0.0 ? level / level.Length() : camera->GetDirection(), eye);
-    const double thin = Smooth(SpaceFrom * 0.2, SpaceBy, altitude);
     const GLfloat fogColour[4] = {static_cast<GLfloat>(colour.r), static_cast<GLfloat>(colour.g),
                                   static_cast<GLfloat>(colour.b), 1.0f};
     glFogi(GL_FOG_MODE, GL_LINEAR);
     glFogi(0x8450 /* GL_FOG_COORD_SRC */, 0x8452 /* GL_FRAGMENT_DEPTH */);
     glFogfv(GL_FOG_COLOR, fogColour);
-    glFogf(GL_FOG_START, static_cast<GLfloat>(horizon * (0.02 + 2.0 * thin)));
-    glFogf(GL_FOG_END, static_cast<GLfloat>(horizon * (0.9 + 8.0 * thin)));
+    glFogf(GL_FOG_START, static_cast<GLfloat>(start));
+    glFogf(GL_FOG_END, static_cast<GLfloat>(end));
     glHint(GL_FOG_HINT, GL_NICEST);
     glEnable(GL_FOG);
+}
+
+bool SkyObject::HazeRange(const Camera& camera, double& start, double& end) const
+{
+    const Vec3d eye = camera.Position();
+    const double altitude = AltitudeOf(eye);
+    if (altitude > SpaceBy)
+        return false;
+    // Haze thickens towards the horizon the eye can see over the sea surface.
+    const double sea = globalCore != nullptr ? globalCore->PlanetRadius() + globalCore->SeaLevel() : 6000000.0;
+    const double aboveSea = std::max(eye.Length() - sea, 1.0);
+    const double horizon = std::sqrt(2.0 * sea * aboveSea + aboveSea * aboveSea) + 20000.0;
+    const double thin = Smooth(SpaceFrom * 0.2, SpaceBy, altitude);
+    start = horizon * (0.02 + 2.0 * thin);
+    end = horizon * (0.9 + 8.0 * thin);
+    return true;
 }

@@ -15,6 +15,7 @@ namespace
 {
 constexpr std::size_t MaxCachedPatches = 6000;
 constexpr long KeepUnusedFrames = 600;
+constexpr double MinHazeContrast = 0.5;
 } // namespace
 
 PlanetMesh::PlanetMesh(HeightBlock h) : heights(std::move(h)) {}
@@ -105,7 +106,17 @@ bool PlanetMesh::WantsSplit(const TerrainPatch& patch, const View& view) const
     // Nothing nearer than the near clip plane is seen.
     const double distance = std::max((patch.Centre() - view.eye).Length() - patch.BoundRadius(), view.nearDistance);
     const double step = edge / (TerrainPatch::PatchSide - 1);
-    return step * view.pixelScale > stepPixels * distance;
+    double contrast = 1.0;
+    if (view.hazeEnd > view.hazeStart)
+    {
+        // Fog goes by depth along the view; outlines against the sky keep
+        // part of their detail however deep the haze.
+        const Vec3d rel = patch.Centre() - view.eye;
+        const double depth = std::max(rel % view.direction - patch.BoundRadius(), view.nearDistance);
+        const double fog = std::clamp((depth - view.hazeStart) / (view.hazeEnd - view.hazeStart), 0.0, 1.0);
+        contrast = std::max(1.0 - fog, MinHazeContrast);
+    }
+    return step * view.pixelScale * contrast > stepPixels * distance;
 }
 
 void PlanetMesh::Select(const PatchKey& key, const View& view)
@@ -160,6 +171,8 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
     view.nearDistance = std::max(camera.nearClip, 1e-3);
     view.farDistance = camera.farClip > view.nearDistance ? camera.farClip : 1e300;
     view.seaRadius = look.radius + look.seaLevel;
+    view.hazeStart = hazeStart;
+    view.hazeEnd = hazeEnd;
     const double eyeRadius = view.eye.Length();
     view.horizon = look.ocean && eyeRadius > view.seaRadius
                        ? std::sqrt(eyeRadius * eyeRadius - view.seaRadius * view.seaRadius)

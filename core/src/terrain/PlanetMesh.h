@@ -54,6 +54,14 @@ public:
     void Draw(const Vec3d& origin, bool wireframe);
 
     void SetStepPixels(double pixels) { stepPixels = pixels; }
+    // The fog the view draws with: ground at depth d shows only 1 - (d -
+    // start) / (end - start) of its own shading, so less of its detail;
+    // end <= start for none.
+    void SetHaze(double start, double end)
+    {
+        hazeStart = start;
+        hazeEnd = end;
+    }
     void SetBuildBudget(std::chrono::microseconds budget) { buildBudget = budget; }
     // Patches still wanted for the last camera.
     int Pending() const { return static_cast<int>(wanted.size()); }
@@ -77,6 +85,8 @@ private:
         // when there is no sea or the eye is under it).
         double seaRadius;
         double horizon;
+        double hazeStart;
+        double hazeEnd;
     };
 
     TerrainPatch* Find(const PatchKey& key) const;
@@ -93,6 +103,8 @@ private:
     std::vector<TerrainPatch*> drawList;
     std::vector<std::pair<double, PatchKey>> wanted;
     double stepPixels = DefaultStepPixels;
+    double hazeStart = 0.0;
+    double hazeEnd = 0.0;
     PatchBuffers buffers;
     std::vector<FunContext> samples;
     std::vector<double> sampleHeights;
