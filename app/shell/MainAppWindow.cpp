@@ -8,6 +8,7 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/VornWindowKeyEvent.h"
+#include "shell/FrameDecoration.h"
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -123,7 +124,6 @@ void MainAppWindow::EnableMenuBar(bool enable)
 void MainAppWindow::SetTitle(const std::string& text)
 {
     wxFrame::SetTitle(wxString::FromUTF8(text));
-    // The browse title bar follows once browse mode has its panels.
 }
 
 int MainAppWindow::SetFrameStyle(int style)
@@ -140,6 +140,8 @@ int MainAppWindow::SetFrameStyle(int style)
     else if (style != 0)
         return previous;
     SetWindowStyleFlag(native);
+    // The GUI library applies decorations only when it creates a frame.
+    SetFrameDecorated(*this, native == wxDEFAULT_FRAME_STYLE);
     ShowMenuBar(style == 0 && menusShown);
     Refresh(false);
     return previous;

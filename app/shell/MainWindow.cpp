@@ -10,7 +10,7 @@
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
 #include "shell/VornApp.h"
-#include "shell/VornBUIHQ.h"
+#include "browse/VornBUIHQ.h"
 #include "shell/VornInitHQ.h"
 #include "shell/VornMUIHQ.h"
 #include "shell/VornPlanetWizardHQ.h"
@@ -296,9 +296,11 @@ void MainWindow::IdleStep(wxIdleEvent& event)
     }
     lastMouseX = mouse.x;
     lastMouseY = mouse.y;
-    // Camera-path recording and playback and the modes' idle hints join
-    // here with the camera path and the browse and edit panels.
+    // Camera-path recording and playback join here with the camera path.
     KeepCameraAboveGround();
+    if (currentMode == AM_BUI)
+        if (VornBUIHQ* browse = GetBUIHQ())
+            browse->SendIdleHint();
     if (view != nullptr)
     {
         view->Paint();

@@ -5,6 +5,8 @@
 
 #include "VornOhNo/ErrorReports.h"
 #include "VornUtil/Bitmap.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/panels/VornTitleWidget.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
 #include "shell/VornHQBase.h"
@@ -113,6 +115,8 @@ void MainWindow::SetTitle(const std::string& text)
 {
     if (frame != nullptr)
         frame->SetTitle(text);
+    if (VornBUIHQ* browse = GetBUIHQ(); browse != nullptr && browse->GetTitleWidget() != nullptr)
+        browse->GetTitleWidget()->SetTitle(text);
 }
 
 void MainWindow::SetFocus()
@@ -197,8 +201,9 @@ void MainWindow::SetInfoText(const std::string& text)
 
 void MainWindow::RefreshModeUI()
 {
-    // Browse panels, edit panels and the render queue list refresh here once
-    // they exist.
+    // Edit panels and the render queue list refresh here once they exist.
+    if (VornBUIHQ* browse = GetBUIHQ())
+        browse->RefreshPanels();
 }
 
 void MainWindow::MakeGLCurrent()

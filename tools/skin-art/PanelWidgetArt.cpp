@@ -5,6 +5,7 @@
 #include "PanelWidgetArt.h"
 
 #include "ArtCanvas.h"
+#include "ButtonFaces.h"
 
 #include <algorithm>
 
@@ -14,48 +15,6 @@ using Shape = ArtCanvas::Shape;
 
 const ArtColour Panel = Rgb(58, 61, 66);
 const ArtColour Rim = Rgb(22, 24, 27);
-const ArtColour Light = Rgb(255, 255, 255);
-const ArtColour Dark = Rgb(0, 0, 0);
-
-Shape Without(Shape outer, Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
-struct FaceLook
-{
-    ArtColour top;
-    ArtColour bottom;
-    bool sunken = false;
-    double lit = 0.22;   // strength of the bevel's light edge
-    double glow = 0.0;   // strength of the lit strip along the bottom (on states)
-};
-
-// A caption face: dark rim, a gradient body, a light bevel along the top
-// and left (along the bottom and right when sunken) and a shadow opposite.
-void CaptionFace(ArtCanvas& art, const FaceLook& look)
-{
-    const double w = art.Width();
-    const double h = art.Height();
-    art.Fill(RoundedRectangle(0, 0, w, h, 5), Rim);
-    const Shape body = RoundedRectangle(1, 1, w - 1, h - 1, 4);
-    art.Fill(body, [=](double, double y) {
-        const double t = (y - 1) / (h - 2);
-        return Mix(look.top, look.bottom, look.sunken ? 1 - t : t);
-    });
-    const Shape upperEdge = Without(body, RoundedRectangle(2, 2, w - 1, h - 1, 4));
-    const Shape lowerEdge = Without(body, RoundedRectangle(1, 1, w - 2, h - 2, 4));
-    const ArtColour light = {Light.r, Light.g, Light.b, look.lit};
-    const ArtColour shade = {Dark.r, Dark.g, Dark.b, 0.35};
-    art.Fill(look.sunken ? lowerEdge : upperEdge, light);
-    art.Fill(look.sunken ? upperEdge : lowerEdge, shade);
-    if (look.glow > 0)
-        art.Fill(RoundedRectangle(6, h - 5, w - 6, h - 3, 1),
-                 [=](double x, double) {
-                     const double edge = std::min(x - 6, w - 6 - x) / 10.0;
-                     return ArtColour{0.55, 0.78, 1.0, look.glow * std::min(1.0, edge)};
-                 });
-}
 
 // The sizer's grip: three diagonal rows of raised dots towards the
 // bottom-right corner, lit from the top-left; look 0 rest, 1 hover, 2 held.
@@ -106,33 +65,19 @@ Shape Chevron(double cx, double cy, bool right)
     return [=](double x, double y) { return a(x, y) || b(x, y); };
 }
 
-struct NamedFace
-{
-    const char* file;
-    FaceLook look;
-};
 } // namespace
 
 bool WritePanelWidgetArt(const std::string& folder)
 {
     constexpr int ButtonWidth = 112;
     constexpr int ButtonHeight = 24;
-    const NamedFace faces[] = {
-        {"textbutton_off.png", {Rgb(96, 101, 110), Rgb(66, 70, 77)}},
-        {"textbutton_over.png", {Rgb(116, 122, 132), Rgb(80, 85, 93), false, 0.3}},
-        {"textbutton_down.png", {Rgb(88, 93, 101), Rgb(52, 55, 61), true, 0.12}},
-        {"textbutton_on.png", {Rgb(54, 86, 128), Rgb(36, 58, 90), true, 0.15, 0.8}},
-        {"textbutton_on_over.png", {Rgb(66, 104, 152), Rgb(44, 70, 106), true, 0.2, 1.0}},
-        {"textbutton_on_down.png", {Rgb(46, 74, 110), Rgb(30, 48, 76), true, 0.1, 0.6}},
-        {"textbutton_disabled.png", {Rgb(74, 77, 82), Rgb(64, 67, 71), false, 0.08}},
-        {"textbutton_disabled_on.png", {Rgb(58, 70, 86), Rgb(50, 58, 70), true, 0.06, 0.25}},
-    };
+    const auto& faces = ButtonFaceLooks();
     bool ok = true;
     for (const NamedFace& face : faces)
     {
         ArtCanvas art(ButtonWidth, ButtonHeight, Panel);
         CaptionFace(art, face.look);
-        ok = art.WriteColour(folder, face.file) && ok;
+        ok = art.WriteColour(folder, std::string("textbutton_") + face.state + ".png") && ok;
     }
     // The menu buttons: the caption face at 24 x 22 with a chevron that
     // says where the menu opens.
@@ -143,7 +88,7 @@ bool WritePanelWidgetArt(const std::string& folder)
             CaptionFace(art, face.look);
             const double drop = face.look.sunken ? 0.5 : 0.0;
             art.Fill(Chevron(12 + drop, 11 + drop, right), face.look.lit < 0.1 ? Rgb(130, 134, 140) : Rgb(232, 235, 240));
-            ok = art.WriteColour(folder, std::string(right ? "popside_" : "popup_") + (face.file + 11)) && ok;
+            ok = art.WriteColour(folder, std::string(right ? "popside_" : "popup_") + face.state + ".png") && ok;
         }
     const char* const grips[] = {"sizer_grip_off.png", "sizer_grip_over.png", "sizer_grip_down.png"};
     for (int look = 0; look < 3; ++look)

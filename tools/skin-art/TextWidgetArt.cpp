@@ -47,18 +47,6 @@ void MultiEditField(ArtCanvas& art, int w, int h, double grooveX)
     art.Fill(Rectangle(grooveX + 1, 4, grooveX + 2, h - 3), Rgb(50, 53, 58));
 }
 
-void ListBoxFace(ArtCanvas& art, int w, int h, bool hovered)
-{
-    const ArtColour top = hovered ? Rgb(112, 118, 128) : Rgb(92, 97, 106);
-    const ArtColour bottom = hovered ? Rgb(80, 85, 93) : Rgb(64, 68, 75);
-    RaisedFace(art, w, h, top, bottom, false);
-    // The arrow's compartment: an etched divider and the drop chevron.
-    const double divider = w - 22.0;
-    art.Fill(Rectangle(divider, 4, divider + 1, h - 4), Rgb(44, 46, 51));
-    art.Fill(Rectangle(divider + 1, 4, divider + 2, h - 4), Mix(top, White, 0.12));
-    art.Fill(DownChevron(w - 11.0, h / 2.0 + 2.5, 4.0, 4.0, 1.6), hovered ? White : Glyph);
-}
-
 void ListButtonFace(ArtCanvas& art, int w, int h, int look)
 {
     // 0 at rest, 1 hovered, 2 pressed, 3 disabled.
@@ -97,6 +85,18 @@ void RaisedFace(ArtCanvas& art, int w, int h, ArtColour top, ArtColour bottom, b
     if (!pressed)
         art.Fill(Minus(RoundedRectangle(1, 1, w - 1, h - 1, 3), RoundedRectangle(1, 2, w - 1, h - 1, 3)),
                  Mix(top, White, 0.25));
+}
+
+void ListBoxFace(ArtCanvas& art, int w, int h, bool hovered)
+{
+    const ArtColour top = hovered ? Rgb(112, 118, 128) : Rgb(92, 97, 106);
+    const ArtColour bottom = hovered ? Rgb(80, 85, 93) : Rgb(64, 68, 75);
+    RaisedFace(art, w, h, top, bottom, false);
+    // The arrow's compartment: an etched divider and the drop chevron.
+    const double divider = w - 22.0;
+    art.Fill(Rectangle(divider, 4, divider + 1, h - 4), Rgb(44, 46, 51));
+    art.Fill(Rectangle(divider + 1, 4, divider + 2, h - 4), Mix(top, White, 0.12));
+    art.Fill(DownChevron(w - 11.0, h / 2.0 + 2.5, 4.0, 4.0, 1.6), hovered ? White : Glyph);
 }
 
 bool WriteTextWidgetArt(const std::string& folder)

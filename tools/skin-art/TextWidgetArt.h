@@ -14,3 +14,5 @@ void EditField(ArtCanvas& art, int w, int h);
 // A raised face with a one-pixel outline and a vertical gradient from top
 // to bottom, turned over when pressed.
 void RaisedFace(ArtCanvas& art, int w, int h, ArtColour top, ArtColour bottom, bool pressed);
+// The raised face of a list box with its drop arrow at the right.
+void ListBoxFace(ArtCanvas& art, int w, int h, bool hovered);

@@ -4,6 +4,7 @@
 // text and choice widgets and of the value controls and instruments, and
 // the glyph sheet of the OpenGL view's overlay font.
 #include "ArtCanvas.h"
+#include "BrowseArt.h"
 #include "ColourControlArt.h"
 #include "GlyphSheet.h"
 #include "PanelWidgetArt.h"
@@ -51,7 +52,8 @@ void Usage()
                 "Writes the grey masks of the authored skins (PNG, white shapes on black),\n"
                 "the colour art of the text and choice widgets, the value controls,\n"
                 "instruments, labelled buttons, panel pieces, the table and colour controls (PNG, with a grey _alpha\n"
-                "PNG where they are transparent) and the overlay font fontSmall0.png / fontSmall0.txt\n"
+                "PNG where they are transparent), the browse screen's buttons, strips and\n"
+                "panels with the image scripts of its button sets, the overlay font fontSmall0.png / fontSmall0.txt\n"
                 "(DejaVu Sans Mono) and the 3-D view's overlay pictures into OUTPUT_FOLDER,\n"
                 "normally resources/Generic; with CURSOR_FOLDER (normally vorndata) also the\n"
                 "edit tools' cursors (.cur) there.\n"
@@ -102,6 +104,7 @@ int main(int argc, char** argv)
     ok = WriteTableArt(folder) && ok;
     ok = WriteColourControlArt(folder) && ok;
     ok = WriteTreeArt(folder) && ok;
+    ok = WriteBrowseArt(folder) && ok;
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
     ok = WriteViewOverlayArt(folder) && ok;
     if (argc == 3)

@@ -1,0 +1,74 @@
+#include "browse/BUIFileMenuControlGroup.h"
+
+#include "browse/BrowseIds.h"
+#include "browse/VornBUIHQ.h"
+#include "shell/MenuCommands.h"
+
+namespace
+{
+constexpr unsigned QuitEntry = 104;
+
+struct Entry
+{
+    unsigned id;
+    bool help;
+    int command;
+};
+
+// The web pages: 121 extra content, 122 home, 123 store, 135 community,
+// 136 online help.
+constexpr Entry Entries[] = {
+    {100, false, CMD_OPEN_PLANET},
+    {308, false, CMD_OPEN_FROM_LIBRARY},
+    {101, false, CMD_SAVE},
+    {102, false, CMD_SAVE_AS},
+    {103, false, CMD_EDIT_MODE},
+    {QuitEntry, false, 0},
+    {105, false, CMD_ABOUT},
+    {106, false, 123},
+    {107, false, 122},
+    {108, false, 121},
+    {112, false, 132},
+    {113, false, 135},
+    {200, true, CMD_BROWSE_TUTORIAL},
+    {201, true, CMD_BROWSE_REFERENCE},
+    {202, true, 136},
+};
+
+const Entry* Find(unsigned id)
+{
+    for (const Entry& entry : Entries)
+        if (entry.id == id)
+            return &entry;
+    return nullptr;
+}
+} // namespace
+
+BUIFileMenuControlGroup::~BUIFileMenuControlGroup() = default;
+
+int BUIFileMenuControlGroup::CommandFor(unsigned id)
+{
+    const Entry* entry = Find(id);
+    return entry != nullptr ? entry->command : 0;
+}
+
+void BUIFileMenuControlGroup::ControlSelected(unsigned id, VirtualControl*)
+{
+    const Entry* entry = Find(id);
+    if (owner == nullptr || entry == nullptr)
+        return;
+    if (entry->help)
+        owner->CloseHelpMenu();
+    else
+        owner->CloseFileMenu();
+    if (entry->id == QuitEntry)
+        owner->Quit();
+    else
+        owner->PostCommand(entry->command);
+}
+
+void BUIFileMenuControlGroup::ControlUnSelected(unsigned id, VirtualControl*)
+{
+    if (owner != nullptr && id == BUI_FILE_MENU)
+        owner->CloseFileMenu();
+}

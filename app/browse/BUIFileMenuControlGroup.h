@@ -1,0 +1,21 @@
+#pragma once
+
+#include "VornUI/VornControlGroup.h"
+#include "browse/BUIOwnedGroup.h"
+
+// The browse file and help pop-up menus: each entry closes its menu, then
+// posts its command to the main frame or quits.
+class BUIFileMenuControlGroup : public BUIOwnedGroup<VornControlGroup>
+{
+public:
+    using BUIOwnedGroup::BUIOwnedGroup;
+    ~BUIFileMenuControlGroup() override;
+
+    using VornControlGroup::ControlSelected;
+    using VornControlGroup::ControlUnSelected;
+    void ControlSelected(unsigned id, VirtualControl* control) override;
+    void ControlUnSelected(unsigned id, VirtualControl* control) override;
+
+    // The main-frame command an entry posts; 0 for none.
+    static int CommandFor(unsigned entry);
+};

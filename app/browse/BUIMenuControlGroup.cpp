@@ -1,0 +1,21 @@
+#include "browse/BUIMenuControlGroup.h"
+
+#include "browse/BrowseIds.h"
+#include "browse/VornBUIHQ.h"
+
+BUIMenuControlGroup::~BUIMenuControlGroup() = default;
+
+void BUIMenuControlGroup::ControlSelected(unsigned id, VirtualControl*)
+{
+    if (owner == nullptr || (id != BUI_LOG_VIEW && id != BUI_QUEUE_VIEW && id != BUI_PANORAMA))
+        return;
+    owner->CloseRenderMenu();
+    // Log entries, the render queue and panoramas act here once the log and
+    // render-queue panels and the renderer exist.
+}
+
+void BUIMenuControlGroup::ControlUnSelected(unsigned id, VirtualControl*)
+{
+    if (owner != nullptr && id == BUI_RENDER_MENU)
+        owner->CloseRenderMenu();
+}

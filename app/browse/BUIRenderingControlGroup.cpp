@@ -1,0 +1,5 @@
+#include "browse/BUIRenderingControlGroup.h"
+
+BUIRenderingControlGroup::~BUIRenderingControlGroup() = default;
+
+BUIBatchRendControlGroup::~BUIBatchRendControlGroup() = default;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "VornUI/VornControlGroup.h"
+#include "browse/BUIOwnedGroup.h"
+
+// The save, close and pause buttons of a still render in the browse tool
+// strip, shown only while a render is on screen.
+class BUIRenderingControlGroup : public BUIOwnedGroup<VornControlGroup>
+{
+public:
+    using BUIOwnedGroup::BUIOwnedGroup;
+    ~BUIRenderingControlGroup() override;
+};
+
+// The cancel, cancel-all and pause buttons shown while the render queue is
+// processed.
+class BUIBatchRendControlGroup : public BUIOwnedGroup<VornControlGroup>
+{
+public:
+    using BUIOwnedGroup::BUIOwnedGroup;
+    ~BUIBatchRendControlGroup() override;
+};

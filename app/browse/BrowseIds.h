@@ -1,0 +1,31 @@
+#pragma once
+
+// Control and menu-entry ids of browse mode.
+enum BrowseId
+{
+    BUI_LOG_VIEW = 105,
+    BUI_QUEUE_VIEW = 106,
+    BUI_PANORAMA = 107,
+    BUI_FILE_MENU = 444,
+    BUI_RENDER_MENU = 445,
+    BUI_WALK = 446,
+    BUI_FLY = 447,
+    BUI_CROP = 448,
+    BUI_RENDER = 449,
+    BUI_VIEW_MODE = 450,
+    BUI_TEXTURED = 453,
+    BUI_WIREFRAME = 454,
+    BUI_FLY_GENTLE = 455,
+    BUI_UFO_GENTLE = 458,
+    BUI_CLOSE_RENDER = 461,
+    BUI_PAUSE_RENDER = 462,
+    BUI_SAVE_RENDER = 463,
+    BUI_UFO = 464,
+    BUI_CANCEL_BATCH = 465,
+    BUI_CANCEL_IMAGE = 466,
+    BUI_PAUSE_BATCH = 467,
+    BUI_SELECT = 468,
+    BUI_MINIMISE = 469,
+    BUI_CLOSE = 470,
+    BUI_HELP_MENU = 471
+};

@@ -1,0 +1,94 @@
+#include "browse/MenuPanel.h"
+
+#include "VornUI/AssetManager.h"
+#include "browse/ButtonFrame.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/VornDefaultPanel.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+// The browse panels behind the tabs: id, name (a message key), accent and
+// close-button skin. Until their own contents arrive they are empty pages.
+struct PanelLook
+{
+    int id;
+    const char* name;
+    const char* accent;
+    const char* closeSkin;
+};
+
+constexpr PanelLook Looks[] = {
+    {201, "Settings Panel", "darkgreen", "stngs_xbutton_states.sts"},
+    {202, "Time Control Panel", "TIME_COLOR", "time_xbutton_states.sts"},
+    {203, "Log Entry Panel", "loglightred", "log_xbutton_states.sts"},
+    {204, "Movie Panel", "MOVIE_COLOR", "movie_xbutton_states.sts"},
+    {205, "Uplink Queue Panel", "lightgreen", "uplink_xbutton_states.sts"},
+    {206, "Navigation Panel", "GAUGES_COLOR", "nav_xbutton_states.sts"},
+};
+
+// Close buttons sit right under their tabs.
+constexpr int CloseLeft = 245;
+constexpr int TabStep = 67;
+} // namespace
+
+MenuPanel::MenuPanel(wxWindow* parent, wxPoint position, wxSize size, long style)
+    : VornWindow(position.x, position.y, size.x, size.y, parent, -1, style)
+{
+    const wxPoint origin(GetWidth() - PanelWidth, 0);
+    const wxSize panelSize(PanelWidth, PanelHeight);
+    wxColour lightgrey, darkgrey;
+    GlobalAssetManager.GetColour("lightgrey", lightgrey);
+    GlobalAssetManager.GetColour("darkgrey", darkgrey);
+    SetBgColour(lightgrey);
+    panels[Default] = new VornDefaultPanel(this, 200, origin, PanelWidth, PanelHeight, 0);
+    panels[Default]->SetBgColour(lightgrey);
+    for (int k = Settings; k <= Gauges; ++k)
+    {
+        const PanelLook& look = Looks[k];
+        wxColour accent;
+        GlobalAssetManager.GetColour(look.accent, accent);
+        panels[k] = new BrowsePanelPage(this, look.id, origin, panelSize, "bui_panel_frame.sts",
+                                        GlobalAssetManager.GetMessage(look.name), accent, darkgrey, look.closeSkin,
+                                        CloseLeft + TabStep * k);
+        panels[k]->Hide();
+    }
+    panels[Default]->Show();
+    current = panels[Default];
+}
+
+MenuPanel::~MenuPanel() = default;
+
+void MenuPanel::ShowPanel(Kind kind, bool show)
+{
+    BrowsePanelPage* panel = panels[kind];
+    if (panel == current && show)
+        return;
+    panel->Show(show);
+    if (current != nullptr && current != panel)
+        current->Hide();
+    current = panel;
+}
+
+void MenuPanel::ShowSettingsPanel(bool show) { ShowPanel(Settings, show); }
+
+void MenuPanel::ShowTimePanel(bool show) { ShowPanel(Time, show); }
+
+void MenuPanel::ShowLogPanel(bool show) { ShowPanel(Log, show); }
+
+void MenuPanel::ShowMoviePanel(bool show) { ShowPanel(Movie, show); }
+
+void MenuPanel::ShowQueuePanel(bool show) { ShowPanel(Queue, show); }
+
+void MenuPanel::ShowGaugesPanel(bool show) { ShowPanel(Gauges, show); }
+
+void MenuPanel::ShowDefaultPanel(bool show)
+{
+    ShowPanel(Default, show);
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    VornBUIHQ* browse = main != nullptr ? main->GetBUIHQ() : nullptr;
+    if (browse != nullptr && browse->GetButtonFrame() != nullptr)
+        browse->GetButtonFrame()->ClearTabSelection();
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <wx/colour.h>
+#include <wx/weakref.h>
+
+#include "VornUI/VornControlGroup.h"
+#include "shell/VornHQBase.h"
+
+class BUIFileMenuControlGroup;
+class BUIInterfaceFrame;
+class BUIMenuControlGroup;
+class BUIRadioStatusControlGroup;
+class BUIBatchRendControlGroup;
+class BUIRenderingControlGroup;
+class BUIStatusControlGroup;
+class ButtonFrame;
+class MUIRadioJumpButton;
+class MUIRadioPauseButton;
+class MenuPanel;
+class VornButtonToggle;
+class VornListBox;
+class VornNavModeButton;
+class VornPopUpButton;
+class VornPushButton;
+class VornRadioButton;
+class VornStatusWidget;
+class VornTitleWidget;
+struct WindowLayout;
+
+// The manager of browse mode, where the user flies over the planet: it
+// builds the fixed 1024 x 768 browse screen around the 3-D view (title strip
+// on top, status and tool strip and the panel tabs under the view, the panel
+// strip at the bottom), owns the control groups its controls report to and
+// relays idle hints to the browse panels.
+class VornBUIHQ : public VornHQBase
+{
+public:
+    static constexpr int ScreenWidth = 1024;
+    static constexpr int ScreenHeight = 768;
+    static constexpr int TitleHeight = 16;
+    static constexpr int ViewHeight = 465;
+    static constexpr int StripHeight = 42;
+    static constexpr int StatusWidth = 479;
+    static constexpr int ButtonFrameWidth = 545;
+    static constexpr int PanelFrameHeight = 244;
+    // 0x2000000: a thin border and no caption or menu bar.
+    static constexpr int FrameStyle = 0x2000000;
+
+    VornBUIHQ();
+    ~VornBUIHQ() override;
+
+    void SetStatusText(std::string text, bool yield) override;
+    void SetProgress(float percent, bool yield) override;
+    void OnDraw(int width, int height, wxDC& dc) override;
+    int GetFrameStyle() override { return FrameStyle; }
+    bool Show(bool show) override;
+    bool Create(wxWindow* parent) override;
+    void GetMinSize(int* width, int* height) override;
+    void GetMaxSize(int* width, int* height) override;
+
+    // Sizes the frame's client area to the browse screen and places the
+    // strips around the 3-D view; the view's rectangle goes into layout.
+    void LayoutPanels(WindowLayout& layout);
+    void RefreshPanels();
+    void SendIdleHint();
+
+    VornTitleWidget* GetTitleWidget() const { return titleBar.get(); }
+    VornStatusWidget* GetStatusWidget() const { return statusBar.get(); }
+    BUIInterfaceFrame* GetInterfaceFrame() const { return panelFrame.get(); }
+    ButtonFrame* GetButtonFrame() const { return buttonFrame.get(); }
+    MenuPanel* GetMenuPanel() const;
+    VornControlGroup& GetControlGroup() { return hintGroup; }
+    BUIRadioStatusControlGroup* GetRadioStatusGroup() const { return radioStatusGroup.get(); }
+
+    // The tool strip's controls.
+    VornPopUpButton* GetFileMenuButton() const { return fileMenuButton; }
+    VornPopUpButton* GetHelpMenuButton() const { return helpMenuButton; }
+    VornPopUpButton* GetRenderMenuButton() const { return renderMenuButton; }
+    VornRadioButton* GetWalkButton() const { return walkButton; }
+    VornNavModeButton* GetFlyButton() const { return flyButton; }
+    VornNavModeButton* GetUFOButton() const { return ufoButton; }
+    VornButtonToggle* GetCropToggle() const { return cropToggle; }
+    VornPushButton* GetRenderButton() const { return renderButton; }
+    VornListBox* GetViewModeList() const { return viewModeList; }
+    VornPushButton* GetMinimiseButton() const { return minimiseButton; }
+    VornPushButton* GetCloseButton() const { return closeButton; }
+
+    bool PostCommand(int id);
+    void CloseFileMenu();
+    void CloseHelpMenu();
+    void CloseRenderMenu();
+    void ShowLogPanel();
+    // ShowProcessPanel elsewhere.
+    void ShowQueuePanel();
+
+    // What the tool strip asks of the 3-D view.
+    void SetNavMode(int mode);
+    void ShowCropWindow(bool show);
+
+private:
+    void CreateMenus(wxWindow* parent);
+    void CreateToolStrip();
+    void CreateRenderButtons();
+    void CreateNavigationButtons();
+    void SelectNavButton(unsigned id, VornControl* button);
+    // Controls as they are while no render runs.
+    void ShowNormalState();
+    void Cleanup();
+
+    std::unique_ptr<BUIStatusControlGroup> statusGroup;
+    std::unique_ptr<BUIRadioStatusControlGroup> radioStatusGroup;
+    std::unique_ptr<BUIFileMenuControlGroup> fileMenuGroup;
+    std::unique_ptr<BUIMenuControlGroup> menuGroup;
+    std::unique_ptr<BUIRenderingControlGroup> renderingGroup;
+    std::unique_ptr<BUIBatchRendControlGroup> batchGroup;
+
+    // The four strips are children of the client window, which Cleanup
+    // destroys unless the client went first; the controls are children of
+    // the strips and go with them.
+    wxWeakRef<VornTitleWidget> titleBar;
+    wxWeakRef<VornStatusWidget> statusBar;
+    wxWeakRef<BUIInterfaceFrame> panelFrame;
+    wxWeakRef<ButtonFrame> buttonFrame;
+    VornPopUpButton* renderMenuButton = nullptr;
+    VornPopUpButton* fileMenuButton = nullptr;
+    VornPopUpButton* helpMenuButton = nullptr;
+    VornPushButton* renderButton = nullptr;
+    VornPushButton* minimiseButton = nullptr;
+    VornPushButton* closeButton = nullptr;
+    VornPushButton* saveRenderButton = nullptr;
+    VornPushButton* closeRenderButton = nullptr;
+    VornPushButton* cancelImageButton = nullptr;
+    VornPushButton* cancelBatchButton = nullptr;
+    VornButtonToggle* cropToggle = nullptr;
+    VornButtonToggle* pauseRenderToggle = nullptr;
+    VornButtonToggle* pauseBatchToggle = nullptr;
+    VornListBox* viewModeList = nullptr;
+    VornRadioButton* walkButton = nullptr;
+    VornNavModeButton* flyButton = nullptr;
+    VornNavModeButton* ufoButton = nullptr;
+    MUIRadioPauseButton* pauseButton = nullptr;
+    MUIRadioJumpButton* jumpButton = nullptr;
+
+    wxColour background;
+    VornControlGroup hintGroup;
+};

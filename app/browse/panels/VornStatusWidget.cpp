@@ -1,0 +1,153 @@
+#include "browse/panels/VornStatusWidget.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <wx/dcmemory.h>
+
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornEdit.h"
+#include "browse/panels/VornStatusBarWidget.h"
+#include "shell/GlobalAssets.h"
+
+namespace
+{
+constexpr int FieldId = 203;
+constexpr long RightAligned = 0x200;
+
+std::string FormatInt(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+} // namespace
+
+VornStatusWidget::VornStatusWidget(wxWindow* parent, const wxColour& background, const wxColour& text,
+                                   wxPoint position, wxSize size, long style)
+    : VornWindow(position.x, position.y, size.x, size.y, parent, -1, style | wxNO_BORDER),
+      backBuffer(std::max(1, size.x), std::max(1, size.y))
+{
+    SetBgColour(background);
+    SetFgColour(text);
+    textField = MakeField("status_title_edit.sts", 16, 26, "bui_status_text");
+    percentField = MakeField("status_percent_edit.sts", 161, 26, nullptr);
+    frameField = MakeField("status_batchrender_edit.sts", 396, 26, "bui_status_text");
+    frameCountField = MakeField("status_batchrender_edit.sts", 440, 26, "bui_status_text");
+    frameField->Hide();
+    frameCountField->Hide();
+    bar = new VornStatusBarWidget(this, background, text, wxPoint(220, 28), wxSize(100, 14), 0);
+    active = false;
+    SetActive(true);
+    SetRendering(false);
+    SetBatch(false);
+}
+
+VornStatusWidget::~VornStatusWidget() = default;
+
+VornEdit* VornStatusWidget::MakeField(const char* skin, int x, int y, const char* font)
+{
+    const wxBitmap* backing = nullptr;
+    VornEditInfo info;
+    GlobalAssetManager.LoadEditWidgetCached(skin, backing, info);
+    auto* field = new VornEdit(backing, info, x, y, this, FieldId, false, VornEdit::EDITSTYLE_STRING, nullptr,
+                               RightAligned);
+    wxFont chosen;
+    if (font != nullptr && GlobalAssetManager.GetFont(font, chosen))
+        field->SetFont(chosen);
+    field->Show();
+    return field;
+}
+
+const char* VornStatusWidget::BackgroundName() const
+{
+    if (!active)
+        return "base_line_left_darkgrey.sts";
+    if (rendering)
+        return "status_rendering_bg.sts";
+    return batch ? "status_batchrender_bg.sts" : "status_processing_bg.sts";
+}
+
+void VornStatusWidget::SetActive(bool on)
+{
+    if (on == active)
+        return;
+    active = on;
+    percentField->Show(on);
+    textField->Show(on);
+    bar->Show(on);
+    Refresh(false);
+}
+
+void VornStatusWidget::SetRendering(bool on)
+{
+    rendering = on;
+    SetActive(on);
+    frameField->Show(on);
+    frameCountField->Show(on);
+    Refresh(false);
+}
+
+void VornStatusWidget::SetBatch(bool on)
+{
+    batch = on;
+    SetActive(on);
+    frameField->Show(on);
+    frameCountField->Show(on);
+    Refresh(false);
+}
+
+void VornStatusWidget::SetProgress(float percent)
+{
+    if (percent == -1.0f)
+    {
+        lastPercent = -1;
+        percentText.clear();
+        percentField->SetText(percentText, true);
+        bar->SetValue(-1.0f);
+        return;
+    }
+    if (percent == static_cast<float>(lastPercent))
+        return;
+    lastPercent = static_cast<int>(percent);
+    const int shown = std::clamp(static_cast<int>(percent + 0.5f), 0, 100);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d %s", shown, "%");
+    percentText = text;
+    percentField->SetText(percentText, true);
+    bar->SetValue(static_cast<float>(shown));
+}
+
+void VornStatusWidget::SetStatusText(const std::string& text)
+{
+    if (text == statusText)
+        return;
+    statusText = text;
+    textField->SetText(statusText, true);
+}
+
+void VornStatusWidget::SetRenderFrame(int frame, int count)
+{
+    frameField->SetText(FormatInt(frame), true);
+    frameCountField->SetText(FormatInt(count), true);
+}
+
+void VornStatusWidget::OnDraw(wxDC* dc)
+{
+    wxMemoryDC memory(backBuffer);
+    memory.SetBackground(wxBrush(GetBgColour(), wxBRUSHSTYLE_SOLID));
+    memory.SetTextForeground(GetFgColour());
+    memory.Clear();
+    const wxBitmap* picture = nullptr;
+    const wxBitmap* measure = nullptr;
+    GlobalAssetManager.LoadImageCached(BackgroundName(), picture);
+    GlobalAssetManager.LoadImageCached("status_rendering_bg.sts", measure);
+    if (picture != nullptr && measure != nullptr && picture->IsOk() && measure->IsOk())
+    {
+        wxMemoryDC source;
+        source.SelectObjectAsSource(*picture);
+        memory.Blit(0, 0, measure->GetWidth(), measure->GetHeight(), &source, 0, 0, wxCOPY);
+    }
+    const wxSize client = GetClientSize();
+    dc->Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY);
+}

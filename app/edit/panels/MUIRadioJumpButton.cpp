@@ -1,0 +1,3 @@
+#include "edit/panels/MUIRadioJumpButton.h"
+
+MUIRadioJumpButton::~MUIRadioJumpButton() = default;
