@@ -11,11 +11,12 @@ void MUIRadioPauseButtonControlGroup::ControlSelected(unsigned, VornControl* con
     VornApp* app = GetVornApp();
     if (app == nullptr)
         return;
-    if (dynamic_cast<MUIRadioPauseButton*>(control) != nullptr)
+    // The start button is a kind of pause button, so it is asked for first.
+    if (dynamic_cast<MUIRadioJumpButton*>(control) != nullptr)
+        app->ResetBusy();
+    else if (dynamic_cast<MUIRadioPauseButton*>(control) != nullptr)
     {
         app->SetPaused(true);
         app->BeginBusy();
     }
-    else if (dynamic_cast<MUIRadioJumpButton*>(control) != nullptr)
-        app->ResetBusy();
 }

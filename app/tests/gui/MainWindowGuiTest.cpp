@@ -112,7 +112,7 @@ TEST_F(ArvelleWindow, StartsInBrowseModeShowingTheView)
     EXPECT_TRUE(main->GetFrame()->IsShown());
     EXPECT_TRUE(view->IsShown());
     EXPECT_TRUE(view->IsInitialised());
-    EXPECT_EQ(view->GetClientSize(), main->GetFrameClientSize());
+    EXPECT_EQ(view->GetRect(), wxRect(0, 16, 1024, 465)) << "the browse layout's view";
     EXPECT_EQ(globalCore->StableState(), 1);
     EXPECT_FALSE(globalCore->IsModified());
     // The idle steps keep drawing.
@@ -127,14 +127,16 @@ TEST_F(ArvelleWindow, GrabViewShowsSkyAboveALitVariedPlanet)
     EmbeddedArvelle::PumpUntil([] { return globalCore->PlanetObject()->UpdateForCamera(
                                            globalCore->GetCurrentCamera(), globalCore->BaseFunContext()) != 0; },
                                20000);
-    Bitmap image(400, 300, 3, 0);
+    // A square grab keeps the view's shape between black bands: the browse
+    // layout's 1024 x 465 view fills rows 81 to 218 of 300.
+    Bitmap image(300, 300, 3, 0);
     ASSERT_TRUE(main->GrabView(&image));
-    ASSERT_EQ(image.GetWidth(), 400);
+    ASSERT_EQ(image.GetWidth(), 300);
     ASSERT_EQ(image.GetHeight(), 300);
-    const Stats sky = Region(image, 0, 60);
+    const Stats sky = Region(image, 85, 105);
     EXPECT_GT(sky.b, sky.r + 40.0) << "sky is bluish";
     EXPECT_GT(sky.b, sky.g);
-    const Stats ground = Region(image, 200, 300);
+    const Stats ground = Region(image, 175, 215);
     EXPECT_GT((ground.r + ground.g + ground.b) / 3.0, 40.0) << "the planet is lit";
     EXPECT_GT(ground.spread, 6.0) << "terrain, not a flat colour";
 }

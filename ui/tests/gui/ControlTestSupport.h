@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VornTesting/SyntheticMouse.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUI/IntValChanged.h"
 #include "VornUI/VORNIMAGETYPE.h"
@@ -55,31 +56,12 @@ protected:
     wxFrame* frame = nullptr;
 };
 
-// Sends a mouse event of the type to the window as the GUI library would.
-inline void SendMouse(wxWindow* window, wxEventType type, int x = 5, int y = 5, bool alt = false,
-                      bool shift = false)
-{
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(window);
-    event.SetId(window->GetId());
-    event.SetAltDown(alt);
-    event.SetShiftDown(shift);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-inline void Press(wxWindow* w) { SendMouse(w, wxEVT_LEFT_DOWN); }
-inline void Release(wxWindow* w) { SendMouse(w, wxEVT_LEFT_UP); }
-inline void Enter(wxWindow* w) { SendMouse(w, wxEVT_ENTER_WINDOW); }
-inline void Leave(wxWindow* w) { SendMouse(w, wxEVT_LEAVE_WINDOW, -3, -3); }
-
-// A click as the pointer makes it: enter, press, release.
-inline void Click(wxWindow* w)
-{
-    Enter(w);
-    Press(w);
-    Release(w);
-}
+using syntheticmouse::Click;
+using syntheticmouse::Enter;
+using syntheticmouse::Leave;
+using syntheticmouse::Press;
+using syntheticmouse::Release;
+using syntheticmouse::SendMouse;
 
 // A distinct colour per image state, so a drawn pixel names the state.
 inline wxColour StateColour(int state)
