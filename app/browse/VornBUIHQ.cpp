@@ -1,5 +1,6 @@
 #include "browse/VornBUIHQ.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +89,11 @@ VornBUIHQ::VornBUIHQ() = default;
 
 VornBUIHQ::~VornBUIHQ() { Cleanup(); }
 
+std::array<wxWindow*, 4> VornBUIHQ::Strips() const
+{
+    return {buttonFrame.get(), statusBar.get(), titleBar.get(), panelFrame.get()};
+}
+
 void VornBUIHQ::Cleanup()
 {
     statusGroup.reset();
@@ -96,8 +102,7 @@ void VornBUIHQ::Cleanup()
     menuGroup.reset();
     renderingGroup.reset();
     batchGroup.reset();
-    for (wxWindow* strip : {static_cast<wxWindow*>(buttonFrame.get()), static_cast<wxWindow*>(statusBar.get()),
-                            static_cast<wxWindow*>(titleBar.get()), static_cast<wxWindow*>(panelFrame.get())})
+    for (wxWindow* strip : Strips())
         if (strip != nullptr)
             strip->Destroy();
 }
@@ -285,8 +290,7 @@ bool VornBUIHQ::Show(bool show)
 {
     if (!show)
     {
-        for (wxWindow* strip : {static_cast<wxWindow*>(buttonFrame.get()), static_cast<wxWindow*>(panelFrame.get()),
-                                static_cast<wxWindow*>(titleBar.get()), static_cast<wxWindow*>(statusBar.get())})
+        for (wxWindow* strip : Strips())
             if (strip != nullptr)
                 strip->Hide();
         return true;
@@ -312,8 +316,7 @@ bool VornBUIHQ::Show(bool show)
         main->CentreFrame();
     main->ShowMenuBar(false);
     main->EnableMenuBar(true);
-    for (wxWindow* strip : {static_cast<wxWindow*>(buttonFrame.get()), static_cast<wxWindow*>(panelFrame.get()),
-                            static_cast<wxWindow*>(titleBar.get()), static_cast<wxWindow*>(statusBar.get())})
+    for (wxWindow* strip : Strips())
         if (strip != nullptr)
             strip->Show();
     main->ShowGLWindow(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,9 @@ private:
     // Controls as they are while no render runs.
     void ShowNormalState();
     void Cleanup();
+    // The button frame, status strip, title strip and panel frame; null for
+    // those that are gone.
+    std::array<wxWindow*, 4> Strips() const;
 
     std::unique_ptr<BUIStatusControlGroup> statusGroup;
     std::unique_ptr<BUIRadioStatusControlGroup> radioStatusGroup;

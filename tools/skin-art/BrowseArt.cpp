@@ -321,7 +321,8 @@ enum class Ground
 {
     Title,
     Strip,
-    Channel
+    Channel,
+    Plate
 };
 
 Paint GroundPaint(Ground ground, double row)
@@ -330,6 +331,8 @@ Paint GroundPaint(Ground ground, double row)
     {
     case Ground::Title:
         return Flat(TitleGround);
+    case Ground::Plate:
+        return Flat(Rgb(102, 105, 111));
     case Ground::Channel:
         return [row](double, double y) { return Mix(Rgb(58, 61, 66), Rgb(84, 88, 94), (y + row - 9) / 33.0); };
     default:
@@ -352,11 +355,12 @@ struct ButtonSet
     const char* comment;
 };
 
-// Writes the eight state pictures of a button and its image script.
-bool WriteButtonSet(const std::string& folder, const ButtonSet& set)
+// Writes the eight state pictures of a button and its image script, and
+// hands the script's text back.
+bool WriteButtonSet(const std::string& folder, const ButtonSet& set, std::string& script)
 {
     bool ok = true;
-    std::string script = "size rgb " + std::to_string(set.width) + " " + std::to_string(set.height) + "\n# " +
+    script = "size rgb " + std::to_string(set.width) + " " + std::to_string(set.height) + "\n# " +
                          set.comment + "\n";
     for (const NamedFace& face : ButtonFaceLooks())
     {
@@ -407,6 +411,7 @@ const ButtonSet Buttons[] = {
     {"main_movie_states.sts", "tab_movie", 60, 30, MovieTabIcon, 12, Ground::Channel, nullptr, "Movie panel tab."},
     {"main_uplinkque_states.sts", "tab_queue", 60, 30, QueueTabIcon, 12, Ground::Channel, nullptr, "Render queue panel tab."},
     {"main_guages_states.sts", "tab_gauges", 60, 30, GaugesTabIcon, 12, Ground::Channel, nullptr, "Navigation gauges panel tab."},
+    {"stngs_xbutton_states.sts", "panel_close", 20, 16, CloseIcon, 3, Ground::Plate, nullptr, "Close button of a browse panel."},
 };
 
 // The tab frame: steel with a dark channel the tabs sit in, and a grip of
@@ -554,8 +559,14 @@ bool WriteEditSkin(const std::string& folder, const char* script, const char* pn
 bool WriteBrowseArt(const std::string& folder)
 {
     bool ok = true;
+    std::string script;
     for (const ButtonSet& set : Buttons)
-        ok = WriteButtonSet(folder, set) && ok;
+        ok = WriteButtonSet(folder, set, script) && ok;
+    // Every browse panel's close button has the look of the settings panel's,
+    // the last set above.
+    for (const char* name : {"time_xbutton_states.sts", "log_xbutton_states.sts", "movie_xbutton_states.sts",
+                             "uplink_xbutton_states.sts", "nav_xbutton_states.sts"})
+        ok = WriteText(folder, name, script) && ok;
 
     std::string listScript = "size rgb 118 22\n# View-mode list: the raised list face on the tool strip.\n";
     for (const bool hovered : {false, true})
@@ -626,22 +637,5 @@ bool WriteBrowseArt(const std::string& folder)
                       "The scene-state blender's frame.") &&
          ok;
 
-    // Every panel's close button shares one look on the dark plate.
-    std::string closeScript = "size rgb 20 16\n# Close button of a browse panel.\n";
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
-        ArtCanvas art(20, 16, PanelGround);
-        art.Fill(Everywhere(), Rgb(102, 105, 111));
-        CaptionFace(art, face.look, 4);
-        const Shape icon = Shifted(CloseIcon(20, 16), face.look.sunken ? 0.5 : 0.0, face.look.sunken ? 0.5 : 0.0);
-        art.Fill(icon, face.look.lit < 0.1 ? GlyphDim : Glyph);
-        const std::string png = std::string("panel_close_") + face.state + ".png";
-        ok = art.WriteColour(folder, png) && ok;
-        closeScript += "copy " + png + "\nassign " + face.scriptState + "\n";
-    }
-    closeScript += "finish\n";
-    for (const char* name : {"stngs_xbutton_states.sts", "time_xbutton_states.sts", "log_xbutton_states.sts",
-                             "movie_xbutton_states.sts", "uplink_xbutton_states.sts", "nav_xbutton_states.sts"})
-        ok = WriteText(folder, name, closeScript) && ok;
     return ok;
 }

@@ -79,18 +79,13 @@ void VornStatusWidget::SetActive(bool on)
     Refresh(false);
 }
 
-void VornStatusWidget::SetRendering(bool on)
-{
-    rendering = on;
-    SetActive(on);
-    frameField->Show(on);
-    frameCountField->Show(on);
-    Refresh(false);
-}
+void VornStatusWidget::SetRendering(bool on) { ShowWork(rendering, on); }
 
-void VornStatusWidget::SetBatch(bool on)
+void VornStatusWidget::SetBatch(bool on) { ShowWork(batch, on); }
+
+void VornStatusWidget::ShowWork(bool& flag, bool on)
 {
-    batch = on;
+    flag = on;
     SetActive(on);
     frameField->Show(on);
     frameCountField->Show(on);

@@ -47,6 +47,9 @@ public:
 
 private:
     VornEdit* MakeField(const char* skin, int x, int y, const char* font);
+    // Rendering and batch work: the flag, the status display and the frame
+    // counter together.
+    void ShowWork(bool& flag, bool on);
 
     std::string statusText;
     std::string percentText;
