@@ -70,8 +70,11 @@ Core* VornInitialize(const std::string& pluginFolder)
 
 void VornUninitialize(Core*& core)
 {
-    if (core == globalCore)
-        globalCore = nullptr;
-    delete core;
+    // The caller may pass globalCore itself, which must not be cleared
+    // before the core it names is deleted.
+    Core* doomed = core;
     core = nullptr;
+    if (doomed == globalCore)
+        globalCore = nullptr;
+    delete doomed;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "VornCore/BitmapManager.h"
 #include "VornCore/Core.h"
 #include "VornCore/CoreRandom.h"
 
@@ -22,6 +23,16 @@ TEST(Core, InitializeMakesOneGlobalCoreAndUninitializeClearsIt)
     VornUninitialize(alias);
     EXPECT_EQ(alias, nullptr);
     EXPECT_EQ(globalCore, nullptr);
+}
+
+TEST(Core, UninitializingTheGlobalPointerItselfDeletesTheCore)
+{
+    VornInitialize(std::string());
+    ASSERT_NE(globalBitmapManager, nullptr);
+    VornUninitialize(globalCore);
+    EXPECT_EQ(globalCore, nullptr);
+    // The core's destructor lets go of the shared image cache.
+    EXPECT_EQ(globalBitmapManager, nullptr);
 }
 
 TEST(Core, StableStateCallsAreRecordedInOrder)
