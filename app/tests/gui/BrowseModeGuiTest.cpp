@@ -33,6 +33,7 @@
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
+#include "view/VornCameraNavigation.h"
 
 using syntheticmouse::Click;
 using syntheticmouse::SendMouse;
@@ -292,33 +293,36 @@ TEST_F(BrowseScreen, NavigationButtonsChooseTheNavigationMode)
     VornNavModeButton* fly = browse->GetFlyButton();
     VornNavModeButton* ufo = browse->GetUFOButton();
     VornRadioButton* walk = browse->GetWalkButton();
+    // The model with its speed; the main window reports a speed's model.
+    auto navigating = [this] { return main->GetGLWindow()->GetNavigation()->GetMode(); };
     EXPECT_TRUE(walk->GetOn()) << "browse mode starts walking";
-    EXPECT_EQ(main->GetNavMode(), 1);
+    EXPECT_EQ(navigating(), 1);
 
     // The first click on a speed button selects its model at the chosen speed.
     Click(fly);
     EXPECT_TRUE(fly->GetOn());
     EXPECT_FALSE(walk->GetOn());
-    EXPECT_EQ(main->GetNavMode(), 4) << "fly on Gentle";
+    EXPECT_EQ(navigating(), 4) << "fly on Gentle";
+    EXPECT_EQ(main->GetNavMode(), 3);
     fly->SetSelected(1, true);
-    EXPECT_EQ(main->GetNavMode(), 5);
+    EXPECT_EQ(navigating(), 5);
 
     ufo->SetSelected(2, false);
     Click(ufo);
     EXPECT_TRUE(ufo->GetOn());
     EXPECT_FALSE(fly->GetOn());
-    EXPECT_EQ(main->GetNavMode(), 10) << "UFO on Extreme";
+    EXPECT_EQ(navigating(), 10) << "UFO on Extreme";
     ufo->SetSelected(0, true);
-    EXPECT_EQ(main->GetNavMode(), 8);
+    EXPECT_EQ(navigating(), 8);
 
     Click(walk);
     EXPECT_TRUE(walk->GetOn());
     EXPECT_FALSE(ufo->GetOn());
-    EXPECT_EQ(main->GetNavMode(), 1);
+    EXPECT_EQ(navigating(), 1);
 
-    // Refreshing follows the view's model: 3 and 7 pick fly and UFO, a speed
-    // alone changes no button.
-    main->SetNavMode(3);
+    // Refreshing follows the view's model: flight and UFO pick their
+    // buttons, the select mode changes no button.
+    main->SetNavMode(5);
     browse->RefreshPanels();
     EXPECT_TRUE(fly->GetOn());
     EXPECT_FALSE(walk->GetOn());
@@ -326,7 +330,7 @@ TEST_F(BrowseScreen, NavigationButtonsChooseTheNavigationMode)
     browse->RefreshPanels();
     EXPECT_TRUE(ufo->GetOn());
     EXPECT_FALSE(fly->GetOn());
-    main->SetNavMode(5);
+    main->SetNavMode(2);
     browse->RefreshPanels();
     EXPECT_TRUE(ufo->GetOn());
     fly->SetSelected(0, false);

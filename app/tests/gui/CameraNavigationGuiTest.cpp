@@ -15,6 +15,7 @@
 #include "VornCore/RenderObject.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "VornUtil/Bitmap.h"
+#include "browse/VornBUIHQ.h"
 #include "shell/App.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -49,6 +50,10 @@ protected:
         camera->GetPosition(savedEye, nullptr);
         savedRotation = camera->GetRotation();
         main->GetFrame()->Raise();
+        // The pictures compared here want the view's whole-client shape, with
+        // land below the horizon; browse mode's wide strip shows sky alone.
+        const wxSize client = main->GetFrameClientSize();
+        main->SetGLWindowRect(0, 0, client.x, client.y);
         view->SetFocus();
         main->SetNavMode(1);
         main->SetAltitude(globalCore, 2000.0, true);
@@ -66,6 +71,8 @@ protected:
         camera->SetPosition(savedEye, nullptr);
         camera->SetRotation(savedRotation);
         camera->Invalidate();
+        if (VornBUIHQ* browse = main->GetBUIHQ())
+            browse->Show(true);
         EmbeddedArvelle::Pump(50);
     }
 
@@ -75,9 +82,10 @@ protected:
         camera->GetPosition(p, globalCore->BaseFunContext());
         return p;
     }
+    // Square, so the picture keeps the view's shape between black bands.
     Bitmap Grab()
     {
-        Bitmap image(320, 240, 3, 0);
+        Bitmap image(320, 320, 3, 0);
         EXPECT_TRUE(main->GrabView(&image));
         return image;
     }
