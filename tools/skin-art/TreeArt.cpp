@@ -100,6 +100,21 @@ void FunctionButton(ArtCanvas& art, Look look)
     art.Fill(letter, ink);
     art.Fill(arrow, Shaded(Rgb(150, 196, 250), look));
 }
+// 14 x 14: the expand button of the vector rows, a face with two
+// chevrons pointing apart (one value spread into its components).
+void ExpandButton(ArtCanvas& art, Look look)
+{
+    Bevel(art, 0.5, 0.5, 13.5, 13.5, 3, Shaded(Rgb(98, 104, 116), look), Shaded(Rgb(60, 64, 73), look),
+          look == Look::Pressed);
+    const double d = look == Look::Pressed ? 0.5 : 0.0;
+    const Shape arrows = [=](double x, double y) {
+        return Stroke(5.2 + d, 4.2 + d, 3.2 + d, 7.0 + d, 0.7)(x, y) || Stroke(3.2 + d, 7.0 + d, 5.2 + d, 9.8 + d, 0.7)(x, y) ||
+               Stroke(8.8 + d, 4.2 + d, 10.8 + d, 7.0 + d, 0.7)(x, y) || Stroke(10.8 + d, 7.0 + d, 8.8 + d, 9.8 + d, 0.7)(x, y);
+    };
+    art.Fill([=](double x, double y) { return arrows(x - 0.6, y - 0.6); }, Rgb(0, 0, 0, 0.4));
+    art.Fill(arrows, Shaded(Rgb(236, 238, 244), look));
+}
+
 // 15 x 15: the check box of the check-box rows, a sunken well that shows a
 // tick when on.
 void CheckBox(ArtCanvas& art, bool on, Look look)
@@ -148,6 +163,12 @@ bool WriteTreeArt(const std::string& folder)
         ArtCanvas art(18, 16, TreeBack);
         FunctionButton(art, state.look);
         ok = art.WriteColour(folder, std::string("tree_funcbutton_") + state.suffix + ".png") && ok;
+    }
+    for (const auto& state : buttons)
+    {
+        ArtCanvas art(14, 14, TreeBack);
+        ExpandButton(art, state.look);
+        ok = art.WriteColour(folder, std::string("tree_expandtext_") + state.suffix + ".png") && ok;
     }
     for (const auto& state : toggles)
     {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "VornUI/MUITreeControlBase.h"
+#include "VornUI/MUITreeEditBoxes.h"
 #include "VornUI/ValInterface.h"
 #include "VornUtil/PTYPE.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 class MUITreeSubEditBox;
-class wxBitmap;
 
 // A value of any parameter type as editable text, one edit box per
 // component side by side; with editing switched off, the read-only text
@@ -44,8 +42,8 @@ public:
     void ForceStyle(int style) { editStyle = style; }
     // Only a one-box row can take the wide skin.
     bool SetDoExtraLongString(bool flag);
-    int GetBoxCount() const { return static_cast<int>(boxes.size()); }
-    MUITreeSubEditBox* GetBox(int index) const;
+    int GetBoxCount() const { return boxes.GetCount(); }
+    MUITreeSubEditBox* GetBox(int index) const { return boxes.Get(index); }
 
     void GetValue(int& out) override;
     void SetValue(int v) override;
@@ -67,22 +65,9 @@ public:
     void SetValue(std::string v) override;
 
 private:
-    struct Box
-    {
-        MUITreeSubEditBox* edit = nullptr;
-        std::unique_ptr<VornControlGroup> group;
-        const wxBitmap* skin = nullptr;
-    };
-
-    double ReadComponent(int index) const;
-    void WriteComponent(int index, double v);
-    std::string BoxText(int index) const;
-    void SetBoxText(int index, const std::string& text);
-
     bool editable = true;
     PTYPE valueType;
     int editStyle;
     bool extraLong = false;
-    bool created = false;
-    std::vector<Box> boxes;
+    MUITreeEditBoxes boxes;
 };

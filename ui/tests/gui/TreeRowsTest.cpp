@@ -7,6 +7,7 @@
 #include "VornUI/MUITreeAngleClippers.h"
 #include "VornUI/MUITreeAngleSelect.h"
 #include "VornUI/MUITreeCheckBox.h"
+#include "VornUI/MUITreeExpandTextEdits.h"
 #include "VornUI/MUITreeSubAngle.h"
 #include "VornUI/MUITreeSubAngleClippers.h"
 #include "VornUI/MUITreeSeperator.h"
@@ -19,6 +20,7 @@
 #include "VornUI/MUITreeThumbWheel.h"
 #include "VornUI/RealValChanged.h"
 #include "VornUI/ScaleEditBox.h"
+#include "VornUI/VornPushButton.h"
 #include "VornUI/TimeEditBox.h"
 #include "VornUI/VornBranchNode.h"
 #include "VornUI/VornLeafNode.h"
@@ -312,6 +314,53 @@ TEST_F(TreeRowsTest, CheckBoxRowIsZeroOrOne)
     row->GetValue(v);
     EXPECT_EQ(v, 1);
     EXPECT_EQ(recorder.words, Words({"changed:" + id})) << "one hint per click";
+}
+
+// Collapsing makes the vector uniform on its x and shows it in the one box;
+// expanding spreads the value into every box; neither reports.
+TEST_F(TreeRowsTest, ExpandableVectorRowSwitchesBetweenOneValueAndItsComponents)
+{
+    auto* row = new MUITreeExpandTextEdits(&assets, "Scale", false, PT_VEC3D);
+    const std::string id = Add(row);
+    static_cast<Vec3dVal*>(row)->SetValue(Vec3d(1, 2, 3));
+    const int expandedWidth = row->GetMaxWidth();
+    EXPECT_EQ(expandedWidth, row->GetAllignmentPt() + 8 * 3 + 7 + 3 * row->GetBox(0)->GetWidth() + 8);
+    EXPECT_TRUE(row->GetBox(2)->IsShown());
+    EXPECT_FALSE(row->GetWheel()->IsShown());
+
+    controltest::Click(row->GetExpandButton());
+    ASSERT_FALSE(row->IsExpanded());
+    Vec3d v;
+    static_cast<Vec3dVal*>(row)->GetValue(v);
+    EXPECT_EQ(v.y, 1.0);
+    EXPECT_EQ(v.z, 1.0);
+    EXPECT_EQ(Text(row->GetSingleEdit()), "1.000000");
+    EXPECT_TRUE(row->GetSingleEdit()->IsShown());
+    EXPECT_FALSE(row->GetBox(0)->IsShown());
+    EXPECT_EQ(row->GetSingleEdit()->GetTabbingMachine(), Root()->GetTabbingMachine());
+    EXPECT_EQ(row->GetBox(0)->GetTabbingMachine(), nullptr);
+
+    static_cast<Vec3dVal*>(row)->SetValue(Vec3d(4, 5, 6));
+    EXPECT_EQ(Text(row->GetSingleEdit()), "4.000000");
+    EXPECT_FLOAT_EQ(row->GetWheel()->GetCurrentValue(), 4.0f);
+    static_cast<Vec3dVal*>(row)->GetValue(v);
+    EXPECT_EQ(v.z, 4.0);
+    EXPECT_TRUE(recorder.words.empty());
+
+    Edit(row->GetSingleEdit(), "2.5");
+    Key(row->GetSingleEdit(), WXK_RETURN);
+    static_cast<Vec3dVal*>(row)->GetValue(v);
+    EXPECT_EQ(v.x, 2.5);
+    EXPECT_EQ(recorder.words, Words({"changed:" + id}));
+    Edit(row->GetSingleEdit(), "x2");
+    Key(row->GetSingleEdit(), WXK_RETURN);
+    EXPECT_EQ(Text(row->GetSingleEdit()), "2.500000");
+    EXPECT_EQ(recorder.words.size(), 1u);
+
+    controltest::Click(row->GetExpandButton());
+    ASSERT_TRUE(row->IsExpanded());
+    EXPECT_EQ(Text(row->GetBox(2)), "2.500000");
+    EXPECT_EQ(row->GetBox(1)->GetTabbingMachine(), Root()->GetTabbingMachine());
 }
 
 constexpr double Pi = 3.14159265358979323846;
