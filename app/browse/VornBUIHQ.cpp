@@ -14,6 +14,7 @@
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
+#include "VornUI/VornWindowKeyEvent.h"
 #include "browse/BUIFileMenuControlGroup.h"
 #include "browse/BUIInterfaceFrame.h"
 #include "browse/BUIMenuControlGroup.h"
@@ -380,6 +381,64 @@ void VornBUIHQ::SelectNavButton(unsigned id, VornControl* button)
     GetVornApp()->SetArrowCursor();
     radioStatusGroup->SetOnControl(id, true, nullptr);
     radioStatusGroup->SetOnAll(button, false, nullptr);
+}
+
+namespace
+{
+bool IsLetter(int code, const char* letters)
+{
+    for (const char* c = letters; *c != '\0'; ++c)
+        if (code == *c || code == *c + ('a' - 'A'))
+            return true;
+    return false;
+}
+} // namespace
+
+void VornBUIHQ::OnKeyDown(VornWindowKeyEvent& event)
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    const int code = event.GetKeyCode();
+    // These act on release.
+    if (main == nullptr || code == ' ' || IsLetter(code, "CGHIJKOPRTU") || event.IsFromView())
+        return;
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    event.CopyTo(key);
+    main->ForwardKeyDown(key);
+    main->SetGLFocus();
+}
+
+void VornBUIHQ::OnKeyUp(VornWindowKeyEvent& event)
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    const int code = event.GetKeyCode();
+    if (main == nullptr || code == WXK_BACK || code == WXK_DELETE || IsLetter(code, "HJKU"))
+        return;
+    // Space and T also stop the camera path's recording or playback, and R
+    // toggles recording, once the movie panel exists; C levels the camera
+    // with the edit mode's camera commands.
+    if (code == ' ' || IsLetter(code, "T"))
+        main->ResetNavigationKeys();
+    else if (IsLetter(code, "I"))
+        SelectNavModel(1, BUI_WALK, walkButton);
+    else if (IsLetter(code, "O"))
+        SelectNavModel(3, BUI_FLY, flyButton);
+    else if (IsLetter(code, "P"))
+        SelectNavModel(7, BUI_UFO, ufoButton);
+    else if (IsLetter(code, "CGR") || event.IsFromView())
+        return;
+    else
+    {
+        wxKeyEvent key(wxEVT_KEY_UP);
+        event.CopyTo(key);
+        main->ForwardKeyUp(key);
+        main->SetGLFocus();
+    }
+}
+
+void VornBUIHQ::SelectNavModel(int mode, unsigned id, VornControl* button)
+{
+    SetNavMode(mode);
+    SelectNavButton(id, button);
 }
 
 void VornBUIHQ::SendIdleHint()

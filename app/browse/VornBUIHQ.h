@@ -29,6 +29,7 @@ class VornPushButton;
 class VornRadioButton;
 class VornStatusWidget;
 class VornTitleWidget;
+class VornWindowKeyEvent;
 struct WindowLayout;
 
 // The manager of browse mode, where the user flies over the planet: it
@@ -97,6 +98,12 @@ public:
     // ShowProcessPanel elsewhere.
     void ShowQueuePanel();
 
+    // Keys that reach the main frame while browse mode is current: the
+    // browse letters act on release; other keys go on to the 3-D view's
+    // navigation unless the view passed them on itself.
+    void OnKeyDown(VornWindowKeyEvent& event);
+    void OnKeyUp(VornWindowKeyEvent& event);
+
     // What the tool strip asks of the 3-D view.
     void SetNavMode(int mode);
     void ShowCropWindow(bool show);
@@ -107,6 +114,8 @@ private:
     void CreateRenderButtons();
     void CreateNavigationButtons();
     void SelectNavButton(unsigned id, VornControl* button);
+    // A navigation model chosen by key: the view's model and its button.
+    void SelectNavModel(int mode, unsigned id, VornControl* button);
     // Controls as they are while no render runs.
     void ShowNormalState();
     void Cleanup();

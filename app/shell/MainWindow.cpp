@@ -308,12 +308,18 @@ void MainWindow::IdleStep(wxIdleEvent& event)
     }
 }
 
-void MainWindow::OnKeyDown(VornWindowKeyEvent&)
+void MainWindow::OnKeyDown(VornWindowKeyEvent& event)
 {
-    // Browse and edit mode take keys once their managers have panels.
+    // Edit mode takes keys once its manager has panels.
+    if (VornBUIHQ* browse = GetBUIHQ(); browse != nullptr && currentMode == AM_BUI)
+        browse->OnKeyDown(event);
 }
 
-void MainWindow::OnKeyUp(VornWindowKeyEvent&) {}
+void MainWindow::OnKeyUp(VornWindowKeyEvent& event)
+{
+    if (VornBUIHQ* browse = GetBUIHQ(); browse != nullptr && currentMode == AM_BUI)
+        browse->OnKeyUp(event);
+}
 
 bool MainWindow::OnFrameSize(int width, int height)
 {

@@ -17,6 +17,7 @@
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
+#include "VornUI/VornWindowKeyEvent.h"
 #include "browse/BUIInterfaceFrame.h"
 #include "browse/BrowsePanelPage.h"
 #include "browse/ButtonFrame.h"
@@ -465,4 +466,41 @@ TEST_F(BrowseScreen, RealTimeButtonsPauseAndResume)
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_TRUE(start->GetOn());
     EXPECT_FALSE(pause->GetOn());
+}
+
+TEST_F(BrowseScreen, BrowseLettersActOnReleaseAndOtherKeysReachTheView)
+{
+    auto send = [this](bool down, int code, bool fromView = false) {
+        wxKeyEvent key(down ? wxEVT_KEY_DOWN : wxEVT_KEY_UP);
+        key.m_keyCode = code;
+        VornWindowKeyEvent event(down ? VORN_EVT_KEY_PRESS : VORN_EVT_KEY_RELEASE, key);
+        event.SetFromView(fromView);
+        if (down)
+            main->OnKeyDown(event);
+        else
+            main->OnKeyUp(event);
+    };
+    const VornCameraNavigation* navigation = main->GetGLWindow()->GetNavigation();
+    send(true, 'O');
+    EXPECT_EQ(main->GetNavMode(), 1) << "key-down of a browse letter does nothing";
+    send(false, 'O');
+    EXPECT_EQ(main->GetNavMode(), 3);
+    EXPECT_TRUE(browse->GetFlyButton()->GetOn());
+    EXPECT_FALSE(browse->GetWalkButton()->GetOn());
+    send(false, 'p');
+    EXPECT_EQ(main->GetNavMode(), 7);
+    EXPECT_TRUE(browse->GetUFOButton()->GetOn());
+    send(false, 'G');
+    EXPECT_EQ(main->GetNavMode(), 7);
+    send(false, 'i');
+    EXPECT_EQ(main->GetNavMode(), 1);
+    EXPECT_TRUE(browse->GetWalkButton()->GetOn());
+
+    // A key the view passed on itself goes no further; others drive it.
+    send(true, 'W', true);
+    EXPECT_FALSE(navigation->AnyHeld());
+    send(true, 'W');
+    EXPECT_TRUE(navigation->AnyHeld());
+    send(false, 'W');
+    EXPECT_FALSE(navigation->AnyHeld());
 }
