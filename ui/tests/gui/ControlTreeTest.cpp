@@ -4,6 +4,8 @@
 #include "VornUI/MUITreeSeperator.h"
 #include "VornUI/VornBranchNode.h"
 #include "VornUI/VornBranchToggleButton.h"
+#include "VornUI/VornLBBranchNode.h"
+#include "VornUI/VornListBox.h"
 #include "VornUI/VornMUIBranchControl.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/RealValChanged.h"
@@ -557,5 +559,54 @@ TEST_F(ControlTreeTest, LabelSetsTheAlignmentAndClipsWhenScrolledSideways)
     row->ChangeName("x");
     EXPECT_EQ(row->GetAllignmentPt(), a) << "the first label's measure stays";
     EXPECT_EQ(row->GetRowLabel(), "x");
+}
+} // namespace
+
+namespace
+{
+// A list-box branch as the program derives one: it fills its list and
+// counts its hooks.
+class ChoiceBranch : public VornLBBranchNode
+{
+public:
+    using VornLBBranchNode::VornLBBranchNode;
+    void OnStartUp() override
+    {
+        ++startUps;
+        GetListBox()->Append("Thin", nullptr);
+        GetListBox()->Append("Thick", nullptr);
+    }
+    void OnItemSelected() override { ++picks; }
+    int startUps = 0;
+    int picks = 0;
+};
+
+TEST_F(ControlTreeTest, ListBoxBranchPlacesItsListAndReportsPicks)
+{
+    auto* branch = new ChoiceBranch(Root(), "Atmosphere");
+    Root()->AddToEnd(branch);
+    branch->DoStartSequence();
+    AddRows(branch, 2);
+    panel->RefreshTree();
+    auto* header = static_cast<VornMUIBranchControl*>(branch->GetVornMUIControl());
+    VornListBox* list = branch->GetListBox();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(branch->startUps, 1);
+    EXPECT_EQ(header->GetMaxWidth(), header->GetAllignmentPt() + 10 + 250);
+    EXPECT_EQ(header->GetHeight(), 36);
+    EXPECT_EQ(list->GetPosX(), header->GetAllignmentPt() + 15);
+    EXPECT_EQ(list->GetPosY(), 18 - list->GetHeight() / 2);
+
+    list->SetSelected(1, true);
+    list->SetSelected(1, true);
+    list->SetSelected(0, false);
+    EXPECT_EQ(branch->picks, 2) << "each pick with notification, none without";
+
+    controltest::Click(header->GetToggle());
+    ASSERT_TRUE(branch->IsExpanded());
+    EXPECT_EQ(list->GetPosY(), 0);
+    EXPECT_EQ(list->GetPosX(), header->GetAllignmentPt() + 15);
+    branch->Col();
+    EXPECT_EQ(list->GetPosY(), 18 - list->GetHeight() / 2);
 }
 } // namespace
