@@ -184,7 +184,7 @@ bool WriteTreeArt(const std::string& folder)
         int w;
         int h;
     } fields[] = {{"tree_edit_field.png", 110, 22},
-                  {"tree_nedit_field.png", 64, 22},
+                  {"tree_nedit_field.png", 80, 22},
                   {"tree_edit_long.png", 260, 22},
                   {"tree_control_text.png", 84, 16}};
     for (const auto& field : fields)

@@ -1,0 +1,101 @@
+#include "TreePage.h"
+
+#include "VornUI/ErrorControl.h"
+#include "VornUI/MUITreeAngleClippers.h"
+#include "VornUI/MUITreeAngleSelect.h"
+#include "VornUI/MUITreeCheckBox.h"
+#include "VornUI/MUITreeExpandTextEdits.h"
+#include "VornUI/MUITreeSeperator.h"
+#include "VornUI/MUITreeSlider.h"
+#include "VornUI/MUITreeTextEdits.h"
+#include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/VornLBBranchNode.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornTerminatorControl.h"
+#include "VornUI/VornTreeBuilding.h"
+#include "VornUI/VornTreeRootNode.h"
+
+namespace
+{
+const GalleryPageRegistration Registration(50, "tree", "Control tree", [](wxWindow* parent, AssetManager* assets) {
+    return new TreePage(parent, assets);
+});
+
+// A branch standing for one choice among several, as the program's
+// atmosphere and cloud models are offered.
+class ModelBranch : public VornLBBranchNode
+{
+public:
+    using VornLBBranchNode::VornLBBranchNode;
+    void OnStartUp() override
+    {
+        GetListBox()->Append("Thin haze", nullptr);
+        GetListBox()->Append("Layered clouds", nullptr);
+        GetListBox()->Append("Storm bands", nullptr);
+        GetListBox()->SetSelected(1, false);
+    }
+};
+
+template <class Row>
+Row* Put(VornNode* where, Row* row)
+{
+    AddToEnd(where, row);
+    return row;
+}
+} // namespace
+
+TreePage::TreePage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
+{
+    SetBackgroundColour(wxColour(58, 61, 66));
+    tree = new VornMainMUITreeControl();
+    tree->Create(190, assets, 12, 12, 620, 560, this, -1, nullptr, 0);
+    tree->Show();
+    VornTreeRootNode* root = tree->GetTreeRoot();
+
+    Put(root, new MUITreeSlider(assets, "Sea level", true, 1.0, 0.0, 0.35, true));
+    Put(root, new MUITreeThumbWheel(assets, "Octaves", false, 20.0, 1.0, 8.0, 20.0, false));
+    Put(root, new MUITreeCheckBox(assets, "Show craters", false));
+
+    VornBranchNode* collapsed = AddBranchToEnd(root, "Collapsed branch");
+    Put(collapsed, new MUITreeTextEdits(assets, "Seed", false, PT_INT));
+    Put(collapsed, new MUITreeTextEdits(assets, "Roughness", false, PT_DOUBLE));
+
+    expanded = AddBranchToEnd(root, "Expanded branch");
+    Put(expanded, new MUITreeTextEdits(assets, "Name", false, PT_STRING))->SetValue(std::string("Arvelle Prime"));
+    Put(expanded, new MUITreeTextEdits(assets, "Position", true, PT_VEC3D));
+    Put(expanded, new MUITreeTextEdits(assets, "Tint", false, PT_COLOR));
+    auto* readOnly = Put(expanded, new MUITreeTextEdits(assets, "Read-only", false, PT_DOUBLE));
+    readOnly->SetEditable(false);
+    Put(expanded, new MUITreeExpandTextEdits(assets, "Scale", false, PT_VEC3D));
+    Put(expanded, new MUITreeAngleClippers(assets, "Spread", false, true));
+    auto* time = new MUITreeAngleSelect(assets, "Time of day", false, true, true);
+    time->SetDisplayStyle(MUITreeAngleSelect::ShowTime);
+    Put(expanded, time);
+    Put(expanded, new MUITreeSeperator(160));
+    Put(expanded, new ErrorControl(400, 52, assets, "Can only have a checkbox widget for typeInt", "Bad row",
+                                   "Check box", "double"));
+
+    auto* model = new ModelBranch(root, "Atmosphere model");
+    root->AddToEnd(model);
+    model->DoStartSequence();
+    listBranch = model;
+    Put(model, new MUITreeSlider(assets, "Density", false, 1.0, 0.0, 0.6, true));
+
+    Put(root, new VornTerminatorControl());
+    root->ResetAllign(root->GetRealTreeAllign());
+    tree->RefreshTree();
+}
+
+void TreePage::ShowDemoStates()
+{
+    expanded->Exp();
+    auto* rows = GetTree(expanded);
+    static_cast<Vec3dVal*>(dynamic_cast<MUITreeTextEdits*>(rows->GetAtPos(1)->GetVornMUIControl()))
+        ->SetValue(Vec3d(1200.0, -35.5, 0.25));
+    static_cast<ColorVal*>(dynamic_cast<MUITreeTextEdits*>(rows->GetAtPos(2)->GetVornMUIControl()))
+        ->SetValue(Color(0.8, 0.6, 0.3));
+    static_cast<RealVal*>(dynamic_cast<MUITreeTextEdits*>(rows->GetAtPos(3)->GetVornMUIControl()))->SetValue(42.0);
+    static_cast<RealVal*>(dynamic_cast<MUITreeAngleSelect*>(rows->GetAtPos(6)->GetVornMUIControl()))->SetValue(0.5);
+    listBranch->Exp();
+}

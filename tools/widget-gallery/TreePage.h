@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GalleryPage.h"
+
+class AssetManager;
+class VornBranchNode;
+class VornMainMUITreeControl;
+
+// The control-tree page: a tree panel holding one row of every kind, a
+// collapsed and an expanded branch, an error row, a list-box branch and
+// the end marker.
+class TreePage : public GalleryPage
+{
+public:
+    TreePage(wxWindow* parent, AssetManager* assets);
+
+    void ShowDemoStates() override;
+
+private:
+    VornMainMUITreeControl* tree = nullptr;
+    VornBranchNode* expanded = nullptr;
+    VornBranchNode* listBranch = nullptr;
+};
