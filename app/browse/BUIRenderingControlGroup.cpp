@@ -1,5 +1,3 @@
 #include "browse/BUIRenderingControlGroup.h"
 
 BUIRenderingControlGroup::~BUIRenderingControlGroup() = default;
-
-BUIBatchRendControlGroup::~BUIBatchRendControlGroup() = default;

@@ -11,12 +11,3 @@ public:
     using BUIOwnedGroup::BUIOwnedGroup;
     ~BUIRenderingControlGroup() override;
 };
-
-// The cancel, cancel-all and pause buttons shown while the render queue is
-// processed.
-class BUIBatchRendControlGroup : public BUIOwnedGroup<VornControlGroup>
-{
-public:
-    using BUIOwnedGroup::BUIOwnedGroup;
-    ~BUIBatchRendControlGroup() override;
-};

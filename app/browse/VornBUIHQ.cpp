@@ -15,6 +15,7 @@
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
 #include "VornUI/VornWindowKeyEvent.h"
+#include "browse/BUIBatchRendControlGroup.h"
 #include "browse/BUIFileMenuControlGroup.h"
 #include "browse/BUIInterfaceFrame.h"
 #include "browse/BUIMenuControlGroup.h"

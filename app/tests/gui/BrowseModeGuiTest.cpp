@@ -427,7 +427,13 @@ TEST_F(BrowseScreen, MenusCarryTheirEntriesAndPostTheirCommands)
     for (int id : {200, 201, 202})
         EXPECT_GE(help->FindItem(id), 0) << id;
     for (int id : {105, 106, 107})
-        EXPECT_GE(render->FindItem(id), 0) << id;
+    {
+        ASSERT_GE(render->FindItem(id), 0) << id;
+        // The entries added in code fit the width the menu text gave.
+        EXPECT_LT(render->GetTextExtent(render->GetEntry(render->FindItem(id))->GetText()).x,
+                  render->GetMenuSize().x)
+            << id;
+    }
 
     std::vector<int> posted;
     MainAppWindow* frame = main->GetFrame();

@@ -1,0 +1,3 @@
+#include "browse/BUIBatchRendControlGroup.h"
+
+BUIBatchRendControlGroup::~BUIBatchRendControlGroup() = default;
