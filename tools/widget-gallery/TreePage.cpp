@@ -4,6 +4,7 @@
 #include "VornUI/MUITreeAngleClippers.h"
 #include "VornUI/MUITreeAngleSelect.h"
 #include "VornUI/MUITreeCheckBox.h"
+#include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeExpandTextEdits.h"
 #include "VornUI/MUITreeSeperator.h"
 #include "VornUI/MUITreeSlider.h"
@@ -15,6 +16,7 @@
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
+#include "VornUtil/EnumStringParser.h"
 
 namespace
 {
@@ -56,6 +58,11 @@ TreePage::TreePage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
     Put(root, new MUITreeSlider(assets, "Sea level", true, 1.0, 0.0, 0.35, true));
     Put(root, new MUITreeThumbWheel(assets, "Octaves", false, 20.0, 1.0, 8.0, 20.0, false));
     Put(root, new MUITreeCheckBox(assets, "Show craters", false));
+    EnumStringParser kinds;
+    for (const char* kind : {"Rocky", "Oceanic", "Gas giant"})
+        kinds.Append(kind);
+    kinds.SetSelection(1);
+    Put(root, new MUITreeEnumLB(assets, "Planet kind"))->SetValue(kinds.GetEnumString());
 
     VornBranchNode* collapsed = AddBranchToEnd(root, "Collapsed branch");
     Put(collapsed, new MUITreeTextEdits(assets, "Seed", false, PT_INT));

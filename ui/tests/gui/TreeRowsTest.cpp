@@ -7,6 +7,7 @@
 #include "VornUI/MUITreeAngleClippers.h"
 #include "VornUI/MUITreeAngleSelect.h"
 #include "VornUI/MUITreeCheckBox.h"
+#include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeExpandTextEdits.h"
 #include "VornUI/MUITreeSubAngle.h"
 #include "VornUI/MUITreeSubAngleClippers.h"
@@ -20,7 +21,9 @@
 #include "VornUI/MUITreeThumbWheel.h"
 #include "VornUI/RealValChanged.h"
 #include "VornUI/ScaleEditBox.h"
+#include "VornUI/VornListBox.h"
 #include "VornUI/VornPushButton.h"
+#include "VornUtil/EnumStringParser.h"
 #include "VornUI/TimeEditBox.h"
 #include "VornUI/VornBranchNode.h"
 #include "VornUI/VornLeafNode.h"
@@ -361,6 +364,42 @@ TEST_F(TreeRowsTest, ExpandableVectorRowSwitchesBetweenOneValueAndItsComponents)
     ASSERT_TRUE(row->IsExpanded());
     EXPECT_EQ(Text(row->GetBox(2)), "2.500000");
     EXPECT_EQ(row->GetBox(1)->GetTabbingMachine(), Root()->GetTabbingMachine());
+}
+
+TEST_F(TreeRowsTest, EnumerationRowShowsItsItemsAndHandsBackThePick)
+{
+    EnumStringParser choices;
+    for (const char* item : {"A", "B", "C"})
+        choices.Append(item);
+    choices.SetSelection(1);
+    auto* row = new MUITreeEnumLB(&assets, "Model");
+    EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + 4);
+    row->SetValue(choices.GetEnumString());
+    const std::string id = Add(row);
+    VornListBox* list = row->GetListBox();
+    EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + list->GetWidth() + 23);
+    EXPECT_EQ(list->GetSelected(), 1);
+    EXPECT_TRUE(recorder.words.empty());
+
+    list->SetSelected(2, true);
+    std::string value;
+    row->GetValue(value);
+    EnumStringParser back;
+    ASSERT_TRUE(back.Initialize(value));
+    EXPECT_EQ(back.GetSize(), 3);
+    EXPECT_EQ(back.GetSelection(), 2);
+    EXPECT_EQ(recorder.words, Words({"changed:" + id}));
+
+    row->UpDateData(list);
+    EXPECT_EQ(list->GetSelected(), 2) << "a refill keeps the choice";
+    EXPECT_EQ(recorder.words.size(), 1u);
+
+    row->SetValue("plain text");
+    row->GetValue(value);
+    ASSERT_TRUE(back.Initialize(value));
+    EXPECT_EQ(back.GetSize(), 0);
+    EXPECT_EQ(back.GetSelection(), -1);
+    EXPECT_EQ(list->GetSelected(), -1);
 }
 
 constexpr double Pi = 3.14159265358979323846;
