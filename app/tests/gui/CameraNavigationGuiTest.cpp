@@ -414,3 +414,20 @@ TEST_F(ViewNavigation, AMovedObjectDropsOntoTheGroundOrAtTheDefaultDepth)
     EXPECT_DOUBLE_EQ(view->GetPendingDepth(), 0.03 * camera->farClip + 0.97 * camera->nearClip);
     EXPECT_GT(marker.Centre().Length(), Eye().Length());
 }
+
+TEST_F(ViewNavigation, RealKeysInTheViewSwitchNavigationModels)
+{
+    // The view passes letters it does not bind on to the frame, where browse
+    // mode acts on their release.
+    struct Case
+    {
+        int key;
+        int mode;
+    };
+    for (const Case& c : {Case{'o', 3}, Case{'p', 7}, Case{'i', 1}})
+    {
+        app->CallAfter([c] { wxUIActionSimulator().Char(c.key); });
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this, c] { return main->GetNavMode() == c.mode; }, 3000))
+            << static_cast<char>(c.key);
+    }
+}
