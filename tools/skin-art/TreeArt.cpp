@@ -7,6 +7,8 @@
 #include "ArtCanvas.h"
 #include "TextWidgetArt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace
@@ -115,6 +117,75 @@ void ExpandButton(ArtCanvas& art, Look look)
     art.Fill(arrows, Shaded(Rgb(236, 238, 244), look));
 }
 
+// 20 x 17: the object buttons of the rows whose value has an editor of its
+// own: a raised face with an icon for a texture (a chequer), a function
+// (an italic f), a curve, a gradient and a material (a shaded ball).
+enum class Icon
+{
+    Texture,
+    Function,
+    Curve,
+    Gradient,
+    Material
+};
+
+void ObjectButton(ArtCanvas& art, Icon icon, Look look)
+{
+    const bool pressed = look == Look::Pressed;
+    Bevel(art, 0.5, 0.5, 19.5, 16.5, 3.5, Shaded(Rgb(98, 104, 116), look), Shaded(Rgb(60, 64, 73), look), pressed);
+    const double d = pressed ? 0.5 : 0.0;
+    const Shape well = RoundedRectangle(4.5 + d, 3.5 + d, 15.5 + d, 13.5 + d, 1.5);
+    switch (icon)
+    {
+    case Icon::Texture:
+        art.Fill(well, [=](double x, double y) {
+            const bool dark = (static_cast<int>((x - 4.5 - d) / 2.75) + static_cast<int>((y - 3.5 - d) / 2.5)) % 2;
+            return Shaded(dark ? Rgb(70, 110, 160) : Rgb(226, 230, 238), look);
+        });
+        break;
+    case Icon::Function:
+    {
+        const Shape letter = [=](double x, double y) {
+            return Stroke(9.2 + d, 3.8 + d, 11.6 + d, 3.4 + d, 0.7)(x, y) ||
+                   Stroke(9.6 + d, 3.8 + d, 8.0 + d, 12.6 + d, 0.75)(x, y) ||
+                   Stroke(8.0 + d, 12.6 + d, 6.6 + d, 13.0 + d, 0.7)(x, y) ||
+                   Stroke(7.2 + d, 7.2 + d, 11.0 + d, 7.2 + d, 0.6)(x, y);
+        };
+        art.Fill([=](double x, double y) { return letter(x - 0.6, y - 0.6); }, Rgb(0, 0, 0, 0.4));
+        art.Fill(letter, Shaded(Rgb(236, 238, 244), look));
+        break;
+    }
+    case Icon::Curve:
+    {
+        const Shape curve = [=](double x, double y) {
+            for (int i = 0; i < 12; ++i)
+            {
+                const double t0 = i / 12.0;
+                const double t1 = (i + 1) / 12.0;
+                auto py = [](double t) { return 12.5 - 9.0 * (3 * t * t - 2 * t * t * t); };
+                if (Stroke(4.5 + 11 * t0 + d, py(t0) + d, 4.5 + 11 * t1 + d, py(t1) + d, 0.7)(x, y))
+                    return true;
+            }
+            return false;
+        };
+        art.Fill(well, Rgb(20, 22, 26, 0.6));
+        art.Fill(curve, Shaded(Rgb(150, 196, 250), look));
+        break;
+    }
+    case Icon::Gradient:
+        art.Fill(well, [=](double x, double) {
+            return Shaded(Mix(Rgb(30, 40, 120), Rgb(250, 210, 90), (x - 4.5 - d) / 11.0), look);
+        });
+        break;
+    case Icon::Material:
+        art.Fill(Disc(10 + d, 8.5 + d, 5.2), [=](double x, double y) {
+            const double light = std::max(0.0, 1.0 - std::hypot(x - 8.3 - d, y - 6.6 - d) / 7.0);
+            return Shaded(Mix(Rgb(60, 40, 30), Rgb(240, 200, 160), light), look);
+        });
+        break;
+    }
+}
+
 // 15 x 15: the check box of the check-box rows, a sunken well that shows a
 // tick when on.
 void CheckBox(ArtCanvas& art, bool on, Look look)
@@ -164,6 +235,22 @@ bool WriteTreeArt(const std::string& folder)
         FunctionButton(art, state.look);
         ok = art.WriteColour(folder, std::string("tree_funcbutton_") + state.suffix + ".png") && ok;
     }
+    const struct
+    {
+        const char* stem;
+        Icon icon;
+    } objects[] = {{"tree_texture_", Icon::Texture},
+                   {"tree_function_", Icon::Function},
+                   {"tree_curve_", Icon::Curve},
+                   {"tree_gradient_", Icon::Gradient},
+                   {"tree_material_", Icon::Material}};
+    for (const auto& object : objects)
+        for (const auto& state : buttons)
+        {
+            ArtCanvas art(20, 17, TreeBack);
+            ObjectButton(art, object.icon, state.look);
+            ok = art.WriteColour(folder, std::string(object.stem) + state.suffix + ".png") && ok;
+        }
     for (const auto& state : buttons)
     {
         ArtCanvas art(14, 14, TreeBack);

@@ -6,6 +6,7 @@
 #include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeExpandTextEdits.h"
+#include "VornUI/MUITreeObjectButtons.h"
 #include "VornUI/MUITreeSeperator.h"
 #include "VornUI/MUITreeSlider.h"
 #include "VornUI/MUITreeTextEdits.h"
@@ -63,6 +64,14 @@ TreePage::TreePage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
         kinds.Append(kind);
     kinds.SetSelection(1);
     Put(root, new MUITreeEnumLB(assets, "Planet kind"))->SetValue(kinds.GetEnumString());
+
+    VornBranchNode* objects = AddBranchToEnd(root, "Edited elsewhere");
+    Put(objects, new MUITreeColorButton(assets, "Sky colour", false, Color(0.35, 0.55, 0.9)));
+    Put(objects, new MUITreeTextureButton(assets, "Bump map", true));
+    Put(objects, new MUITreeFunctionButton(assets, "Terrain shape", true));
+    Put(objects, new MUITreeCurveButton(assets, "Falloff"));
+    Put(objects, new MUITreeGradientButton(assets, "Colour bands"));
+    Put(objects, new MUITreeMaterialButton(assets, "Rock"));
 
     VornBranchNode* collapsed = AddBranchToEnd(root, "Collapsed branch");
     Put(collapsed, new MUITreeTextEdits(assets, "Seed", false, PT_INT));

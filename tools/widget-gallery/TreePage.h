@@ -7,8 +7,8 @@ class VornBranchNode;
 class VornMainMUITreeControl;
 
 // The control-tree page: a tree panel holding one row of every kind, a
-// collapsed and an expanded branch, an error row, a list-box branch and
-// the end marker.
+// branch of object buttons and another collapsed, an expanded branch, an
+// error row, a list-box branch and the end marker.
 class TreePage : public GalleryPage
 {
 public:

@@ -9,6 +9,7 @@
 #include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeExpandTextEdits.h"
+#include "VornUI/MUITreeObjectButtons.h"
 #include "VornUI/MUITreeSubAngle.h"
 #include "VornUI/MUITreeSubAngleClippers.h"
 #include "VornUI/MUITreeSeperator.h"
@@ -22,6 +23,7 @@
 #include "VornUI/RealValChanged.h"
 #include "VornUI/ScaleEditBox.h"
 #include "VornUI/VornListBox.h"
+#include "VornUI/VornListButton.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUtil/EnumStringParser.h"
 #include "VornUI/TimeEditBox.h"
@@ -400,6 +402,59 @@ TEST_F(TreeRowsTest, EnumerationRowShowsItsItemsAndHandsBackThePick)
     EXPECT_EQ(back.GetSize(), 0);
     EXPECT_EQ(back.GetSelection(), -1);
     EXPECT_EQ(list->GetSelected(), -1);
+}
+
+TEST_F(TreeRowsTest, ObjectButtonsReportPushesAndSourceChanges)
+{
+    auto* curve = new MUITreeCurveButton(&assets, "Falloff");
+    const std::string curveId = Add(curve);
+    EXPECT_EQ(curve->GetMaxWidth(), curve->GetAllignmentPt() + 20 + 35);
+    EXPECT_EQ(curve->GetPushButton()->GetPosX(), curve->GetAllignmentPt() + 25);
+    EXPECT_EQ(curve->GetPushButton()->GetPosY(), 8);
+    EXPECT_EQ(curve->GetFunctionButton(), nullptr);
+    controltest::Enter(curve->GetPushButton());
+    controltest::Press(curve->GetPushButton());
+    EXPECT_EQ(recorder.words, Words({"button:" + curveId})) << "on the press";
+    controltest::Release(curve->GetPushButton());
+    recorder.words.clear();
+
+    auto* texture = new MUITreeTextureButton(&assets, "Bumps", true);
+    const std::string id = Add(texture);
+    VornListButton* list = texture->GetFunctionButton();
+    ASSERT_NE(list, nullptr);
+    texture->UpDateData(list);
+    for (const int pick : {2, 0, 3, 1})
+        list->SetSelected(pick, true);
+    EXPECT_EQ(recorder.words, Words({"function:" + id + ":0:1", "function:" + id + ":2:1", "function:" + id + ":-1:1"}))
+        << "Widget, then Texture (its own: nothing), Function, the separator";
+    std::string text = "unset";
+    static_cast<VornStringVal*>(texture)->GetValue(text);
+    EXPECT_EQ(text, "");
+    static_cast<Vec3dVal*>(texture)->SetValue(Vec3d(1, 2, 3));
+    Vec3d v;
+    static_cast<Vec3dVal*>(texture)->GetValue(v);
+    EXPECT_EQ(v.y, 2.0);
+
+    recorder.words.clear();
+    auto* function = new MUITreeFunctionButton(&assets, "Shape", true);
+    const std::string fid = Add(function);
+    function->UpDateData(function->GetFunctionButton());
+    function->GetFunctionButton()->SetSelected(3, true);
+    EXPECT_EQ(recorder.words, Words({"function:" + fid + ":1:2"}));
+
+    auto* colour = new MUITreeColorButton(&assets, "Tint", false, Color(1.0, 0.0, 0.0));
+    Add(colour);
+    colour->SetValue(Color(0.0, 0.0, 1.0));
+    Color back;
+    colour->GetValue(back);
+    EXPECT_EQ(back.b, 1.0);
+    EXPECT_EQ(controltest::PaintedPixel(colour->GetPushButton(), 8, 8, 17, 17), *wxBLUE) << "the swatch at once";
+    for (auto* row : std::vector<MUITreeSubPrimBase*>{new MUITreeGradientButton(&assets, "Bands"),
+                                                      new MUITreeMaterialButton(&assets, "Rock")})
+    {
+        Add(row);
+        EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + 55);
+    }
 }
 
 constexpr double Pi = 3.14159265358979323846;

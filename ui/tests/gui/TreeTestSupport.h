@@ -7,6 +7,7 @@
 #include "VornUI/FunctionButtonPushHint.h"
 #include "VornUI/MUITreeControlBase.h"
 #include "VornUI/MessageReceiver.h"
+#include "VornUI/NodeButtonPushHint.h"
 #include "VornUI/NodeChangedHint.h"
 #include "VornUI/NodeChangingHint.h"
 #include "VornUI/VornEdit.h"
@@ -79,7 +80,7 @@ private:
 };
 
 // Writes down the node hints of the tree's group as "changing:<id>" and
-// "changed:<id>", function-button picks as "function:<id>:<chosen>:<current>"; an optional action runs on every changed hint.
+// "changed:<id>", button pushes as "button:<id>", function-button picks as "function:<id>:<chosen>:<current>"; an optional action runs on every changed hint.
 class NodeRecorder : public MessageReceiver
 {
 public:
@@ -93,6 +94,8 @@ public:
             if (onChanged)
                 onChanged(changed->nodeId);
         }
+        if (auto* push = dynamic_cast<NodeButtonPushHint*>(hint))
+            words.push_back("button:" + std::to_string(push->nodeId));
         if (auto* pick = dynamic_cast<FunctionButtonPushHint*>(hint))
             words.push_back("function:" + std::to_string(pick->nodeId) + ":" + std::to_string(pick->requestedKind) +
                             ":" + std::to_string(pick->currentKind));
