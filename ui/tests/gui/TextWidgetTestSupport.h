@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "ControlTestSupport.h"
 
 #include "VornUI/StringValChanged.h"
@@ -116,6 +118,22 @@ inline void Pump(int rounds = 20)
         if (wxTheApp != nullptr)
             wxTheApp->ProcessPendingEvents();
     }
+}
+
+// Lets events run until done() holds or the time is up: what the X server
+// sends back for the real pointer can take long on a loaded machine.
+template <class Done>
+bool PumpUntil(Done done, int milliseconds = 3000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        Pump(1);
+        wxMilliSleep(2);
+    }
+    return true;
 }
 
 inline void PutOnClipboard(const std::string& text)

@@ -730,19 +730,28 @@ TEST_F(VornMultiEditTest, RealClickOnTheBarKeepsFocusAndSelection)
         text += "row " + std::to_string(i) + "\n";
     edit->SetText(text, false);
     frame->Raise();
-    edit->SetFocus();
+    // The pointer enters the frame before the focus is set: without a window
+    // manager the X server's focus follows the pointer between top-levels,
+    // and crossing into the frame later would take the focus and the
+    // selection away and back.
+    wxUIActionSimulator mouse;
+    const wxPoint inside = edit->ClientToScreen(wxPoint(edit->GetSize().x / 2, edit->GetSize().y / 2));
+    mouse.MouseMove(inside);
+    ASSERT_TRUE(PumpUntil([&] { return wxGetMousePosition() == inside; }));
     Pump(50);
-    ASSERT_EQ(wxWindow::FindFocus(), edit);
+    edit->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == edit; }));
+    Pump(20);
     Key(edit, WXK_RIGHT, WXK_NONE, wxMOD_SHIFT);
     Key(edit, WXK_RIGHT, WXK_NONE, wxMOD_SHIFT);
     VornMultiEditScrollBar* bar = edit->GetScrollBar();
     ASSERT_TRUE(bar->IsShown());
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(bar->ClientToScreen(wxPoint(5, bar->GetHeight() - 5)));
-    Pump(20);
+    const wxPoint down = bar->ClientToScreen(wxPoint(5, bar->GetHeight() - 5));
+    mouse.MouseMove(down);
+    ASSERT_TRUE(PumpUntil([&] { return wxGetMousePosition() == down; }));
     mouse.MouseClick();
-    Pump(50);
-    EXPECT_GT(edit->GetFirstVisibleLine(), 0.0) << "the down button scrolled";
+    EXPECT_TRUE(PumpUntil([&] { return edit->GetFirstVisibleLine() > 0.0; })) << "the down button scrolled";
+    Pump(20);
     EXPECT_EQ(wxWindow::FindFocus(), edit);
     EXPECT_EQ(State(edit), (std::vector<int>{2, 0, 2}));
 }
