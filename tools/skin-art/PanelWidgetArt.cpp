@@ -8,6 +8,7 @@
 #include "ButtonFaces.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -65,6 +66,74 @@ Shape Chevron(double cx, double cy, bool right)
     return [=](double x, double y) { return a(x, y) || b(x, y); };
 }
 
+// A tick for OK: a short and a long stroke meeting low left of centre.
+Shape Tick(double cx, double cy)
+{
+    const Shape shortArm = Stroke(cx - 5, cy, cx - 1.5, cy + 3.5, 1.2);
+    const Shape longArm = Stroke(cx - 1.5, cy + 3.5, cx + 5.5, cy - 4.5, 1.2);
+    return [=](double x, double y) { return shortArm(x, y) || longArm(x, y); };
+}
+
+// A cross for Cancel.
+Shape Cross(double cx, double cy)
+{
+    const Shape a = Stroke(cx - 4, cy - 4, cx + 4, cy + 4, 1.2);
+    const Shape b = Stroke(cx - 4, cy + 4, cx + 4, cy - 4, 1.2);
+    return [=](double x, double y) { return a(x, y) || b(x, y); };
+}
+
+// The skinned dialogs' toolbar buttons (24 x 24 on the dialog's own
+// background): OK with a green tick, Cancel with a red cross, the menu button
+// with a chevron in every state a pop-up button takes; and the dialog's
+// resize grip. The glyph sinks with the face when pressed and greys out
+// when disabled.
+bool WriteDialogArt(const std::string& folder, const std::array<NamedFace, 8>& faces)
+{
+    const ArtColour dialog = Rgb(46, 48, 52);
+    constexpr int Size = 24;
+    struct Glyph
+    {
+        const char* prefix;
+        std::function<Shape(double, double)> shape;
+        ArtColour colour;
+        ArtColour hot;
+    };
+    const Glyph glyphs[] = {
+        {"dialog_ok_", Tick, Rgb(118, 208, 120), Rgb(160, 236, 160)},
+        {"dialog_cancel_", Cross, Rgb(226, 110, 104), Rgb(250, 150, 142)},
+    };
+    // off, over, down and disabled of the caption faces.
+    const int pushLooks[] = {0, 1, 2, 6};
+    bool ok = true;
+    for (const Glyph& glyph : glyphs)
+        for (const int look : pushLooks)
+        {
+            const NamedFace& face = faces[look];
+            ArtCanvas art(Size, Size, dialog);
+            CaptionFace(art, face.look);
+            const double drop = face.look.sunken ? 0.5 : 0.0;
+            const ArtColour colour = look == 6 ? Rgb(120, 124, 130) : look == 1 ? glyph.hot : glyph.colour;
+            art.Fill(glyph.shape(12 + drop, 12 + drop), Rgb(0, 0, 0, 0.45));
+            art.Fill(glyph.shape(12 + drop - 0.5, 12 + drop - 0.5), colour);
+            ok = art.WriteColour(folder, std::string(glyph.prefix) + face.state + ".png") && ok;
+        }
+    for (const NamedFace& face : faces)
+    {
+        ArtCanvas art(Size, Size, dialog);
+        CaptionFace(art, face.look);
+        const double drop = face.look.sunken ? 0.5 : 0.0;
+        art.Fill(Chevron(12 + drop, 12 + drop, false), face.look.lit < 0.1 ? Rgb(130, 134, 140) : Rgb(232, 235, 240));
+        ok = art.WriteColour(folder, std::string("dialog_menu_") + face.state + ".png") && ok;
+    }
+    const char* const grips[] = {"dialog_grip_off.png", "dialog_grip_over.png", "dialog_grip_down.png"};
+    for (int look = 0; look < 3; ++look)
+    {
+        ArtCanvas art(16, 16, dialog);
+        SizerGrip(art, look);
+        ok = art.WriteColour(folder, grips[look]) && ok;
+    }
+    return ok;
+}
 } // namespace
 
 bool WritePanelWidgetArt(const std::string& folder)
@@ -97,6 +166,7 @@ bool WritePanelWidgetArt(const std::string& folder)
         SizerGrip(art, look);
         ok = art.WriteColour(folder, grips[look]) && ok;
     }
+    ok = WriteDialogArt(folder, faces) && ok;
     for (const bool hot : {false, true})
     {
         ArtCanvas art(28, 14, Rgb(40, 42, 46));

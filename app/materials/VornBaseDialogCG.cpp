@@ -1,0 +1,9 @@
+#include "materials/VornBaseDialogCG.h"
+
+#include "materials/VornMUIBaseDialogEdit.h"
+
+void VornBaseDialogCG::ControlUnSelected(unsigned id, VornControl*)
+{
+    if (id == VornMUIBaseDialogEdit::OkId || id == VornMUIBaseDialogEdit::CancelId)
+        dialog->Answer(static_cast<int>(id));
+}
