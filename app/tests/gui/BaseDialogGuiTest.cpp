@@ -66,7 +66,14 @@ public:
                 dialog->EndModal(-7);
             return;
         }
-        if (!dialog->IsShownOnScreen() || next >= steps.size())
+        // A few ticks on the screen where it was put, so the X server has it
+        // mapped and placed before the pointer acts on it.
+        if (!dialog->IsShownOnScreen() || dialog->GetScreenPosition() != dialog->GetPosition())
+        {
+            settled = 0;
+            return;
+        }
+        if (++settled < 3 || next >= steps.size())
             return;
         steps[next++]();
     }
@@ -76,6 +83,7 @@ private:
     std::vector<std::function<void()>> steps;
     std::size_t next = 0;
     int ticks = 0;
+    int settled = 0;
 };
 
 wxImage ScreenImage(const wxRect& rect)
