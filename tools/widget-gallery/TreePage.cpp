@@ -6,11 +6,13 @@
 #include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeExpandTextEdits.h"
+#include "VornUI/MUITreeMonsterBox.h"
 #include "VornUI/MUITreeObjectButtons.h"
 #include "VornUI/MUITreeSeperator.h"
 #include "VornUI/MUITreeSlider.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornLBBranchNode.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMainMUITreeControl.h"
@@ -56,6 +58,7 @@ TreePage::TreePage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
     tree->Show();
     VornTreeRootNode* root = tree->GetTreeRoot();
 
+    Put(root, new VornBlobbyControl(Color(0.35, 0.6, 0.95)));
     Put(root, new MUITreeSlider(assets, "Sea level", true, 1.0, 0.0, 0.35, true));
     Put(root, new MUITreeThumbWheel(assets, "Octaves", false, 20.0, 1.0, 8.0, 20.0, false));
     Put(root, new MUITreeCheckBox(assets, "Show craters", false));
@@ -72,6 +75,8 @@ TreePage::TreePage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
     Put(objects, new MUITreeCurveButton(assets, "Falloff"));
     Put(objects, new MUITreeGradientButton(assets, "Colour bands"));
     Put(objects, new MUITreeMaterialButton(assets, "Rock"));
+    std::string title = "Scene states";
+    Put(objects, new MUITreeMonsterBox(assets, "Table", nullptr, false, 300, 150, title, nullptr));
 
     VornBranchNode* collapsed = AddBranchToEnd(root, "Collapsed branch");
     Put(collapsed, new MUITreeTextEdits(assets, "Seed", false, PT_INT));

@@ -9,6 +9,11 @@
 #include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeExpandTextEdits.h"
+#include "VornUI/MUITreeExpandingRow.h"
+#include "VornUI/MUITreeMonsterBox.h"
+#include "VornUI/MonSizeChangeHint.h"
+#include "VornUI/VornBlobbyControl.h"
+#include "VornUI/VornMonsterBox.h"
 #include "VornUI/MUITreeObjectButtons.h"
 #include "VornUI/MUITreeSubAngle.h"
 #include "VornUI/MUITreeSubAngleClippers.h"
@@ -455,6 +460,56 @@ TEST_F(TreeRowsTest, ObjectButtonsReportPushesAndSourceChanges)
         Add(row);
         EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + 55);
     }
+}
+
+// Expanding rows open the window below their label and the tree makes
+// room; a pop-out row without a window stays shut.
+TEST_F(TreeRowsTest, PopOutAndTableRowsOpenBelowTheirLabel)
+{
+    auto* pop = new MUITreePopControl(&assets, "Details");
+    Add(pop);
+    auto* below = new FixedRow(60, 163, 32);
+    Add(below);
+    const int a = pop->GetAllignmentPt();
+    EXPECT_EQ(pop->GetToggle()->GetPosX(), a + 1 - 13 / 2);
+    EXPECT_EQ(pop->GetMaxWidth(), a + 6 + 1);
+    controltest::Click(pop->GetToggle());
+    EXPECT_FALSE(pop->GetExpanded()) << "no window attached";
+    EXPECT_FALSE(pop->GetToggle()->GetOn());
+
+    auto* window = new FixedRow(0, 200, 100);
+    window->Create(pop->GetXOffset(), pop->GetYOffset(), 200, 100, pop->GetDisplayWindow(), -1, nullptr, 0);
+    window->Show(false);
+    pop->SetVornWindowPtr(window);
+    pop->SetExpanded(true, false);
+    EXPECT_FALSE(pop->GetToggle()->GetOn()) << "the toggle left as it was";
+    EXPECT_EQ(pop->GetHeight(), 116);
+    EXPECT_EQ(pop->GetWidth(), a + 6 + 200);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(below->GetPosY(), pop->GetPosY() + 116);
+    pop->SetExpanded(false, true);
+    EXPECT_EQ(below->GetPosY(), pop->GetPosY() + 32);
+    controltest::Click(pop->GetToggle());
+    EXPECT_TRUE(pop->GetExpanded());
+
+    std::string title = "States";
+    auto* table = new MUITreeMonsterBox(&assets, "Scene states", nullptr, false, 300, 150, title, nullptr);
+    Add(table);
+    ASSERT_NE(table->GetMonsterBox(), nullptr);
+    EXPECT_FALSE(table->GetMonsterBox()->IsShown());
+    table->SetExpanded(true, true);
+    EXPECT_TRUE(table->GetMonsterBox()->IsShown());
+    EXPECT_EQ(table->GetHeight(), table->GetMonsterBox()->GetHeight() + 16);
+    table->GetMonsterBox()->SetSize(300, 220);
+    MonSizeChangeHint grown;
+    table->GetMonsterBox()->GetGroup()->Update(0, table->GetMonsterBox(), &grown);
+    EXPECT_EQ(table->GetHeight(), 236) << "the tree made room for the grown table";
+
+    auto* blob = new VornBlobbyControl(Color(1.0, 0.0, 0.0));
+    Add(blob);
+    EXPECT_EQ(blob->GetWidth(), 19);
+    EXPECT_EQ(blob->GetHeight(), 12);
+    EXPECT_EQ(controltest::PaintedPixel(blob, 9, 6, 19, 12), *wxRED);
 }
 
 constexpr double Pi = 3.14159265358979323846;
