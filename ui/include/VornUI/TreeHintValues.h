@@ -1,9 +1,13 @@
 #pragma once
 
+#include "VornUI/ClassicNumbers.h"
 #include "VornUI/IntValMessage.h"
 #include "VornUI/RealValMessage.h"
 #include "VornUI/StringValMessage.h"
 #include "VornUI/VornControlHint.h"
+#include "VornUI/VornMUIControl.h"
+
+#include <string>
 
 // The value a hint carries, for the parts of a tree row that follow the
 // hints of their row's group: the changing and changed kinds alike.
@@ -24,5 +28,42 @@ inline const StringValMessage* Text(VornControlHint* hint)
 inline bool CarriesValue(VornControlHint* hint)
 {
     return Real(hint) != nullptr || Int(hint) != nullptr || Text(hint) != nullptr;
+}
+// Texts and readings the row parts share.
+inline std::string RoundedText(double v)
+{
+    return std::to_string(static_cast<int>(v + 0.5));
+}
+
+inline std::string RealText(double v)
+{
+    return classicnum::FormatReal(VornMUIControl::GetGlobalPrecisionString(), v);
+}
+
+// The number a real, int or text hint carries (text read forgivingly).
+inline bool Number(VornControlHint* hint, double& out)
+{
+    if (const auto* real = Real(hint))
+        out = real->value;
+    else if (const auto* whole = Int(hint))
+        out = whole->value;
+    else if (const auto* text = Text(hint))
+        out = classicnum::ReadReal(text->value);
+    else
+        return false;
+    return true;
+}
+
+// The fraction a real or text hint gives a date or time box.
+inline bool Fraction(VornControlHint* hint, double& out)
+{
+    return Int(hint) == nullptr && Number(hint, out);
+}
+
+// Whether typed text reads whole as one number in the "C" locale.
+inline bool ReadsAsNumber(const std::string& typed)
+{
+    double unused = 0.0;
+    return classicnum::ParseReal(typed, unused);
 }
 } // namespace treehint

@@ -81,13 +81,9 @@ void MUITreeAngleClippers::OnUpdate(unsigned id, VornControl* source, VornContro
 {
     if (source == this)
         return;
-    if (const auto* real = treehint::Real(hint))
-        fraction = static_cast<float>(real->value);
-    else if (const auto* whole = treehint::Int(hint))
-        fraction = static_cast<float>(whole->value);
-    else if (const auto* text = treehint::Text(hint))
-        fraction = static_cast<float>(classicnum::ReadReal(text->value));
-    else
+    double opening = 0.0;
+    if (!treehint::Number(hint, opening))
         return;
+    fraction = static_cast<float>(opening);
     NotifyParentGroup(id, source, hint);
 }

@@ -58,13 +58,7 @@ void MUITreeSlider::OnUpdate(unsigned id, VornControl* source, VornControlHint* 
     if (source == this)
         return;
     double position = 0.0;
-    if (const auto* real = treehint::Real(hint))
-        position = real->value;
-    else if (const auto* whole = treehint::Int(hint))
-        position = whole->value;
-    else if (const auto* text = treehint::Text(hint))
-        position = classicnum::ReadReal(text->value);
-    else
+    if (!treehint::Number(hint, position))
         return;
     value = position * range + lower;
     NotifyParentGroup(id, source, hint);

@@ -81,13 +81,7 @@ void MUITreeThumbWheel::OnUpdate(unsigned id, VornControl* source, VornControlHi
 {
     if (source == this)
         return;
-    if (const auto* real = treehint::Real(hint))
-        value = real->value;
-    else if (const auto* whole = treehint::Int(hint))
-        value = whole->value;
-    else if (const auto* text = treehint::Text(hint))
-        value = classicnum::ReadReal(text->value);
-    else
+    if (!treehint::Number(hint, value))
         return;
     NotifyParentGroup(id, source, hint);
 }
