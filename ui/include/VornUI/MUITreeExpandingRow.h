@@ -1,27 +1,12 @@
 #pragma once
 
 #include "VornUI/MUITreeControlBase.h"
-#include "VornUI/VornButton.h"
 
 #include <memory>
 #include <string>
 
-class MUITreeExpandingRow;
+class MUITreeExpandToggle;
 class VornWindow;
-
-// The toggle on the tree line of an expanding row; acts on a release over
-// it, so dragging off cancels the click.
-class MUITreeExpandToggle : public VornButton
-{
-public:
-    MUITreeExpandToggle(MUITreeExpandingRow* owner, const VornwxBitmapCache* images, int x, int y, wxWindow* parent);
-
-protected:
-    void OnMouseButton() override;
-
-private:
-    MUITreeExpandingRow* row;
-};
 
 // A row that opens a window hanging below its label, inside the tree, and
 // has the tree lay itself out again around it.
@@ -58,22 +43,4 @@ private:
     int pictureHeight = 0;
     int pictureWidth = 0;
     std::unique_ptr<wxBitmap> picture;
-};
-
-// The pop-out row: shows any window its owner attaches as a child of the
-// row at (GetXOffset, GetYOffset); it does not open without one.
-class MUITreePopControl : public MUITreeExpandingRow
-{
-public:
-    MUITreePopControl(AssetManager* assets, std::string label);
-
-    VornWindow* GetDisplayWindow() { return this; }
-    // Shows, hides and lays out nothing.
-    void SetVornWindowPtr(VornWindow* window) { attached = window; }
-
-protected:
-    VornWindow* Attached() const override { return attached; }
-
-private:
-    VornWindow* attached = nullptr;
 };

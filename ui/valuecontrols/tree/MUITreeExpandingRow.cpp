@@ -1,5 +1,7 @@
 #include "VornUI/MUITreeExpandingRow.h"
 
+#include "VornUI/MUITreeExpandToggle.h"
+
 #include "VornUI/AssetManager.h"
 #include "VornUI/RasterConvert.h"
 #include "VornUI/VornMUIControlNode.h"
@@ -11,24 +13,6 @@
 
 #include <algorithm>
 #include <utility>
-
-MUITreeExpandToggle::MUITreeExpandToggle(MUITreeExpandingRow* owner, const VornwxBitmapCache* images, int x, int y,
-                                         wxWindow* parent)
-    : row(owner)
-{
-    VornButton::Create(images, x, y, parent, -1, nullptr, 0);
-}
-
-void MUITreeExpandToggle::OnMouseButton()
-{
-    if (GetButtonDown() || GetMouseDown() || !GetMouseOver())
-        return;
-    const bool open = !GetOn();
-    SetOn(open);
-    wxWindow::Refresh(false);
-    if (row != nullptr)
-        row->SetExpanded(open, false);
-}
 
 MUITreeExpandingRow::MUITreeExpandingRow(AssetManager* assets, std::string label)
     : MUITreeControlBase(assets, std::move(label), false)
@@ -138,9 +122,4 @@ void MUITreeExpandingRow::OnDraw(wxDC* dc)
     wxMemoryDC source(*picture);
     dc->Blit(0, 0, w, h, &source, 0, 0, wxCOPY, false);
     source.SelectObject(wxNullBitmap);
-}
-
-MUITreePopControl::MUITreePopControl(AssetManager* assets, std::string label)
-    : MUITreeExpandingRow(assets, std::move(label))
-{
 }

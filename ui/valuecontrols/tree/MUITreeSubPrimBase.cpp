@@ -12,12 +12,6 @@
 #include <algorithm>
 #include <utility>
 
-void MUITreeSubPrimBaseCG::ControlSelected(unsigned, VornControl*)
-{
-    if (row != nullptr)
-        row->OnButtonPush();
-}
-
 MUITreeSubPrimBase::MUITreeSubPrimBase(AssetManager* assets, std::string label, bool hasFunctionButton)
     : MUITreeControlBase(assets, std::move(label), hasFunctionButton)
 {
