@@ -57,6 +57,30 @@ TEST(ClassicNumbers, ReadsLikeTheCConversionsInTheCLocale)
     EXPECT_EQ(classicnum::ReadReal("1e-999"), 0.0);
 }
 
+// Typed numbers are taken only when the whole text is one finite number,
+// whatever the user's locale.
+TEST(ClassicNumbers, ParsesWholeNumbersStrictly)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const struct
+    {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {{"2.5", true, 2.5},  {"  -1e3 ", true, -1000.0}, {"+7", true, 7.0}, {".5", true, 0.5},
+                 {"2,5", false, 0},   {"2.5x", false, 0},         {"", false, 0},     {"  ", false, 0},
+                 {"abc", false, 0},   {"1e999", false, 0},        {"nan", false, 0},  {"inf", false, 0},
+                 {"+-3", false, 0},   {"1 2", false, 0}};
+    for (const auto& c : cases)
+    {
+        double out = -42.0;
+        EXPECT_EQ(classicnum::ParseReal(c.text, out), c.ok) << c.text;
+        EXPECT_EQ(out, c.ok ? c.value : -42.0) << c.text << ": out is set only on success";
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
+}
+
 TEST(ClassicNumbers, FormatsWithAFullStopWhateverTheLocale)
 {
     EXPECT_EQ(classicnum::FormatReal("%.2f", 3.14159), "3.14");
