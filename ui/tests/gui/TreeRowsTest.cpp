@@ -1,4 +1,5 @@
 #include "TreeTestSupport.h"
+#include "ValueTestSupport.h"
 
 #include "VornUI/ChildToParentControlGroup.h"
 #include "VornUI/ClassicNumbers.h"
@@ -45,6 +46,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -516,6 +518,35 @@ TEST_F(TreeRowsTest, PopOutAndTableRowsOpenBelowTheirLabel)
     EXPECT_EQ(blob->GetWidth(), 19);
     EXPECT_EQ(blob->GetHeight(), 12);
     EXPECT_EQ(controltest::PaintedPixel(blob, 9, 6, 19, 12), *wxRED);
+}
+
+// Dragging a row's wheel or slider: one changing hint per step, one
+// changed hint at the release, and the box and the row follow.
+TEST_F(TreeRowsTest, DraggingReportsEveryStepAndTheRelease)
+{
+    auto* wheelRow = new MUITreeThumbWheel(&assets, "Wheel", false, 1000.0, -1000.0, 0.0, 20.0, true);
+    const std::string wid = Add(wheelRow);
+    MUITreeSubThumbWheel* wheel = wheelRow->GetWheel();
+    const int y = wheel->GetHeight() / 2;
+    valuetest::Drag(wheel, {{20, y}, {30, y}, {40, y}, {50, y}});
+    ASSERT_FALSE(recorder.words.empty());
+    EXPECT_EQ(recorder.words.back(), "changed:" + wid);
+    EXPECT_GE(std::count(recorder.words.begin(), recorder.words.end(), "changing:" + wid), 2);
+    EXPECT_EQ(std::count(recorder.words.begin(), recorder.words.end(), "changed:" + wid), 1);
+    EXPECT_NE(wheelRow->GetVal(), 0.0);
+    EXPECT_NEAR(classicnum::ReadReal(Text(wheelRow->GetEditBox())), wheelRow->GetVal(), 1e-5);
+
+    recorder.words.clear();
+    auto* sliderRow = new MUITreeSlider(&assets, "Slider", false, 10.0, 0.0, 0.0, true);
+    const std::string sid = Add(sliderRow);
+    MUITreeSubSlider* slider = sliderRow->GetSlider();
+    const int sy = slider->GetHeight() / 2;
+    valuetest::Drag(slider, {{2, sy}, {40, sy}, {80, sy}});
+    ASSERT_FALSE(recorder.words.empty());
+    EXPECT_EQ(recorder.words.back(), "changed:" + sid);
+    EXPECT_EQ(std::count(recorder.words.begin(), recorder.words.end(), "changed:" + sid), 1);
+    EXPECT_GT(sliderRow->GetVal(), 0.0);
+    EXPECT_NEAR(classicnum::ReadReal(Text(sliderRow->GetEditBox())), sliderRow->GetVal(), 1e-5);
 }
 
 constexpr double Pi = 3.14159265358979323846;
