@@ -29,7 +29,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Split a patch while its vertex step would span more pixels than this.
-    static constexpr double DefaultStepPixels = 16.0;
+    static constexpr double DefaultStepPixels = 17.0;
     static constexpr int MaxLevel = 20;
     // Patches evaluated together, so a block is big enough for every worker.
     static constexpr int PatchesPerBlock = 16;
