@@ -2,7 +2,7 @@
 
 VornMenuTitleEntry::VornMenuTitleEntry(VornMenu* menu, int id, wxString entryText, int x, int y, int width,
                                        int height, VornControlGroup* group)
-    : VornMenuItem(x, y, width, height, menu, id, group), halfHeight(height / 2)
+    : VornMenuItem(x, y, width, height, menu, id, group)
 {
     text = entryText;
 }

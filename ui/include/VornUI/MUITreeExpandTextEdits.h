@@ -60,7 +60,6 @@ private:
     void SetComponents(const double* values, int count);
     void ShowForm();
 
-    PTYPE valueType;
     MUITreeEditBoxes boxes;
     MUITreeSubThumbWheel* wheel;
     MUITreeSubEditBox* singleEdit;

@@ -12,7 +12,4 @@ public:
 
     bool OnLeftUp(int x, int y) override;
     void OnDraw(wxDC* dc) override;
-
-private:
-    int halfHeight;
 };

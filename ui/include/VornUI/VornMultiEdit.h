@@ -91,7 +91,7 @@ public:
     VornMultiEditScrollBar* GetScrollBar() const { return scrollBar; }
     double GetFirstVisibleLine() const { return firstVisibleLine; }
     int GetVisibleLines() const;
-    int GetCharHeight() const { return charHeight; }
+    int GetLineHeight() const { return charHeight; }
     const MultiEditLayout& GetLayout() const { return layout; }
     void GetTextArea(int& left, int& top, int& width, int& height) const;
 

@@ -39,7 +39,7 @@ protected:
         new wxWindow(frame, wxID_ANY, wxPoint(500, 400), wxSize(4, 4));
         ShowFrame();
         VornMultiEdit* probe = Edit(100, 1);
-        lineHeight = probe->GetCharHeight();
+        lineHeight = probe->GetLineHeight();
         probe->Destroy();
     }
 

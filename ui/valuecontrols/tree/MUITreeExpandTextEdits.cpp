@@ -31,7 +31,6 @@ void MUITreeExpandTextEdits::YetAnotherControlGroupWrapper::ControlUnSelected(un
 MUITreeExpandTextEdits::MUITreeExpandTextEdits(AssetManager* assets, std::string label, bool hasFunctionButton,
                                                PTYPE type)
     : MUITreeControlBase(assets, std::move(label), hasFunctionButton),
-      valueType(type),
       boxes(ComponentsOf(type), this),
       wheel(new MUITreeSubThumbWheel()),
       singleEdit(new MUITreeSubEditBox())
