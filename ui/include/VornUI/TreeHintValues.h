@@ -54,6 +54,16 @@ inline bool Number(VornControlHint* hint, double& out)
     return true;
 }
 
+// The value a hint's position on a 0..1 scale stands for on lower..lower+range.
+inline bool ScaledNumber(VornControlHint* hint, double lower, double range, double& out)
+{
+    double position = 0.0;
+    if (!Number(hint, position))
+        return false;
+    out = position * range + lower;
+    return true;
+}
+
 // The fraction a real or text hint gives a date or time box.
 inline bool Fraction(VornControlHint* hint, double& out)
 {

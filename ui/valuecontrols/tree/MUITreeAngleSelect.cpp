@@ -76,13 +76,8 @@ void MUITreeAngleSelect::SetValue(double v)
 
 void MUITreeAngleSelect::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)
 {
-    if (source == this)
-        return;
-    double position = 0.0;
-    if (!treehint::Number(hint, position))
-        return;
-    value = position * range + lower;
-    NotifyParentGroup(id, source, hint);
+    if (source != this && treehint::ScaledNumber(hint, lower, range, value))
+        NotifyParentGroup(id, source, hint);
 }
 
 void MUITreeAngleSelect::SetDisplayStyle(int style)

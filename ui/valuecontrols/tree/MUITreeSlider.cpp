@@ -55,11 +55,6 @@ void MUITreeSlider::SetVal(double v, bool, int)
 
 void MUITreeSlider::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)
 {
-    if (source == this)
-        return;
-    double position = 0.0;
-    if (!treehint::Number(hint, position))
-        return;
-    value = position * range + lower;
-    NotifyParentGroup(id, source, hint);
+    if (source != this && treehint::ScaledNumber(hint, lower, range, value))
+        NotifyParentGroup(id, source, hint);
 }
