@@ -12,6 +12,7 @@
 #include "shell/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/PreferencesFile.h"
 #include "shell/VornAppUIServices.h"
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
@@ -39,7 +40,7 @@ void VornApp::Quit()
     if (globalCore == nullptr)
         return;
     dprintf("Starting VornApp::Quit");
-    // The user preferences are saved here with their own work.
+    SaveUserPreferences();
     BeginBusy();
     wxSetCursor(*wxSTANDARD_CURSOR);
     if (!OfferToSaveChanges())

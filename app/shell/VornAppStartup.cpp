@@ -17,6 +17,7 @@
 #include "shell/App.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
+#include "shell/PreferencesFile.h"
 #include "shell/StartupCallback.h"
 #include "shell/VornApp.h"
 #include "shell/VornAppUIServices.h"
@@ -58,7 +59,7 @@ bool VornApp::OnInit()
     VornInitialize();
     globalCore->SetStableState(0);
     LoadAssetTables(programDirectory);
-    // The user preferences load here with their own work.
+    LoadUserPreferences();
     SetGlobalUIServices(uiServices.get());
 
     arrowCursor = std::make_unique<wxCursor>(wxCURSOR_ARROW);

@@ -1,0 +1,87 @@
+#include "shell/PreferencesFile.h"
+
+#include <wx/tooltip.h>
+
+#include "VornOhNo/ErrorReports.h"
+#include "VornUI/AssetManager.h"
+#include "shell/GlobalAssets.h"
+#include "shell/VornUserPreferences.h"
+
+namespace
+{
+const char* const PreferencesFileName = "Preferences.txt";
+// A hand-edited file this large is not a preferences file.
+constexpr std::size_t MaxPreferencesBytes = 1 << 20;
+} // namespace
+
+PreferencesFile::PreferencesFile(UserFileFolder folder) : folder(std::move(folder)) {}
+
+bool PreferencesFile::ReadText(std::string& text) const
+{
+    return folder.ReadText(PreferencesFileName, text, MaxPreferencesBytes);
+}
+
+bool PreferencesFile::WriteText(const std::string& text) const
+{
+    std::string written, error;
+    if (folder.WriteText(PreferencesFileName, text, written, error))
+        return true;
+    if (!toldCannotWrite && folder.HomeDataFolder().empty())
+    {
+        toldCannotWrite = true;
+        WarningMessage("Preferences", error);
+    }
+    return false;
+}
+
+void PreferencesFile::Load(VornUserPreferences& preferences,
+                           const std::function<bool(std::string&)>& makeDefault) const
+{
+    std::string text;
+    if (!ReadText(text))
+    {
+        makeDefault(text);
+        WriteText(text);
+    }
+    preferences.LoadFromText(text);
+}
+
+bool PreferencesFile::Save(const VornUserPreferences& preferences) const
+{
+    std::string text;
+    if (!ReadText(text))
+        text.clear();
+    return preferences.RewriteText(text) && WriteText(text);
+}
+
+PreferencesFile& ProgramPreferencesFile()
+{
+    static PreferencesFile file(UserFileFolder::ForProgram());
+    return file;
+}
+
+bool ReadPreferencesText(std::string& text) { return ProgramPreferencesFile().ReadText(text); }
+
+bool WritePreferencesText(const std::string& text) { return ProgramPreferencesFile().WriteText(text); }
+
+bool MakeDefaultPreferencesText(std::string& text)
+{
+    std::string asset;
+    if (!GlobalAssetManager.LoadText("DefaultUserPref.txt", asset))
+        return false;
+    const VornUserPreferences defaults;
+    if (!defaults.RewriteText(asset))
+        return false;
+    text = asset;
+    return true;
+}
+
+void LoadUserPreferences()
+{
+    ProgramPreferencesFile().Load(GlobalUserPreferences, MakeDefaultPreferencesText);
+    wxToolTip::Enable(GlobalUserPreferences.wantToolTips);
+    if (GlobalUserPreferences.wantToolTips)
+        wxToolTip::SetDelay(GlobalUserPreferences.toolTipDelay);
+}
+
+bool SaveUserPreferences() { return ProgramPreferencesFile().Save(GlobalUserPreferences); }

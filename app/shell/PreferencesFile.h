@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "VornUtil/UserFileFolder.h"
+
+class VornUserPreferences;
+
+// "Preferences.txt" in the program's writable folder: read at start-up
+// (made from the default text when missing) and rewritten at quit and after
+// the preferences dialog's OK.
+class PreferencesFile
+{
+public:
+    explicit PreferencesFile(UserFileFolder folder);
+
+    bool ReadText(std::string& text) const;
+    // Through a temporary file renamed into place. With no place to write
+    // (read-only program folder and no home), the user is told once.
+    bool WriteText(const std::string& text) const;
+
+    // Start-up: reads the file, or writes the default text (empty when
+    // makeDefault fails) as a new one, then loads the text into preferences.
+    void Load(VornUserPreferences& preferences, const std::function<bool(std::string&)>& makeDefault) const;
+    // Rewrites the file with the current values; an unreadable or missing
+    // file is made anew, so the user's choices are never dropped.
+    bool Save(const VornUserPreferences& preferences) const;
+
+private:
+    UserFileFolder folder;
+    mutable bool toldCannotWrite = false;
+};
+
+// The file of the running program.
+PreferencesFile& ProgramPreferencesFile();
+
+bool ReadPreferencesText(std::string& text);
+bool WritePreferencesText(const std::string& text);
+// The asset "DefaultUserPref.txt" rewritten with the default values; false,
+// text untouched, without the asset.
+bool MakeDefaultPreferencesText(std::string& text);
+
+// The start-up steps: the file into GlobalUserPreferences, then the tool-tip switches.
+void LoadUserPreferences();
+// Quit and the preferences dialog's OK: GlobalUserPreferences into the file.
+bool SaveUserPreferences();

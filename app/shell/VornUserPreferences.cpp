@@ -1,0 +1,206 @@
+#include "shell/VornUserPreferences.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "VornUI/VornMUIControl.h"
+#include "shell/DontShowMeAgainReg.h"
+#include "shell/LineTokenizer.h"
+#include "shell/PreferenceValues.h"
+
+VornUserPreferences GlobalUserPreferences;
+
+namespace
+{
+bool Contains(const std::vector<std::string>& keys, const std::string& key)
+{
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// A name with white space (or none at all) is quoted so it reads back whole;
+// a plain word stays bare as before.
+std::string TempFileNameValue(const std::string& name)
+{
+    const bool needsQuotes =
+        name.empty() || name.front() == '"' || name.find_first_of(" \t\r\n\v\f") != std::string::npos;
+    return needsQuotes ? Quote(name) : name;
+}
+} // namespace
+
+VornUserPreferences::VornUserPreferences() { SetDefaults(); }
+
+VornUserPreferences::~VornUserPreferences() = default;
+
+void VornUserPreferences::SetDefaults()
+{
+    forceGLVersion1_2 = 0;
+    tempFileName = "~tempvorn.pkx";
+    wantTempFile = true;
+    wantToolTips = true;
+    toolTipDelay = 1000;
+    advancedMode = false;
+    muiSimpleMode = true;
+    invertMouse = false;
+    wantDiffLibHome = false;
+    diffLibHome.clear();
+    randomizeScale = 80000.0;
+    randomizeMode = false;
+    currentSplashImageNum = 0;
+}
+
+bool VornUserPreferences::Load(std::istream& in)
+{
+    GlobalDontShowMeAgainReg.Clear();
+    const std::vector<std::string> keys = GetPreferenceKeys();
+    for (const std::string& line : ReadPreferenceLines(in))
+    {
+        const LineTokenizer tokens(line);
+        if (!tokens.IsCommand())
+            continue;
+        const std::string key = tokens.GetKey();
+        if (Contains(keys, key))
+            ApplyLine(key, line);
+        else if (key == DontShowMeAgainKeyword)
+            GlobalDontShowMeAgainReg.LoadLine(line);
+    }
+    return true;
+}
+
+void VornUserPreferences::ApplyLine(const std::string& key, const std::string& line)
+{
+    if (key == DontShowMeAgainKeyword)
+    {
+        GlobalDontShowMeAgainReg.LoadLine(line);
+        return;
+    }
+    const LineTokenizer tokens(line);
+    if (tokens.CountTokens() != 2)
+        return;
+    const std::string value = tokens.GetToken(1);
+    const auto setBool = [&value](bool& field) {
+        if (IsBool(value))
+            field = ToBool(value);
+    };
+    const auto setInt = [&value](int& field) {
+        if (IsInt(value))
+            field = ToInt(value);
+    };
+    if (key == "muisimplemode")
+        setBool(muiSimpleMode);
+    else if (key == "advancedmode")
+        setBool(advancedMode);
+    else if (key == "tooltips")
+        setBool(wantToolTips);
+    else if (key == "tempfile")
+        setBool(wantTempFile);
+    else if (key == "invertmouse")
+        setBool(invertMouse);
+    else if (key == "want_diff_lib_home")
+        setBool(wantDiffLibHome);
+    else if (key == "randomize_mode")
+        setBool(randomizeMode);
+    else if (key == "forceglversion1_2" && IsBool(value))
+        forceGLVersion1_2 = ToBool(value) ? 1 : 0;
+    else if (key == "tooltipdelay")
+        setInt(toolTipDelay);
+    else if (key == "currentsplashimagenum")
+        setInt(currentSplashImageNum);
+    else if (key == "randomize_scale" && IsDouble(value))
+        randomizeScale = ToDouble(value);
+    else if (key == "controlstackprecision" && IsInt(value))
+        VornMUIControl::SetGlobalPrecisionString(MakePrecisionFormat(ToInt(value)));
+    else if (key == "tempfilename")
+        tempFileName = IsQuoted(value) ? Unquote(value) : value;
+    else if (key == "diff_lib_home")
+        diffLibHome = Unquote(value);
+}
+
+bool VornUserPreferences::WriteKeyLine(const std::string& key, std::vector<std::string>* out) const
+{
+    const std::string lower = LowerCaseKey(key);
+    std::string value;
+    if (lower == "muisimplemode")
+        value = FromBool(muiSimpleMode);
+    else if (lower == "advancedmode")
+        value = FromBool(advancedMode);
+    else if (lower == "controlstackprecision")
+        value = FromInt(ParsePrecisionFormat(VornMUIControl::GetGlobalPrecisionString()));
+    else if (lower == "tooltips")
+        value = FromBool(wantToolTips);
+    else if (lower == "tooltipdelay")
+        value = FromInt(toolTipDelay);
+    else if (lower == "tempfile")
+        value = FromBool(wantTempFile);
+    else if (lower == "tempfilename")
+        value = TempFileNameValue(tempFileName);
+    else if (lower == "forceglversion1_2")
+        value = FromBool(forceGLVersion1_2 != 0);
+    else if (lower == "invertmouse")
+        value = FromBool(invertMouse);
+    else if (lower == "currentsplashimagenum")
+        value = FromInt(currentSplashImageNum);
+    else if (lower == "want_diff_lib_home")
+        value = FromBool(wantDiffLibHome);
+    else if (lower == "diff_lib_home")
+        value = Quote(diffLibHome);
+    else if (lower == "randomize_scale")
+        value = FromDouble(randomizeScale);
+    else if (lower == "randomize_mode")
+        value = FromBool(randomizeMode);
+    else
+        return false;
+    out->push_back(lower + " " + value);
+    return true;
+}
+
+bool VornUserPreferences::Rewrite(std::ostream& out, const std::vector<std::string>& lines) const
+{
+    const std::vector<std::string> keys = GetPreferenceKeys();
+    std::vector<std::string> written;
+    std::vector<std::string> seen;
+    for (unsigned i = 0; i < lines.size(); ++i)
+    {
+        const LineTokenizer tokens(lines[i]);
+        const bool command = tokens.IsCommand();
+        const std::string key = command ? tokens.GetKey() : std::string();
+        if (command && Contains(keys, key))
+        {
+            if (Contains(seen, key))
+                written.push_back("# " + lines[i] + "  [Repeated Command]");
+            else
+            {
+                seen.push_back(key);
+                WriteKeyLine(key, &written);
+            }
+        }
+        else if (command && key == DontShowMeAgainKeyword)
+            GlobalDontShowMeAgainReg.RewriteLine(&written, lines, i);
+        else if (tokens.IsBlank() || tokens.IsComment())
+            written.push_back(lines[i]);
+        else
+            written.push_back("# " + lines[i] + "  [Bad Syntax Line]");
+    }
+    for (const std::string& key : keys)
+        if (!Contains(seen, key))
+            WriteKeyLine(key, &written);
+    GlobalDontShowMeAgainReg.AppendMissingLines(&written);
+    for (const std::string& line : written)
+        out << line << '\n';
+    return true;
+}
+
+bool VornUserPreferences::LoadFromText(const std::string& text)
+{
+    std::istringstream in(text);
+    return Load(in);
+}
+
+bool VornUserPreferences::RewriteText(std::string& text) const
+{
+    std::istringstream in(text);
+    std::ostringstream out;
+    if (!Rewrite(out, ReadPreferenceLines(in)))
+        return false;
+    text = out.str();
+    return true;
+}

@@ -1,0 +1,101 @@
+#include "VornUtil/UserFileFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "FileBytes.h"
+#include "VornOhNo/PathHelpers.h"
+
+namespace
+{
+std::string InFolder(std::string folder, const std::string& name)
+{
+    EnsureEndingSlash(folder);
+    return folder + name;
+}
+
+bool MakePrivateFolder(const std::string& folder, std::string& error)
+{
+    if (::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && VornDirExist(folder)))
+        return true;
+    error = "Could not create the folder \"" + folder + "\".";
+    return false;
+}
+} // namespace
+
+UserFileFolder::UserFileFolder(std::string programFolder, std::string homeFolder)
+    : programFolder(std::move(programFolder)), homeFolder(std::move(homeFolder))
+{
+}
+
+UserFileFolder UserFileFolder::ForProgram()
+{
+    const char* home = std::getenv("HOME");
+    return UserFileFolder(GetApplicationPath(), home != nullptr ? home : "");
+}
+
+std::string UserFileFolder::HomeDataFolder() const
+{
+    return homeFolder.empty() ? std::string() : InFolder(homeFolder, ".vorndata/");
+}
+
+bool UserFileFolder::ProgramFolderWritable() const
+{
+    const std::string pattern = InFolder(programFolder, ".vornprobeXXXXXX");
+    std::vector<char> probe(pattern.begin(), pattern.end());
+    probe.push_back('\0');
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.data());
+    return true;
+}
+
+std::string UserFileFolder::ReadPath(const std::string& name) const
+{
+    const std::string home = HomeDataFolder();
+    if (!home.empty() && !ProgramFolderWritable() && FileExist(home + name))
+        return home + name;
+    return InFolder(programFolder, name);
+}
+
+bool UserFileFolder::ReadText(const std::string& name, std::string& text, std::size_t maxBytes) const
+{
+    std::vector<unsigned char> bytes;
+    std::string error;
+    if (!ReadFileBytes(ReadPath(name), maxBytes, bytes, error))
+        return false;
+    text.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool UserFileFolder::WriteText(const std::string& name, const std::string& text, std::string& writtenPath,
+                               std::string& error) const
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+    std::string path = InFolder(programFolder, name);
+    FileWriteStatus status = WriteFileReplacing(path, data, text.size(), error);
+    if (status == FileWriteStatus::OpenFailed)
+    {
+        const std::string home = HomeDataFolder();
+        if (home.empty())
+        {
+            error = "The program folder is read-only and no home folder is known, so \"" + name +
+                    "\" cannot be saved.";
+            return false;
+        }
+        if (!MakePrivateFolder(home, error))
+            return false;
+        path = home + name;
+        status = WriteFileReplacing(path, data, text.size(), error);
+    }
+    if (status != FileWriteStatus::Written)
+        return false;
+    writtenPath = path;
+    return true;
+}
