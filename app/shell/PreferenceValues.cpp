@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <locale>
+#include <optional>
 #include <sstream>
 
 const char* const DontShowMeAgainKeyword = "dontshowmeagain";
@@ -14,12 +15,13 @@ namespace
 constexpr int MaxPrecisionDigits = 20;
 constexpr int DefaultPrecisionDigits = 6;
 
-template <typename T> bool ReadNumber(const std::string& text, T& value)
+template <typename T> std::optional<T> ReadNumber(const std::string& text)
 {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
+    T value{};
     in >> value;
-    return !in.fail();
+    return in.fail() ? std::nullopt : std::optional<T>(value);
 }
 
 template <typename T> std::string WriteNumber(T value)
@@ -56,31 +58,15 @@ bool ToBool(const std::string& text) { return LowerCaseKey(text) == "true"; }
 
 std::string FromBool(bool value) { return value ? "true" : "false"; }
 
-bool IsInt(const std::string& text)
-{
-    int value = 0;
-    return ReadNumber(text, value);
-}
+bool IsInt(const std::string& text) { return ReadNumber<int>(text).has_value(); }
 
-int ToInt(const std::string& text)
-{
-    int value = 0;
-    return ReadNumber(text, value) ? value : 0;
-}
+int ToInt(const std::string& text) { return ReadNumber<int>(text).value_or(0); }
 
 std::string FromInt(int value) { return WriteNumber(value); }
 
-bool IsDouble(const std::string& text)
-{
-    double value = 0.0;
-    return ReadNumber(text, value);
-}
+bool IsDouble(const std::string& text) { return ReadNumber<double>(text).has_value(); }
 
-double ToDouble(const std::string& text)
-{
-    double value = 0.0;
-    return ReadNumber(text, value) ? value : 0.0;
-}
+double ToDouble(const std::string& text) { return ReadNumber<double>(text).value_or(0.0); }
 
 std::string FromDouble(double value) { return WriteNumber(value); }
 

@@ -12,6 +12,33 @@ VornUserPreferences GlobalUserPreferences;
 
 namespace
 {
+using BoolField = bool VornUserPreferences::*;
+using IntField = int VornUserPreferences::*;
+
+const std::pair<const char*, BoolField> BoolKeys[] = {
+    {"muisimplemode", &VornUserPreferences::muiSimpleMode},
+    {"advancedmode", &VornUserPreferences::advancedMode},
+    {"tooltips", &VornUserPreferences::wantToolTips},
+    {"tempfile", &VornUserPreferences::wantTempFile},
+    {"invertmouse", &VornUserPreferences::invertMouse},
+    {"want_diff_lib_home", &VornUserPreferences::wantDiffLibHome},
+    {"randomize_mode", &VornUserPreferences::randomizeMode},
+};
+
+const std::pair<const char*, IntField> IntKeys[] = {
+    {"tooltipdelay", &VornUserPreferences::toolTipDelay},
+    {"currentsplashimagenum", &VornUserPreferences::currentSplashImageNum},
+};
+
+template <typename Field, std::size_t N>
+const Field* FindField(const std::pair<const char*, Field> (&table)[N], const std::string& key)
+{
+    for (const auto& entry : table)
+        if (key == entry.first)
+            return &entry.second;
+    return nullptr;
+}
+
 bool Contains(const std::vector<std::string>& keys, const std::string& key)
 {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -77,34 +104,18 @@ void VornUserPreferences::ApplyLine(const std::string& key, const std::string& l
     if (tokens.CountTokens() != 2)
         return;
     const std::string value = tokens.GetToken(1);
-    const auto setBool = [&value](bool& field) {
+    if (const BoolField* field = FindField(BoolKeys, key))
+    {
         if (IsBool(value))
-            field = ToBool(value);
-    };
-    const auto setInt = [&value](int& field) {
+            this->*(*field) = ToBool(value);
+    }
+    else if (const IntField* field = FindField(IntKeys, key))
+    {
         if (IsInt(value))
-            field = ToInt(value);
-    };
-    if (key == "muisimplemode")
-        setBool(muiSimpleMode);
-    else if (key == "advancedmode")
-        setBool(advancedMode);
-    else if (key == "tooltips")
-        setBool(wantToolTips);
-    else if (key == "tempfile")
-        setBool(wantTempFile);
-    else if (key == "invertmouse")
-        setBool(invertMouse);
-    else if (key == "want_diff_lib_home")
-        setBool(wantDiffLibHome);
-    else if (key == "randomize_mode")
-        setBool(randomizeMode);
+            this->*(*field) = ToInt(value);
+    }
     else if (key == "forceglversion1_2" && IsBool(value))
         forceGLVersion1_2 = ToBool(value) ? 1 : 0;
-    else if (key == "tooltipdelay")
-        setInt(toolTipDelay);
-    else if (key == "currentsplashimagenum")
-        setInt(currentSplashImageNum);
     else if (key == "randomize_scale" && IsDouble(value))
         randomizeScale = ToDouble(value);
     else if (key == "controlstackprecision" && IsInt(value))
@@ -119,40 +130,25 @@ bool VornUserPreferences::WriteKeyLine(const std::string& key, std::vector<std::
 {
     const std::string lower = LowerCaseKey(key);
     std::string value;
-    if (lower == "muisimplemode")
-        value = FromBool(muiSimpleMode);
-    else if (lower == "advancedmode")
-        value = FromBool(advancedMode);
+    if (const BoolField* field = FindField(BoolKeys, lower))
+        value = FromBool(this->*(*field));
+    else if (const IntField* field = FindField(IntKeys, lower))
+        value = FromInt(this->*(*field));
     else if (lower == "controlstackprecision")
         value = FromInt(ParsePrecisionFormat(VornMUIControl::GetGlobalPrecisionString()));
-    else if (lower == "tooltips")
-        value = FromBool(wantToolTips);
-    else if (lower == "tooltipdelay")
-        value = FromInt(toolTipDelay);
-    else if (lower == "tempfile")
-        value = FromBool(wantTempFile);
     else if (lower == "tempfilename")
         value = TempFileNameValue(tempFileName);
     else if (lower == "forceglversion1_2")
         value = FromBool(forceGLVersion1_2 != 0);
-    else if (lower == "invertmouse")
-        value = FromBool(invertMouse);
-    else if (lower == "currentsplashimagenum")
-        value = FromInt(currentSplashImageNum);
-    else if (lower == "want_diff_lib_home")
-        value = FromBool(wantDiffLibHome);
     else if (lower == "diff_lib_home")
         value = Quote(diffLibHome);
     else if (lower == "randomize_scale")
         value = FromDouble(randomizeScale);
-    else if (lower == "randomize_mode")
-        value = FromBool(randomizeMode);
     else
         return false;
     out->push_back(lower + " " + value);
     return true;
 }
-
 bool VornUserPreferences::Rewrite(std::ostream& out, const std::vector<std::string>& lines) const
 {
     const std::vector<std::string> keys = GetPreferenceKeys();
