@@ -32,19 +32,20 @@ public:
     // Replaces text by its rewritten form.
     bool RewriteText(std::string& text) const;
 
-    int forceGLVersion1_2 = 0;
+    // Set by SetDefaults.
+    int forceGLVersion1_2;
     std::string tempFileName;
-    bool wantTempFile = true;
-    bool wantToolTips = true;
-    int toolTipDelay = 1000;
-    bool advancedMode = false;
-    bool muiSimpleMode = true;
-    bool invertMouse = false;
-    bool wantDiffLibHome = false;
+    bool wantTempFile;
+    bool wantToolTips;
+    int toolTipDelay;
+    bool advancedMode;
+    bool muiSimpleMode;
+    bool invertMouse;
+    bool wantDiffLibHome;
     std::string diffLibHome;
-    double randomizeScale = 80000.0;
-    bool randomizeMode = false;
-    int currentSplashImageNum = 0;
+    double randomizeScale;
+    bool randomizeMode;
+    int currentSplashImageNum;
 };
 
 // The one preferences object of the program.
