@@ -1,5 +1,6 @@
 #include "materials/VornMUIBaseDialogEdit.h"
 
+#include "materials/DialogChrome.h"
 #include "materials/ResizeOutline.h"
 #include "materials/VornBaseDialogCG.h"
 #include "materials/VornBaseDialogMenuCG.h"
@@ -7,8 +8,6 @@
 #include "shell/VornApp.h"
 
 #include "VornUI/AssetManager.h"
-#include "VornUI/FilterDrawing.h"
-#include "VornUI/FilterFactories.h"
 #include "VornUI/StateImage.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornPopUpButton.h"
@@ -17,31 +16,16 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 
 namespace
 {
-constexpr int TitleTop = 5;
-constexpr int TitleBottom = 29;
-constexpr int ToolbarTop = 30;
+using dialogchrome::EnterBusy;
+using dialogchrome::LeaveBusy;
+using dialogchrome::ToolbarTop;
 constexpr int ButtonMargin = 6;
-constexpr int CornerSize = 20;
-
-// Outside the program (tools, other suites) there is no busy bracket.
-void EnterBusy()
-{
-    if (auto* app = dynamic_cast<VornApp*>(wxTheApp))
-        app->BeginBusy();
-}
-
-void LeaveBusy()
-{
-    if (auto* app = dynamic_cast<VornApp*>(wxTheApp))
-        app->EndBusy();
-}
 
 void RefreshTree(wxWindow* window, bool eraseBackground)
 {
@@ -136,7 +120,7 @@ bool VornMUIBaseDialogEdit::BuildChrome()
     GlobalAssetManager.GetColour("mui_editor_fg", foreground);
     GlobalAssetManager.GetColour("mui_editor_bg", backgroundA);
     const bool found = GlobalAssetManager.GetColour("mui_editor_fg", foregroundA);
-    MakeCorners();
+    corners = dialogchrome::MakeCorners(backgroundA, foregroundA);
     const wxSize client = GetClientSize();
     backBuffer = std::make_unique<wxBitmap>(std::max(1, client.x), std::max(1, client.y));
     okButton = new VornPushButton(Skin("mui_dialog_ok_states.sts"), 0, 0, this, OkId, dialogGroup.get(), 0);
@@ -144,24 +128,6 @@ bool VornMUIBaseDialogEdit::BuildChrome()
     PlaceButtons();
     chromeBuilt = true;
     return found;
-}
-
-void VornMUIBaseDialogEdit::MakeCorners()
-{
-    // The arc's two ends in each corner image: top-left, top-right,
-    // bottom-left, bottom-right.
-    constexpr int ends[4][4] = {{19, 0, 0, 19}, {0, 0, 19, 19}, {19, 19, 0, 0}, {0, 19, 19, 0}};
-    for (int i = 0; i < 4; ++i)
-    {
-        wxImage image(CornerSize, CornerSize);
-        {
-            auto plain = CreateFilter(image);
-            Clear(*plain, backgroundA);
-            auto smooth = AntiAlias(CreateFilter(image));
-            DrawArc(*smooth, ends[i][0], ends[i][1], ends[i][2], ends[i][3], foregroundA);
-        }
-        corners[i] = wxBitmap(image);
-    }
 }
 
 void VornMUIBaseDialogEdit::PlaceButtons()
@@ -182,13 +148,7 @@ int VornMUIBaseDialogEdit::ShowModal()
 
 bool VornMUIBaseDialogEdit::ShowModalAtMouse()
 {
-    const wxPoint mouse = wxGetMousePosition();
-    const wxSize outer = GetSize();
-    const wxSize display = wxGetDisplaySize();
-    const int x = mouse.x - static_cast<int>(outer.x * 0.5);
-    const int y = mouse.y - 12;
-    // Lower bound last: a dialog larger than the display keeps its top-left on it.
-    Move(std::max(0, std::min(x, display.x - outer.x)), std::max(0, std::min(y, display.y - outer.y)));
+    Move(dialogchrome::PlaceAtMouse(GetSize()));
     return RunModal() != 0;
 }
 
@@ -278,21 +238,11 @@ void VornMUIBaseDialogEdit::ResetMenuButton()
 
 void VornMUIBaseDialogEdit::DrawFrame(wxDC& dc, int w, int h) const
 {
-    dc.DrawLine(25, 5, w - 25, 5);
-    dc.DrawLine(5, 25, 5, h - 25);
-    dc.DrawLine(w - 6, 25, w - 6, h - 5);
-    dc.DrawLine(20, h - 6, w - 5, h - 6);
-    dc.DrawLine(5, 29, w - 5, 29);
-    if (!noToolbarLine)
-        dc.DrawLine(5, 54, w - 5, 54);
+    dialogchrome::DrawFrame(dc, w, h, !noToolbarLine, corners);
     if (iconDivider)
         dc.DrawLine(30, 29, 30, 54);
     if (icon != nullptr && icon->IsOk())
         dc.DrawBitmap(*icon, 6, 30, true);
-    dc.DrawBitmap(corners[0], 5, 5);
-    dc.DrawBitmap(corners[1], w - 25, 5);
-    dc.DrawBitmap(corners[2], 5, h - 25);
-    dc.DrawBitmap(corners[3], w - 25, h - 25);
 }
 
 void VornMUIBaseDialogEdit::DrawGrip(wxDC& dc) const
@@ -356,7 +306,7 @@ void VornMUIBaseDialogEdit::OnLeftDown(wxMouseEvent& event)
     if (dragging)
         return;
     const wxPoint at = event.GetPosition();
-    if (at.y >= TitleTop && at.y <= TitleBottom)
+    if (dialogchrome::InTitleBand(at.y))
         StartMove(wxGetMousePosition());
     else if (resizable && InGrip(at.x, at.y))
         StartResize(wxGetMousePosition());

@@ -100,7 +100,6 @@ private:
 
     bool Setup(const wxString& title, const wxString& iconName);
     bool BuildChrome();
-    void MakeCorners();
     void PlaceButtons();
     void DrawFrame(wxDC& dc, int w, int h) const;
     void DrawGrip(wxDC& dc) const;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "VornUI/AssetManager.h"
@@ -25,6 +24,7 @@
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "VornTesting/ModalScript.h"
 
 namespace
 {
@@ -45,45 +45,6 @@ public:
     int cancels = 0;
     int layouts = 0;
     std::vector<int> commands;
-};
-
-// Runs steps inside a modal loop once the dialog is on the screen, one step
-// a tick; ends the loop with -7 when the steps never end it.
-class ModalScript : public wxTimer
-{
-public:
-    ModalScript(wxDialog* dialog, std::vector<std::function<void()>> steps)
-        : dialog(dialog), steps(std::move(steps))
-    {
-        Start(60);
-    }
-    void Notify() override
-    {
-        if (++ticks > 100)
-        {
-            Stop();
-            if (dialog->IsModal())
-                dialog->EndModal(-7);
-            return;
-        }
-        // A few ticks on the screen where it was put, so the X server has it
-        // mapped and placed before the pointer acts on it.
-        if (!dialog->IsShownOnScreen() || dialog->GetScreenPosition() != dialog->GetPosition())
-        {
-            settled = 0;
-            return;
-        }
-        if (++settled < 3 || next >= steps.size())
-            return;
-        steps[next++]();
-    }
-
-private:
-    wxDialog* dialog;
-    std::vector<std::function<void()>> steps;
-    std::size_t next = 0;
-    int ticks = 0;
-    int settled = 0;
 };
 
 wxImage ScreenImage(const wxRect& rect)

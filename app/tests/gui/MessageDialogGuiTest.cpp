@@ -1,0 +1,341 @@
+// The program's message dialog inside the running program under Xvfb: its
+// size and button row at the sizes its contents ask for, the default frame
+// moved by real Tab presses, Enter and Escape answering only with buttons
+// the dialog has, the title-band drag and the placement at the pointer.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include "VornTesting/ModalScript.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornTextPushButton.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "shell/VornMessageDialog.h"
+
+namespace
+{
+wxSize Extent(const char* fontName, const wxString& text)
+{
+    wxFont font;
+    GlobalAssetManager.GetFont(fontName, font);
+    wxBitmap scratch(10, 10);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(font);
+    return dc.GetTextExtent(text);
+}
+
+wxPoint Centre(wxWindow* window)
+{
+    const wxRect r = window->GetScreenRect();
+    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void PointerTo(const wxPoint& to)
+{
+    wxUIActionSimulator().MouseMove(to);
+    EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
+    EmbeddedArvelle::Pump(30);
+}
+
+std::function<void()> Key(int code, int modifiers = wxMOD_NONE)
+{
+    return [code, modifiers] {
+        wxUIActionSimulator().Char(code, modifiers);
+        EmbeddedArvelle::Pump(60);
+    };
+}
+
+class MessageDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ASSERT_EQ(app->GetBusyCount(), 0);
+    }
+    void TearDown() override
+    {
+        wxUIActionSimulator().MouseUp();
+        if (dialog != nullptr)
+            dialog->Destroy();
+        EmbeddedArvelle::Pump(50);
+        EXPECT_EQ(app->GetBusyCount(), 0);
+    }
+
+    VornMessageDialog* Make(const wxString& message, long style, const wxString& caption = "Note")
+    {
+        dialog = new VornMessageDialog(app->GetMainWindow()->GetFrame(), message, caption, style);
+        return dialog;
+    }
+    // Runs the dialog with the steps; answers its result.
+    int Run(std::vector<std::function<void()>> steps)
+    {
+        steps.insert(steps.begin(), [this] {
+            dialog->Raise();
+            dialog->SetFocus();
+        });
+        ModalScript script(dialog, std::move(steps));
+        return dialog->ShowModal();
+    }
+    std::function<void()> Click(std::function<wxWindow*()> target)
+    {
+        return [target] {
+            wxUIActionSimulator pointer;
+            pointer.MouseMove(Centre(target()));
+            pointer.MouseClick();
+        };
+    }
+    // Which answer button carries the default frame: 0 Yes ... 3 Cancel, -1 none.
+    int Framed() const
+    {
+        for (int index = VornMessageDialog::YesIndex; index <= VornMessageDialog::CancelIndex; ++index)
+            if (dialog->ButtonAt(index) != nullptr && dialog->IsHighlighted(dialog->ButtonAt(index)))
+                return index;
+        return -1;
+    }
+
+    VornApp* app = nullptr;
+    VornMessageDialog* dialog = nullptr;
+};
+} // namespace
+
+TEST_F(MessageDialog, SizesToTheCaptionLinesAndButtons)
+{
+    const wxSize line = Extent("mui_dialog_mess_font", "A short note.");
+    const int okWidth = Extent("mui_dialog_entry_font", "Ok").x + 50;
+    const int captionWidth = Extent("mui_dialog_cap_font", "Note").x;
+    Make("A short note.", VMD_OK | VMD_MESSAGE_TEXT);
+    Run({[this] { dialog->OnOk(); }});
+    EXPECT_EQ(dialog->GetSize(), wxSize(std::max({captionWidth, line.x, okWidth}) + 190, 160));
+    // One line: the text control is one line high, centred under the band.
+    wxStaticText* text = dialog->GetMessageControl();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetSize(), wxSize(dialog->GetSize().x - 80, line.y));
+    EXPECT_EQ(text->GetPosition(), wxPoint(40, static_cast<int>((160 - 59) / 2.0 + 0.5) -
+                                                    static_cast<int>(line.y / 2.0 + 0.5) + 44));
+    dialog->Destroy();
+
+    // Eight lines, a final line feed adding none.
+    wxString eight;
+    for (int i = 0; i < 8; ++i)
+        eight += "Line of the message\n";
+    const wxSize eightLine = Extent("mui_dialog_mess_font", "Line of the message");
+    Make(eight, VMD_OK | VMD_MESSAGE_TEXT);
+    Run({[this] { dialog->OnOk(); }});
+    EXPECT_EQ(dialog->GetSize().y, std::max(160, 8 * eightLine.y + 119));
+    EXPECT_EQ(dialog->GetMessageControl()->GetSize().y, 8 * eightLine.y);
+    dialog->Destroy();
+
+    // Fixed size: the text fills its column from (textX, textY).
+    Make("Fixed", VMD_OK | VMD_MESSAGE_TEXT);
+    dialog->SetFixedSize(400, 300);
+    Run({[this] { dialog->OnOk(); }});
+    EXPECT_EQ(dialog->GetSize(), wxSize(400, 300));
+    EXPECT_EQ(dialog->GetMessageControl()->GetRect(), wxRect(40, 64, 320, 201));
+}
+
+TEST_F(MessageDialog, ButtonRowReadsYesNoOkCancelRightAligned)
+{
+    Make("Which?", VMD_OK | VMD_CANCEL | VMD_YES_NO | VMD_LINK | VMD_MESSAGE_TEXT);
+    dialog->SetLinkButtonText("Web");
+    dialog->SetOkButtonText("Keep");
+    Run({[this] { dialog->OnCancel(); }});
+    const std::vector<VornTextPushButton*> row = {dialog->GetLinkButton(), dialog->GetYesButton(),
+                                                  dialog->GetNoButton(), dialog->GetOkButton(),
+                                                  dialog->GetCancelButton()};
+    int x = dialog->GetClientSize().x - 7;
+    for (auto it = row.rbegin(); it != row.rend(); ++it)
+    {
+        ASSERT_NE(*it, nullptr);
+        x -= (*it)->GetSize().x;
+        EXPECT_EQ((*it)->GetPosition(), wxPoint(x, 30)) << (*it)->GetText();
+        EXPECT_EQ((*it)->GetSize().y, 24);
+    }
+    EXPECT_EQ(dialog->GetOkButton()->GetText(), "Keep");
+    EXPECT_EQ(dialog->GetYesButton()->GetText(), "Yes");
+    // A caption of width w makes a button w + 50 wide; a tiny one 54.
+    EXPECT_EQ(dialog->GetOkButton()->GetSize().x, Extent("mui_dialog_entry_font", "Keep").x + 50);
+    dialog->Destroy();
+
+    Make("Tiny", VMD_OK | VMD_MESSAGE_TEXT);
+    dialog->SetOkButtonText("");
+    Run({[this] { dialog->OnOk(); }});
+    EXPECT_EQ(dialog->GetOkButton()->GetSize().x, 54);
+}
+
+TEST_F(MessageDialog, TabMovesTheFrameAndEnterPressesIt)
+{
+    Make("Four answers", VMD_OK | VMD_CANCEL | VMD_YES_NO | VMD_MESSAGE_TEXT);
+    dialog->defaultIndex = 0;
+    std::vector<int> framed;
+    auto note = [&] { framed.push_back(Framed()); };
+    const int result = Run({note, Key(WXK_TAB), note, Key(WXK_TAB), note, Key(WXK_TAB), note, Key(WXK_TAB), note,
+                            Key(WXK_TAB, wxMOD_SHIFT), note, Key(WXK_RETURN)});
+    EXPECT_EQ(framed, (std::vector<int>{0, 1, 2, 3, 0, 3}));
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(dialog->defaultIndex, 3);
+}
+
+// Escape presses the button the cancel index names; Enter the default one;
+// a one-button Ok dialog takes index 0 for its Ok.
+TEST_F(MessageDialog, EnterAndEscapeAnswerWithTheNamedButton)
+{
+    struct Case
+    {
+        long style;
+        int defaultIndex;
+        int cancelIndex;
+        int key;
+        int expected;
+    };
+    const Case cases[] = {
+        {VMD_YES_NO | VMD_OK | VMD_CANCEL, 0, 1, WXK_ESCAPE, wxID_NO},
+        {VMD_YES_NO | VMD_OK | VMD_CANCEL, 2, 3, WXK_RETURN, wxID_OK},
+        {VMD_YES_NO, 0, 1, WXK_RETURN, wxID_YES},
+        {VMD_OK, 0, 0, WXK_RETURN, wxID_OK},
+        {VMD_OK, 0, 0, WXK_ESCAPE, wxID_OK},
+        {VMD_LINK, 0, 0, WXK_RETURN, wxID_OK},
+    };
+    for (const Case& c : cases)
+    {
+        Make("Keys", c.style | VMD_MESSAGE_TEXT);
+        dialog->defaultIndex = c.defaultIndex;
+        dialog->cancelIndex = c.cancelIndex;
+        EXPECT_EQ(Run({Key(c.key)}), c.expected) << std::hex << c.style << " key " << c.key;
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
+// An index that names no button of the dialog leaves it open: the answer is
+// always one of the buttons it shows.
+TEST_F(MessageDialog, EnterOrEscapeNamingAMissingButtonDoNothing)
+{
+    struct Case
+    {
+        long style;
+        int defaultIndex;
+        int cancelIndex;
+    };
+    const Case cases[] = {
+        {VMD_OK, 1, 3},          // no No, no Cancel
+        {VMD_YES_NO, 2, 3},      // no Ok, no Cancel
+        {VMD_OK | VMD_CANCEL, 1, 2},
+    };
+    for (const Case& c : cases)
+    {
+        Make("Keys", c.style | VMD_MESSAGE_TEXT);
+        dialog->defaultIndex = c.defaultIndex;
+        dialog->cancelIndex = c.cancelIndex;
+        bool stillOpen = false;
+        const int result = Run({Key(WXK_RETURN), Key(WXK_ESCAPE), [&] { stillOpen = dialog->IsModal(); },
+                                Click([this] {
+                                    return dialog->GetOkButton() != nullptr
+                                               ? static_cast<wxWindow*>(dialog->GetOkButton())
+                                               : static_cast<wxWindow*>(dialog->GetYesButton());
+                                })});
+        EXPECT_TRUE(stillOpen) << std::hex << c.style;
+        EXPECT_EQ(result, dialog->GetOkButton() != nullptr ? wxID_OK : wxID_YES);
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
+TEST_F(MessageDialog, ButtonsAndTheCheckBoxAnswerByPointer)
+{
+    Make("Pick", VMD_YES_NO | VMD_DONT_SHOW_CHECK | VMD_MESSAGE_TEXT);
+    dialog->SetDontShowAgain(false);
+    const int result = Run({Click([this] { return dialog->GetDontShowCheck(); }),
+                            Click([this] { return dialog->GetNoButton(); })});
+    EXPECT_EQ(result, wxID_NO);
+    ASSERT_NE(dialog->GetDontShowCheck(), nullptr);
+    EXPECT_EQ(dialog->GetDontShowCheck()->GetPosition(), wxPoint(30, dialog->GetSize().y - 30));
+    EXPECT_TRUE(dialog->GetDontShowAgain());
+    dialog->Destroy();
+
+    Make("Pick", VMD_OK | VMD_DONT_SHOW_CHECK | VMD_MESSAGE_TEXT);
+    dialog->SetDontShowAgain(true);
+    EXPECT_EQ(Run({Click([this] { return dialog->GetOkButton(); })}), wxID_OK);
+    EXPECT_TRUE(dialog->GetDontShowAgain());
+    dialog->Destroy();
+
+    Make("Pick", VMD_OK | VMD_MESSAGE_TEXT);
+    EXPECT_EQ(Run({Click([this] { return dialog->GetOkButton(); })}), wxID_OK);
+    EXPECT_FALSE(dialog->GetDontShowAgain()) << "no check box";
+}
+
+TEST_F(MessageDialog, TitleBandDragMovesItAndALostCaptureEndsTheDrag)
+{
+    Make("Drag me", VMD_OK | VMD_MESSAGE_TEXT);
+    std::vector<bool> dragged;
+    wxPoint before, after;
+    int busyDuring = -1;
+    auto pressAt = [this](int y) {
+        return [this, y] {
+            PointerTo(dialog->ClientToScreen(wxPoint(60, y)));
+            wxUIActionSimulator().MouseDown();
+            EmbeddedArvelle::Pump(80);
+        };
+    };
+    auto release = [] {
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::Pump(80);
+    };
+    auto note = [&] { dragged.push_back(dialog->IsDragging()); };
+    Run({pressAt(30), note, release, pressAt(4), note, release,
+         pressAt(5), note,
+         [&] {
+             before = dialog->GetPosition();
+             busyDuring = app->GetBusyCount();
+             const wxPoint grabbed = wxGetMousePosition();
+             for (int k = 1; k <= 4; ++k)
+                 PointerTo(grabbed + wxPoint(10 * k, 5 * k));
+             after = dialog->GetPosition();
+         },
+         release, note,
+         pressAt(20), note,
+         [&] {
+             wxMouseCaptureLostEvent lost(dialog->GetId());
+             lost.SetEventObject(dialog);
+             dialog->GetEventHandler()->ProcessEvent(lost);
+         },
+         note, [&] { busyDuring += 10 * app->GetBusyCount(); }, release,
+         Click([this] { return dialog->GetOkButton(); })});
+    EXPECT_EQ(dragged, (std::vector<bool>{false, false, true, false, true, false}));
+    EXPECT_EQ(after, before + wxPoint(40, 20));
+    // Busy 1 inside the modal run: the drag's own bracket only (the bare
+    // dialog has none), 0 again after the lost capture.
+    EXPECT_EQ(busyDuring, 1);
+    EXPECT_FALSE(dialog->HasCapture());
+}
+
+TEST_F(MessageDialog, PlacementAtThePointerStaysOnTheDisplay)
+{
+    const wxSize display = wxGetDisplaySize();
+    for (const wxPoint mouse : {wxPoint(display.x - 2, display.y - 2), wxPoint(2, 2), wxPoint(600, 500)})
+    {
+        PointerTo(mouse);
+        Make("Where?", VMD_OK | VMD_MESSAGE_TEXT);
+        dialog->placement = 1;
+        wxRect placed;
+        Run({[&] { placed = dialog->GetRect(); }, [this] { dialog->OnOk(); }});
+        EXPECT_TRUE(wxRect(wxPoint(0, 0), display).Contains(placed)) << mouse.x << "," << mouse.y;
+        if (mouse == wxPoint(600, 500))
+        {
+            EXPECT_EQ(placed.GetPosition(), wxPoint(600 - static_cast<int>(placed.width * 0.5), 500 - 12));
+        }
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
