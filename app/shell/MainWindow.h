@@ -12,11 +12,16 @@ class MainAppWindow;
 class MainClientWindow;
 class MainGLWindow;
 class VornBUIHQ;
+class VornInfomationDialog;
+class VornMessageDialog;
+class VornPlanetInfoDialog;
 class VornHQBase;
 class VornMUIHQ;
 class VornRRHQ;
 class VornWindowKeyEvent;
 class wxCursor;
+class wxDirDialog;
+class wxFileDialog;
 class wxDC;
 class wxIdleEvent;
 class wxKeyEvent;
@@ -130,6 +135,17 @@ public:
     bool GrabView(Bitmap* out);
     void ClearGLToBlack();
     void InitGLDisplay();
+
+    // Dialogs on the frame, for the caller to show and Destroy. A message
+    // style of 0 is the default style.
+    wxFileDialog* CreateFileDialog(const std::string& message, const std::string& folder, const std::string& file,
+                                   const std::string& wildcard, long style, const wxPoint& position) const;
+    wxDirDialog* CreateDirDialog(const std::string& message, const std::string& folder) const;
+    VornMessageDialog* CreateMessageDialog(const std::string& title, const std::string& message, long style) const;
+    VornInfomationDialog* CreateInformationDialog(const std::string& message, const std::string& caption,
+                                                  const wxPoint& position) const;
+    VornPlanetInfoDialog* CreatePlanetInfoDialog(const std::string& authorText, const std::string& caption,
+                                                 const wxPoint& position) const;
 
     MainAppWindow* GetFrame() const { return frame; }
     MainClientWindow* GetClientWindow() const { return client; }

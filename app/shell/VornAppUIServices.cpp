@@ -1,116 +1,201 @@
 #include "shell/VornAppUIServices.h"
 
+#include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <memory>
+
 #include "VornCore/Core.h"
-#include "shell/MainAppWindow.h"
+#include "VornUI/ParseFileTypeList.h"
+#include "shell/FileDialogFilter.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "shell/VornMessageDialog.h"
 
 namespace
 {
-wxWindow* DialogParent()
+MainWindow* TheMainWindow() { return GetVornApp() != nullptr ? GetVornApp()->GetMainWindow() : nullptr; }
+
+void SetStable(bool toggle, int state)
 {
-    MainWindow* w = GetVornApp() != nullptr ? GetVornApp()->GetMainWindow() : nullptr;
-    return w != nullptr ? w->GetFrame() : nullptr;
+    if (toggle && globalCore != nullptr)
+        globalCore->SetStableState(state);
 }
 
-// Brackets a modal call with the core's stable state when asked to.
-class StableBracket
+// The bracket of every modal service: busy (core frozen, idle work stopped,
+// view paused) and, when asked, the core's stable state, both restored on
+// the way out.
+class ModalBracket
 {
 public:
-    explicit StableBracket(bool on) : active(on && globalCore != nullptr)
+    explicit ModalBracket(bool stableState) : toggle(stableState)
     {
-        if (active)
-            globalCore->SetStableState(0);
+        if (GetVornApp() != nullptr)
+            GetVornApp()->BeginBusy();
+        SetStable(toggle, 0);
     }
-    ~StableBracket()
+    ~ModalBracket()
     {
-        if (active)
-            globalCore->SetStableState(1);
+        SetStable(toggle, 1);
+        if (GetVornApp() != nullptr)
+            GetVornApp()->EndBusy();
     }
-    StableBracket(const StableBracket&) = delete;
-    StableBracket& operator=(const StableBracket&) = delete;
+    ModalBracket(const ModalBracket&) = delete;
+    ModalBracket& operator=(const ModalBracket&) = delete;
 
 private:
-    bool active;
+    const bool toggle;
 };
+
+// Destroys a dialog and lets the GUI library really delete it before the
+// caller goes on.
+template <class Dialog>
+struct DestroyDialog
+{
+    void operator()(Dialog* dialog) const
+    {
+        dialog->Destroy();
+        wxSafeYield(nullptr, true);
+    }
+};
+template <class Dialog>
+using DialogHandle = std::unique_ptr<Dialog, DestroyDialog<Dialog>>;
+
+// The answer index of a result code: the pressed button's place in the
+// description's captions, which the buttons were labelled from.
+int AnswerIndex(int result, std::size_t captions)
+{
+    if (captions == 1)
+        return 0;
+    int index = 3;
+    switch (result)
+    {
+    case wxID_YES:
+        index = 0;
+        break;
+    case wxID_NO:
+        index = 1;
+        break;
+    case wxID_OK:
+        index = 2;
+        break;
+    default:
+        break;
+    }
+    // Only a button the dialog showed is an answer.
+    return index < static_cast<int>(captions) ? index : -1;
+}
 } // namespace
 
 VornAppUIServices::~VornAppUIServices() = default;
 
 void VornAppUIServices::BusyCursor(bool on, bool stableState)
 {
-    StableBracket bracket(stableState);
+    SetStable(stableState, 0);
     if (on)
-        wxBeginBusyCursor();
+        wxBeginBusyCursor(wxHOURGLASS_CURSOR);
     else if (wxIsBusy())
         wxEndBusyCursor();
+    SetStable(stableState, 1);
 }
 
 bool VornAppUIServices::FileDialog(UIFileDialogInfo& info, std::string& path, bool stableState)
 {
-    StableBracket bracket(stableState);
-    wxFileDialog dialog(DialogParent(), wxString::FromUTF8(info.title), "", wxString::FromUTF8(path));
-    if (dialog.ShowModal() != wxID_OK)
+    long style = info.saveMode != 0 ? wxFD_SAVE : wxFD_OPEN;
+    if (info.saveMode != 0 && info.overwritePrompt)
+        style |= wxFD_OVERWRITE_PROMPT;
+    const std::string wildcard = ParseFileTypeList(info.types, info.allSupportedEntry);
+    const int filter = InitialFilterIndex(info.types, info.defaultFile, wildcard);
+    ModalBracket bracket(stableState);
+    MainWindow* main = TheMainWindow();
+    if (main == nullptr)
         return false;
-    path = dialog.GetPath().utf8_string();
+    DialogHandle<wxFileDialog> dialog(main->CreateFileDialog(info.title, info.defaultFolder, info.defaultFile,
+                                                             wildcard, style, wxDefaultPosition));
+    dialog->SetFilterIndex(filter);
+    if (dialog->ShowModal() != wxID_OK)
+        return false;
+    path = dialog->GetPath().utf8_string();
     return true;
 }
 
 bool VornAppUIServices::DirectoryDialog(UIFileDialogInfo& info, std::string& path, bool stableState)
 {
-    StableBracket bracket(stableState);
-    wxDirDialog dialog(DialogParent(), wxString::FromUTF8(info.title), wxString::FromUTF8(path));
-    if (dialog.ShowModal() != wxID_OK)
+    ModalBracket bracket(stableState);
+    MainWindow* main = TheMainWindow();
+    if (main == nullptr)
         return false;
-    path = dialog.GetPath().utf8_string();
+    DialogHandle<wxDirDialog> dialog(main->CreateDirDialog("Choose a directory", info.defaultFolder));
+    if (dialog->ShowModal() != wxID_OK)
+        return false;
+    path = dialog->GetPath().utf8_string();
     return true;
+}
+
+long VornAppUIServices::MessageStyle(const UIDialogInfo& info, bool withDontShowBox)
+{
+    long style = info.kind == 0 ? VMD_ICON_QUESTION : (info.kind == 1 ? VMD_ICON_IMPORTANT : VMD_PLAIN);
+    if (withDontShowBox)
+        style |= VMD_DONT_SHOW_CHECK;
+    switch (info.buttons.size())
+    {
+    case 1:
+        style |= VMD_OK;
+        break;
+    case 2:
+        style |= VMD_YES_NO;
+        break;
+    case 3:
+        style |= VMD_OK | VMD_YES_NO;
+        break;
+    default:
+        style |= VMD_OK | VMD_CANCEL | VMD_YES_NO;
+        break;
+    }
+    return style | VMD_MESSAGE_TEXT;
 }
 
 int VornAppUIServices::ShowDialog(UIDialogInfo info, bool stableState, std::string key)
 {
-    const std::size_t count = info.buttons.size();
-    if (count == 0 || count > 3)
+    const std::size_t n = info.buttons.size();
+    if (n == 0 || n > 4)
         return -1;
-    if (!key.empty() && GetDontShowAgain(key))
-        return info.defaultButton >= 0 ? info.defaultButton : 0;
-    StableBracket bracket(stableState);
-    long style = count == 1 ? wxOK : (count == 2 ? wxYES_NO : wxYES_NO | wxCANCEL);
-    style |= info.kind == 0 ? wxICON_QUESTION : wxICON_INFORMATION;
-    wxMessageDialog dialog(DialogParent(), wxString::FromUTF8(info.message), wxString::FromUTF8(info.title),
-                           style);
-    if (count == 1)
-        dialog.SetOKLabel(wxString::FromUTF8(info.buttons[0]));
-    else if (count == 2)
-        dialog.SetYesNoLabels(wxString::FromUTF8(info.buttons[0]), wxString::FromUTF8(info.buttons[1]));
-    else
-        dialog.SetYesNoCancelLabels(wxString::FromUTF8(info.buttons[0]), wxString::FromUTF8(info.buttons[1]),
-                                    wxString::FromUTF8(info.buttons[2]));
-    switch (dialog.ShowModal())
-    {
-    case wxID_OK:
-    case wxID_YES:
+    ModalBracket bracket(stableState);
+    MainWindow* main = TheMainWindow();
+    if (main == nullptr)
         return 0;
-    case wxID_NO:
-        return 1;
-    case wxID_CANCEL:
-        return count == 3 ? 2 : (count == 2 ? 1 : 0);
-    default:
-        return -1;
+    DialogHandle<VornMessageDialog> dialog(
+        main->CreateMessageDialog(info.title, info.message, MessageStyle(info, !key.empty())));
+    dialog->placement = info.placement;
+    // Captions in the row's order: Yes, No, Ok, Cancel; one caption is Ok.
+    if (n == 1)
+        dialog->SetOkButtonText(info.buttons[0]);
+    else
+    {
+        dialog->SetYesButtonText(info.buttons[0]);
+        dialog->SetNoButtonText(info.buttons[1]);
+        if (n >= 3)
+            dialog->SetOkButtonText(info.buttons[2]);
+        if (n == 4)
+            dialog->SetCancelButtonText(info.buttons[3]);
     }
+    dialog->defaultIndex = info.defaultButton;
+    dialog->cancelIndex = info.cancelButton;
+    dialog->SetDontShowAgain(GetDontShowAgain(key));
+    const int result = dialog->ShowModal();
+    if (!key.empty())
+        dontShowAnswers.Set(key, dialog->GetDontShowAgain());
+    return AnswerIndex(result, n);
 }
 
-bool VornAppUIServices::GetDontShowAgain(std::string key) const
+bool VornAppUIServices::GetDontShowAgain(std::string key) const { return dontShowAnswers.Get(key); }
+
+std::string VornAppUIServices::GetCurrentFileName() const
 {
-    const auto it = dontShowAgain.find(key);
-    return it != dontShowAgain.end() && it->second;
+    return GetVornApp() != nullptr ? GetVornApp()->GetPlanetFileName() : std::string();
 }
-
-std::string VornAppUIServices::GetCurrentFileName() const { return GetVornApp()->GetPlanetFileName(); }
 
 bool VornAppUIServices::StartProgress(int, std::string, bool, std::uint32_t) { return false; }
 

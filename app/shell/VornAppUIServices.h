@@ -1,14 +1,14 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "VornOhNo/UIServices.h"
+#include "shell/DontShowAnswers.h"
 
-// The program's UI services: message boxes, file and folder choosers and
-// the busy cursor through the GUI library. The skinned message dialogs,
-// the progress window and the stored don't-show-again answers replace the
-// plain forms here as their own work arrives.
+// The program's UI services: every message of the libraries and the
+// program goes through the skinned message dialog, files and folders are
+// chosen with the GUI library's choosers, and each of these runs inside the
+// application's busy state so the 3-D view and the core stand still.
 class VornAppUIServices : public UIServices
 {
 public:
@@ -17,6 +17,8 @@ public:
     void BusyCursor(bool on, bool stableState) override;
     bool FileDialog(UIFileDialogInfo& info, std::string& path, bool stableState) override;
     bool DirectoryDialog(UIFileDialogInfo& info, std::string& path, bool stableState) override;
+    // Index of the pressed button in info.buttons; -1 with no caption or
+    // more than four (nothing shown); 0 without a main window.
     int ShowDialog(UIDialogInfo info, bool stableState, std::string dontShowAgainKey) override;
     bool GetDontShowAgain(std::string key) const override;
     std::string GetCurrentFileName() const override;
@@ -25,6 +27,10 @@ public:
     VornProgressBar* GetProgressBar() const override;
     int GetProgressDepth() const override;
 
+    // The message dialog's style for a description: kind, buttons by their
+    // count, the check box with a key, always the message text control.
+    static long MessageStyle(const UIDialogInfo& info, bool withDontShowBox);
+
 private:
-    std::map<std::string, bool> dontShowAgain;
+    DontShowAnswers dontShowAnswers;
 };

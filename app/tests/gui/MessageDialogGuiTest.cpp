@@ -91,9 +91,8 @@ protected:
     std::function<void()> Click(std::function<wxWindow*()> target)
     {
         return [target] {
-            wxUIActionSimulator pointer;
-            pointer.MouseMove(Centre(target()));
-            pointer.MouseClick();
+            PointerTo(Centre(target()));
+            wxUIActionSimulator().MouseClick();
         };
     }
     // Which answer button carries the default frame: 0 Yes ... 3 Cancel, -1 none.

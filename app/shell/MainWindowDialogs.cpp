@@ -1,0 +1,33 @@
+// The dialog factories of the main window: every dialog is a child of the
+// main frame.
+#include "shell/MainWindow.h"
+
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+
+#include "shell/MainAppWindow.h"
+#include "shell/VornMessageDialog.h"
+
+namespace
+{
+wxString Text(const std::string& text) { return wxString::FromUTF8(text); }
+} // namespace
+
+wxFileDialog* MainWindow::CreateFileDialog(const std::string& message, const std::string& folder,
+                                           const std::string& file, const std::string& wildcard, long style,
+                                           const wxPoint& position) const
+{
+    return new wxFileDialog(frame, Text(message), Text(folder), Text(file), Text(wildcard), style, position);
+}
+
+wxDirDialog* MainWindow::CreateDirDialog(const std::string& message, const std::string& folder) const
+{
+    return new wxDirDialog(frame, Text(message), Text(folder), 0, wxDefaultPosition);
+}
+
+VornMessageDialog* MainWindow::CreateMessageDialog(const std::string& title, const std::string& message,
+                                                   long style) const
+{
+    return new VornMessageDialog(frame, Text(message), Text(title), style != 0 ? style : VMD_DEFAULT_STYLE,
+                                 wxDefaultPosition);
+}

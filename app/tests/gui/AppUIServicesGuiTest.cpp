@@ -1,0 +1,293 @@
+// The program's UI services as the libraries reach them: every ShowDialog
+// answer through the real skinned message dialog, pressed with the real
+// pointer and keyboard under Xvfb; the don't-show boxes remembered; the
+// file chooser's filter and style, seen through a modal hook.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/uiaction.h>
+
+#include "VornOhNo/UIServices.h"
+#include "VornTesting/ModalScript.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornTextPushButton.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "shell/VornAppUIServices.h"
+#include "shell/VornMessageDialog.h"
+
+namespace
+{
+VornMessageDialog* OpenMessageDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<VornMessageDialog*>(window); dialog != nullptr && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
+
+wxPoint Centre(wxWindow* window)
+{
+    const wxRect r = window->GetScreenRect();
+    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+using Step = std::function<void()>;
+
+Step ClickOn(std::function<wxWindow*(VornMessageDialog*)> pick)
+{
+    return [pick] {
+        const wxPoint to = Centre(pick(OpenMessageDialog()));
+        wxUIActionSimulator pointer;
+        pointer.MouseMove(to);
+        EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
+        EmbeddedArvelle::Pump(40);
+        pointer.MouseClick();
+    };
+}
+
+Step Press(int key)
+{
+    return [key] {
+        OpenMessageDialog()->SetFocus();
+        wxUIActionSimulator().Char(key);
+        EmbeddedArvelle::Pump(60);
+    };
+}
+
+UIDialogInfo Describe(std::vector<std::string> captions, int defaultButton = -1, int cancelButton = -1, int kind = 0)
+{
+    UIDialogInfo info;
+    info.message = "What now?";
+    info.title = "Question";
+    info.kind = kind;
+    info.buttons = std::move(captions);
+    info.defaultButton = defaultButton;
+    info.cancelButton = cancelButton;
+    return info;
+}
+
+class AppUIServices : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ui = dynamic_cast<VornAppUIServices*>(GetGlobalUIServices());
+        ASSERT_NE(ui, nullptr) << "start-up installs the program's own services";
+    }
+    void TearDown() override
+    {
+        EmbeddedArvelle::Pump(50);
+        EXPECT_EQ(OpenMessageDialog(), nullptr);
+        EXPECT_EQ(app->GetBusyCount(), 0);
+    }
+
+    // Shows the description and runs the steps in its dialog.
+    int Show(const UIDialogInfo& info, std::vector<Step> steps, const std::string& key = "")
+    {
+        ModalScript script(OpenMessageDialog, std::move(steps));
+        const int answer = ui->ShowDialog(info, false, key);
+        EXPECT_FALSE(script.TimedOutOnce());
+        return answer;
+    }
+
+    VornApp* app = nullptr;
+    VornAppUIServices* ui = nullptr;
+};
+} // namespace
+
+TEST_F(AppUIServices, NoCaptionOrMoreThanFourShowNothing)
+{
+    for (const auto& captions :
+         {std::vector<std::string>{}, std::vector<std::string>{"1", "2", "3", "4", "5"}})
+    {
+        bool seen = false;
+        EXPECT_EQ(Show(Describe(captions), {[&] { seen = true; }}), -1);
+        EXPECT_FALSE(seen);
+    }
+}
+
+TEST_F(AppUIServices, OneButtonAnswersZeroHoweverClosed)
+{
+    const UIDialogInfo info = Describe({"Fine"}, 0, 0);
+    EXPECT_EQ(Show(info, {Press(WXK_RETURN)}), 0);
+    EXPECT_EQ(Show(info, {Press(WXK_ESCAPE)}), 0);
+    std::string caption;
+    int busy = -1;
+    EXPECT_EQ(Show(info, {[&] {
+                              caption = OpenMessageDialog()->GetOkButton()->GetText();
+                              busy = app->GetBusyCount();
+                          },
+                          ClickOn([](VornMessageDialog* d) { return d->GetOkButton(); })}),
+              0);
+    EXPECT_EQ(caption, "Fine");
+    EXPECT_EQ(busy, 1) << "the dialog runs inside the busy state";
+}
+
+TEST_F(AppUIServices, TwoButtonsAnswerByPointerAndEscape)
+{
+    const UIDialogInfo info = Describe({"Save", "Discard"}, 0, 1);
+    EXPECT_EQ(Show(info, {ClickOn([](VornMessageDialog* d) { return d->GetNoButton(); })}), 1);
+    EXPECT_EQ(Show(info, {ClickOn([](VornMessageDialog* d) { return d->GetYesButton(); })}), 0);
+    EXPECT_EQ(Show(info, {Press(WXK_ESCAPE)}), 1);
+    EXPECT_EQ(Show(info, {Press(WXK_RETURN)}), 0);
+
+    // Escape naming a fourth button the dialog lacks is no answer: the
+    // dialog stays until a button is pressed.
+    bool open = false;
+    EXPECT_EQ(Show(Describe({"Save", "Discard"}, -1, 3),
+                   {Press(WXK_ESCAPE), Press(WXK_RETURN), [&] { open = OpenMessageDialog() != nullptr; },
+                    ClickOn([](VornMessageDialog* d) { return d->GetNoButton(); })}),
+              1);
+    EXPECT_TRUE(open);
+}
+
+TEST_F(AppUIServices, FourButtonsReadInOrderAndAnswerTheirIndex)
+{
+    const UIDialogInfo info = Describe({"A", "B", "C", "D"}, 2, 3);
+    using Pick = std::function<wxWindow*(VornMessageDialog*)>;
+    const Pick picks[] = {[](VornMessageDialog* d) { return d->GetYesButton(); },
+                          [](VornMessageDialog* d) { return d->GetNoButton(); },
+                          [](VornMessageDialog* d) { return d->GetOkButton(); },
+                          [](VornMessageDialog* d) { return d->GetCancelButton(); }};
+    for (int i = 0; i < 4; ++i)
+    {
+        std::vector<std::string> row;
+        EXPECT_EQ(Show(info, {[&] {
+                                  VornMessageDialog* d = OpenMessageDialog();
+                                  for (VornTextPushButton* b :
+                                       {d->GetYesButton(), d->GetNoButton(), d->GetOkButton(), d->GetCancelButton()})
+                                      row.push_back(b->GetText() + "@" + std::to_string(b->GetPosition().x));
+                              },
+                              ClickOn(picks[i])}),
+                  i);
+        ASSERT_EQ(row.size(), 4u);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_LT(std::stoi(row[k].substr(2)), std::stoi(row[k + 1].substr(2))) << row[k] << " " << row[k + 1];
+        EXPECT_EQ(row[0].substr(0, 1) + row[1].substr(0, 1) + row[2].substr(0, 1) + row[3].substr(0, 1), "ABCD");
+    }
+    EXPECT_EQ(Show(info, {Press(WXK_RETURN)}), 2);
+    EXPECT_EQ(Show(info, {Press(WXK_ESCAPE)}), 3);
+    EXPECT_EQ(Show(Describe({"A", "B", "C"}, 2, 1), {Press(WXK_RETURN)}), 2);
+}
+
+TEST_F(AppUIServices, KindChoosesTheLookAndAKeyAddsTheCheckBox)
+{
+    struct Case
+    {
+        int kind;
+        long flag;
+    };
+    for (const Case c : {Case{0, VMD_ICON_QUESTION}, Case{1, VMD_ICON_IMPORTANT}, Case{7, VMD_PLAIN}})
+    {
+        long style = 0;
+        Show(Describe({"Ok"}, 0, 0, c.kind), {[&] { style = OpenMessageDialog()->GetStyleFlags(); }, Press(WXK_RETURN)});
+        EXPECT_EQ(style, c.flag | VMD_OK | VMD_MESSAGE_TEXT) << c.kind;
+    }
+    long style = 0;
+    Show(Describe({"Ok"}, 0, 0), {[&] { style = OpenMessageDialog()->GetStyleFlags(); }, Press(WXK_RETURN)},
+         "some.key");
+    EXPECT_TRUE(style & VMD_DONT_SHOW_CHECK);
+}
+
+TEST_F(AppUIServices, DontShowBoxesAreRemembered)
+{
+    const UIDialogInfo info = Describe({"Ok"}, 0, 0);
+    const std::string key = "Test.Remembered";
+    EXPECT_FALSE(ui->GetDontShowAgain(key));
+    auto tick = ClickOn([](VornMessageDialog* d) { return d->GetDontShowCheck(); });
+    EXPECT_EQ(Show(info, {tick, Press(WXK_RETURN)}, key), 0);
+    EXPECT_TRUE(ui->GetDontShowAgain(key));
+    EXPECT_TRUE(ui->GetDontShowAgain("test.remembered")) << "keys are case-blind";
+    EXPECT_FALSE(ui->GetDontShowAgain("another.key"));
+
+    // Shown again, the box starts ticked; unticking it forgets the choice.
+    bool startedOn = false;
+    Show(info, {[&] { startedOn = OpenMessageDialog()->GetDontShowCheck()->GetOn(); }, tick, Press(WXK_RETURN)},
+         key);
+    EXPECT_TRUE(startedOn);
+    EXPECT_FALSE(ui->GetDontShowAgain(key));
+
+    // Without a key there is no box and nothing is stored.
+    bool hasBox = true;
+    Show(info, {[&] { hasBox = OpenMessageDialog()->GetDontShowCheck() != nullptr; }, Press(WXK_RETURN)});
+    EXPECT_FALSE(hasBox);
+}
+
+namespace
+{
+// Answers the file and folder choosers without showing them, keeping what
+// they would have shown.
+class ChooserHook : public wxModalDialogHook
+{
+public:
+    explicit ChooserHook(int answer) : answer(answer) { Register(); }
+    ~ChooserHook() override { Unregister(); }
+
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+        {
+            filterIndex = files->GetFilterIndex();
+            wildcard = files->GetWildcard().utf8_string();
+            style = files->GetWindowStyle();
+            parent = files->GetParent();
+        }
+        ++shown;
+        busy = GetVornApp()->GetBusyCount();
+        return answer;
+    }
+    void Exit(wxDialog*) override {}
+
+    int answer;
+    int shown = 0;
+    int filterIndex = -1;
+    std::string wildcard;
+    long style = 0;
+    wxWindow* parent = nullptr;
+    int busy = -1;
+};
+} // namespace
+
+TEST_F(AppUIServices, FileChooserStartsOnTheDefaultFilesTypeAndCancelKeepsThePath)
+{
+    UIFileDialogInfo info;
+    info.types = {VornFileType("pkx", "Planets"), VornFileType("pkq", "Compressed planets")};
+    info.allSupportedEntry = true;
+    info.defaultFile = "world.pkq";
+    std::string path = "/untouched";
+    {
+        ChooserHook hook(wxID_CANCEL);
+        EXPECT_FALSE(ui->FileDialog(info, path, false));
+        EXPECT_EQ(hook.shown, 1);
+        EXPECT_EQ(hook.filterIndex, 2);
+        EXPECT_EQ(hook.wildcard.rfind("All Supported Files (", 0), 0u) << hook.wildcard;
+        EXPECT_TRUE(hook.style & wxFD_OPEN);
+        EXPECT_EQ(hook.parent, static_cast<wxWindow*>(app->GetMainWindow()->GetFrame()));
+        EXPECT_EQ(hook.busy, 1);
+    }
+    EXPECT_EQ(path, "/untouched");
+
+    info.saveMode = 1;
+    for (const bool prompt : {true, false})
+    {
+        info.overwritePrompt = prompt;
+        ChooserHook hook(wxID_CANCEL);
+        ui->FileDialog(info, path, false);
+        EXPECT_TRUE(hook.style & wxFD_SAVE);
+        EXPECT_EQ((hook.style & wxFD_OVERWRITE_PROMPT) != 0, prompt);
+    }
+
+    ChooserHook hook(wxID_CANCEL);
+    EXPECT_FALSE(ui->DirectoryDialog(info, path, false));
+    EXPECT_EQ(hook.shown, 1);
+    EXPECT_EQ(path, "/untouched");
+}
