@@ -44,12 +44,14 @@ constexpr int TextRoom = 119;
 // v + 0.5 truncated toward zero.
 int Round(double v) { return static_cast<int>(v + 0.5); }
 
+// A font the asset manager did not know falls back to the system's.
+const wxFont& Usable(const wxFont& font) { return font.IsOk() ? font : *wxNORMAL_FONT; }
+
 wxSize TextExtent(const wxFont& font, const wxString& text)
 {
     wxBitmap scratch(10, 10);
     wxMemoryDC dc(scratch);
-    if (font.IsOk())
-        dc.SetFont(font);
+    dc.SetFont(Usable(font));
     return dc.GetTextExtent(text);
 }
 
@@ -187,8 +189,7 @@ void VornMessageDialog::PrepareSkin()
                                        align | wxST_NO_AUTORESIZE);
         messageText->SetBackgroundColour(fillColour);
         messageText->SetForegroundColour(textColour);
-        if (messageFont.IsOk())
-            messageText->SetFont(messageFont);
+        messageText->SetFont(Usable(messageFont));
         SetSize(GetSize() + wxSize(1, 1));
     }
 }
@@ -246,7 +247,7 @@ VornTextPushButton* VornMessageDialog::MakeButton(int id, const std::string& tex
 {
     int captionX = 0;
     images = MakeButtonImages(text, captionX, false);
-    return new VornTextPushButton(images.get(), captionX, 5, text, 0, 0, buttonFont, lineColour, fillColour, White,
+    return new VornTextPushButton(images.get(), captionX, 5, text, 0, 0, Usable(buttonFont), lineColour, fillColour, White,
                                   this, id, group.get(), 0);
 }
 
@@ -461,8 +462,7 @@ void VornMessageDialog::DrawSkin(wxDC& dc)
     dc.SetBackground(wxBrush(fillColour, wxBRUSHSTYLE_SOLID));
     dc.Clear();
     dc.SetTextForeground(textColour);
-    if (captionFont.IsOk())
-        dc.SetFont(captionFont);
+    dc.SetFont(Usable(captionFont));
     dc.DrawText(caption, 30, 8);
     dialogchrome::DrawFrame(dc, w, h, true, corners);
     if (icon != nullptr && icon->IsOk())
@@ -472,8 +472,7 @@ void VornMessageDialog::DrawSkin(wxDC& dc)
 
 void VornMessageDialog::PaintContents(wxDC& dc)
 {
-    if (messageFont.IsOk())
-        dc.SetFont(messageFont);
+    dc.SetFont(Usable(messageFont));
     dc.SetTextForeground(textColour);
     if (messageText == nullptr)
         dc.DrawText(message, 50, background->GetHeight() / 2 + 10);

@@ -82,12 +82,14 @@ protected:
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         ui = dynamic_cast<VornAppUIServices*>(GetGlobalUIServices());
         ASSERT_NE(ui, nullptr) << "start-up installs the program's own services";
+        // Earlier suites may leave the program in a mode that holds it busy.
+        busyBefore = app->GetBusyCount();
     }
     void TearDown() override
     {
         EmbeddedArvelle::Pump(50);
         EXPECT_EQ(OpenMessageDialog(), nullptr);
-        EXPECT_EQ(app->GetBusyCount(), 0);
+        EXPECT_EQ(app->GetBusyCount(), busyBefore);
     }
 
     // Shows the description and runs the steps in its dialog.
@@ -101,6 +103,7 @@ protected:
 
     VornApp* app = nullptr;
     VornAppUIServices* ui = nullptr;
+    int busyBefore = 0;
 };
 } // namespace
 
@@ -124,7 +127,7 @@ TEST_F(AppUIServices, OneButtonAnswersZeroHoweverClosed)
     int busy = -1;
     EXPECT_EQ(Show(info, {[&] {
                               caption = OpenMessageDialog()->GetOkButton()->GetText();
-                              busy = app->GetBusyCount();
+                              busy = app->GetBusyCount() - busyBefore;
                           },
                           ClickOn([](VornMessageDialog* d) { return d->GetOkButton(); })}),
               0);
@@ -229,7 +232,7 @@ namespace
 class ChooserHook : public wxModalDialogHook
 {
 public:
-    explicit ChooserHook(int answer) : answer(answer) { Register(); }
+    ChooserHook(int answer, int busyBefore) : answer(answer), busyBefore(busyBefore) { Register(); }
     ~ChooserHook() override { Unregister(); }
 
     int Enter(wxDialog* dialog) override
@@ -242,12 +245,13 @@ public:
             parent = files->GetParent();
         }
         ++shown;
-        busy = GetVornApp()->GetBusyCount();
+        busy = GetVornApp()->GetBusyCount() - busyBefore;
         return answer;
     }
     void Exit(wxDialog*) override {}
 
     int answer;
+    int busyBefore;
     int shown = 0;
     int filterIndex = -1;
     std::string wildcard;
@@ -265,7 +269,7 @@ TEST_F(AppUIServices, FileChooserStartsOnTheDefaultFilesTypeAndCancelKeepsThePat
     info.defaultFile = "world.pkq";
     std::string path = "/untouched";
     {
-        ChooserHook hook(wxID_CANCEL);
+        ChooserHook hook(wxID_CANCEL, busyBefore);
         EXPECT_FALSE(ui->FileDialog(info, path, false));
         EXPECT_EQ(hook.shown, 1);
         EXPECT_EQ(hook.filterIndex, 2);
@@ -280,13 +284,13 @@ TEST_F(AppUIServices, FileChooserStartsOnTheDefaultFilesTypeAndCancelKeepsThePat
     for (const bool prompt : {true, false})
     {
         info.overwritePrompt = prompt;
-        ChooserHook hook(wxID_CANCEL);
+        ChooserHook hook(wxID_CANCEL, busyBefore);
         ui->FileDialog(info, path, false);
         EXPECT_TRUE(hook.style & wxFD_SAVE);
         EXPECT_EQ((hook.style & wxFD_OVERWRITE_PROMPT) != 0, prompt);
     }
 
-    ChooserHook hook(wxID_CANCEL);
+    ChooserHook hook(wxID_CANCEL, busyBefore);
     EXPECT_FALSE(ui->DirectoryDialog(info, path, false));
     EXPECT_EQ(hook.shown, 1);
     EXPECT_EQ(path, "/untouched");

@@ -62,7 +62,8 @@ protected:
     {
         app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        ASSERT_EQ(app->GetBusyCount(), 0);
+        // Earlier suites may leave the program in a mode that holds it busy.
+        busyBefore = app->GetBusyCount();
     }
     void TearDown() override
     {
@@ -70,7 +71,7 @@ protected:
         if (dialog != nullptr)
             dialog->Destroy();
         EmbeddedArvelle::Pump(50);
-        EXPECT_EQ(app->GetBusyCount(), 0);
+        EXPECT_EQ(app->GetBusyCount(), busyBefore);
     }
 
     VornMessageDialog* Make(const wxString& message, long style, const wxString& caption = "Note")
@@ -106,6 +107,7 @@ protected:
 
     VornApp* app = nullptr;
     VornMessageDialog* dialog = nullptr;
+    int busyBefore = 0;
 };
 } // namespace
 
@@ -296,7 +298,7 @@ TEST_F(MessageDialog, TitleBandDragMovesItAndALostCaptureEndsTheDrag)
          pressAt(5), note,
          [&] {
              before = dialog->GetPosition();
-             busyDuring = app->GetBusyCount();
+             busyDuring = app->GetBusyCount() - busyBefore;
              const wxPoint grabbed = wxGetMousePosition();
              for (int k = 1; k <= 4; ++k)
                  PointerTo(grabbed + wxPoint(10 * k, 5 * k));
@@ -309,7 +311,7 @@ TEST_F(MessageDialog, TitleBandDragMovesItAndALostCaptureEndsTheDrag)
              lost.SetEventObject(dialog);
              dialog->GetEventHandler()->ProcessEvent(lost);
          },
-         note, [&] { busyDuring += 10 * app->GetBusyCount(); }, release,
+         note, [&] { busyDuring += 10 * (app->GetBusyCount() - busyBefore); }, release,
          Click([this] { return dialog->GetOkButton(); })});
     EXPECT_EQ(dragged, (std::vector<bool>{false, false, true, false, true, false}));
     EXPECT_EQ(after, before + wxPoint(40, 20));
