@@ -21,8 +21,7 @@ Core::Core(const std::string& pluginFolder)
 Core::~Core()
 {
     // Newest first, so objects go before what they were built on.
-    while (!worldObjects.IsEmpty())
-        Delete(worldObjects.GetAt(worldObjects.Count() - 1));
+    DeleteWorld();
     if (globalBitmapManager == bitmaps.get())
         globalBitmapManager = nullptr;
 }

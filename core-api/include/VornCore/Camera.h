@@ -24,6 +24,11 @@ public:
     unsigned ObjectID() const override;
     OTYPE ObjectType() const override;
     std::string TypeName() const override;
+    // The parameter block, then eye, rotation, aspect, fields of view, clip
+    // planes, image size and view-plane scales. Load refuses (0) non-finite
+    // values, a zero rotation and sizes out of range, keeping the camera.
+    int Load(VornInputStream& in) override;
+    int Save(VornOutputStream& out) override;
 
     void GetPosition(Vec3d& out, FunContext* ctx) const;
     Vec3d Position() const { return position; }

@@ -23,6 +23,9 @@ class POcean;
 class RenderObject;
 class SkyObject;
 class ParamObj;
+class VornInputStream;
+class VornOutputStream;
+class WorldObserver;
 class PlanetGeometry;
 class Plugged;
 
@@ -163,10 +166,60 @@ public:
     float GetRelativeRotationPosition() const { return rotationPosition; }
     void UpdateForLightSourceChanges();
 
-    // The library-save bracket; the default scene closes an open one.
+    // ---- planet bodies, snapshots and library items (formats in README)
+
+    // Writes the whole world as one planet body. 0 when the stream fails.
+    int SaveTheFile(VornOutputStream& out);
+    // Reads exactly one planet body and leaves the stream on the byte after
+    // it. The body is read into objects of their own and replaces the world
+    // only when all of it is sound; on failure (0) the world is exactly as it
+    // was and FileError() says why. Raises the loading flag meanwhile; clears
+    // the modified flag after a load.
+    int LoadTheFile(VornInputStream& in);
+    // Empties the world (no camera afterwards) and clears the modified flag.
+    void CleanUp();
+    // Why the last load or save failed; empty after a success.
+    const std::string& FileError() const { return fileError; }
+    // The planet body as bytes (empty when it cannot be written), and a load
+    // from such bytes with the loading flag raised.
+    std::string SaveSnapshot();
+    int LoadSnapshot(const std::string& bytes);
+
+    // Writes objects and what they depend on (what their creating slots own,
+    // the functions driving their parameters, their materials) as a library
+    // item. 0 when the stream fails or an object is null.
+    int SaveToLibrary(Plugged* object, VornOutputStream& out);
+    int SaveToLibrary(const std::vector<Plugged*>& objects, VornOutputStream& out);
+    // Reads one library item; its objects join the world (or the library-save
+    // lists while that bracket is open). Answers the first saved object, or
+    // null (nothing added, FileError() set).
+    Plugged* LoadFromLibrary(VornInputStream& in);
+    // The same, appending every saved object (in saving order) to loaded and,
+    // when created is given, every object the load made (dependencies and
+    // owned objects too). 0 on failure, with both lists untouched.
+    int LoadFromLibrary(std::vector<Plugged*>& loaded, VornInputStream& in,
+                        std::vector<Plugged*>* created = nullptr);
+    // Old-style library recognisers for the library browser: a bounded look
+    // that puts the stream back where it was. The object type of the item's
+    // first object and the number of saved objects for an item of ours;
+    // LibraryTypeUnknown and 0 for anything else.
+    static constexpr int LibraryTypeUnknown = -1;
+    int LibraryType(VornInputStream& in);
+    int LibraryCount(VornInputStream& in);
+
+    // The library-save bracket; the default scene closes an open one. While
+    // it is open, objects made by Create and LoadFromLibrary stay out of the
+    // world and are recorded in LibrarySaveObjects; texture leaves in
+    // LibrarySaveLeaves. The caller owns them and empties the lists.
     bool LibrarySaveOpen() const { return librarySaveOpen; }
     void StartLibrarySave() { librarySaveOpen = true; }
     void EndLibrarySave() { librarySaveOpen = false; }
+    std::vector<Plugged*>& LibrarySaveObjects() { return librarySaveObjects; }
+    std::vector<Plugged*>& LibrarySaveLeaves() { return librarySaveLeaves; }
+
+    // Observers of world replacement (see WorldObserver); not owned.
+    void AddWorldObserver(WorldObserver* observer);
+    void RemoveWorldObserver(WorldObserver* observer);
 
 private:
     // Puts a new world object into the lists and members of its kind, and
@@ -177,6 +230,15 @@ private:
     // Clears every sub-plug slot, among the world objects and what their
     // creating slots own, that holds one of the given objects.
     void ForgetReferences(const std::vector<Plugged*>& doomed);
+
+    friend class WorldSwap;
+    // Deletes every world object, newest first.
+    void DeleteWorld();
+
+    std::string fileError;
+    std::vector<Plugged*> librarySaveObjects;
+    std::vector<Plugged*> librarySaveLeaves;
+    std::vector<WorldObserver*> worldObservers;
 
     // Declared first so it is destroyed last: objects made by plug-ins go
     // before their libraries are closed.

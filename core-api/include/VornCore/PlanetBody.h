@@ -24,6 +24,10 @@ public:
     unsigned ObjectID() const override;
     std::string TypeName() const override;
     void Update(int index, FunContext* ctx) override;
+    // The parameter block, then display colour and planet-body value. Load
+    // refuses (0) a radius that is not a positive finite number.
+    int Load(VornInputStream& in) override;
+    int Save(VornOutputStream& out) override;
 
     double Radius() const;
     // The ground height above the radius under p, its footprint a length.

@@ -10,6 +10,9 @@ public:
     Satellite();
     ~Satellite() override;
     OTYPE ObjectType() const override;
+    // The parameter block, then the distance (positive and finite).
+    int Load(VornInputStream& in) override;
+    int Save(VornOutputStream& out) override;
 
     double GetDistance() const { return distance; }
     void SetDistance(double d);

@@ -13,6 +13,8 @@
 #include "VornCore/PlanetGeometry.h"
 #include "VornCore/SkyObject.h"
 #include "terrain/PlanetMesh.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
 
 namespace
 {
@@ -180,4 +182,42 @@ bool PlanetBody::RayTest(const Vec3d& origin, const Vec3d& direction, Vec3d& hit
         }
     }
     return false;
+}
+
+int PlanetBody::Save(VornOutputStream& out)
+{
+    if (!RenderObject::Save(out))
+        return 0;
+    out << displayColour;
+    out.WriteDouble(bodyValue);
+    return out.good() ? 1 : 0;
+}
+
+int PlanetBody::Load(VornInputStream& in)
+{
+    if (!RenderObject::Load(in))
+        return 0;
+    Color colour;
+    in >> colour;
+    const double value = in.ReadDouble();
+    if (!in.good())
+    {
+        loadError = "Planet record ends early";
+        return 0;
+    }
+    const Param* radius = GetParam(RadiusIndex);
+    const double r = radius != nullptr ? radius->GetDouble(nullptr) : 0.0;
+    if (!std::isfinite(r) || !(r > 0.0))
+    {
+        loadError = "Planet radius is not a positive finite number";
+        return 0;
+    }
+    if (!std::isfinite(value) || !std::isfinite(colour.r) || !std::isfinite(colour.g) || !std::isfinite(colour.b))
+    {
+        loadError = "Planet record holds a value that is not a finite number";
+        return 0;
+    }
+    bodyValue = value;
+    SetDisplayColour(colour);
+    return 1;
 }

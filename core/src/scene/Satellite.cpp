@@ -5,6 +5,8 @@
 #include <GL/gl.h>
 
 #include "VornCore/Param.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
 
 Satellite::Satellite() = default;
 
@@ -89,4 +91,31 @@ void Sun::Draw(const DrawRecord& record)
     }
     glEnd();
     glPopAttrib();
+}
+
+int Satellite::Save(VornOutputStream& out)
+{
+    if (!RenderObject::Save(out))
+        return 0;
+    out.WriteDouble(distance);
+    return out.good() ? 1 : 0;
+}
+
+int Satellite::Load(VornInputStream& in)
+{
+    if (!RenderObject::Load(in))
+        return 0;
+    const double d = in.ReadDouble();
+    if (!in.good())
+    {
+        loadError = "Satellite record ends early";
+        return 0;
+    }
+    if (!std::isfinite(d) || !(d > 0.0))
+    {
+        loadError = "Satellite distance is not a positive finite number";
+        return 0;
+    }
+    distance = d;
+    return 1;
 }

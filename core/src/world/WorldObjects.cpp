@@ -46,7 +46,9 @@ ParamObj* OwningHolder(const TList<Plugged*>& world, const Plugged* obj, int& sl
 Plugged* Core::Create(unsigned id)
 {
     Plugged* made = registry.Create(id);
-    if (made)
+    if (made && librarySaveOpen)
+        librarySaveObjects.push_back(made);
+    else if (made)
         Add(made);
     return made;
 }

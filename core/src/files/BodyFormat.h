@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+// The planet body and library item frame (core-api/README.md, "Planet bodies
+// and library items"). Both use one layout; only the magic differs.
+namespace BodyFormat
+{
+constexpr unsigned PlanetMagic = 0x59444F42;    // "BODY"
+constexpr unsigned LibraryMagic = 0x4D455449;   // "ITEM"
+constexpr unsigned Version = 1;
+constexpr unsigned EndTag = 0x444E4542;         // "BEND"
+constexpr unsigned NoIndex = 0xFFFFFFFF;
+
+// Caps; every count is also checked against the bytes left.
+constexpr unsigned MaxObjects = 1u << 16;
+constexpr unsigned MaxRecordBytes = 1u << 28;
+constexpr unsigned MaxLinks = 1u << 20;
+constexpr unsigned MaxMembers = 64;
+constexpr unsigned MaxCurves = 64;
+constexpr unsigned MaxGradients = 64;
+// Smallest possible object frame (id, length) and record (flags, three
+// strings of four-byte tags and lengths, section mask, two counts).
+constexpr std::uint64_t MinFrameBytes = 8;
+constexpr std::uint64_t LinkBytes = 16;
+constexpr std::uint64_t MemberBytes = 8;
+
+// Object record flags.
+constexpr unsigned FlagFree = 0x1;    // not owned by another object of the body
+constexpr unsigned FlagRoot = 0x2;    // a saved object of a library item
+constexpr unsigned KnownFlags = FlagFree | FlagRoot;
+
+// Object record sections, present when the object's class has them.
+constexpr unsigned SectionPlacement = 0x1;
+constexpr unsigned SectionRender = 0x2;
+constexpr unsigned SectionFunction = 0x4;
+
+enum LinkKind : unsigned
+{
+    LinkParameter = 1,   // object, parameter index, driving function
+    LinkSubPlug = 2,     // holder, slot, plugged object
+    LinkMaterial = 3     // render object, material, 0
+};
+
+enum MemberRole : unsigned
+{
+    RoleCamera = 1,   // the current camera
+    RolePlanet = 2,
+    RoleOcean = 3,
+    RoleSky = 4
+};
+} // namespace BodyFormat

@@ -1,0 +1,177 @@
+#include "BodyWriter.h"
+
+#include <algorithm>
+
+#include "BodyFormat.h"
+#include "ObjectRecord.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/Function.h"
+#include "VornCore/Material.h"
+#include "VornCore/POcean.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/RenderObject.h"
+#include "VornCore/SkyObject.h"
+#include "VornUtil/VornOutputStream.h"
+
+using namespace BodyFormat;
+
+namespace
+{
+bool Has(const std::vector<Plugged*>& list, const Plugged* obj)
+{
+    return std::find(list.begin(), list.end(), obj) != list.end();
+}
+
+void AddOnce(std::vector<Plugged*>& list, Plugged* obj)
+{
+    if (obj && !Has(list, obj))
+        list.push_back(obj);
+}
+
+// Appends, breadth first, what the listed objects' creating slots own and,
+// for a library, what they depend on.
+void Close(std::vector<Plugged*>& list, bool dependencies)
+{
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        auto* po = dynamic_cast<ParamObj*>(list[i]);
+        if (!po)
+            continue;
+        for (int s = 0; s < po->NumSubPlugs(); ++s)
+            if (po->SubPlugOwned(s))
+                AddOnce(list, po->GetSubPlug(s));
+        if (!dependencies)
+            continue;
+        for (int p = 0; p < po->NumParams(); ++p)
+            if (const Param* param = po->GetParam(p))
+                AddOnce(list, param->GetFunction());
+        if (auto* ro = dynamic_cast<RenderObject*>(po))
+            AddOnce(list, ro->GetMaterial());
+    }
+}
+
+void WriteLink(VornOutputStream& out, unsigned kind, unsigned a, unsigned b, unsigned c)
+{
+    out.Write32(kind);
+    out.Write32(a);
+    out.Write32(b);
+    out.Write32(c);
+}
+} // namespace
+
+BodyWriter::BodyWriter(unsigned m, std::vector<Plugged*> list) : magic(m), objects(std::move(list)) {}
+
+BodyWriter BodyWriter::ForWorld(Core& core)
+{
+    std::vector<Plugged*> list;
+    for (Plugged* obj : core.WorldObjects())
+        AddOnce(list, obj);
+    Close(list, false);
+    BodyWriter writer(PlanetMagic, std::move(list));
+    const std::pair<unsigned, Plugged*> members[] = {{RoleCamera, core.GetCurrentCamera()},
+                                                     {RolePlanet, core.PlanetObject()},
+                                                     {RoleOcean, core.OceanObject()},
+                                                     {RoleSky, core.Sky()}};
+    for (const auto& m : members)
+        if (m.second && Has(writer.objects, m.second))
+            writer.members.push_back(m);
+    return writer;
+}
+
+BodyWriter BodyWriter::ForLibrary(const std::vector<Plugged*>& saved)
+{
+    std::vector<Plugged*> list;
+    for (Plugged* obj : saved)
+        AddOnce(list, obj);
+    std::vector<Plugged*> roots = list;
+    Close(list, true);
+    BodyWriter writer(LibraryMagic, std::move(list));
+    writer.roots = std::move(roots);
+    return writer;
+}
+
+unsigned BodyWriter::IndexOf(const Plugged* obj) const
+{
+    const auto it = std::find(objects.begin(), objects.end(), obj);
+    return it == objects.end() ? NoIndex : static_cast<unsigned>(it - objects.begin());
+}
+
+bool BodyWriter::IsOwnedHere(const Plugged* obj) const
+{
+    for (Plugged* holder : objects)
+        if (const auto* po = dynamic_cast<const ParamObj*>(holder))
+            for (int s = 0; s < po->NumSubPlugs(); ++s)
+                if (po->SubPlugOwned(s) && po->GetSubPlug(s) == obj)
+                    return true;
+    return false;
+}
+
+bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
+{
+    if (objects.size() > MaxObjects)
+    {
+        error = "The world holds more than " + std::to_string(MaxObjects) + " objects";
+        return false;
+    }
+    out.Write32(magic);
+    out.Write32(Version);
+    out.Write32(static_cast<unsigned>(objects.size()));
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        Plugged* obj = objects[i];
+        unsigned flags = IsOwnedHere(obj) ? 0 : FlagFree;
+        if (Has(roots, obj))
+            flags |= FlagRoot;
+        std::string record;
+        if (!ObjectRecord::Write(*obj, flags, record) || record.size() > MaxRecordBytes)
+        {
+            error = "Object " + std::to_string(i) + " (\"" + obj->InstanceName() + "\") could not be written";
+            return false;
+        }
+        out.Write32(obj->ObjectID());
+        out.Write32(static_cast<unsigned>(record.size()));
+        out.write(record.data(), static_cast<unsigned>(record.size()));
+    }
+
+    struct Link
+    {
+        unsigned kind, a, b, c;
+    };
+    std::vector<Link> links;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        const auto* po = dynamic_cast<const ParamObj*>(objects[i]);
+        if (!po)
+            continue;
+        const auto a = static_cast<unsigned>(i);
+        for (int p = 0; p < po->NumParams(); ++p)
+            if (const Param* param = po->GetParam(p); param && param->GetFunction())
+                if (const unsigned f = IndexOf(param->GetFunction()); f != NoIndex)
+                    links.push_back({LinkParameter, a, static_cast<unsigned>(p), f});
+        for (int s = 0; s < po->NumSubPlugs(); ++s)
+            if (const unsigned o = IndexOf(po->GetSubPlug(s)); o != NoIndex)
+                links.push_back({LinkSubPlug, a, static_cast<unsigned>(s), o});
+        if (const auto* ro = dynamic_cast<const RenderObject*>(po))
+            if (const unsigned m = IndexOf(ro->GetMaterial()); m != NoIndex)
+                links.push_back({LinkMaterial, a, m, 0});
+    }
+    out.Write32(static_cast<unsigned>(links.size()));
+    for (const Link& l : links)
+        WriteLink(out, l.kind, l.a, l.b, l.c);
+
+    out.Write32(static_cast<unsigned>(members.size()));
+    for (const auto& m : members)
+    {
+        out.Write32(m.first);
+        out.Write32(IndexOf(m.second));
+    }
+    out.Write32(EndTag);
+    if (!out.good())
+    {
+        error = "The data could not be written";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class Core;
+class Plugged;
+class VornOutputStream;
+
+// What one body holds, in body order, and writes it.
+class BodyWriter
+{
+public:
+    // The whole world: every world object in world order, then what their
+    // creating slots own; the current camera, planet, ocean and sky as members.
+    static BodyWriter ForWorld(Core& core);
+    // Library objects (the roots, in the given order) and what they depend
+    // on: what their creating slots own, the functions driving their
+    // parameters and the materials of render objects, transitively.
+    static BodyWriter ForLibrary(const std::vector<Plugged*>& roots);
+
+    // False (with a reason) when an object's record cannot be written or
+    // the stream fails.
+    bool Write(VornOutputStream& out, std::string& error) const;
+
+private:
+    BodyWriter(unsigned magic, std::vector<Plugged*> objects);
+    unsigned IndexOf(const Plugged* obj) const;
+    bool IsOwnedHere(const Plugged* obj) const;
+
+    unsigned magic;
+    std::vector<Plugged*> objects;
+    std::vector<Plugged*> roots;
+    std::vector<std::pair<unsigned, Plugged*>> members;
+};

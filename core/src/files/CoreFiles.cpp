@@ -1,0 +1,253 @@
+// Core: planet bodies, snapshots, library items and world replacement.
+#include <algorithm>
+#include <sstream>
+
+#include "BodyFormat.h"
+#include "BodyReader.h"
+#include "BodyWriter.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/POcean.h"
+#include "VornCore/Plugin.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/SkyObject.h"
+#include "VornCore/WorldObserver.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+#include "planet/PlanetBodyGeometry.h"
+
+using namespace BodyFormat;
+
+WorldObserver::~WorldObserver() = default;
+
+void WorldObserver::WorldReplaced() {}
+
+namespace
+{
+// Raises the loading flag and puts back what it was, so loads nest.
+class LoadingFlag
+{
+public:
+    explicit LoadingFlag(Core& c) : core(c), was(c.IsLoading()) { core.SetLoading(1); }
+    ~LoadingFlag() { core.SetLoading(was); }
+    LoadingFlag(const LoadingFlag&) = delete;
+    LoadingFlag& operator=(const LoadingFlag&) = delete;
+
+private:
+    Core& core;
+    int was;
+};
+
+void CallPostLoad(const std::vector<Plugged*>& made)
+{
+    TList<Plugged*> list;
+    for (Plugged* obj : made)
+        list.Add(obj);
+    for (Plugged* obj : made)
+        obj->PostLoad(&list);
+    for (Plugged* obj : made)
+        obj->AdditionalPostLoad(&list);
+}
+} // namespace
+
+// Swaps the world for one a reader made, telling the observers around it.
+class WorldSwap
+{
+public:
+    static void Replace(Core& core, BodyReader& reader)
+    {
+        TellReplacing(core);
+        core.DeleteWorld();
+        const std::vector<Plugged*> made = reader.Objects();
+        for (Plugged* obj : reader.TakeFree())
+            core.Add(obj);
+        AdoptMembers(core, reader);
+        CallPostLoad(made);
+        core.UpdateClipPlanes();
+        core.worldReady = true;
+        core.modified = false;
+        TellReplaced(core);
+    }
+
+    static void Empty(Core& core)
+    {
+        TellReplacing(core);
+        core.DeleteWorld();
+        core.modified = false;
+        TellReplaced(core);
+    }
+
+private:
+    static void TellReplacing(Core& core)
+    {
+        const std::vector<WorldObserver*> observers = core.worldObservers;
+        for (WorldObserver* o : observers)
+            if (std::find(core.worldObservers.begin(), core.worldObservers.end(), o) != core.worldObservers.end())
+                o->WorldReplacing();
+    }
+
+    static void TellReplaced(Core& core)
+    {
+        const std::vector<WorldObserver*> observers = core.worldObservers;
+        for (WorldObserver* o : observers)
+            if (std::find(core.worldObservers.begin(), core.worldObservers.end(), o) != core.worldObservers.end())
+                o->WorldReplaced();
+    }
+
+    // The saved members win over the first object of each kind.
+    static void AdoptMembers(Core& core, BodyReader& reader)
+    {
+        if (auto* camera = dynamic_cast<Camera*>(reader.Member(RoleCamera)))
+            core.SetCurrentCamera(camera);
+        if (auto* body = dynamic_cast<PlanetBody*>(reader.Member(RolePlanet)); body && body != core.planet)
+        {
+            core.planet = body;
+            core.SetPlanetGeometry(std::make_unique<PlanetBodyGeometry>(core, *body));
+        }
+        if (auto* water = dynamic_cast<POcean*>(reader.Member(RoleOcean)))
+            core.ocean = water;
+        if (auto* s = dynamic_cast<SkyObject*>(reader.Member(RoleSky)))
+            core.sky = s;
+    }
+};
+
+void Core::DeleteWorld()
+{
+    while (!worldObjects.IsEmpty())
+        Delete(worldObjects.GetAt(worldObjects.Count() - 1));
+}
+
+int Core::SaveTheFile(VornOutputStream& out)
+{
+    fileError.clear();
+    return BodyWriter::ForWorld(*this).Write(out, fileError) ? 1 : 0;
+}
+
+int Core::LoadTheFile(VornInputStream& in)
+{
+    LoadingFlag loadingFlag(*this);
+    BodyReader reader(registry);
+    if (!reader.Read(in, PlanetMagic))
+    {
+        fileError = reader.Error();
+        return 0;
+    }
+    fileError.clear();
+    WorldSwap::Replace(*this, reader);
+    return 1;
+}
+
+void Core::CleanUp() { WorldSwap::Empty(*this); }
+
+std::string Core::SaveSnapshot()
+{
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    return SaveTheFile(out) ? bytes.str() : std::string();
+}
+
+int Core::LoadSnapshot(const std::string& bytes)
+{
+    std::istringstream in(bytes, std::ios::binary);
+    VornInputStream s(in);
+    return LoadTheFile(s);
+}
+
+int Core::SaveToLibrary(Plugged* object, VornOutputStream& out)
+{
+    return SaveToLibrary(std::vector<Plugged*>{object}, out);
+}
+
+int Core::SaveToLibrary(const std::vector<Plugged*>& objects, VornOutputStream& out)
+{
+    fileError.clear();
+    if (objects.empty() || std::find(objects.begin(), objects.end(), nullptr) != objects.end())
+    {
+        fileError = "Nothing to save";
+        return 0;
+    }
+    return BodyWriter::ForLibrary(objects).Write(out, fileError) ? 1 : 0;
+}
+
+Plugged* Core::LoadFromLibrary(VornInputStream& in)
+{
+    std::vector<Plugged*> loaded;
+    return LoadFromLibrary(loaded, in) && !loaded.empty() ? loaded.front() : nullptr;
+}
+
+int Core::LoadFromLibrary(std::vector<Plugged*>& loaded, VornInputStream& in, std::vector<Plugged*>* created)
+{
+    LoadingFlag loadingFlag(*this);
+    BodyReader reader(registry);
+    if (!reader.Read(in, LibraryMagic))
+    {
+        fileError = reader.Error();
+        return 0;
+    }
+    fileError.clear();
+    const std::vector<Plugged*> made = reader.Objects();
+    const std::vector<Plugged*> roots = reader.Roots();
+    for (Plugged* obj : reader.TakeFree())
+    {
+        if (librarySaveOpen)
+            librarySaveObjects.push_back(obj);
+        else
+            Add(obj);
+    }
+    CallPostLoad(made);
+    loaded.insert(loaded.end(), roots.begin(), roots.end());
+    if (created)
+        created->insert(created->end(), made.begin(), made.end());
+    return 1;
+}
+
+int Core::LibraryType(VornInputStream& in)
+{
+    const unsigned start = in.tellg();
+    int type = LibraryTypeUnknown;
+    if (in.Read32() == LibraryMagic && in.Read32() == Version && in.Read32() > 0)
+    {
+        const unsigned id = in.Read32();
+        if (Plugin* plugin = in.good() ? registry.GetByID(id) : nullptr)
+            type = plugin->ObjectType();
+    }
+    if (start != ~0u)
+        in.seekg(static_cast<int>(start), VORN_SEEK_BEG);
+    return type;
+}
+
+int Core::LibraryCount(VornInputStream& in)
+{
+    const unsigned start = in.tellg();
+    int roots = 0;
+    if (in.Read32() == LibraryMagic && in.Read32() == Version)
+    {
+        // Saved objects come first; count frames while they are flagged so.
+        const unsigned count = std::min(in.Read32(), MaxObjects);
+        for (unsigned i = 0; i < count && in.good(); ++i)
+        {
+            in.Read32();
+            const unsigned length = in.Read32();
+            if (!in.good() || length < 4 || length > MaxRecordBytes || !in.CanHold(length))
+                break;
+            if (!(in.Read32() & FlagRoot) || !in.good())
+                break;
+            ++roots;
+            in.seekg(static_cast<int>(length - 4), VORN_SEEK_CUR);
+        }
+    }
+    if (start != ~0u)
+        in.seekg(static_cast<int>(start), VORN_SEEK_BEG);
+    return roots;
+}
+
+void Core::AddWorldObserver(WorldObserver* observer)
+{
+    if (observer && std::find(worldObservers.begin(), worldObservers.end(), observer) == worldObservers.end())
+        worldObservers.push_back(observer);
+}
+
+void Core::RemoveWorldObserver(WorldObserver* observer)
+{
+    worldObservers.erase(std::remove(worldObservers.begin(), worldObservers.end(), observer), worldObservers.end());
+}

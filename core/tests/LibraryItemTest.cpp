@@ -1,0 +1,129 @@
+// Library items: one object and what it depends on, read back into the world.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/Material.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Plugin.h"
+#include "VornCore/Satellite.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+
+namespace
+{
+class LibraryItem : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core = VornInitialize();
+        ASSERT_EQ(core->Initialize(nullptr), 1);
+    }
+    void TearDown() override { VornUninitialize(core); }
+
+    std::string SaveItem(const std::vector<Plugged*>& objects)
+    {
+        std::ostringstream bytes(std::ios::binary);
+        VornOutputStream out(bytes);
+        EXPECT_EQ(core->SaveToLibrary(objects, out), 1) << core->FileError();
+        return bytes.str();
+    }
+
+    Core* core = nullptr;
+};
+} // namespace
+
+TEST_F(LibraryItem, ObjectAndItsDependenciesComeBackAsNewWorldObjects)
+{
+    PlanetBody* planet = core->PlanetObject();
+    const std::string item = SaveItem({planet});
+    const int before = core->WorldObjects().Count();
+
+    std::istringstream in(item, std::ios::binary);
+    VornInputStream s(in);
+    std::vector<Plugged*> loaded, created;
+    ASSERT_EQ(core->LoadFromLibrary(loaded, s, &created), 1) << core->FileError();
+    ASSERT_EQ(loaded.size(), 1u);
+    auto* copy = dynamic_cast<PlanetBody*>(loaded[0]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, planet);
+    EXPECT_EQ(core->PlanetObject(), planet);
+    EXPECT_TRUE(core->IsWorldObject(copy));
+    // The planet, its material, the terrain node, its position leaf and the
+    // terrain's owned basis.
+    EXPECT_EQ(created.size(), 5u);
+    EXPECT_EQ(core->WorldObjects().Count(), before + 4);
+    ASSERT_NE(copy->GetMaterial(), nullptr);
+    EXPECT_NE(copy->GetMaterial(), planet->GetMaterial());
+    Function* terrain = copy->GetParam(PlanetBody::HeightIndex)->GetFunction();
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_NE(terrain, planet->GetParam(PlanetBody::HeightIndex)->GetFunction());
+    EXPECT_EQ(core->IsLoading(), 0);
+    // Saved again, the copy gives the same item.
+    EXPECT_EQ(SaveItem({copy}), item);
+}
+
+TEST_F(LibraryItem, RecognisersAnswerForItemsAndJunkAndKeepThePosition)
+{
+    Plugged* material = core->PlanetObject()->GetMaterial();
+    const std::string item = SaveItem({material, core->PlanetObject()});
+    std::istringstream in(item, std::ios::binary);
+    VornInputStream s(in);
+    EXPECT_EQ(core->LibraryType(s), OT_MATERIAL);
+    EXPECT_EQ(core->LibraryCount(s), 2);
+    EXPECT_EQ(s.tellg(), 0u);
+    Plugged* first = core->LoadFromLibrary(s);
+    ASSERT_NE(first, nullptr) << core->FileError();
+    EXPECT_EQ(first->ObjectType(), OT_MATERIAL);
+
+    for (const std::string& junk : {std::string(), std::string("ITEM"), std::string(64, '\xFF'), item.substr(0, 14)})
+    {
+        std::istringstream j(junk, std::ios::binary);
+        VornInputStream js(j);
+        EXPECT_EQ(core->LibraryType(js), Core::LibraryTypeUnknown);
+        EXPECT_EQ(core->LibraryCount(js), 0);
+    }
+}
+
+TEST_F(LibraryItem, DamagedItemsAddNothing)
+{
+    const std::string item = SaveItem({core->PlanetObject()});
+    const int before = core->WorldObjects().Count();
+    for (std::size_t n = 0; n < item.size(); n += 7)
+    {
+        std::istringstream in(item.substr(0, n), std::ios::binary);
+        VornInputStream s(in);
+        ASSERT_EQ(core->LoadFromLibrary(s), nullptr);
+        ASSERT_FALSE(core->FileError().empty());
+    }
+    EXPECT_EQ(core->WorldObjects().Count(), before);
+    // A planet body is not a library item, nor the other way round.
+    std::istringstream in(core->SaveSnapshot(), std::ios::binary);
+    VornInputStream s(in);
+    EXPECT_EQ(core->LoadFromLibrary(s), nullptr);
+    std::istringstream li(item, std::ios::binary);
+    VornInputStream ls(li);
+    EXPECT_EQ(core->LoadTheFile(ls), 0);
+    EXPECT_EQ(core->WorldObjects().Count(), before);
+}
+
+TEST_F(LibraryItem, WhileTheLibrarySaveBracketIsOpenObjectsStayOutOfTheWorld)
+{
+    const std::string item = SaveItem({core->PlanetObject()->GetMaterial()});
+    const int before = core->WorldObjects().Count();
+    core->StartLibrarySave();
+    Plugged* made = core->Create(Sun::ID);
+    std::istringstream in(item, std::ios::binary);
+    VornInputStream s(in);
+    Plugged* loaded = core->LoadFromLibrary(s);
+    core->EndLibrarySave();
+    EXPECT_EQ(core->WorldObjects().Count(), before);
+    EXPECT_EQ(core->LibrarySaveObjects(), (std::vector<Plugged*>{made, loaded}));
+    for (Plugged* obj : core->LibrarySaveObjects())
+        delete obj;
+    core->LibrarySaveObjects().clear();
+}

@@ -1,0 +1,402 @@
+// Planet bodies: layout, round trips, snapshots, damaged input and the flags
+// and observers around replacing the world.
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Light.h"
+#include "VornCore/Material.h"
+#include "VornCore/POcean.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Satellite.h"
+#include "VornCore/SkyObject.h"
+#include "VornCore/WorldObserver.h"
+#include "files/BodyFormat.h"
+#include "files/ObjectRecord.h"
+
+namespace
+{
+constexpr unsigned AppDataMagic = 0x8a8b8c8d;
+
+std::string Save(Core& core)
+{
+    return BytesOf([&](VornOutputStream& out) { ASSERT_EQ(core.SaveTheFile(out), 1) << core.FileError(); });
+}
+
+int Load(Core& core, const std::string& bytes)
+{
+    std::istringstream in(bytes, std::ios::binary);
+    VornInputStream s(in);
+    return core.LoadTheFile(s);
+}
+
+void PutString(std::string& s, const std::string& text)
+{
+    PutU32(s, 9321);
+    PutU32(s, static_cast<unsigned>(text.size()));
+    s += text;
+}
+
+// A body assembled by hand from object records, links and members.
+struct BodyParts
+{
+    unsigned magic = BodyFormat::PlanetMagic;
+    unsigned version = BodyFormat::Version;
+    std::vector<std::pair<unsigned, std::string>> objects;
+    std::vector<std::array<unsigned, 4>> links;
+    std::vector<std::pair<unsigned, unsigned>> members;
+    unsigned endTag = BodyFormat::EndTag;
+
+    void AddObject(Plugged& obj, unsigned flags = BodyFormat::FlagFree)
+    {
+        std::string record;
+        ASSERT_TRUE(ObjectRecord::Write(obj, flags, record));
+        objects.emplace_back(obj.ObjectID(), record);
+    }
+
+    std::string Bytes() const
+    {
+        std::string s;
+        PutU32(s, magic);
+        PutU32(s, version);
+        PutU32(s, static_cast<unsigned>(objects.size()));
+        for (const auto& [id, record] : objects)
+        {
+            PutU32(s, id);
+            PutU32(s, static_cast<unsigned>(record.size()));
+            s += record;
+        }
+        PutU32(s, static_cast<unsigned>(links.size()));
+        for (const auto& l : links)
+            for (unsigned v : l)
+                PutU32(s, v);
+        PutU32(s, static_cast<unsigned>(members.size()));
+        for (const auto& [role, index] : members)
+        {
+            PutU32(s, role);
+            PutU32(s, index);
+        }
+        PutU32(s, endTag);
+        return s;
+    }
+};
+
+class Observer : public WorldObserver
+{
+public:
+    void WorldReplacing() override { log.push_back("replacing " + std::to_string(globalCore->WorldObjects().Count())); }
+    void WorldReplaced() override { log.push_back("replaced " + std::to_string(globalCore->WorldObjects().Count())); }
+    std::vector<std::string> log;
+};
+
+// The default world of a core without plug-ins: a smooth planet.
+class PlanetFile : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        ASSERT_EQ(core->Initialize(nullptr), 1);
+    }
+};
+
+// With the program's plug-ins: terrain from a fractal node over an owned basis.
+class PlanetFileWithPlugins : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core = VornInitialize();
+        ASSERT_EQ(core->Initialize(nullptr), 1);
+    }
+    void TearDown() override { VornUninitialize(core); }
+    Core* core = nullptr;
+};
+} // namespace
+
+TEST_F(PlanetFile, LayoutOfABodyIsPinned)
+{
+    core->CleanUp();
+    auto* sky = core->Create(SkyObject::ID);
+    sky->SetName("Sky");
+    std::string expected;
+    PutU32(expected, 0x59444F42);   // magic
+    PutU32(expected, 1);            // version
+    PutU32(expected, 1);            // objects
+    PutU32(expected, SkyObject::ID);
+    std::string record;
+    PutU32(record, 1);              // flags: free
+    PutString(record, "Sky");
+    PutString(record, "");
+    PutString(record, "");
+    PutU32(record, 0);              // sections
+    PutU32(record, 0);              // curve holders
+    PutU32(record, 0);              // gradients
+    PutU32(record, 1);              // parameter version
+    PutU32(record, 0);              // parameter slots
+    PutU32(expected, static_cast<unsigned>(record.size()));
+    expected += record;
+    PutU32(expected, 0);            // links
+    PutU32(expected, 1);            // members
+    PutU32(expected, 4);            // the sky
+    PutU32(expected, 0);
+    PutU32(expected, 0x444E4542);   // end tag
+    EXPECT_EQ(Hex(Save(*core)), Hex(expected));
+}
+
+TEST_F(PlanetFile, RoundTripGivesTheSameBytesAndStopsAtTheBodyEnd)
+{
+    std::string file = Save(*core);
+    const std::size_t bodySize = file.size();
+    PutU32(file, AppDataMagic);
+    Camera* oldCamera = core->GetCurrentCamera();
+    core->SetModified(true);
+
+    std::istringstream in(file, std::ios::binary);
+    VornInputStream s(in);
+    ASSERT_EQ(core->LoadTheFile(s), 1) << core->FileError();
+    EXPECT_EQ(s.tellg(), bodySize);
+    EXPECT_EQ(s.Read32(), AppDataMagic);
+    EXPECT_EQ(Save(*core), file.substr(0, bodySize));
+    EXPECT_FALSE(core->IsModified());
+    EXPECT_TRUE(core->IsWorldReady());
+    EXPECT_EQ(core->IsLoading(), 0);
+    EXPECT_TRUE(core->FileError().empty());
+    EXPECT_NE(core->GetCurrentCamera(), nullptr);
+    EXPECT_NE(core->GetCurrentCamera(), oldCamera);
+    EXPECT_EQ(core->BaseFunContext()->camera, core->GetCurrentCamera());
+}
+
+TEST_F(PlanetFile, LoadedWorldHasEveryListMemberAndLink)
+{
+    Camera* camera = core->GetCurrentCamera();
+    camera->SetPosition(Vec3d(6.1e6, 12.5, -3.0), Ctx());
+    camera->SetFieldOfView(0.8, Ctx());
+    core->PlanetObject()->GetParam(PlanetBody::RadiusIndex)->Set(5.5e6, Ctx());
+    const int objects = core->WorldObjects().Count();
+    const Quaternion rotation = camera->GetRotation();
+    ASSERT_EQ(core->LoadSnapshot(core->SaveSnapshot()), 1) << core->FileError();
+
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
+    EXPECT_EQ(core->Cameras().Count(), 1);
+    EXPECT_EQ(core->Lights().Count(), 2);
+    ASSERT_NE(core->PlanetObject(), nullptr);
+    ASSERT_NE(core->OceanObject(), nullptr);
+    ASSERT_NE(core->Sky(), nullptr);
+    EXPECT_DOUBLE_EQ(core->PlanetRadius(), 5.5e6);
+    EXPECT_NE(dynamic_cast<Material*>(core->PlanetObject()->GetMaterial()), nullptr);
+    Camera* loaded = core->GetCurrentCamera();
+    EXPECT_EQ(loaded->Position().x, 6.1e6);
+    EXPECT_EQ(loaded->Position().y, 12.5);
+    EXPECT_DOUBLE_EQ(loaded->GetFieldOfView(Ctx()), 0.8);
+    EXPECT_EQ(loaded->GetRotation().w, rotation.w);
+    EXPECT_EQ(loaded->GetRotation().x, rotation.x);
+    // The sun's light-source slot refers to the loaded camera.
+    Plugged* sun = nullptr;
+    for (Plugged* obj : core->WorldObjects())
+        if (obj->ObjectID() == Sun::ID)
+            sun = obj;
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(dynamic_cast<ParamObj*>(sun)->GetSubPlug(1), loaded);
+}
+
+TEST_F(PlanetFileWithPlugins, TerrainNodesTheirBasisAndLinksSurvive)
+{
+    Param* height = core->PlanetObject()->GetParam(PlanetBody::HeightIndex);
+    ASSERT_TRUE(height->HasFunction());
+    const Vec3d probe(0.3, 0.9, -0.2);
+    const double before = core->PlanetHeight(probe * 6e6, 1.0);
+    const std::string bytes = Save(*core);
+    ASSERT_EQ(Load(*core, bytes), 1) << core->FileError();
+    EXPECT_EQ(Save(*core), bytes);
+
+    Function* terrain = core->PlanetObject()->GetParam(PlanetBody::HeightIndex)->GetFunction();
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_TRUE(core->IsWorldObject(terrain));
+    ASSERT_NE(terrain->GetSubPlug(0), nullptr);
+    EXPECT_TRUE(terrain->SubPlugOwned(0));
+    EXPECT_FALSE(core->IsWorldObject(terrain->GetSubPlug(0)));
+    EXPECT_EQ(core->PlanetHeight(probe * 6e6, 1.0), before);
+}
+
+TEST_F(PlanetFile, SnapshotsAreBinarySafeAndRestoreTheWorld)
+{
+    const std::string snapshot = core->SaveSnapshot();
+    ASSERT_FALSE(snapshot.empty());
+    EXPECT_NE(snapshot.find('\0'), std::string::npos);
+    core->GetCurrentCamera()->SetPosition(Vec3d(1.0, 2.0, 3.0), Ctx());
+    core->PlanetObject()->GetParam(PlanetBody::RadiusIndex)->Set(4.0e6, Ctx());
+    ASSERT_NE(core->SaveSnapshot(), snapshot);
+    // Loading from a snapshot keeps an outer loading bracket raised.
+    core->SetLoading(1);
+    ASSERT_EQ(core->LoadSnapshot(snapshot), 1) << core->FileError();
+    EXPECT_EQ(core->IsLoading(), 1);
+    EXPECT_EQ(core->SaveSnapshot(), snapshot);
+}
+
+TEST_F(PlanetFile, CleanUpEmptiesTheWorldAndTellsObservers)
+{
+    Observer observer;
+    core->AddWorldObserver(&observer);
+    const int objects = core->WorldObjects().Count();
+    core->SetModified(true);
+    core->CleanUp();
+    EXPECT_EQ(core->WorldObjects().Count(), 0);
+    EXPECT_EQ(core->GetCurrentCamera(), nullptr);
+    EXPECT_EQ(core->PlanetObject(), nullptr);
+    EXPECT_EQ(core->Lights().Count(), 0);
+    EXPECT_EQ(core->SceneObjects().Count(), 0);
+    EXPECT_FALSE(core->IsModified());
+    EXPECT_EQ(observer.log, (std::vector<std::string>{"replacing " + std::to_string(objects), "replaced 0"}));
+    core->RemoveWorldObserver(&observer);
+    core->CleanUp();
+    EXPECT_EQ(observer.log.size(), 2u);
+}
+
+TEST_F(PlanetFile, ReplacingTellsViewersAndObserversBeforeObjectsGo)
+{
+    const std::string bytes = Save(*core);
+    std::vector<std::string> log;
+    LoggingViewer viewer(log, "camera");
+    core->GetCurrentCamera()->RegisterCallback(&viewer);
+    Observer observer;
+    core->AddWorldObserver(&observer);
+    ASSERT_EQ(Load(*core, bytes), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"camera:destroying"}));
+    ASSERT_EQ(observer.log.size(), 2u);
+    EXPECT_EQ(observer.log[0].rfind("replacing", 0), 0u);
+    core->RemoveWorldObserver(&observer);
+}
+
+TEST_F(PlanetFile, BodyCutShortAtEveryByteIsRefusedAndChangesNothing)
+{
+    const std::string bytes = Save(*core);
+    Camera* camera = core->GetCurrentCamera();
+    core->SetModified(true);
+    for (std::size_t n = 0; n < bytes.size(); ++n)
+    {
+        ASSERT_EQ(Load(*core, bytes.substr(0, n)), 0) << "cut at " << n;
+        ASSERT_FALSE(core->FileError().empty());
+    }
+    EXPECT_EQ(core->GetCurrentCamera(), camera);
+    EXPECT_TRUE(core->IsModified());
+    EXPECT_EQ(core->IsLoading(), 0);
+    EXPECT_EQ(Save(*core), bytes);
+}
+
+TEST_F(PlanetFile, DamagedBodiesAreRefusedWithAReason)
+{
+    SkyObject sky;
+    Camera camera;
+    PlanetBody infinite;
+    infinite.GetParam(PlanetBody::RadiusIndex)->Set(std::numeric_limits<double>::infinity(), nullptr);
+    Sun sun;
+    sun.GetParam(Sun::DirectionIndex)->Set(Vec3d(0.0, -std::numeric_limits<double>::infinity(), 1.0), nullptr);
+    const std::string before = Save(*core);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(BodyParts&)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wrong magic", [](BodyParts& b) { b.magic = BodyFormat::LibraryMagic; }, "not a planet body"},
+        {"newer version", [](BodyParts& b) { b.version = 2; }, "version 2"},
+        {"no end tag", [](BodyParts& b) { b.endTag = 0; }, "end tag"},
+        {"unknown kind", [](BodyParts& b) { b.objects[0].first = 0x7E57FFFF; }, "no loaded plug-in"},
+        {"link past the objects", [](BodyParts& b) { b.links.push_back({2, 0, 0, 9}); }, "not there"},
+        {"unknown link", [](BodyParts& b) { b.links.push_back({7, 0, 0, 0}); }, "unknown kind"},
+        {"bad parameter link", [](BodyParts& b) { b.links.push_back({1, 0, 0, 1}); }, "cannot be joined"},
+        {"member of another kind", [](BodyParts& b) { b.members.push_back({BodyFormat::RoleCamera, 0}); },
+         "another kind"},
+        {"member twice", [](BodyParts& b) { b.members = {{4, 0}, {4, 0}}; }, "twice"},
+        {"unknown flags", [](BodyParts& b) { b.objects[0].second[0] = 0x7F; }, "unknown flags"},
+        {"record cut", [](BodyParts& b) { b.objects[0].second.pop_back(); }, "Sky"},
+        {"record too long", [](BodyParts& b) { b.objects[0].second += "xxxx"; }, "to its end"},
+        {"infinite radius", [&](BodyParts& b) { b.AddObject(infinite); }, "radius"},
+        {"infinite direction", [&](BodyParts& b) { b.AddObject(sun); }, "\"Direction\""},
+        {"owned object without owner", [&](BodyParts& b) { b.AddObject(camera, 0); }, "no owner"},
+        {"sharing slot given an owned object", [&](BodyParts& b) {
+             Sun plainSun;
+             b.AddObject(plainSun);
+             b.AddObject(camera, 0);
+             b.links.push_back({2, 2, 1, 3});
+         }, "disagrees"},
+    };
+    for (const Case& c : cases)
+    {
+        BodyParts parts;
+        parts.AddObject(sky);
+        parts.AddObject(camera);
+        parts.members = {{BodyFormat::RoleSky, 0}, {BodyFormat::RoleCamera, 1}};
+        c.damage(parts);
+        EXPECT_EQ(Load(*core, parts.Bytes()), 0) << c.name;
+        EXPECT_NE(core->FileError().find(c.reason), std::string::npos) << c.name << ": " << core->FileError();
+        EXPECT_EQ(Save(*core), before) << c.name;
+    }
+    // The undamaged parts load.
+    BodyParts good;
+    good.AddObject(sky);
+    good.AddObject(camera);
+    good.members = {{BodyFormat::RoleSky, 0}, {BodyFormat::RoleCamera, 1}};
+    EXPECT_EQ(Load(*core, good.Bytes()), 1) << core->FileError();
+    EXPECT_EQ(core->WorldObjects().Count(), 2);
+}
+
+TEST_F(PlanetFile, HugeCountsAndLengthsAreRefusedBeforeAllocating)
+{
+    const std::string before = Save(*core);
+    struct Case
+    {
+        std::vector<unsigned> words;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{BodyFormat::PlanetMagic, 1, 0xFFFFFFFF}, "beyond"},
+        {{BodyFormat::PlanetMagic, 1, 60000, 0, 0}, "does not fit"},
+        {{BodyFormat::PlanetMagic, 1, 1, SkyObject::ID, 0x7FFFFFFF}, "runs past"},
+        {{BodyFormat::PlanetMagic, 1, 0, 0xFFFFFFFF}, "beyond"},
+        {{BodyFormat::PlanetMagic, 1, 0, 1000, 0}, "does not fit"},
+        {{BodyFormat::PlanetMagic, 1, 0, 0, 1000}, "beyond"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string bytes;
+        for (unsigned w : c.words)
+            PutU32(bytes, w);
+        EXPECT_EQ(Load(*core, bytes), 0);
+        EXPECT_NE(core->FileError().find(c.reason), std::string::npos) << core->FileError();
+    }
+    EXPECT_EQ(Save(*core), before);
+}
+
+TEST_F(PlanetFile, OwnershipCyclesAndSecondOwnersAreRefused)
+{
+    // Slot nodes own what slot 0 holds: two nodes owning each other, and a
+    // basis owned twice.
+    core->Registry().Register(std::make_unique<LocalPlug<SlotNode>>());
+    SlotNode a, b;
+    ValueNode owned;
+    const std::string before = Save(*core);
+    BodyParts cycle;
+    cycle.AddObject(a, 0);
+    cycle.AddObject(b, 0);
+    cycle.links = {{2, 0, 0, 1}, {2, 1, 0, 0}};
+    EXPECT_EQ(Load(*core, cycle.Bytes()), 0);
+    EXPECT_NE(core->FileError().find("circle"), std::string::npos) << core->FileError();
+
+    BodyParts twice;
+    twice.AddObject(a);
+    twice.AddObject(b);
+    twice.objects.emplace_back(SlotNode::ID, twice.objects[0].second);
+    twice.objects.back().second[0] = 0;   // not free
+    twice.links = {{2, 0, 0, 2}, {2, 1, 0, 2}};
+    EXPECT_EQ(Load(*core, twice.Bytes()), 0);
+    EXPECT_NE(core->FileError().find("two owners"), std::string::npos) << core->FileError();
+    EXPECT_EQ(Save(*core), before);
+}
