@@ -34,6 +34,20 @@ protected:
     Core* core = nullptr;
 };
 
+// A core with the program's plug-ins and its default world.
+class PluggedWorldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core = VornInitialize();
+        ASSERT_EQ(core->Initialize(nullptr), 1);
+    }
+    void TearDown() override { VornUninitialize(core); }
+
+    Core* core = nullptr;
+};
+
 // A node with one parameter of each of the nine types.
 class AllTypesNode : public Function
 {

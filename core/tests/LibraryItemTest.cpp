@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CoreTestSupport.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Material.h"
@@ -15,16 +16,9 @@
 
 namespace
 {
-class LibraryItem : public ::testing::Test
+class LibraryItem : public PluggedWorldTest
 {
 protected:
-    void SetUp() override
-    {
-        core = VornInitialize();
-        ASSERT_EQ(core->Initialize(nullptr), 1);
-    }
-    void TearDown() override { VornUninitialize(core); }
-
     std::string SaveItem(const std::vector<Plugged*>& objects)
     {
         std::ostringstream bytes(std::ios::binary);
@@ -32,8 +26,6 @@ protected:
         EXPECT_EQ(core->SaveToLibrary(objects, out), 1) << core->FileError();
         return bytes.str();
     }
-
-    Core* core = nullptr;
 };
 } // namespace
 

@@ -105,17 +105,7 @@ protected:
 };
 
 // With the program's plug-ins: terrain from a fractal node over an owned basis.
-class PlanetFileWithPlugins : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        core = VornInitialize();
-        ASSERT_EQ(core->Initialize(nullptr), 1);
-    }
-    void TearDown() override { VornUninitialize(core); }
-    Core* core = nullptr;
-};
+using PlanetFileWithPlugins = PluggedWorldTest;
 } // namespace
 
 TEST_F(PlanetFile, LayoutOfABodyIsPinned)
