@@ -83,6 +83,8 @@ public:
     wxSize GetMinimumSize() const { return wxSize(minWidth, minHeight); }
     wxSize GetMaximumSize() const { return wxSize(maxWidth, maxHeight); }
     const wxString& GetTitleText() const { return titleText; }
+    // Repaint to show it.
+    void SetTitleText(const wxString& text) { titleText = text; }
     VornPushButton* GetOkButton() const { return okButton; }
     VornPushButton* GetCancelButton() const { return cancelButton; }
     VornPopUpButton* GetMenuButton() const { return menuButton; }

@@ -197,10 +197,13 @@ std::string VornAppUIServices::GetCurrentFileName() const
     return GetVornApp() != nullptr ? GetVornApp()->GetPlanetFileName() : std::string();
 }
 
-bool VornAppUIServices::StartProgress(int, std::string, bool, std::uint32_t) { return false; }
+bool VornAppUIServices::StartProgress(int mode, std::string title, bool cancellable, std::uint32_t)
+{
+    return progress.Start(mode, std::move(title), cancellable);
+}
 
-void VornAppUIServices::EndProgress() {}
+void VornAppUIServices::EndProgress() { progress.End(); }
 
-VornProgressBar* VornAppUIServices::GetProgressBar() const { return nullptr; }
+VornProgressBar* VornAppUIServices::GetProgressBar() const { return progress.GetTopBar(); }
 
-int VornAppUIServices::GetProgressDepth() const { return 0; }
+int VornAppUIServices::GetProgressDepth() const { return progress.GetDepth(); }

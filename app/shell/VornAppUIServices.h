@@ -4,6 +4,7 @@
 
 #include "VornOhNo/UIServices.h"
 #include "shell/DontShowAnswers.h"
+#include "shell/ProgressWindowHolder.h"
 
 // The program's UI services: every message of the libraries and the
 // program goes through the skinned message dialog, files and folders are
@@ -26,11 +27,15 @@ public:
     void EndProgress() override;
     VornProgressBar* GetProgressBar() const override;
     int GetProgressDepth() const override;
+    // The open progress window, or null.
+    VornProgressBarDialog* GetProgressWindow() const { return progress.GetWindow(); }
 
+private:
     // The message dialog's style for a description: kind, buttons by their
     // count, the check box with a key, always the message text control.
     static long MessageStyle(const UIDialogInfo& info, bool withDontShowBox);
 
 private:
     DontShowAnswers dontShowAnswers;
+    ProgressWindowHolder progress;
 };

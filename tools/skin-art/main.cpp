@@ -8,6 +8,7 @@
 #include "ColourControlArt.h"
 #include "GlyphSheet.h"
 #include "PanelWidgetArt.h"
+#include "ProgressArt.h"
 #include "TableArt.h"
 #include "TextWidgetArt.h"
 #include "TreeArt.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     ok = WriteBrowseArt(folder) && ok;
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
     ok = WriteViewOverlayArt(folder) && ok;
+    ok = WriteProgressArt(folder) && ok;
     if (argc == 3)
         ok = WriteEditCursors(argv[2]) && ok;
     return ok ? 0 : 1;

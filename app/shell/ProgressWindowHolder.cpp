@@ -1,0 +1,60 @@
+#include "shell/ProgressWindowHolder.h"
+
+#include "shell/DialogProgressBarWrapper.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "shell/VornProgressBarDialog.h"
+
+#include <wx/app.h>
+
+#include <utility>
+
+bool ProgressWindowHolder::Start(int mode, std::string title, bool cancellable)
+{
+    VornApp* app = GetVornApp();
+    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
+    if (main == nullptr || main->GetFrame() == nullptr)
+        return false;
+    if (window == nullptr)
+    {
+        auto* dialog = new VornProgressBarDialog;
+        if (!dialog->BuildContents(main->GetFrame(), wxDefaultPosition))
+        {
+            dialog->Destroy();
+            return false;
+        }
+        app->BeginBusy();
+        window = dialog;
+        window->ShowModeless();
+        wxYieldIfNeeded();
+    }
+    return window->PushBar(mode, std::move(title), cancellable);
+}
+
+void ProgressWindowHolder::End()
+{
+    if (window == nullptr)
+        return;
+    window->PopBar();
+    if (window->GetDepth() == 0)
+    {
+        Close();
+        wxYieldIfNeeded();
+    }
+}
+
+void ProgressWindowHolder::Close()
+{
+    if (VornApp* app = GetVornApp())
+        app->EndBusy();
+    window->Destroy();
+    window = nullptr;
+}
+
+VornProgressBar* ProgressWindowHolder::GetTopBar() const
+{
+    return window != nullptr ? window->GetTopBar() : nullptr;
+}
+
+int ProgressWindowHolder::GetDepth() const { return window != nullptr ? window->GetDepth() : 0; }

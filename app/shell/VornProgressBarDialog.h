@@ -1,0 +1,80 @@
+#pragma once
+
+#include "materials/VornMUIBaseDialogEdit.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DialogProgressBarWrapper;
+class ProgressBarWidget;
+
+// The one progress window of a long operation: a modeless skinned dialog
+// with a stack of bars, each StartProgress pushing one and each EndProgress
+// popping one; it always shows the top bar. The work runs inside the
+// caller's own call chain on the GUI thread, so the window lives only
+// through the yields its bars make (at most every 500 ms), and holds the
+// caller while the user has paused.
+class VornProgressBarDialog : public VornMUIBaseDialogEdit
+{
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // The shortest time between two yields of Ping.
+    static constexpr int YieldStepMs = 500;
+    // The sleep between two looks at the pause toggle while paused.
+    static constexpr int PausedSleepMs = 100;
+
+    VornProgressBarDialog();
+    ~VornProgressBarDialog() override;
+
+    // The skinned window, 352 x 162, with the drawing widget and without
+    // OK and Cancel.
+    bool BuildContents(wxWindow* parent, const wxPoint& position);
+
+    bool PushBar(int mode, std::string title, bool cancellable);
+    void PopBar();
+    // Null with an empty stack.
+    DialogProgressBarWrapper* GetTopBar() const;
+    int GetDepth() const { return static_cast<int>(bars.size()); }
+    bool IsTop(const DialogProgressBarWrapper* bar) const;
+
+    // What the bars route through the window.
+    void EnsureStarted();
+    bool NeedsUpdate();
+    void Ping();
+    void Update();
+    void WaitWhilePaused();
+    void ShowText(const std::string& text, bool refresh);
+    void ShowValue(float fraction, bool refresh);
+
+    // Set by the widget's pause toggle and stop button.
+    void SetPaused(bool on) { paused = on; }
+    bool IsPaused() const { return paused; }
+    // Never cleared while the window exists.
+    void SetStopped() { stopped = true; }
+    bool IsStopped() const { return stopped; }
+
+    // A null clock means steady_clock::now. The wheel restarts on the new
+    // clock, as readings of two clocks do not mix.
+    void SetClock(Clock newClock);
+    std::chrono::steady_clock::time_point Now() const;
+
+    ProgressBarWidget* GetWidget() const { return widget; }
+
+private:
+    // Advances the yield clock by the whole steps of 500 ms passed.
+    void AdvanceYieldClock();
+    void ShowBar(const DialogProgressBarWrapper& bar);
+
+    std::vector<std::unique_ptr<DialogProgressBarWrapper>> bars;
+    // A child window: the window tree owns it.
+    ProgressBarWidget* widget = nullptr;
+    bool paused = false;
+    bool stopped = false;
+    bool started = false;
+    Clock clock;
+    std::chrono::steady_clock::time_point lastYield;
+};
