@@ -64,12 +64,9 @@ ProgressBarWidget::ProgressBarWidget(int x, int y, VornProgressBarDialog* parent
     pauseToggle->Move(ButtonsRight - pauseToggle->GetWidth(), Height - pauseToggle->GetHeight());
     stopButton = new VornPushButton(ButtonSkin("mui_lib_preview_stp.sts"), 0, 0, this, -1, group.get(), 0);
     stopButton->Move(pauseToggle->GetPosX() - ButtonGap - stopButton->GetWidth(), pauseToggle->GetPosY());
-    pauseToggle->SetToolTip("Pause");
-    stopButton->SetToolTip("Stop");
 
-    percentBox = MakeBox(0, PercentTop);
-    percentBox->Move((Width - BarWidth) / 2, PercentTop);
-    statusBox = MakeBox((Width - BarWidth) / 2, PercentTop + percentBox->GetHeight() + BoxGap);
+    percentBox = MakeBox(BarLeft, PercentTop);
+    statusBox = MakeBox(BarLeft, PercentTop + percentBox->GetHeight() + BoxGap);
     SetMode(0, true);
 }
 

@@ -21,7 +21,8 @@ bool ProgressWindowHolder::Start(int mode, std::string title, bool cancellable)
         auto* dialog = new VornProgressBarDialog;
         if (!dialog->BuildContents(main->GetFrame(), wxDefaultPosition))
         {
-            dialog->Destroy();
+            // Never made into a window, so there is nothing to destroy later.
+            delete dialog;
             return false;
         }
         app->BeginBusy();
