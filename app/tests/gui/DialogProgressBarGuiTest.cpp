@@ -2,7 +2,8 @@
 // libraries reach it: through the installed UI services. Bars are nested
 // and popped, driven with text and fractions, stopped and paused by the
 // real pointer; time runs on a test clock, and the widget's picture is
-// checked in pixels.
+// checked in pixels. The running program is shared with the main window's
+// suite, whose last test quits it, so this file sorts before that one.
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -99,6 +100,8 @@ protected:
     }
     void TearDown() override
     {
+        if (services == nullptr)
+            return;
         wxUIActionSimulator().MouseUp();
         while (services->GetProgressDepth() > 0)
             services->EndProgress();
