@@ -9,6 +9,7 @@
 
 #include "VornCore/Core.h"
 #include "VornUI/ParseFileTypeList.h"
+#include "shell/DontShowMeAgainReg.h"
 #include "shell/FileDialogFilter.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -186,11 +187,11 @@ int VornAppUIServices::ShowDialog(UIDialogInfo info, bool stableState, std::stri
     dialog->SetDontShowAgain(GetDontShowAgain(key));
     const int result = dialog->ShowModal();
     if (!key.empty())
-        dontShowAnswers.Set(key, dialog->GetDontShowAgain());
+        GlobalDontShowMeAgainReg.SetDontShow(key, dialog->GetDontShowAgain());
     return AnswerIndex(result, n);
 }
 
-bool VornAppUIServices::GetDontShowAgain(std::string key) const { return dontShowAnswers.Get(key); }
+bool VornAppUIServices::GetDontShowAgain(std::string key) const { return GlobalDontShowMeAgainReg.GetDontShow(key); }
 
 std::string VornAppUIServices::GetCurrentFileName() const
 {

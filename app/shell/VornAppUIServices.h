@@ -3,13 +3,14 @@
 #include <string>
 
 #include "VornOhNo/UIServices.h"
-#include "shell/DontShowAnswers.h"
 #include "shell/ProgressWindowHolder.h"
 
 // The program's UI services: every message of the libraries and the
 // program goes through the skinned message dialog, files and folders are
 // chosen with the GUI library's choosers, and each of these runs inside the
-// application's busy state so the 3-D view and the core stand still.
+// application's busy state so the 3-D view and the core stand still. The
+// don't-show-again answers live in the program's registry, which the
+// preferences file keeps across runs.
 class VornAppUIServices : public UIServices
 {
 public:
@@ -36,6 +37,5 @@ private:
     static long MessageStyle(const UIDialogInfo& info, bool withDontShowBox);
 
 private:
-    DontShowAnswers dontShowAnswers;
     ProgressWindowHolder progress;
 };

@@ -15,6 +15,7 @@
 #include "VornTesting/ModalScript.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornTextPushButton.h"
+#include "shell/DontShowMeAgainReg.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
@@ -205,12 +206,15 @@ TEST_F(AppUIServices, DontShowBoxesAreRemembered)
 {
     const UIDialogInfo info = Describe({"Ok"}, 0, 0);
     const std::string key = "Test.Remembered";
+    // The registry goes into the preferences file at quit: leave it as found.
+    const DontShowMeAgainReg saved = GlobalDontShowMeAgainReg;
     EXPECT_FALSE(ui->GetDontShowAgain(key));
     auto tick = ClickOn([](VornMessageDialog* d) { return d->GetDontShowCheck(); });
     EXPECT_EQ(Show(info, {tick, Press(WXK_RETURN)}, key), 0);
     EXPECT_TRUE(ui->GetDontShowAgain(key));
     EXPECT_TRUE(ui->GetDontShowAgain("test.remembered")) << "keys are case-blind";
     EXPECT_FALSE(ui->GetDontShowAgain("another.key"));
+    EXPECT_TRUE(GlobalDontShowMeAgainReg.GetDontShow("test.remembered")) << "kept where the preferences save it";
 
     // Shown again, the box starts ticked; unticking it forgets the choice.
     bool startedOn = false;
@@ -223,6 +227,7 @@ TEST_F(AppUIServices, DontShowBoxesAreRemembered)
     bool hasBox = true;
     Show(info, {[&] { hasBox = OpenMessageDialog()->GetDontShowCheck() != nullptr; }, Press(WXK_RETURN)});
     EXPECT_FALSE(hasBox);
+    GlobalDontShowMeAgainReg = saved;
 }
 
 namespace
