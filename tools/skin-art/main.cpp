@@ -7,6 +7,7 @@
 #include "BrowseArt.h"
 #include "ColourControlArt.h"
 #include "GlyphSheet.h"
+#include "MessageDialogArt.h"
 #include "PanelWidgetArt.h"
 #include "ProgressArt.h"
 #include "TableArt.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     ok = WriteColourControlArt(folder) && ok;
     ok = WriteTreeArt(folder) && ok;
     ok = WriteBrowseArt(folder) && ok;
+    ok = WriteMessageDialogArt(folder) && ok;
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
     ok = WriteViewOverlayArt(folder) && ok;
     ok = WriteProgressArt(folder) && ok;
