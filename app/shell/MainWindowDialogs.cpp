@@ -6,7 +6,9 @@
 #include <wx/filedlg.h>
 
 #include "shell/MainAppWindow.h"
+#include "shell/VornInfomationDialog.h"
 #include "shell/VornMessageDialog.h"
+#include "shell/VornPlanetInfoDialog.h"
 
 namespace
 {
@@ -30,4 +32,16 @@ VornMessageDialog* MainWindow::CreateMessageDialog(const std::string& title, con
 {
     return new VornMessageDialog(frame, Text(message), Text(title), style != 0 ? style : VMD_DEFAULT_STYLE,
                                  wxDefaultPosition);
+}
+
+VornInfomationDialog* MainWindow::CreateInformationDialog(const std::string& message, const std::string& caption,
+                                                          const wxPoint& position) const
+{
+    return new VornInfomationDialog(frame, Text(message), Text(caption), position);
+}
+
+VornPlanetInfoDialog* MainWindow::CreatePlanetInfoDialog(const std::string& authorText, const std::string& caption,
+                                                         const wxPoint& position) const
+{
+    return new VornPlanetInfoDialog(frame, authorText, Text(caption), position);
 }
