@@ -36,6 +36,5 @@ private:
     // count, the check box with a key, always the message text control.
     static long MessageStyle(const UIDialogInfo& info, bool withDontShowBox);
 
-private:
     ProgressWindowHolder progress;
 };
