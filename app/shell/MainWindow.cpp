@@ -1,12 +1,14 @@
 #include "shell/MainWindow.h"
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/utils.h>
 
 #include "VornOhNo/CheckGL.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "VornUtil/Bitmap.h"
+#include "shell/ArvelleSplashScreen.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
 #include "shell/VornApp.h"
@@ -218,7 +220,12 @@ void MainWindow::CloseModeUI(int mode)
     switch (mode)
     {
     case AM_STARTUP:
-        // The splash frame arrives with the splash screen's own work.
+        if (splash != nullptr)
+            splash->Destroy();
+        if (splashFrame != nullptr)
+            splashFrame->Destroy();
+        splash = nullptr;
+        splashFrame = nullptr;
         break;
     case AM_BUI:
     case AM_MUI:
@@ -229,6 +236,16 @@ void MainWindow::CloseModeUI(int mode)
     default:
         break;
     }
+}
+
+ArvelleSplashScreen* MainWindow::GetSplashScreen()
+{
+    if (frame == nullptr || splash != nullptr)
+        return splash;
+    splashFrame = new wxFrame(frame, 1001, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                              wxNO_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW);
+    splash = new ArvelleSplashScreen(splashFrame);
+    return splash;
 }
 
 void MainWindow::ReleaseModeUI(int mode)
@@ -247,6 +264,8 @@ void MainWindow::DeleteModeManagers()
         frame->Destroy();
         frame = nullptr;
         client = nullptr;
+        splashFrame = nullptr;
+        splash = nullptr;
     }
 }
 
@@ -281,6 +300,8 @@ void MainWindow::DestroyFrame()
     frame = nullptr;
     client = nullptr;
     view = nullptr;
+    splashFrame = nullptr;
+    splash = nullptr;
 }
 
 void MainWindow::IdleStep(wxIdleEvent& event)

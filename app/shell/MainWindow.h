@@ -6,6 +6,7 @@
 
 #include <wx/gdicmn.h>
 
+class ArvelleSplashScreen;
 class Bitmap;
 class Core;
 class MainAppWindow;
@@ -23,6 +24,7 @@ class wxCursor;
 class wxDirDialog;
 class wxFileDialog;
 class wxDC;
+class wxFrame;
 class wxIdleEvent;
 class wxKeyEvent;
 class wxMenuBar;
@@ -71,6 +73,9 @@ public:
     // The manager of a mode whether or not its interface exists; null for
     // mode 5 and numbers outside 1 to 6.
     VornHQBase* GetManager(int mode) const;
+    // Makes the start-up splash in a frame of its own on first use; null
+    // without a main frame. CloseModeUI (AM_STARTUP) destroys both.
+    ArvelleSplashScreen* GetSplashScreen();
 
     // Called by the main frame.
     void IdleStep(wxIdleEvent& event);
@@ -157,6 +162,8 @@ private:
     MainAppWindow* frame = nullptr;
     MainClientWindow* client = nullptr;
     MainGLWindow* view = nullptr;
+    wxFrame* splashFrame = nullptr;
+    ArvelleSplashScreen* splash = nullptr;
     int currentMode = 0;
     bool shown = false;
     // Indexed by mode - 1; mode 5 never has a manager.

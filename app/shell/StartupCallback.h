@@ -1,19 +1,20 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "VornCore/CoreCallback.h"
 
-// The core's progress texts during start-up. The splash screen shows them
-// once it exists; until then they are kept, newest last.
+class ArvelleSplashScreen;
+
+// The core's progress texts during start-up, and start-up's own: each is
+// listed on the splash screen (when there is one), which repaints at once.
 class StartupCallback : public CoreCallback
 {
 public:
+    explicit StartupCallback(ArvelleSplashScreen* splash);
     ~StartupCallback() override;
     void StatusText(std::string text) override;
-    const std::vector<std::string>& Texts() const { return texts; }
 
 private:
-    std::vector<std::string> texts;
+    ArvelleSplashScreen* splash;
 };

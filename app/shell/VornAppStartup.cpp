@@ -1,6 +1,7 @@
 // VornApp::OnInit: the start-up sequence.
 #include <clocale>
 #include <ctime>
+#include <utility>
 
 #include <wx/cursor.h>
 #include <wx/image.h>
@@ -15,6 +16,7 @@
 #include "VornUI/AssetManager.h"
 #include "VornUI/FileAssetLoader.h"
 #include "shell/App.h"
+#include "shell/ArvelleSplashScreen.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferencesFile.h"
@@ -76,16 +78,24 @@ bool VornApp::OnInit()
     BeginBusy();
     wxSafeYield();
 
-    // The splash screen shows the core's texts here once it exists.
-    StartupCallback startup;
+    ArvelleSplashScreen* splash = mainWindow->GetSplashScreen();
+    if (splash != nullptr)
+    {
+        splash->Show(true);
+        splash->Refresh(false);
+    }
+    wxSafeYield();
+    StartupCallback startup(splash);
     globalCore->Initialize(&startup);
 
+    startup.StatusText("Starting OpenGL");
     mainWindow->CreateGLWindow(1, 1, 2, 2);
     mainWindow->SetGLWindowRect(0, 0, 10, 10);
     BeginBusy();
     wxSafeYield();
     CheckGL("VornApp::OnInit() after show", __FILE__, __LINE__);
 
+    startup.StatusText("Init Texture Engine");
     InitMUITextureEngine();
     Init_Noise();
     GlobalAppState.Reset();
@@ -96,12 +106,20 @@ bool VornApp::OnInit()
     CheckGL();
     globalCore->SetModified(false);
 
-    for (int mode : {AM_BUI, AM_MUI, AM_RENDERROOM, AM_PLANETWIZARD})
+    const std::pair<int, const char*> modes[] = {{AM_BUI, "Preparing Roamex UI"},
+                                                 {AM_MUI, "Preparing Kilnard UI"},
+                                                 {AM_RENDERROOM, "Preparing RenderRoom UI"},
+                                                 {AM_PLANETWIZARD, "Preparing Planet Wizard UI"}};
+    for (const auto& [mode, text] : modes)
+    {
+        startup.StatusText(text);
         mainWindow->CreateModeUI(mode);
+    }
     mainWindow->CentreFrame();
     // Planet files load here (the command-line planet, else the default
     // planet); until then the world Initialize built is the default planet.
     planetFileName.clear();
+    startup.StatusText("Preparing Default Planet");
 
     mainWindow->RefreshModeUI();
     mainWindow->SetViewPaused(false);
@@ -110,6 +128,7 @@ bool VornApp::OnInit()
     globalCore->SetModified(false);
     globalCore->SetStableState(1);
 
+    startup.StatusText("Preparing GL Information");
     // Only the Windows 9x family kept the frame shown here.
     mainWindow->Show(false);
     mainWindow->InitGLDisplay();

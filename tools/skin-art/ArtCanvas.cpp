@@ -69,10 +69,14 @@ unsigned char Byte(double v)
     return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
 }
 
-bool Save(const wxImage& image, const std::string& folder, const std::string& name)
+// PNG, or JPEG for names ending in ".jpg" (large photographic pictures).
+bool Save(wxImage image, const std::string& folder, const std::string& name)
 {
     const std::string path = folder + "/" + name;
-    if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
+    const bool jpeg = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+    if (jpeg)
+        image.SetOption(wxIMAGE_OPTION_QUALITY, 92);
+    if (!image.SaveFile(wxString::FromUTF8(path), jpeg ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG))
     {
         std::fprintf(stderr, "skin-art: cannot write %s\n", path.c_str());
         return false;

@@ -36,7 +36,8 @@ public:
     void Fill(const Shape& inside, const ArtColour& colour);
     ArtCanvas Transposed() const;
 
-    // Both print the path written; false after reporting a failure.
+    // Both print the path written; false after reporting a failure. A name
+    // ending in ".jpg" is written as JPEG, any other as PNG.
     bool WriteColour(const std::string& folder, const std::string& name) const;
     bool WriteAlpha(const std::string& folder, const std::string& name) const;
     // A Windows cursor file with its alpha, hot spot at the top-left pixel.

@@ -6,23 +6,16 @@
 #include "ViewOverlayArt.h"
 
 #include "ArtCanvas.h"
-
-#include <wx/dcmemory.h>
-#include <wx/filefn.h>
-#include <wx/font.h>
-#include <wx/image.h>
+#include "ArtCaption.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace
 {
 using Shape = ArtCanvas::Shape;
 
-const char* const CaptionFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-const char* const CaptionFace = "DejaVu Sans";
 constexpr double Pi = 3.14159265358979;
 
 Shape Either(Shape a, Shape b)
@@ -34,56 +27,6 @@ Shape Without(Shape outer, Shape inner)
 {
     return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
 }
-
-// Text coverage (0-1 per pixel) of a bold caption whose left edge is at x
-// and whose cell is centred on the row centreY.
-class Caption
-{
-public:
-    Caption(int width, int height, const std::string& text, int pixelHeight, double x, double centreY)
-        : width(width), coverage(static_cast<size_t>(width) * height, 0.0)
-    {
-        wxFont::AddPrivateFont(CaptionFontFile);
-        const wxFont font(wxFontInfo(wxSize(0, pixelHeight)).FaceName(CaptionFace).Bold());
-        wxBitmap canvas(width, height, 24);
-        wxMemoryDC dc(canvas);
-        dc.SetBackground(*wxBLACK_BRUSH);
-        dc.Clear();
-        dc.SetFont(font);
-        dc.SetTextForeground(*wxWHITE);
-        const wxSize extent = dc.GetTextExtent(wxString::FromUTF8(text));
-        textWidth = extent.x;
-        dc.DrawText(wxString::FromUTF8(text), static_cast<int>(std::lround(x)),
-                    static_cast<int>(std::lround(centreY - extent.y / 2.0)));
-        dc.SelectObject(wxNullBitmap);
-        const wxImage image = canvas.ConvertToImage();
-        for (int y = 0; y < height; ++y)
-            for (int px = 0; px < width; ++px)
-                coverage[static_cast<size_t>(y) * width + px] = image.GetRed(px, y) / 255.0;
-    }
-
-    int TextWidth() const { return textWidth; }
-
-    // Paints the caption in colour with a dark shadow one pixel down.
-    void Draw(ArtCanvas& art, const ArtColour& colour) const
-    {
-        art.Fill(Everywhere(), [&](double x, double y) {
-            const int px = static_cast<int>(x);
-            const int py = static_cast<int>(y) - 1;
-            const double a = py >= 0 ? coverage[static_cast<size_t>(py) * width + px] : 0.0;
-            return ArtColour{0.0, 0.0, 0.0, 0.6 * a};
-        });
-        art.Fill(Everywhere(), [&](double x, double y) {
-            const double a = coverage[static_cast<size_t>(y) * width + static_cast<size_t>(x)];
-            return ArtColour{colour.r, colour.g, colour.b, colour.a * a};
-        });
-    }
-
-private:
-    int width;
-    int textWidth = 0;
-    std::vector<double> coverage;
-};
 
 // A dark glass plate filling the picture: black rim, a body darkening
 // downwards, a light bevel along the top and left, a shadow along the
@@ -267,11 +210,8 @@ struct CursorSign
 
 bool WriteViewOverlayArt(const std::string& folder)
 {
-    if (!wxFileExists(CaptionFontFile))
-    {
-        std::fprintf(stderr, "skin-art: %s is missing (Debian package fonts-dejavu-core)\n", CaptionFontFile);
+    if (!Caption::FontsPresent())
         return false;
-    }
     bool ok = CrossHairs(folder);
     ok = RecordBadge(folder) && ok;
     ok = PausedBadge(folder) && ok;

@@ -10,6 +10,7 @@
 #include "MessageDialogArt.h"
 #include "PanelWidgetArt.h"
 #include "ProgressArt.h"
+#include "SplashArt.h"
 #include "TableArt.h"
 #include "TextWidgetArt.h"
 #include "TreeArt.h"
@@ -18,6 +19,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/imagbmp.h>
+#include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
 #include <wx/init.h>
 
@@ -58,7 +60,8 @@ void Usage()
                 "panels with the image scripts of its button sets, the overlay font fontSmall0.png / fontSmall0.txt\n"
                 "(DejaVu Sans Mono) and the 3-D view's overlay pictures into OUTPUT_FOLDER,\n"
                 "normally resources/Generic; with CURSOR_FOLDER (normally vorndata) also the\n"
-                "edit tools' cursors (.cur) there.\n"
+                "edit tools' cursors (.cur) there and the splash pictures in its\n"
+                "splashscreenimages folder.\n"
                 "Needs an X display for the font (run it under xvfb-run where there is\n"
                 "none).\n");
 }
@@ -81,6 +84,7 @@ int main(int argc, char** argv)
         return 1;
     }
     wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxCURHandler);
     const std::string folder = argv[1];
 
@@ -111,7 +115,11 @@ int main(int argc, char** argv)
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
     ok = WriteViewOverlayArt(folder) && ok;
     ok = WriteProgressArt(folder) && ok;
+    ok = WriteSplashArt(folder) && ok;
     if (argc == 3)
+    {
         ok = WriteEditCursors(argv[2]) && ok;
+        ok = WriteSplashPictures(argv[2]) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "VornUI/VornWindow.h"
+
+class SplashBase;
+
+// The window showing the splash picture during start-up. It sizes, centres
+// and shows the frame it is made in around the picture.
+class ArvelleSplashScreen : public VornWindow
+{
+public:
+    explicit ArvelleSplashScreen(wxWindow* parent);
+    ~ArvelleSplashScreen() override;
+
+    // Adds a message without repainting: the caller refreshes the window.
+    void AddText(std::string text);
+    // The picture's size; 10 x 10 without one.
+    void GetSize(int* width, int* height) const;
+    bool Show(bool show) override;
+    // Paints the composed picture; the base never erases first, so the
+    // picture does not flicker.
+    void OnDraw(wxDC* dc) override;
+    const SplashBase* GetSplash() const { return splash.get(); }
+
+private:
+    std::unique_ptr<SplashBase> splash;
+};

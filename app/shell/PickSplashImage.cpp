@@ -1,0 +1,79 @@
+#include "shell/PickSplashImage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include <wx/dir.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include "VornOhNo/PathHelpers.h"
+
+const std::string SplashImageFolder = "splashscreenimages";
+
+namespace
+{
+// Stands in for the preferences' turn until they are kept across runs.
+int splashTurn = 0;
+
+std::unique_ptr<wxImage> NoPicture() { return std::make_unique<wxImage>(10, 10); }
+
+bool IsSplashPicture(std::string name)
+{
+    if (StripToExtension(name) < 0)
+        return false;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name == "png" || name == "jpg";
+}
+
+std::vector<std::string> SplashPictures(const std::string& folder)
+{
+    std::vector<std::string> files;
+    wxDir dir(wxString::FromUTF8(folder));
+    if (!dir.IsOpened())
+        return files;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
+    {
+        const std::string file = name.utf8_string();
+        if (IsSplashPicture(file))
+            files.push_back(folder + file);
+    }
+    // The directory's own order changes between file systems; by name the
+    // pictures come round in the same turn everywhere.
+    std::sort(files.begin(), files.end());
+    return files;
+}
+} // namespace
+
+std::unique_ptr<wxImage> PickSplashImage(const std::string& folderPath, int& turn)
+{
+    std::string folder = folderPath;
+    EnsureEndingSlash(folder);
+    if (!VornDirExist(folder))
+        return NoPicture();
+    const std::vector<std::string> files = SplashPictures(folder);
+    if (files.empty())
+        return NoPicture();
+    const std::size_t count = files.size();
+    std::size_t index = static_cast<unsigned>(turn);
+    if (index > count - 1)
+        index = 0;
+    turn = index + 1 > count - 1 ? 0 : static_cast<int>(index + 1);
+
+    auto picture = std::make_unique<wxImage>();
+    // A damaged picture must not put a message box over the start-up.
+    wxLogNull quiet;
+    if (!picture->LoadFile(wxString::FromUTF8(files[index]), wxBITMAP_TYPE_ANY) || !picture->IsOk())
+        return NoPicture();
+    return picture;
+}
+
+std::unique_ptr<wxImage> PickSplashImage()
+{
+    std::string folder = GetApplicationPath();
+    EnsureEndingSlash(folder);
+    return PickSplashImage(folder + "vorndata/" + SplashImageFolder, splashTurn);
+}
