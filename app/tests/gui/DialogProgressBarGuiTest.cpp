@@ -369,6 +369,23 @@ TEST_F(ProgressWindow, PauseToggleHoldsPingUntilPressedAgain)
     EXPECT_EQ(FilledPixelsInRow(Picture(GetWidget())), 200);
 }
 
+// A stop pressed while paused ends the caller's wait at once, with the
+// stopping text on screen.
+TEST_F(ProgressWindow, StopEndsAPause)
+{
+    DialogProgressBarWrapper* bar = Start(1, "Stoppable", true);
+    WaitUntilOnScreen();
+    TogglePause(true);
+    Later stop(300, [&] { ClickOn(GetWidget()->GetStopButton()); });
+    Later rescue(8000, [&] { window->SetPaused(false); });
+    bar->Refresh();
+    EXPECT_TRUE(bar->WasCancelled());
+    EXPECT_TRUE(window->IsPaused());
+    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Stopping...");
+    bar->Ping();
+    EXPECT_TRUE(window->IsPaused());
+}
+
 // The stop button, clicked for real, cancels every cancellable bar of the
 // window; the stopping text stays, and a bar that cannot be cancelled
 // never answers that it was.
