@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
@@ -38,6 +39,25 @@ wxPoint Centre(wxWindow* window)
 {
     const wxRect r = window->GetScreenRect();
     return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+// The window's pixels as the X server holds them (a screen DC may answer
+// from an older copy of the screen).
+wxImage WindowImage(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    wxBitmap shot(size.x, size.y, 24);
+    wxMemoryDC memory(shot);
+    wxClientDC source(window);
+    memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    return shot.ConvertToImage();
+}
+
+int Distance(const wxImage& image, int x, int y, const wxColour& c)
+{
+    return std::abs(image.GetRed(x, y) - c.Red()) + std::abs(image.GetGreen(x, y) - c.Green()) +
+           std::abs(image.GetBlue(x, y) - c.Blue());
 }
 
 void PointerTo(const wxPoint& to)
@@ -336,6 +356,61 @@ TEST_F(MessageDialog, PlacementAtThePointerStaysOnTheDisplay)
         {
             EXPECT_EQ(placed.GetPosition(), wxPoint(600 - static_cast<int>(placed.width * 0.5), 500 - 12));
         }
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
+// Each kind paints its own fill and lines, its icon in the button band and
+// the check box's label beside the box.
+TEST_F(MessageDialog, EachKindPaintsItsColoursIconAndCheckBoxLabel)
+{
+    struct Case
+    {
+        long kind;
+        const char* fill;
+        const char* line;
+        bool icon;
+    };
+    const Case cases[] = {{VMD_ICON_IMPORTANT, "vorn_dialog_alert_col", "vorn_dialog_alert_line", true},
+                          {VMD_ICON_QUESTION, "vorn_dialog_warning_col", "vorn_dialog_warning_line", true},
+                          {VMD_PLAIN, "mui_editor_bg", "mui_editor_fg", false}};
+    for (const Case& c : cases)
+    {
+        wxColour fill, line;
+        GlobalAssetManager.GetColour(c.fill, fill);
+        GlobalAssetManager.GetColour(c.line, line);
+        Make("Something happened.", c.kind | VMD_OK | VMD_CANCEL | VMD_YES_NO | VMD_DONT_SHOW_CHECK | VMD_MESSAGE_TEXT,
+             "Caption");
+        dialog->defaultIndex = 0;
+        wxImage shot;
+        Run({[this] { PointerTo(wxPoint(1, 1000)); },
+             [&] {
+                 dialog->Refresh();
+                 dialog->Update();
+                 EmbeddedArvelle::Pump(150);
+                 shot = WindowImage(dialog);
+             },
+             [this] { dialog->OnOk(); }});
+        ASSERT_TRUE(shot.IsOk());
+        const int w = shot.GetWidth();
+        const int h = shot.GetHeight();
+        EXPECT_LE(Distance(shot, w / 2, 70, fill), 6) << c.fill;
+        for (const wxPoint p : {wxPoint(w / 2, 5), wxPoint(w / 2, 29), wxPoint(w / 2, 54), wxPoint(5, h / 2),
+                                wxPoint(w - 6, h / 2), wxPoint(w / 2, h - 6)})
+            EXPECT_LE(Distance(shot, p.x, p.y, line), 6) << c.line << " at " << p.x << "," << p.y;
+        int inked = 0;
+        for (int y = 31; y < 54; ++y)
+            for (int x = 7; x < 29; ++x)
+                inked += Distance(shot, x, y, fill) > 60;
+        EXPECT_EQ(inked > 40, c.icon) << c.fill;
+        // The label right of the check box is written in the text colour.
+        const wxPoint box = dialog->GetDontShowCheck()->GetPosition();
+        int lit = 0;
+        for (int y = box.y; y < box.y + 14; ++y)
+            for (int x = box.x + 26; x < box.x + 120; ++x)
+                lit += Distance(shot, x, y, fill) > 150;
+        EXPECT_GT(lit, 20) << c.fill;
         dialog->Destroy();
         dialog = nullptr;
     }
