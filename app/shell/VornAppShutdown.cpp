@@ -1,6 +1,5 @@
 // VornApp::Quit, OnExit and the information box.
 #include <wx/app.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "VornCore/Core.h"
@@ -15,6 +14,7 @@
 #include "shell/PreferencesFile.h"
 #include "shell/VornAppUIServices.h"
 #include "shell/VornApp.h"
+#include "shell/VornInfomationDialog.h"
 #include "view/MainGLWindow.h"
 
 bool VornApp::OfferToSaveChanges()
@@ -108,10 +108,11 @@ std::string VornApp::AboutText() const
 
 void VornApp::ShowAbout()
 {
-    // The skinned information dialog replaces the plain box with its own work.
-    wxMessageDialog box(mainWindow != nullptr ? mainWindow->GetFrame() : nullptr, wxString::FromUTF8(AboutText()),
-                        "Information", wxOK | wxICON_INFORMATION);
+    if (mainWindow == nullptr)
+        return;
+    VornInfomationDialog* box = mainWindow->CreateInformationDialog(AboutText(), "Information", wxDefaultPosition);
     BeginBusy();
-    box.ShowModal();
+    box->ShowModal();
+    box->Destroy();
     EndBusy();
 }

@@ -104,6 +104,27 @@ TEST_F(MessageSubclasses, InformationShowsThePictureAboveItsMessage)
     dialog->Destroy();
 }
 
+TEST_F(MessageSubclasses, AboutIsTheInformationDialog)
+{
+    const int busy = app->GetBusyCount();
+    std::string text;
+    int busyInside = -1;
+    {
+        ModalScript script([] { return OtherModal(nullptr); },
+                           {[&] {
+                                VornMessageDialog* about = OtherModal(nullptr);
+                                ASSERT_NE(dynamic_cast<VornInfomationDialog*>(about), nullptr);
+                                text = about->GetMessageText().utf8_string();
+                                busyInside = app->GetBusyCount();
+                                about->OnOk();
+                            }});
+        app->ShowAbout();
+    }
+    EXPECT_EQ(text.rfind("Build : Arvelle : v2.0\n", 0), 0u) << text;
+    EXPECT_EQ(busyInside, busy + 1);
+    EXPECT_EQ(app->GetBusyCount(), busy);
+}
+
 TEST_F(MessageSubclasses, PlanetInfoOutsideEditModeShowsTheLogAndClose)
 {
     ASSERT_NE(main->GetMode(), AM_MUI);
