@@ -58,7 +58,8 @@ VornPlanetInfoDialog::VornPlanetInfoDialog(wxWindow* parent, const std::string& 
     log = new VornMultiEdit(boxSkin, boxInfo, 30, 74, this, wxID_ANY, false, nullptr, 0);
     colour(log);
     log->SetText(authorText, false);
-    log->SetSize(log->GetSize().x + 80, log->GetSize().y);
+    // A skinned box draws at its skin's width, so the log keeps that width
+    // rather than growing by a strip it would never paint.
     const int l = log->GetSize().y;
 
     author = Field(this, l + 94);

@@ -154,7 +154,10 @@ TEST_F(MessageSubclasses, PlanetInfoOutsideEditModeShowsTheLogAndClose)
 // the entry, clears the fields and makes Close answer wxID_OK.
 TEST_F(MessageSubclasses, PlanetInfoCommitAppendsTheEntryAfterTheWarning)
 {
+    const int mode = main->GetMode();
+    ASSERT_TRUE(main->SetMode(AM_MUI));
     VornPlanetInfoDialog* dialog = main->CreatePlanetInfoDialog("Old\n", "Author Information", wxDefaultPosition);
+    ASSERT_TRUE(main->SetMode(mode));
     dialog->GetAuthorField()->SetText("Ann", false);
     dialog->GetPlanetField()->SetText("Gaia", false);
     dialog->GetCommentsBox()->SetText("Mountains", false);
@@ -180,6 +183,12 @@ TEST_F(MessageSubclasses, PlanetInfoCommitAppendsTheEntryAfterTheWarning)
                                     answerWarning(0), [&] { dialog->OnCancel(); }});
         EXPECT_EQ(dialog->ShowModal(), wxID_OK);
     }
+    // In edit mode the entry fields show under the log, with Commit Comment.
+    EXPECT_EQ(dialog->GetOkButton()->GetText(), "Commit Comment");
+    EXPECT_EQ(dialog->GetCancelButton()->GetText(), "Close");
+    EXPECT_TRUE(dialog->GetCommentsBox()->IsShown());
+    EXPECT_EQ(dialog->GetSize(),
+              wxSize(450, dialog->GetCommentsBox()->GetPosition().y + dialog->GetCommentsBox()->GetSize().y + 25));
     EXPECT_EQ(afterRefusal, "Old\n");
     EXPECT_FALSE(committedEarly);
     EXPECT_EQ(dialog->GetText(), "Old\nAuthor Name:Ann\nPlanet Name :Gaia\nDate :" + today +

@@ -10,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "VornOhNo/UIServices.h"
 #include "VornTesting/ModalScript.h"
@@ -299,4 +300,18 @@ TEST_F(AppUIServices, FileChooserStartsOnTheDefaultFilesTypeAndCancelKeepsThePat
     EXPECT_FALSE(ui->DirectoryDialog(info, path, false));
     EXPECT_EQ(hook.shown, 1);
     EXPECT_EQ(path, "/untouched");
+}
+
+TEST_F(AppUIServices, BusyCursorCallsNest)
+{
+    ui->BusyCursor(true, false);
+    ui->BusyCursor(true, false);
+    EXPECT_TRUE(wxIsBusy());
+    ui->BusyCursor(false, false);
+    EXPECT_TRUE(wxIsBusy());
+    ui->BusyCursor(false, false);
+    EXPECT_FALSE(wxIsBusy());
+    ui->BusyCursor(false, false);
+    EXPECT_FALSE(wxIsBusy()) << "an extra off does nothing";
+    EXPECT_EQ(app->GetBusyCount(), busyBefore) << "the application's busy state is not touched";
 }
