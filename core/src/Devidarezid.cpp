@@ -11,6 +11,8 @@
 #include "scene/SurfacePosition.h"
 #include "world/CoreLights.h"
 #include "VornCore/Camera.h"
+#include "VornCore/Environment.h"
+#include "VornCore/Primitive.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
@@ -70,6 +72,12 @@ void Devidarezid::AddBuiltins()
     builtins.push_back(std::make_unique<BuiltinPlugin<Sun>>(OT_SATELLITE, OTF_NONE, "Sun"));
     builtins.push_back(std::make_unique<BuiltinPlugin<SkyObject>>(OT_HIDDEN, OTF_NONE, "Sky"));
     builtins.push_back(std::make_unique<BuiltinPlugin<MUIMaterial>>(OT_MATERIAL, OTF_NONE, "Material"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<Moon>>(OT_SATELLITE, OTF_NONE, "Moon"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<PRing>>(OT_SATELLITE, OTF_NONE, "Ring"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<SpherePrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Sphere"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<Atmosphere>>(OT_ATMOSPHERE, OTF_NONE, "Atmosphere"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<Backdrop>>(OT_BACKDROP, OTF_NONE, "Stars"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<CloudLayer>>(OT_CLOUD_LAYER, OTF_NONE, "Cloud Layer"));
     builtins.push_back(std::make_unique<BuiltinPlugin<SurfacePosition>>(OT_FUNCTION, OTF_NONE, "Surface Position"));
     std::stable_sort(builtins.begin(), builtins.end(),
                      [](const auto& a, const auto& b) { return a->ObjectID() < b->ObjectID(); });

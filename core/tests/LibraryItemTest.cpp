@@ -5,6 +5,9 @@
 
 #include "CoreTestSupport.h"
 #include "VornCore/Camera.h"
+#include "VornCore/Environment.h"
+#include "VornCore/POcean.h"
+#include "VornCore/Primitive.h"
 #include "VornCore/Core.h"
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
@@ -118,4 +121,40 @@ TEST_F(LibraryItem, WhileTheLibrarySaveBracketIsOpenObjectsStayOutOfTheWorld)
     for (Plugged* obj : core->LibrarySaveObjects())
         delete obj;
     core->LibrarySaveObjects().clear();
+}
+
+TEST_F(LibraryItem, ItemsOfEveryKindReadBackAsTheyWereSaved)
+{
+    struct Kind
+    {
+        unsigned id;
+        OTYPE type;
+    };
+    const Kind kinds[] = {{0x18001f, OT_FUNCTION},         {MUIMaterial::ID, OT_MATERIAL},
+                          {Moon::ID, OT_SATELLITE},        {Backdrop::ID, OT_BACKDROP},
+                          {Sun::ID, OT_SATELLITE},         {SpherePrimitive::ID, OT_RENDER_OBJECT},
+                          {Atmosphere::ID, OT_ATMOSPHERE}, {PRing::ID, OT_SATELLITE},
+                          {CloudLayer::ID, OT_CLOUD_LAYER}, {POcean::ID, OT_RENDER_OBJECT}};
+    for (const Kind& k : kinds)
+    {
+        auto* made = dynamic_cast<ParamObj*>(core->Create(k.id));
+        ASSERT_NE(made, nullptr) << std::hex << k.id;
+        made->SetName("sample");
+        if (made->NumParams() > 0)
+            made->GetParam(0)->Set(0.75, core->BaseFunContext());
+        if (auto* ro = dynamic_cast<RenderObject*>(made); ro && k.type == OT_RENDER_OBJECT)
+            RenderObject::SetMaterial(ro, core->PlanetObject()->GetMaterial());
+        const std::string item = SaveItem({made});
+        std::istringstream in(item, std::ios::binary);
+        VornInputStream s(in);
+        EXPECT_EQ(core->LibraryType(s), k.type) << std::hex << k.id;
+        EXPECT_EQ(core->LibraryCount(s), 1);
+        Plugged* loaded = core->LoadFromLibrary(s);
+        ASSERT_NE(loaded, nullptr) << std::hex << k.id << ": " << core->FileError();
+        EXPECT_EQ(loaded->ObjectID(), k.id);
+        EXPECT_EQ(loaded->InstanceName(), "sample");
+        EXPECT_TRUE(core->IsWorldObject(loaded));
+        EXPECT_EQ(SaveItem({loaded}), item) << std::hex << k.id;
+    }
+    EXPECT_EQ(core->CloudLayers().Count(), 2);
 }

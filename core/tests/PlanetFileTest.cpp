@@ -8,6 +8,8 @@
 
 #include "CoreTestSupport.h"
 #include "VornCore/Camera.h"
+#include "VornCore/Environment.h"
+#include "VornCore/Primitive.h"
 #include "VornCore/Light.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
@@ -389,4 +391,35 @@ TEST_F(PlanetFile, OwnershipCyclesAndSecondOwnersAreRefused)
     EXPECT_EQ(Load(*core, twice.Bytes()), 0);
     EXPECT_NE(core->FileError().find("two owners"), std::string::npos) << core->FileError();
     EXPECT_EQ(Save(*core), before);
+}
+
+TEST_F(PlanetFile, EveryObjectKindAndMemberRoundTrips)
+{
+    for (unsigned id : {Moon::ID, PRing::ID, SpherePrimitive::ID, Atmosphere::ID, Backdrop::ID, CloudLayer::ID,
+                        static_cast<unsigned>(PointLightID)})
+        ASSERT_NE(core->Create(id), nullptr) << std::hex << id;
+    auto* sphere = dynamic_cast<SpherePrimitive*>(core->SceneObjects().GetAt(core->SceneObjects().Count() - 2));
+    ASSERT_NE(sphere, nullptr);
+    sphere->SetTranslation(Vec3d(6.0e6, 10.0, 20.0));
+    sphere->SetVisible(false);
+    RenderObject::SetMaterial(sphere, core->PlanetObject()->GetMaterial());
+    core->SetBackdrop(nullptr);
+    const std::string bytes = Save(*core);
+    ASSERT_EQ(Load(*core, bytes), 1) << core->FileError();
+    EXPECT_EQ(Save(*core), bytes);
+    EXPECT_NE(core->GetAtmosphere(), nullptr);
+    EXPECT_EQ(core->GetBackdrop(), nullptr);
+    EXPECT_EQ(core->CloudLayers().Count(), 1);
+    EXPECT_EQ(core->Lights().Count(), 3);
+    EXPECT_EQ(core->FarObjects().Count(), 3);
+    bool found = false;
+    for (RenderObject* ro : core->SceneObjects())
+        if (auto* s = dynamic_cast<SpherePrimitive*>(ro))
+        {
+            found = true;
+            EXPECT_EQ(s->Centre().z, 20.0);
+            EXPECT_FALSE(s->IsVisible());
+            EXPECT_EQ(s->GetMaterial(), core->PlanetObject()->GetMaterial());
+        }
+    EXPECT_TRUE(found);
 }

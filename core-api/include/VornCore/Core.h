@@ -14,7 +14,10 @@
 #include "VornUtil/Matrix.h"
 #include "VornUtil/Vec3d.h"
 
+class Atmosphere;
+class Backdrop;
 class BitmapManager;
+class CloudLayer;
 class Camera;
 class CoreCallback;
 class Light;
@@ -147,6 +150,14 @@ public:
     POcean* OceanObject() const { return ocean; }
     bool HasOcean() const { return ocean != nullptr; }
     SkyObject* Sky() const { return sky; }
+    // The sky editor's atmosphere and the stars editor's backdrop: the first
+    // of each kind to join the world, or what was set; setting null detaches
+    // (the object stays in the world).
+    Atmosphere* GetAtmosphere() const { return atmosphere; }
+    void SetAtmosphere(Atmosphere* a) { atmosphere = a; }
+    Backdrop* GetBackdrop() const { return backdrop; }
+    void SetBackdrop(Backdrop* b) { backdrop = b; }
+    TList<CloudLayer*>& CloudLayers() { return cloudLayers; }
     // The object the default scene creates with id 0x5000f.
     Plugged* EnvironmentObject() const;
 
@@ -265,6 +276,9 @@ private:
     PlanetBody* planet = nullptr;
     POcean* ocean = nullptr;
     SkyObject* sky = nullptr;
+    Atmosphere* atmosphere = nullptr;
+    Backdrop* backdrop = nullptr;
+    TList<CloudLayer*> cloudLayers;
     std::string machineInfo;
     int openGLAbove1_2 = 0;
     float sunPosition = 0.5f;

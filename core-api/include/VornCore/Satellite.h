@@ -39,3 +39,29 @@ public:
     Vec3d Direction() const;
     void Draw(const DrawRecord& record) override;
 };
+
+// A moon: parameter 0 its radius, parameter 1 its colour. Sub-plug 0 holds
+// its body and sub-plug 1 its light source; the moon owns both.
+class Moon : public Satellite
+{
+public:
+    static constexpr unsigned ID = 0x20014;
+
+    Moon();
+    ~Moon() override;
+    unsigned ObjectID() const override;
+    std::string TypeName() const override;
+};
+
+// A ring around the planet: parameter 0 its inner distance (the outer one is
+// the satellite distance), parameter 1 its colour.
+class PRing : public Satellite
+{
+public:
+    static constexpr unsigned ID = 0x20022;
+
+    PRing();
+    ~PRing() override;
+    unsigned ObjectID() const override;
+    std::string TypeName() const override;
+};

@@ -47,6 +47,8 @@ enum MemberRole : unsigned
     RoleCamera = 1,   // the current camera
     RolePlanet = 2,
     RoleOcean = 3,
-    RoleSky = 4
+    RoleSky = 4,
+    RoleAtmosphere = 5,
+    RoleBackdrop = 6
 };
 } // namespace BodyFormat

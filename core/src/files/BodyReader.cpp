@@ -9,6 +9,7 @@
 #include "ObjectRecord.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Devidarezid.h"
+#include "VornCore/Environment.h"
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
@@ -166,7 +167,9 @@ void BodyReader::ReadMembers(VornInputStream& in)
         const bool fits = (role == RoleCamera && dynamic_cast<Camera*>(obj)) ||
                           (role == RolePlanet && dynamic_cast<PlanetBody*>(obj)) ||
                           (role == RoleOcean && dynamic_cast<POcean*>(obj)) ||
-                          (role == RoleSky && dynamic_cast<SkyObject*>(obj));
+                          (role == RoleSky && dynamic_cast<SkyObject*>(obj)) ||
+                          (role == RoleAtmosphere && dynamic_cast<Atmosphere*>(obj)) ||
+                          (role == RoleBackdrop && dynamic_cast<Backdrop*>(obj));
         if (!fits)
             throw BodyError("Member " + std::to_string(role) + " names an object of another kind");
         if (Member(role))

@@ -6,6 +6,7 @@
 #include "ObjectRecord.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Environment.h"
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
@@ -73,7 +74,9 @@ BodyWriter BodyWriter::ForWorld(Core& core)
     const std::pair<unsigned, Plugged*> members[] = {{RoleCamera, core.GetCurrentCamera()},
                                                      {RolePlanet, core.PlanetObject()},
                                                      {RoleOcean, core.OceanObject()},
-                                                     {RoleSky, core.Sky()}};
+                                                     {RoleSky, core.Sky()},
+                                                     {RoleAtmosphere, core.GetAtmosphere()},
+                                                     {RoleBackdrop, core.GetBackdrop()}};
     for (const auto& m : members)
         if (m.second && Has(writer.objects, m.second))
             writer.members.push_back(m);

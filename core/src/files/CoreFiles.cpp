@@ -7,6 +7,7 @@
 #include "BodyWriter.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Environment.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/PlanetBody.h"
@@ -108,6 +109,9 @@ private:
             core.ocean = water;
         if (auto* s = dynamic_cast<SkyObject*>(reader.Member(RoleSky)))
             core.sky = s;
+        // A detached atmosphere or backdrop stays detached.
+        core.atmosphere = dynamic_cast<Atmosphere*>(reader.Member(RoleAtmosphere));
+        core.backdrop = dynamic_cast<Backdrop*>(reader.Member(RoleBackdrop));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/CoreCallback.h"
 #include "VornCore/DefaultScene.h"
+#include "VornCore/Environment.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/PlanetGeometry.h"
@@ -79,6 +80,12 @@ void Core::Enlist(Plugged* obj)
         ocean = water;
     if (auto* s = dynamic_cast<SkyObject*>(obj); s != nullptr && sky == nullptr)
         sky = s;
+    if (auto* a = dynamic_cast<Atmosphere*>(obj); a != nullptr && atmosphere == nullptr)
+        atmosphere = a;
+    if (auto* b = dynamic_cast<Backdrop*>(obj); b != nullptr && backdrop == nullptr)
+        backdrop = b;
+    if (auto* layer = dynamic_cast<CloudLayer*>(obj))
+        cloudLayers.Add(layer);
     if (auto* render = dynamic_cast<RenderObject*>(obj))
         (render->ObjectType() == OT_SATELLITE ? farObjects : sceneObjects).Add(render);
 }
@@ -98,6 +105,12 @@ void Core::Delist(Plugged* obj)
         ocean = nullptr;
     if (obj == sky)
         sky = nullptr;
+    if (obj == atmosphere)
+        atmosphere = nullptr;
+    if (obj == backdrop)
+        backdrop = nullptr;
+    if (auto* layer = dynamic_cast<CloudLayer*>(obj))
+        cloudLayers.Remove(layer);
     if (auto* render = dynamic_cast<RenderObject*>(obj))
     {
         sceneObjects.Remove(render);
