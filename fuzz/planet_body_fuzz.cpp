@@ -12,11 +12,12 @@
 #include <string>
 
 #include "FuncPlugTable.h"
-#include "NewFractalPlugs.h"
 #include "SilentUIServices.h"
 #include "VornCore/Core.h"
 #include "VornCore/Plugin.h"
 #include "VornUtil/VornInputStream.h"
+// Last: it declares the plug-in's Plugin export, which hides the class name.
+#include "NewFractalPlugs.h"
 
 namespace
 {
@@ -32,7 +33,7 @@ Core* MakeCore()
     registry.Register(std::make_unique<FMountainFracPlug>());
     registry.Register(std::make_unique<FNewMultiFracPlug>());
     for (int i = 0; i < NumFuncPlugs(); ++i)
-        registry.Register(std::unique_ptr<Plugin>(NewFuncPlug(i)));
+        registry.Register(std::unique_ptr<class Plugin>(NewFuncPlug(i)));
     core->Initialize(nullptr);
     return core;
 }

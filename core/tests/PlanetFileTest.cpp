@@ -43,6 +43,11 @@ void PutString(std::string& s, const std::string& text)
     s += text;
 }
 
+void PutDouble(std::string& s, double v)
+{
+    s += BytesOf([v](VornOutputStream& out) { out.WriteDouble(v); });
+}
+
 // A body assembled by hand from object records, links and members.
 struct BodyParts
 {
@@ -138,6 +143,66 @@ TEST_F(PlanetFile, LayoutOfABodyIsPinned)
     PutU32(expected, 0);
     PutU32(expected, 0x444E4542);   // end tag
     EXPECT_EQ(Hex(Save(*core)), Hex(expected));
+}
+
+TEST_F(PlanetFile, LayoutOfSectionsParametersAndLinksIsPinned)
+{
+    core->CleanUp();
+    auto* light = dynamic_cast<ParamObj*>(core->Create(AmbientLightID));
+    auto* position = dynamic_cast<Function*>(core->Create(0x5000e));
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(position, nullptr);
+    light->SetName("Fill");
+    light->GetParam(0)->Set(Color(0.5, 0.25, 1.0), Ctx());
+    position->SetName("Pos");
+    position->SetEditorPosition(7, -2);
+    ASSERT_TRUE(light->GetParam(0)->SetFunction(position));
+
+    std::string lightRecord;
+    PutU32(lightRecord, 1);
+    PutString(lightRecord, "Fill");
+    PutString(lightRecord, "");
+    PutString(lightRecord, "");
+    PutU32(lightRecord, 1);   // placement
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            PutDouble(lightRecord, r == c ? 1.0 : 0.0);
+    PutU32(lightRecord, 0);
+    PutU32(lightRecord, 0);
+    PutU32(lightRecord, 1);   // parameter version, one slot: a colour
+    PutU32(lightRecord, 1);
+    PutU32(lightRecord, 14);
+    PutU32(lightRecord, 6);
+    for (double v : {0.5, 0.25, 1.0})
+        PutDouble(lightRecord, v);
+
+    std::string positionRecord;
+    PutU32(positionRecord, 1);
+    PutString(positionRecord, "Pos");
+    PutString(positionRecord, "");
+    PutString(positionRecord, "");
+    PutU32(positionRecord, 4);   // graph members
+    for (unsigned v : {1u, 3u, 7u, static_cast<unsigned>(-2), 0u, 0u})
+        PutU32(positionRecord, v);
+    PutU32(positionRecord, 0);
+    PutU32(positionRecord, 0);
+    PutU32(positionRecord, 1);
+    PutU32(positionRecord, 0);
+
+    std::string expected;
+    for (unsigned v : {0x59444F42u, 1u, 2u, static_cast<unsigned>(AmbientLightID)})
+        PutU32(expected, v);
+    PutU32(expected, static_cast<unsigned>(lightRecord.size()));
+    expected += lightRecord;
+    PutU32(expected, 0x5000e);
+    PutU32(expected, static_cast<unsigned>(positionRecord.size()));
+    expected += positionRecord;
+    for (unsigned v : {1u, 1u, 0u, 0u, 1u, 0u, 0x444E4542u})   // one link, no members, end
+        PutU32(expected, v);
+    const std::string saved = Save(*core);
+    EXPECT_EQ(Hex(saved), Hex(expected));
+    ASSERT_EQ(Load(*core, expected), 1) << core->FileError();
+    EXPECT_EQ(Save(*core), expected);
 }
 
 TEST_F(PlanetFile, RoundTripGivesTheSameBytesAndStopsAtTheBodyEnd)
