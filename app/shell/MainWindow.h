@@ -16,6 +16,7 @@ class VornBUIHQ;
 class VornInfomationDialog;
 class VornMessageDialog;
 class VornPlanetInfoDialog;
+class VornProgressBarDialog;
 class VornHQBase;
 class VornMUIHQ;
 class VornRRHQ;
@@ -151,6 +152,8 @@ public:
                                                   const wxPoint& position) const;
     VornPlanetInfoDialog* CreatePlanetInfoDialog(const std::string& authorText, const std::string& caption,
                                                  const wxPoint& position) const;
+    // Already built at the default position; null without a frame.
+    VornProgressBarDialog* CreateProgressDialog() const;
 
     MainAppWindow* GetFrame() const { return frame; }
     MainClientWindow* GetClientWindow() const { return client; }

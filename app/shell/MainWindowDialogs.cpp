@@ -9,6 +9,7 @@
 #include "shell/VornInfomationDialog.h"
 #include "shell/VornMessageDialog.h"
 #include "shell/VornPlanetInfoDialog.h"
+#include "shell/VornProgressBarDialog.h"
 
 namespace
 {
@@ -44,4 +45,16 @@ VornPlanetInfoDialog* MainWindow::CreatePlanetInfoDialog(const std::string& auth
                                                          const wxPoint& position) const
 {
     return new VornPlanetInfoDialog(frame, authorText, Text(caption), position);
+}
+
+VornProgressBarDialog* MainWindow::CreateProgressDialog() const
+{
+    if (frame == nullptr)
+        return nullptr;
+    auto* dialog = new VornProgressBarDialog;
+    if (dialog->BuildContents(frame, wxDefaultPosition))
+        return dialog;
+    // Never made into a window, so there is nothing to destroy later.
+    delete dialog;
+    return nullptr;
 }

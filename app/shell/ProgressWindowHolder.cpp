@@ -1,7 +1,6 @@
 #include "shell/ProgressWindowHolder.h"
 
 #include "shell/DialogProgressBarWrapper.h"
-#include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "shell/VornProgressBarDialog.h"
@@ -14,19 +13,14 @@ bool ProgressWindowHolder::Start(int mode, std::string title, bool cancellable)
 {
     VornApp* app = GetVornApp();
     MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    if (main == nullptr || main->GetFrame() == nullptr)
+    if (main == nullptr)
         return false;
     if (window == nullptr)
     {
-        auto* dialog = new VornProgressBarDialog;
-        if (!dialog->BuildContents(main->GetFrame(), wxDefaultPosition))
-        {
-            // Never made into a window, so there is nothing to destroy later.
-            delete dialog;
+        window = main->CreateProgressDialog();
+        if (window == nullptr)
             return false;
-        }
         app->BeginBusy();
-        window = dialog;
         window->ShowModeless();
         wxYieldIfNeeded();
     }
