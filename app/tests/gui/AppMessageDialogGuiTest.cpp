@@ -384,7 +384,7 @@ TEST_F(MessageDialog, EachKindPaintsItsColoursIconAndCheckBoxLabel)
              "Caption");
         dialog->defaultIndex = 0;
         wxImage shot;
-        Run({[this] { PointerTo(wxPoint(1, 1000)); },
+        Run({[] { PointerTo(wxPoint(1, 1000)); },
              [&] {
                  dialog->Refresh();
                  dialog->Update();
