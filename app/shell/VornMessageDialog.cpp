@@ -86,6 +86,7 @@ wxBEGIN_EVENT_TABLE(VornMessageDialog, wxDialog)
     EVT_VORN_KEY_RELEASE(VornMessageDialog::OnChildKeyUp)
     EVT_KEY_DOWN(VornMessageDialog::OnKey)
     EVT_CHAR(VornMessageDialog::OnChar)
+    EVT_CHAR_HOOK(VornMessageDialog::OnCharHook)
     EVT_CLOSE(VornMessageDialog::OnClose)
 wxEND_EVENT_TABLE()
 
@@ -537,25 +538,40 @@ void VornMessageDialog::StepDefault(int direction)
     UpdateDefaultHighlight();
 }
 
+void VornMessageDialog::PressDefault()
+{
+    if (defaultIndex != -1)
+        AnswerButtonCount() == 0 ? OnOk() : Press(ButtonAt(defaultIndex));
+}
+
+void VornMessageDialog::PressCancel()
+{
+    if (cancelIndex != -1)
+        AnswerButtonCount() == 0 ? OnOk() : Press(ButtonAt(cancelIndex));
+}
+
 void VornMessageDialog::OnKey(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
-    const bool none = AnswerButtonCount() == 0;
     if (key == WXK_TAB)
     {
         if (defaultIndex != -1)
             StepDefault(event.ShiftDown() ? -1 : 1);
     }
     else if (key == WXK_ESCAPE)
-    {
-        if (cancelIndex != -1)
-            none ? OnOk() : Press(ButtonAt(cancelIndex));
-    }
+        PressCancel();
     else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
-    {
-        if (defaultIndex != -1)
-            none ? OnOk() : Press(ButtonAt(defaultIndex));
-    }
+        PressDefault();
+    else
+        event.Skip();
+}
+
+// Escape reaches the dialog first whichever child has the focus: an edit
+// box would take it for a character.
+void VornMessageDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        PressCancel();
     else
         event.Skip();
 }
@@ -586,8 +602,7 @@ void VornMessageDialog::OnClose(wxCloseEvent& event)
         event.Skip();
         return;
     }
-    if (cancelIndex != -1)
-        AnswerButtonCount() == 0 ? OnOk() : Press(ButtonAt(cancelIndex));
+    PressCancel();
     if (IsModal() && event.CanVeto())
         event.Veto();
 }

@@ -120,6 +120,11 @@ public:
     // Escape the cancel button. An index naming a button the dialog lacks
     // does nothing.
     void OnKey(wxKeyEvent& event);
+    // What Enter and Escape do: the button the default (cancel) index names;
+    // Ok in a dialog without answer buttons; nothing without an index or
+    // for an index naming a button the dialog lacks.
+    void PressDefault();
+    void PressCancel();
 
     // Set by the caller between creation and ShowModal; -1 none.
     int defaultIndex = -1;
@@ -185,6 +190,7 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnChar(wxKeyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnChildKeyDown(VornWindowKeyEvent& event);
     void OnChildKeyUp(VornWindowKeyEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);

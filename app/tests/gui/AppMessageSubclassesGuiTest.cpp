@@ -87,6 +87,42 @@ TEST_F(MessageSubclasses, TextEntryAsksForOneLine)
     dialog->Destroy();
 }
 
+// Typed into the edit with the real keyboard; Enter in the edit presses
+// the default button and Escape the cancel button.
+TEST_F(MessageSubclasses, TextEntryTakesTypingAndEnter)
+{
+    auto* dialog = new VornTextEntryDialog(main->GetFrame(), "Name the planet", "Name");
+    dialog->defaultIndex = 0;
+    {
+        ModalScript script(dialog, {[&] {
+                                        dialog->Raise();
+                                        dialog->GetEdit()->SetFocus();
+                                    },
+                                    [] {
+                                        wxUIActionSimulator().Text("Terra");
+                                        EmbeddedArvelle::Pump(100);
+                                    },
+                                    [] {
+                                        wxUIActionSimulator().Char(WXK_RETURN);
+                                        EmbeddedArvelle::Pump(100);
+                                    }});
+        EXPECT_EQ(dialog->ShowModal(), wxID_OK);
+    }
+    EXPECT_EQ(dialog->GetText(), "Terra");
+
+    // Escape with the focus in the edit answers with the cancel button.
+    dialog->cancelIndex = VornMessageDialog::CancelIndex;
+    {
+        ModalScript script(dialog, {[&] { dialog->GetEdit()->SetFocus(); },
+                                    [] {
+                                        wxUIActionSimulator().Char(WXK_ESCAPE);
+                                        EmbeddedArvelle::Pump(100);
+                                    }});
+        EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    }
+    dialog->Destroy();
+}
+
 TEST_F(MessageSubclasses, InformationShowsThePictureAboveItsMessage)
 {
     const wxBitmap* picture = nullptr;
