@@ -6,6 +6,7 @@
 #include <wx/app.h>
 
 #include "VornUI/VornControlGroup.h"
+#include "shell/ImageOutputTypes.h"
 
 class Bitmap;
 class MainWindow;
@@ -90,6 +91,14 @@ public:
     // Whether the quit sequence ran to its end.
     bool HasQuit() const { return quitDone; }
 
+    // The save dialogs of rendered images from the core's image-file
+    // handlers (start-up); tiled: the forms for renders with a tile size.
+    void MakeImageHandlers();
+    bool HasMovieWriter() const { return imageOutput.HasMovieWriter(); }
+    UIFileDialogInfo& GetImageSaveDialogInfo(bool tiled) { return imageOutput.Image(tiled); }
+    UIFileDialogInfo& GetMovieSaveDialogInfo(bool tiled) { return imageOutput.Movie(tiled); }
+    UIFileDialogInfo& GetPanoramaSaveDialogInfo(bool tiled) { return imageOutput.Panorama(tiled); }
+
 private:
     void SetViewCursor(wxCursor* cursor);
 
@@ -111,6 +120,7 @@ private:
     int transformTool = 0;
     int transformSpace = 2;
     bool quitDone = false;
+    ImageOutputTypes imageOutput;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -99,13 +99,15 @@ bool VornApp::OnInit()
     InitMUITextureEngine();
     Init_Noise();
     GlobalAppState.Reset();
-    // Render presets, the material-preview sample, the settings file and the
-    // image-output handlers join the sequence here with their own work.
+    // Render presets, the material-preview sample and the settings file join
+    // the sequence here with their own work.
     if (argc < 2)
         mainWindow->MakeGLCurrent();
     CheckGL();
     globalCore->SetModified(false);
 
+    startup.StatusText("Create Image Extensions");
+    MakeImageHandlers();
     const std::pair<int, const char*> modes[] = {{AM_BUI, "Preparing Roamex UI"},
                                                  {AM_MUI, "Preparing Kilnard UI"},
                                                  {AM_RENDERROOM, "Preparing RenderRoom UI"},
@@ -149,4 +151,9 @@ bool VornApp::OnInit()
     vornsrand48(static_cast<long>(std::time(nullptr)));
     // The start-up screen is shown here once it exists.
     return true;
+}
+
+void VornApp::MakeImageHandlers()
+{
+    imageOutput.Build(ImageOutputTypes::Factories(globalCore->Registry()), GetGlobalUIServices());
 }

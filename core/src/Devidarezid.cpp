@@ -8,6 +8,9 @@
 #include <system_error>
 
 #include "BuiltinPlugin.h"
+#include "images/MovieFrameWriter.h"
+#include "images/PanoramaWriter.h"
+#include "images/StillImageWriter.h"
 #include "scene/SurfacePosition.h"
 #include "world/CoreLights.h"
 #include "VornCore/Camera.h"
@@ -79,6 +82,9 @@ void Devidarezid::AddBuiltins()
     builtins.push_back(std::make_unique<BuiltinPlugin<Backdrop>>(OT_BACKDROP, OTF_NONE, "Stars"));
     builtins.push_back(std::make_unique<BuiltinPlugin<CloudLayer>>(OT_CLOUD_LAYER, OTF_NONE, "Cloud Layer"));
     builtins.push_back(std::make_unique<BuiltinPlugin<SurfacePosition>>(OT_FUNCTION, OTF_NONE, "Surface Position"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<StillImageWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Image Writer"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<PanoramaWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Panorama Writer"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<MovieFrameWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Movie Writer"));
     std::stable_sort(builtins.begin(), builtins.end(),
                      [](const auto& a, const auto& b) { return a->ObjectID() < b->ObjectID(); });
     for (auto& f : builtins)

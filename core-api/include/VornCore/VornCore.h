@@ -10,6 +10,7 @@
 #include "VornCore/FunContext.h"
 #include "VornCore/Function.h"
 #include "VornCore/GradientNoise.h"
+#include "VornCore/ImageFileHandler.h"
 #include "VornCore/Light.h"
 #include "VornCore/MemStack.h"
 #include "VornCore/Noise.h"
