@@ -8,9 +8,7 @@
 #include <system_error>
 
 #include "BuiltinPlugin.h"
-#include "images/MovieFrameWriter.h"
-#include "images/PanoramaWriter.h"
-#include "images/StillImageWriter.h"
+#include "images/CoreImageWriters.h"
 #include "scene/SurfacePosition.h"
 #include "world/CoreLights.h"
 #include "VornCore/Camera.h"
