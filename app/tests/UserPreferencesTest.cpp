@@ -15,6 +15,7 @@
 #include "shell/LineTokenizer.h"
 #include "shell/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
+#include "shell/VornAppUIServices.h"
 #include "shell/VornUserPreferences.h"
 
 namespace
@@ -402,4 +403,13 @@ TEST_F(PreferencesFileTest, ShippedDefaultTextIsAlreadyInItsRewrittenForm)
     const std::string shipped = FileText(GetApplicationPath() + "/resources/Generic/DefaultUserPref.txt");
     ASSERT_FALSE(shipped.empty());
     EXPECT_EQ(LoadAndRewrite(shipped), shipped);
+}
+
+// What the message dialogs remember is what the preferences file keeps.
+TEST_F(UserPreferencesTest, TheProgramsUIServicesAnswerFromTheRegistry)
+{
+    const VornAppUIServices services;
+    EXPECT_FALSE(services.GetDontShowAgain("Heights.Warning"));
+    GlobalDontShowMeAgainReg.SetDontShow("heights.warning", true);
+    EXPECT_TRUE(services.GetDontShowAgain("Heights.Warning"));
 }
