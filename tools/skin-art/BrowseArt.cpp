@@ -301,20 +301,6 @@ Shape GaugesTabIcon(double w, double h)
 
 using Icon = Shape (*)(double, double);
 
-bool WriteText(const std::string& folder, const std::string& name, const std::string& text)
-{
-    const std::string path = folder + "/" + name;
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out)
-    {
-        std::fprintf(stderr, "skin-art: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
-
 // What a button's rounded corners show: the title strip, the steel of the
 // tool strip or the dark channel of the tab frame.
 enum class Ground
@@ -555,6 +541,20 @@ bool WriteEditSkin(const std::string& folder, const char* script, const char* pn
     return art.WriteColour(folder, png) && WriteText(folder, script, text);
 }
 } // namespace
+
+bool WriteText(const std::string& folder, const std::string& name, const std::string& text)
+{
+    const std::string path = folder + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out)
+    {
+        std::fprintf(stderr, "skin-art: cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
 
 bool WriteBrowseArt(const std::string& folder)
 {

@@ -7,6 +7,7 @@
 #include "BrowseArt.h"
 #include "ColourControlArt.h"
 #include "GlyphSheet.h"
+#include "LibraryArt.h"
 #include "MessageDialogArt.h"
 #include "PanelWidgetArt.h"
 #include "ProgressArt.h"
@@ -57,7 +58,8 @@ void Usage()
                 "the colour art of the text and choice widgets, the value controls,\n"
                 "instruments, labelled buttons, panel pieces, the table and colour controls (PNG, with a grey _alpha\n"
                 "PNG where they are transparent), the browse screen's buttons, strips and\n"
-                "panels with the image scripts of its button sets, the overlay font fontSmall0.png / fontSmall0.txt\n"
+                "panels with the image scripts of its button sets, the library importer's\n"
+                "buttons, icons and no-preview picture, the overlay font fontSmall0.png / fontSmall0.txt\n"
                 "(DejaVu Sans Mono) and the 3-D view's overlay pictures into OUTPUT_FOLDER,\n"
                 "normally resources/Generic; with CURSOR_FOLDER (normally vorndata) also the\n"
                 "edit tools' cursors (.cur) there and the splash pictures in its\n"
@@ -112,6 +114,7 @@ int main(int argc, char** argv)
     ok = WriteTreeArt(folder) && ok;
     ok = WriteBrowseArt(folder) && ok;
     ok = WriteMessageDialogArt(folder) && ok;
+    ok = WriteLibraryArt(folder) && ok;
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
     ok = WriteViewOverlayArt(folder) && ok;
     ok = WriteProgressArt(folder) && ok;
