@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
 wxBEGIN_EVENT_TABLE(ExpandedVornListBox, wxFrame)
     EVT_LEFT_DOWN(ExpandedVornListBox::OnLeftDown)
     EVT_LEFT_UP(ExpandedVornListBox::OnLeftUp)
@@ -28,6 +32,24 @@ namespace
 {
 constexpr long DropDownStyle = wxBORDER_NONE | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxCLIP_CHILDREN
                                | wxSTAY_ON_TOP;
+
+// While a modal dialog runs, GTK hands the pointer and keys of every other
+// window to the dialog: a list opened from a control of the dialog joins the
+// toolkit's grab while it is open, or it could never be chosen from. GTK is
+// loaded by the GUI library already; its calls are looked up in the running
+// process so the build needs no toolkit headers.
+void ToolkitGrab(wxWindow* window, bool add)
+{
+#ifdef __WXGTK__
+    using Grab = void (*)(void*);
+    const auto grab = reinterpret_cast<Grab>(dlsym(RTLD_DEFAULT, add ? "gtk_grab_add" : "gtk_grab_remove"));
+    if (grab != nullptr && window->GetHandle() != nullptr)
+        grab(window->GetHandle());
+#else
+    (void)window;
+    (void)add;
+#endif
+}
 } // namespace
 
 ExpandedVornListBox::ExpandedVornListBox(VornListBoxCallback* listOwner, wxWindow* parent,
@@ -57,6 +79,8 @@ ExpandedVornListBox::ExpandedVornListBox(VornListBoxCallback* listOwner, wxWindo
 
 ExpandedVornListBox::~ExpandedVornListBox()
 {
+    if (grabbed)
+        ToolkitGrab(this, false);
     if (captured && HasCapture())
         ReleaseMouse();
     captured = false;
@@ -70,6 +94,8 @@ void ExpandedVornListBox::Open()
     SetSize(wxSize(width, visibleHeight + 2));
     Raise();
     SetFocus();
+    ToolkitGrab(this, true);
+    grabbed = true;
     // Held for the whole life of the list: a press anywhere outside it then
     // reaches the list and closes it, whatever the window manager does with
     // the keyboard focus.
@@ -97,6 +123,9 @@ void ExpandedVornListBox::Close(bool notifyOwner)
         listOwner->Show(true);
     }
     typeAheadTimer.Stop();
+    if (grabbed)
+        ToolkitGrab(this, false);
+    grabbed = false;
     Hide();
     if (captured && HasCapture())
         ReleaseMouse();
@@ -158,7 +187,9 @@ void ExpandedVornListBox::BringHighlightIntoView()
         }
         UpdateScrollBar();
     }
-    else if (bottom > visibleHeight)
+    // Items show from y 1 (under the frame's line) to visibleHeight + 1: a
+    // list that fits never scrolls, whichever item is highlighted.
+    else if (bottom > visibleHeight + 1)
     {
         for (int before = (any ? highlighted : count) - 1; before >= 0 && bottom >= visibleHeight - 1; --before)
         {

@@ -87,6 +87,8 @@ private:
     wxFont font;
     bool hasFont;
     bool captured = false;
+    // In the toolkit's grab while open (see Open).
+    bool grabbed = false;
     // Wheel rotation not yet worth a whole notch.
     int wheelRemainder = 0;
 

@@ -138,6 +138,22 @@ TEST_F(ListTest, DropDownOpensWithTheSelectionOverTheBox)
     EXPECT_EQ(box->GetDropDown(), list);
 }
 
+// A list that fits its drop-down never scrolls, even with its last item
+// chosen: every item stays where the pointer can reach it.
+TEST_F(ListTest, AListThatFitsOpensUnscrolledWithItsLastItemChosen)
+{
+    skin.maxDropHeight = 60;
+    VornListBox* box = Box({"Name", "Date"});
+    box->SetSelected(1, false);
+    ExpandedVornListBox* list = Open(box);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetTotalHeight(), list->GetVisibleHeight());
+    EXPECT_EQ(list->GetScrollOffset(), 1);
+    Mouse(list, wxEVT_MOTION, 30, ItemMiddle(list, box, 0));
+    EXPECT_EQ(list->GetHighlighted(), 0);
+    EXPECT_EQ(list->GetScrollOffset(), 1);
+}
+
 TEST_F(ListTest, ClickOnAnItemChoosesItOnce)
 {
     WordGroup group;
