@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wx/timer.h>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+class wxDialog;
+
+// Drives a modal dialog from inside its run: once the dialog is mapped where
+// it was put, one step a tick. A step answering false is tried again on the
+// next tick (a wait for the X server or the event queue); when the steps run
+// out of time the run ends with TimedOut, so a stuck test fails instead of
+// hanging. Made before ShowModal, alive until it returns.
+class ModalSteps : public wxTimer
+{
+public:
+    static constexpr int TimedOut = -7;
+    using Step = std::function<bool()>;
+
+    ModalSteps(wxDialog* dialog, std::vector<Step> steps, int maxTicks = 200);
+
+    // A step that always finishes.
+    static Step Do(std::function<void()> action);
+    // A step that waits for the condition.
+    static Step Until(std::function<bool()> condition) { return condition; }
+
+    void Notify() override;
+    bool Finished() const { return next >= steps.size(); }
+    // The step being tried (the step count once finished).
+    std::size_t NextStep() const { return next; }
+
+private:
+    wxDialog* dialog;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    int ticks = 0;
+    int maxTicks;
+    int settled = 0;
+};
