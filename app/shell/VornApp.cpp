@@ -36,6 +36,11 @@ VornApp::~VornApp()
 
 std::string VornApp::GetProgramDirectory() const { return GetApplicationPath(); }
 
+const std::string& VornApp::GetCurrentFileName() const
+{
+    return libraryImportActive != 0 ? libraryFilePath : planetFileName;
+}
+
 int VornApp::BeginBusy(int)
 {
     if (busyCount == 0)

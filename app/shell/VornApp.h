@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <wx/app.h>
 
@@ -28,6 +29,14 @@ public:
     MainWindow* GetMainWindow() const { return mainWindow.get(); }
     std::string GetProgramDirectory() const;
     const std::string& GetPlanetFileName() const { return planetFileName; }
+    // While the library importer holds an accepted item, files the item
+    // names are looked for beside its library file rather than the planet's.
+    void SetLibraryImportActive(int active) { libraryImportActive = active; }
+    int GetLibraryImportActive() const { return libraryImportActive; }
+    void SetLibraryFilePath(std::string path) { libraryFilePath = std::move(path); }
+    const std::string& GetLibraryFilePath() const { return libraryFilePath; }
+    // The library file while an import is active, else the planet file.
+    const std::string& GetCurrentFileName() const;
 
     // Busy counter: while above 0 the core is frozen, the frame's idle
     // handler disconnected and the view's navigation clock paused. The
@@ -107,6 +116,8 @@ private:
     std::unique_ptr<MainWindow> mainWindow;
     std::string planetFileName;
     std::string defaultLibraryPath;
+    std::string libraryFilePath;
+    int libraryImportActive = 0;
     std::unique_ptr<wxCursor> rotateCursor, scaleCursor, translateCursor, createCursor, arrowCursor,
         selectCursor, expandCursor;
     std::unique_ptr<VornAppUIServices> uiServices;

@@ -195,7 +195,7 @@ bool VornAppUIServices::GetDontShowAgain(std::string key) const { return GlobalD
 
 std::string VornAppUIServices::GetCurrentFileName() const
 {
-    return GetVornApp() != nullptr ? GetVornApp()->GetPlanetFileName() : std::string();
+    return GetVornApp() != nullptr ? GetVornApp()->GetCurrentFileName() : std::string();
 }
 
 bool VornAppUIServices::StartProgress(int mode, std::string title, bool cancellable, std::uint32_t)
