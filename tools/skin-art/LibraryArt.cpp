@@ -8,6 +8,7 @@
 #include "ArtCanvas.h"
 #include "BrowseArt.h"
 #include "ButtonFaces.h"
+#include "TextWidgetArt.h"
 
 #include <cmath>
 #include <functional>
@@ -337,6 +338,25 @@ void GradientIcon(ArtCanvas& art)
         art.Fill(Polygon({{x, 16}, {x + 2.5, 20}, {x - 2.5, 20}}), Rgb(220, 222, 226));
 }
 
+// The "View By:" and "Sort By:" lists: the list-box face at 140 x 22, so
+// both fit between their labels and the dialog's edge.
+bool WriteListSkin(const std::string& folder)
+{
+    std::string script = "size rgb 140 22\n# Library importer: the \"View By:\" and \"Sort By:\" lists.\n";
+    bool ok = true;
+    for (const bool hovered : {false, true})
+    {
+        ArtCanvas face(140, 22, Dialog);
+        ListBoxFace(face, 140, 22, hovered);
+        const std::string png = hovered ? "lib_list_over.png" : "lib_list_face.png";
+        ok = face.WriteColour(folder, png) && ok;
+        script += "copy " + png + "\nassign " + (hovered ? "on_mouse_over" : "on") + "\n";
+    }
+    script += "lbText 7 3 108 17 mui_editor_fg\nlbExpand 60 mui_pp_bg mui_pp_selected white\n"
+              "lbSelDot listbox_seldot.png\nfinish\n";
+    return WriteText(folder, "mui_libpreview_lisbox.lbs", script) && ok;
+}
+
 bool WriteItemIcons(const std::string& folder)
 {
     const struct
@@ -375,6 +395,7 @@ bool WriteLibraryArt(const std::string& folder)
     bool ok = WriteNavigatorButtons(folder);
     ok = WriteBraces(folder) && ok;
     ok = WriteNullPreview(folder) && ok;
+    ok = WriteListSkin(folder) && ok;
     ok = WriteItemIcons(folder) && ok;
     return ok;
 }
