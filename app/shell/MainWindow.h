@@ -18,6 +18,7 @@ class VornMessageDialog;
 class VornPlanetInfoDialog;
 class VornProgressBarDialog;
 class VornHQBase;
+class VornLibraryImport;
 class VornMUIHQ;
 class VornRRHQ;
 class VornWindowKeyEvent;
@@ -154,6 +155,8 @@ public:
                                                  const wxPoint& position) const;
     // Already built at the default position; null without a frame.
     VornProgressBarDialog* CreateProgressDialog() const;
+    // The library importer for a library type code; null without a frame.
+    VornLibraryImport* CreateLibraryImport(int kind) const;
 
     MainAppWindow* GetFrame() const { return frame; }
     MainClientWindow* GetClientWindow() const { return client; }

@@ -7,6 +7,7 @@
 
 #include "shell/MainAppWindow.h"
 #include "shell/VornInfomationDialog.h"
+#include "shell/VornLibraryImport.h"
 #include "shell/VornMessageDialog.h"
 #include "shell/VornPlanetInfoDialog.h"
 #include "shell/VornProgressBarDialog.h"
@@ -57,4 +58,11 @@ VornProgressBarDialog* MainWindow::CreateProgressDialog() const
     // Never made into a window, so there is nothing to destroy later.
     delete dialog;
     return nullptr;
+}
+
+VornLibraryImport* MainWindow::CreateLibraryImport(int kind) const
+{
+    if (frame == nullptr)
+        return nullptr;
+    return new VornLibraryImport(frame, kind, wxDefaultPosition);
 }
