@@ -24,6 +24,7 @@
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxElement.h"
+#include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUtil/VornOutputStream.h"
@@ -35,6 +36,7 @@
 #include "shell/EmbeddedArvelle.h"
 #include "shell/FileBrowser.h"
 #include "shell/FileBrowserEntry.h"
+#include "shell/FileBrowserSB.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "shell/VornLibraryImport.h"
@@ -400,4 +402,44 @@ TEST_F(LibraryImport, HomeAndFolderButtonsMoveTheListing)
     EXPECT_FALSE(dialog->IsValidSelection());
     EXPECT_EQ(dialog->GetPath(), "");
     EXPECT_EQ(dialog->GetInputStream(), nullptr);
+}
+
+// More files than the window holds: the scroll bar shows, its end button
+// scrolls the grid, and a click lands on the entry drawn under the pointer.
+// Listing the folder already listed keeps the listing and the selection.
+TEST_F(LibraryImport, TheScrollBarScrollsTheGridUnderThePointer)
+{
+    for (int i = 0; i < 14; ++i)
+        folder.Write("many" + std::to_string(10 + i) + ".pkz",
+                     LibraryFile(LibraryTypeTag(TextureCode), "Item " + std::to_string(i), nullptr));
+    Make(TextureCode);
+    bool barShown = false;
+    double slider = 0.0;
+    int selected = -2;
+    int afterRelist = -2;
+    const int code = Run(Join({
+        {ModalSteps::Do([&] { barShown = dialog->GetScrollBar()->IsVisible(); })},
+        {PointerTo([this] { return Centre(dialog->GetScrollBar()->GetDownButton()); }),
+         ModalSteps::Do([] { wxUIActionSimulator().MouseDown(); }),
+         ModalSteps::Until([this] { return dialog->GetScrollBar()->GetSliderVal() >= 1.0; }),
+         ModalSteps::Do([&] {
+             wxUIActionSimulator().MouseUp();
+             slider = dialog->GetScrollBar()->GetSliderVal();
+         })},
+        ClickOnEntry("many23.pkz"),
+        {ModalSteps::Do([&] {
+             selected = Browser()->GetSelected();
+             Browser()->SetDirectory(folder.Path());
+             afterRelist = Browser()->GetSelected();
+         })},
+        ClickOn([this] { return dialog->GetCancelButton(); }),
+    }));
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(slider, 1.0);
+    EXPECT_EQ(selected, IndexOf("many23.pkz"));
+    EXPECT_EQ(Browser()->GetCount(), 17);
+    EXPECT_EQ(afterRelist, selected);
+    // Scrolled to the end: the first row is above the window.
+    EXPECT_EQ(Browser()->CellRect(0).y, Browser()->GetClientSize().y - Browser()->ContentHeight());
 }
