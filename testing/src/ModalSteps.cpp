@@ -3,7 +3,12 @@
 #include <wx/dialog.h>
 
 ModalSteps::ModalSteps(wxDialog* dialog, std::vector<Step> steps, int maxTicks)
-    : dialog(dialog), steps(std::move(steps)), maxTicks(maxTicks)
+    : ModalSteps([dialog] { return dialog; }, std::move(steps), maxTicks)
+{
+}
+
+ModalSteps::ModalSteps(Finder finder, std::vector<Step> steps, int maxTicks)
+    : find(std::move(finder)), steps(std::move(steps)), maxTicks(maxTicks)
 {
     Start(40);
 }
@@ -18,13 +23,23 @@ ModalSteps::Step ModalSteps::Do(std::function<void()> action)
 
 void ModalSteps::Notify()
 {
+    // Once the steps are done the dialog may go at any time.
+    if (Finished())
+    {
+        Stop();
+        return;
+    }
+    if (dialog == nullptr)
+        dialog = find();
     if (++ticks > maxTicks)
     {
         Stop();
-        if (dialog->IsModal())
+        if (dialog != nullptr && dialog->IsModal())
             dialog->EndModal(TimedOut);
         return;
     }
+    if (dialog == nullptr)
+        return;
     // A few ticks on the screen where it was put, so the X server has it
     // mapped and placed before the pointer acts on it.
     if (!dialog->IsShownOnScreen() || dialog->GetScreenPosition() != dialog->GetPosition())
@@ -32,7 +47,7 @@ void ModalSteps::Notify()
         settled = 0;
         return;
     }
-    if (++settled < 3 || Finished())
+    if (++settled < 3)
         return;
     if (steps[next]())
         ++next;

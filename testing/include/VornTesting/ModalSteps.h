@@ -18,8 +18,12 @@ class ModalSteps : public wxTimer
 public:
     static constexpr int TimedOut = -7;
     using Step = std::function<bool()>;
+    using Finder = std::function<wxDialog*()>;
 
     ModalSteps(wxDialog* dialog, std::vector<Step> steps, int maxTicks = 200);
+    // For a dialog the code under test makes and runs itself: looked up
+    // every tick until found.
+    ModalSteps(Finder find, std::vector<Step> steps, int maxTicks = 200);
 
     // A step that always finishes.
     static Step Do(std::function<void()> action);
@@ -32,7 +36,8 @@ public:
     std::size_t NextStep() const { return next; }
 
 private:
-    wxDialog* dialog;
+    Finder find;
+    wxDialog* dialog = nullptr;
     std::vector<Step> steps;
     std::size_t next = 0;
     int ticks = 0;
