@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
 #include "VornOhNo/PathHelpers.h"
@@ -77,15 +76,17 @@ wxPoint Centre(const wxWindow* window, const wxRect& rect)
 
 wxPoint Centre(const wxWindow* window) { return Centre(window, wxRect(window->GetClientSize())); }
 
-wxColour ScreenPixel(const wxPoint& at)
+// What the window paints at a client point, drawn by its own painting code.
+wxColour PaintedPixel(VornWindow* window, const wxPoint& at)
 {
-    wxBitmap shot(1, 1, 24);
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, 1, 1, &screen, at.x, at.y);
-    memory.SelectObject(wxNullBitmap);
+    const wxSize size = window->GetClientSize();
+    wxBitmap shot(size.x, size.y, 24);
+    {
+        wxMemoryDC memory(shot);
+        window->OnDraw(&memory);
+    }
     const wxImage image = shot.ConvertToImage();
-    return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+    return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
 }
 
 class LibraryImport : public ::testing::Test
@@ -259,11 +260,10 @@ TEST_F(LibraryImport, SortingKeepsTheSelectionOnThePreviewedFile)
          PointerTo([&] { return dialog->ClientToScreen(wxPoint(100, 20)); }),
          ModalSteps::Until([&] { return Browser()->GetHover() == -1; }),
          ModalSteps::Do([&] {
-             Browser()->Update();
              const wxRect kept = Browser()->CellRect(Browser()->GetSelected());
              const wxRect former = Browser()->CellRect(formerIndex);
-             highlightAfterSort = ScreenPixel(Browser()->ClientToScreen(kept.GetTopLeft() + wxPoint(3, 3)));
-             formerCellAfterSort = ScreenPixel(Browser()->ClientToScreen(former.GetTopLeft() + wxPoint(3, 3)));
+             highlightAfterSort = PaintedPixel(Browser(), kept.GetTopLeft() + wxPoint(3, 3));
+             formerCellAfterSort = PaintedPixel(Browser(), former.GetTopLeft() + wxPoint(3, 3));
              selectedAfterSort.push_back(Browser()->GetSelectedPath());
          })},
         Choose(dialog->GetSortList(), 0),
