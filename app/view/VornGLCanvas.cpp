@@ -15,6 +15,7 @@
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "shell/VornUserPreferences.h"
 #include "view/OpenGLWarning.h"
 
 // clang-format off
@@ -382,6 +383,8 @@ void VornGLCanvas::OneTimeDisplayInit()
     if (globalCore != nullptr)
         globalCore->InitMachineInfo();
     CheckGL();
+    if (GlobalUserPreferences.forceGLVersion1_2 != 0 && globalCore != nullptr)
+        globalCore->SetOpenGLAbove1_2(1);
     WarnAboutSoftwareOpenGL();
     AssetManager& assets = GlobalAssetManager;
     auto picture = [&assets](const char* name, CGLImage& into) {

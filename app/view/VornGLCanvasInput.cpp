@@ -7,6 +7,7 @@
 #include "VornCore/Core.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/VornWindowKeyEvent.h"
+#include "shell/VornUserPreferences.h"
 #include "view/VornCameraNavigation.h"
 #include "view/VornGLCanvas.h"
 
@@ -294,7 +295,7 @@ void VornGLCanvas::OnWalkDrag(wxMouseEvent&)
     const double factor = rightDown ? 10.0 : 1.0;
     const wxPoint s = ClientToScreen(mouse);
     const double dx = (s.x - pressScreen.x) * factor;
-    const double dy = (s.y - pressScreen.y) * factor;
+    const double dy = (s.y - pressScreen.y) * factor * (GlobalUserPreferences.invertMouse ? -1.0 : 1.0);
     // Pitch about the camera's right vector, then yaw about the local vertical.
     const double pitch = dy * -0.0002;
     const Vec3d right = camera->GetRight();

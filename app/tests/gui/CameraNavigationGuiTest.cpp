@@ -21,6 +21,7 @@
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "shell/VornUserPreferences.h"
 #include "view/MainGLWindow.h"
 
 namespace
@@ -63,6 +64,7 @@ protected:
     {
         if (view == nullptr)
             return;
+        GlobalUserPreferences.invertMouse = false;
         main->ResetNavigationKeys();
         main->SetNavMode(1);
         main->ShowCropWindow(false);
@@ -108,6 +110,31 @@ protected:
         view->OnMouseEvent(event);
     }
     wxPoint ScreenPoint(int x, int y) const { return view->ClientToScreen(wxPoint(x, y)); }
+    // Presses the left button in the middle of the view and drags by ten
+    // steps of (stepX, stepY) pixels.
+    void WalkDrag(int stepX, int stepY)
+    {
+        const wxSize size = view->GetClientSize();
+        const int cx = size.x / 2;
+        const int cy = size.y / 2;
+        app->CallAfter([this, cx, cy] {
+            wxUIActionSimulator mouse;
+            mouse.MouseMove(ScreenPoint(cx, cy));
+            mouse.MouseDown();
+        });
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsDragging(); }, 3000));
+        for (int k = 1; k <= 10; ++k)
+        {
+            const wxPoint to = ScreenPoint(cx + stepX * k, cy + stepY * k);
+            app->CallAfter([to] { wxUIActionSimulator().MouseMove(to); });
+            EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
+            EmbeddedArvelle::Pump(30);
+        }
+        app->CallAfter([] { wxUIActionSimulator().MouseUp(); });
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !view->IsDragging(); }, 3000));
+        EXPECT_FALSE(view->IsDragging());
+        EXPECT_FALSE(view->HasCapture());
+    }
 
     VornApp* app = nullptr;
     MainWindow* main = nullptr;
@@ -211,34 +238,23 @@ TEST_F(ViewNavigation, LeavingTheViewOrLosingTheMouseStopsEveryMotion)
 
 TEST_F(ViewNavigation, WalkDragTurnsTheView)
 {
-    const wxSize size = view->GetClientSize();
-    const int cx = size.x / 2;
-    const int cy = size.y / 2;
     const Vec3d right = camera->GetRight();
     const Vec3d up = camera->GetUp();
     const Bitmap before = Grab();
-    app->CallAfter([this, cx, cy] {
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(ScreenPoint(cx, cy));
-        mouse.MouseDown();
-    });
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsDragging(); }, 3000));
     // Right and down: the view turns left about the vertical and drops.
-    for (int k = 1; k <= 10; ++k)
-    {
-        const wxPoint to = ScreenPoint(cx + 12 * k, cy + 6 * k);
-        app->CallAfter([to] { wxUIActionSimulator().MouseMove(to); });
-        EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
-        EmbeddedArvelle::Pump(30);
-    }
-    app->CallAfter([] { wxUIActionSimulator().MouseUp(); });
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !view->IsDragging(); }, 3000));
-    EXPECT_FALSE(view->IsDragging());
-    EXPECT_FALSE(view->HasCapture());
+    WalkDrag(12, 6);
     const Vec3d direction = camera->GetDirection();
     EXPECT_LT(direction % right, -0.01);
     EXPECT_LT(direction % up, -0.005);
     EXPECT_GT(Difference(before, Grab()), 0.5);
+}
+
+TEST_F(ViewNavigation, InvertedMouseRaisesTheViewOnADownwardDrag)
+{
+    const Vec3d up = camera->GetUp();
+    GlobalUserPreferences.invertMouse = true;
+    WalkDrag(0, 6);
+    EXPECT_GT(camera->GetDirection() % up, 0.005);
 }
 
 TEST_F(ViewNavigation, FlightRightDragUpwardsFliesForwardAndLeftDragRolls)
