@@ -7,13 +7,30 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "shell/DontShowMeAgainReg.h"
+#include "shell/PreferenceValues.h"
+#include "shell/PreferencesFile.h"
 #include "shell/VornApp.h"
+#include "shell/VornUserPreferences.h"
 
 namespace
 {
 char programName[] = "Arvelle";
 char* arguments[] = {programName, nullptr};
 int argumentCount = 1;
+
+// Nobody is there to close the modal start-up screen, so the program the
+// tests and benchmarks drive starts with the preference that leaves it out.
+void LeaveOutStartUpScreen()
+{
+    std::string text;
+    ReadPreferencesText(text);
+    VornUserPreferences preferences;
+    preferences.LoadFromText(text);
+    GlobalDontShowMeAgainReg.SetDontShow(SuppressStartupTutorialKey, true);
+    preferences.RewriteText(text);
+    WritePreferencesText(text);
+}
 
 // The GUI library started for the process and cleaned up at its exit.
 class Session
@@ -22,6 +39,7 @@ public:
     Session()
     {
         setenv("GDK_BACKEND", "x11", 0);
+        LeaveOutStartUpScreen();
         wxApp::SetInstance(new VornApp);
         started = wxEntryStart(argumentCount, arguments);
         if (started && wxTheApp->CallOnInit())

@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/PathHelpers.h"
@@ -13,6 +14,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
+#include "shell/VornStartUpScreenDialog.h"
 #include "view/MainGLWindow.h"
 
 // clang-format off
@@ -285,7 +287,14 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
 
 void MainAppWindow::OnStartUpScreen(wxCommandEvent&)
 {
-    // The start-up screen arrives with its own dialog.
+    wxBeginBusyCursor();
+    VornStartUpScreenDialog* screen = owner != nullptr ? owner->CreateStartUpScreen() : nullptr;
+    wxEndBusyCursor();
+    if (screen == nullptr)
+        return;
+    wxYieldIfNeeded();
+    screen->ShowModal();
+    screen->Destroy();
 }
 
 void MainAppWindow::OnPlanetWizard()

@@ -21,6 +21,7 @@ class VornHQBase;
 class VornLibraryImport;
 class VornMUIHQ;
 class VornRRHQ;
+class VornStartUpScreenDialog;
 class VornWindowKeyEvent;
 class wxCursor;
 class wxDirDialog;
@@ -157,6 +158,8 @@ public:
     VornProgressBarDialog* CreateProgressDialog() const;
     // The library importer for a library type code; null without a frame.
     VornLibraryImport* CreateLibraryImport(int kind) const;
+    // Null without a frame.
+    VornStartUpScreenDialog* CreateStartUpScreen() const;
 
     MainAppWindow* GetFrame() const { return frame; }
     MainClientWindow* GetClientWindow() const { return client; }

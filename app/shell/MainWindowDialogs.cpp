@@ -11,6 +11,7 @@
 #include "shell/VornMessageDialog.h"
 #include "shell/VornPlanetInfoDialog.h"
 #include "shell/VornProgressBarDialog.h"
+#include "shell/VornStartUpScreenDialog.h"
 
 namespace
 {
@@ -65,4 +66,11 @@ VornLibraryImport* MainWindow::CreateLibraryImport(int kind) const
     if (frame == nullptr)
         return nullptr;
     return new VornLibraryImport(frame, kind, wxDefaultPosition);
+}
+
+VornStartUpScreenDialog* MainWindow::CreateStartUpScreen() const
+{
+    if (frame == nullptr)
+        return nullptr;
+    return new VornStartUpScreenDialog(frame, "ALERT!", "Welcome to Kilnard 2.0");
 }

@@ -9,14 +9,12 @@
 #include <wx/log.h>
 
 #include "VornOhNo/PathHelpers.h"
+#include "shell/VornUserPreferences.h"
 
 const std::string SplashImageFolder = "splashscreenimages";
 
 namespace
 {
-// Stands in for the preferences' turn until they are kept across runs.
-int splashTurn = 0;
-
 std::unique_ptr<wxImage> NoPicture() { return std::make_unique<wxImage>(10, 10); }
 
 bool IsSplashPicture(std::string name)
@@ -75,5 +73,5 @@ std::unique_ptr<wxImage> PickSplashImage()
 {
     std::string folder = GetApplicationPath();
     EnsureEndingSlash(folder);
-    return PickSplashImage(folder + "vorndata/" + SplashImageFolder, splashTurn);
+    return PickSplashImage(folder + "vorndata/" + SplashImageFolder, GlobalUserPreferences.currentSplashImageNum);
 }

@@ -12,6 +12,7 @@
 class Bitmap;
 class MainWindow;
 class VornAppUIServices;
+class VornStartUpScreenDialog;
 class wxCursor;
 
 // The application object: owns the main window, the UI services, the
@@ -76,6 +77,9 @@ public:
     void RefreshModeUI();
     // The current mode's quick-start tutorial page (browse and edit mode).
     void OpenQuickStartTutorial();
+    // The last step of start-up: runs the start-up screen modally, keeps the
+    // state of its don't-show-again box and destroys it.
+    void RunStartUpScreen(VornStartUpScreenDialog* screen);
 
     // A copy of the last rendered image; null before the first render.
     Bitmap* GetLastRender() const { return lastRender.get(); }

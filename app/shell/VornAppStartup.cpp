@@ -17,12 +17,15 @@
 #include "VornUI/FileAssetLoader.h"
 #include "shell/App.h"
 #include "shell/ArvelleSplashScreen.h"
+#include "shell/DontShowMeAgainReg.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
+#include "shell/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
 #include "shell/StartupCallback.h"
 #include "shell/VornApp.h"
 #include "shell/VornAppUIServices.h"
+#include "shell/VornStartUpScreenDialog.h"
 
 namespace
 {
@@ -130,6 +133,11 @@ bool VornApp::OnInit()
     globalCore->SetModified(false);
     globalCore->SetStableState(1);
 
+    // Made now, shown once the program is out of its busy state.
+    VornStartUpScreenDialog* startUpScreen = nullptr;
+    if (!GlobalDontShowMeAgainReg.GetDontShow(SuppressStartupTutorialKey))
+        startUpScreen = mainWindow->CreateStartUpScreen();
+
     startup.StatusText("Preparing GL Information");
     // Only the Windows 9x family kept the frame shown here.
     mainWindow->Show(false);
@@ -149,11 +157,21 @@ bool VornApp::OnInit()
     globalCore->SetModified(false);
     mainWindow->SetGLFocus();
     vornsrand48(static_cast<long>(std::time(nullptr)));
-    // The start-up screen is shown here once it exists.
+    if (startUpScreen != nullptr)
+        RunStartUpScreen(startUpScreen);
     return true;
 }
 
 void VornApp::MakeImageHandlers()
 {
     imageOutput.Build(ImageOutputTypes::Factories(globalCore->Registry()), GetGlobalUIServices());
+}
+
+void VornApp::RunStartUpScreen(VornStartUpScreenDialog* screen)
+{
+    screen->ShowModal();
+    GlobalDontShowMeAgainReg.SetDontShow(SuppressStartupTutorialKey, screen->GetDontShowAgain());
+    screen->Destroy();
+    wxSafeYield();
+    DeletePendingObjects();
 }

@@ -53,6 +53,13 @@ void ArtCanvas::Fill(const Shape& inside, const ArtColour& colour)
     Fill(inside, [colour](double, double) { return colour; });
 }
 
+void ArtCanvas::Place(const ArtCanvas& picture, int x, int y)
+{
+    Fill(Rectangle(x, y, x + picture.Width(), y + picture.Height()), [&](double px, double py) {
+        return picture.Pixel(static_cast<int>(px) - x, static_cast<int>(py) - y);
+    });
+}
+
 ArtCanvas ArtCanvas::Transposed() const
 {
     ArtCanvas result(height, width, ArtColour{});
@@ -98,13 +105,14 @@ bool ArtCanvas::WriteColour(const std::string& folder, const std::string& name) 
     return Save(image, folder, name);
 }
 
-bool ArtCanvas::WriteAlpha(const std::string& folder, const std::string& name) const
+bool ArtCanvas::WriteAlpha(const std::string& folder, const std::string& name, bool inverted) const
 {
     wxImage image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
-            const unsigned char a = Byte(pixels[static_cast<size_t>(y) * width + x].a);
+            const double opacity = pixels[static_cast<size_t>(y) * width + x].a;
+            const unsigned char a = Byte(inverted ? 1.0 - opacity : opacity);
             image.SetRGB(x, y, a, a, a);
         }
     return Save(image, folder, name);

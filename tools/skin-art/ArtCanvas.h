@@ -35,11 +35,16 @@ public:
     void Fill(const Shape& inside, const Paint& paint);
     void Fill(const Shape& inside, const ArtColour& colour);
     ArtCanvas Transposed() const;
+    const ArtColour& Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // Paints another canvas over this one with its top-left corner at (x, y).
+    void Place(const ArtCanvas& picture, int x, int y);
 
     // Both print the path written; false after reporting a failure. A name
     // ending in ".jpg" is written as JPEG, any other as PNG.
     bool WriteColour(const std::string& folder, const std::string& name) const;
-    bool WriteAlpha(const std::string& folder, const std::string& name) const;
+    // inverted writes the mask the program blends pictures in with: black
+    // where the art is opaque, white where it is clear.
+    bool WriteAlpha(const std::string& folder, const std::string& name, bool inverted = false) const;
     // A Windows cursor file with its alpha, hot spot at the top-left pixel.
     bool WriteCursor(const std::string& folder, const std::string& name) const;
 

@@ -12,6 +12,7 @@
 #include "PanelWidgetArt.h"
 #include "ProgressArt.h"
 #include "SplashArt.h"
+#include "StartupScreenArt.h"
 #include "TableArt.h"
 #include "TextWidgetArt.h"
 #include "TreeArt.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
     ok = WriteViewOverlayArt(folder) && ok;
     ok = WriteProgressArt(folder) && ok;
     ok = WriteSplashArt(folder) && ok;
+    ok = WriteStartupScreenArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
