@@ -4,6 +4,7 @@
 
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/AssetManager.h"
+#include "files/LibraryHome.h"
 #include "shell/GlobalAssets.h"
 #include "shell/VornUserPreferences.h"
 
@@ -76,9 +77,17 @@ bool MakeDefaultPreferencesText(std::string& text)
     return true;
 }
 
+void ConnectLibraryHomePreference()
+{
+    SetLibraryHomePreferenceSource([] {
+        return LibraryHomePreference{GlobalUserPreferences.wantDiffLibHome, GlobalUserPreferences.diffLibHome};
+    });
+}
+
 void LoadUserPreferences()
 {
     ProgramPreferencesFile().Load(GlobalUserPreferences, MakeDefaultPreferencesText);
+    ConnectLibraryHomePreference();
     wxToolTip::Enable(GlobalUserPreferences.wantToolTips);
     if (GlobalUserPreferences.wantToolTips)
         wxToolTip::SetDelay(GlobalUserPreferences.toolTipDelay);

@@ -41,7 +41,10 @@ bool WritePreferencesText(const std::string& text);
 // text untouched, without the asset.
 bool MakeDefaultPreferencesText(std::string& text);
 
-// The start-up steps: the file into GlobalUserPreferences, then the tool-tip switches.
+// The library folders follow the custom-root preference of GlobalUserPreferences.
+void ConnectLibraryHomePreference();
+// The start-up steps: the file into GlobalUserPreferences, then the library
+// home and the tool-tip switches.
 void LoadUserPreferences();
 // Quit and the preferences dialog's OK: GlobalUserPreferences into the file.
 bool SaveUserPreferences();

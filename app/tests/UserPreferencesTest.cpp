@@ -11,6 +11,7 @@
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/VornMUIControl.h"
+#include "files/LibraryHome.h"
 #include "shell/DontShowMeAgainReg.h"
 #include "shell/LineTokenizer.h"
 #include "shell/PreferenceValues.h"
@@ -412,4 +413,18 @@ TEST_F(UserPreferencesTest, TheProgramsUIServicesAnswerFromTheRegistry)
     EXPECT_FALSE(services.GetDontShowAgain("Heights.Warning"));
     GlobalDontShowMeAgainReg.SetDontShow("heights.warning", true);
     EXPECT_TRUE(services.GetDontShowAgain("Heights.Warning"));
+}
+
+TEST_F(PreferencesFileTest, LibraryFoldersFollowTheCustomRootPreference)
+{
+    const VornUserPreferences saved = GlobalUserPreferences;
+    GlobalUserPreferences.wantDiffLibHome = true;
+    GlobalUserPreferences.diffLibHome = home.Path();
+    ConnectLibraryHomePreference();
+    ResetLibraryHomeChoice();
+    EXPECT_EQ(LibraryHome(), home.Path() + "/");
+    GlobalUserPreferences = saved;
+    SetLibraryHomePreferenceSource(nullptr);
+    ResetLibraryHomeChoice();
+    EXPECT_EQ(LibraryHome(), GetApplicationPath() + "/");
 }
