@@ -8,6 +8,7 @@
 #include "VornOhNo/UIServices.h"
 #include "VornUtil/Bitmap.h"
 #include "shell/AppHints.h"
+#include "shell/ApplicationData.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -25,6 +26,7 @@ VornApp* GetVornApp() { return static_cast<VornApp*>(wxTheApp); }
 VornApp::VornApp()
 {
     uiServices = std::make_unique<VornAppUIServices>();
+    applicationData = std::make_unique<ApplicationData>();
     mainWindow = std::make_unique<MainWindow>();
 }
 

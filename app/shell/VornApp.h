@@ -9,7 +9,9 @@
 #include "VornUI/VornControlGroup.h"
 #include "shell/ImageOutputTypes.h"
 
+class ApplicationData;
 class Bitmap;
+class CameraPathRecorder;
 class MainWindow;
 class VornAppUIServices;
 class VornStartUpScreenDialog;
@@ -101,6 +103,11 @@ public:
     // The text ShowAbout shows.
     std::string AboutText() const;
 
+    // What planet files carry after the planet body: scene states, log
+    // entries, render jobs, the camera path and the author text.
+    ApplicationData& GetApplicationData() { return *applicationData; }
+    CameraPathRecorder& GetCameraPath();
+
     // Whether the quit sequence ran to its end.
     bool HasQuit() const { return quitDone; }
 
@@ -125,6 +132,7 @@ private:
     std::unique_ptr<wxCursor> rotateCursor, scaleCursor, translateCursor, createCursor, arrowCursor,
         selectCursor, expandCursor;
     std::unique_ptr<VornAppUIServices> uiServices;
+    std::unique_ptr<ApplicationData> applicationData;
     bool paused = false;
     bool busy = false;
     int busyCount = 0;

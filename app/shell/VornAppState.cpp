@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VornUtil/Bitmap.h"
+#include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
@@ -55,3 +56,5 @@ bool VornApp::ShowCropWindow(bool show)
 }
 
 bool VornApp::GetShowRecording() const { return mainWindow != nullptr && mainWindow->GetShowRecording(); }
+
+CameraPathRecorder& VornApp::GetCameraPath() { return applicationData->CameraPath(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VornCore/BlockEvaluator.h"
+#include "VornCore/CoreTypes.h"
 #include "VornCore/Devidarezid.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/MemStack.h"
@@ -177,6 +178,11 @@ public:
     float GetRelativeRotationPosition() const { return rotationPosition; }
     void UpdateForLightSourceChanges();
 
+    // The weights of the world's named scene states. Setting gives each named
+    // state its weight; a name the world lacks becomes a new state.
+    void GetSceneStateValues(std::vector<SceneState>& values) const { values = sceneStates; }
+    void SetSceneStateValues(const std::vector<SceneState>& values);
+
     // ---- planet bodies, snapshots and library items (formats in README)
 
     // Writes the whole world as one planet body. 0 when the stream fails.
@@ -285,6 +291,7 @@ private:
     float yearTime = 0.25f;
     float rotationPosition = 0.25f;
     bool librarySaveOpen = false;
+    std::vector<SceneState> sceneStates;
     // Last, so its threads stop before anything they might reach goes.
     std::once_flag evaluatorMade;
     std::unique_ptr<BlockEvaluator> evaluator;

@@ -1,4 +1,5 @@
 // Core: start-up, state flags and the lists and members the 3-D view draws.
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -145,6 +146,19 @@ void Core::UpdateForLightSourceChanges()
 {
     // Suns and lights follow the time of day and year here once the time
     // panels exist.
+}
+
+void Core::SetSceneStateValues(const std::vector<SceneState>& values)
+{
+    for (const SceneState& value : values)
+    {
+        auto named = std::find_if(sceneStates.begin(), sceneStates.end(),
+                                  [&](const SceneState& s) { return s.name == value.name; });
+        if (named != sceneStates.end())
+            named->weight = value.weight;
+        else
+            sceneStates.push_back(value);
+    }
 }
 
 void InitMUITextureEngine() { ++textureEngineInits; }

@@ -1,0 +1,60 @@
+#include "shell/RecordFields.h"
+
+#include <cstring>
+
+#include <wx/image.h>
+
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+
+bool ReadRecordString(VornInputStream& in, std::string& value, const char* damage)
+{
+    if (ReadTaggedString(in, value))
+        return true;
+    if (in.good())
+        throw damage;
+    return false;
+}
+
+void CheckRecordCount(VornInputStream& in, std::int64_t count, std::int64_t max, std::uint64_t minBytesEach,
+                      const char* damage)
+{
+    if (count < 0 || count > max || !in.CanHold(std::uint64_t(count) * minBytesEach))
+        throw damage;
+}
+
+bool ReadThumbnail(VornInputStream& in, std::unique_ptr<wxImage>& thumbnail)
+{
+    int width = 0, height = 0;
+    in >> width >> height;
+    if (!in.good())
+        return false;
+    if (width <= 0 || height <= 0)
+    {
+        thumbnail.reset();
+        return true;
+    }
+    if (width > MaxThumbnailSide || height > MaxThumbnailSide)
+        throw "Damaged thumbnail: it is larger than any thumbnail";
+    const std::string pixels =
+        in.ReadBytes(std::uint64_t(width) * std::uint64_t(height) * 3, "Damaged thumbnail: its pixels are missing");
+    auto image = std::make_unique<wxImage>(width, height, false);
+    std::memcpy(image->GetData(), pixels.data(), pixels.size());
+    thumbnail = std::move(image);
+    return true;
+}
+
+void WriteThumbnail(VornOutputStream& out, const wxImage* thumbnail)
+{
+    // One the reader would refuse is not stored at all.
+    if (thumbnail == nullptr || !thumbnail->IsOk() || thumbnail->GetWidth() > MaxThumbnailSide ||
+        thumbnail->GetHeight() > MaxThumbnailSide)
+    {
+        out << 0 << 0;
+        return;
+    }
+    const int width = thumbnail->GetWidth();
+    const int height = thumbnail->GetHeight();
+    out << width << height;
+    out.write(reinterpret_cast<const char*>(thumbnail->GetData()), static_cast<unsigned>(width * height * 3));
+}

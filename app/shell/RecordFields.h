@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class VornInputStream;
+class VornOutputStream;
+class wxImage;
+
+// Field readers shared by the records of planet and settings files. Each
+// answers false when the data ends early and throws damage (a const char*
+// message) for what no writer produces.
+
+// A tagged string; anything but a string tag where one must be is damage.
+bool ReadRecordString(VornInputStream& in, std::string& value, const char* damage);
+
+// A count read from a file: beyond max, negative, or more records of at
+// least minBytesEach than the bytes left, is damage.
+void CheckRecordCount(VornInputStream& in, std::int64_t count, std::int64_t max, std::uint64_t minBytesEach,
+                      const char* damage);
+
+// Thumbnails: i32 width, i32 height, then height rows from the top of width
+// pixels, red, green, blue. A side of 0 or less stores no pixels.
+constexpr int MaxThumbnailSide = 4096;
+// Sets thumbnail (null for an empty one).
+bool ReadThumbnail(VornInputStream& in, std::unique_ptr<wxImage>& thumbnail);
+// Null, an invalid image or one beyond MaxThumbnailSide is written as 0 by 0.
+void WriteThumbnail(VornOutputStream& out, const wxImage* thumbnail);

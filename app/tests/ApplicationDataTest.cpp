@@ -1,0 +1,372 @@
+// The application data after a planet body: the byte layout, save-load-save
+// round trips with every chunk filled, and damaged data refused with a
+// message while nothing read is taken in.
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+
+#include "VornCore/Core.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+#include "browse/VornLogEntry.h"
+#include "browse/VornStateEntry.h"
+#include "render/RenderJobRecord.h"
+#include "shell/ApplicationData.h"
+
+namespace
+{
+// Stored fields one by one, as the layout lists them.
+class Bytes
+{
+public:
+    Bytes() : out(bytes) {}
+    Bytes& U32(unsigned v) { out.Write32(v); return *this; }
+    Bytes& I32(int v) { out.Write32(static_cast<unsigned>(v)); return *this; }
+    Bytes& D(double v) { out.WriteDouble(v); return *this; }
+    Bytes& B(bool v) { out.Write8(v ? 1 : 0); return *this; }
+    Bytes& S(const std::string& v)
+    {
+        U32(9321).U32(static_cast<unsigned>(v.size()));
+        out.write(v.data(), static_cast<unsigned>(v.size()));
+        return *this;
+    }
+    Bytes& Raw(const std::string& v) { out.write(v.data(), static_cast<unsigned>(v.size())); return *this; }
+    std::string Str() const { return bytes.str(); }
+
+private:
+    std::ostringstream bytes{std::ios::binary};
+    VornOutputStream out;
+};
+
+std::string Written(const ApplicationData& data)
+{
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    EXPECT_TRUE(data.WriteAppData(out));
+    return bytes.str();
+}
+
+bool Read(ApplicationData& data, const std::string& bytes)
+{
+    std::istringstream s(bytes, std::ios::binary);
+    VornInputStream in(s);
+    return data.ReadAppData(in);
+}
+
+std::unique_ptr<wxImage> Thumbnail(int width, int height, unsigned char seed)
+{
+    auto image = std::make_unique<wxImage>(width, height, false);
+    for (int i = 0; i < width * height * 3; ++i)
+        image->GetData()[i] = static_cast<unsigned char>(seed + i * 7);
+    return image;
+}
+
+// A core for the time of day and year, and recorded dialogs.
+class AppData : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core = VornInitialize(std::string());
+        core->SetBUISunPosition(0.5f);
+        core->SetBUIYearTime(0.25f);
+        core->SetModified(false);
+    }
+    void TearDown() override { VornUninitialize(core); }
+
+    // Every list filled: two scene states, a place and a movie entry with
+    // thumbnails (the movie's path of 1,500 samples), a still and a movie
+    // job with opposite rotation flags, and an author.
+    void Fill(ApplicationData& data)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            auto state = std::make_unique<VornStateEntry>();
+            state->title = "State " + std::to_string(i);
+            state->label = std::to_string(i + 1);
+            state->values = {{"Dawn", 0, 0.25 * i}, {"Storm", 3, 1.0}};
+            state->id = data.TakeSceneStateId();
+            data.SceneStates().push_back(std::move(state));
+        }
+        auto place = std::make_unique<VornLogEntry>();
+        place->title = "Ridge";
+        place->latitudeText = "12.5N";
+        place->snapshot = std::string("\0planet\xff", 8);
+        place->thumbnail = Thumbnail(4, 3, 1);
+        place->rotationPosition = 0.125f;
+        place->id = data.TakeLogId();
+        data.LogEntries().push_back(std::move(place));
+
+        auto movie = std::make_unique<VornLogEntry>();
+        movie->kind = VornLogEntry::MovieKind;
+        movie->durationText = " 1m 00.0s";
+        movie->thumbnail = Thumbnail(2, 2, 9);
+        movie->rotationFlag = true;
+        long now = 0;
+        CameraPathRecorder path(33, [&] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now)); });
+        path.StartRecording();
+        for (int i = 1; i < 1500; ++i)
+        {
+            now += 40;
+            path.RecordSample(nullptr);
+        }
+        path.StopRecording();
+        movie->cameraPath = path;
+        movie->id = data.TakeLogId();
+        data.LogEntries().push_back(std::move(movie));
+        data.CameraPath() = path;
+
+        auto still = std::make_unique<RenderJobRecord>();
+        still->fileName = "ridge.png";
+        still->outputPath = "/out/ridge.png";
+        still->planetSnapshot = "snapshot";
+        still->thumbnail = Thumbnail(3, 2, 5);
+        still->settings.id = data.TakeRenderJobId();
+        data.RenderJobs().push_back(std::move(still));
+        auto film = std::make_unique<RenderJobRecord>();
+        film->kind = RenderJobRecord::Movie;
+        film->cameraPath = path;
+        film->rotationFlag = true;
+        film->startFrame = 1;
+        film->endFrame = 1799;
+        film->settings.id = data.TakeRenderJobId();
+        data.RenderJobs().push_back(std::move(film));
+        data.SetAuthor("A. Surveyor");
+    }
+
+    Core* core = nullptr;
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+};
+} // namespace
+
+TEST_F(AppData, EmptyDataIsTheMagicEveryEmptyChunkAndTheEndMarker)
+{
+    ApplicationData data;
+    const std::string expected = Bytes()
+                                     .U32(0x8a8b8c8d)
+                                     .U32(2).U32(1).U32(0)
+                                     .U32(3).U32(1).D(0.5).D(0.25)
+                                     .U32(4).U32(2).U32(0)
+                                     .U32(5).U32(0).U32(33).I32(0).U32(0).D(0).D(0).D(0).D(0).D(0).I32(30)
+                                     .U32(6).U32(3).I32(0)
+                                     .U32(15).U32(1).S("")
+                                     .U32(0xffff)
+                                     .Str();
+    EXPECT_EQ(Written(data), expected);
+    EXPECT_TRUE(Read(data, Bytes().U32(0x8a8b8c8d).U32(0xffff).Str()));
+    EXPECT_TRUE(data.SceneStates().empty());
+    EXPECT_TRUE(ui.Dialogs().empty());
+}
+
+TEST_F(AppData, RecordsAreLaidOutFieldByField)
+{
+    const std::string job = Bytes()
+                                .U32(1025).S("Preset").I32(2).D(0.5).D(1.1).I32(30).I32(1).I32(1).I32(800)
+                                .I32(600).I32(0).I32(0).I32(-1).I32(-1).U32(1026)
+                                .D(0.25).D(0.75).S("a.png").S("/out/a.png").B(true).B(false).I32(1).I32(0)
+                                .S("planet").I32(100).I32(4).I32(1).I32(1).Raw("\x01\x02\x03")
+                                .Str();
+    const std::string fixture = Bytes()
+                                    .U32(0x8a8b8c8d)
+                                    .U32(15).U32(1).S("Ann")
+                                    .U32(2).U32(1).U32(1).S("Calm").S("Notes").S("7").U32(1).S("Dawn").I32(2).D(0.5)
+                                    .U32(3).U32(1).D(0.75).D(0.5)
+                                    .U32(4).U32(2).U32(1).I32(42).S("Peak").S("d").S("1N").S("2E").S("90.00")
+                                    .S("45.00").S("").S("body").I32(0).D(0.125).D(0.5).I32(2).I32(1)
+                                    .Raw("\x10\x20\x30\x40\x50\x60")
+                                    .U32(6).U32(3).I32(1).Raw(job)
+                                    .U32(0xffff)
+                                    .Str();
+    ApplicationData data;
+    ASSERT_TRUE(Read(data, fixture)) << data.LastError();
+    EXPECT_EQ(data.Author(), "Ann");
+    ASSERT_EQ(data.SceneStates().size(), 1u);
+    const VornStateEntry& state = *data.SceneStates()[0];
+    EXPECT_EQ(state.id, 1);
+    EXPECT_EQ(state.title, "Calm");
+    EXPECT_EQ(state.label, "7");
+    ASSERT_EQ(state.values.size(), 1u);
+    EXPECT_EQ(state.values[0].name, "Dawn");
+    EXPECT_EQ(state.values[0].reserved, 2);
+    EXPECT_DOUBLE_EQ(state.values[0].weight, 0.5);
+    EXPECT_FLOAT_EQ(core->GetBUISunPosition(), 0.75f);
+    EXPECT_FLOAT_EQ(core->GetBUIYearTime(), 0.5f);
+    ASSERT_EQ(data.LogEntries().size(), 1u);
+    const VornLogEntry& entry = *data.LogEntries()[0];
+    EXPECT_EQ(entry.id, 1) << "the stored id 42 is replaced by the running id";
+    EXPECT_FALSE(entry.rotationFlag);
+    EXPECT_EQ(entry.rotationText, "45.00");
+    EXPECT_EQ(entry.snapshot, "body");
+    ASSERT_TRUE(entry.thumbnail);
+    EXPECT_EQ(entry.thumbnail->GetRed(1, 0), 0x40);
+    EXPECT_EQ(entry.thumbnail->GetBlue(1, 0), 0x60);
+    ASSERT_EQ(data.RenderJobs().size(), 1u);
+    const RenderJobRecord& read = *data.RenderJobs()[0];
+    EXPECT_EQ(read.settings.name, "Preset");
+    EXPECT_EQ(read.settings.width, 800);
+    EXPECT_EQ(read.settings.id, 1);
+    EXPECT_FALSE(read.rotationFlag);
+    EXPECT_EQ(read.outputPath, "/out/a.png");
+    EXPECT_TRUE(read.queued);
+    EXPECT_EQ(read.startFrame, 1);
+    EXPECT_EQ(read.sourceSettingsId, 4);
+    EXPECT_EQ(read.thumbnail->GetGreen(0, 0), 2);
+    EXPECT_FALSE(data.CameraPath().HasPath());
+
+    // Written back: the same records in the writer's chunk order.
+    const std::string again = Written(data);
+    EXPECT_NE(again.find(job), std::string::npos);
+    ApplicationData twice;
+    ASSERT_TRUE(Read(twice, again));
+    EXPECT_EQ(Written(twice), again);
+}
+
+TEST_F(AppData, SaveLoadSaveGivesIdenticalBytesWithEveryChunkFilled)
+{
+    ApplicationData data;
+    Fill(data);
+    const std::string first = Written(data);
+    ApplicationData loaded;
+    ASSERT_TRUE(Read(loaded, first)) << loaded.LastError();
+    EXPECT_EQ(loaded.SceneStates().size(), 2u);
+    EXPECT_EQ(loaded.LogEntries().size(), 2u);
+    EXPECT_EQ(loaded.RenderJobs().size(), 2u);
+    EXPECT_EQ(loaded.CameraPath().TotalSamples(), 1500);
+    EXPECT_TRUE(loaded.LogEntries()[1]->rotationFlag);
+    EXPECT_FALSE(loaded.RenderJobs()[0]->rotationFlag);
+    EXPECT_TRUE(loaded.RenderJobs()[1]->rotationFlag);
+    EXPECT_EQ(Written(loaded), first);
+    EXPECT_EQ(loaded.SceneStates()[1]->values.size(), 2u) << "stored weights are not added to the world's";
+}
+
+TEST_F(AppData, ChunksAppendAndIdsRunOn)
+{
+    const auto states = [](const char* title) {
+        return Bytes().U32(2).U32(1).U32(1).S(title).S("").S("").U32(0).Str();
+    };
+    ApplicationData data;
+    ASSERT_TRUE(Read(data, Bytes().U32(0x8a8b8c8d).Raw(states("a")).Raw(states("b")).U32(0xffff).Str()));
+    ASSERT_EQ(data.SceneStates().size(), 2u);
+    EXPECT_EQ(data.SceneStates()[1]->title, "b");
+    EXPECT_EQ(data.SceneStates()[1]->id, 2);
+    EXPECT_EQ(data.TakeSceneStateId(), 3);
+
+    EXPECT_TRUE(Read(data, Bytes().U32(0x8a8b8c8d).U32(6).U32(2).I32(-1).U32(0xffff).Str()));
+    EXPECT_TRUE(data.RenderJobs().empty()) << "a count of -1 reads no job";
+    EXPECT_TRUE(data.SceneStates().empty()) << "a load replaces the scene states";
+}
+
+TEST_F(AppData, QueuedJobsAreKeptWhenTheUserSaysNo)
+{
+    ApplicationData source;
+    Fill(source);
+    const std::string file = Written(source);
+    ApplicationData data;
+    Fill(data);
+    ui.QueueButton(1);
+    ASSERT_TRUE(Read(data, file));
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Clear Uplink Queue");
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to clear all uplink queue entries?");
+    ASSERT_EQ(data.RenderJobs().size(), 4u);
+    EXPECT_EQ(data.RenderJobs()[2]->settings.id, 3);
+    EXPECT_EQ(data.RenderJobs()[3]->settings.id, 4);
+
+    ui.QueueButton(0);
+    ASSERT_TRUE(Read(data, file));
+    ASSERT_EQ(data.RenderJobs().size(), 2u);
+    EXPECT_EQ(data.RenderJobs()[0]->settings.id, 1);
+}
+
+TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
+{
+    const std::string magic = Bytes().U32(0x8a8b8c8d).Str();
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"no magic", Bytes().U32(0x12345678).U32(0xffff).Str(), "Old file format, or corrupt file"},
+        {"nothing at all", "", "Old file format, or corrupt file"},
+        {"chunk 7", magic + Bytes().U32(7).U32(0xffff).Str(), "Unknown Application Data Chunk"},
+        {"no end marker", magic + Bytes().U32(15).U32(1).S("x").Str(), "The planet's application data ends early"},
+        {"scene states of version 2", magic + Bytes().U32(2).U32(2).U32(0).Str(), "Unknown Settings Chunk"},
+        {"time of version 0", magic + Bytes().U32(3).U32(0).Str(), "Unknown time chunk version"},
+        {"log of version 3", magic + Bytes().U32(4).U32(3).U32(0).Str(), "Unknown Log Chunk"},
+        {"jobs of version 4", magic + Bytes().U32(6).U32(4).U32(0).Str(), "Unknown Uplink Chunk"},
+        {"author of version 2", magic + Bytes().U32(15).U32(2).S("x").Str(), "Unknown Author chunk version"},
+        {"a billion scene states", magic + Bytes().U32(2).U32(1).U32(1000000000).Str(),
+         "Damaged scene states: more states than the data holds"},
+        {"states beyond the data", magic + Bytes().U32(2).U32(1).U32(5000).Str(),
+         "Damaged scene states: more states than the data holds"},
+        {"a billion state values", magic + Bytes().U32(2).U32(1).U32(1).S("").S("").S("").U32(1000000000).Str(),
+         "Damaged scene state: more values than the data holds"},
+        {"a billion log entries", magic + Bytes().U32(4).U32(2).U32(1000000000).Str(),
+         "Damaged log: more entries than the data holds"},
+        {"a billion jobs", magic + Bytes().U32(6).U32(2).I32(1000000000).Str(),
+         "Damaged render jobs: more jobs than the data holds"},
+        {"a huge thumbnail", magic + Bytes().U32(4).U32(2).U32(1).I32(0).S("").S("").S("").S("").S("").S("").S("")
+                                 .S("").I32(0).D(0).D(0).I32(100000).I32(100000).Str(),
+         "Damaged thumbnail: it is larger than any thumbnail"},
+        {"thumbnail pixels missing", magic + Bytes().U32(4).U32(2).U32(1).I32(0).S("").S("").S("").S("").S("")
+                                         .S("").S("").S("").I32(0).D(0).D(0).I32(4000).I32(4000).Str(),
+         "Damaged thumbnail: its pixels are missing"},
+        {"a log text without its tag", magic + Bytes().U32(4).U32(2).U32(1).I32(0).U32(77).U32(0).Str(),
+         "Damaged log entry"},
+        {"a string longer than the data", magic + Bytes().U32(15).U32(1).U32(9321).U32(0x7fffffff).Str(),
+         "File corrupt"},
+        {"a job whose settings are unknown", magic + Bytes().U32(6).U32(3).I32(1).U32(99).Raw(std::string(200, 'x')).Str(),
+         "Damaged render job: its render settings cannot be read"},
+        {"a camera path of 2000 samples a chunk", magic + Bytes().U32(5).U32(1).I32(2000).D(0).D(0).Str(),
+         "Damaged camera path: a chunk holds a wrong number of samples"},
+        {"non-finite time of day", magic + Bytes().U32(3).U32(1).D(INFINITY).D(0).U32(0xffff).Str(),
+         "Damaged time of day or year"},
+    };
+    ApplicationData data;
+    Fill(data);
+    const CameraPathRecorder path = data.CameraPath();
+    std::size_t dialogs = 0;
+    for (const auto& c : cases)
+    {
+        core->SetModified(false);
+        data.SetAuthor("kept");
+        ui.QueueButton(1);  // keep the queued jobs
+        EXPECT_FALSE(Read(data, c.bytes)) << c.what;
+        EXPECT_EQ(data.LastError(), c.message) << c.what;
+        EXPECT_TRUE(core->IsModified()) << c.what;
+        EXPECT_TRUE(data.SceneStates().empty()) << c.what;
+        EXPECT_TRUE(data.LogEntries().empty()) << c.what;
+        EXPECT_EQ(data.RenderJobs().size(), 2u) << c.what;
+        EXPECT_EQ(data.Author(), "kept") << c.what;
+        EXPECT_EQ(data.CameraPath().TotalSamples(), path.TotalSamples()) << c.what;
+        EXPECT_FLOAT_EQ(core->GetBUISunPosition(), 0.5f) << c.what;
+        dialogs += 2;
+        ASSERT_EQ(ui.Dialogs().size(), dialogs) << c.what;
+        EXPECT_EQ(ui.Dialogs().back().info.title, "File Loading");
+        EXPECT_EQ(ui.Dialogs().back().info.message, c.message);
+    }
+}
+
+TEST_F(AppData, EveryTruncationOfAFullSaveIsRefused)
+{
+    ApplicationData source;
+    Fill(source);
+    source.CameraPath().Clear();
+    source.LogEntries().pop_back();
+    source.RenderJobs().pop_back();
+    const std::string whole = Written(source);
+    for (std::size_t n = 0; n < whole.size(); n += 7)
+    {
+        ApplicationData data;
+        data.SetAuthor("kept");
+        EXPECT_FALSE(Read(data, whole.substr(0, n))) << n;
+        EXPECT_EQ(data.Author(), "kept") << n;
+    }
+}
