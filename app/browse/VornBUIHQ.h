@@ -9,6 +9,7 @@
 
 #include "VornUI/VornControlGroup.h"
 #include "shell/VornHQBase.h"
+#include "view/AnimationListeners.h"
 
 class BUIFileMenuControlGroup;
 class BUIInterfaceFrame;
@@ -104,6 +105,10 @@ public:
     void OnKeyDown(VornWindowKeyEvent& event);
     void OnKeyUp(VornWindowKeyEvent& event);
 
+    // The browse panels that follow the camera path; the main window tells
+    // them while browse mode is current.
+    AnimationListeners& GetAnimationListeners() { return animationListeners; }
+
     // What the tool strip asks of the 3-D view.
     void SetNavMode(int mode);
     void ShowCropWindow(bool show);
@@ -123,6 +128,7 @@ private:
     // those that are gone.
     std::array<wxWindow*, 4> Strips() const;
 
+    AnimationListeners animationListeners;
     std::unique_ptr<BUIStatusControlGroup> statusGroup;
     std::unique_ptr<BUIRadioStatusControlGroup> radioStatusGroup;
     std::unique_ptr<BUIFileMenuControlGroup> fileMenuGroup;

@@ -1,10 +1,23 @@
 #include "browse/VornLogEntry.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include <wx/app.h>
 #include <wx/image.h>
+#include <wx/utils.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/RenderObject.h"
+#include "VornUtil/TextForms.h"
 
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "shell/App.h"
 #include "shell/RecordFields.h"
+#include "shell/VornApp.h"
 
 namespace
 {
@@ -61,4 +74,124 @@ bool VornLogEntry::Write(VornOutputStream& out) const
     out << double(rotationPosition) << double(yearPosition);
     WriteThumbnail(out, thumbnail.get());
     return out.good();
+}
+
+namespace
+{
+std::string Formatted(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// The program object when it runs; null in tools and plain tests.
+VornApp* RunningApp() { return dynamic_cast<VornApp*>(wxTheApp); }
+
+// Status and progress of the current mode, when the program runs.
+void Report(const std::string& status, float progress)
+{
+    if (VornApp* app = RunningApp())
+    {
+        if (!status.empty())
+            app->SetStatusText(status, false);
+        app->SetProgress(progress, false);
+    }
+}
+} // namespace
+
+VornLogEntry::VornLogEntry(int entryKind, const CameraPathRecorder& path)
+    : title("Untitled"), description("Enter Description Here...."), kind(entryKind), cameraPath(CameraPathIntervalMs)
+{
+    if (IsMovie())
+    {
+        cameraPath = path;
+        durationText = DurationText(cameraPath.GetPlaybackDuration());
+    }
+    if (globalCore == nullptr)
+        return;
+    if (!globalCore->IsLoading())
+        snapshot = globalCore->SaveSnapshot();
+    rotationPosition = globalCore->GetRelativeRotationPosition();
+    yearPosition = globalCore->GetBUIYearTime();
+    yearText = Formatted("%.2f", yearPosition * 360.0);
+    rotationText = Formatted("%.2f", rotationPosition * 360.0);
+    if (Camera* camera = globalCore->GetCurrentCamera())
+    {
+        double longitude = 0.0, latitude = 0.0;
+        camera->GetLongLat(longitude, latitude);
+        latitudeText = MakeLat(latitude);
+        longitudeText = MakeLong(longitude);
+    }
+}
+
+std::string VornLogEntry::DurationText(double seconds)
+{
+    const int minutes = static_cast<int>(std::clamp(seconds / 60.0, -1e6, 1e6));
+    char text[64];
+    std::snprintf(text, sizeof text, "%2dm %04.1fs", minutes, seconds - 60.0 * minutes);
+    return text;
+}
+
+bool VornLogEntry::Restore() const
+{
+    if (globalCore == nullptr)
+        return false;
+    VornApp* app = RunningApp();
+    if (app != nullptr)
+        app->BeginBusy();
+    wxBeginBusyCursor();
+    // The view's framing stays; the planet and its times come from the entry.
+    Camera* camera = globalCore->GetCurrentCamera();
+    const double scale[2] = {camera ? camera->viewPlaneScale[0] : 1.0, camera ? camera->viewPlaneScale[1] : 1.0};
+    const double aspect = camera ? camera->GetAspect() : 4.0 / 3.0;
+    const int width = camera ? camera->imageWidth : 640;
+    const int height = camera ? camera->imageHeight : 480;
+
+    Report("Loading Log entry....", 0.0f);
+    if (globalCore->LoadSnapshot(snapshot) == 0)
+    {
+        Report("Error Occured....", 0.0f);
+        if (app != nullptr)
+            app->EndBusy();
+        wxEndBusyCursor();
+        return false;
+    }
+    // The world the edit mode pointed into is gone.
+    GlobalAppState.pendingObject = GlobalAppState.selectedObject = GlobalAppState.currentObject =
+        GlobalAppState.grabbedFarObject = GlobalAppState.movedObject = nullptr;
+    globalCore->SetRelativeRotationPosition(rotationPosition, rotationFlag);
+    globalCore->SetBUIYearTime(yearPosition);
+    globalCore->UpdateForLightSourceChanges();
+
+    FunContext* ctx = globalCore->BaseFunContext();
+    if (Camera* restored = globalCore->GetCurrentCamera())
+    {
+        restored->viewPlaneScale[0] = scale[0];
+        restored->viewPlaneScale[1] = scale[1];
+        restored->imageWidth = width;
+        restored->imageHeight = height;
+        restored->SetAspect(aspect, ctx);
+        restored->Update(-1, ctx);
+        restored->Invalidate();
+        if (PlanetBody* body = globalCore->PlanetObject())
+            body->SetPlanetBodyValue(1.0);
+        Report("Initialising Planet.....", 0.0f);
+        auto& scene = globalCore->SceneObjects();
+        const int n = scene.Count();
+        for (int i = 0; i < n; ++i)
+        {
+            Report(std::string(), static_cast<float>(i * (1.0 / n) * 100.0));
+            RenderObject* object = scene.GetAt(i);
+            // Objects bring their detail up for the camera in a few rounds.
+            for (int round = 0; round <= 20 && object->UpdateForCamera(restored, ctx) == 0; ++round)
+            {
+            }
+        }
+    }
+    Report(std::string(), -1.0f);
+    if (app != nullptr)
+        app->EndBusy();
+    wxEndBusyCursor();
+    return true;
 }

@@ -28,6 +28,12 @@ public:
 
     // An empty entry, for reading.
     VornLogEntry();
+    // An entry of the current world: a snapshot of the planet (none while the
+    // core is loading one), its time of day and year, and the camera's place
+    // as texts. A movie entry (kind 101) keeps a copy of path, without its
+    // listener, and its playback duration as text. The owner gives the id
+    // and the thumbnail.
+    VornLogEntry(int kind, const CameraPathRecorder& path);
     // The copy's path has no listener; its rotation flag is false.
     VornLogEntry(const VornLogEntry& other);
     VornLogEntry& operator=(const VornLogEntry&) = delete;
@@ -39,6 +45,15 @@ public:
     bool Write(VornOutputStream& out) const;
 
     bool IsMovie() const { return kind == MovieKind; }
+
+    // Loads the snapshot in place of the world, keeping the view's framing,
+    // and brings the time of day and year back. False (status "Error
+    // Occured....") when the snapshot cannot be loaded; the world is then as
+    // it was.
+    bool Restore() const;
+
+    // "%2dm " of the minutes and "%04.1fs" of the seconds.
+    static std::string DurationText(double seconds);
 
     // Passed to the core with the rotation position when the entry is
     // restored: true only for entries of the oldest log records.

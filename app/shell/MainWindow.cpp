@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
 #include "VornOhNo/CheckGL.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/VornWindowKeyEvent.h"
@@ -18,6 +20,7 @@
 #include "shell/VornPlanetWizardHQ.h"
 #include "shell/VornRRHQ.h"
 #include "shell/WindowLayout.h"
+#include "view/CameraPathRecorder.h"
 #include "view/MainGLWindow.h"
 #include "view/VornCameraNavigation.h"
 
@@ -317,8 +320,8 @@ void MainWindow::IdleStep(wxIdleEvent& event)
     }
     lastMouseX = mouse.x;
     lastMouseY = mouse.y;
-    // Camera-path recording and playback join here with the camera path.
-    KeepCameraAboveGround();
+    if (!StepCameraPath())
+        KeepCameraAboveGround();
     if (currentMode == AM_BUI)
         if (VornBUIHQ* browse = GetBUIHQ())
             browse->SendIdleHint();
@@ -327,6 +330,60 @@ void MainWindow::IdleStep(wxIdleEvent& event)
         view->Paint();
         event.RequestMore();
     }
+}
+
+bool MainWindow::StepCameraPath()
+{
+    VornApp* app = GetVornApp();
+    Camera* camera = globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
+    if (app == nullptr || camera == nullptr)
+        return false;
+    CameraPathRecorder& path = app->GetCameraPath();
+    if (app->GetShowRecording())
+    {
+        path.RecordSample(camera);
+        return false;
+    }
+    if (!path.IsPlaying())
+        return false;
+    path.PlaybackStep(camera);
+    camera->Invalidate();
+    // While a path plays, the step and clip planes follow the altitude here.
+    camera->GetPosition(globalCore->BaseFunContext()->position, globalCore->BaseFunContext());
+    globalCore->UpdateClipPlanes();
+    return true;
+}
+
+AnimationCallBack* MainWindow::ModeAnimationListener() const
+{
+    if (currentMode == AM_BUI)
+        if (VornBUIHQ* browse = GetBUIHQ())
+            return &browse->GetAnimationListeners();
+    return nullptr;
+}
+
+void MainWindow::AnimationStopped()
+{
+    if (AnimationCallBack* l = ModeAnimationListener())
+        l->AnimationStopped();
+}
+
+void MainWindow::SetTime(double seconds)
+{
+    if (AnimationCallBack* l = ModeAnimationListener())
+        l->SetTime(seconds);
+}
+
+void MainWindow::SetDuration(double seconds)
+{
+    if (AnimationCallBack* l = ModeAnimationListener())
+        l->SetDuration(seconds);
+}
+
+void MainWindow::SetPosition(double fraction)
+{
+    if (AnimationCallBack* l = ModeAnimationListener())
+        l->SetPosition(fraction);
 }
 
 void MainWindow::OnKeyDown(VornWindowKeyEvent& event)

@@ -6,6 +6,8 @@
 
 #include <wx/gdicmn.h>
 
+#include "view/AnimationCallBack.h"
+
 class ArvelleSplashScreen;
 class Bitmap;
 class Core;
@@ -49,7 +51,8 @@ enum AppMode
 // mode; it switches modes, runs one idle step of the program per idle event
 // of the frame and offers small services on its windows. Every service does
 // nothing, or answers a neutral value, when the window it needs is missing.
-class MainWindow
+// It listens to the application's camera path and tells the current mode.
+class MainWindow : public AnimationCallBack
 {
 public:
     MainWindow();
@@ -82,6 +85,13 @@ public:
 
     // Called by the main frame.
     void IdleStep(wxIdleEvent& event);
+
+    // Camera-path notifications, passed on to browse mode's listeners while
+    // browse mode is current; other modes have none yet.
+    void AnimationStopped() override;
+    void SetTime(double seconds) override;
+    void SetDuration(double seconds) override;
+    void SetPosition(double fraction) override;
     void OnKeyDown(VornWindowKeyEvent& event);
     void OnKeyUp(VornWindowKeyEvent& event);
     bool OnFrameSize(int width, int height);
@@ -166,6 +176,10 @@ public:
     MainGLWindow* GetGLWindow() const { return view; }
 
 private:
+    // Records or plays the application's camera path; true while a path plays
+    // (the ground clamp then leaves the camera alone).
+    bool StepCameraPath();
+    AnimationCallBack* ModeAnimationListener() const;
     bool SwitchToViewMode(int mode, bool checkGL, bool renderFrame, bool hideOnlyBuilt);
 
     MainAppWindow* frame = nullptr;

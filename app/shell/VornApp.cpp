@@ -12,6 +12,7 @@
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
+#include "shell/SettingsFile.h"
 #include "shell/VornAppUIServices.h"
 #include "view/MainGLWindow.h"
 
@@ -27,7 +28,10 @@ VornApp::VornApp()
 {
     uiServices = std::make_unique<VornAppUIServices>();
     applicationData = std::make_unique<ApplicationData>();
+    settings = std::make_unique<AppSettings>();
+    settingsFile = std::make_unique<SettingsFile>(UserFileFolder::ForProgram());
     mainWindow = std::make_unique<MainWindow>();
+    applicationData->CameraPath().SetListener(mainWindow.get());
 }
 
 VornApp::~VornApp()

@@ -10,9 +10,11 @@
 #include "shell/ImageOutputTypes.h"
 
 class ApplicationData;
+struct AppSettings;
 class Bitmap;
 class CameraPathRecorder;
 class MainWindow;
+class SettingsFile;
 class VornAppUIServices;
 class VornStartUpScreenDialog;
 class wxCursor;
@@ -63,8 +65,8 @@ public:
     void SetSelectCursor();
     void SetExpandCursor();
 
-    int GetStartupMode() const { return startupMode; }
-    void SetStartupMode(int mode) { startupMode = mode; }
+    int GetStartupMode() const;
+    void SetStartupMode(int mode);
     // The edit mode's transform tool (0 none, 1 rotate, 2 translate, 3
     // scale) and space (0 world, 1 planet surface, 2 object, 3 camera); the
     // setters answer the previous value.
@@ -107,6 +109,22 @@ public:
     // entries, render jobs, the camera path and the author text.
     ApplicationData& GetApplicationData() { return *applicationData; }
     CameraPathRecorder& GetCameraPath();
+    // Starts or stops recording the camera path and shows the view's
+    // recording picture; answers the picture's previous state (false
+    // without a main window). The idle step takes the samples.
+    bool SetPathRecording(bool on);
+    // Playback of the camera path, stepped by the idle step.
+    bool StartPathPlayback();
+    void StopPathPlayback();
+    bool IsPathPlaying() const;
+
+    // The settings file: the user's render settings, the start-up mode and
+    // the last directories. Load answers false, changing nothing, when there
+    // is no file or it cannot be used.
+    AppSettings& GetSettings() { return *settings; }
+    static constexpr int BuiltInRenderPresets = 5;
+    bool LoadSettings();
+    bool SaveSettings();
 
     // Whether the quit sequence ran to its end.
     bool HasQuit() const { return quitDone; }
@@ -136,9 +154,8 @@ private:
     bool paused = false;
     bool busy = false;
     int busyCount = 0;
-    // Browse mode until edit mode exists.
-    int startupMode = 2;
-    std::string settingsPath;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<SettingsFile> settingsFile;
     std::unique_ptr<Bitmap> lastRender;
     int transformTool = 0;
     int transformSpace = 2;

@@ -15,6 +15,7 @@
 #include "shell/VornAppUIServices.h"
 #include "shell/VornApp.h"
 #include "shell/VornInfomationDialog.h"
+#include "view/CameraPathRecorder.h"
 #include "view/MainGLWindow.h"
 
 bool VornApp::OfferToSaveChanges()
@@ -53,7 +54,7 @@ void VornApp::Quit()
     if (mainWindow != nullptr)
     {
         mainWindow->SetMenuBar(nullptr);
-        startupMode = mainWindow->GetMode();
+        SetStartupMode(mainWindow->GetMode());
         CheckGL();
         mainWindow->Show(false);
         mainWindow->CentreFrame();
@@ -62,8 +63,7 @@ void VornApp::Quit()
     }
     wxYield();
     DeletePendingObjects();
-    // The settings file, scene states, log entries and render jobs are saved
-    // and freed here with their own work.
+    SaveSettings();
     if (mainWindow != nullptr)
     {
         mainWindow->Show(false);
@@ -76,6 +76,7 @@ void VornApp::Quit()
         DeletePendingObjects();
         dprintf("Uninitialise core");
         VornUninitialize(globalCore);
+        GetCameraPath().SetListener(nullptr);
         mainWindow.reset();
     }
     dprintf("Elvis has left the building");

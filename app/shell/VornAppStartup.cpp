@@ -24,6 +24,7 @@
 #include "shell/PreferencesFile.h"
 #include "shell/StartupCallback.h"
 #include "shell/VornApp.h"
+#include "view/CameraPathRecorder.h"
 #include "shell/VornAppUIServices.h"
 #include "shell/VornStartUpScreenDialog.h"
 
@@ -55,10 +56,10 @@ bool VornApp::OnInit()
     wxInitAllImageHandlers();
 
     mainWindow = std::make_unique<MainWindow>();
+    GetCameraPath().SetListener(mainWindow.get());
     if (!mainWindow->Create("Arvelle v2.0", 10, 10, 1024, 768))
         return false;
     programDirectory = GetProgramDirectory();
-    settingsPath = programDirectory + "/Arvelle.ini";
     defaultLibraryPath = programDirectory + "/DefaultLib.pkz";
 
     VornInitialize();
@@ -102,12 +103,14 @@ bool VornApp::OnInit()
     InitMUITextureEngine();
     Init_Noise();
     GlobalAppState.Reset();
-    // Render presets, the material-preview sample and the settings file join
-    // the sequence here with their own work.
+    // Render presets and the material-preview sample join the sequence here
+    // with their own work.
     if (argc < 2)
         mainWindow->MakeGLCurrent();
     CheckGL();
+    LoadSettings();
     globalCore->SetModified(false);
+    SaveSettings();
 
     startup.StatusText("Create Image Extensions");
     MakeImageHandlers();
@@ -142,8 +145,8 @@ bool VornApp::OnInit()
     // Only the Windows 9x family kept the frame shown here.
     mainWindow->Show(false);
     mainWindow->InitGLDisplay();
-    if (startupMode >= AM_BUI && startupMode <= AM_RENDERROOM)
-        mainWindow->SetMode(startupMode);
+    if (GetStartupMode() >= AM_BUI && GetStartupMode() <= AM_RENDERROOM)
+        mainWindow->SetMode(GetStartupMode());
 
     BeginBusy();
     mainWindow->CentreFrame();

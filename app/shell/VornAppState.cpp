@@ -6,6 +6,8 @@
 #include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
+#include "shell/SettingsFile.h"
+#include "view/CameraPathRecorder.h"
 #include "shell/VornApp.h"
 
 int VornApp::SetTransformTool(int tool) { return std::exchange(transformTool, tool); }
@@ -58,3 +60,28 @@ bool VornApp::ShowCropWindow(bool show)
 bool VornApp::GetShowRecording() const { return mainWindow != nullptr && mainWindow->GetShowRecording(); }
 
 CameraPathRecorder& VornApp::GetCameraPath() { return applicationData->CameraPath(); }
+
+bool VornApp::SetPathRecording(bool on)
+{
+    CameraPathRecorder& path = GetCameraPath();
+    if (on)
+        path.StartRecording();
+    else
+        path.StopRecording();
+    return mainWindow != nullptr && mainWindow->SetShowRecording(on);
+}
+
+bool VornApp::StartPathPlayback() { return GetCameraPath().StartPlayback(); }
+
+void VornApp::StopPathPlayback() { GetCameraPath().StopPlaying(); }
+
+bool VornApp::IsPathPlaying() const { return applicationData->CameraPath().IsPlaying(); }
+
+int VornApp::GetStartupMode() const { return settings->startupMode; }
+
+void VornApp::SetStartupMode(int mode) { settings->startupMode = mode; }
+
+// The five built-in presets come with rendering; their ids stay free.
+bool VornApp::LoadSettings() { return settingsFile->Load(*settings, BuiltInRenderPresets); }
+
+bool VornApp::SaveSettings() { return settingsFile->Save(*settings, mainWindow != nullptr ? mainWindow->GetMode() : 0); }

@@ -54,6 +54,10 @@ public:
     double GetPitch() const;
     double GetRoll() const;
     double GetHeading() const;
+    // The ground point under the eye in radians: longitude from the x axis
+    // towards y, latitude from the equator towards the z pole; both 0 at
+    // the centre.
+    void GetLongLat(double& longitude, double& latitude) const;
     // Level roll; the position stays. Non-finite values change nothing.
     void SetOrientation(double pitch, double heading);
     // The heading stays.

@@ -55,6 +55,13 @@ double Camera::GetRoll() const
     return Measure(PlanetGeometry::LocalFrame(position), GetDirection(), GetUp(), GetRight()).roll / Pi;
 }
 
+void Camera::GetLongLat(double& longitude, double& latitude) const
+{
+    const double length = position.Length();
+    longitude = length > 0.0 ? std::atan2(position.y, position.x) : 0.0;
+    latitude = length > 0.0 ? std::asin(std::clamp(position.z / length, -1.0, 1.0)) : 0.0;
+}
+
 double Camera::GetHeading() const
 {
     const double turn =

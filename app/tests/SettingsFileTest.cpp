@@ -1,0 +1,236 @@
+// The settings file: its byte layout, the start-up mode in both directions,
+// render-setting ids, the older render-settings layouts, and damaged or
+// newer files refused with a warning while nothing changes.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+#include "shell/MainWindow.h"
+#include "shell/SettingsFile.h"
+
+namespace
+{
+class Bytes
+{
+public:
+    Bytes() : out(bytes) {}
+    Bytes& U32(unsigned v) { out.Write32(v); return *this; }
+    Bytes& I32(int v) { out.Write32(static_cast<unsigned>(v)); return *this; }
+    Bytes& D(double v) { out.WriteDouble(v); return *this; }
+    Bytes& U8(unsigned char v) { out.Write8(v); return *this; }
+    Bytes& S(const std::string& v)
+    {
+        U32(9321).U32(static_cast<unsigned>(v.size()));
+        out.write(v.data(), static_cast<unsigned>(v.size()));
+        return *this;
+    }
+    Bytes& Raw(const std::string& v) { out.write(v.data(), static_cast<unsigned>(v.size())); return *this; }
+    std::string Str() const { return bytes.str(); }
+
+private:
+    std::ostringstream bytes{std::ios::binary};
+    VornOutputStream out;
+};
+
+// A render-settings record of the written layout.
+std::string Setting(const std::string& name, int width)
+{
+    return Bytes()
+        .U32(1025).S(name).I32(3).D(0.7).D(1.1).I32(30).I32(1).I32(1).I32(width).I32(300).I32(0).I32(0)
+        .I32(-1).I32(-1).U32(1026)
+        .Str();
+}
+
+const std::string Magic = Bytes().U32(0x8a8b8c8d).Str();
+const std::string End = Bytes().U32(0xffff).Str();
+
+// Settings as a user left them: one render setting, edit mode, a directory.
+AppSettings Used(LastWorkingDirHolder& directories)
+{
+    AppSettings s;
+    s.directories = &directories;
+    s.renderSettings.push_back(std::make_unique<RenderSettingsRecord>());
+    s.renderSettings[0]->name = "Mine";
+    s.startupMode = AM_MUI;
+    s.directories->SetDirectory(3, "/home/a/terrain/");
+    return s;
+}
+
+class Settings : public ::testing::Test
+{
+protected:
+    // Reads bytes as the file's contents into s: the answer.
+    bool Load(AppSettings& s, const std::string& bytes)
+    {
+        const std::string path = folder.Write(SettingsFile::FileName, bytes);
+        return file.Load(s, 5);
+    }
+
+    ScratchFolder folder;
+    SettingsFile file{UserFileFolder(folder.Path(), std::string())};
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    LastWorkingDirHolder dirs;
+};
+} // namespace
+
+TEST_F(Settings, TheFileIsMagicModeRenderSettingsDirectoriesAndEnd)
+{
+    const std::string expected =
+        Magic + Bytes()
+                    .U32(8).I32(2)
+                    .U32(7).U32(1).U32(1)
+                    .U32(1025).S("Mine").I32(1).D(0.1).D(1.1).I32(30).I32(0).I32(1).I32(1024).I32(468)
+                    .I32(0).I32(0).I32(-1).I32(-1).U32(1026)
+                    .U32(22).U32(0x801003).I32(1).I32(3).S("/home/a/terrain/").U32(0x801004)
+                    .Str() +
+        End;
+    EXPECT_EQ(SettingsFile::Bytes(Used(dirs), AM_MUI), expected);
+    ASSERT_TRUE(file.Save(Used(dirs), AM_MUI));
+    std::ifstream in(folder.File("Arvelle.ini"), std::ios::binary);
+    std::stringstream onDisk;
+    onDisk << in.rdbuf();
+    EXPECT_EQ(onDisk.str(), expected);
+
+    LastWorkingDirHolder loadedDirs;
+    AppSettings loaded;
+    loaded.directories = &loadedDirs;
+    ASSERT_TRUE(file.Load(loaded, 5));
+    EXPECT_EQ(loaded.startupMode, AM_MUI);
+    ASSERT_EQ(loaded.renderSettings.size(), 1u);
+    EXPECT_EQ(loaded.renderSettings[0]->name, "Mine");
+    EXPECT_EQ(loadedDirs.Entries().at(3), "/home/a/terrain/");
+    EXPECT_EQ(SettingsFile::Bytes(loaded, AM_MUI), expected);
+}
+
+TEST_F(Settings, AFileOfOnlyTheMagicEmptiesTheRenderSettingsAndKeepsTheRest)
+{
+    AppSettings s = Used(dirs);
+    ASSERT_TRUE(Load(s, Magic + End));
+    EXPECT_TRUE(s.renderSettings.empty());
+    EXPECT_EQ(s.startupMode, AM_MUI);
+    EXPECT_EQ(dirs.Entries().size(), 1u);
+    EXPECT_TRUE(ui.Dialogs().empty());
+
+    AppSettings none = Used(dirs);
+    ScratchFolder empty;
+    EXPECT_FALSE(SettingsFile(UserFileFolder(empty.Path(), std::string())).Load(none, 5));
+    EXPECT_EQ(none.renderSettings.size(), 1u) << "no file changes nothing";
+}
+
+TEST_F(Settings, StartupModesReadAndWrite)
+{
+    const struct
+    {
+        int stored;
+        int mode;
+    } reads[] = {{1, AM_BUI}, {0, AM_BUI}, {7, AM_BUI}, {2, AM_MUI}, {3, AM_RENDERROOM}};
+    for (const auto& r : reads)
+    {
+        AppSettings s;
+        ASSERT_TRUE(Load(s, Magic + Bytes().U32(8).I32(r.stored).Str() + End));
+        EXPECT_EQ(s.startupMode, r.mode) << r.stored;
+    }
+    const struct
+    {
+        int current;
+        int kept;
+        int stored;
+    } writes[] = {{AM_BUI, AM_MUI, 1},         {AM_MUI, AM_BUI, 2},         {AM_RENDERROOM, AM_BUI, 3},
+                  {AM_PLANETWIZARD, AM_MUI, 2}, {AM_STARTUP, AM_RENDERROOM, 3}, {AM_NONE, AM_BUI, 1},
+                  {0, AM_MUI, 1},              {7, AM_MUI, 1}};
+    for (const auto& w : writes)
+    {
+        AppSettings s;
+        s.startupMode = w.kept;
+        const std::string bytes = SettingsFile::Bytes(s, w.current);
+        EXPECT_EQ(bytes.substr(4, 8), Bytes().U32(8).I32(w.stored).Str()) << w.current << " " << w.kept;
+    }
+}
+
+TEST_F(Settings, RenderSettingsFollowTheFivePresetsAndOlderLayoutsRead)
+{
+    const std::string v0 = Bytes().S("Zero").I32(2).D(5.0).D(1.2).I32(16).I32(1).I32(0).I32(320).I32(200).Str();
+    const std::string v1 =
+        Bytes().U32(257).S("One").I32(2).D(0.5).D(1.2).I32(16).I32(1).I32(0).I32(320).I32(200).U32(258).Str();
+    const std::string v3 = Bytes()
+                               .U32(769).S("Three").I32(2).D(0.5).D(1.2).I32(16).I32(1).I32(0).I32(320).I32(200)
+                               .I32(64).I32(4).U32(770)
+                               .Str();
+    AppSettings s;
+    ASSERT_TRUE(Load(s, Magic + Bytes().U32(7).U32(1).U32(4).Raw(Setting("Four", 640)).Raw(v0).Raw(v1).Raw(v3).Str() +
+                            End));
+    ASSERT_EQ(s.renderSettings.size(), 4u);
+    EXPECT_EQ(s.renderSettings[0]->id, 7);
+    EXPECT_EQ(s.renderSettings[1]->id, 8);
+    EXPECT_EQ(s.nextRenderSettingId, 11);
+    EXPECT_EQ(s.renderSettings[0]->width, 640);
+    const RenderSettingsRecord& zero = *s.renderSettings[1];
+    EXPECT_EQ(zero.name, "Zero");
+    EXPECT_DOUBLE_EQ(zero.geometryDetail, 5.0 * 0.19 + 0.1) << "version 0 stores the slider value";
+    EXPECT_EQ(zero.redoBuckets, 1) << "versions 0 and 1 ignore the stored word";
+    EXPECT_EQ(zero.bucketSize, 16);
+    EXPECT_EQ(zero.width, 320);
+    EXPECT_EQ(s.renderSettings[2]->redoBuckets, 1);
+    EXPECT_EQ(s.renderSettings[2]->tileSize, 0);
+    EXPECT_EQ(s.renderSettings[3]->tileSize, 64);
+    EXPECT_EQ(s.renderSettings[3]->borderSize, 4);
+    EXPECT_EQ(s.renderSettings[3]->redoBuckets, 0);
+    EXPECT_EQ(s.renderSettings[3]->endTile, -1);
+}
+
+TEST_F(Settings, DamagedAndNewerFilesAreRefusedAndChangeNothing)
+{
+    const std::string mode = Bytes().U32(8).I32(1).Str();
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::string title;
+        std::string warning;
+    } cases[] = {
+        {"no magic", Bytes().U32(0x01020304).Str() + mode + End, "File Load", "Old file format, or corrupt file"},
+        {"newer render settings", Magic + mode + Bytes().U32(7).U32(2).U32(8).U32(0xffff).Str() + End,
+         "Unknown Render Settings Chunk", "Unknown Render Settings Chunk"},
+        {"a billion render settings", Magic + mode + Bytes().U32(7).U32(1).U32(1000000000).Str() + End, "File Load",
+         "Damaged settings file: more render settings than the file holds"},
+        {"a render setting of no layout", Magic + mode + Bytes().U32(7).U32(1).U32(1).U32(5000).Str() + End,
+         "File Load", "Damaged settings file: a render setting cannot be read"},
+        {"a wrong end tag", Magic + mode + Bytes().U32(7).U32(1).U32(1).Str() +
+                                Setting("x", 1).substr(0, Setting("x", 1).size() - 4) + Bytes().U32(770).Str() + End,
+         "File Load", "Damaged settings file: a render setting cannot be read"},
+        {"a render setting cut short", Magic + mode + Bytes().U32(7).U32(1).U32(2).Str() + Setting("x", 1), "File Load",
+         "Damaged settings file: a render setting cannot be read"},
+        {"directories with a wrong marker", Magic + mode + Bytes().U32(22).U32(0x801005).I32(0).U32(0x801004).Str() + End,
+         "File Load", "Damaged settings file: the last directories cannot be read"},
+        {"directories without an end marker",
+         Magic + mode + Bytes().U32(22).U32(0x801003).I32(1).I32(3).S("/x/").U32(0x801003).Str() + End, "File Load",
+         "Damaged settings file: the last directories cannot be read"},
+    };
+    for (const auto& c : cases)
+    {
+        AppSettings s = Used(dirs);
+        const std::string before = SettingsFile::Bytes(s, AM_MUI);
+        const std::size_t dialogs = ui.Dialogs().size();
+        EXPECT_FALSE(Load(s, c.bytes)) << c.what;
+        EXPECT_EQ(SettingsFile::Bytes(s, AM_MUI), before) << c.what << ": settings changed";
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << c.what;
+        EXPECT_EQ(ui.Dialogs().back().info.title, c.title) << c.what;
+        EXPECT_EQ(ui.Dialogs().back().info.message, c.warning) << c.what;
+    }
+}
+
+TEST_F(Settings, AFileEndingBetweenRecordsKeepsWhatCameBefore)
+{
+    AppSettings s;
+    ASSERT_TRUE(Load(s, Magic + Bytes().U32(8).I32(3).U32(20).U8(9).U32(99).Str()));
+    EXPECT_EQ(s.startupMode, AM_RENDERROOM);
+    EXPECT_TRUE(ui.Dialogs().empty());
+}
