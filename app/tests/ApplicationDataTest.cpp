@@ -9,6 +9,7 @@
 #include <wx/image.h>
 
 #include "VornCore/Core.h"
+#include "StoredBytes.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUtil/VornInputStream.h"
@@ -20,29 +21,6 @@
 
 namespace
 {
-// Stored fields one by one, as the layout lists them.
-class Bytes
-{
-public:
-    Bytes() : out(bytes) {}
-    Bytes& U32(unsigned v) { out.Write32(v); return *this; }
-    Bytes& I32(int v) { out.Write32(static_cast<unsigned>(v)); return *this; }
-    Bytes& D(double v) { out.WriteDouble(v); return *this; }
-    Bytes& B(bool v) { out.Write8(v ? 1 : 0); return *this; }
-    Bytes& S(const std::string& v)
-    {
-        U32(9321).U32(static_cast<unsigned>(v.size()));
-        out.write(v.data(), static_cast<unsigned>(v.size()));
-        return *this;
-    }
-    Bytes& Raw(const std::string& v) { out.write(v.data(), static_cast<unsigned>(v.size())); return *this; }
-    std::string Str() const { return bytes.str(); }
-
-private:
-    std::ostringstream bytes{std::ios::binary};
-    VornOutputStream out;
-};
-
 std::string Written(const ApplicationData& data)
 {
     std::ostringstream bytes(std::ios::binary);
@@ -148,7 +126,7 @@ protected:
 TEST_F(AppData, EmptyDataIsTheMagicEveryEmptyChunkAndTheEndMarker)
 {
     ApplicationData data;
-    const std::string expected = Bytes()
+    const std::string expected = StoredBytes()
                                      .U32(0x8a8b8c8d)
                                      .U32(2).U32(1).U32(0)
                                      .U32(3).U32(1).D(0.5).D(0.25)
@@ -159,20 +137,20 @@ TEST_F(AppData, EmptyDataIsTheMagicEveryEmptyChunkAndTheEndMarker)
                                      .U32(0xffff)
                                      .Str();
     EXPECT_EQ(Written(data), expected);
-    EXPECT_TRUE(Read(data, Bytes().U32(0x8a8b8c8d).U32(0xffff).Str()));
+    EXPECT_TRUE(Read(data, StoredBytes().U32(0x8a8b8c8d).U32(0xffff).Str()));
     EXPECT_TRUE(data.SceneStates().empty());
     EXPECT_TRUE(ui.Dialogs().empty());
 }
 
 TEST_F(AppData, RecordsAreLaidOutFieldByField)
 {
-    const std::string job = Bytes()
+    const std::string job = StoredBytes()
                                 .U32(1025).S("Preset").I32(2).D(0.5).D(1.1).I32(30).I32(1).I32(1).I32(800)
                                 .I32(600).I32(0).I32(0).I32(-1).I32(-1).U32(1026)
                                 .D(0.25).D(0.75).S("a.png").S("/out/a.png").B(true).B(false).I32(1).I32(0)
                                 .S("planet").I32(100).I32(4).I32(1).I32(1).Raw("\x01\x02\x03")
                                 .Str();
-    const std::string fixture = Bytes()
+    const std::string fixture = StoredBytes()
                                     .U32(0x8a8b8c8d)
                                     .U32(15).U32(1).S("Ann")
                                     .U32(2).U32(1).U32(1).S("Calm").S("Notes").S("7").U32(1).S("Dawn").I32(2).D(0.5)
@@ -248,16 +226,16 @@ TEST_F(AppData, SaveLoadSaveGivesIdenticalBytesWithEveryChunkFilled)
 TEST_F(AppData, ChunksAppendAndIdsRunOn)
 {
     const auto states = [](const char* title) {
-        return Bytes().U32(2).U32(1).U32(1).S(title).S("").S("").U32(0).Str();
+        return StoredBytes().U32(2).U32(1).U32(1).S(title).S("").S("").U32(0).Str();
     };
     ApplicationData data;
-    ASSERT_TRUE(Read(data, Bytes().U32(0x8a8b8c8d).Raw(states("a")).Raw(states("b")).U32(0xffff).Str()));
+    ASSERT_TRUE(Read(data, StoredBytes().U32(0x8a8b8c8d).Raw(states("a")).Raw(states("b")).U32(0xffff).Str()));
     ASSERT_EQ(data.SceneStates().size(), 2u);
     EXPECT_EQ(data.SceneStates()[1]->title, "b");
     EXPECT_EQ(data.SceneStates()[1]->id, 2);
     EXPECT_EQ(data.TakeSceneStateId(), 3);
 
-    EXPECT_TRUE(Read(data, Bytes().U32(0x8a8b8c8d).U32(6).U32(2).I32(-1).U32(0xffff).Str()));
+    EXPECT_TRUE(Read(data, StoredBytes().U32(0x8a8b8c8d).U32(6).U32(2).I32(-1).U32(0xffff).Str()));
     EXPECT_TRUE(data.RenderJobs().empty()) << "a count of -1 reads no job";
     EXPECT_TRUE(data.SceneStates().empty()) << "a load replaces the scene states";
 }
@@ -286,47 +264,47 @@ TEST_F(AppData, QueuedJobsAreKeptWhenTheUserSaysNo)
 
 TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
 {
-    const std::string magic = Bytes().U32(0x8a8b8c8d).Str();
+    const std::string magic = StoredBytes().U32(0x8a8b8c8d).Str();
     const struct
     {
         const char* what;
         std::string bytes;
         std::string message;
     } cases[] = {
-        {"no magic", Bytes().U32(0x12345678).U32(0xffff).Str(), "Old file format, or corrupt file"},
+        {"no magic", StoredBytes().U32(0x12345678).U32(0xffff).Str(), "Old file format, or corrupt file"},
         {"nothing at all", "", "Old file format, or corrupt file"},
-        {"chunk 7", magic + Bytes().U32(7).U32(0xffff).Str(), "Unknown Application Data Chunk"},
-        {"no end marker", magic + Bytes().U32(15).U32(1).S("x").Str(), "The planet's application data ends early"},
-        {"scene states of version 2", magic + Bytes().U32(2).U32(2).U32(0).Str(), "Unknown Settings Chunk"},
-        {"time of version 0", magic + Bytes().U32(3).U32(0).Str(), "Unknown time chunk version"},
-        {"log of version 3", magic + Bytes().U32(4).U32(3).U32(0).Str(), "Unknown Log Chunk"},
-        {"jobs of version 4", magic + Bytes().U32(6).U32(4).U32(0).Str(), "Unknown Uplink Chunk"},
-        {"author of version 2", magic + Bytes().U32(15).U32(2).S("x").Str(), "Unknown Author chunk version"},
-        {"a billion scene states", magic + Bytes().U32(2).U32(1).U32(1000000000).Str(),
+        {"chunk 7", magic + StoredBytes().U32(7).U32(0xffff).Str(), "Unknown Application Data Chunk"},
+        {"no end marker", magic + StoredBytes().U32(15).U32(1).S("x").Str(), "The planet's application data ends early"},
+        {"scene states of version 2", magic + StoredBytes().U32(2).U32(2).U32(0).Str(), "Unknown Settings Chunk"},
+        {"time of version 0", magic + StoredBytes().U32(3).U32(0).Str(), "Unknown time chunk version"},
+        {"log of version 3", magic + StoredBytes().U32(4).U32(3).U32(0).Str(), "Unknown Log Chunk"},
+        {"jobs of version 4", magic + StoredBytes().U32(6).U32(4).U32(0).Str(), "Unknown Uplink Chunk"},
+        {"author of version 2", magic + StoredBytes().U32(15).U32(2).S("x").Str(), "Unknown Author chunk version"},
+        {"a billion scene states", magic + StoredBytes().U32(2).U32(1).U32(1000000000).Str(),
          "Damaged scene states: more states than the data holds"},
-        {"states beyond the data", magic + Bytes().U32(2).U32(1).U32(5000).Str(),
+        {"states beyond the data", magic + StoredBytes().U32(2).U32(1).U32(5000).Str(),
          "Damaged scene states: more states than the data holds"},
-        {"a billion state values", magic + Bytes().U32(2).U32(1).U32(1).S("").S("").S("").U32(1000000000).Str(),
+        {"a billion state values", magic + StoredBytes().U32(2).U32(1).U32(1).S("").S("").S("").U32(1000000000).Str(),
          "Damaged scene state: more values than the data holds"},
-        {"a billion log entries", magic + Bytes().U32(4).U32(2).U32(1000000000).Str(),
+        {"a billion log entries", magic + StoredBytes().U32(4).U32(2).U32(1000000000).Str(),
          "Damaged log: more entries than the data holds"},
-        {"a billion jobs", magic + Bytes().U32(6).U32(2).I32(1000000000).Str(),
+        {"a billion jobs", magic + StoredBytes().U32(6).U32(2).I32(1000000000).Str(),
          "Damaged render jobs: more jobs than the data holds"},
-        {"a huge thumbnail", magic + Bytes().U32(4).U32(2).U32(1).I32(0).S("").S("").S("").S("").S("").S("").S("")
+        {"a huge thumbnail", magic + StoredBytes().U32(4).U32(2).U32(1).I32(0).S("").S("").S("").S("").S("").S("").S("")
                                  .S("").I32(0).D(0).D(0).I32(100000).I32(100000).Str(),
          "Damaged thumbnail: it is larger than any thumbnail"},
-        {"thumbnail pixels missing", magic + Bytes().U32(4).U32(2).U32(1).I32(0).S("").S("").S("").S("").S("")
+        {"thumbnail pixels missing", magic + StoredBytes().U32(4).U32(2).U32(1).I32(0).S("").S("").S("").S("").S("")
                                          .S("").S("").S("").I32(0).D(0).D(0).I32(4000).I32(4000).Str(),
          "Damaged thumbnail: its pixels are missing"},
-        {"a log text without its tag", magic + Bytes().U32(4).U32(2).U32(1).I32(0).U32(77).U32(0).Str(),
+        {"a log text without its tag", magic + StoredBytes().U32(4).U32(2).U32(1).I32(0).U32(77).U32(0).Str(),
          "Damaged log entry"},
-        {"a string longer than the data", magic + Bytes().U32(15).U32(1).U32(9321).U32(0x7fffffff).Str(),
+        {"a string longer than the data", magic + StoredBytes().U32(15).U32(1).U32(9321).U32(0x7fffffff).Str(),
          "File corrupt"},
-        {"a job whose settings are unknown", magic + Bytes().U32(6).U32(3).I32(1).U32(99).Raw(std::string(200, 'x')).Str(),
+        {"a job whose settings are unknown", magic + StoredBytes().U32(6).U32(3).I32(1).U32(99).Raw(std::string(200, 'x')).Str(),
          "Damaged render job: its render settings cannot be read"},
-        {"a camera path of 2000 samples a chunk", magic + Bytes().U32(5).U32(1).I32(2000).D(0).D(0).Str(),
+        {"a camera path of 2000 samples a chunk", magic + StoredBytes().U32(5).U32(1).I32(2000).D(0).D(0).Str(),
          "Damaged camera path: a chunk holds a wrong number of samples"},
-        {"non-finite time of day", magic + Bytes().U32(3).U32(1).D(INFINITY).D(0).U32(0xffff).Str(),
+        {"non-finite time of day", magic + StoredBytes().U32(3).U32(1).D(INFINITY).D(0).U32(0xffff).Str(),
          "Damaged time of day or year"},
     };
     ApplicationData data;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StoredBytes.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornUtil/VornInputStream.h"
@@ -99,14 +100,13 @@ std::string ReadInto(CameraPathRecorder& r, const std::string& bytes)
     }
 }
 
-// A record laid out field by field, as a file holds it.
-class RecordBytes
+// A camera-path record laid out field by field, as a file holds it.
+class RecordBytes : public StoredBytes
 {
 public:
-    RecordBytes() : out(bytes) {}
-    RecordBytes& U32(unsigned v) { out.Write32(v); return *this; }
-    RecordBytes& I32(int v) { out.Write32(static_cast<unsigned>(v)); return *this; }
-    RecordBytes& D(double v) { out.WriteDouble(v); return *this; }
+    RecordBytes& U32(unsigned v) { StoredBytes::U32(v); return *this; }
+    RecordBytes& I32(int v) { StoredBytes::I32(v); return *this; }
+    RecordBytes& D(double v) { StoredBytes::D(v); return *this; }
     RecordBytes& Sample(double x, double time)
     {
         const double q[4] = {0.0, 0.0, 0.0, 1.0};
@@ -123,12 +123,8 @@ public:
     {
         return U32(33).I32(3).U32(hasPath).D(duration).D(duration).D(0.0).D(duration).D(0.0).I32(30);
     }
-    std::string Str() const { return bytes.str(); }
-
-private:
-    std::ostringstream bytes{std::ios::binary};
-    VornOutputStream out;
 };
+
 } // namespace
 
 TEST_F(CameraPath, SamplesFollowTheIntervalAndShortRecordingsMakeNoPath)

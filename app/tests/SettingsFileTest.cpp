@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StoredBytes.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -17,39 +18,17 @@
 
 namespace
 {
-class Bytes
-{
-public:
-    Bytes() : out(bytes) {}
-    Bytes& U32(unsigned v) { out.Write32(v); return *this; }
-    Bytes& I32(int v) { out.Write32(static_cast<unsigned>(v)); return *this; }
-    Bytes& D(double v) { out.WriteDouble(v); return *this; }
-    Bytes& U8(unsigned char v) { out.Write8(v); return *this; }
-    Bytes& S(const std::string& v)
-    {
-        U32(9321).U32(static_cast<unsigned>(v.size()));
-        out.write(v.data(), static_cast<unsigned>(v.size()));
-        return *this;
-    }
-    Bytes& Raw(const std::string& v) { out.write(v.data(), static_cast<unsigned>(v.size())); return *this; }
-    std::string Str() const { return bytes.str(); }
-
-private:
-    std::ostringstream bytes{std::ios::binary};
-    VornOutputStream out;
-};
-
 // A render-settings record of the written layout.
 std::string Setting(const std::string& name, int width)
 {
-    return Bytes()
+    return StoredBytes()
         .U32(1025).S(name).I32(3).D(0.7).D(1.1).I32(30).I32(1).I32(1).I32(width).I32(300).I32(0).I32(0)
         .I32(-1).I32(-1).U32(1026)
         .Str();
 }
 
-const std::string Magic = Bytes().U32(0x8a8b8c8d).Str();
-const std::string End = Bytes().U32(0xffff).Str();
+const std::string Magic = StoredBytes().U32(0x8a8b8c8d).Str();
+const std::string End = StoredBytes().U32(0xffff).Str();
 
 // Settings as a user left them: one render setting, edit mode, a directory.
 AppSettings Used(LastWorkingDirHolder& directories)
@@ -84,7 +63,7 @@ protected:
 TEST_F(Settings, TheFileIsMagicModeRenderSettingsDirectoriesAndEnd)
 {
     const std::string expected =
-        Magic + Bytes()
+        Magic + StoredBytes()
                     .U32(8).I32(2)
                     .U32(7).U32(1).U32(1)
                     .U32(1025).S("Mine").I32(1).D(0.1).D(1.1).I32(30).I32(0).I32(1).I32(1024).I32(468)
@@ -135,7 +114,7 @@ TEST_F(Settings, StartupModesReadAndWrite)
     for (const auto& r : reads)
     {
         AppSettings s;
-        ASSERT_TRUE(Load(s, Magic + Bytes().U32(8).I32(r.stored).Str() + End));
+        ASSERT_TRUE(Load(s, Magic + StoredBytes().U32(8).I32(r.stored).Str() + End));
         EXPECT_EQ(s.startupMode, r.mode) << r.stored;
     }
     const struct
@@ -151,21 +130,21 @@ TEST_F(Settings, StartupModesReadAndWrite)
         AppSettings s;
         s.startupMode = w.kept;
         const std::string bytes = SettingsFile::Bytes(s, w.current);
-        EXPECT_EQ(bytes.substr(4, 8), Bytes().U32(8).I32(w.stored).Str()) << w.current << " " << w.kept;
+        EXPECT_EQ(bytes.substr(4, 8), StoredBytes().U32(8).I32(w.stored).Str()) << w.current << " " << w.kept;
     }
 }
 
 TEST_F(Settings, RenderSettingsFollowTheFivePresetsAndOlderLayoutsRead)
 {
-    const std::string v0 = Bytes().S("Zero").I32(2).D(5.0).D(1.2).I32(16).I32(1).I32(0).I32(320).I32(200).Str();
+    const std::string v0 = StoredBytes().S("Zero").I32(2).D(5.0).D(1.2).I32(16).I32(1).I32(0).I32(320).I32(200).Str();
     const std::string v1 =
-        Bytes().U32(257).S("One").I32(2).D(0.5).D(1.2).I32(16).I32(1).I32(0).I32(320).I32(200).U32(258).Str();
-    const std::string v3 = Bytes()
+        StoredBytes().U32(257).S("One").I32(2).D(0.5).D(1.2).I32(16).I32(1).I32(0).I32(320).I32(200).U32(258).Str();
+    const std::string v3 = StoredBytes()
                                .U32(769).S("Three").I32(2).D(0.5).D(1.2).I32(16).I32(1).I32(0).I32(320).I32(200)
                                .I32(64).I32(4).U32(770)
                                .Str();
     AppSettings s;
-    ASSERT_TRUE(Load(s, Magic + Bytes().U32(7).U32(1).U32(4).Raw(Setting("Four", 640)).Raw(v0).Raw(v1).Raw(v3).Str() +
+    ASSERT_TRUE(Load(s, Magic + StoredBytes().U32(7).U32(1).U32(4).Raw(Setting("Four", 640)).Raw(v0).Raw(v1).Raw(v3).Str() +
                             End));
     ASSERT_EQ(s.renderSettings.size(), 4u);
     EXPECT_EQ(s.renderSettings[0]->id, 7);
@@ -188,7 +167,7 @@ TEST_F(Settings, RenderSettingsFollowTheFivePresetsAndOlderLayoutsRead)
 
 TEST_F(Settings, DamagedAndNewerFilesAreRefusedAndChangeNothing)
 {
-    const std::string mode = Bytes().U32(8).I32(1).Str();
+    const std::string mode = StoredBytes().U32(8).I32(1).Str();
     const struct
     {
         const char* what;
@@ -196,22 +175,22 @@ TEST_F(Settings, DamagedAndNewerFilesAreRefusedAndChangeNothing)
         std::string title;
         std::string warning;
     } cases[] = {
-        {"no magic", Bytes().U32(0x01020304).Str() + mode + End, "File Load", "Old file format, or corrupt file"},
-        {"newer render settings", Magic + mode + Bytes().U32(7).U32(2).U32(8).U32(0xffff).Str() + End,
+        {"no magic", StoredBytes().U32(0x01020304).Str() + mode + End, "File Load", "Old file format, or corrupt file"},
+        {"newer render settings", Magic + mode + StoredBytes().U32(7).U32(2).U32(8).U32(0xffff).Str() + End,
          "Unknown Render Settings Chunk", "Unknown Render Settings Chunk"},
-        {"a billion render settings", Magic + mode + Bytes().U32(7).U32(1).U32(1000000000).Str() + End, "File Load",
+        {"a billion render settings", Magic + mode + StoredBytes().U32(7).U32(1).U32(1000000000).Str() + End, "File Load",
          "Damaged settings file: more render settings than the file holds"},
-        {"a render setting of no layout", Magic + mode + Bytes().U32(7).U32(1).U32(1).U32(5000).Str() + End,
+        {"a render setting of no layout", Magic + mode + StoredBytes().U32(7).U32(1).U32(1).U32(5000).Str() + End,
          "File Load", "Damaged settings file: a render setting cannot be read"},
-        {"a wrong end tag", Magic + mode + Bytes().U32(7).U32(1).U32(1).Str() +
-                                Setting("x", 1).substr(0, Setting("x", 1).size() - 4) + Bytes().U32(770).Str() + End,
+        {"a wrong end tag", Magic + mode + StoredBytes().U32(7).U32(1).U32(1).Str() +
+                                Setting("x", 1).substr(0, Setting("x", 1).size() - 4) + StoredBytes().U32(770).Str() + End,
          "File Load", "Damaged settings file: a render setting cannot be read"},
-        {"a render setting cut short", Magic + mode + Bytes().U32(7).U32(1).U32(2).Str() + Setting("x", 1), "File Load",
+        {"a render setting cut short", Magic + mode + StoredBytes().U32(7).U32(1).U32(2).Str() + Setting("x", 1), "File Load",
          "Damaged settings file: a render setting cannot be read"},
-        {"directories with a wrong marker", Magic + mode + Bytes().U32(22).U32(0x801005).I32(0).U32(0x801004).Str() + End,
+        {"directories with a wrong marker", Magic + mode + StoredBytes().U32(22).U32(0x801005).I32(0).U32(0x801004).Str() + End,
          "File Load", "Damaged settings file: the last directories cannot be read"},
         {"directories without an end marker",
-         Magic + mode + Bytes().U32(22).U32(0x801003).I32(1).I32(3).S("/x/").U32(0x801003).Str() + End, "File Load",
+         Magic + mode + StoredBytes().U32(22).U32(0x801003).I32(1).I32(3).S("/x/").U32(0x801003).Str() + End, "File Load",
          "Damaged settings file: the last directories cannot be read"},
     };
     for (const auto& c : cases)
@@ -230,7 +209,7 @@ TEST_F(Settings, DamagedAndNewerFilesAreRefusedAndChangeNothing)
 TEST_F(Settings, AFileEndingBetweenRecordsKeepsWhatCameBefore)
 {
     AppSettings s;
-    ASSERT_TRUE(Load(s, Magic + Bytes().U32(8).I32(3).U32(20).U8(9).U32(99).Str()));
+    ASSERT_TRUE(Load(s, Magic + StoredBytes().U32(8).I32(3).U32(20).U8(9).U32(99).Str()));
     EXPECT_EQ(s.startupMode, AM_RENDERROOM);
     EXPECT_TRUE(ui.Dialogs().empty());
 }
