@@ -308,6 +308,7 @@ TEST_F(PlanetFile, CleanUpEmptiesTheWorldAndTellsObservers)
     EXPECT_EQ(core->Lights().Count(), 0);
     EXPECT_EQ(core->SceneObjects().Count(), 0);
     EXPECT_FALSE(core->IsModified());
+    EXPECT_FALSE(core->IsWorldReady());
     EXPECT_EQ(observer.log, (std::vector<std::string>{"replacing " + std::to_string(objects), "replaced 0"}));
     core->RemoveWorldObserver(&observer);
     core->CleanUp();
@@ -487,4 +488,23 @@ TEST_F(PlanetFile, EveryObjectKindAndMemberRoundTrips)
             EXPECT_EQ(s->GetMaterial(), core->PlanetObject()->GetMaterial());
         }
     EXPECT_TRUE(found);
+}
+
+TEST_F(PlanetFile, WithoutACameraMemberTheFirstCameraIsCurrentAndWithoutCamerasTheWorldIsNotReady)
+{
+    SkyObject sky;
+    Camera camera;
+    BodyParts noMember;
+    noMember.AddObject(sky);
+    noMember.AddObject(camera);
+    ASSERT_EQ(Load(*core, noMember.Bytes()), 1) << core->FileError();
+    EXPECT_EQ(core->GetCurrentCamera(), core->Cameras().GetAt(0));
+    EXPECT_NE(core->GetCurrentCamera(), nullptr);
+    EXPECT_TRUE(core->IsWorldReady());
+
+    BodyParts noCamera;
+    noCamera.AddObject(sky);
+    ASSERT_EQ(Load(*core, noCamera.Bytes()), 1) << core->FileError();
+    EXPECT_EQ(core->GetCurrentCamera(), nullptr);
+    EXPECT_FALSE(core->IsWorldReady());
 }

@@ -193,7 +193,8 @@ public:
     // was and FileError() says why. Raises the loading flag meanwhile; clears
     // the modified flag after a load.
     int LoadTheFile(VornInputStream& in);
-    // Empties the world (no camera afterwards) and clears the modified flag.
+    // Empties the world (no camera afterwards), clears the world-ready flag
+    // until Initialize or a load builds a world, and clears the modified flag.
     void CleanUp();
     // Why the last load or save failed; empty after a success.
     const std::string& FileError() const { return fileError; }

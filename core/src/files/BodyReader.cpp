@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <sstream>
 
 #include "BodyError.h"
@@ -163,7 +164,8 @@ void BodyReader::ReadMembers(VornInputStream& in)
     for (unsigned i = 0; i < count; ++i)
     {
         const unsigned role = Read32(in, "the members");
-        Plugged* obj = At(Read32(in, "the members"), "A member");
+        const unsigned index = Read32(in, "the members");
+        Plugged* obj = At(index, "A member");
         const bool fits = (role == RoleCamera && dynamic_cast<Camera*>(obj)) ||
                           (role == RolePlanet && dynamic_cast<PlanetBody*>(obj)) ||
                           (role == RoleOcean && dynamic_cast<POcean*>(obj)) ||
@@ -174,7 +176,6 @@ void BodyReader::ReadMembers(VornInputStream& in)
             throw BodyError("Member " + std::to_string(role) + " names an object of another kind");
         if (Member(role))
             throw BodyError("Member " + std::to_string(role) + " is named twice");
-        const auto index = static_cast<std::size_t>(std::find(objects.begin(), objects.end(), obj) - objects.begin());
         if (!(flags[index] & FlagFree))
             throw BodyError("Member " + std::to_string(role) + " names an object owned by another");
         members.emplace_back(role, obj);
@@ -221,7 +222,7 @@ void BodyReader::CheckOwnership(const std::vector<Link>& links)
     // filled once, and following owners always ends at a free object, so
     // attaching can neither free an object twice nor lose one in a cycle.
     std::vector<int> owner(objects.size(), -1);
-    std::vector<std::pair<unsigned, unsigned>> slots;
+    std::set<std::pair<unsigned, unsigned>> slots;
     for (const Link& l : links)
     {
         if (l.kind == LinkParameter || l.kind == LinkMaterial)
@@ -232,9 +233,8 @@ void BodyReader::CheckOwnership(const std::vector<Link>& links)
         At(l.c, "A sub-plug link");
         if (!holder || l.b >= static_cast<unsigned>(holder->NumSubPlugs()) || l.a == l.c)
             throw BodyError("A sub-plug link names a slot that is not there");
-        if (std::find(slots.begin(), slots.end(), std::make_pair(l.a, l.b)) != slots.end())
+        if (!slots.emplace(l.a, l.b).second)
             throw BodyError("A sub-plug slot is filled twice");
-        slots.emplace_back(l.a, l.b);
         const bool creating = holder->SubPlugCreate(static_cast<int>(l.b)) == 1;
         if (creating != !(flags[l.c] & FlagFree))
             throw BodyError("A sub-plug link disagrees with who owns object " + std::to_string(l.c));
@@ -272,9 +272,7 @@ void BodyReader::AttachSubPlugs(const std::vector<Link>& links)
         const int taken = holder->SetSubPlug(slot, obj);
         const bool holds = holder->GetSubPlug(slot) == obj;
         if (holds && holder->SubPlugOwned(slot))
-            for (auto& h : held)
-                if (h.get() == obj)
-                    h.release();
+            static_cast<void>(held[l.c].release());
         if (!taken || !holds || holder->SubPlugOwned(slot) != creating)
         {
             // A reference the holder kept must not outlive the object.
@@ -310,9 +308,7 @@ std::vector<Plugged*> BodyReader::TakeFree()
         if (flags[i] & FlagFree)
         {
             free.push_back(objects[i]);
-            for (auto& h : held)
-                if (h.get() == objects[i])
-                    h.release();
+            static_cast<void>(held[i].release());
         }
     held.clear();
     return free;

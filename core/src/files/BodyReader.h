@@ -48,7 +48,8 @@ private:
 
     Devidarezid& registry;
     std::string error;
-    // Objects not (yet) owned by another; the rest belong to their holders.
+    // Parallel to objects: what the reader still owns (empty once an object
+    // belongs to its holder or has been taken).
     std::vector<std::unique_ptr<Plugged>> held;
     std::vector<Plugged*> objects;
     std::vector<unsigned> flags;

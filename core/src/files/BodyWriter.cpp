@@ -1,6 +1,8 @@
 #include "BodyWriter.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "BodyFormat.h"
 #include "ObjectRecord.h"
@@ -20,38 +22,42 @@ using namespace BodyFormat;
 
 namespace
 {
-bool Has(const std::vector<Plugged*>& list, const Plugged* obj)
+// A list in order with a set beside it, so large worlds collect in linear time.
+class ObjectList
 {
-    return std::find(list.begin(), list.end(), obj) != list.end();
-}
-
-void AddOnce(std::vector<Plugged*>& list, Plugged* obj)
-{
-    if (obj && !Has(list, obj))
-        list.push_back(obj);
-}
-
-// Appends, breadth first, what the listed objects' creating slots own and,
-// for a library, what they depend on.
-void Close(std::vector<Plugged*>& list, bool dependencies)
-{
-    for (std::size_t i = 0; i < list.size(); ++i)
+public:
+    void Add(Plugged* obj)
     {
-        auto* po = dynamic_cast<ParamObj*>(list[i]);
-        if (!po)
-            continue;
-        for (int s = 0; s < po->NumSubPlugs(); ++s)
-            if (po->SubPlugOwned(s))
-                AddOnce(list, po->GetSubPlug(s));
-        if (!dependencies)
-            continue;
-        for (int p = 0; p < po->NumParams(); ++p)
-            if (const Param* param = po->GetParam(p))
-                AddOnce(list, param->GetFunction());
-        if (auto* ro = dynamic_cast<RenderObject*>(po))
-            AddOnce(list, ro->GetMaterial());
+        if (obj && seen.insert(obj).second)
+            list.push_back(obj);
     }
-}
+    // Appends, breadth first, what the listed objects' creating slots own
+    // and, with dependencies, the functions driving their parameters and
+    // the materials of render objects.
+    void Close(bool dependencies)
+    {
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            auto* po = dynamic_cast<ParamObj*>(list[i]);
+            if (!po)
+                continue;
+            for (int s = 0; s < po->NumSubPlugs(); ++s)
+                if (po->SubPlugOwned(s))
+                    Add(po->GetSubPlug(s));
+            if (!dependencies)
+                continue;
+            for (int p = 0; p < po->NumParams(); ++p)
+                if (const Param* param = po->GetParam(p))
+                    Add(param->GetFunction());
+            if (auto* ro = dynamic_cast<RenderObject*>(po))
+                Add(ro->GetMaterial());
+        }
+    }
+    std::vector<Plugged*> list;
+
+private:
+    std::unordered_set<const Plugged*> seen;
+};
 
 void WriteLink(VornOutputStream& out, unsigned kind, unsigned a, unsigned b, unsigned c)
 {
@@ -62,15 +68,25 @@ void WriteLink(VornOutputStream& out, unsigned kind, unsigned a, unsigned b, uns
 }
 } // namespace
 
-BodyWriter::BodyWriter(unsigned m, std::vector<Plugged*> list) : magic(m), objects(std::move(list)) {}
+BodyWriter::BodyWriter(unsigned m, std::vector<Plugged*> list) : magic(m), objects(std::move(list))
+{
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        index.emplace(objects[i], static_cast<unsigned>(i));
+        if (const auto* po = dynamic_cast<const ParamObj*>(objects[i]))
+            for (int s = 0; s < po->NumSubPlugs(); ++s)
+                if (po->SubPlugOwned(s) && po->GetSubPlug(s))
+                    owned.insert(po->GetSubPlug(s));
+    }
+}
 
 BodyWriter BodyWriter::ForWorld(Core& core)
 {
-    std::vector<Plugged*> list;
+    ObjectList list;
     for (Plugged* obj : core.WorldObjects())
-        AddOnce(list, obj);
-    Close(list, false);
-    BodyWriter writer(PlanetMagic, std::move(list));
+        list.Add(obj);
+    list.Close(false);
+    BodyWriter writer(PlanetMagic, std::move(list.list));
     const std::pair<unsigned, Plugged*> members[] = {{RoleCamera, core.GetCurrentCamera()},
                                                      {RolePlanet, core.PlanetObject()},
                                                      {RoleOcean, core.OceanObject()},
@@ -78,37 +94,27 @@ BodyWriter BodyWriter::ForWorld(Core& core)
                                                      {RoleAtmosphere, core.GetAtmosphere()},
                                                      {RoleBackdrop, core.GetBackdrop()}};
     for (const auto& m : members)
-        if (m.second && Has(writer.objects, m.second))
+        if (writer.IndexOf(m.second) != NoIndex)
             writer.members.push_back(m);
     return writer;
 }
 
 BodyWriter BodyWriter::ForLibrary(const std::vector<Plugged*>& saved)
 {
-    std::vector<Plugged*> list;
+    ObjectList list;
     for (Plugged* obj : saved)
-        AddOnce(list, obj);
-    std::vector<Plugged*> roots = list;
-    Close(list, true);
-    BodyWriter writer(LibraryMagic, std::move(list));
-    writer.roots = std::move(roots);
+        list.Add(obj);
+    const std::size_t roots = list.list.size();
+    list.Close(true);
+    BodyWriter writer(LibraryMagic, std::move(list.list));
+    writer.roots = roots;
     return writer;
 }
 
 unsigned BodyWriter::IndexOf(const Plugged* obj) const
 {
-    const auto it = std::find(objects.begin(), objects.end(), obj);
-    return it == objects.end() ? NoIndex : static_cast<unsigned>(it - objects.begin());
-}
-
-bool BodyWriter::IsOwnedHere(const Plugged* obj) const
-{
-    for (Plugged* holder : objects)
-        if (const auto* po = dynamic_cast<const ParamObj*>(holder))
-            for (int s = 0; s < po->NumSubPlugs(); ++s)
-                if (po->SubPlugOwned(s) && po->GetSubPlug(s) == obj)
-                    return true;
-    return false;
+    const auto it = index.find(obj);
+    return it == index.end() ? NoIndex : it->second;
 }
 
 bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
@@ -124,8 +130,8 @@ bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
     for (std::size_t i = 0; i < objects.size(); ++i)
     {
         Plugged* obj = objects[i];
-        unsigned flags = IsOwnedHere(obj) ? 0 : FlagFree;
-        if (Has(roots, obj))
+        unsigned flags = owned.count(obj) ? 0 : FlagFree;
+        if (i < roots)
             flags |= FlagRoot;
         std::string record;
         if (!ObjectRecord::Write(*obj, flags, record) || record.size() > MaxRecordBytes)
@@ -159,6 +165,11 @@ bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
         if (const auto* ro = dynamic_cast<const RenderObject*>(po))
             if (const unsigned m = IndexOf(ro->GetMaterial()); m != NoIndex)
                 links.push_back({LinkMaterial, a, m, 0});
+    }
+    if (links.size() > MaxLinks)
+    {
+        error = "The world holds more than " + std::to_string(MaxLinks) + " links";
+        return false;
     }
     out.Write32(static_cast<unsigned>(links.size()));
     for (const Link& l : links)

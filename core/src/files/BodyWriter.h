@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,10 +29,13 @@ public:
 private:
     BodyWriter(unsigned magic, std::vector<Plugged*> objects);
     unsigned IndexOf(const Plugged* obj) const;
-    bool IsOwnedHere(const Plugged* obj) const;
 
     unsigned magic;
     std::vector<Plugged*> objects;
-    std::vector<Plugged*> roots;
+    // The saved objects of a library item are the first ones.
+    std::size_t roots = 0;
+    std::unordered_map<const Plugged*, unsigned> index;
+    // Objects held in a creating slot of one of the objects.
+    std::unordered_set<const Plugged*> owned;
     std::vector<std::pair<unsigned, Plugged*>> members;
 };

@@ -65,7 +65,8 @@ public:
         AdoptMembers(core, reader);
         CallPostLoad(made);
         core.UpdateClipPlanes();
-        core.worldReady = true;
+        // The view draws only a world with a camera.
+        core.worldReady = core.currentCamera != nullptr;
         core.modified = false;
         TellReplaced(core);
     }
@@ -74,6 +75,8 @@ public:
     {
         TellReplacing(core);
         core.DeleteWorld();
+        // No camera now: the view keeps its last frame until a world is built.
+        core.worldReady = false;
         core.modified = false;
         TellReplaced(core);
     }
@@ -98,8 +101,8 @@ private:
     // The saved members win over the first object of each kind.
     static void AdoptMembers(Core& core, BodyReader& reader)
     {
-        if (auto* camera = dynamic_cast<Camera*>(reader.Member(RoleCamera)))
-            core.SetCurrentCamera(camera);
+        auto* camera = dynamic_cast<Camera*>(reader.Member(RoleCamera));
+        core.SetCurrentCamera(camera ? camera : core.cameras.GetAt(0));
         if (auto* body = dynamic_cast<PlanetBody*>(reader.Member(RolePlanet)); body && body != core.planet)
         {
             core.planet = body;
@@ -114,12 +117,6 @@ private:
         core.backdrop = dynamic_cast<Backdrop*>(reader.Member(RoleBackdrop));
     }
 };
-
-void Core::DeleteWorld()
-{
-    while (!worldObjects.IsEmpty())
-        Delete(worldObjects.GetAt(worldObjects.Count() - 1));
-}
 
 int Core::SaveTheFile(VornOutputStream& out)
 {

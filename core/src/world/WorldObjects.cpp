@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "VornCore/Core.h"
@@ -98,6 +99,41 @@ int Core::Delete(Plugged* obj)
     // drops its dependency records and deletes what its creating slots own.
     delete obj;
     return 1;
+}
+
+void Core::DeleteWorld()
+{
+    // Everything goes at once: out of every list first, then every sharing
+    // slot let go, so no destructor meets a dead object and no step walks
+    // what remains (Delete would, for each object).
+    std::vector<Plugged*> doomed;
+    for (Plugged* obj : worldObjects)
+        doomed.push_back(obj);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+    {
+        worldObjects.RemoveAt(worldObjects.Count() - 1);
+        if (auto* light = dynamic_cast<Light*>(*it))
+            lights.Remove(light);
+        Delist(*it);
+    }
+    for (Plugged*& ref : baseContext.objects)
+        ref = nullptr;
+    std::function<void(Plugged*)> dropShared = [&dropShared](Plugged* obj) {
+        auto* po = dynamic_cast<ParamObj*>(obj);
+        for (int i = 0; po && i < po->NumSubPlugs(); ++i)
+        {
+            if (!po->SubPlugOwned(i))
+                po->DetachSubPlug(i);
+            else
+                dropShared(po->GetSubPlug(i));
+        }
+    };
+    for (Plugged* obj : doomed)
+        dropShared(obj);
+    // Newest first, so objects go before what they were built on; their
+    // destructors tell the viewers and unlink parameters and records.
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+        delete *it;
 }
 
 void Core::ForgetReferences(const std::vector<Plugged*>& doomed)
