@@ -57,7 +57,7 @@ int Camera::Load(VornInputStream& in)
     }
     const double a = values[0], fov = values[1], baseFov = values[2];
     if (!(length > 1e-12) || !(a > 0.0) || !(fov > 0.0 && fov < M_PI) || !(baseFov > 0.0 && baseFov < M_PI) ||
-        !(values[3] > 0.0) || !(values[4] > values[3]) || width < 1 || width > MaxImageSide || height < 1 ||
+        !(values[3] > 0.0) || !(values[4] > 0.0) || width < 1 || width > MaxImageSide || height < 1 ||
         height > MaxImageSide)
     {
         loadError = "Camera holds a rotation, view or image size out of range";
