@@ -54,7 +54,7 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
     {
-        error = "cannot create a file in " + FolderOf(path) + ": " + std::strerror(errno);
+        error = "cannot create " + path + ": " + std::strerror(errno);
         return false;
     }
     const bool written = WriteAll(fd, bytes) && ::fchmod(fd, ModeFor(path)) == 0 && ::fsync(fd) == 0;

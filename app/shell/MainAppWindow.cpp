@@ -255,6 +255,22 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
     case CMD_ABOUT:
         GetVornApp()->ShowAbout();
         break;
+    case CMD_NEW_PLANET:
+        if (owner->GetMode() == AM_MUI)
+            GetVornApp()->NewPlanet();
+        break;
+    case CMD_OPEN_PLANET:
+        GetVornApp()->OpenPlanet(false);
+        break;
+    case CMD_OPEN_FROM_LIBRARY:
+        GetVornApp()->OpenPlanetFromLibrary();
+        break;
+    case CMD_SAVE:
+        GetVornApp()->SavePlanet();
+        break;
+    case CMD_SAVE_AS:
+        GetVornApp()->SavePlanetAs();
+        break;
     case CMD_BROWSE_MODE:
         SwitchMode(AM_BUI, true);
         break;
@@ -280,7 +296,7 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
         OpenHelpPage(GetKilnardQuickRefURL);
         break;
     default:
-        // Planet files, editors, undo and the web pages join with their own work.
+        // Editors, undo and the web pages join with their own work.
         break;
     }
 }

@@ -9,6 +9,7 @@
 #include "VornUtil/Bitmap.h"
 #include "shell/AppHints.h"
 #include "shell/ApplicationData.h"
+#include "shell/AppWorldObserver.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -30,12 +31,15 @@ VornApp::VornApp()
     applicationData = std::make_unique<ApplicationData>();
     settings = std::make_unique<AppSettings>();
     settingsFile = std::make_unique<SettingsFile>(UserFileFolder::ForProgram());
+    worldObserver = std::make_unique<AppWorldObserver>();
     mainWindow = std::make_unique<MainWindow>();
     applicationData->CameraPath().SetListener(mainWindow.get());
 }
 
 VornApp::~VornApp()
 {
+    if (globalCore != nullptr)
+        globalCore->RemoveWorldObserver(worldObserver.get());
     if (GlobalUIServicesObject == uiServices.get())
         SetGlobalUIServices(nullptr);
 }

@@ -11,13 +11,16 @@
 
 class ApplicationData;
 struct AppSettings;
+class AppWorldObserver;
 class Bitmap;
 class CameraPathRecorder;
 class MainWindow;
 class SettingsFile;
 class VornAppUIServices;
+class VornInputStream;
 class VornStartUpScreenDialog;
 class wxCursor;
+class wxImage;
 
 // The application object: owns the main window, the UI services, the
 // cursors and the busy and paused state nearly every command goes through.
@@ -96,7 +99,33 @@ public:
     // recording state.
     bool GetShowRecording() const;
 
-    // Asks whether to save a changed planet; false when the user cancels.
+    // Planet files. Loading reads the header, the core's planet body and the
+    // application data chunks; a refused file leaves the planet as it was.
+    bool LoadPlanetFile(const std::string& path);
+    bool LoadPlanetFromStream(VornInputStream* stream);
+    // The open command, through the file dialog or the library browser.
+    bool OpenPlanet(bool useLibraryBrowser);
+    bool OpenPlanetFromLibrary();
+    bool NewPlanet();
+    // Save writes to the current file, Save As asks for one first; the
+    // default planet always asks. False, with the reason shown, when the
+    // planet could not be written; the old file is then untouched.
+    bool SavePlanet();
+    bool SavePlanetAs();
+    // Header, planet body and application data written to path; on failure
+    // error says why.
+    bool WritePlanetFile(const std::string& path, std::string& error);
+    void SetPlanetFileName(const std::string& name) { planetFileName = name; }
+    void SetLibraryImportActive(int active) { libraryImportActive = active; }
+    void SetLibraryFilePath(const std::string& path) { libraryFilePath = path; }
+    // The library file while an import is active, else the planet file.
+    std::string GetCurrentFileName() const;
+    // "Arvelle - [file name]", or "Arvelle - [Default Planet]" without a file.
+    std::string WindowTitle() const;
+    void UpdateWindowTitle();
+
+    // Asks whether to save a changed planet; false when the user cancels or
+    // the save failed (the planet is then kept and the reason shown).
     bool OfferToSaveChanges();
     // The quit sequence; answers without quitting when the user cancels.
     void Quit();
@@ -139,11 +168,19 @@ public:
 
 private:
     void SetViewCursor(wxCursor* cursor);
+    // The planet file the library browser chose, or "" when it was cancelled.
+    std::string ChoosePlanetFromLibrary();
+    std::string ChoosePlanetWithDialog();
+    // A preview of the 3-D view for the file header; null without a view.
+    std::unique_ptr<wxImage> PlanetPreview();
+    void RememberPlanetDirectory();
 
     VornControlGroup controlGroup;
     std::string programDirectory;
     std::unique_ptr<MainWindow> mainWindow;
     std::string planetFileName;
+    int libraryImportActive = 0;
+    std::string libraryFilePath;
     std::string defaultLibraryPath;
     std::string libraryFilePath;
     int libraryImportActive = 0;
@@ -151,6 +188,7 @@ private:
         selectCursor, expandCursor;
     std::unique_ptr<VornAppUIServices> uiServices;
     std::unique_ptr<ApplicationData> applicationData;
+    std::unique_ptr<AppWorldObserver> worldObserver;
     bool paused = false;
     bool busy = false;
     int busyCount = 0;

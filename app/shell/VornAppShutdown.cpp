@@ -8,6 +8,7 @@
 #include "VornOhNo/UIDialogInfo.h"
 #include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
+#include "shell/AppWorldObserver.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
@@ -17,24 +18,6 @@
 #include "shell/VornInfomationDialog.h"
 #include "view/CameraPathRecorder.h"
 #include "view/MainGLWindow.h"
-
-bool VornApp::OfferToSaveChanges()
-{
-    if (globalCore == nullptr || !globalCore->IsModified())
-        return true;
-    UIServices* ui = GetGlobalUIServices();
-    const int button =
-        ui != nullptr ? ui->ShowDialog(UIDialogInfo::YesNoCancelDialog(
-                                           "Do you wish to save the changes you have made to the current planet?",
-                                           "ALERT!", 0),
-                                       false, "")
-                      : 1;
-    if (button == 2)
-        return false;
-    // Saving the planet (any answer but No) joins here with planet files.
-    globalCore->SetModified(false);
-    return true;
-}
 
 void VornApp::Quit()
 {
@@ -75,6 +58,7 @@ void VornApp::Quit()
         wxYield();
         DeletePendingObjects();
         dprintf("Uninitialise core");
+        globalCore->RemoveWorldObserver(worldObserver.get());
         VornUninitialize(globalCore);
         GetCameraPath().SetListener(nullptr);
         mainWindow.reset();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <wx/cursor.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 
@@ -16,6 +17,7 @@
 #include "VornUI/AssetManager.h"
 #include "VornUI/FileAssetLoader.h"
 #include "shell/App.h"
+#include "shell/AppWorldObserver.h"
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/DontShowMeAgainReg.h"
 #include "shell/GlobalAssets.h"
@@ -63,6 +65,7 @@ bool VornApp::OnInit()
     defaultLibraryPath = programDirectory + "/DefaultLib.pkz";
 
     VornInitialize();
+    globalCore->AddWorldObserver(worldObserver.get());
     globalCore->SetStableState(0);
     LoadAssetTables(programDirectory);
     LoadUserPreferences();
@@ -105,8 +108,14 @@ bool VornApp::OnInit()
     GlobalAppState.Reset();
     // Render presets and the material-preview sample join the sequence here
     // with their own work.
-    if (argc < 2)
+    const bool planetNamed = argc >= 2;
+    if (planetNamed)
+        planetFileName = argv[1].utf8_string();
+    else
+    {
         mainWindow->MakeGLCurrent();
+        planetFileName = programDirectory + "/vorndata/default.pkx";
+    }
     CheckGL();
     LoadSettings();
     globalCore->SetModified(false);
@@ -124,10 +133,13 @@ bool VornApp::OnInit()
         mainWindow->CreateModeUI(mode);
     }
     mainWindow->CentreFrame();
-    // Planet files load here (the command-line planet, else the default
-    // planet); until then the world Initialize built is the default planet.
-    planetFileName.clear();
-    startup.StatusText("Preparing Default Planet");
+    const std::string planetName = wxFileNameFromPath(wxString::FromUTF8(planetFileName)).utf8_string();
+    startup.StatusText(planetNamed ? "Loading " + planetName : std::string("Loading default Planet"));
+    // A planet that cannot be read leaves the world Initialize built.
+    LoadPlanetFile(planetFileName);
+    if (!planetNamed)
+        planetFileName.clear();
+    startup.StatusText(planetNamed ? "Preparing " + planetName : std::string("Preparing Default Planet"));
 
     mainWindow->RefreshModeUI();
     mainWindow->SetViewPaused(false);
@@ -135,6 +147,7 @@ bool VornApp::OnInit()
     wxSafeYield();
     globalCore->SetModified(false);
     globalCore->SetStableState(1);
+    UpdateWindowTitle();
 
     // Made now, shown once the program is out of its busy state.
     VornStartUpScreenDialog* startUpScreen = nullptr;

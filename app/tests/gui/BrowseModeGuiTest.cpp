@@ -197,7 +197,7 @@ TEST_F(BrowseScreen, FrameIsUndecoratedAndTheTitleStripMovesIt)
 TEST_F(BrowseScreen, TitleStripShowsTheWindowTitleFromItsTextColumn)
 {
     VornTitleWidget* title = browse->GetTitleWidget();
-    EXPECT_EQ(title->GetTitle(), "Arvelle");
+    EXPECT_EQ(title->GetTitle(), "Arvelle - [Default Planet]");
     main->SetTitle("Arvelle - Mars.pkx");
     EXPECT_EQ(title->GetTitle(), "Arvelle - Mars.pkx");
     EXPECT_EQ(main->GetFrame()->GetTitle(), "Arvelle - Mars.pkx");

@@ -1,0 +1,15 @@
+#include "shell/AppWorldObserver.h"
+
+#include "shell/App.h"
+
+AppWorldObserver::~AppWorldObserver() = default;
+
+void AppWorldObserver::WorldReplacing()
+{
+    GlobalAppState.pendingObject = nullptr;
+    GlobalAppState.selectedObject = nullptr;
+    GlobalAppState.currentObject = nullptr;
+    GlobalAppState.grabbedFarObject = nullptr;
+    GlobalAppState.movedObject = nullptr;
+    GlobalAppState.pendingCreation = 0;
+}

@@ -1,0 +1,47 @@
+#include "shell/PlanetFileContent.h"
+
+#include <sstream>
+
+#include "VornCore/Core.h"
+#include "VornUtil/VornOutputStream.h"
+#include "files/LibraryHeaderFormat.h"
+#include "files/LibraryTypes.h"
+#include "files/ZlibCompress.h"
+#include "shell/PlanetAppData.h"
+
+namespace
+{
+template <class Write>
+bool Written(std::string& bytes, Write write)
+{
+    std::ostringstream s(std::ios::binary);
+    VornOutputStream out(s);
+    const bool ok = write(out) && out.good();
+    bytes = s.str();
+    return ok;
+}
+} // namespace
+
+bool CurrentPlanetParts(Core& core, const std::string& description, const wxImage* preview,
+                        PlanetFileParts& parts, std::string& error)
+{
+    Written(parts.header, [&](VornOutputStream& out) {
+        return WriteLibraryHeader(out, LibraryTypeTag(PlanetLibraryType), description, "", preview);
+    });
+    if (!Written(parts.body, [&](VornOutputStream& out) { return core.SaveTheFile(out) != 0; }))
+    {
+        error = core.FileError().empty() ? "the planet could not be put into a file" : core.FileError();
+        return false;
+    }
+    if (!Written(parts.appData, [](VornOutputStream& out) { return WritePlanetAppData(out); }))
+    {
+        error = "the planet's application data could not be put into a file";
+        return false;
+    }
+    return true;
+}
+
+std::string PlanetFileBytes(const PlanetFileParts& parts)
+{
+    return ZlibCompress(parts.header + parts.body + parts.appData);
+}

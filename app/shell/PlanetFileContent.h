@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+class Core;
+class wxImage;
+
+// The parts of a planet file before compression: the header, the core's
+// planet body and the application data chunks.
+struct PlanetFileParts
+{
+    std::string header;
+    std::string body;
+    std::string appData;
+};
+
+// The current world and application data as planet file parts; false, with
+// a reason, when the core cannot write its body.
+bool CurrentPlanetParts(Core& core, const std::string& description, const wxImage* preview,
+                        PlanetFileParts& parts, std::string& error);
+// The bytes of a planet file: the parts as one zlib stream.
+std::string PlanetFileBytes(const PlanetFileParts& parts);

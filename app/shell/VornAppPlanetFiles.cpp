@@ -1,0 +1,225 @@
+// VornApp: opening, loading and making planets, and the window title.
+#include <memory>
+
+#include <wx/filefn.h>
+#include <wx/utils.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/DefaultScene.h"
+#include "VornOhNo/ErrorReports.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornOhNo/UIServices.h"
+#include "files/LastWorkingDirHolder.h"
+#include "files/LibraryInputHandler.h"
+#include "files/LibraryTypes.h"
+#include "shell/MainWindow.h"
+#include "shell/PlanetAppData.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+// The world's loading flag for one scope; callers nest, so the old value returns.
+class LoadingScope
+{
+public:
+    LoadingScope() : previous(globalCore->IsLoading()) { globalCore->SetLoading(1); }
+    ~LoadingScope() { globalCore->SetLoading(previous); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    const int previous;
+};
+
+void UpdateCameraImageSize(Camera* camera, int width, int height)
+{
+    if (camera == nullptr || globalCore == nullptr)
+        return;
+    if (height > 0)
+        camera->SetAspect(static_cast<double>(width) / height, globalCore->BaseFunContext());
+    globalCore->UpdateClipPlanes();
+}
+
+void ShowOk(const std::string& message, const std::string& title)
+{
+    if (UIServices* ui = GetGlobalUIServices())
+        ui->ShowDialog(UIDialogInfo::OkDialog(message, title, 0), false, "");
+}
+} // namespace
+
+bool VornApp::LoadPlanetFile(const std::string& path)
+{
+    LibraryInputHandler handler(path, LibraryTypeTag(PlanetLibraryType));
+    if (!handler.HoldsRequestedKind())
+        return false;
+    VornInputStream* body = handler.OpenStream();
+    return body != nullptr && LoadPlanetFromStream(body);
+}
+
+bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
+{
+    if (globalCore == nullptr || stream == nullptr)
+        return false;
+    BeginBusy();
+    wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    SetStatusText("Loading File.....", false);
+    {
+        LoadingScope loading;
+        if (globalCore->LoadTheFile(*stream) == 0)
+        {
+            const std::string why = globalCore->FileError();
+            WarningMessage("File Load Error",
+                           "An error occured loading the file" + (why.empty() ? "" : ":\n" + why));
+            EndBusy();
+            wxEndBusyCursor();
+            return false;
+        }
+        // Damage here is reported by the reader, which keeps the planet marked modified.
+        ReadPlanetAppData(*stream);
+        wxEndBusyCursor();
+        SetStatusText("Updating UI.....", false);
+        if (mainWindow != nullptr)
+            mainWindow->RefreshModeUI();
+        wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    }
+    const wxSize size = mainWindow != nullptr ? mainWindow->GetGLWindowSize() : wxSize(10, 10);
+    UpdateCameraImageSize(globalCore->GetCurrentCamera(), size.x, size.y);
+    SetStatusText("Initialising Planet.....", false);
+    SetProgress(0, false);
+    SetProgress(-1, false);
+    wxEndBusyCursor();
+    EndBusy();
+    UpdateWindowTitle();
+    return true;
+}
+
+std::string VornApp::ChoosePlanetWithDialog()
+{
+    UIServices* ui = GetGlobalUIServices();
+    if (ui == nullptr)
+        return "";
+    UIFileDialogInfo info = LibraryLoadDialogInfo(PlanetLibraryType);
+    info.defaultFolder = GetLastWorkingDirHolder()->GetDirectory(PlanetLibraryType);
+    std::string path;
+    return ui->FileDialog(info, path, false) ? path : "";
+}
+
+void VornApp::RememberPlanetDirectory()
+{
+    std::string folder = planetFileName;
+    if (ToPathOnly(folder))
+        GetLastWorkingDirHolder()->SetDirectory(PlanetLibraryType, folder);
+}
+
+bool VornApp::OpenPlanet(bool useLibraryBrowser)
+{
+    if (globalCore == nullptr)
+        return false;
+    if (mainWindow != nullptr)
+    {
+        if (GetShowRecording())
+            mainWindow->SetShowRecording(false);
+        mainWindow->ResetNavigationKeys();
+    }
+    if (!OfferToSaveChanges())
+        return false;
+    BeginBusy();
+    const std::string previousName = planetFileName;
+    const std::string path = useLibraryBrowser ? ChoosePlanetFromLibrary() : ChoosePlanetWithDialog();
+    if (path.empty())
+    {
+        EndBusy();
+        return false;
+    }
+    auto handler = std::make_unique<LibraryInputHandler>(path, LibraryTypeTag(PlanetLibraryType));
+    VornInputStream* body = handler->HoldsRequestedKind() ? handler->OpenStream() : nullptr;
+    if (body == nullptr)
+    {
+        ShowOk("Sorry, that file is either corrupt or not a Arvelle Planet File", "File Load Error");
+        EndBusy();
+        return false;
+    }
+    planetFileName = path;
+    if (mainWindow != nullptr)
+        mainWindow->ResetNavMode();
+    wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    // A clean body keeps the modified flag the application data left.
+    const bool wasModified = globalCore->IsModified();
+    globalCore->SetModified(false);
+    const bool loaded = LoadPlanetFromStream(body);
+    if (!loaded)
+    {
+        planetFileName = previousName;
+        globalCore->SetModified(wasModified);
+    }
+    wxEndBusyCursor();
+    handler.reset();
+    EndBusy();
+    SetProgress(-1, false);
+    SetStatusText("", false);
+    UpdateWindowTitle();
+    if (mainWindow != nullptr)
+        mainWindow->SetInfoText("");
+    RememberPlanetDirectory();
+    return loaded;
+}
+
+bool VornApp::OpenPlanetFromLibrary() { return OpenPlanet(true); }
+
+bool VornApp::NewPlanet()
+{
+    if (globalCore == nullptr)
+        return false;
+    if (mainWindow != nullptr && GetShowRecording())
+        mainWindow->SetShowRecording(false);
+    BeginBusy();
+    if (mainWindow != nullptr)
+        mainWindow->DisableFrame(true);
+    if (!OfferToSaveChanges())
+    {
+        EndBusy();
+        if (mainWindow != nullptr)
+            mainWindow->DisableFrame(false);
+        return false;
+    }
+    globalCore->SetModified(false);
+    wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    ResetPlanetAppData();
+    if (mainWindow != nullptr)
+        mainWindow->SetInfoText("Creating New Planet...");
+    planetFileName.clear();
+    globalCore->CleanUp();
+    BuildDefaultScene(*globalCore);
+    const wxSize size = mainWindow != nullptr ? mainWindow->GetGLWindowSize() : wxSize(10, 10);
+    UpdateCameraImageSize(globalCore->GetCurrentCamera(), size.x, size.y);
+    if (mainWindow != nullptr)
+        mainWindow->RefreshModeUI();
+    globalCore->SetModified(false);
+    UpdateWindowTitle();
+    if (mainWindow != nullptr)
+        mainWindow->SetInfoText("");
+    wxEndBusyCursor();
+    EndBusy();
+    if (mainWindow != nullptr)
+        mainWindow->DisableFrame(false);
+    return true;
+}
+
+std::string VornApp::GetCurrentFileName() const
+{
+    return libraryImportActive != 0 ? libraryFilePath : planetFileName;
+}
+
+std::string VornApp::WindowTitle() const
+{
+    if (planetFileName.empty())
+        return "Arvelle - [Default Planet]";
+    return "Arvelle - [" + std::string(wxFileNameFromPath(wxString::FromUTF8(planetFileName)).utf8_str()) + "]";
+}
+
+void VornApp::UpdateWindowTitle()
+{
+    if (mainWindow != nullptr)
+        mainWindow->SetTitle(WindowTitle());
+}

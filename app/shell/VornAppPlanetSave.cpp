@@ -1,0 +1,131 @@
+// VornApp: the save commands and the question before a planet is replaced.
+#include <algorithm>
+
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include "VornCore/Core.h"
+#include "VornOhNo/ErrorReports.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornOhNo/UIServices.h"
+#include "VornUtil/Bitmap.h"
+#include "files/LastWorkingDirHolder.h"
+#include "files/LibraryTypes.h"
+#include "files/ReplacingFileWriter.h"
+#include "shell/MainWindow.h"
+#include "shell/PlanetFileContent.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+// Side of the square preview a saved planet carries.
+constexpr int kPreviewSide = 150;
+
+UIFileDialogInfo PlanetSaveDialogInfo(const std::string& currentFile)
+{
+    UIFileDialogInfo info;
+    info.title = "Select World File For Saving";
+    info.saveMode = 1;
+    info.types = {VornFileType("pkx", "Arvelle Planet Files (*.pkx)")};
+    info.allSupportedEntry = false;
+    info.defaultFolder = GetLastWorkingDirHolder()->GetDirectory(PlanetLibraryType);
+    std::string name = currentFile;
+    info.defaultFile = ToFileNameOnly(name) ? name : "Untitled.pkx";
+    info.overwritePrompt = true;
+    return info;
+}
+
+std::string FileStem(std::string path)
+{
+    ToFileNameOnly(path);
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string::npos || dot == 0 ? path : path.substr(0, dot);
+}
+} // namespace
+
+bool VornApp::OfferToSaveChanges()
+{
+    if (globalCore == nullptr || !globalCore->IsModified())
+        return true;
+    UIServices* ui = GetGlobalUIServices();
+    const int button =
+        ui != nullptr ? ui->ShowDialog(UIDialogInfo::YesNoCancelDialog(
+                                           "Do you wish to save the changes you have made to the current planet?",
+                                           "ALERT!", 0),
+                                       false, "")
+                      : 1;
+    if (button == 2)
+        return false;
+    // A save that fails or is cancelled keeps the planet: nothing may replace it.
+    return button != 0 || SavePlanet();
+}
+
+std::unique_ptr<wxImage> VornApp::PlanetPreview()
+{
+    Bitmap grab(kPreviewSide, kPreviewSide, 3, 0);
+    if (mainWindow == nullptr || !mainWindow->GrabView(&grab))
+        return nullptr;
+    auto image = std::make_unique<wxImage>(kPreviewSide, kPreviewSide, false);
+    std::copy(grab.GetData(), grab.GetData() + kPreviewSide * kPreviewSide * 3, image->GetData());
+    return image;
+}
+
+bool VornApp::WritePlanetFile(const std::string& path, std::string& error)
+{
+    if (globalCore == nullptr)
+    {
+        error = "there is no planet";
+        return false;
+    }
+    const std::unique_ptr<wxImage> preview = PlanetPreview();
+    PlanetFileParts parts;
+    return CurrentPlanetParts(*globalCore, FileStem(path), preview.get(), parts, error) &&
+           WriteFileReplacing(path, PlanetFileBytes(parts), error);
+}
+
+bool VornApp::SavePlanet()
+{
+    if (planetFileName.empty())
+        return SavePlanetAs();
+    BeginBusy();
+    wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    SetStatusText("Saving File.....", false);
+    std::string error;
+    const bool saved = WritePlanetFile(planetFileName, error);
+    SetStatusText("", false);
+    wxEndBusyCursor();
+    if (saved)
+        globalCore->SetModified(false);
+    else
+        WarningMessage("File Save Error", "The planet was not saved: " + error +
+                                              ".\nThe file on disk is unchanged and the planet is still open.");
+    EndBusy();
+    return saved;
+}
+
+bool VornApp::SavePlanetAs()
+{
+    UIServices* ui = GetGlobalUIServices();
+    if (ui == nullptr || globalCore == nullptr)
+        return false;
+    UIFileDialogInfo info = PlanetSaveDialogInfo(planetFileName);
+    std::string path;
+    BeginBusy();
+    const bool chosen = ui->FileDialog(info, path, false);
+    EndBusy();
+    if (!chosen || path.empty())
+        return false;
+    std::string extension = path;
+    if (StripToExtension(extension) < 0 || extension.empty())
+        path += ".pkx";
+    const std::string previous = planetFileName;
+    planetFileName = path;
+    if (!SavePlanet())
+    {
+        planetFileName = previous;
+        return false;
+    }
+    RememberPlanetDirectory();
+    UpdateWindowTitle();
+    return true;
+}

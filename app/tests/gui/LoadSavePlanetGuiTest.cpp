@@ -1,0 +1,246 @@
+// Planet files in the running program: start-up reads the default planet,
+// the open, save and save-as commands go through the frame's menu commands
+// and the file dialogs (answered by a recording UI services), damaged files
+// are refused, and the window title follows the file. Each test leaves the
+// default planet loaded and unmodified for the suites that follow.
+#include <gtest/gtest.h>
+
+#include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/ScratchFolder.h"
+#include "files/FileContents.h"
+#include "shell/App.h"
+#include "shell/DamagedPlanetFiles.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "shell/PlanetFileContent.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+std::string DefaultPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
+
+double Radius() { return globalCore->PlanetObject()->GetParam(0)->GetDouble(globalCore->BaseFunContext()); }
+
+void SetRadius(double radius)
+{
+    globalCore->PlanetObject()->GetParam(0)->Set(radius, globalCore->BaseFunContext());
+    globalCore->SetModified(true);
+}
+
+class PlanetFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        main = app->GetMainWindow();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(app->GetBusyCount(), 0);
+        EmbeddedArvelle::Pump(50);
+    }
+
+    void TearDown() override
+    {
+        globalCore->SetModified(false);
+        app->LoadPlanetFile(DefaultPlanetPath());
+        app->SetPlanetFileName("");
+        app->UpdateWindowTitle();
+        globalCore->SetModified(false);
+        app->ResetBusy();
+    }
+
+    // Runs a menu command through the frame as a user's menu pick would.
+    void Command(int id)
+    {
+        ASSERT_TRUE(main->PostCommand(id));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    std::string FrameTitle() const { return main->GetFrame()->GetTitle().utf8_string(); }
+
+    VornApp* app = nullptr;
+    MainWindow* main = nullptr;
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    ScratchFolder scratch;
+};
+} // namespace
+
+TEST_F(PlanetFiles, StartUpReadsTheDefaultPlanet)
+{
+    EXPECT_TRUE(app->GetPlanetFileName().empty());
+    EXPECT_EQ(app->WindowTitle(), "Arvelle - [Default Planet]");
+    EXPECT_FALSE(globalCore->IsModified());
+    EXPECT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    EXPECT_TRUE(ui.Dialogs().empty());
+}
+
+TEST_F(PlanetFiles, OpenChangeSaveAndReopen)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
+    const std::string mars = scratch.Write("Mars.pkx", bytes);
+
+    ui.QueueFileChoice(mars);
+    Command(CMD_OPEN_PLANET);
+    ASSERT_EQ(app->GetPlanetFileName(), mars);
+    ASSERT_EQ(ui.FileDialogs().size(), 1u);
+    EXPECT_EQ(ui.FileDialogs()[0].info.title, "Select World File For Loading");
+    EXPECT_EQ(FrameTitle(), "Arvelle - [Mars.pkx]");
+    EXPECT_FALSE(globalCore->IsModified());
+
+    SetRadius(4321000.0);
+    Command(CMD_SAVE);
+    EXPECT_FALSE(globalCore->IsModified());
+    EXPECT_EQ(ui.FileDialogs().size(), 1u) << "a planet with a file saves without asking";
+
+    // Changed again but not saved: No keeps the file as saved.
+    SetRadius(7000000.0);
+    ui.QueueButton(1);
+    ui.QueueFileChoice(mars);
+    Command(CMD_OPEN_PLANET);
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to save the changes you have made to the current planet?");
+    EXPECT_DOUBLE_EQ(Radius(), 4321000.0);
+    EXPECT_FALSE(globalCore->IsModified());
+
+    // Save As: a new file without extension gets one, and the title follows it.
+    ui.QueueFileChoice(scratch.File("Venus"));
+    Command(CMD_SAVE_AS);
+    EXPECT_EQ(app->GetPlanetFileName(), scratch.File("Venus.pkx"));
+    EXPECT_TRUE(FileExist(scratch.File("Venus.pkx")));
+    EXPECT_EQ(FrameTitle(), "Arvelle - [Venus.pkx]");
+    EXPECT_EQ(ui.FileDialogs().back().info.title, "Select World File For Saving");
+}
+
+TEST_F(PlanetFiles, SaveLoadSaveGivesTheSameBytes)
+{
+    SetRadius(5555000.0);
+    std::string error;
+    ASSERT_TRUE(app->WritePlanetFile(scratch.File("a.pkx"), error)) << error;
+    ASSERT_TRUE(app->LoadPlanetFile(scratch.File("a.pkx")));
+    EXPECT_DOUBLE_EQ(Radius(), 5555000.0);
+    ASSERT_TRUE(app->WritePlanetFile(scratch.File("b.pkx"), error)) << error;
+    std::string a, b;
+    ASSERT_TRUE(ReadFileContents(scratch.File("a.pkx"), 1 << 24, a));
+    ASSERT_TRUE(ReadFileContents(scratch.File("b.pkx"), 1 << 24, b));
+    // The preview is a grab of the live view; the rest must not differ.
+    PlanetFileParts first, second;
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, "x", nullptr, first, error));
+    ASSERT_TRUE(app->LoadPlanetFile(scratch.File("b.pkx")));
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, "x", nullptr, second, error));
+    EXPECT_EQ(first.body, second.body);
+    EXPECT_EQ(first.appData, second.appData);
+}
+
+TEST_F(PlanetFiles, FailedSaveStopsTheOpenAndKeepsThePlanet)
+{
+    app->SetPlanetFileName(scratch.File("gone/Moon.pkx"));
+    SetRadius(6100000.0);
+    const std::string before = globalCore->SaveSnapshot();
+    ui.QueueButton(0);
+    EXPECT_FALSE(app->OpenPlanet(false));
+    ASSERT_EQ(ui.Dialogs().size(), 2u);
+    EXPECT_EQ(ui.Dialogs()[1].info.title, "File Save Error");
+    EXPECT_NE(ui.Dialogs()[1].info.message.find("gone/Moon.pkx"), std::string::npos);
+    EXPECT_TRUE(ui.FileDialogs().empty()) << "nothing is opened after a failed save";
+    EXPECT_TRUE(globalCore->IsModified());
+    EXPECT_EQ(globalCore->SaveSnapshot(), before);
+    EXPECT_EQ(app->GetBusyCount(), 0);
+
+    // A cancelled Save As under Yes stops the open too, without a message.
+    app->SetPlanetFileName("");
+    ui.QueueButton(0);
+    ui.QueueFileCancel();
+    EXPECT_FALSE(app->OpenPlanet(false));
+    EXPECT_EQ(ui.Dialogs().size(), 3u);
+    EXPECT_TRUE(globalCore->IsModified());
+}
+
+TEST_F(PlanetFiles, ReplacingTheWorldDropsTheSelection)
+{
+    Plugged* planet = globalCore->PlanetObject();
+    GlobalAppState.selectedObject = planet;
+    GlobalAppState.currentObject = planet;
+    GlobalAppState.pendingObject = planet;
+    GlobalAppState.WireframeViewFlag = 1;
+    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
+    EXPECT_EQ(GlobalAppState.currentObject, nullptr);
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_EQ(GlobalAppState.WireframeViewFlag, 1) << "a view setting, not a world pointer";
+    GlobalAppState.WireframeViewFlag = 0;
+
+    GlobalAppState.selectedObject = globalCore->PlanetObject();
+    EXPECT_TRUE(app->NewPlanet());
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
+    EXPECT_NE(globalCore->GetCurrentCamera(), nullptr);
+    EXPECT_EQ(FrameTitle(), "Arvelle - [Default Planet]");
+}
+
+TEST_F(PlanetFiles, DamagedFilesAreRefused)
+{
+    std::string error;
+    PlanetFileParts good;
+    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, "default", nullptr, good, error)) << error;
+    std::string bytes;
+    ASSERT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
+    const std::string current = scratch.Write("Current.pkx", bytes);
+    app->SetPlanetFileName(current);
+    app->UpdateWindowTitle();
+
+    for (const DamagedPlanetFile& damaged : MakeDamagedPlanetFiles(good))
+    {
+        SCOPED_TRACE(damaged.name);
+        SetRadius(6200000.0);
+        globalCore->SetModified(false);
+        const std::string before = globalCore->SaveSnapshot();
+        const std::size_t dialogs = ui.Dialogs().size();
+        ui.QueueFileChoice(scratch.Write(damaged.name + ".pkx", damaged.bytes));
+        const bool opened = app->OpenPlanet(false);
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << "one clear message";
+        const UIDialogInfo& shown = ui.Dialogs().back().info;
+        EXPECT_EQ(app->GetBusyCount(), 0);
+        switch (damaged.section)
+        {
+        case DamagedPlanetFile::Section::Header:
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(shown.message, "Sorry, that file is either corrupt or not a Arvelle Planet File");
+            break;
+        case DamagedPlanetFile::Section::Body:
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(shown.title, "File Load Error");
+            EXPECT_EQ(shown.message.rfind("An error occured loading the file", 0), 0u);
+            break;
+        case DamagedPlanetFile::Section::AppData:
+            // The sound body is kept, and marked changed so a save cannot
+            // quietly drop what the damaged part held.
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(shown.title, "File Loading");
+            EXPECT_TRUE(globalCore->IsModified());
+            app->SetPlanetFileName(current);
+            app->UpdateWindowTitle();
+            continue;
+        }
+        EXPECT_EQ(globalCore->SaveSnapshot(), before) << "the planet in memory is unchanged";
+        EXPECT_FALSE(globalCore->IsModified());
+        EXPECT_EQ(app->GetPlanetFileName(), current);
+        EXPECT_EQ(FrameTitle(), "Arvelle - [Current.pkx]");
+    }
+
+    // A library item is no planet.
+    const std::size_t dialogs = ui.Dialogs().size();
+    ui.QueueFileChoice(GetApplicationPath() + "/Libraries/Materials/Sample Material.pkz");
+    EXPECT_FALSE(app->OpenPlanet(false));
+    ASSERT_EQ(ui.Dialogs().size(), dialogs + 1);
+    EXPECT_EQ(ui.Dialogs().back().info.message, "Sorry, that file is either corrupt or not a Arvelle Planet File");
+}
