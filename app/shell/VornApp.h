@@ -116,10 +116,6 @@ public:
     // error says why.
     bool WritePlanetFile(const std::string& path, std::string& error);
     void SetPlanetFileName(const std::string& name) { planetFileName = name; }
-    void SetLibraryImportActive(int active) { libraryImportActive = active; }
-    void SetLibraryFilePath(const std::string& path) { libraryFilePath = path; }
-    // The library file while an import is active, else the planet file.
-    std::string GetCurrentFileName() const;
     // "Arvelle - [file name]", or "Arvelle - [Default Planet]" without a file.
     std::string WindowTitle() const;
     void UpdateWindowTitle();
@@ -179,8 +175,6 @@ private:
     std::string programDirectory;
     std::unique_ptr<MainWindow> mainWindow;
     std::string planetFileName;
-    int libraryImportActive = 0;
-    std::string libraryFilePath;
     std::string defaultLibraryPath;
     std::string libraryFilePath;
     int libraryImportActive = 0;

@@ -206,11 +206,6 @@ bool VornApp::NewPlanet()
     return true;
 }
 
-std::string VornApp::GetCurrentFileName() const
-{
-    return libraryImportActive != 0 ? libraryFilePath : planetFileName;
-}
-
 std::string VornApp::WindowTitle() const
 {
     if (planetFileName.empty())
