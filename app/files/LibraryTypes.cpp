@@ -4,7 +4,6 @@
 
 #include "files/LibraryHome.h"
 
-const char* const BadLibraryTypeTag = "BAD THINGS (TM)";
 
 namespace
 {

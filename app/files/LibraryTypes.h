@@ -18,7 +18,7 @@ constexpr int TransportLibraryType = 17;
 
 // The tag of no kind, also that of a header that could not be read, so it
 // never matches a real code's tag.
-extern const char* const BadLibraryTypeTag;
+inline constexpr const char* BadLibraryTypeTag = "BAD THINGS (TM)";
 
 std::string LibraryTypeTag(int code);
 std::string LibraryDisplayName(int code);

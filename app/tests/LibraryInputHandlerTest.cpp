@@ -12,6 +12,7 @@
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
+#include "files/VornInputStreammingZip.h"
 #include "files/ZlibCompress.h"
 
 namespace
@@ -100,6 +101,21 @@ TEST(LibraryInputHandler, CompressedFileGivesTheSameHeaderAndBody)
     EXPECT_EQ(h.handler.GetDescription(), "Zipped");
     EXPECT_EQ(Remainder(h.handler.OpenStream()), "BODY");
     EXPECT_EQ(h.handler.OpenStream(), h.handler.OpenStream());
+}
+
+TEST(LibraryInputHandler, HeaderReadInflatesLittleOfALargeFile)
+{
+    std::string body(4 << 20, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::string compressed =
+        ZlibCompress(Le32(0x70008) + Str(kPlanet) + Str("Large") + PreviewRecord() + Le32(0x70002) + body);
+    std::istringstream file(compressed);
+    VornInputStreammingZip in(file);
+    LibraryInputHandler handler("", kPlanet);
+    ASSERT_TRUE(handler.ReadHeader(in));
+    EXPECT_EQ(handler.GetDescription(), "Large");
+    EXPECT_LE(in.AvailableBytes(), 2 * VornInputStreammingZip::SmallestInflateStep);
 }
 
 TEST(LibraryInputHandler, HeaderCutShortAfterItsStartIsValid)
