@@ -88,6 +88,9 @@ Plugged* SampleObject(int code)
     case 8: return CreateFirst({0x20015});
     case 9: return CreateFirst({0x20001, 0x20009, 0x20003});
     case 11: return CreateFirst({0x20022, 0x20014, 0x20015});
+    case 7: return CreateFirst({0x20031, 0x5000f});
+    case 10: return CreateFirst({0x20030, 0x5000f});
+    case 12: return CreateFirst({0x20032, 0x5000f});
     case 13: return CreateFirst({0x20017});
     default: return CreateFirst({0x5000f});
     }
@@ -106,8 +109,11 @@ bool SampleBody(int code, std::string& body)
         ok = Gradient::SaveToStream(out, Gradient());
     else
     {
+        // Made for the item only: the world stays the default one.
         Plugged* object = SampleObject(code);
         ok = object != nullptr && globalCore->SaveToLibrary(object, out) != 0;
+        if (object != nullptr)
+            globalCore->Delete(object);
     }
     body = bytes.str();
     return ok && out.good();
