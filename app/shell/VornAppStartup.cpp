@@ -16,7 +16,6 @@
 #include "VornUI/ArchiveAssetLoader.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/FileAssetLoader.h"
-#include "files/LibraryHome.h"
 #include "shell/App.h"
 #include "shell/AppWorldObserver.h"
 #include "shell/ArvelleSplashScreen.h"
@@ -28,7 +27,6 @@
 #include "shell/StartupCallback.h"
 #include "shell/VornApp.h"
 #include "view/CameraPathRecorder.h"
-#include "shell/VornUserPreferences.h"
 #include "shell/VornAppUIServices.h"
 #include "shell/VornStartUpScreenDialog.h"
 
@@ -71,9 +69,6 @@ bool VornApp::OnInit()
     globalCore->SetStableState(0);
     LoadAssetTables(programDirectory);
     LoadUserPreferences();
-    SetLibraryHomePreferenceSource([] {
-        return LibraryHomePreference{GlobalUserPreferences.wantDiffLibHome, GlobalUserPreferences.diffLibHome};
-    });
     SetGlobalUIServices(uiServices.get());
 
     arrowCursor = std::make_unique<wxCursor>(wxCURSOR_ARROW);
