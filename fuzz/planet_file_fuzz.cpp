@@ -12,7 +12,7 @@
 #include "VornCore/Core.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
-#include "shell/PlanetAppData.h"
+#include "shell/ApplicationData.h"
 
 namespace
 {
@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    ReadPlanetAppData(*body);
+    ApplicationData data;
+    data.ReadAppData(*body);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryTypes.h"
 #include "files/ZlibCompress.h"
-#include "shell/PlanetAppData.h"
+#include "shell/ApplicationData.h"
 
 namespace
 {
@@ -22,8 +22,8 @@ bool Written(std::string& bytes, Write write)
 }
 } // namespace
 
-bool CurrentPlanetParts(Core& core, const std::string& description, const wxImage* preview,
-                        PlanetFileParts& parts, std::string& error)
+bool CurrentPlanetParts(Core& core, const ApplicationData& data, const std::string& description,
+                        const wxImage* preview, PlanetFileParts& parts, std::string& error)
 {
     Written(parts.header, [&](VornOutputStream& out) {
         return WriteLibraryHeader(out, LibraryTypeTag(PlanetLibraryType), description, "", preview);
@@ -33,7 +33,7 @@ bool CurrentPlanetParts(Core& core, const std::string& description, const wxImag
         error = core.FileError().empty() ? "the planet could not be put into a file" : core.FileError();
         return false;
     }
-    if (!Written(parts.appData, [](VornOutputStream& out) { return WritePlanetAppData(out); }))
+    if (!Written(parts.appData, [&data](VornOutputStream& out) { return data.WriteAppData(out); }))
     {
         error = "the planet's application data could not be put into a file";
         return false;

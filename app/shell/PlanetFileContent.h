@@ -2,6 +2,7 @@
 
 #include <string>
 
+class ApplicationData;
 class Core;
 class wxImage;
 
@@ -16,7 +17,7 @@ struct PlanetFileParts
 
 // The current world and application data as planet file parts; false, with
 // a reason, when the core cannot write its body.
-bool CurrentPlanetParts(Core& core, const std::string& description, const wxImage* preview,
-                        PlanetFileParts& parts, std::string& error);
+bool CurrentPlanetParts(Core& core, const ApplicationData& data, const std::string& description,
+                        const wxImage* preview, PlanetFileParts& parts, std::string& error);
 // The bytes of a planet file: the parts as one zlib stream.
 std::string PlanetFileBytes(const PlanetFileParts& parts);

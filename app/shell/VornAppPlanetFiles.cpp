@@ -14,7 +14,7 @@
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
 #include "shell/MainWindow.h"
-#include "shell/PlanetAppData.h"
+#include "shell/ApplicationData.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -76,7 +76,7 @@ bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
             return false;
         }
         // Damage here is reported by the reader, which keeps the planet marked modified.
-        ReadPlanetAppData(*stream);
+        GetApplicationData().ReadAppData(*stream);
         wxEndBusyCursor();
         SetStatusText("Updating UI.....", false);
         if (mainWindow != nullptr)
@@ -119,7 +119,7 @@ bool VornApp::OpenPlanet(bool useLibraryBrowser)
     if (mainWindow != nullptr)
     {
         if (GetShowRecording())
-            mainWindow->SetShowRecording(false);
+            SetPathRecording(false);
         mainWindow->ResetNavigationKeys();
     }
     if (!OfferToSaveChanges())
@@ -172,7 +172,7 @@ bool VornApp::NewPlanet()
     if (globalCore == nullptr)
         return false;
     if (mainWindow != nullptr && GetShowRecording())
-        mainWindow->SetShowRecording(false);
+        SetPathRecording(false);
     BeginBusy();
     if (mainWindow != nullptr)
         mainWindow->DisableFrame(true);
@@ -185,7 +185,9 @@ bool VornApp::NewPlanet()
     }
     globalCore->SetModified(false);
     wxBeginBusyCursor(wxHOURGLASS_CURSOR);
-    ResetPlanetAppData();
+    GetApplicationData().Clear();
+    GetApplicationData().CameraPath().Clear();
+    GetApplicationData().SetAuthor("");
     if (mainWindow != nullptr)
         mainWindow->SetInfoText("Creating New Planet...");
     planetFileName.clear();

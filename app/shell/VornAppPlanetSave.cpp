@@ -79,7 +79,7 @@ bool VornApp::WritePlanetFile(const std::string& path, std::string& error)
     }
     const std::unique_ptr<wxImage> preview = PlanetPreview();
     PlanetFileParts parts;
-    return CurrentPlanetParts(*globalCore, FileStem(path), preview.get(), parts, error) &&
+    return CurrentPlanetParts(*globalCore, GetApplicationData(), FileStem(path), preview.get(), parts, error) &&
            WriteFileReplacing(path, PlanetFileBytes(parts), error);
 }
 

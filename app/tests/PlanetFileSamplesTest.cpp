@@ -7,7 +7,7 @@
 #include "files/LibraryHome.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
-#include "shell/PlanetAppData.h"
+#include "shell/ApplicationData.h"
 
 namespace
 {
@@ -41,7 +41,8 @@ TEST_F(ShippedFiles, DefaultPlanetLoads)
     VornInputStream* body = handler.OpenStream();
     ASSERT_NE(body, nullptr);
     ASSERT_NE(core->LoadTheFile(*body), 0) << core->FileError();
-    EXPECT_TRUE(ReadPlanetAppData(*body));
+    ApplicationData data;
+    EXPECT_TRUE(data.ReadAppData(*body)) << data.LastError();
     EXPECT_NE(core->GetCurrentCamera(), nullptr);
     EXPECT_NE(core->PlanetObject(), nullptr);
 }

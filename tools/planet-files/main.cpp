@@ -19,6 +19,7 @@
 #include "files/LibraryTypes.h"
 #include "files/ReplacingFileWriter.h"
 #include "files/ZlibCompress.h"
+#include "shell/ApplicationData.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/PlanetFileContent.h"
 
@@ -53,7 +54,8 @@ bool Write(const std::string& path, const std::string& bytes)
 bool DefaultPlanetParts(PlanetFileParts& parts, const std::string& tag, const std::string& description = kDescription)
 {
     std::string error;
-    if (!CurrentPlanetParts(*globalCore, description, nullptr, parts, error))
+    const ApplicationData none;
+    if (!CurrentPlanetParts(*globalCore, none, description, nullptr, parts, error))
     {
         std::fprintf(stderr, "planet-files: %s\n", error.c_str());
         return false;

@@ -134,9 +134,9 @@ TEST_F(PlanetFiles, SaveLoadSaveGivesTheSameBytes)
     ASSERT_TRUE(ReadFileContents(scratch.File("b.pkx"), 1 << 24, b));
     // The preview is a grab of the live view; the rest must not differ.
     PlanetFileParts first, second;
-    ASSERT_TRUE(CurrentPlanetParts(*globalCore, "x", nullptr, first, error));
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "x", nullptr, first, error));
     ASSERT_TRUE(app->LoadPlanetFile(scratch.File("b.pkx")));
-    ASSERT_TRUE(CurrentPlanetParts(*globalCore, "x", nullptr, second, error));
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "x", nullptr, second, error));
     EXPECT_EQ(first.body, second.body);
     EXPECT_EQ(first.appData, second.appData);
 }
@@ -191,7 +191,7 @@ TEST_F(PlanetFiles, DamagedFilesAreRefused)
     std::string error;
     PlanetFileParts good;
     ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
-    ASSERT_TRUE(CurrentPlanetParts(*globalCore, "default", nullptr, good, error)) << error;
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "default", nullptr, good, error)) << error;
     std::string bytes;
     ASSERT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
     const std::string current = scratch.Write("Current.pkx", bytes);
