@@ -21,6 +21,10 @@ constexpr int PageWidth = 720;
 constexpr int PageHeight = 540;
 } // namespace
 
+wxBEGIN_EVENT_TABLE(VornStartUpScreenDialog, VornMessageDialog)
+    EVT_LEFT_DCLICK(VornStartUpScreenDialog::OnDoubleClick)
+wxEND_EVENT_TABLE()
+
 VornStartUpScreenDialog::VornStartUpScreenDialog(wxWindow* parent, const wxString& message, const wxString& caption)
 {
     Build(parent, message, caption, wxDateTime::Now().GetMinute());
@@ -115,6 +119,8 @@ void VornStartUpScreenDialog::OnLeftDown(wxMouseEvent& event)
     if (!IsDragging())
         RouteToButtons([&event](BaseStartUpButton& button) { return button.OnMouseDown(event); });
 }
+
+void VornStartUpScreenDialog::OnDoubleClick(wxMouseEvent& event) { OnLeftDown(event); }
 
 void VornStartUpScreenDialog::OnMouseMove(wxMouseEvent& event)
 {

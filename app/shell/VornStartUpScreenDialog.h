@@ -40,6 +40,9 @@ public:
     void OnLeftUp(wxMouseEvent& event) override;
 
 private:
+    // A second click soon after the first, as on "Next Page" twice, comes
+    // as a double click: it presses the button all the same.
+    void OnDoubleClick(wxMouseEvent& event);
     void Build(wxWindow* parent, const wxString& message, const wxString& caption, int minute);
     // Gives the event to every button of the current page with the call;
     // repaints when one changed its look.
@@ -50,4 +53,6 @@ private:
     BaseStateClass* current = nullptr;
     int currentId = NoPage;
     std::unique_ptr<wxImage> splash;
+
+    wxDECLARE_EVENT_TABLE();
 };

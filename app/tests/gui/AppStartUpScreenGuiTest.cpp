@@ -84,7 +84,9 @@ protected:
             ASSERT_NE(button, nullptr);
             PointerTo(Screen(Centre(button->GetRect())));
             wxUIActionSimulator().MouseClick();
-            EmbeddedArvelle::Pump(60);
+            // Every button these tests click switches the page or ends the dialog.
+            EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+                [this, page] { return dialog->GetCurrentPageId() != page || !dialog->IsModal(); }, 3000));
         };
     }
     // What the dialog paints of its contents.
@@ -273,8 +275,7 @@ TEST_F(StartUpScreen, StartUpKeepsTheDontShowBox)
                                     const wxRect r = box->GetScreenRect();
                                     PointerTo(Centre(r));
                                     wxUIActionSimulator().MouseClick();
-                                    EmbeddedArvelle::Pump(60);
-                                    EXPECT_TRUE(box->GetOn());
+                                    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetOn(); }, 3000));
                                 },
                                 [screen] {
                                     const wxRect go = screen->GetPage(0)->GetButton(100)->GetRect();
