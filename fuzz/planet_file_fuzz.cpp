@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    ApplicationData data;
-    data.ReadAppData(*body);
+    ApplicationData appData;
+    appData.ReadAppData(*body);
     return 0;
 }
