@@ -15,6 +15,9 @@
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 
+#include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -27,6 +30,7 @@
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUtil/VornOutputStream.h"
+#include "files/FileContents.h"
 #include "files/LastWorkingDirHolder.h"
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryHome.h"
@@ -36,7 +40,9 @@
 #include "shell/FileBrowser.h"
 #include "shell/FileBrowserEntry.h"
 #include "shell/FileBrowserSB.h"
+#include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
 #include "shell/VornLibraryImport.h"
 
@@ -442,4 +448,85 @@ TEST_F(LibraryImport, TheScrollBarScrollsTheGridUnderThePointer)
     EXPECT_EQ(afterRelist, selected);
     // Scrolled to the end: the first row is above the window.
     EXPECT_EQ(Browser()->CellRect(0).y, Browser()->GetClientSize().y - Browser()->ContentHeight());
+}
+
+namespace
+{
+double Radius() { return globalCore->PlanetObject()->GetParam(0)->GetDouble(globalCore->BaseFunContext()); }
+
+void SetRadius(double radius)
+{
+    globalCore->PlanetObject()->GetParam(0)->Set(radius, globalCore->BaseFunContext());
+    globalCore->SetModified(true);
+}
+
+VornLibraryImport* OpenImporter()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* importer = dynamic_cast<VornLibraryImport*>(window); importer != nullptr && importer->IsModal())
+            return importer;
+    return nullptr;
+}
+
+class PlanetBrowser : public LibraryImport
+{
+protected:
+    void TearDown() override
+    {
+        // The program made and destroyed its browsers itself.
+        dialog = nullptr;
+        LibraryImport::TearDown();
+        globalCore->SetModified(false);
+        app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx");
+        app->SetPlanetFileName("");
+        app->UpdateWindowTitle();
+        globalCore->SetModified(false);
+    }
+
+    // The open-with-browser menu command, the planet picked in the browser
+    // with the pointer and accepted with OK.
+    void OpenThroughBrowser(const std::string& name)
+    {
+        ModalSteps script([this] { return dialog = OpenImporter(); },
+                          Join({ClickOnEntry(name), ClickOn([this] { return dialog->GetOkButton(); })}));
+        ASSERT_TRUE(app->GetMainWindow()->PostCommand(CMD_OPEN_FROM_LIBRARY));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return script.Finished() && OpenImporter() == nullptr; }, 20000));
+        EmbeddedArvelle::Pump(50);
+        dialog = nullptr;
+    }
+
+    std::string FrameTitle() const { return app->GetMainWindow()->GetFrame()->GetTitle().utf8_string(); }
+};
+} // namespace
+
+// A planet opened through the library browser, changed, saved and opened
+// again through the browser holds the change; the title follows the file.
+TEST_F(PlanetBrowser, OpenChangeSaveAndReopen)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadFileContents(GetApplicationPath() + "/vorndata/default.pkx", 1 << 24, bytes));
+    const std::string mars = folder.Write("Mars.pkx", bytes);
+    GetLastWorkingDirHolder()->SetDirectory(PlanetLibraryType, folder.Path() + "/");
+
+    OpenThroughBrowser("Mars.pkx");
+    ASSERT_EQ(app->GetPlanetFileName(), mars);
+    EXPECT_EQ(FrameTitle(), "Arvelle - [Mars.pkx]");
+    EXPECT_FALSE(globalCore->IsModified());
+
+    SetRadius(4321000.0);
+    ASSERT_TRUE(app->GetMainWindow()->PostCommand(CMD_SAVE));
+    EmbeddedArvelle::PumpUntil([] { return !globalCore->IsModified(); }, 5000);
+    EXPECT_FALSE(globalCore->IsModified());
+
+    // Back to another planet, then the saved one again.
+    app->NewPlanet();
+    EXPECT_EQ(FrameTitle(), "Arvelle - [Default Planet]");
+    EXPECT_NE(Radius(), 4321000.0);
+    OpenThroughBrowser("Mars.pkx");
+    EXPECT_DOUBLE_EQ(Radius(), 4321000.0);
+    EXPECT_EQ(app->GetPlanetFileName(), mars);
+    EXPECT_EQ(FrameTitle(), "Arvelle - [Mars.pkx]");
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_TRUE(services.Dialogs().empty());
+    EXPECT_TRUE(services.FileDialogs().empty()) << "chosen in the browser, not the file dialog";
 }
