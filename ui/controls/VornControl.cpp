@@ -7,6 +7,9 @@
 
 wxBEGIN_EVENT_TABLE(VornControl, VornWindow)
     EVT_LEFT_DOWN(VornControl::OnLeftDown)
+    // GTK turns the second of two quick clicks into a double click with no
+    // press of its own, even when the first click went to another window.
+    EVT_LEFT_DCLICK(VornControl::OnLeftDown)
     EVT_LEFT_UP(VornControl::OnLeftUp)
     EVT_RIGHT_DOWN(VornControl::OnRightDown)
     EVT_RIGHT_UP(VornControl::OnRightUp)
