@@ -205,3 +205,14 @@ ArtCanvas::Shape Polygon(std::vector<std::pair<double, double>> points)
         return inside;
     };
 }
+
+ArtCanvas::Shape Any(std::initializer_list<ArtCanvas::Shape> shapes)
+{
+    std::vector<ArtCanvas::Shape> all(shapes);
+    return [all](double x, double y) {
+        for (const ArtCanvas::Shape& s : all)
+            if (s(x, y))
+                return true;
+        return false;
+    };
+}

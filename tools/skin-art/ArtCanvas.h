@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ ArtCanvas::Shape Disc(double cx, double cy, double radius);
 ArtCanvas::Shape Ring(double cx, double cy, double inner, double outer);
 ArtCanvas::Shape Stroke(double ax, double ay, double bx, double by, double halfWidth);
 ArtCanvas::Shape Polygon(std::vector<std::pair<double, double>> points);
+// Inside where any of the shapes is.
+ArtCanvas::Shape Any(std::initializer_list<ArtCanvas::Shape> shapes);
 
 // Writes the skins of the value controls and instruments into the folder.
 bool WriteValueControlArt(const std::string& folder);

@@ -46,17 +46,6 @@ Paint Flat(ArtColour colour)
     return [colour](double, double) { return colour; };
 }
 
-Shape Any(std::initializer_list<Shape> shapes)
-{
-    std::vector<Shape> all(shapes);
-    return [all](double x, double y) {
-        for (const Shape& s : all)
-            if (s(x, y))
-                return true;
-        return false;
-    };
-}
-
 Shape Shifted(Shape shape, double dx, double dy)
 {
     return [=](double x, double y) { return shape(x - dx, y - dy); };

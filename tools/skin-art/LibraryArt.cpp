@@ -22,17 +22,6 @@ using Paint = ArtCanvas::Paint;
 
 const ArtColour Dialog = Rgb(46, 48, 52);
 
-Shape Any(std::initializer_list<Shape> shapes)
-{
-    std::vector<Shape> all(shapes);
-    return [all](double x, double y) {
-        for (const Shape& s : all)
-            if (s(x, y))
-                return true;
-        return false;
-    };
-}
-
 // Light from the top left: from the lit colour to the shaded one across the
 // disc of radius r about (cx, cy).
 Paint Sphere(double cx, double cy, double r, ArtColour lit, ArtColour shade)
