@@ -72,5 +72,5 @@ VornStartUpScreenDialog* MainWindow::CreateStartUpScreen() const
 {
     if (frame == nullptr)
         return nullptr;
-    return new VornStartUpScreenDialog(frame, "ALERT!", "Welcome to Kilnard 2.0");
+    return new VornStartUpScreenDialog(frame, "ALERT!", "Welcome to Arvelle 2.0");
 }

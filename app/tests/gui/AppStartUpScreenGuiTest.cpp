@@ -120,7 +120,7 @@ TEST(StartUpScreenBackground, OneOfThreeForEachTwentyMinutes)
 
 TEST_F(StartUpScreen, PagesAndButtonsWhereTheLayoutPutsThem)
 {
-    EXPECT_EQ(dialog->GetCaption(), "Welcome to Kilnard 2.0");
+    EXPECT_EQ(dialog->GetCaption(), "Welcome to Arvelle 2.0");
     EXPECT_EQ(dialog->GetCurrentPageId(), 0);
     ASSERT_TRUE(dialog->GetSplashImage().IsOk());
     EXPECT_EQ(dialog->GetSplashImage().GetSize(), wxSize(720, 540));
