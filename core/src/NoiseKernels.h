@@ -9,6 +9,7 @@
 // Included by one file per instruction set. Everything here has internal
 // linkage: no function built for a wider set can stand in for a narrower one.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -317,35 +318,10 @@ VORN_NOISE_INLINE void Locate3(T fx, T fy, T fz, T& x, T& y, T& z, Corner3<T>* g
     }
 }
 
-// Lane counts with their own lookups and loads in vector lanes. Locate3
-// answers false, having done nothing, where a coordinate is far from the
-// lattice or not a number; the lane-by-lane way takes those.
-template <int W>
-struct WideLanes
-{
-    static constexpr bool Has = false;
-};
-
-#if defined(__AVX512VBMI__) && defined(__AVX512BW__) && defined(__AVX512VL__)
-#include "NoiseLanes512.h"
-#elif defined(__AVX2__)
-#include "NoiseLanes256.h"
-#endif
-
+// The noise from the offsets in the cell and the gradients at its corners.
 template <class T>
-VORN_NOISE_INLINE T Noise3Lanes(T fx, T fy, T fz)
+VORN_NOISE_INLINE T Blend3(T x, T y, T z, const Corner3<T>* g)
 {
-    T x, y, z;
-    Corner3<T> g[8];
-    if constexpr (WideLanes<LaneCount<T>>::Has)
-    {
-        if (!WideLanes<LaneCount<T>>::Locate3(fx, fy, fz, x, y, z, g))
-            Locate3(fx, fy, fz, x, y, z, g);
-    }
-    else
-    {
-        Locate3(fx, fy, fz, x, y, z, g);
-    }
     const T x1 = x - 1.0;
     const T y1 = y - 1.0;
     const T z1 = z - 1.0;
@@ -359,6 +335,29 @@ VORN_NOISE_INLINE T Noise3Lanes(T fx, T fy, T fz)
                           Lerp(u, Grad3(g[6], x, y1, z1), Grad3(g[7], x1, y1, z1))));
     return Scale3 * n;
 }
+
+template <class T>
+VORN_NOISE_INLINE T Noise3Lanes(T fx, T fy, T fz)
+{
+    T x, y, z;
+    Corner3<T> g[8];
+    Locate3(fx, fy, fz, x, y, z, g);
+    return Blend3(x, y, z, g);
+}
+
+// Lane counts with their own lookups and loads in vector lanes evaluate 3-D
+// blocks in their own way (Block3 answers how many points it did).
+template <int W>
+struct WideLanes
+{
+    static constexpr bool Has = false;
+};
+
+#if defined(__AVX512VBMI__) && defined(__AVX512BW__) && defined(__AVX512VL__)
+#include "NoiseLanes512.h"
+#elif defined(__AVX2__)
+#include "NoiseLanes256.h"
+#endif
 
 // ---- 4-D
 
@@ -473,17 +472,15 @@ template <int W>
 void BlockOf3(const Vec3d* q, double* out, int n)
 {
     int i = 0;
-    for (; i + W <= n; i += W)
+    if constexpr (WideLanes<W>::Has)
     {
-        const Vec3d* r = q + i;
-        if constexpr (WideLanes<W>::Has)
+        i = WideLanes<W>::Block3(&q->x, out, n);
+    }
+    else
+    {
+        for (; i + W <= n; i += W)
         {
-            Lanes<W> x, y, z;
-            WideLanes<W>::Load3(&r->x, x, y, z);
-            WideLanes<W>::StoreClamped(out + i, Noise3Lanes(x, y, z));
-        }
-        else
-        {
+            const Vec3d* r = q + i;
             const Lanes<W> v = Noise3Lanes(Build<Lanes<W>>([&](int l) { return r[l].x; }),
                                            Build<Lanes<W>>([&](int l) { return r[l].y; }),
                                            Build<Lanes<W>>([&](int l) { return r[l].z; }));

@@ -6,9 +6,9 @@
 // Gathers of four lanes measured slower than loads lane by lane, so the
 // hashes stay lane by lane; the cells come from vector floors, and each
 // corner's gradients are four table rows (one per lane, found by the last
-// permutation index, as the permutation repeats every 256) turned into one
-// vector per component by half-register loads and unpacks. Only lookups and
-// loads change: every lane's arithmetic is the one-point form's.
+// permutation index, as the permutation repeats every 256) transposed into
+// one vector per component. Only lookups and loads change: every lane's
+// arithmetic is the one-point form's.
 
 struct alignas(32) GradientRow
 {
@@ -78,17 +78,18 @@ struct WideLanes<4>
         return _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(low)), _mm_loadu_pd(high), 1);
     }
 
-    static VORN_NOISE_INLINE bool Locate3(Lanes<4> fx, Lanes<4> fy, Lanes<4> fz, Lanes<4>& x, Lanes<4>& y,
-                                          Lanes<4>& z, Corner3<Lanes<4>>* g)
+    // A cell's offsets and its edges' permutation indices per lane: corner c
+    // takes the gradient row of edge c & 3 plus c >> 2. (Indices kept as
+    // ints: bytes stored one by one and read back stall.)
+    struct Located
     {
-        if (!(NearLattice(fx) && NearLattice(fy) && NearLattice(fz)))
-            return false;
-        alignas(16) int X[4], Y[4], Z[4];
-        Cells(fx, X, x);
-        Cells(fy, Y, y);
-        Cells(fz, Z, z);
-        const std::uint16_t* pairs = ShuffledPairs.p;
+        __m256d x, y, z;
         int edge[4][4];
+    };
+
+    static VORN_NOISE_INLINE void Edges(const int* X, const int* Y, const int* Z, Located& at)
+    {
+        const std::uint16_t* pairs = ShuffledPairs.p;
         for (int l = 0; l < 4; ++l)
         {
             const int atX = pairs[X[l]];
@@ -96,28 +97,86 @@ struct WideLanes<4>
             const int B = (atX >> 8) + Y[l];
             const int atA = pairs[A];
             const int atB = pairs[B];
-            edge[0][l] = (atA & 255) + Z[l];
-            edge[1][l] = (atB & 255) + Z[l];
-            edge[2][l] = (atA >> 8) + Z[l];
-            edge[3][l] = (atB >> 8) + Z[l];
+            at.edge[0][l] = (atA & 255) + Z[l];
+            at.edge[1][l] = (atB & 255) + Z[l];
+            at.edge[2][l] = (atA >> 8) + Z[l];
+            at.edge[3][l] = (atB >> 8) + Z[l];
         }
+    }
+
+    static VORN_NOISE_INLINE void Locate(const double* q, Located& at)
+    {
+        Lanes<4> fx, fy, fz;
+        Load3(q, fx, fy, fz);
+        alignas(16) int X[4], Y[4], Z[4];
+        if (NearLattice(fx) && NearLattice(fy) && NearLattice(fz))
+        {
+            Lanes<4> x, y, z;
+            Cells(fx, X, x);
+            Cells(fy, Y, y);
+            Cells(fz, Z, z);
+            at.x = x;
+            at.y = y;
+            at.z = z;
+        }
+        else
+        {
+            // Lane by lane, as Locate3 does, far from the lattice.
+            alignas(32) double f[3][4];
+            for (int l = 0; l < 4; ++l)
+            {
+                X[l] = Cell(q[3 * l], f[0][l]);
+                Y[l] = Cell(q[3 * l + 1], f[1][l]);
+                Z[l] = Cell(q[3 * l + 2], f[2][l]);
+            }
+            at.x = _mm256_load_pd(f[0]);
+            at.y = _mm256_load_pd(f[1]);
+            at.z = _mm256_load_pd(f[2]);
+        }
+        Edges(X, Y, Z, at);
+    }
+
+    static VORN_NOISE_INLINE void Gradients(const Located& at, Corner3<Lanes<4>>* g)
+    {
         for (int c = 0; c < 8; ++c)
         {
-            const int* e = edge[c & 3];
+            const int* e = at.edge[c & 3];
             const int up = c >> 2;
-            const GradientRow* r0 = &GradientsAt.g[(e[0] + up) & 255];
-            const GradientRow* r1 = &GradientsAt.g[(e[1] + up) & 255];
-            const GradientRow* r2 = &GradientsAt.g[(e[2] + up) & 255];
-            const GradientRow* r3 = &GradientsAt.g[(e[3] + up) & 255];
-            const __m256d xy02 = Halves(&r0->x, &r2->x);
-            const __m256d xy13 = Halves(&r1->x, &r3->x);
-            const __m256d z02 = Halves(&r0->z, &r2->z);
-            const __m256d z13 = Halves(&r1->z, &r3->z);
-            g[c].x = _mm256_unpacklo_pd(xy02, xy13);
-            g[c].y = _mm256_unpackhi_pd(xy02, xy13);
-            g[c].z = _mm256_unpacklo_pd(z02, z13);
+            const __m256d r0 = _mm256_load_pd(&GradientsAt.g[(e[0] + up) & 255].x);
+            const __m256d r1 = _mm256_load_pd(&GradientsAt.g[(e[1] + up) & 255].x);
+            const __m256d r2 = _mm256_load_pd(&GradientsAt.g[(e[2] + up) & 255].x);
+            const __m256d r3 = _mm256_load_pd(&GradientsAt.g[(e[3] + up) & 255].x);
+            const __m256d xz01 = _mm256_unpacklo_pd(r0, r1);
+            const __m256d xz23 = _mm256_unpacklo_pd(r2, r3);
+            const __m256d y01 = _mm256_unpackhi_pd(r0, r1);
+            const __m256d y23 = _mm256_unpackhi_pd(r2, r3);
+            g[c].x = _mm256_permute2f128_pd(xz01, xz23, 0x20);
+            g[c].y = _mm256_permute2f128_pd(y01, y23, 0x20);
+            g[c].z = _mm256_permute2f128_pd(xz01, xz23, 0x31);
         }
-        return true;
+    }
+
+    // Cells and edges for a run of points first, then the arithmetic: each
+    // stage alone is short enough for the processor to overlap points.
+    static int Block3(const double* q, double* out, int n)
+    {
+        constexpr int Run = 16;
+        Located located[Run];
+        int i = 0;
+        while (n - i >= 4)
+        {
+            const int m = std::min(Run, (n - i) / 4);
+            for (int k = 0; k < m; ++k)
+                Locate(q + 3 * (i + 4 * k), located[k]);
+            for (int k = 0; k < m; ++k)
+            {
+                Corner3<Lanes<4>> g[8];
+                Gradients(located[k], g);
+                StoreClamped(out + i + 4 * k, Blend3<Lanes<4>>(located[k].x, located[k].y, located[k].z, g));
+            }
+            i += 4 * m;
+        }
+        return i;
     }
 
     // Four points of three doubles, split into their components: halves of

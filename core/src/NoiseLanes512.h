@@ -25,27 +25,28 @@ constexpr Component16 Gradients3Component()
     return c;
 }
 
-// Byte 8 l of selector c picks lane l of corner c out of the 64 hashes; the
-// other bytes are never read (a two-register double permute reads the low
-// four bits of each 64-bit index).
-struct CornerSelectors
+// Byte 8 l + c picks corner c of lane l out of the 64 hashes, which come
+// corner by corner: each lane's eight corners in one 64-bit index, so corner
+// c is a shift away (a two-register double permute reads the low four bits
+// of each 64-bit index).
+struct ByteOrder
 {
-    std::uint8_t s[8][64];
+    std::uint8_t s[64];
 };
 
-constexpr CornerSelectors MakeCornerSelectors()
+constexpr ByteOrder MakeLaneByLane()
 {
-    CornerSelectors t{};
+    ByteOrder t{};
     for (int c = 0; c < 8; ++c)
         for (int l = 0; l < 8; ++l)
-            t.s[c][8 * l] = static_cast<std::uint8_t>(8 * c + l);
+            t.s[8 * l + c] = static_cast<std::uint8_t>(8 * c + l);
     return t;
 }
 
 alignas(64) constexpr Component16 Gradients3X = Gradients3Component<0>();
 alignas(64) constexpr Component16 Gradients3Y = Gradients3Component<1>();
 alignas(64) constexpr Component16 Gradients3Z = Gradients3Component<2>();
-alignas(64) constexpr CornerSelectors Selectors3 = MakeCornerSelectors();
+alignas(64) constexpr ByteOrder LaneByLane = MakeLaneByLane();
 
 template <>
 struct WideLanes<8>
@@ -81,16 +82,24 @@ struct WideLanes<8>
         return _mm512_permutex2var_pd(_mm512_load_pd(table.v), index, _mm512_load_pd(table.v + 8));
     }
 
-    // Locate3 in vector lanes; false, with nothing done, where a coordinate
-    // is far from the lattice or not a number.
-    static VORN_NOISE_INLINE bool Locate3(Lanes<8> fx, Lanes<8> fy, Lanes<8> fz, Lanes<8>& x, Lanes<8>& y,
-                                          Lanes<8>& z, Corner3<Lanes<8>>* g)
+    // A cell's offsets and the hashes of its corners: corner c of lane l at
+    // byte 8 l + c.
+    struct Located
     {
-        if (!(NearLattice(fx) && NearLattice(fy) && NearLattice(fz)))
-            return false;
+        __m512d x, y, z;
+        __m512i corners;
+    };
+
+    // Locate3's lookups in vector lanes for eight points near the lattice.
+    static VORN_NOISE_INLINE void LocateNear(__m512d fx, __m512d fy, __m512d fz, Located& at)
+    {
+        Lanes<8> x, y, z;
         const __m128i X = CellBytes(fx, x);
         const __m128i Y = CellBytes(fy, y);
         const __m128i Z = CellBytes(fz, z);
+        at.x = x;
+        at.y = y;
+        at.z = z;
         const __m128i one = _mm_set1_epi8(1);
         // p[X], p[X + 1]
         const __m128i r1 =
@@ -99,18 +108,79 @@ struct WideLanes<8>
         const __m128i ab = _mm_add_epi8(r1, _mm_unpacklo_epi64(Y, Y));
         const __m256i i2 = _mm256_inserti128_si256(_mm256_castsi128_si256(ab), _mm_add_epi8(ab, one), 1);
         const __m256i r2 = _mm512_castsi512_si256(PermBytes(_mm512_castsi256_si512(i2)));
-        // The four edges, then the eight corners: c at bytes 8 c to 8 c + 7.
+        // The four edges, then the eight corners, corner c at bytes 8 c to 8 c + 7.
         const __m256i edge = _mm256_add_epi8(r2, _mm256_broadcastq_epi64(Z));
         const __m512i corners = PermBytes(
             _mm512_inserti64x4(_mm512_castsi256_si512(edge), _mm256_add_epi8(edge, _mm256_set1_epi8(1)), 1));
+        at.corners = _mm512_permutexvar_epi8(_mm512_load_si512(LaneByLane.s), corners);
+    }
+
+    // Lane by lane, as Locate3 does, where a coordinate is far from the
+    // lattice or not a number.
+    static void LocateFar(const double* q, Located& at)
+    {
+        alignas(64) double f[3][8];
+        alignas(64) std::uint8_t corners[64];
+        const std::uint8_t* p = Perm();
+        for (int l = 0; l < 8; ++l)
+        {
+            const int X = Cell(q[3 * l], f[0][l]);
+            const int Y = Cell(q[3 * l + 1], f[1][l]);
+            const int Z = Cell(q[3 * l + 2], f[2][l]);
+            const int A = p[X] + Y;
+            const int B = p[X + 1] + Y;
+            const int edge[4] = {p[A] + Z, p[B] + Z, p[A + 1] + Z, p[B + 1] + Z};
+            for (int c = 0; c < 8; ++c)
+                corners[8 * l + c] = p[edge[c & 3] + (c >> 2)];
+        }
+        at.x = _mm512_load_pd(f[0]);
+        at.y = _mm512_load_pd(f[1]);
+        at.z = _mm512_load_pd(f[2]);
+        at.corners = _mm512_load_si512(corners);
+    }
+
+    static VORN_NOISE_INLINE void Locate(const double* q, Located& at)
+    {
+        Lanes<8> fx, fy, fz;
+        Load3(q, fx, fy, fz);
+        if (NearLattice(fx) && NearLattice(fy) && NearLattice(fz))
+            LocateNear(fx, fy, fz, at);
+        else
+            LocateFar(q, at);
+    }
+
+    static VORN_NOISE_INLINE void Gradients(__m512i corners, Corner3<Lanes<8>>* g)
+    {
         for (int c = 0; c < 8; ++c)
         {
-            const __m512i h = _mm512_permutexvar_epi8(_mm512_load_si512(Selectors3.s[c]), corners);
+            const __m512i h = _mm512_srli_epi64(corners, 8 * c);
             g[c].x = Lookup(Gradients3X, h);
             g[c].y = Lookup(Gradients3Y, h);
             g[c].z = Lookup(Gradients3Z, h);
         }
-        return true;
+    }
+
+    // Cells and hashes for a run of points first, then the arithmetic: each
+    // stage alone is short enough for the processor to overlap points.
+    static int Block3(const double* q, double* out, int n)
+    {
+        constexpr int Run = 16;
+        alignas(64) Located located[Run];
+        int i = 0;
+        while (n - i >= 8)
+        {
+            const int m = std::min(Run, (n - i) / 8);
+            for (int k = 0; k < m; ++k)
+                Locate(q + 3 * (i + 8 * k), located[k]);
+            for (int k = 0; k < m; ++k)
+            {
+                Corner3<Lanes<8>> g[8];
+                Gradients(located[k].corners, g);
+                StoreClamped(out + i + 8 * k, Blend3<Lanes<8>>(located[k].x, located[k].y, located[k].z, g));
+            }
+            i += 8 * m;
+        }
+        return i;
     }
 
     // Component k of point l sits at 3 l + k of 24 doubles in three
