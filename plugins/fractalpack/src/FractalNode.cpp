@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -16,7 +18,6 @@
 
 namespace
 {
-constexpr double Tiny = 1e-10;
 // How far the scaled position moves before each further component of a
 // vector result, so the components are independent fractals.
 constexpr double ComponentMove[3] = {3.3333, 5.5555, 6.6667};
@@ -57,6 +58,40 @@ double& Component(V& r, int k)
     return r[k];
 }
 
+// A cap that is not a number caps nothing.
+double Capped(double count, double cap) { return cap < count ? cap : count; }
+
+// The result of a computation for the latest key, computed again only where
+// the key's bits change: neighbouring block elements mostly share their
+// feature sizes and footprint.
+template <class Key>
+class LastResult
+{
+public:
+    template <class F>
+    double operator()(const Key& key, F compute)
+    {
+        if (!known || std::memcmp(&key, &last, sizeof key) != 0)
+        {
+            known = true;
+            last = key;
+            result = compute();
+        }
+        return result;
+    }
+
+private:
+    bool known = false;
+    Key last{};
+    double result = 0.0;
+};
+
+struct FeatureCapKey
+{
+    Vec4d smallest;
+    double inv;
+};
+
 void Convert(double v, std::string& r) { Converter::convert(v, r); }
 void Convert(double v, int& r) { Converter::convert(v, r); }
 void Convert(const Vec3d& v, Color& r) { r = Color(v.x, v.y, v.z); }
@@ -88,8 +123,6 @@ std::string FractalNode::Category() const { return "Fractals"; }
 int FractalNode::ParamVersion() const { return layout.paramVersion; }
 
 int FractalNode::FileBased() const { return 1; }
-
-double FractalNode::Fade(double count) { return count < 1.0 ? std::exp(count - 1.0) * 0.99 + 0.01 : count; }
 
 // ---- parameters
 
@@ -432,15 +465,14 @@ FractalNode::PointInputs FractalNode::ReadPoint(FunContext* ctx)
     return in;
 }
 
-double FractalNode::CapBySmallestFeature(double count, const Vec4d& sf, double inv) const
+double FractalNode::SmallestFeatureCap(const Vec4d& sf, double inv) const
 {
     if (GetNodeFlag() || !(sf.Length2() > Tiny))
-        return count;
+        return std::numeric_limits<double>::infinity();
     double m = sf.x;
     for (int k = 1; k < domain; ++k)
         m = std::max(m, sf[k]);
-    const double cap = -std::log(m * inv) * octaveScale;
-    return cap < count ? cap : count;
+    return -std::log(m * inv) * octaveScale;
 }
 
 double FractalNode::PointOctaveCount(const PointInputs& in, double dP, bool vectorResult) const
@@ -450,7 +482,7 @@ double FractalNode::PointOctaveCount(const PointInputs& in, double dP, bool vect
     if (c > MaxOctaves)
         c = MaxOctaves;
     if (!vectorResult)
-        return Fade(CapBySmallestFeature(c, in.sf, in.inv));
+        return Fade(Capped(c, SmallestFeatureCap(in.sf, in.inv)));
     // Vector results cap by the smallest used component against the raw footprint.
     if (!GetNodeFlag() && in.sf.Length2() > Tiny)
     {
@@ -463,6 +495,12 @@ double FractalNode::PointOctaveCount(const PointInputs& in, double dP, bool vect
             c = cap;
     }
     return Fade(c);
+}
+
+void* FractalNode::AlignedForLanes(unsigned char* p)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    return p + (LaneAlignment - address % LaneAlignment) % LaneAlignment;
 }
 
 // ---- per point
@@ -612,24 +650,11 @@ void FractalNode::ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) 
         GetParam(layout.OwnIndex(j))->SIMDGetDouble(in.own[j]->get(), block, nx, ny);
 }
 
-// Each element is read and written as whole vectors: components written one
-// by one and then read as a vector stall the read.
 void FractalNode::ScaleBlockPositions(BlockInputs& in, int n) const
 {
-    const double pad = layout.departures.blockSmallestFeaturePad;
-    const int d = domain;
-    const auto sized = [d](int k, double v) { return k >= d ? 1.0 : (v < Tiny ? Tiny : v); };
-    const auto used = [d](int k, double v, double unused) { return k >= d ? unused : v; };
-    for (int e = 0; e < n; ++e)
-    {
-        const Vec4d lf = in.lf[e];
-        const Vec4d q = in.q[e];
-        const Vec4d sf = in.sf[e];
-        const Vec4d l(sized(0, lf.x), sized(1, lf.y), sized(2, lf.z), sized(3, lf.w));
-        in.lf[e] = l;
-        in.sf[e] = Vec4d(sf.x, used(1, sf.y, pad), used(2, sf.z, pad), used(3, sf.w, pad));
-        in.q[e] = Vec4d(q.x, used(1, q.y, 0.0), used(2, q.z, 0.0), used(3, q.w, 0.0)) / l + in.offset[e];
-    }
+    static_assert(sizeof(Vec4d) == 4 * sizeof(double));
+    ActiveFractalLanes().scalePositions(&in.q[0].x, &in.lf[0].x, &in.sf[0].x, &in.offset[0].x, n, domain,
+                                        layout.departures.blockSmallestFeaturePad);
 }
 
 // Elements that are not evaluated, or have no basis or no octaves, count 0.
@@ -640,15 +665,9 @@ void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const
     const bool fixed = GetNodeFlag() != 0;
     const double fixedFootprint = FixedFootprint();
     const bool single = nx == 1 && ny == 1;
-    // Neighbours mostly share their feature size and footprint: the divisions
-    // and the logarithm of the last element are reused for the same bits.
-    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    bool sized = false;
-    Vec4d lastSize(0.0);
-    double lastInv = 0.0;
-    bool logged = false;
-    double lastFootprint = 0.0;
-    double lastLog = 0.0;
+    LastResult<Vec4d> inverseSize;
+    LastResult<double> logFootprint;
+    LastResult<FeatureCapKey> featureCap;
     std::optional<double> last;
     for (int y = 0; y < ny; ++y)
     {
@@ -659,32 +678,30 @@ void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const
             if (!block[e].evaluate)
                 continue;
             const Vec4d& lf = in.lf[e];
-            if (!sized || !same(lf, lastSize))
-            {
-                sized = true;
-                lastSize = lf;
-                lastInv = 1.0 / lf.x;
+            const double inv = inverseSize(lf, [&] {
+                double i = 1.0 / lf.x;
                 for (int k = 1; k < domain; ++k)
-                    lastInv = std::min(lastInv, 1.0 / lf[k]);
-            }
-            const double inv = lastInv;
+                    i = std::min(i, 1.0 / lf[k]);
+                return i;
+            });
             // Block footprints come from the scaled positions: already in feature
             // units. A lone element has no neighbours and answers its context's
             // footprint, a world length, which is scaled as a point's is.
             const double footprint = fixed    ? inv * fixedFootprint
                                      : single ? inv * block[e].dP
                                               : FunContext::FindBestdP(x, nx, y, ny, in.q.get(), block);
-            if (!logged || !same(footprint, lastFootprint))
-            {
-                logged = true;
-                lastFootprint = footprint;
-                lastLog = std::log(footprint);
-            }
+            const double logged = logFootprint(footprint, [&] { return std::log(footprint); });
             double c = footprint == 0.0 ? 0.0
-                                        : in.detail[e] + layout.departures.blockOctaveOffset - lastLog * octaveScale;
+                                        : in.detail[e] + layout.departures.blockOctaveOffset - logged * octaveScale;
             if (c > MaxOctaves)
                 c = MaxOctaves;
-            const double count = Fade(CapBySmallestFeature(c, in.sf[e], inv));
+            // A fixed count is never capped.
+            if (!fixed)
+            {
+                const Vec4d& sf = in.sf[e];
+                c = Capped(c, featureCap(FeatureCapKey{sf, inv}, [&] { return SmallestFeatureCap(sf, inv); }));
+            }
+            const double count = Fade(c);
             if (basis && count > 0.0)
                 counts[e] = count;
             last = count;
@@ -719,6 +736,7 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
     for (int j = 0; j < layout.numOwn; ++j)
         octaves.own[static_cast<std::size_t>(j)] = in.own[j]->get();
     const int filled = N == 4 && !layout.departures.blockVec4dFillsAll ? domain : N;
+    const double none = NoOctavesValue(basis);
     for (int k = 0; k < filled; ++k)
     {
         if (k > 0)
@@ -727,7 +745,7 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
         (this->*loop.block)(octaves);
         for (int e = 0; e < n; ++e)
             if (block[e].evaluate)
-                Component(results[e], k) = counts[e] > 0.0 ? values[e] * in.scale[e] : NoOctavesValue(basis);
+                Component(results[e], k) = counts[e] > 0.0 ? values[e] * in.scale[e] : none;
     }
 }
 

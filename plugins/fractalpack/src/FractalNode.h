@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "BasisPoint.h"
+#include "FractalLanes.h"
 #include "FractalLayout.h"
 #include "OctaveBlock.h"
-#include "OctaveLanes.h"
 #include "OctaveRun.h"
 #include "ScratchArray.h"
 #include "SpectralFactors.h"
@@ -89,7 +90,7 @@ public:
     int FixedOctaveCount() const { return GetNodeFlag(); }
 
     // The count below one octave: continuous at 1 and never below 0.01.
-    static double Fade(double count);
+    static double Fade(double count) { return count < 1.0 ? std::exp(count - 1.0) * 0.99 + 0.01 : count; }
 
 protected:
     explicit FractalNode(const FractalLayout& layout);
@@ -156,7 +157,8 @@ private:
 
     PointInputs ReadPoint(FunContext* ctx);
     double PointOctaveCount(const PointInputs& in, double dP, bool vectorResult) const;
-    double CapBySmallestFeature(double count, const Vec4d& sf, double inv) const;
+    // The count "Smallest Feature" caps the octaves at; +infinity where it caps none.
+    double SmallestFeatureCap(const Vec4d& sf, double inv) const;
     template <int N> void EvalComponents(double* out, FunContext* ctx);
 
     // 0 for an empty block, and for one too large for the scratch stack,
@@ -172,7 +174,9 @@ private:
     template <class Rule, int D>
     double RunOctaves(const Noise& basis, const Vec4d& q, double count, const double* own, FunContext* ctx) const;
     template <class Rule, int D> void RunBlock(const OctaveBlock& block) const;
-    template <class Rule, int D> void RunTile(const OctaveBlock& tile) const;
+    template <int D> void RunTile(const OctaveBlock& tile, const RuleLanes& lanes, int spectralShift) const;
+    // The first address from p on that lane groups may start at.
+    static void* AlignedForLanes(unsigned char* p);
     // Scales and (where switched on) rotates n positions to the next octave.
     template <int D, class P> void StepOctaves(P* x, int n) const;
 
@@ -234,64 +238,46 @@ double FractalNode::RunOctaves(const Noise& basis, const Vec4d& q, double count,
 template <class Rule, int D>
 void FractalNode::RunBlock(const OctaveBlock& block) const
 {
+    const RuleLanes& lanes = ActiveFractalLanes().Of<Rule>();
     for (int first = 0; first < block.n; first += BlockTile)
-        RunTile<Rule, D>(block.Part(first, std::min(BlockTile, block.n - first)));
+        RunTile<D>(block.Part(first, std::min(BlockTile, block.n - first)), lanes, Rule::SpectralShift);
 }
 
 // Octave by octave over the tile: the basis takes each run of elements that
-// need the octave at once, then the rules take their values, a pair of
-// elements at a time (OctaveLanes.h). Lanes past their count keep their state.
-template <class Rule, int D>
-void FractalNode::RunTile(const OctaveBlock& tile) const
+// need the octave at once, then the rule's lanes take their values
+// (FractalLanes.h). Lanes past their count keep their state.
+template <int D>
+void FractalNode::RunTile(const OctaveBlock& tile, const RuleLanes& lanes, int spectralShift) const
 {
-    using LaneRule = typename Rule::template With<OctaveLanes>;
-    constexpr int W = OctaveLaneCount;
     const int n = tile.n;
-    const int groups = (n + W - 1) / W;
-    MemStack& stack = ScratchStack();
-    ScratchArray<LaneRule> rules(stack, groups);
-    ScratchArray<OctaveLanes> counts(stack, groups);
-    ScratchArray<OctaveLanes> wholes(stack, groups);
-    ScratchArray<OctaveLanes> exponents(stack, groups);
-    ScratchArray<typename BasisPoint<D>::Type> x(stack, n);
-    ScratchArray<double> values(stack, groups * W);
+    const int groups = (n + lanes.width - 1) / lanes.width;
+    const int padded = groups * lanes.width;
     const SpectralFactors factors = Factors();
-    double most = 0.0;
-    // The smallest count in the tile, 0 where an element is not counted:
-    // below it every element needs the octave in full.
-    double fewest = n > 0 ? MaxOctaves + 1.0 : 0.0;
-    for (int g = 0; g < groups; ++g)
+    MemStack& stack = ScratchStack();
+    ScratchArray<unsigned char> states(stack, groups * lanes.groupBytes + LaneAlignment);
+    ScratchArray<typename BasisPoint<D>::Type> x(stack, n);
+    ScratchArray<double> values(stack, padded);
+    ScratchArray<double> exponents(stack, factors.driven ? n : 0);
+    ScratchArray<double> laneFactors(stack, factors.driven ? padded : 0);
+    for (int e = 0; e < n; ++e)
     {
-        OctaveLanes own[3] = {};
-        OctaveLanes count{}, whole{}, exponent{};
-        for (int l = 0; l < W; ++l)
-        {
-            const int e = g * W + l;
-            values[e] = 0.0;
-            if (e >= n)
-                continue;
-            const bool counted = tile.Counted(e);
-            x[e] = BasisPoint<D>::From(counted ? tile.start[e] : Vec4d(0.0));
-            if (!counted)
-            {
-                fewest = 0.0;
-                continue;
-            }
-            const double c = tile.counts[e];
-            count[l] = c;
-            whole[l] = static_cast<int>(c);
-            if (factors.driven)
-                exponent[l] = RoughnessExponent(factors, c, &tile.contexts[e]);
-            for (int j = 0; j < tile.numOwn; ++j)
-                own[j][l] = tile.own[static_cast<std::size_t>(j)][e];
-            most = std::max(most, c);
-            fewest = std::min(fewest, c);
-        }
-        counts[g] = count;
-        wholes[g] = whole;
-        exponents[g] = exponent;
-        rules[g] = LaneRule(own);
+        const bool counted = tile.Counted(e);
+        x[e] = BasisPoint<D>::From(counted ? tile.start[e] : Vec4d(0.0));
+        if (factors.driven && counted)
+            exponents[e] = RoughnessExponent(factors, tile.counts[e], &tile.contexts[e]);
     }
+    void* const groupStates = AlignedForLanes(states.get());
+    OctaveRange range{};
+    lanes.start(groupStates, n, tile.counts, tile.own.data(), tile.numOwn, range);
+    // Below the fewest count (0 where an element is not counted) every
+    // element needs the octave in full.
+    const double most = range.most;
+    const double fewest = range.fewest;
+    if (most <= 0.0)
+        return;
+    std::fill(values.get(), values.get() + padded, 0.0);
+    if (factors.driven)
+        std::fill(laneFactors.get(), laneFactors.get() + padded, 0.0);
     for (int i = 0; i < most; ++i)
     {
         if (i < fewest)
@@ -304,74 +290,18 @@ void FractalNode::RunTile(const OctaveBlock& tile) const
                 BasisBlock(*tile.basis, &x[first], &values[first], m, &tile.contexts[first]);
             });
         }
-        const OctaveLanes octave = OctaveLanes{} + i;
-        const int k = i - Rule::SpectralShift;
-        const double sharedFactor = i > 0 && !factors.driven ? factors(k, 0.0) : 0.0;
-        if (i > 0 && i < static_cast<int>(fewest) && !factors.driven)
-        {
-            // Every element takes a whole octave with the same factor.
-            const OctaveLanes f = OctaveLanes{} + sharedFactor;
-            for (int g = 0; g < groups; ++g)
-            {
-                OctaveLanes b;
-                std::memcpy(&b, &values[g * W], sizeof b);
-                rules[g].Whole(b, f);
-            }
-        }
-        else
-        {
-            for (int g = 0; g < groups; ++g)
-            {
-                const OctaveMask needs = octave < counts[g];
-                if (!AnyLane(needs))
-                    continue;
-                OctaveLanes b;
-                std::memcpy(&b, &values[g * W], sizeof b);
-                LaneRule& r = rules[g];
-                if (i == 0)
-                {
-                    // Every lane that is counted needs octave 0; the others are never read.
-                    r.First(b);
-                    continue;
-                }
-                OctaveLanes f = OctaveLanes{} + sharedFactor;
-                if (factors.driven)
-                    for (int l = 0; l < W; ++l)
-                        f[l] = factors(k, exponents[g][l]);
-                const OctaveMask whole = octave < wholes[g];
-                if (AllLanes(whole))
-                {
-                    r.Whole(b, f);
-                    continue;
-                }
-                LaneRule last = r;
-                last.Last(b, f, counts[g] - wholes[g]);
-                if (AnyLane(whole))
-                {
-                    LaneRule next = r;
-                    next.Whole(b, f);
-                    TakeLanes(r, next, whole);
-                }
-                TakeLanes(r, last, needs & ~whole);
-            }
-        }
+        const int k = i - spectralShift;
+        if (factors.driven && i > 0)
+            for (int e = 0; e < n; ++e)
+                if (tile.Needs(e, i))
+                    laneFactors[e] = factors(k, exponents[e]);
+        const double shared = i > 0 && !factors.driven ? factors(k, 0.0) : 0.0;
+        lanes.take(groupStates, groups, i, values.get(), factors.driven ? laneFactors.get() : nullptr, shared,
+                   i > 0 && i < static_cast<int>(fewest));
         // Elements past their last octave move along too: the step is one
         // vector kernel over the tile, and their positions are not read again.
         if (i + 1 < most)
             StepOctaves<D>(x.get(), n);
     }
-    if (most <= 0.0)
-        return;
-    const double average = tile.basis->Average();
-    for (int g = 0; g < groups; ++g)
-    {
-        const OctaveLanes value = rules[g].Value();
-        const OctaveLanes faded = rules[g].Fade(counts[g], average);
-        for (int l = 0; l < W; ++l)
-        {
-            const int e = g * W + l;
-            if (e < n && tile.Counted(e))
-                tile.out[e] = counts[g][l] <= 1.0 ? faded[l] : value[l];
-        }
-    }
+    lanes.finish(groupStates, n, tile.basis->Average(), tile.out);
 }
