@@ -659,8 +659,8 @@ void FractalNode::ScaleBlockPositions(BlockInputs& in, int n) const
 
 // Elements that are not evaluated, or have no basis or no octaves, count 0.
 // The node keeps the count of the last evaluated element.
-void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const Noise* basis,
-                                    const FunContext* block, int nx, int ny)
+void FractalNode::CountBlockOctaves(double* counts, unsigned char* evaluated, const BlockInputs& in,
+                                    const Noise* basis, const FunContext* block, int nx, int ny)
 {
     const bool fixed = GetNodeFlag() != 0;
     const double fixedFootprint = FixedFootprint();
@@ -675,7 +675,8 @@ void FractalNode::CountBlockOctaves(double* counts, const BlockInputs& in, const
         {
             const int e = y * nx + x;
             counts[e] = 0.0;
-            if (!block[e].evaluate)
+            evaluated[e] = block[e].evaluate != 0;
+            if (!evaluated[e])
                 continue;
             const Vec4d& lf = in.lf[e];
             const double inv = inverseSize(lf, [&] {
@@ -726,7 +727,9 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
     ScaleBlockPositions(in, n);
     const Noise* basis = CurrentBasis();
     ScratchArray<double> counts(stack, n);
-    CountBlockOctaves(counts.get(), in, basis, block, nx, ny);
+    // The contexts lie far apart in memory: their flags are read once.
+    ScratchArray<unsigned char> evaluated(stack, n);
+    CountBlockOctaves(counts.get(), evaluated.get(), in, basis, block, nx, ny);
     ScratchArray<double> values(stack, n);
 
     const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
@@ -744,7 +747,7 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
                 in.q[e].x += ComponentMove[k - 1];
         (this->*loop.block)(octaves);
         for (int e = 0; e < n; ++e)
-            if (block[e].evaluate)
+            if (evaluated[e])
                 Component(results[e], k) = counts[e] > 0.0 ? values[e] * in.scale[e] : none;
     }
 }

@@ -167,8 +167,9 @@ private:
     template <class T, int N> void BlockEval(T* results, FunContext* block, int nx, int ny);
     void ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) const;
     void ScaleBlockPositions(BlockInputs& in, int n) const;
-    void CountBlockOctaves(double* counts, const BlockInputs& in, const Noise* basis, const FunContext* block,
-                           int nx, int ny);
+    // Also marks the elements to evaluate.
+    void CountBlockOctaves(double* counts, unsigned char* evaluated, const BlockInputs& in, const Noise* basis,
+                           const FunContext* block, int nx, int ny);
     template <class From, class To> void ConvertBlock(To* results, FunContext* block, int nx, int ny);
 
     template <class Rule, int D>
