@@ -10,11 +10,10 @@
 // Everything here has internal linkage, and the rules are instantiated with
 // one file's lane vectors only, so no function built for a wider set can
 // stand in for a narrower one. For the same reason nothing here calls a
-// shared inline function (Vec4d's operators, std::min): positions are read as
-// plain doubles.
+// shared inline function (Vec4d's operators, std::min, placement new):
+// positions are read as plain doubles.
 
 #include <cstring>
-#include <new>
 
 #include "FractalLanes.h"
 
@@ -124,7 +123,9 @@ void StartGroups(void* groups, int n, const double* counts, const double* const*
         Values ownLanes[3] = {};
         for (int j = 0; j < numOwn; ++j)
             ownLanes[j] = LoadLanes<W>(own[j] + first, m);
-        new (g) Group{typename Group::State(ownLanes), count, whole};
+        // Copied in, not made in place: placement new is a shared inline function.
+        const Group made{typename Group::State(ownLanes), count, whole};
+        std::memcpy(static_cast<void*>(g), &made, sizeof made);
     }
     range = {0.0, n > 0 ? above[0] : 0.0};   // n > 0 leaves no infinity
     for (int l = 0; l < W; ++l)
