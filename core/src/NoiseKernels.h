@@ -318,22 +318,27 @@ VORN_NOISE_INLINE void Locate3(T fx, T fy, T fz, T& x, T& y, T& z, Corner3<T>* g
     }
 }
 
-// The noise from the offsets in the cell and the gradients at its corners.
+// The noise from the offsets in the cell and the values of the gradients at
+// its corners (corner c at offsets x - (c & 1), y - (c >> 1 & 1), z - (c >> 2)).
+template <class T>
+VORN_NOISE_INLINE T Interpolate3(T x, T y, T z, const T* n)
+{
+    const T u = Fade(x);
+    const T v = Fade(y);
+    const T w = Fade(z);
+    return Scale3 * Lerp(w, Lerp(v, Lerp(u, n[0], n[1]), Lerp(u, n[2], n[3])),
+                         Lerp(v, Lerp(u, n[4], n[5]), Lerp(u, n[6], n[7])));
+}
+
 template <class T>
 VORN_NOISE_INLINE T Blend3(T x, T y, T z, const Corner3<T>* g)
 {
     const T x1 = x - 1.0;
     const T y1 = y - 1.0;
     const T z1 = z - 1.0;
-    const T u = Fade(x);
-    const T v = Fade(y);
-    const T w = Fade(z);
-    const T n = Lerp(w,
-                     Lerp(v, Lerp(u, Grad3(g[0], x, y, z), Grad3(g[1], x1, y, z)),
-                          Lerp(u, Grad3(g[2], x, y1, z), Grad3(g[3], x1, y1, z))),
-                     Lerp(v, Lerp(u, Grad3(g[4], x, y, z1), Grad3(g[5], x1, y, z1)),
-                          Lerp(u, Grad3(g[6], x, y1, z1), Grad3(g[7], x1, y1, z1))));
-    return Scale3 * n;
+    const T n[8] = {Grad3(g[0], x, y, z),  Grad3(g[1], x1, y, z),  Grad3(g[2], x, y1, z),  Grad3(g[3], x1, y1, z),
+                    Grad3(g[4], x, y, z1), Grad3(g[5], x1, y, z1), Grad3(g[6], x, y1, z1), Grad3(g[7], x1, y1, z1)};
+    return Interpolate3(x, y, z, n);
 }
 
 template <class T>

@@ -16,17 +16,18 @@ struct alignas(32) GradientRow
 };
 struct GradientRows
 {
-    GradientRow g[256];
+    GradientRow g[257];
 };
 
 // The gradient of the hash at each entry of the permutation: a corner's
-// gradient is one load from its permutation index.
+// gradient is one load from its permutation index. Entry 0 repeats at 256,
+// so an edge's two corners (indices e and e + 1) are neighbouring rows.
 constexpr GradientRows MakeGradientsAt()
 {
     GradientRows t{};
-    for (int i = 0; i < 256; ++i)
+    for (int i = 0; i < 257; ++i)
     {
-        const Gradient3& g = Gradients3[Shuffled.p[i] & 15];
+        const Gradient3& g = Gradients3[Shuffled.p[i & 255] & 15];
         t.g[i] = {g.x, g.y, g.z, 0.0};
     }
     return t;
@@ -97,10 +98,10 @@ struct WideLanes<4>
             const int B = (atX >> 8) + Y[l];
             const int atA = pairs[A];
             const int atB = pairs[B];
-            at.edge[0][l] = (atA & 255) + Z[l];
-            at.edge[1][l] = (atB & 255) + Z[l];
-            at.edge[2][l] = (atA >> 8) + Z[l];
-            at.edge[3][l] = (atB >> 8) + Z[l];
+            at.edge[0][l] = ((atA & 255) + Z[l]) & 255;
+            at.edge[1][l] = ((atB & 255) + Z[l]) & 255;
+            at.edge[2][l] = ((atA >> 8) + Z[l]) & 255;
+            at.edge[3][l] = ((atB >> 8) + Z[l]) & 255;
         }
     }
 
@@ -136,23 +137,30 @@ struct WideLanes<4>
         Edges(X, Y, Z, at);
     }
 
+    // One vector per component from four rows, one per lane.
+    static VORN_NOISE_INLINE void Transpose(const GradientRow* const* r, int up, Corner3<Lanes<4>>& g)
+    {
+        const __m256d r0 = _mm256_load_pd(&r[0][up].x);
+        const __m256d r1 = _mm256_load_pd(&r[1][up].x);
+        const __m256d r2 = _mm256_load_pd(&r[2][up].x);
+        const __m256d r3 = _mm256_load_pd(&r[3][up].x);
+        const __m256d xz01 = _mm256_unpacklo_pd(r0, r1);
+        const __m256d xz23 = _mm256_unpacklo_pd(r2, r3);
+        const __m256d y01 = _mm256_unpackhi_pd(r0, r1);
+        const __m256d y23 = _mm256_unpackhi_pd(r2, r3);
+        g.x = _mm256_permute2f128_pd(xz01, xz23, 0x20);
+        g.y = _mm256_permute2f128_pd(y01, y23, 0x20);
+        g.z = _mm256_permute2f128_pd(xz01, xz23, 0x31);
+    }
+
     static VORN_NOISE_INLINE void Gradients(const Located& at, Corner3<Lanes<4>>* g)
     {
-        for (int c = 0; c < 8; ++c)
+        for (int e = 0; e < 4; ++e)
         {
-            const int* e = at.edge[c & 3];
-            const int up = c >> 2;
-            const __m256d r0 = _mm256_load_pd(&GradientsAt.g[(e[0] + up) & 255].x);
-            const __m256d r1 = _mm256_load_pd(&GradientsAt.g[(e[1] + up) & 255].x);
-            const __m256d r2 = _mm256_load_pd(&GradientsAt.g[(e[2] + up) & 255].x);
-            const __m256d r3 = _mm256_load_pd(&GradientsAt.g[(e[3] + up) & 255].x);
-            const __m256d xz01 = _mm256_unpacklo_pd(r0, r1);
-            const __m256d xz23 = _mm256_unpacklo_pd(r2, r3);
-            const __m256d y01 = _mm256_unpackhi_pd(r0, r1);
-            const __m256d y23 = _mm256_unpackhi_pd(r2, r3);
-            g[c].x = _mm256_permute2f128_pd(xz01, xz23, 0x20);
-            g[c].y = _mm256_permute2f128_pd(y01, y23, 0x20);
-            g[c].z = _mm256_permute2f128_pd(xz01, xz23, 0x31);
+            const GradientRow* const rows[4] = {&GradientsAt.g[at.edge[e][0]], &GradientsAt.g[at.edge[e][1]],
+                                                &GradientsAt.g[at.edge[e][2]], &GradientsAt.g[at.edge[e][3]]};
+            Transpose(rows, 0, g[e]);
+            Transpose(rows, 1, g[e + 4]);
         }
     }
 
@@ -206,13 +214,10 @@ struct WideLanes<4>
         _mm_storeu_pd(q + 10, _mm256_extractf128_pd(yz, 1));
     }
 
-    // Clamp1 in every lane: not-a-number passes.
+    // Clamp1 in every lane: a maximum or minimum answers its second operand
+    // where either is not a number, so not-a-number passes.
     static VORN_NOISE_INLINE void StoreClamped(double* out, Lanes<4> v)
     {
-        const __m256d one = _mm256_set1_pd(1.0);
-        const __m256d minusOne = _mm256_set1_pd(-1.0);
-        __m256d r = _mm256_blendv_pd(v, one, _mm256_cmp_pd(v, one, _CMP_GT_OQ));
-        r = _mm256_blendv_pd(r, minusOne, _mm256_cmp_pd(v, minusOne, _CMP_LT_OQ));
-        _mm256_storeu_pd(out, r);
+        _mm256_storeu_pd(out, _mm256_min_pd(_mm256_set1_pd(1.0), _mm256_max_pd(_mm256_set1_pd(-1.0), v)));
     }
 };

@@ -11,9 +11,12 @@
 // two-register table per component; only lookups change, every lane's
 // arithmetic is the one-point form's.
 
+// A gradient component g of +-1 or 0 as a mask m that gives g * v exactly
+// for any finite v: v's magnitude bits where g is not 0, and v's sign flipped
+// where g is negative (a zero g keeps v's sign, as the product does).
 struct Component16
 {
-    double v[16];
+    std::uint64_t m[16];
 };
 
 template <int K>
@@ -21,7 +24,10 @@ constexpr Component16 Gradients3Component()
 {
     Component16 c{};
     for (int h = 0; h < 16; ++h)
-        c.v[h] = K == 0 ? Gradients3[h].x : (K == 1 ? Gradients3[h].y : Gradients3[h].z);
+    {
+        const double g = K == 0 ? Gradients3[h].x : (K == 1 ? Gradients3[h].y : Gradients3[h].z);
+        c.m[h] = g == 0.0 ? 0 : (g < 0.0 ? ~std::uint64_t{0} : ~std::uint64_t{0} >> 1);
+    }
     return c;
 }
 
@@ -77,9 +83,17 @@ struct WideLanes<8>
         return _mm256_cvtepi32_epi8(_mm512_cvttpd_epi32(floor));
     }
 
-    static VORN_NOISE_INLINE __m512d Lookup(const Component16& table, __m512i index)
+    static VORN_NOISE_INLINE __m512i Lookup(const Component16& table, __m512i index)
     {
-        return _mm512_permutex2var_pd(_mm512_load_pd(table.v), index, _mm512_load_pd(table.v + 8));
+        return _mm512_permutex2var_epi64(_mm512_load_si512(table.m), index, _mm512_load_si512(table.m + 8));
+    }
+
+    // g * v from g's mask: a bit-exact product that is one logic operation.
+    static VORN_NOISE_INLINE __m512d Times(__m512i mask, __m512d v)
+    {
+        const __m512i sign = _mm512_set1_epi64(static_cast<long long>(std::uint64_t{1} << 63));
+        // sign bit: v ^ mask; every other bit: v & mask
+        return _mm512_castsi512_pd(_mm512_ternarylogic_epi64(_mm512_castpd_si512(v), mask, sign, 0x68));
     }
 
     // A cell's offsets and the hashes of its corners: corner c of lane l at
@@ -149,14 +163,17 @@ struct WideLanes<8>
             LocateFar(q, at);
     }
 
-    static VORN_NOISE_INLINE void Gradients(__m512i corners, Corner3<Lanes<8>>* g)
+    // Grad3 at the eight corners.
+    static VORN_NOISE_INLINE void CornerValues(const Located& at, Lanes<8>* n)
     {
+        const Lanes<8> x[2] = {at.x, at.x - 1.0};
+        const Lanes<8> y[2] = {at.y, at.y - 1.0};
+        const Lanes<8> z[2] = {at.z, at.z - 1.0};
         for (int c = 0; c < 8; ++c)
         {
-            const __m512i h = _mm512_srli_epi64(corners, 8 * c);
-            g[c].x = Lookup(Gradients3X, h);
-            g[c].y = Lookup(Gradients3Y, h);
-            g[c].z = Lookup(Gradients3Z, h);
+            const __m512i h = _mm512_srli_epi64(at.corners, 8 * c);
+            n[c] = Times(Lookup(Gradients3X, h), x[c & 1]) + Times(Lookup(Gradients3Y, h), y[c >> 1 & 1]) +
+                   Times(Lookup(Gradients3Z, h), z[c >> 2]);
         }
     }
 
@@ -174,9 +191,9 @@ struct WideLanes<8>
                 Locate(q + 3 * (i + 8 * k), located[k]);
             for (int k = 0; k < m; ++k)
             {
-                Corner3<Lanes<8>> g[8];
-                Gradients(located[k].corners, g);
-                StoreClamped(out + i + 8 * k, Blend3<Lanes<8>>(located[k].x, located[k].y, located[k].z, g));
+                Lanes<8> n[8];
+                CornerValues(located[k], n);
+                StoreClamped(out + i + 8 * k, Interpolate3<Lanes<8>>(located[k].x, located[k].y, located[k].z, n));
             }
             i += 8 * m;
         }
@@ -244,13 +261,10 @@ struct WideLanes<8>
         _mm512_storeu_pd(q + 16, Interleaved<2>(x, y, z));
     }
 
-    // Clamp1 in every lane: not-a-number passes.
+    // Clamp1 in every lane: a maximum or minimum answers its second operand
+    // where either is not a number, so not-a-number passes.
     static VORN_NOISE_INLINE void StoreClamped(double* out, Lanes<8> v)
     {
-        const __m512d one = _mm512_set1_pd(1.0);
-        const __m512d minusOne = _mm512_set1_pd(-1.0);
-        __m512d r = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(v, one, _CMP_GT_OQ), v, one);
-        r = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(v, minusOne, _CMP_LT_OQ), r, minusOne);
-        _mm512_storeu_pd(out, r);
+        _mm512_storeu_pd(out, _mm512_min_pd(_mm512_set1_pd(1.0), _mm512_max_pd(_mm512_set1_pd(-1.0), v)));
     }
 };
