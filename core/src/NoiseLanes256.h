@@ -153,14 +153,23 @@ struct WideLanes<4>
         g.z = _mm256_permute2f128_pd(xz01, xz23, 0x31);
     }
 
-    static VORN_NOISE_INLINE void Gradients(const Located& at, Corner3<Lanes<4>>* g)
+    // Grad3 at the eight corners, each as soon as its gradient is loaded:
+    // sixteen registers do not hold all the gradients at once.
+    static VORN_NOISE_INLINE void CornerValues(const Located& at, Lanes<4>* n)
     {
+        const Lanes<4> x[2] = {at.x, at.x - 1.0};
+        const Lanes<4> y[2] = {at.y, at.y - 1.0};
+        const Lanes<4> z[2] = {at.z, at.z - 1.0};
         for (int e = 0; e < 4; ++e)
         {
             const GradientRow* const rows[4] = {&GradientsAt.g[at.edge[e][0]], &GradientsAt.g[at.edge[e][1]],
                                                 &GradientsAt.g[at.edge[e][2]], &GradientsAt.g[at.edge[e][3]]};
-            Transpose(rows, 0, g[e]);
-            Transpose(rows, 1, g[e + 4]);
+            for (int up = 0; up < 2; ++up)
+            {
+                Corner3<Lanes<4>> g;
+                Transpose(rows, up, g);
+                n[e + 4 * up] = Grad3(g, x[e & 1], y[e >> 1], z[up]);
+            }
         }
     }
 
@@ -178,9 +187,9 @@ struct WideLanes<4>
                 Locate(q + 3 * (i + 4 * k), located[k]);
             for (int k = 0; k < m; ++k)
             {
-                Corner3<Lanes<4>> g[8];
-                Gradients(located[k], g);
-                StoreClamped(out + i + 4 * k, Blend3<Lanes<4>>(located[k].x, located[k].y, located[k].z, g));
+                Lanes<4> n[8];
+                CornerValues(located[k], n);
+                StoreClamped(out + i + 4 * k, Interpolate3<Lanes<4>>(located[k].x, located[k].y, located[k].z, n));
             }
             i += 4 * m;
         }
