@@ -350,8 +350,9 @@ VORN_NOISE_INLINE T Noise3Lanes(T fx, T fy, T fz)
     return Blend3(x, y, z, g);
 }
 
-// Lane counts with their own lookups and loads in vector lanes evaluate 3-D
-// blocks in their own way (Block3 answers how many points it did).
+// Lane counts with their own lookups and loads in vector lanes: a point's
+// cell and hashes (Locate) and the gradients' values at its corners
+// (CornerValues).
 template <int W>
 struct WideLanes
 {
@@ -363,6 +364,32 @@ struct WideLanes
 #elif defined(__AVX2__)
 #include "NoiseLanes256.h"
 #endif
+
+// Cells and hashes for a run of points first, then the arithmetic: each
+// stage alone is short enough for the processor to overlap points. Answers
+// how many points it did.
+template <int W>
+int StagedBlockOf3(const double* q, double* out, int n)
+{
+    using Wide = WideLanes<W>;
+    constexpr int Run = 16;
+    typename Wide::Located located[Run];
+    int i = 0;
+    while (n - i >= W)
+    {
+        const int m = std::min(Run, (n - i) / W);
+        for (int k = 0; k < m; ++k)
+            Wide::Locate(q + 3 * (i + W * k), located[k]);
+        for (int k = 0; k < m; ++k)
+        {
+            Lanes<W> c[8];
+            Wide::CornerValues(located[k], c);
+            Wide::StoreClamped(out + i + W * k, Interpolate3(located[k].x, located[k].y, located[k].z, c));
+        }
+        i += W * m;
+    }
+    return i;
+}
 
 // ---- 4-D
 
@@ -479,7 +506,7 @@ void BlockOf3(const Vec3d* q, double* out, int n)
     int i = 0;
     if constexpr (WideLanes<W>::Has)
     {
-        i = WideLanes<W>::Block3(&q->x, out, n);
+        i = StagedBlockOf3<W>(&q->x, out, n);
     }
     else
     {

@@ -173,29 +173,6 @@ struct WideLanes<4>
         }
     }
 
-    // Cells and edges for a run of points first, then the arithmetic: each
-    // stage alone is short enough for the processor to overlap points.
-    static int Block3(const double* q, double* out, int n)
-    {
-        constexpr int Run = 16;
-        Located located[Run];
-        int i = 0;
-        while (n - i >= 4)
-        {
-            const int m = std::min(Run, (n - i) / 4);
-            for (int k = 0; k < m; ++k)
-                Locate(q + 3 * (i + 4 * k), located[k]);
-            for (int k = 0; k < m; ++k)
-            {
-                Lanes<4> n[8];
-                CornerValues(located[k], n);
-                StoreClamped(out + i + 4 * k, Interpolate3<Lanes<4>>(located[k].x, located[k].y, located[k].z, n));
-            }
-            i += 4 * m;
-        }
-        return i;
-    }
-
     // Four points of three doubles, split into their components: halves of
     // points (0, 2) and (1, 3), unpacked.
     static VORN_NOISE_INLINE void Load3(const double* q, Lanes<4>& x, Lanes<4>& y, Lanes<4>& z)

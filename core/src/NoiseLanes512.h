@@ -7,9 +7,9 @@
 // register permute rather than a load: all 64 corner hashes of eight points
 // take three permutes of 64 bytes. Indices into the doubled permutation stay
 // below 512 and the table repeats every 256, so byte arithmetic, which wraps
-// at 256, reads the same entries. The gradients are permuted from one
-// two-register table per component; only lookups change, every lane's
-// arithmetic is the one-point form's.
+// at 256, reads the same entries. Each gradient component is permuted from a
+// two-register table of masks that multiply by one exact logic operation;
+// every other operation is the one-point form's, so the bits are the same.
 
 // A gradient component g of +-1 or 0 as a mask m that gives g * v exactly
 // for any finite v: v's magnitude bits where g is not 0, and v's sign flipped
@@ -175,29 +175,6 @@ struct WideLanes<8>
             n[c] = Times(Lookup(Gradients3X, h), x[c & 1]) + Times(Lookup(Gradients3Y, h), y[c >> 1 & 1]) +
                    Times(Lookup(Gradients3Z, h), z[c >> 2]);
         }
-    }
-
-    // Cells and hashes for a run of points first, then the arithmetic: each
-    // stage alone is short enough for the processor to overlap points.
-    static int Block3(const double* q, double* out, int n)
-    {
-        constexpr int Run = 16;
-        alignas(64) Located located[Run];
-        int i = 0;
-        while (n - i >= 8)
-        {
-            const int m = std::min(Run, (n - i) / 8);
-            for (int k = 0; k < m; ++k)
-                Locate(q + 3 * (i + 8 * k), located[k]);
-            for (int k = 0; k < m; ++k)
-            {
-                Lanes<8> n[8];
-                CornerValues(located[k], n);
-                StoreClamped(out + i + 8 * k, Interpolate3<Lanes<8>>(located[k].x, located[k].y, located[k].z, n));
-            }
-            i += 8 * m;
-        }
-        return i;
     }
 
     // Component k of point l sits at 3 l + k of 24 doubles in three
