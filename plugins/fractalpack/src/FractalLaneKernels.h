@@ -206,44 +206,78 @@ constexpr RuleLanes RuleLanesOf()
             &FinishGroups<Rule, W>};
 }
 
-// An element's four components as 4 / P vectors of P lanes (P = 2 or 4).
+// Elements of four components, as 4 / P vectors of P lanes (P = 2 or 4).
 template <int P>
-void ScalePositions(double* q, double* size, double* smallest, const double* offset, int n, int domain, double pad)
+struct Quads
 {
     using Values = typename Lanes<P>::Values;
     using Mask = typename Lanes<P>::Mask;
-    constexpr int parts = 4 / P;
-    Mask used[parts];
-    for (int p = 0; p < parts; ++p)
-        for (int l = 0; l < P; ++l)
-            used[p][l] = p * P + l < domain ? -1 : 0;
+    static constexpr int Parts = 4 / P;
+
+    explicit Quads(int domain)
+    {
+        for (int p = 0; p < Parts; ++p)
+            for (int l = 0; l < P; ++l)
+                used[p][l] = p * P + l < domain ? -1 : 0;
+    }
+
+    // Calls f(part, first double of the part) for every part of n elements.
+    template <class F>
+    VORN_LANES_INLINE void ForEach(int n, F f) const
+    {
+        for (int e = 0; e < 4 * n; e += 4)
+            for (int p = 0; p < Parts; ++p)
+                f(p, e + p * P);
+    }
+
+    Mask used[Parts];
+};
+
+template <int P>
+void ScaleSizes(double* size, int n, int domain)
+{
+    using Values = typename Quads<P>::Values;
+    const Quads<P> quads(domain);
     const Values tiny = Values{} + Tiny;
     const Values one = Values{} + 1.0;
-    const Values zero{};
+    quads.ForEach(n, [&](int p, int at) {
+        const Values l = LoadLanes<P>(size + at, P);
+        StoreLanes<P>(size + at, quads.used[p] ? (l < tiny ? tiny : l) : one, P);
+    });
+}
+
+template <int P>
+void PadSmallest(double* smallest, int n, int domain, double pad)
+{
+    using Values = typename Quads<P>::Values;
+    const Quads<P> quads(domain);
     const Values padding = Values{} + pad;
-    for (int e = 0; e < 4 * n; e += 4)
-    {
-        for (int p = 0; p < parts; ++p)
-        {
-            const int at = e + p * P;
-            Values l = LoadLanes<P>(size + at, P);
-            Values x = LoadLanes<P>(q + at, P);
-            const Values s = LoadLanes<P>(smallest + at, P);
-            const Values o = LoadLanes<P>(offset + at, P);
-            l = used[p] ? (l < tiny ? tiny : l) : one;
-            x = used[p] ? x : zero;
-            // x / 1 is x to the bit: sizes of 1 need no division.
-            x = AllLanes<P>(l == one) ? x + o : x / l + o;
-            StoreLanes<P>(size + at, l, P);
-            StoreLanes<P>(smallest + at, used[p] ? s : padding, P);
-            StoreLanes<P>(q + at, x, P);
-        }
-    }
+    quads.ForEach(n, [&](int p, int at) {
+        StoreLanes<P>(smallest + at, quads.used[p] ? LoadLanes<P>(smallest + at, P) : padding, P);
+    });
+}
+
+template <int P>
+void ScalePositions(double* q, const double* size, int sizeStep, const double* offset, int offsetStep, int n,
+                    int domain)
+{
+    using Values = typename Quads<P>::Values;
+    const Quads<P> quads(domain);
+    const Values one = Values{} + 1.0;
+    const Values zero{};
+    quads.ForEach(n, [&](int p, int at) {
+        const Values l = LoadLanes<P>(size + at * sizeStep + (1 - sizeStep) * p * P, P);
+        const Values o = LoadLanes<P>(offset + at * offsetStep + (1 - offsetStep) * p * P, P);
+        const Values x = quads.used[p] ? LoadLanes<P>(q + at, P) : zero;
+        // x / 1 is x to the bit: sizes of 1 need no division.
+        StoreLanes<P>(q + at, AllLanes<P>(l == one) ? x + o : x / l + o, P);
+    });
 }
 
 template <int W, class... Rules>
 constexpr FractalLanes FractalLanesOf(RuleList<Rules...>)
 {
-    return {{RuleLanesOf<Rules, W>()...}, &ScalePositions<W < 4 ? W : 4>};
+    constexpr int P = W < 4 ? W : 4;
+    return {{RuleLanesOf<Rules, W>()...}, &ScaleSizes<P>, &PadSmallest<P>, &ScalePositions<P>};
 }
 } // namespace

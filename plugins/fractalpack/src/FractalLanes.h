@@ -73,12 +73,16 @@ struct RuleLanes
 struct FractalLanes
 {
     RuleLanes rules[EveryFractalRule::Count];
-    // Block positions (four doubles per element) to feature units in the first
-    // `domain` components: size components below Tiny count as Tiny, unused
-    // ones as 1; unused position components as 0, unused smallest feature
-    // components as pad. Then q = q / size + offset.
-    void (*scalePositions)(double* q, double* size, double* smallest, const double* offset, int n, int domain,
-                           double pad);
+    // Block positions to feature units, in the first `domain` components of
+    // four doubles per element. Sizes ("Largest Feature") below Tiny count as
+    // Tiny, unused components as 1; unused "Smallest Feature" components as
+    // pad; then q = q / size + offset, unused position components taken as 0.
+    // A step of 0 has every element share the first size or offset, 1 gives
+    // each its own.
+    void (*scaleSizes)(double* size, int n, int domain);
+    void (*padSmallest)(double* smallest, int n, int domain, double pad);
+    void (*scalePositions)(double* q, const double* size, int sizeStep, const double* offset, int offsetStep, int n,
+                           int domain);
 
     template <class Rule>
     const RuleLanes& Of() const

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "BlockValues.h"
 #include "ParamSpec.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
@@ -606,17 +607,22 @@ void FractalNode::Eval(Quaternion& result, FunContext* ctx)
 
 struct FractalNode::BlockInputs
 {
-    BlockInputs(MemStack& stack, int n, int numOwn)
-        : q(stack, n), lf(stack, n), sf(stack, n), offset(stack, n), scale(stack, n), detail(stack, n)
+    BlockInputs(MemStack& stack, int n, int numOwn, const bool shared[4])
+        : q(stack, n),
+          lf(stack, n, shared[LargestFeatureIndex]),
+          sf(stack, n, shared[SmallestFeatureIndex]),
+          offset(stack, n, shared[OffsetIndex]),
+          scale(stack, n),
+          detail(stack, n)
     {
         for (int j = 0; j < numOwn; ++j)
             own[j].emplace(stack, n);
     }
 
     ScratchArray<Vec4d> q;
-    ScratchArray<Vec4d> lf;
-    ScratchArray<Vec4d> sf;
-    ScratchArray<Vec4d> offset;
+    BlockValues<Vec4d> lf;
+    BlockValues<Vec4d> sf;
+    BlockValues<Vec4d> offset;
     ScratchArray<double> scale;
     ScratchArray<double> detail;
     std::optional<ScratchArray<double>> own[3];
@@ -633,17 +639,36 @@ int FractalNode::ScratchBlockSize(T* results, FunContext* block, int nx, int ny)
     return BlockSize(nx, ny);
 }
 
+// Sizes and offsets that no function drives are read once for the block.
+void FractalNode::SharedBlockInputs(bool shared[4]) const
+{
+    for (int i = PositionIndex; i <= OffsetIndex; ++i)
+    {
+        const Param* p = GetParam(i);
+        shared[i] = i != PositionIndex && !(p && p->HasFunction());
+    }
+}
+
 void FractalNode::ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) const
 {
     const int n = nx * ny;
-    Vec4d* const vectors[4] = {in.q.get(), in.lf.get(), in.sf.get(), in.offset.get()};
-    for (int i = PositionIndex; i <= OffsetIndex; ++i)
-    {
+    const auto read = [&](int i, Vec4d* out, int count) {
         if (const Param* p = GetParam(i))
-            p->SIMDGetVec4d(vectors[i], block, nx, ny);
+        {
+            if (count == n)
+                p->SIMDGetVec4d(out, block, nx, ny);
+            else
+                p->SIMDGetVec4d(out, block, 1, 1);
+        }
         else
-            std::fill(vectors[i], vectors[i] + n, Vec4d(PositionDefaults[i]));
-    }
+        {
+            std::fill(out, out + count, Vec4d(PositionDefaults[i]));
+        }
+    };
+    read(PositionIndex, in.q.get(), n);
+    read(LargestFeatureIndex, in.lf.get(), in.lf.Count(n));
+    read(SmallestFeatureIndex, in.sf.get(), in.sf.Count(n));
+    read(OffsetIndex, in.offset.get(), in.offset.Count(n));
     GetParam(ResultScaleIndex)->SIMDGetDouble(in.scale.get(), block, nx, ny);
     GetParam(DetailIndex)->SIMDGetDouble(in.detail.get(), block, nx, ny);
     for (int j = 0; j < layout.numOwn; ++j)
@@ -653,63 +678,94 @@ void FractalNode::ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) 
 void FractalNode::ScaleBlockPositions(BlockInputs& in, int n) const
 {
     static_assert(sizeof(Vec4d) == 4 * sizeof(double));
-    ActiveFractalLanes().scalePositions(&in.q[0].x, &in.lf[0].x, &in.sf[0].x, &in.offset[0].x, n, domain,
-                                        layout.departures.blockSmallestFeaturePad);
+    const FractalLanes& lanes = ActiveFractalLanes();
+    lanes.scaleSizes(&in.lf[0].x, in.lf.Count(n), domain);
+    lanes.padSmallest(&in.sf[0].x, in.sf.Count(n), domain, layout.departures.blockSmallestFeaturePad);
+    lanes.scalePositions(&in.q[0].x, &in.lf[0].x, in.lf.Step(), &in.offset[0].x, in.offset.Step(), n, domain);
 }
 
 // Elements that are not evaluated, or have no basis or no octaves, count 0.
 // The node keeps the count of the last evaluated element.
-void FractalNode::CountBlockOctaves(double* counts, unsigned char* evaluated, const BlockInputs& in,
-                                    const Noise* basis, const FunContext* block, int nx, int ny)
+void FractalNode::CountBlockOctaves(double* counts, const bool* evaluated, const BlockInputs& in, const Noise* basis,
+                                    const FunContext* block, int nx, int ny)
 {
+    // Held in locals: the stores below could otherwise change them, for all
+    // the compiler knows, and they would be read again for every element.
     const bool fixed = GetNodeFlag() != 0;
+    const bool counted = basis != nullptr;
     const double fixedFootprint = FixedFootprint();
     const bool single = nx == 1 && ny == 1;
-    LastResult<Vec4d> inverseSize;
-    LastResult<double> logFootprint;
-    LastResult<FeatureCapKey> featureCap;
-    std::optional<double> last;
-    for (int y = 0; y < ny; ++y)
+    const int d = domain;
+    const double scale = octaveScale;
+    const double octaveOffset = layout.departures.blockOctaveOffset;
+    const double* const detail = in.detail.get();
+    const auto inverseOf = [d](const Vec4d& lf) {
+        double i = 1.0 / lf.x;
+        for (int k = 1; k < d; ++k)
+            i = std::min(i, 1.0 / lf[k]);
+        return i;
+    };
+    bool any = false;
+    double last = 0.0;
+    const auto count = [&](int e, double footprint, double logged, double cap) {
+        double c = footprint == 0.0 ? 0.0 : detail[e] + octaveOffset - logged * scale;
+        if (c > MaxOctaves)
+            c = MaxOctaves;
+        const double faded = Fade(Capped(c, cap));
+        any = true;
+        last = faded;
+        counts[e] = counted && faded > 0.0 ? faded : 0.0;
+    };
+    // A fixed count is never capped.
+    const double noCap = std::numeric_limits<double>::infinity();
+    const int n = nx * ny;
+    if (fixed && in.lf.Step() == 0)
     {
-        for (int x = 0; x < nx; ++x)
+        // One feature size, so one footprint, for the whole block.
+        const double footprint = inverseOf(in.lf[0]) * fixedFootprint;
+        const double logged = std::log(footprint);
+        for (int e = 0; e < n; ++e)
         {
-            const int e = y * nx + x;
-            counts[e] = 0.0;
-            evaluated[e] = block[e].evaluate != 0;
-            if (!evaluated[e])
-                continue;
-            const Vec4d& lf = in.lf[e];
-            const double inv = inverseSize(lf, [&] {
-                double i = 1.0 / lf.x;
-                for (int k = 1; k < domain; ++k)
-                    i = std::min(i, 1.0 / lf[k]);
-                return i;
-            });
-            // Block footprints come from the scaled positions: already in feature
-            // units. A lone element has no neighbours and answers its context's
-            // footprint, a world length, which is scaled as a point's is.
-            const double footprint = fixed    ? inv * fixedFootprint
-                                     : single ? inv * block[e].dP
-                                              : FunContext::FindBestdP(x, nx, y, ny, in.q.get(), block);
-            const double logged = logFootprint(footprint, [&] { return std::log(footprint); });
-            double c = footprint == 0.0 ? 0.0
-                                        : in.detail[e] + layout.departures.blockOctaveOffset - logged * octaveScale;
-            if (c > MaxOctaves)
-                c = MaxOctaves;
-            // A fixed count is never capped.
-            if (!fixed)
-            {
-                const Vec4d& sf = in.sf[e];
-                c = Capped(c, featureCap(FeatureCapKey{sf, inv}, [&] { return SmallestFeatureCap(sf, inv); }));
-            }
-            const double count = Fade(c);
-            if (basis && count > 0.0)
-                counts[e] = count;
-            last = count;
+            if (evaluated[e])
+                count(e, footprint, logged, noCap);
+            else
+                counts[e] = 0.0;
         }
     }
-    if (last)
-        octaveCount.store(*last, std::memory_order_relaxed);
+    else
+    {
+        LastResult<Vec4d> inverseSize;
+        LastResult<double> logFootprint;
+        LastResult<FeatureCapKey> featureCap;
+        const Vec4d* const positions = in.q.get();
+        for (int y = 0; y < ny; ++y)
+        {
+            for (int x = 0; x < nx; ++x)
+            {
+                const int e = y * nx + x;
+                if (!evaluated[e])
+                {
+                    counts[e] = 0.0;
+                    continue;
+                }
+                const Vec4d& lf = in.lf[e];
+                const double inv = inverseSize(lf, [&] { return inverseOf(lf); });
+                // Block footprints come from the scaled positions: already in feature
+                // units. A lone element has no neighbours and answers its context's
+                // footprint, a world length, which is scaled as a point's is.
+                const double footprint = fixed    ? inv * fixedFootprint
+                                         : single ? inv * block[e].dP
+                                                  : FunContext::FindBestdP(x, nx, y, ny, positions, block);
+                const double logged = logFootprint(footprint, [&] { return std::log(footprint); });
+                const Vec4d& sf = in.sf[e];
+                const double cap =
+                    fixed ? noCap : featureCap(FeatureCapKey{sf, inv}, [&] { return SmallestFeatureCap(sf, inv); });
+                count(e, footprint, logged, cap);
+            }
+        }
+    }
+    if (any)
+        octaveCount.store(last, std::memory_order_relaxed);
 }
 
 // The block's positions, counts and own values are read once; then every
@@ -722,13 +778,18 @@ void FractalNode::BlockEval(T* results, FunContext* block, int nx, int ny)
     if (n == 0)
         return;
     MemStack& stack = ScratchStack();
-    BlockInputs in(stack, n, layout.numOwn);
+    // The contexts lie far apart in memory: their flags are read once, and
+    // before the parameters, which mostly read the same cache lines.
+    ScratchArray<bool> evaluated(stack, n);
+    for (int e = 0; e < n; ++e)
+        evaluated[e] = block[e].evaluate != 0;
+    bool shared[4];
+    SharedBlockInputs(shared);
+    BlockInputs in(stack, n, layout.numOwn, shared);
     ReadBlock(in, block, nx, ny);
     ScaleBlockPositions(in, n);
     const Noise* basis = CurrentBasis();
     ScratchArray<double> counts(stack, n);
-    // The contexts lie far apart in memory: their flags are read once.
-    ScratchArray<unsigned char> evaluated(stack, n);
     CountBlockOctaves(counts.get(), evaluated.get(), in, basis, block, nx, ny);
     ScratchArray<double> values(stack, n);
 

@@ -165,10 +165,10 @@ private:
     // which is then evaluated point by point.
     template <class T> int ScratchBlockSize(T* results, FunContext* block, int nx, int ny);
     template <class T, int N> void BlockEval(T* results, FunContext* block, int nx, int ny);
+    void SharedBlockInputs(bool shared[4]) const;
     void ReadBlock(BlockInputs& in, FunContext* block, int nx, int ny) const;
     void ScaleBlockPositions(BlockInputs& in, int n) const;
-    // Also marks the elements to evaluate.
-    void CountBlockOctaves(double* counts, unsigned char* evaluated, const BlockInputs& in, const Noise* basis,
+    void CountBlockOctaves(double* counts, const bool* evaluated, const BlockInputs& in, const Noise* basis,
                            const FunContext* block, int nx, int ny);
     template <class From, class To> void ConvertBlock(To* results, FunContext* block, int nx, int ny);
 

@@ -2,6 +2,7 @@
 // same bits, per point and in blocks, in every input domain.
 
 #include <cstring>
+#include <memory>
 
 #include "FractalTestSupport.h"
 #include "VornCore/GradientNoise.h"
@@ -130,6 +131,77 @@ TEST_P(EachNode, BlockElementsWithTheirOwnCountsGetThePointBits)
                 double point = 0.0;
                 node->Eval(point, &block[e]);
                 EXPECT_EQ(0, std::memcmp(&point, &values[e], sizeof point)) << e << ": " << point << " " << values[e];
+            }
+        }
+    }
+    SimdDispatch::Use(startPath);
+}
+
+namespace
+{
+// The same vector for every element.
+class VectorSource : public Function
+{
+public:
+    explicit VectorSource(const Vec4d& v) : value(v) {}
+    unsigned ObjectID() const override { return 0x7E570011; }
+    std::string TypeName() const override { return "Vector Source"; }
+    void Eval(Vec4d& r, FunContext*) override { r = value; }
+
+    Vec4d value;
+};
+} // namespace
+
+// Sizes and offsets that no function drives are read once for a block; the
+// same values driven element by element give the same bits, with the count
+// from the footprint and fixed, in every domain and on every path. (Every
+// element is evaluated: a function gives zeros where one is not, and its
+// neighbours' footprints see them.)
+TEST_P(EachNode, StoredAndDrivenSizesGiveTheSameBits)
+{
+    constexpr int nx = 13, ny = 5;
+    const SimdPath startPath = SimdDispatch::Active();
+    node->SetSubPlug(0, new GradientNoise);
+    PositionFunction position;
+    ASSERT_TRUE(node->GetParam(FractalNode::PositionIndex)->SetFunction(&position));
+    SetValue(*node, FractalNode::DetailIndex, 1.5);
+    std::vector<FunContext> block;
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x)
+            block.push_back(Point(1.3 + 0.05 * x, -0.6 + 0.04 * y, 0.2 + 0.01 * x * y, 0.003));
+    FunContext* base = core->BaseFunContext();
+    const int sizes[] = {FractalNode::LargestFeatureIndex, FractalNode::SmallestFeatureIndex, FractalNode::OffsetIndex};
+    for (const int fixed : {0, 1})
+    {
+        SCOPED_TRACE(fixed ? "fixed count" : "count from the footprint");
+        SetValue(*node, GetParam().fixedCount, fixed);
+        for (const int domain : {1, 2, 3, 4})
+        {
+            SCOPED_TRACE(domain);
+            SetValue(*node, GetParam().inputDomain, domain);
+            node->GetParam(FractalNode::LargestFeatureIndex)->Set(Vec4d(0.8, 1.7, 0.05, 1.0), base);
+            node->GetParam(FractalNode::SmallestFeatureIndex)->Set(Vec4d(0.002, 0.0, 0.3, 0.01), base);
+            node->GetParam(FractalNode::OffsetIndex)->Set(Vec4d(0.25, -3.5, 7.0, -0.125), base);
+            std::vector<std::unique_ptr<VectorSource>> sources;
+            for (const int i : sizes)
+                sources.push_back(std::make_unique<VectorSource>(node->GetParam(i)->GetVec4d(base)));
+            for (const SimdPath path : SimdDispatch::SupportedPaths())
+            {
+                SCOPED_TRACE(SimdDispatch::Name(path));
+                ASSERT_TRUE(SimdDispatch::Use(path));
+                Evaluated stored{std::vector<double>(block.size()), std::vector<Vec4d>(block.size()), {}};
+                Evaluated driven = stored;
+                node->SIMDEval(stored.block.data(), block.data(), nx, ny);
+                node->SIMDEval(stored.vectors.data(), block.data(), nx, ny);
+                for (std::size_t k = 0; k < sources.size(); ++k)
+                    ASSERT_TRUE(node->GetParam(sizes[k])->SetFunction(sources[k].get()));
+                node->SIMDEval(driven.block.data(), block.data(), nx, ny);
+                node->SIMDEval(driven.vectors.data(), block.data(), nx, ny);
+                for (const int i : sizes)
+                    node->GetParam(i)->SetFunction(nullptr);
+                EXPECT_TRUE(SameBits(stored.block, driven.block));
+                EXPECT_TRUE(SameBits(stored.vectors, driven.vectors));
+                EXPECT_NE(0.0, stored.block[0]);
             }
         }
     }
