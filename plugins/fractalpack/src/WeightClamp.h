@@ -2,7 +2,7 @@
 
 // The octave weights of the cascading nodes stay within these ranges; a
 // weight that is not a number passes unchanged, as it always has. T is a
-// double or a vector of them (see OctaveLanes.h), clamped lane by lane.
+// double or a vector of them (see FractalLaneKernels.h), clamped lane by lane.
 template <class T>
 inline T ClampUnit(T t)
 {

@@ -26,7 +26,9 @@ struct Evaluated
 
 TEST_P(EachNode, EveryKernelPathGivesTheSameBits)
 {
-    constexpr int nx = 61, ny = 7;   // rows that are no multiple of any lane count
+    // Rows that are no multiple of any lane count, and a block of more than
+    // one tile whose last tile is no multiple either.
+    constexpr int nx = 61, ny = 19;
     const SimdPath startPath = SimdDispatch::Active();
     node->SetSubPlug(0, new GradientNoise);
     PositionFunction position;
