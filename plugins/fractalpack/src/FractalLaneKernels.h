@@ -26,6 +26,7 @@ struct Lanes
 {
     typedef double Values __attribute__((vector_size(8 * W)));
     typedef long long Mask __attribute__((vector_size(8 * W)));
+    typedef int Ints __attribute__((vector_size(4 * W)));
 };
 
 template <int W, class M>
@@ -117,9 +118,9 @@ void StartGroups(void* groups, int n, const double* counts, const double* const*
         for (int l = m; l < W; ++l)
             counted[l] = above[l];
         fewest = counted < fewest ? counted : fewest;
-        Values whole{};
-        for (int l = 0; l < m; ++l)
-            whole[l] = static_cast<int>(count[l]);
+        // Counts are at most MaxOctaves: every lane fits an int.
+        const Values whole =
+            __builtin_convertvector(__builtin_convertvector(count, typename Lanes<W>::Ints), Values);
         Values ownLanes[3] = {};
         for (int j = 0; j < numOwn; ++j)
             ownLanes[j] = LoadLanes<W>(own[j] + first, m);

@@ -707,8 +707,9 @@ void FractalNode::CountBlockOctaves(double* counts, const bool* evaluated, const
     };
     bool any = false;
     double last = 0.0;
-    const auto count = [&](int e, double footprint, double logged, double cap) {
-        double c = footprint == 0.0 ? 0.0 : detail[e] + octaveOffset - logged * scale;
+    // octaves: the footprint's logarithm times the octave scale.
+    const auto count = [&](int e, double footprint, double octaves, double cap) {
+        double c = footprint == 0.0 ? 0.0 : detail[e] + octaveOffset - octaves;
         if (c > MaxOctaves)
             c = MaxOctaves;
         const double faded = Fade(Capped(c, cap));
@@ -723,11 +724,11 @@ void FractalNode::CountBlockOctaves(double* counts, const bool* evaluated, const
     {
         // One feature size, so one footprint, for the whole block.
         const double footprint = inverseOf(in.lf[0]) * fixedFootprint;
-        const double logged = std::log(footprint);
+        const double octaves = std::log(footprint) * scale;
         for (int e = 0; e < n; ++e)
         {
             if (evaluated[e])
-                count(e, footprint, logged, noCap);
+                count(e, footprint, octaves, noCap);
             else
                 counts[e] = 0.0;
         }
@@ -760,7 +761,7 @@ void FractalNode::CountBlockOctaves(double* counts, const bool* evaluated, const
                 const Vec4d& sf = in.sf[e];
                 const double cap =
                     fixed ? noCap : featureCap(FeatureCapKey{sf, inv}, [&] { return SmallestFeatureCap(sf, inv); });
-                count(e, footprint, logged, cap);
+                count(e, footprint, logged * scale, cap);
             }
         }
     }
