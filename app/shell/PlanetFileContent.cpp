@@ -30,12 +30,12 @@ bool CurrentPlanetParts(Core& core, const ApplicationData& data, const std::stri
     });
     if (!Written(parts.body, [&](VornOutputStream& out) { return core.SaveTheFile(out) != 0; }))
     {
-        error = core.FileError().empty() ? "the planet could not be put into a file" : core.FileError();
+        error = core.FileError().empty() ? "The planet could not be put into a file." : core.FileError() + ".";
         return false;
     }
     if (!Written(parts.appData, [&data](VornOutputStream& out) { return data.WriteAppData(out); }))
     {
-        error = "the planet's application data could not be put into a file";
+        error = "The planet's application data could not be put into a file.";
         return false;
     }
     return true;

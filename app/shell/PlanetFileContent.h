@@ -16,7 +16,7 @@ struct PlanetFileParts
 };
 
 // The current world and application data as planet file parts; false, with
-// a reason, when the core cannot write its body.
+// a reason as a sentence, when the core cannot write its body.
 bool CurrentPlanetParts(Core& core, const ApplicationData& data, const std::string& description,
                         const wxImage* preview, PlanetFileParts& parts, std::string& error);
 // The bytes of a planet file: the parts as one zlib stream.

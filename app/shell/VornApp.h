@@ -113,7 +113,7 @@ public:
     bool SavePlanet();
     bool SavePlanetAs();
     // Header, planet body and application data written to path; on failure
-    // error says why.
+    // error is a sentence saying why.
     bool WritePlanetFile(const std::string& path, std::string& error);
     void SetPlanetFileName(const std::string& name) { planetFileName = name; }
     // "Arvelle - [file name]", or "Arvelle - [Default Planet]" without a file.

@@ -9,9 +9,9 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornOhNo/UIServices.h"
 #include "VornUtil/Bitmap.h"
+#include "VornUtil/ReplacingFile.h"
 #include "files/LastWorkingDirHolder.h"
 #include "files/LibraryTypes.h"
-#include "files/ReplacingFileWriter.h"
 #include "shell/MainWindow.h"
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
@@ -74,13 +74,13 @@ bool VornApp::WritePlanetFile(const std::string& path, std::string& error)
 {
     if (globalCore == nullptr)
     {
-        error = "there is no planet";
+        error = "There is no planet.";
         return false;
     }
     const std::unique_ptr<wxImage> preview = PlanetPreview();
     PlanetFileParts parts;
     return CurrentPlanetParts(*globalCore, GetApplicationData(), FileStem(path), preview.get(), parts, error) &&
-           WriteFileReplacing(path, PlanetFileBytes(parts), error);
+           WriteFileReplacing(path, PlanetFileBytes(parts), error) == FileWriteStatus::Written;
 }
 
 bool VornApp::SavePlanet()
@@ -97,8 +97,8 @@ bool VornApp::SavePlanet()
     if (saved)
         globalCore->SetModified(false);
     else
-        WarningMessage("File Save Error", "The planet was not saved: " + error +
-                                              ".\nThe file on disk is unchanged and the planet is still open.");
+        WarningMessage("File Save Error", "The planet was not saved. " + error +
+                                              "\nThe file on disk is unchanged and the planet is still open.");
     EndBusy();
     return saved;
 }

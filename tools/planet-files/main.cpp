@@ -13,11 +13,11 @@
 #include "VornCore/CurveHolder.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/Gradient.h"
+#include "VornUtil/ReplacingFile.h"
 #include "VornUtil/VornOutputStream.h"
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryHome.h"
 #include "files/LibraryTypes.h"
-#include "files/ReplacingFileWriter.h"
 #include "files/ZlibCompress.h"
 #include "shell/ApplicationData.h"
 #include "shell/DamagedPlanetFiles.h"
@@ -45,7 +45,7 @@ const std::string kDescription = "default";
 bool Write(const std::string& path, const std::string& bytes)
 {
     std::string error;
-    if (WriteFileReplacing(path, bytes, error))
+    if (WriteFileReplacing(path, bytes, error) == FileWriteStatus::Written)
         return true;
     std::fprintf(stderr, "planet-files: %s\n", error.c_str());
     return false;

@@ -9,6 +9,7 @@
 #include "MagickBitmapCodec.h"
 #include "VornUtil/HeightGrid.h"
 #include "VornUtil/NameHelpers.h"
+#include "VornUtil/ReplacingFile.h"
 
 namespace
 {

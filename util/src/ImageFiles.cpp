@@ -6,6 +6,7 @@
 #include "MagickBitmapCodec.h"
 #include "VornUtil/NameHelpers.h"
 #include "VornUtil/PngEncoder.h"
+#include "VornUtil/ReplacingFile.h"
 
 namespace
 {

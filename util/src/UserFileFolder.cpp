@@ -9,6 +9,7 @@
 
 #include "FileBytes.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornUtil/ReplacingFile.h"
 
 namespace
 {
@@ -77,9 +78,8 @@ bool UserFileFolder::ReadText(const std::string& name, std::string& text, std::s
 bool UserFileFolder::WriteText(const std::string& name, const std::string& text, std::string& writtenPath,
                                std::string& error) const
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
     std::string path = InFolder(programFolder, name);
-    FileWriteStatus status = WriteFileReplacing(path, data, text.size(), error);
+    FileWriteStatus status = WriteFileReplacing(path, text, error);
     if (status == FileWriteStatus::OpenFailed)
     {
         const std::string home = HomeDataFolder();
@@ -92,7 +92,7 @@ bool UserFileFolder::WriteText(const std::string& name, const std::string& text,
         if (!MakePrivateFolder(home, error))
             return false;
         path = home + name;
-        status = WriteFileReplacing(path, data, text.size(), error);
+        status = WriteFileReplacing(path, text, error);
     }
     if (status != FileWriteStatus::Written)
         return false;

@@ -150,7 +150,10 @@ TEST_F(PlanetFiles, FailedSaveStopsTheOpenAndKeepsThePlanet)
     EXPECT_FALSE(app->OpenPlanet(false));
     ASSERT_EQ(ui.Dialogs().size(), 2u);
     EXPECT_EQ(ui.Dialogs()[1].info.title, "File Save Error");
-    EXPECT_NE(ui.Dialogs()[1].info.message.find("gone/Moon.pkx"), std::string::npos);
+    EXPECT_NE(ui.Dialogs()[1].info.message.find("The planet was not saved. Could not create a file beside \""),
+              std::string::npos);
+    EXPECT_NE(ui.Dialogs()[1].info.message.find("gone/Moon.pkx\": No such file or directory.\nThe file on disk"),
+              std::string::npos);
     EXPECT_TRUE(ui.FileDialogs().empty()) << "nothing is opened after a failed save";
     EXPECT_TRUE(globalCore->IsModified());
     EXPECT_EQ(globalCore->SaveSnapshot(), before);

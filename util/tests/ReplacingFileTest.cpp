@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+
+#include "VornTesting/ScratchFolder.h"
+#include "VornUtil/ReplacingFile.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+int Entries(const std::string& folder)
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+unsigned Mode(const std::string& path)
+{
+    struct stat info;
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Sets the process umask for one test.
+class ScopedUmask
+{
+public:
+    explicit ScopedUmask(mode_t mask) : old(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(old); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t old;
+};
+} // namespace
+
+TEST(ReplacingFile, ReplacesTheBytesAndKeepsThePermissions)
+{
+    ScratchFolder scratch;
+    const std::string bytes("new\0bytes", 9);
+    for (const unsigned mode : {0640u, 0600u, 0664u})
+    {
+        const std::string file = scratch.Write("planet.pkx", "old bytes");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        std::string error;
+        ASSERT_EQ(WriteFileReplacing(file, bytes, error), FileWriteStatus::Written) << error;
+        EXPECT_EQ(Contents(file), bytes);
+        EXPECT_EQ(Mode(file), mode) << "an existing file keeps its permissions";
+        EXPECT_EQ(Entries(scratch.Path()), 1) << "the temporary went by rename";
+    }
+}
+
+TEST(ReplacingFile, NewFileGetsTheUsualPermissions)
+{
+    const ScopedUmask mask(027);
+    ScratchFolder scratch;
+    const std::string file = scratch.File("height.png");
+    const unsigned char bytes[] = {0x89, 'P', 'N', 'G'};
+    std::string error;
+    ASSERT_EQ(WriteFileReplacing(file, bytes, sizeof bytes, error), FileWriteStatus::Written) << error;
+    EXPECT_EQ(Contents(file), "\x89PNG");
+    EXPECT_EQ(Mode(file), 0640u);
+}
+
+TEST(ReplacingFile, FailuresLeaveNothingBehind)
+{
+    ScratchFolder scratch;
+    // A folder in the file's place: the rename fails.
+    const std::string folder = scratch.File("folder.pkx");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    std::string error;
+    EXPECT_EQ(WriteFileReplacing(folder, "x", error), FileWriteStatus::WriteFailed);
+    EXPECT_NE(error.find("Could not replace \"" + folder + "\": "), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(Entries(scratch.Path()), 1);
+
+    EXPECT_EQ(WriteFileReplacing(scratch.File("missing/planet.pkx"), "x", error), FileWriteStatus::OpenFailed);
+    EXPECT_EQ(error, "Could not create a file beside \"" + scratch.File("missing/planet.pkx") +
+                         "\": No such file or directory.");
+
+    EXPECT_EQ(WriteFileReplacing(scratch.Path() + "/", "x", error), FileWriteStatus::OpenFailed);
+    EXPECT_EQ(error, "\"" + scratch.Path() + "/\" is not a file name.");
+    EXPECT_EQ(Entries(scratch.Path()), 1);
+}
