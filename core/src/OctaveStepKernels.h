@@ -4,6 +4,8 @@
 // lane type like the noise kernels (see NoiseKernels.h): the same operations
 // in the same order in every lane, no contraction, internal linkage.
 
+#include <cstring>
+
 #include "NoiseKernels.h"
 
 namespace
@@ -44,10 +46,31 @@ VORN_NOISE_INLINE void StepLanes(T* c, double lacunarity, bool rotate)
     }
 }
 
+// Without a turn every component only scales: one run of n * D doubles.
+template <int W>
+void ScaleAll(double* p, int count, double lacunarity)
+{
+    int i = 0;
+    for (; i + W <= count; i += W)
+    {
+        Lanes<W> v;
+        std::memcpy(&v, p + i, sizeof v);
+        v = v * lacunarity;
+        std::memcpy(p + i, &v, sizeof v);
+    }
+    for (; i < count; ++i)
+        p[i] = p[i] * lacunarity;
+}
+
 // n positions of D doubles each, one after another, W at a time.
 template <int D, int W>
 void StepOctaves(double* p, int n, double lacunarity, bool rotate)
 {
+    if (D == 1 || !rotate)
+    {
+        ScaleAll<W>(p, n * D, lacunarity);
+        return;
+    }
     int i = 0;
     for (; i + W <= n; i += W)
     {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "VornCore/GradientNoise.h"
+#include "VornCore/OctaveStep.h"
 #include "VornCore/SimdDispatch.h"
 
 namespace
@@ -99,6 +100,51 @@ TEST_F(SimdPaths, EveryPathGivesThePointFormsBitsInBlocks)
         EXPECT_TRUE(SameBits(pointwise.d2, blocks.d2));
         EXPECT_TRUE(SameBits(pointwise.d3, blocks.d3));
         EXPECT_TRUE(SameBits(pointwise.d4, blocks.d4));
+    }
+}
+
+// Positions stepped a whole run at once and one at a time (the one-point
+// form), with and without the turn, in every dimension count.
+TEST_F(SimdPaths, EveryPathStepsOctavesAsOnePositionAtATime)
+{
+    const std::vector<Vec4d> points = Points();
+    constexpr double lacunarity = 2.1753;
+    for (const SimdPath path : SimdDispatch::SupportedPaths())
+    {
+        ASSERT_TRUE(SimdDispatch::Use(path));
+        for (const bool rotate : {false, true})
+        {
+            SCOPED_TRACE(std::string(SimdDispatch::Name(path)) + (rotate ? " turning" : " scaling"));
+            std::vector<double> x1, x1One;
+            std::vector<Vec2d> x2, x2One;
+            std::vector<Vec3d> x3, x3One;
+            std::vector<Vec4d> x4 = points, x4One = points;
+            for (const Vec4d& q : points)
+            {
+                x1.push_back(q.x);
+                x2.emplace_back(q.x, q.y);
+                x3.emplace_back(q.x, q.y, q.z);
+            }
+            x1One = x1;
+            x2One = x2;
+            x3One = x3;
+            const int n = static_cast<int>(points.size());
+            OctaveStep::Step(x1.data(), n, lacunarity);
+            OctaveStep::Step(x2.data(), n, lacunarity, rotate);
+            OctaveStep::Step(x3.data(), n, lacunarity, rotate);
+            OctaveStep::Step(x4.data(), n, lacunarity, rotate);
+            for (int i = 0; i < n; ++i)
+            {
+                OctaveStep::Step(&x1One[i], 1, lacunarity);
+                OctaveStep::Step(&x2One[i], 1, lacunarity, rotate);
+                OctaveStep::Step(&x3One[i], 1, lacunarity, rotate);
+                OctaveStep::Step(&x4One[i], 1, lacunarity, rotate);
+            }
+            EXPECT_TRUE(SameBits(x1, x1One));
+            EXPECT_EQ(0, std::memcmp(x2.data(), x2One.data(), x2.size() * sizeof(Vec2d)));
+            EXPECT_EQ(0, std::memcmp(x3.data(), x3One.data(), x3.size() * sizeof(Vec3d)));
+            EXPECT_EQ(0, std::memcmp(x4.data(), x4One.data(), x4.size() * sizeof(Vec4d)));
+        }
     }
 }
 
