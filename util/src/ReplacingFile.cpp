@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FileDescriptor.h"
+#include "VornUtil/FileDescriptor.h"
 
 namespace
 {

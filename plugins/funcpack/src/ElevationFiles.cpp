@@ -9,26 +9,7 @@
 
 #include "VornCore/Core.h"
 #include "VornOhNo/ErrorReports.h"
-
-namespace
-{
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd; }
-
-private:
-    int fd;
-};
-} // namespace
+#include "VornUtil/FileDescriptor.h"
 
 bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& error)
 {
