@@ -14,15 +14,14 @@ namespace
 constexpr double StepCos = 0.540302305;
 constexpr double StepSin = 0.841470984;
 
-// Scales the used components by the lacunarity, then turns (x, y), (y, z)
-// and (z, w) in turn, each line using the values already turned.
+// Scales the D (two or more) components by the lacunarity, then turns
+// (x, y), (y, z) and (z, w) in turn, each line using the values already turned.
 template <int D, class T>
-VORN_NOISE_INLINE void StepLanes(T* c, double lacunarity, bool rotate)
+VORN_NOISE_INLINE void TurnLanes(T* c, double lacunarity)
 {
+    static_assert(D >= 2);
     for (int k = 0; k < D; ++k)
         c[k] = c[k] * lacunarity;
-    if (D == 1 || !rotate)
-        return;
     const T x0 = c[0];
     c[0] = StepCos * x0 + StepSin * c[1];
     const T t = StepCos * c[1] - StepSin * x0;
@@ -66,31 +65,38 @@ void ScaleAll(double* p, int count, double lacunarity)
 template <int D, int W>
 void StepOctaves(double* p, int n, double lacunarity, bool rotate)
 {
-    if (D == 1 || !rotate)
+    if constexpr (D == 1)
     {
-        ScaleAll<W>(p, n * D, lacunarity);
-        return;
+        ScaleAll<W>(p, n, lacunarity);
     }
-    int i = 0;
-    for (; i + W <= n; i += W)
+    else
     {
-        double* q = p + i * D;
-        Lanes<W> c[D];
-        if constexpr (D == 3 && WideLanes<W>::Has)
+        if (!rotate)
         {
-            WideLanes<W>::Load3(q, c[0], c[1], c[2]);
-            StepLanes<D>(c, lacunarity, rotate);
-            WideLanes<W>::Store3(q, c[0], c[1], c[2]);
-            continue;
+            ScaleAll<W>(p, n * D, lacunarity);
+            return;
         }
-        for (int k = 0; k < D; ++k)
-            c[k] = Build<Lanes<W>>([&](int l) { return q[l * D + k]; });
-        StepLanes<D>(c, lacunarity, rotate);
-        for (int l = 0; l < W; ++l)
+        int i = 0;
+        for (; i + W <= n; i += W)
+        {
+            double* q = p + i * D;
+            Lanes<W> c[D];
+            if constexpr (D == 3 && WideLanes<W>::Has)
+            {
+                WideLanes<W>::Load3(q, c[0], c[1], c[2]);
+                TurnLanes<D>(c, lacunarity);
+                WideLanes<W>::Store3(q, c[0], c[1], c[2]);
+                continue;
+            }
             for (int k = 0; k < D; ++k)
-                q[l * D + k] = GetLane(c[k], l);
+                c[k] = Build<Lanes<W>>([&](int l) { return q[l * D + k]; });
+            TurnLanes<D>(c, lacunarity);
+            for (int l = 0; l < W; ++l)
+                for (int k = 0; k < D; ++k)
+                    q[l * D + k] = GetLane(c[k], l);
+        }
+        for (; i < n; ++i)
+            TurnLanes<D>(p + i * D, lacunarity);
     }
-    for (; i < n; ++i)
-        StepLanes<D>(p + i * D, lacunarity, rotate);
 }
 } // namespace
