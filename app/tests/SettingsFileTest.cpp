@@ -1,13 +1,12 @@
 // The settings file: its byte layout, the start-up mode in both directions,
 // render-setting ids, the older render-settings layouts, and damaged or
 // newer files refused with a warning while nothing changes.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "StoredBytes.h"
+#include "VornTesting/FileBytes.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -73,10 +72,7 @@ TEST_F(Settings, TheFileIsMagicModeRenderSettingsDirectoriesAndEnd)
         End;
     EXPECT_EQ(SettingsFile::Bytes(Used(dirs), AM_MUI), expected);
     ASSERT_TRUE(file.Save(Used(dirs), AM_MUI));
-    std::ifstream in(folder.File("Arvelle.ini"), std::ios::binary);
-    std::stringstream onDisk;
-    onDisk << in.rdbuf();
-    EXPECT_EQ(onDisk.str(), expected);
+    EXPECT_EQ(FileBytes(folder.File("Arvelle.ini")), expected);
 
     LastWorkingDirHolder loadedDirs;
     AppSettings loaded;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/FileBytes.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -317,13 +317,6 @@ namespace
 class PreferencesFileTest : public UserPreferencesTest
 {
 protected:
-    std::string FileText(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     ScratchFolder program, home;
 };
 } // namespace
@@ -336,7 +329,7 @@ TEST_F(PreferencesFileTest, StartUpWritesTheDefaultTextWhenThereIsNoFile)
         return true;
     });
     EXPECT_EQ(preferences.toolTipDelay, 300);
-    EXPECT_EQ(FileText(program.File("Preferences.txt")), "# Defaults\ntooltipdelay 300\n");
+    EXPECT_EQ(FileBytes(program.File("Preferences.txt")), "# Defaults\ntooltipdelay 300\n");
 }
 
 TEST_F(PreferencesFileTest, StartUpLoadsAnExistingFile)
@@ -359,7 +352,7 @@ TEST_F(PreferencesFileTest, QuitSavesEvenWithoutAFile)
     GlobalDontShowMeAgainReg.SetDontShow(SuppressGLWarningKey, true);
     ASSERT_TRUE(file.Save(preferences));
     VornUserPreferences read;
-    read.LoadFromText(FileText(program.File("Preferences.txt")));
+    read.LoadFromText(FileBytes(program.File("Preferences.txt")));
     EXPECT_TRUE(read.invertMouse);
     EXPECT_TRUE(GlobalDontShowMeAgainReg.GetDontShow(SuppressGLWarningKey));
 }
@@ -370,7 +363,7 @@ TEST_F(PreferencesFileTest, SaveKeepsTheFilesOwnLines)
     const PreferencesFile file(UserFileFolder(program.Path(), home.Path()));
     preferences.wantToolTips = false;
     ASSERT_TRUE(file.Save(preferences));
-    EXPECT_EQ(FileText(program.File("Preferences.txt")), Rewritten({"# My Notes", "tooltips false"}, {"tooltips"}));
+    EXPECT_EQ(FileBytes(program.File("Preferences.txt")), Rewritten({"# My Notes", "tooltips false"}, {"tooltips"}));
 }
 
 TEST_F(PreferencesFileTest, ReadOnlyProgramFolderKeepsTheFileInTheHomeFolder)
@@ -380,7 +373,7 @@ TEST_F(PreferencesFileTest, ReadOnlyProgramFolderKeepsTheFileInTheHomeFolder)
     preferences.toolTipDelay = 42;
     ASSERT_TRUE(file.Save(preferences));
     const std::string saved = home.Path() + "/.vorndata/Preferences.txt";
-    EXPECT_NE(FileText(saved).find("tooltipdelay 42\n"), std::string::npos);
+    EXPECT_NE(FileBytes(saved).find("tooltipdelay 42\n"), std::string::npos);
     VornUserPreferences next;
     file.Load(next, [](std::string&) { return false; });
     EXPECT_EQ(next.toolTipDelay, 42);
@@ -401,7 +394,7 @@ TEST_F(PreferencesFileTest, NoPlaceToWriteIsToldOnce)
 // with the defaults changes nothing.
 TEST_F(PreferencesFileTest, ShippedDefaultTextIsAlreadyInItsRewrittenForm)
 {
-    const std::string shipped = FileText(GetApplicationPath() + "/resources/Generic/DefaultUserPref.txt");
+    const std::string shipped = FileBytes(GetApplicationPath() + "/resources/Generic/DefaultUserPref.txt");
     ASSERT_FALSE(shipped.empty());
     EXPECT_EQ(LoadAndRewrite(shipped), shipped);
 }

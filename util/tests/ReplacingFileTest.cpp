@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 
+#include "VornTesting/FileBytes.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/ReplacingFile.h"
 
@@ -19,12 +18,6 @@ int Entries(const std::string& folder)
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
         ++count;
     return count;
-}
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 unsigned Mode(const std::string& path)
@@ -58,7 +51,7 @@ TEST(ReplacingFile, ReplacesTheBytesAndKeepsThePermissions)
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
         std::string error;
         ASSERT_EQ(WriteFileReplacing(file, bytes, error), FileWriteStatus::Written) << error;
-        EXPECT_EQ(Contents(file), bytes);
+        EXPECT_EQ(FileBytes(file), bytes);
         EXPECT_EQ(Mode(file), mode) << "an existing file keeps its permissions";
         EXPECT_EQ(Entries(scratch.Path()), 1) << "the temporary went by rename";
     }
@@ -72,7 +65,7 @@ TEST(ReplacingFile, NewFileGetsTheUsualPermissions)
     const unsigned char bytes[] = {0x89, 'P', 'N', 'G'};
     std::string error;
     ASSERT_EQ(WriteFileReplacing(file, bytes, sizeof bytes, error), FileWriteStatus::Written) << error;
-    EXPECT_EQ(Contents(file), "\x89PNG");
+    EXPECT_EQ(FileBytes(file), "\x89PNG");
     EXPECT_EQ(Mode(file), 0640u);
 }
 
