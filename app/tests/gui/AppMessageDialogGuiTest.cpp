@@ -12,6 +12,8 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include "RealPointer.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornButtonToggle.h"
@@ -25,6 +27,8 @@
 
 namespace
 {
+using realpointer::PointerTo;
+
 wxSize Extent(const char* fontName, const wxString& text)
 {
     wxFont font;
@@ -33,12 +37,6 @@ wxSize Extent(const char* fontName, const wxString& text)
     wxMemoryDC dc(scratch);
     dc.SetFont(font);
     return dc.GetTextExtent(text);
-}
-
-wxPoint Centre(wxWindow* window)
-{
-    const wxRect r = window->GetScreenRect();
-    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 
 // The window's pixels as the X server holds them (a screen DC may answer
@@ -56,15 +54,7 @@ wxImage WindowImage(wxWindow* window)
 
 int Distance(const wxImage& image, int x, int y, const wxColour& c)
 {
-    return std::abs(image.GetRed(x, y) - c.Red()) + std::abs(image.GetGreen(x, y) - c.Green()) +
-           std::abs(image.GetBlue(x, y) - c.Blue());
-}
-
-void PointerTo(const wxPoint& to)
-{
-    wxUIActionSimulator().MouseMove(to);
-    EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
-    EmbeddedArvelle::Pump(30);
+    return imagepixels::ColourDistance(imagepixels::PixelOf(image, x, y), c);
 }
 
 std::function<void()> Key(int code, int modifiers = wxMOD_NONE)
@@ -112,8 +102,7 @@ protected:
     std::function<void()> Click(std::function<wxWindow*()> target)
     {
         return [target] {
-            PointerTo(Centre(target()));
-            wxUIActionSimulator().MouseClick();
+            realpointer::ClickAt(realpointer::ScreenCentre(target()));
         };
     }
     // Which answer button carries the default frame: 0 Yes ... 3 Cancel, -1 none.

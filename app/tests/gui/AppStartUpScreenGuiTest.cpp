@@ -10,6 +10,8 @@
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 
+#include "RealPointer.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornwxBitmapCache.h"
@@ -25,19 +27,10 @@
 
 namespace
 {
-void PointerTo(const wxPoint& to)
-{
-    wxUIActionSimulator().MouseMove(to);
-    EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
-    EmbeddedArvelle::Pump(30);
-}
+using imagepixels::PixelOf;
+using realpointer::PointerTo;
 
 wxPoint Centre(const wxRect& r) { return wxPoint(r.x + r.width / 2, r.y + r.height / 2); }
-
-wxColour At(const wxImage& image, const wxPoint& p)
-{
-    return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
-}
 
 class StartUpScreen : public ::testing::Test
 {
@@ -154,7 +147,7 @@ TEST_F(StartUpScreen, PagesAndButtonsWhereTheLayoutPutsThem)
     // The community pages' pictures cover the background where they are opaque.
     wxImage front = dialog->GetPage(0)->GetBitmap()->ConvertToImage();
     wxImage plugins = dialog->GetPage(4)->GetBitmap()->ConvertToImage();
-    EXPECT_NE(At(front, {250, 60}), At(plugins, {250, 60}));
+    EXPECT_NE(PixelOf(front, {250, 60}), PixelOf(plugins, {250, 60}));
 
     dialog->SwitchPage(7);
     EXPECT_EQ(dialog->GetCurrentPageId(), VornStartUpScreenDialog::NoPage);
@@ -250,16 +243,16 @@ TEST_F(StartUpScreen, CommunityButtonShowsItsSidePictureUnderThePointer)
          },
          [this] { dialog->EndModal(2); }});
     ASSERT_EQ(shots.size(), 4u);
-    const wxColour plain = At(shots[0], side);
-    const wxColour over = At(shots[1], side);
-    const wxColour down = At(shots[2], side);
+    const wxColour plain = PixelOf(shots[0], side);
+    const wxColour over = PixelOf(shots[1], side);
+    const wxColour down = PixelOf(shots[2], side);
     EXPECT_GT(over.Red(), plain.Red() + 40) << "tinted red while the pointer is over it";
     EXPECT_GT(down.Red(), over.Red()) << "redder still while pressed";
-    EXPECT_EQ(At(shots[3], side), plain) << "gone with the pointer";
+    EXPECT_EQ(PixelOf(shots[3], side), plain) << "gone with the pointer";
     // The button itself: grey at rest, red under the pointer.
     const wxPoint face(62 + 8, 419 + 20);
-    EXPECT_GT(At(shots[1], face).Red(), At(shots[1], face).Green() + 60);
-    EXPECT_LT(std::abs(At(shots[0], face).Red() - At(shots[0], face).Green()), 40);
+    EXPECT_GT(PixelOf(shots[1], face).Red(), PixelOf(shots[1], face).Green() + 60);
+    EXPECT_LT(std::abs(PixelOf(shots[0], face).Red() - PixelOf(shots[0], face).Green()), 40);
 }
 
 TEST_F(StartUpScreen, StartUpKeepsTheDontShowBox)

@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/VornButtonToggle.h"
@@ -34,24 +35,11 @@ VornMessageDialog* OpenMessageDialog()
     return nullptr;
 }
 
-wxPoint Centre(wxWindow* window)
-{
-    const wxRect r = window->GetScreenRect();
-    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
-}
-
 using Step = std::function<void()>;
 
 Step ClickOn(std::function<wxWindow*(VornMessageDialog*)> pick)
 {
-    return [pick] {
-        const wxPoint to = Centre(pick(OpenMessageDialog()));
-        wxUIActionSimulator pointer;
-        pointer.MouseMove(to);
-        EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
-        EmbeddedArvelle::Pump(40);
-        pointer.MouseClick();
-    };
+    return [pick] { realpointer::ClickAt(realpointer::ScreenCentre(pick(OpenMessageDialog()))); };
 }
 
 Step Press(int key)

@@ -1,7 +1,6 @@
 // The start-up splash: the picture taken in turn from the splash folder, the
 // composed picture (artwork over the picture through its alpha, the black
 // fallback without artwork), the message area and the window in its frame.
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/AssetManager.h"
 #include "shell/ArvelleSplashScreen.h"
@@ -24,6 +24,9 @@
 
 namespace
 {
+using imagepixels::ColourDistance;
+using imagepixels::PixelOf;
+
 wxImage Solid(int width, int height, const wxColour& colour)
 {
     wxImage image(width, height);
@@ -36,15 +39,6 @@ void SavePicture(const ScratchFolder& folder, const std::string& name, const wxC
     ASSERT_TRUE(Solid(4, 4, colour).SaveFile(wxString::FromUTF8(folder.File(name)), type)) << name;
 }
 
-wxColour At(const wxImage& image, int x, int y)
-{
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
-int Distance(const wxColour& a, const wxColour& b)
-{
-    return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
-}
 
 wxImage Composed(const SplashBase& splash) { return splash.GetBitmap()->ConvertToImage(); }
 
@@ -119,7 +113,7 @@ TEST_F(SplashFolder, TakesThePicturesInTurnByName)
         const auto picture = PickSplashImage(folder.Path(), turn);
         ASSERT_TRUE(picture->IsOk());
         EXPECT_EQ(picture->GetSize(), wxSize(4, 4)) << c.stored;
-        EXPECT_LT(Distance(At(*picture, 1, 1), c.shown), 30) << "stored " << c.stored;
+        EXPECT_LT(ColourDistance(PixelOf(*picture, 1, 1), c.shown), 30) << "stored " << c.stored;
         EXPECT_EQ(turn, c.next) << "stored " << c.stored;
     }
 }
@@ -149,7 +143,7 @@ TEST_F(SplashFolder, NothingToShowGivesASmallBlackPicture)
         const auto picture = PickSplashImage(path, turn);
         ASSERT_TRUE(picture->IsOk()) << path;
         EXPECT_EQ(picture->GetSize(), wxSize(10, 10)) << path;
-        EXPECT_EQ(At(*picture, 5, 5), *wxBLACK) << path;
+        EXPECT_EQ(PixelOf(*picture, 5, 5), *wxBLACK) << path;
     }
 }
 
@@ -174,11 +168,11 @@ TEST_F(Splash, PictureShowsThroughTheArtworksWindow)
             if (keep == 0)
             {
                 ++window;
-                ASSERT_EQ(At(image, x, y), *wxGREEN) << x << "," << y;
+                ASSERT_EQ(PixelOf(image, x, y), *wxGREEN) << x << "," << y;
             }
             else if (keep == 255)
             {
-                ASSERT_EQ(At(image, x, y), At(artwork, x, y)) << x << "," << y;
+                ASSERT_EQ(PixelOf(image, x, y), PixelOf(artwork, x, y)) << x << "," << y;
             }
         }
     EXPECT_GT(window, 2000) << "the artwork has a window for the picture";
@@ -191,10 +185,10 @@ TEST_F(Splash, SmallPictureSitsInTheMiddleOnBlack)
     const int cx = artwork.GetWidth() / 2;
     const int cy = artwork.GetHeight() / 2;
     ASSERT_EQ(alpha.GetRed(cx, cy), 0) << "the middle shows the picture";
-    EXPECT_EQ(At(image, cx - 20, cy - 10), *wxRED);
-    EXPECT_EQ(At(image, cx + 19, cy + 9), *wxRED);
-    EXPECT_EQ(At(image, cx - 21, cy), *wxBLACK);
-    EXPECT_EQ(At(image, cx, cy + 10), *wxBLACK);
+    EXPECT_EQ(PixelOf(image, cx - 20, cy - 10), *wxRED);
+    EXPECT_EQ(PixelOf(image, cx + 19, cy + 9), *wxRED);
+    EXPECT_EQ(PixelOf(image, cx - 21, cy), *wxBLACK);
+    EXPECT_EQ(PixelOf(image, cx, cy + 10), *wxBLACK);
 }
 
 TEST_F(Splash, ReleaseIsPrintedAtTheBottomRight)
@@ -241,7 +235,7 @@ TEST_F(Splash, MessagesScrollUpFromTheBottomRightAligned)
         for (int x = 0; x < full.GetWidth(); x += 3)
             if (!TextArea.Contains(x, y))
             {
-                ASSERT_EQ(At(full, x, y), At(before, x, y)) << x << "," << y;
+                ASSERT_EQ(PixelOf(full, x, y), PixelOf(before, x, y)) << x << "," << y;
             }
 }
 
@@ -255,8 +249,8 @@ TEST_F(SplashFallback, WithoutArtworkABlackSquareThatTakesMessagesHarmlessly)
     EXPECT_EQ(wxSize(width, height), wxSize(300, 300));
     // The black alpha picture lets the picture through in the middle.
     const wxImage image = Composed(splash);
-    EXPECT_EQ(At(image, 150, 150), *wxRED);
-    EXPECT_EQ(At(image, 10, 10), *wxBLACK);
+    EXPECT_EQ(PixelOf(image, 150, 150), *wxRED);
+    EXPECT_EQ(PixelOf(image, 10, 10), *wxBLACK);
     // The text area lies outside the square: messages are kept, not drawn.
     splash.AddText("Starting OpenGL");
     splash.AddText("Init Texture Engine");
@@ -264,7 +258,7 @@ TEST_F(SplashFallback, WithoutArtworkABlackSquareThatTakesMessagesHarmlessly)
     const wxImage after = Composed(splash);
     for (int y = 0; y < height; y += 2)
         for (int x = 0; x < width; x += 2)
-            ASSERT_EQ(At(after, x, y), At(image, x, y)) << x << "," << y;
+            ASSERT_EQ(PixelOf(after, x, y), PixelOf(image, x, y)) << x << "," << y;
 }
 
 TEST_F(Splash, WindowFillsItsCentredFrameAndShowsTheStartUpTexts)
@@ -300,7 +294,7 @@ TEST_F(Splash, WindowFillsItsCentredFrameAndShowsTheStartUpTexts)
     const wxImage composed = Composed(*screen->GetSplash());
     for (int y = 0; y < height; y += 3)
         for (int x = 0; x < width; x += 3)
-            ASSERT_EQ(At(shown, x, y), At(composed, x, y)) << x << "," << y;
+            ASSERT_EQ(PixelOf(shown, x, y), PixelOf(composed, x, y)) << x << "," << y;
     EXPECT_GT(BrightPixels(shown, TextArea), 10) << "the message is drawn";
 
     main->CloseModeUI(AM_STARTUP);

@@ -1,7 +1,6 @@
 // The skinned dialog base inside the running program under Xvfb: the real
 // pointer and keyboard end its modal runs, move it by the title band and
 // resize it by the grip; its frame is checked in pixels read off the screen.
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
+#include "RealPointer.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/StateImage.h"
 #include "VornUI/VornMenu.h"
@@ -24,10 +24,15 @@
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 
 namespace
 {
+using imagepixels::ColourDistance;
+using imagepixels::PixelOf;
+using realpointer::PointerTo;
+
 // Counts the hooks the base calls.
 class CountingDialog : public VornMUIBaseDialogEdit
 {
@@ -57,15 +62,6 @@ wxImage ScreenImage(const wxRect& rect)
     return shot.ConvertToImage();
 }
 
-wxColour Pixel(const wxImage& image, int x, int y)
-{
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
-int Distance(const wxColour& a, const wxColour& b)
-{
-    return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
-}
 
 // The skin's image for a state, as a wxImage.
 wxImage SkinImage(const char* name, VORNIMAGETYPE state)
@@ -118,18 +114,6 @@ protected:
         EmbeddedArvelle::Pump(100);
     }
     wxPoint Screen(int x, int y) const { return dialog->ClientToScreen(wxPoint(x, y)); }
-    static wxPoint Centre(wxWindow* window)
-    {
-        const wxRect r = window->GetScreenRect();
-        return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
-    }
-    // The real pointer to a point, waiting until the X server has it there.
-    void PointerTo(const wxPoint& to)
-    {
-        wxUIActionSimulator().MouseMove(to);
-        EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
-        EmbeddedArvelle::Pump(30);
-    }
     void Press(const wxPoint& at)
     {
         PointerTo(at);
@@ -144,11 +128,7 @@ protected:
     }
     static std::function<void()> ClickOn(wxWindow* window)
     {
-        return [window] {
-            wxUIActionSimulator pointer;
-            pointer.MouseMove(Centre(window));
-            pointer.MouseClick();
-        };
+        return [window] { realpointer::ClickAt(realpointer::ScreenCentre(window)); };
     }
 
     VornApp* app = nullptr;
@@ -390,18 +370,18 @@ TEST_F(SkinnedDialog, FrameButtonsAndGripArePaintedFromTheSkin)
     ASSERT_TRUE(GlobalAssetManager.GetColour("mui_editor_bg", background));
     ASSERT_TRUE(GlobalAssetManager.GetColour("mui_editor_fg", foreground));
 
-    EXPECT_LE(Distance(Pixel(shot, 150, 120), background), 3) << "the body";
+    EXPECT_LE(ColourDistance(PixelOf(shot, 150, 120), background), 3) << "the body";
     for (const wxPoint line : {wxPoint(150, 5), wxPoint(150, 29), wxPoint(150, 54), wxPoint(5, 120),
                                wxPoint(Width - 6, 120), wxPoint(150, Height - 6)})
-        EXPECT_LE(Distance(Pixel(shot, line.x, line.y), foreground), 3) << line.x << "," << line.y;
+        EXPECT_LE(ColourDistance(PixelOf(shot, line.x, line.y), foreground), 3) << line.x << "," << line.y;
     // The rounded corner: outside the arc is background, on it the line shows.
-    EXPECT_LE(Distance(Pixel(shot, 6, 6), background), 3);
-    EXPECT_GT(Distance(Pixel(shot, 10, 11), background) + Distance(Pixel(shot, 11, 10), background), 150);
+    EXPECT_LE(ColourDistance(PixelOf(shot, 6, 6), background), 3);
+    EXPECT_GT(ColourDistance(PixelOf(shot, 10, 11), background) + ColourDistance(PixelOf(shot, 11, 10), background), 150);
     // The title is written in the foreground colour.
     int lit = 0;
     for (int y = 8; y < 26; ++y)
         for (int x = 30; x < 80; ++x)
-            lit += Distance(Pixel(shot, x, y), foreground) < 120;
+            lit += ColourDistance(PixelOf(shot, x, y), foreground) < 120;
     EXPECT_GT(lit, 15);
 
     struct Piece
@@ -425,7 +405,7 @@ TEST_F(SkinnedDialog, FrameButtonsAndGripArePaintedFromTheSkin)
         long difference = 0;
         for (int y = 0; y < image.GetHeight(); ++y)
             for (int x = 0; x < image.GetWidth(); ++x)
-                difference += Distance(Pixel(shot, pieces[i].at.x + x, pieces[i].at.y + y), Pixel(image, x, y));
+                difference += ColourDistance(PixelOf(shot, pieces[i].at.x + x, pieces[i].at.y + y), PixelOf(image, x, y));
         EXPECT_LT(difference / (image.GetWidth() * image.GetHeight()), 3) << pieces[i].skin;
     }
 }
@@ -442,7 +422,7 @@ TEST_F(SkinnedDialog, PopupMenuReportsTheChosenEntryOnceAndCloses)
     EXPECT_EQ(button->GetCount(), 3);
     ShowModeless();
 
-    PointerTo(Centre(button));
+    PointerTo(realpointer::ScreenCentre(button));
     wxUIActionSimulator().MouseClick();
     VornMenu* menu = button->GetMenu();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 2000));

@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
@@ -131,15 +132,7 @@ protected:
         EmbeddedArvelle::PumpUntil([this] { return window->GetScreenPosition() == window->GetPosition(); }, 2000);
         EmbeddedArvelle::Pump(100);
     }
-    static void ClickOn(wxWindow* target)
-    {
-        const wxRect r = target->GetScreenRect();
-        const wxPoint centre(r.x + r.width / 2, r.y + r.height / 2);
-        wxUIActionSimulator pointer;
-        pointer.MouseMove(centre);
-        EmbeddedArvelle::PumpUntil([centre] { return wxGetMousePosition() == centre; }, 1000);
-        pointer.MouseClick();
-    }
+    static void ClickOn(wxWindow* target) { realpointer::ClickAt(realpointer::ScreenCentre(target)); }
     void TogglePause(bool expected)
     {
         // Two presses in quick succession would make a double click.

@@ -2,6 +2,7 @@
 
 #include "ValueTestSupport.h"
 
+#include "VornTesting/ImagePixels.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUI/VornControlHint.h"
 
@@ -70,10 +71,7 @@ namespace colourtest
 {
 using controltest::Painted;
 
-inline wxColour PixelOf(const wxImage& image, int x, int y)
-{
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
+using imagepixels::PixelOf;
 
 // The largest difference of one channel between the two colours.
 inline int LevelDifference(const wxColour& a, const wxColour& b)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/image.h>
+
+#include <cstdlib>
+
+// Reading pixels of a picture a test has drawn or grabbed.
+namespace imagepixels
+{
+inline wxColour PixelOf(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+inline wxColour PixelOf(const wxImage& image, const wxPoint& at) { return PixelOf(image, at.x, at.y); }
+
+// The differences of the three channels added up.
+inline int ColourDistance(const wxColour& a, const wxColour& b)
+{
+    return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
+}
+} // namespace imagepixels
