@@ -35,7 +35,7 @@ public:
         ok_ = wxEntryStart(argc_, argv_);
         if (!ok_)
             return;
-        wxSetAssertHandler(FailOnAssert);
+        FailTestsOnWxAsserts();
         delete wxLog::SetActiveTarget(new wxLogStderr);
         std::setlocale(LC_NUMERIC, "C");
         wxTheApp->CallOnInit();
@@ -96,3 +96,5 @@ bool EnsureWxApp()
     static WxSession session;
     return session.Ok();
 }
+
+void FailTestsOnWxAsserts() { wxSetAssertHandler(FailOnAssert); }

@@ -12,6 +12,7 @@
 
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ScratchFolder.h"
+#include "VornTesting/WxTestApp.h"
 #include "VornUI/AssetManager.h"
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/EmbeddedArvelle.h"
@@ -52,20 +53,13 @@ int BrightPixels(const wxImage& image, const wxRect& r)
     return count;
 }
 
-void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
-                  const wxString& message)
-{
-    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion failed in " << function.utf8_string() << ": "
-                                          << condition.utf8_string() << " " << message.utf8_string();
-}
-
 // The program running, for its image handlers and assets.
 class SplashFolder : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        wxSetAssertHandler(FailOnAssert);
+        FailTestsOnWxAsserts();
         ASSERT_NE(EmbeddedArvelle::Start(), nullptr) << "needs an X display (run under xvfb-run)";
     }
 };
@@ -80,7 +74,7 @@ class Splash : public ::testing::Test
 protected:
     void SetUp() override
     {
-        wxSetAssertHandler(FailOnAssert);
+        FailTestsOnWxAsserts();
         app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         ASSERT_TRUE(GlobalAssetManager.LoadImageA("splash_v2.png", artwork));

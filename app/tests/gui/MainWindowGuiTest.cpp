@@ -16,6 +16,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/WxTestApp.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUtil/Bitmap.h"
 #include "shell/AppHints.h"
@@ -64,19 +65,12 @@ Stats Region(const Bitmap& image, int top, int bottom)
     return s;
 }
 
-void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
-                  const wxString& message)
-{
-    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion failed in " << function.utf8_string() << ": "
-                                          << condition.utf8_string() << " " << message.utf8_string();
-}
-
 class ArvelleWindow : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        wxSetAssertHandler(FailOnAssert);
+        FailTestsOnWxAsserts();
         app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         main = app->GetMainWindow();

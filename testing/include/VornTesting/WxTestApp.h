@@ -5,3 +5,7 @@
 // wx log messages go to standard error, so neither opens a dialog. Answers
 // false when no display can be opened.
 bool EnsureWxApp();
+
+// Makes wx assertions test failures; for suites whose wx application is not
+// the one EnsureWxApp starts.
+void FailTestsOnWxAsserts();
