@@ -459,6 +459,34 @@ TEST_F(PlanetFile, OwnershipCyclesAndSecondOwnersAreRefused)
     EXPECT_EQ(Save(*core), before);
 }
 
+TEST_F(PlanetFile, AChainOfOwnersAsLongAsTheCapLoads)
+{
+    // Each node owns the next through slot 0; the ownership check follows
+    // each chain once, so the longest body loads in linear time.
+    core->Registry().Register(std::make_unique<LocalPlug<SlotNode>>());
+    SlotNode node;
+    BodyParts chain;
+    chain.AddObject(node);
+    std::string owned = chain.objects[0].second;
+    owned[0] = 0;   // not free
+    const unsigned length = BodyFormat::MaxObjects;
+    for (unsigned i = 1; i < length; ++i)
+    {
+        chain.objects.emplace_back(SlotNode::ID, owned);
+        chain.links.push_back({BodyFormat::LinkSubPlug, i - 1, 0, i});
+    }
+    ASSERT_EQ(Load(*core, chain.Bytes()), 1) << core->FileError();
+    ASSERT_EQ(core->WorldObjects().Count(), 1);
+    const Plugged* at = core->WorldObjects().GetAt(0);
+    unsigned depth = 1;
+    while (const auto* po = dynamic_cast<const ParamObj*>(at))
+    {
+        at = po->GetSubPlug(0);
+        depth += at != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(depth, length);
+}
+
 TEST_F(PlanetFile, EveryObjectKindAndMemberRoundTrips)
 {
     for (unsigned id : {Moon::ID, PRing::ID, SpherePrimitive::ID, Atmosphere::ID, Backdrop::ID, CloudLayer::ID,

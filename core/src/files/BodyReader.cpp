@@ -245,17 +245,32 @@ void BodyReader::CheckOwnership(const std::vector<Link>& links)
             owner[l.c] = static_cast<int>(l.a);
         }
     }
+    // Each chain of owners is followed once: a walk stops at a free object
+    // or at one already known to end at one, so long chains stay linear.
+    enum Walk : char
+    {
+        Unseen,
+        OnPath,
+        EndsFree
+    };
+    std::vector<char> walk(objects.size(), Unseen);
+    std::vector<std::size_t> path;
     for (std::size_t i = 0; i < objects.size(); ++i)
     {
         std::size_t at = i;
-        for (std::size_t steps = 0; !(flags[at] & FlagFree); ++steps)
+        path.clear();
+        while (!(flags[at] & FlagFree) && walk[at] == Unseen)
         {
             if (owner[at] < 0)
                 throw BodyError("Object " + std::to_string(i) + " has no owner");
-            if (steps > objects.size())
-                throw BodyError("Object " + std::to_string(i) + " is owned in a circle");
+            walk[at] = OnPath;
+            path.push_back(at);
             at = static_cast<std::size_t>(owner[at]);
         }
+        if (walk[at] == OnPath)
+            throw BodyError("Object " + std::to_string(i) + " is owned in a circle");
+        for (std::size_t p : path)
+            walk[p] = EndsFree;
     }
 }
 
