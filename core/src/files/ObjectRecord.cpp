@@ -124,11 +124,10 @@ void ReadHolders(VornInputStream& in, ParamObj* po)
     }
 }
 
-// The record's tail: the object's own record, which must be read whole.
-void ReadOwnRecord(Plugged& object, std::string bytes)
+// The record's tail, to the record's end: the object's own record, which
+// must be read whole.
+void ReadOwnRecord(Plugged& object, VornInputStream& in)
 {
-    std::istringstream own(std::move(bytes), std::ios::binary);
-    VornInputStream in(own);
     if (!object.Load(in))
     {
         const auto* po = dynamic_cast<const ParamObj*>(&object);
@@ -219,11 +218,7 @@ unsigned ObjectRecord::Read(Plugged& object, const std::string& record)
         throw BodyError("record ends early");
     auto* po = dynamic_cast<ParamObj*>(&object);
     ReadHolders(in, po);
-
-    const unsigned at = in.tellg();
-    if (!in.good() || at > record.size())
-        throw BodyError("record ends early");
-    ReadOwnRecord(object, record.substr(at));
+    ReadOwnRecord(object, in);
 
     // The scene's own objects place and light the world: nothing non-finite
     // may get into them. Function nodes keep what they were given.
