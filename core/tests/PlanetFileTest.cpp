@@ -459,32 +459,41 @@ TEST_F(PlanetFile, OwnershipCyclesAndSecondOwnersAreRefused)
     EXPECT_EQ(Save(*core), before);
 }
 
-TEST_F(PlanetFile, AChainOfOwnersAsLongAsTheCapLoads)
+TEST_F(PlanetFile, ChainsOfOwnersLoadUpToTheDepthCapAndAreRefusedBeyond)
 {
-    // Each node owns the next through slot 0; the ownership check follows
-    // each chain once, so the longest body loads in linear time.
+    // Each node owns the next through slot 0.
     core->Registry().Register(std::make_unique<LocalPlug<SlotNode>>());
     SlotNode node;
-    BodyParts chain;
-    chain.AddObject(node);
-    std::string owned = chain.objects[0].second;
-    owned[0] = 0;   // not free
-    const unsigned length = BodyFormat::MaxObjects;
-    for (unsigned i = 1; i < length; ++i)
-    {
-        chain.objects.emplace_back(SlotNode::ID, owned);
-        chain.links.push_back({BodyFormat::LinkSubPlug, i - 1, 0, i});
-    }
-    ASSERT_EQ(Load(*core, chain.Bytes()), 1) << core->FileError();
+    const auto chainOf = [&node](unsigned length) {
+        BodyParts chain;
+        chain.AddObject(node);
+        std::string owned = chain.objects[0].second;
+        owned[0] = 0;   // not free
+        for (unsigned i = 1; i < length; ++i)
+        {
+            chain.objects.emplace_back(SlotNode::ID, owned);
+            chain.links.push_back({BodyFormat::LinkSubPlug, i - 1, 0, i});
+        }
+        return chain.Bytes();
+    };
+    ASSERT_EQ(Load(*core, chainOf(BodyFormat::MaxOwnedDepth + 1)), 1) << core->FileError();
     ASSERT_EQ(core->WorldObjects().Count(), 1);
     const Plugged* at = core->WorldObjects().GetAt(0);
-    unsigned depth = 1;
+    unsigned length = 1;
     while (const auto* po = dynamic_cast<const ParamObj*>(at))
     {
         at = po->GetSubPlug(0);
-        depth += at != nullptr ? 1 : 0;
+        length += at != nullptr ? 1 : 0;
     }
-    EXPECT_EQ(depth, length);
+    EXPECT_EQ(length, BodyFormat::MaxOwnedDepth + 1);
+
+    const std::string before = Save(*core);
+    for (unsigned tooLong : {BodyFormat::MaxOwnedDepth + 2, BodyFormat::MaxObjects})
+    {
+        EXPECT_EQ(Load(*core, chainOf(tooLong)), 0);
+        EXPECT_NE(core->FileError().find("deep"), std::string::npos) << core->FileError();
+    }
+    EXPECT_EQ(Save(*core), before);
 }
 
 TEST_F(PlanetFile, EveryObjectKindAndMemberRoundTrips)

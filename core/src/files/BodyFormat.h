@@ -19,6 +19,8 @@ constexpr unsigned MaxLinks = 1u << 20;
 constexpr unsigned MaxMembers = 64;
 constexpr unsigned MaxCurves = 64;
 constexpr unsigned MaxGradients = 64;
+// Owners above an object, up to a free one.
+constexpr unsigned MaxOwnedDepth = 256;
 // Smallest possible object frame (id, length) and record (flags, three
 // strings of four-byte tags and lengths, section mask, two counts).
 constexpr std::uint64_t MinFrameBytes = 8;

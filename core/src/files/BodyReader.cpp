@@ -246,31 +246,36 @@ void BodyReader::CheckOwnership(const std::vector<Link>& links)
         }
     }
     // Each chain of owners is followed once: a walk stops at a free object
-    // or at one already known to end at one, so long chains stay linear.
-    enum Walk : char
-    {
-        Unseen,
-        OnPath,
-        EndsFree
-    };
-    std::vector<char> walk(objects.size(), Unseen);
+    // or at one whose depth is known, so long chains stay linear. Freeing
+    // and copying follow owned objects by recursion, hence the depth cap.
+    constexpr unsigned Unseen = ~0u;
+    constexpr unsigned OnPath = ~0u - 1;
+    std::vector<unsigned> depth(objects.size(), Unseen);
     std::vector<std::size_t> path;
     for (std::size_t i = 0; i < objects.size(); ++i)
     {
         std::size_t at = i;
         path.clear();
-        while (!(flags[at] & FlagFree) && walk[at] == Unseen)
+        while (depth[at] == Unseen && !(flags[at] & FlagFree))
         {
             if (owner[at] < 0)
                 throw BodyError("Object " + std::to_string(i) + " has no owner");
-            walk[at] = OnPath;
+            depth[at] = OnPath;
             path.push_back(at);
             at = static_cast<std::size_t>(owner[at]);
         }
-        if (walk[at] == OnPath)
+        if (depth[at] == OnPath)
             throw BodyError("Object " + std::to_string(i) + " is owned in a circle");
-        for (std::size_t p : path)
-            walk[p] = EndsFree;
+        if (depth[at] == Unseen)
+            depth[at] = 0;
+        unsigned d = depth[at];
+        for (auto p = path.rbegin(); p != path.rend(); ++p)
+        {
+            if (++d > MaxOwnedDepth)
+                throw BodyError("Object " + std::to_string(i) + " is owned more than " +
+                                std::to_string(MaxOwnedDepth) + " deep");
+            depth[*p] = d;
+        }
     }
 }
 
