@@ -216,3 +216,18 @@ ArtCanvas::Shape Any(std::initializer_list<ArtCanvas::Shape> shapes)
         return false;
     };
 }
+
+ArtCanvas::Shape Without(ArtCanvas::Shape outer, ArtCanvas::Shape inner)
+{
+    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
+}
+
+ArtCanvas::Shape Shifted(ArtCanvas::Shape shape, double dx, double dy)
+{
+    return [=](double x, double y) { return shape(x - dx, y - dy); };
+}
+
+ArtCanvas::Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1)
+{
+    return [=](double, double y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
+}

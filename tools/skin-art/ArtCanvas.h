@@ -66,6 +66,12 @@ ArtCanvas::Shape Stroke(double ax, double ay, double bx, double by, double halfW
 ArtCanvas::Shape Polygon(std::vector<std::pair<double, double>> points);
 // Inside where any of the shapes is.
 ArtCanvas::Shape Any(std::initializer_list<ArtCanvas::Shape> shapes);
+// Inside the outer shape and outside the inner one.
+ArtCanvas::Shape Without(ArtCanvas::Shape outer, ArtCanvas::Shape inner);
+// The shape moved by (dx, dy).
+ArtCanvas::Shape Shifted(ArtCanvas::Shape shape, double dx, double dy);
+// A top-to-bottom blend from y0 to y1.
+ArtCanvas::Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1);
 
 // Writes the skins of the value controls and instruments into the folder.
 bool WriteValueControlArt(const std::string& folder);

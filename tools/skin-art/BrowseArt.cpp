@@ -46,11 +46,6 @@ Paint Flat(ArtColour colour)
     return [colour](double, double) { return colour; };
 }
 
-Shape Shifted(Shape shape, double dx, double dy)
-{
-    return [=](double x, double y) { return shape(x - dx, y - dy); };
-}
-
 Shape Ellipse(double cx, double cy, double rx, double ry)
 {
     return [=](double x, double y) { return std::pow((x - cx) / rx, 2) + std::pow((y - cy) / ry, 2) <= 1.0; };
@@ -510,14 +505,6 @@ void PanelPlate(ArtCanvas& art, bool darkPlate)
         }
 }
 
-bool WritePicture(const std::string& folder, const std::string& png, const std::string& script, const ArtCanvas& art,
-                  const char* comment)
-{
-    const std::string text = "size rgb " + std::to_string(art.Width()) + " " + std::to_string(art.Height()) +
-                             "\n# " + comment + "\ncopy " + png + "\nassign image\nfinish\n";
-    return art.WriteColour(folder, png) && WriteText(folder, script, text);
-}
-
 bool WriteEditSkin(const std::string& folder, const char* script, const char* png, int w, const char* font)
 {
     ArtCanvas art(w, 16, Rgb(40, 43, 48));
@@ -530,6 +517,14 @@ bool WriteEditSkin(const std::string& folder, const char* script, const char* pn
     return art.WriteColour(folder, png) && WriteText(folder, script, text);
 }
 } // namespace
+
+bool WritePicture(const std::string& folder, const std::string& png, const std::string& script, const ArtCanvas& art,
+                  const std::string& comment)
+{
+    const std::string text = "size rgb " + std::to_string(art.Width()) + " " + std::to_string(art.Height()) +
+                             "\n# " + comment + "\ncopy " + png + "\nassign image\nfinish\n";
+    return art.WriteColour(folder, png) && WriteText(folder, script, text);
+}
 
 bool WriteText(const std::string& folder, const std::string& name, const std::string& text)
 {

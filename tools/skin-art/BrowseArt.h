@@ -2,6 +2,8 @@
 
 #include <string>
 
+class ArtCanvas;
+
 // Writes the browse screen's button, strip, frame and panel art with the
 // image scripts of the button sets into folder; false after reporting a
 // failure.
@@ -10,3 +12,8 @@ bool WriteBrowseArt(const std::string& folder);
 // Writes a text file (an image script) into folder; false after reporting
 // a failure.
 bool WriteText(const std::string& folder, const std::string& name, const std::string& text);
+
+// Writes the art as a PNG with the image script that shows it as one
+// picture; false after reporting a failure.
+bool WritePicture(const std::string& folder, const std::string& png, const std::string& script, const ArtCanvas& art,
+                  const std::string& comment);

@@ -9,11 +9,6 @@ const ArtColour Light = Rgb(255, 255, 255);
 const ArtColour Dark = Rgb(0, 0, 0);
 } // namespace
 
-ArtCanvas::Shape Without(ArtCanvas::Shape outer, ArtCanvas::Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
 const std::array<NamedFace, 8>& ButtonFaceLooks()
 {
     static const std::array<NamedFace, 8> faces = {{

@@ -32,4 +32,3 @@ const std::array<NamedFace, 8>& ButtonFaceLooks();
 // add a lit strip along the bottom. radius rounds the corners.
 void CaptionFace(ArtCanvas& art, const FaceLook& look, double radius = 5);
 
-ArtCanvas::Shape Without(ArtCanvas::Shape outer, ArtCanvas::Shape inner);

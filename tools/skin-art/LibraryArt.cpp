@@ -32,16 +32,6 @@ Paint Sphere(double cx, double cy, double r, ArtColour lit, ArtColour shade)
     };
 }
 
-Shape Shifted(Shape shape, double dx, double dy)
-{
-    return [=](double x, double y) { return shape(x - dx, y - dy); };
-}
-
-Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1)
-{
-    return [=](double, double y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
-}
-
 // Navigator glyphs, centred on (cx, cy).
 Shape Document(double cx, double cy)
 {
@@ -113,14 +103,6 @@ bool WriteNavigatorButtons(const std::string& folder)
         ok = WriteText(folder, button.script, script) && ok;
     }
     return ok;
-}
-
-bool WritePicture(const std::string& folder, const std::string& png, const std::string& script, const ArtCanvas& art,
-                  const std::string& comment)
-{
-    const std::string text = "size rgb " + std::to_string(art.Width()) + " " + std::to_string(art.Height()) + "\n# " +
-                             comment + "\ncopy " + png + "\nassign image\nfinish\n";
-    return art.WriteColour(folder, png) && WriteText(folder, script, text);
 }
 
 // The braces either side of the path display (6 x 17): an engraved bracket

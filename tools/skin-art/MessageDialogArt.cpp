@@ -19,11 +19,6 @@ using Paint = ArtCanvas::Paint;
 const ArtColour WarningFill = Rgb(62, 55, 38);
 const ArtColour PlainFill = Rgb(46, 48, 52);
 
-Shape Without(Shape outer, Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
 Shape Either(Shape a, Shape b)
 {
     return [=](double x, double y) { return a(x, y) || b(x, y); };

@@ -19,11 +19,6 @@ using Paint = ArtCanvas::Paint;
 
 const ArtColour Back = Rgb(46, 48, 52);
 
-Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1)
-{
-    return [=](double, double y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
-}
-
 // 252 x 32: the fill's 250 x 30 inside a one-pixel rim, dark above and lit
 // below as a sunken trough is.
 bool WriteWell(const std::string& folder)

@@ -35,11 +35,6 @@ double InsideDistance(double x, double y, double x0, double y0, double x1, doubl
     return radius - outside;
 }
 
-Shape Without(Shape outer, Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
 // A sunken bed: dark fill, shadow along the top and left, light along the
 // bottom and right edge.
 void SunkenBed(ArtCanvas& art, double x0, double y0, double x1, double y1, double radius, const ArtColour& top,

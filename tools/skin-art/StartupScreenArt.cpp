@@ -26,11 +26,6 @@ const ArtColour TitleColour = Rgb(232, 240, 255);
 const ArtColour BodyColour = Rgb(196, 210, 232);
 const ArtColour AccentColour = Rgb(255, 196, 120);
 
-Shape Without(Shape outer, Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
 // Dark glass: a body darkening downwards, a thin light rim, a sheen over
 // its upper part and a soft shadow under it.
 void GlassPanel(ArtCanvas& art, double x0, double y0, double x1, double y1, double radius, double opacity)

@@ -43,11 +43,6 @@ Shape Both(Shape a, Shape b)
     return [=](double x, double y) { return a(x, y) || b(x, y); };
 }
 
-Shape Without(Shape outer, Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
 Shape Within(Shape a, Shape b)
 {
     return [=](double x, double y) { return a(x, y) && b(x, y); };

@@ -15,22 +15,12 @@ namespace
 using Shape = ArtCanvas::Shape;
 using Paint = ArtCanvas::Paint;
 
-Shape Minus(Shape outer, Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
 // A downward chevron of two strokes with its tip at (cx, tipY).
 Shape DownChevron(double cx, double tipY, double half, double rise, double thickness)
 {
     const Shape left = Stroke(cx - half, tipY - rise, cx, tipY, thickness / 2);
     const Shape right = Stroke(cx, tipY, cx + half, tipY - rise, thickness / 2);
     return [=](double x, double y) { return left(x, y) || right(x, y); };
-}
-
-Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1)
-{
-    return [=](double, double y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
 }
 
 const ArtColour Panel = Rgb(58, 61, 66);
@@ -83,7 +73,7 @@ void RaisedFace(ArtCanvas& art, int w, int h, ArtColour top, ArtColour bottom, b
     art.Fill(RoundedRectangle(0, 0, w, h, 4), Outline);
     art.Fill(RoundedRectangle(1, 1, w - 1, h - 1, 3), pressed ? Vertical(bottom, top, 1, h - 1) : Vertical(top, bottom, 1, h - 1));
     if (!pressed)
-        art.Fill(Minus(RoundedRectangle(1, 1, w - 1, h - 1, 3), RoundedRectangle(1, 2, w - 1, h - 1, 3)),
+        art.Fill(Without(RoundedRectangle(1, 1, w - 1, h - 1, 3), RoundedRectangle(1, 2, w - 1, h - 1, 3)),
                  Mix(top, White, 0.25));
 }
 

@@ -42,11 +42,6 @@ ArtColour Shaded(ArtColour colour, Look look)
     return colour;
 }
 
-Shape Minus(Shape outer, Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
 // A rounded face with a vertical gradient, lit at its top-left edge and
 // shaded at its bottom-right one, or the other way round when pressed.
 void Bevel(ArtCanvas& art, double x0, double y0, double x1, double y1, double radius, ArtColour top,
@@ -58,8 +53,8 @@ void Bevel(ArtCanvas& art, double x0, double y0, double x1, double y1, double ra
         const double t = (y - y0) / (y1 - y0);
         return Mix(top, bottom, pressed ? 1 - t : t);
     });
-    const Shape upper = Minus(face, RoundedRectangle(x0 + 2, y0 + 2, x1 - 1, y1 - 1, radius - 1));
-    const Shape lower = Minus(face, RoundedRectangle(x0 + 1, y0 + 1, x1 - 2, y1 - 2, radius - 1));
+    const Shape upper = Without(face, RoundedRectangle(x0 + 2, y0 + 2, x1 - 1, y1 - 1, radius - 1));
+    const Shape lower = Without(face, RoundedRectangle(x0 + 1, y0 + 1, x1 - 2, y1 - 2, radius - 1));
     art.Fill(pressed ? lower : upper, Rgb(255, 255, 255, pressed ? 0.1 : 0.3));
     art.Fill(pressed ? upper : lower, Rgb(0, 0, 0, 0.35));
 }
@@ -194,7 +189,7 @@ void CheckBox(ArtCanvas& art, bool on, Look look)
     const ArtColour bottom = on ? Rgb(50, 92, 150) : Rgb(52, 56, 64);
     Bevel(art, 0.5, 0.5, 14.5, 14.5, 3, Shaded(top, look), Shaded(bottom, look), !on || look == Look::Pressed);
     if (look == Look::Hover)
-        art.Fill(Minus(RoundedRectangle(0.5, 0.5, 14.5, 14.5, 3), RoundedRectangle(1.5, 1.5, 13.5, 13.5, 2)),
+        art.Fill(Without(RoundedRectangle(0.5, 0.5, 14.5, 14.5, 3), RoundedRectangle(1.5, 1.5, 13.5, 13.5, 2)),
                  Rgb(150, 200, 255, 0.85));
     if (!on)
         return;

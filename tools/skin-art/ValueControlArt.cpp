@@ -30,11 +30,6 @@ bool Write(const ArtCanvas& canvas, const std::string& folder, const std::string
     return ok;
 }
 
-ArtCanvas::Paint Vertical(const ArtColour& top, const ArtColour& bottom, double y0, double y1)
-{
-    return [=](double, double y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
-}
-
 // A raised face: light at the top left, darker below, with a dark rim.
 void Bevel(ArtCanvas& c, const ArtCanvas::Shape& outer, const ArtCanvas::Shape& inner, const ArtColour& top,
            const ArtColour& bottom)

@@ -23,11 +23,6 @@ Shape Either(Shape a, Shape b)
     return [=](double x, double y) { return a(x, y) || b(x, y); };
 }
 
-Shape Without(Shape outer, Shape inner)
-{
-    return [=](double x, double y) { return outer(x, y) && !inner(x, y); };
-}
-
 // A dark glass plate filling the picture: black rim, a body darkening
 // downwards, a light bevel along the top and left, a shadow along the
 // bottom and right and a faint sheen over the upper half.
