@@ -82,20 +82,16 @@ public:
     }
 
 private:
-    static void TellReplacing(Core& core)
-    {
-        const std::vector<WorldObserver*> observers = core.worldObservers;
-        for (WorldObserver* o : observers)
-            if (std::find(core.worldObservers.begin(), core.worldObservers.end(), o) != core.worldObservers.end())
-                o->WorldReplacing();
-    }
+    static void TellReplacing(Core& core) { Tell(core, &WorldObserver::WorldReplacing); }
+    static void TellReplaced(Core& core) { Tell(core, &WorldObserver::WorldReplaced); }
 
-    static void TellReplaced(Core& core)
+    // Observers removed by an earlier one are not told.
+    static void Tell(Core& core, void (WorldObserver::*event)())
     {
         const std::vector<WorldObserver*> observers = core.worldObservers;
         for (WorldObserver* o : observers)
             if (std::find(core.worldObservers.begin(), core.worldObservers.end(), o) != core.worldObservers.end())
-                o->WorldReplaced();
+                (o->*event)();
     }
 
     // The saved members win over the first object of each kind.
