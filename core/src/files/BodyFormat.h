@@ -44,6 +44,12 @@ enum LinkKind : unsigned
     LinkMaterial = 3     // render object, material, 0
 };
 
+// One link: its kind and three words whose meaning the kind gives.
+struct Link
+{
+    unsigned kind, a, b, c;
+};
+
 enum MemberRole : unsigned
 {
     RoleCamera = 1,   // the current camera

@@ -138,7 +138,7 @@ void BodyReader::ReadObjects(VornInputStream& in, unsigned count)
     }
 }
 
-std::vector<BodyReader::Link> BodyReader::ReadLinks(VornInputStream& in)
+std::vector<Link> BodyReader::ReadLinks(VornInputStream& in)
 {
     const unsigned count = Read32(in, "the links");
     if (count > MaxLinks)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "BodyFormat.h"
+
 class Devidarezid;
 class Plugged;
 class VornInputStream;
@@ -35,15 +37,11 @@ public:
 private:
     void ReadAll(VornInputStream& in, unsigned magic);
     void ReadObjects(VornInputStream& in, unsigned count);
-    struct Link
-    {
-        unsigned kind, a, b, c;
-    };
-    std::vector<Link> ReadLinks(VornInputStream& in);
+    std::vector<BodyFormat::Link> ReadLinks(VornInputStream& in);
     void ReadMembers(VornInputStream& in);
-    void ApplyLinks(const std::vector<Link>& links);
-    void CheckOwnership(const std::vector<Link>& links);
-    void AttachSubPlugs(const std::vector<Link>& links);
+    void ApplyLinks(const std::vector<BodyFormat::Link>& links);
+    void CheckOwnership(const std::vector<BodyFormat::Link>& links);
+    void AttachSubPlugs(const std::vector<BodyFormat::Link>& links);
     Plugged* At(unsigned index, const char* what) const;
 
     Devidarezid& registry;

@@ -59,12 +59,12 @@ private:
     std::unordered_set<const Plugged*> seen;
 };
 
-void WriteLink(VornOutputStream& out, unsigned kind, unsigned a, unsigned b, unsigned c)
+void WriteLink(VornOutputStream& out, const Link& l)
 {
-    out.Write32(kind);
-    out.Write32(a);
-    out.Write32(b);
-    out.Write32(c);
+    out.Write32(l.kind);
+    out.Write32(l.a);
+    out.Write32(l.b);
+    out.Write32(l.c);
 }
 } // namespace
 
@@ -144,10 +144,6 @@ bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
         out.write(record.data(), static_cast<unsigned>(record.size()));
     }
 
-    struct Link
-    {
-        unsigned kind, a, b, c;
-    };
     std::vector<Link> links;
     for (std::size_t i = 0; i < objects.size(); ++i)
     {
@@ -173,7 +169,7 @@ bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
     }
     out.Write32(static_cast<unsigned>(links.size()));
     for (const Link& l : links)
-        WriteLink(out, l.kind, l.a, l.b, l.c);
+        WriteLink(out, l);
 
     out.Write32(static_cast<unsigned>(members.size()));
     for (const auto& m : members)
