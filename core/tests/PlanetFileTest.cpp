@@ -433,6 +433,27 @@ TEST_F(PlanetFile, HugeCountsAndLengthsAreRefusedBeforeAllocating)
     EXPECT_EQ(Save(*core), before);
 }
 
+TEST_F(PlanetFile, AStreamThatCannotTellItsSizeStillRefusesHugeCounts)
+{
+    // As a compressed stream: a derived stream answers no size, so counts
+    // meet only their caps and the data running out.
+    class UnsizedStream : public VornInputStream
+    {
+    public:
+        using VornInputStream::VornInputStream;
+    };
+    const std::string before = Save(*core);
+    std::string bytes;
+    for (unsigned w : {BodyFormat::PlanetMagic, 1u, 0u, BodyFormat::MaxLinks})
+        PutU32(bytes, w);
+    std::istringstream in(bytes, std::ios::binary);
+    UnsizedStream s(in);
+    ASSERT_FALSE(s.BytesLeft().has_value());
+    EXPECT_EQ(core->LoadTheFile(s), 0);
+    EXPECT_NE(core->FileError().find("ends early"), std::string::npos) << core->FileError();
+    EXPECT_EQ(Save(*core), before);
+}
+
 TEST_F(PlanetFile, OwnershipCyclesAndSecondOwnersAreRefused)
 {
     // Slot nodes own what slot 0 holds: two nodes owning each other, and a

@@ -24,6 +24,8 @@ using namespace BodyFormat;
 
 namespace
 {
+constexpr unsigned ReadAheadLinks = 4096;
+
 std::string Hex(unsigned v)
 {
     std::ostringstream s;
@@ -144,13 +146,18 @@ std::vector<Link> BodyReader::ReadLinks(VornInputStream& in)
     if (count > MaxLinks)
         throw BodyError("The link count " + std::to_string(count) + " is beyond " + std::to_string(MaxLinks));
     CheckFits(in, count, LinkBytes, "The link count");
-    std::vector<Link> links(count);
-    for (Link& l : links)
+    // A stream that cannot tell its size (a compressed one) passes the check
+    // above: the links grow as they are read, not by the count.
+    std::vector<Link> links;
+    links.reserve(std::min(count, ReadAheadLinks));
+    for (unsigned i = 0; i < count; ++i)
     {
+        Link l;
         l.kind = Read32(in, "the links");
         l.a = Read32(in, "the links");
         l.b = Read32(in, "the links");
         l.c = Read32(in, "the links");
+        links.push_back(l);
     }
     return links;
 }
