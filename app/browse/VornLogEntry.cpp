@@ -15,7 +15,6 @@
 
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "shell/App.h"
 #include "shell/RecordFields.h"
 #include "shell/VornApp.h"
 
@@ -157,9 +156,6 @@ bool VornLogEntry::Restore() const
         wxEndBusyCursor();
         return false;
     }
-    // The world the edit mode pointed into is gone.
-    GlobalAppState.pendingObject = GlobalAppState.selectedObject = GlobalAppState.currentObject =
-        GlobalAppState.grabbedFarObject = GlobalAppState.movedObject = nullptr;
     globalCore->SetRelativeRotationPosition(rotationPosition, rotationFlag);
     globalCore->SetBUIYearTime(yearPosition);
     globalCore->UpdateForLightSourceChanges();
