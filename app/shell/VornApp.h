@@ -14,6 +14,7 @@ struct AppSettings;
 class AppWorldObserver;
 class Bitmap;
 class CameraPathRecorder;
+class LibraryInputHandler;
 class MainWindow;
 class SettingsFile;
 class VornAppUIServices;
@@ -164,8 +165,9 @@ public:
 
 private:
     void SetViewCursor(wxCursor* cursor);
-    // The planet file the library browser chose, or "" when it was cancelled.
-    std::string ChoosePlanetFromLibrary();
+    // The handler of the planet the library browser accepted, its body
+    // stream already open; null when it was cancelled or the body unreadable.
+    std::unique_ptr<LibraryInputHandler> ChoosePlanetFromLibrary();
     std::string ChoosePlanetWithDialog();
     // A preview of the 3-D view for the file header; null without a view.
     std::unique_ptr<wxImage> PlanetPreview();

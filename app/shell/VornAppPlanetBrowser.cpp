@@ -1,22 +1,23 @@
 // VornApp: the library browser's road to a planet file.
 #include "shell/VornApp.h"
 
+#include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
 #include "shell/MainWindow.h"
 #include "shell/VornLibraryImport.h"
 
-// The planet browser for code 16: the path of the planet accepted with a
-// readable body, else empty. The caller opens the file itself.
-std::string VornApp::ChoosePlanetFromLibrary()
+// The planet browser for code 16. The accepted handler outlives the browser,
+// so its body, inflated once here, is what the caller loads.
+std::unique_ptr<LibraryInputHandler> VornApp::ChoosePlanetFromLibrary()
 {
     if (mainWindow == nullptr)
-        return "";
+        return nullptr;
     VornLibraryImport* browser = mainWindow->CreateLibraryImport(PlanetLibraryType);
     if (browser == nullptr)
-        return "";
+        return nullptr;
     const bool accepted =
         browser->ShowModal() != 0 && browser->IsValidSelection() && browser->GetInputStream() != nullptr;
-    const std::string path = accepted ? browser->GetPath() : "";
+    std::unique_ptr<LibraryInputHandler> handler = accepted ? browser->ReleaseHandler() : nullptr;
     browser->Destroy();
-    return path;
+    return handler;
 }

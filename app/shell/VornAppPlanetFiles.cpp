@@ -126,13 +126,16 @@ bool VornApp::OpenPlanet(bool useLibraryBrowser)
         return false;
     BeginBusy();
     const std::string previousName = planetFileName;
-    const std::string path = useLibraryBrowser ? ChoosePlanetFromLibrary() : ChoosePlanetWithDialog();
-    if (path.empty())
+    std::unique_ptr<LibraryInputHandler> handler;
+    if (useLibraryBrowser)
+        handler = ChoosePlanetFromLibrary();
+    else if (const std::string path = ChoosePlanetWithDialog(); !path.empty())
+        handler = std::make_unique<LibraryInputHandler>(path, LibraryTypeTag(PlanetLibraryType));
+    if (handler == nullptr)
     {
         EndBusy();
         return false;
     }
-    auto handler = std::make_unique<LibraryInputHandler>(path, LibraryTypeTag(PlanetLibraryType));
     VornInputStream* body = handler->HoldsRequestedKind() ? handler->OpenStream() : nullptr;
     if (body == nullptr)
     {
@@ -140,7 +143,7 @@ bool VornApp::OpenPlanet(bool useLibraryBrowser)
         EndBusy();
         return false;
     }
-    planetFileName = path;
+    planetFileName = handler->GetPath();
     if (mainWindow != nullptr)
         mainWindow->ResetNavMode();
     wxBeginBusyCursor(wxHOURGLASS_CURSOR);

@@ -27,6 +27,7 @@
 #include <wx/image.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace
 {
@@ -272,6 +273,8 @@ void VornLibraryImport::SetSelection(FileBrowserEntry* entry)
 bool VornLibraryImport::IsValidSelection() const { return handler != nullptr && handler->IsHeaderValid(); }
 
 VornInputStream* VornLibraryImport::GetInputStream() { return handler ? handler->OpenStream() : nullptr; }
+
+std::unique_ptr<LibraryInputHandler> VornLibraryImport::ReleaseHandler() { return std::move(handler); }
 
 std::string VornLibraryImport::GetPath() const { return handler ? handler->GetPath() : std::string(); }
 

@@ -65,6 +65,9 @@ public:
     std::string GetExtraData() const;
     std::string GetTypeTag() const;
     int GetTypeCode() const { return typeCode; }
+    // Hands the accepted file's handler (and any body stream it opened) to a
+    // caller that outlives the dialog; the dialog then holds no file.
+    std::unique_ptr<LibraryInputHandler> ReleaseHandler();
 
     // FileBrowserOwner
     void ClearSelection(bool repaint) override;
