@@ -9,10 +9,12 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
 #include "files/FileContents.h"
+#include "browse/VornLogEntry.h"
 #include "shell/App.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/EmbeddedArvelle.h"
@@ -21,6 +23,9 @@
 #include "shell/MenuCommands.h"
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
+#include "shell/VornLibraryImport.h"
+
+#include <wx/toplevel.h>
 
 namespace
 {
@@ -32,6 +37,14 @@ void SetRadius(double radius)
 {
     globalCore->PlanetObject()->GetParam(0)->Set(radius, globalCore->BaseFunContext());
     globalCore->SetModified(true);
+}
+
+VornLibraryImport* ShownLibraryBrowser()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* browser = dynamic_cast<VornLibraryImport*>(window))
+            return browser;
+    return nullptr;
 }
 
 class PlanetFiles : public ::testing::Test
@@ -182,11 +195,37 @@ TEST_F(PlanetFiles, ReplacingTheWorldDropsTheSelection)
     EXPECT_EQ(GlobalAppState.WireframeViewFlag, 1) << "a view setting, not a world pointer";
     GlobalAppState.WireframeViewFlag = 0;
 
+    const VornLogEntry place(0, app->GetCameraPath());
+    GlobalAppState.selectedObject = globalCore->PlanetObject();
+    ASSERT_TRUE(place.Restore());
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr) << "a log entry's restore replaces the world too";
+
     GlobalAppState.selectedObject = globalCore->PlanetObject();
     EXPECT_TRUE(app->NewPlanet());
     EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
     EXPECT_NE(globalCore->GetCurrentCamera(), nullptr);
     EXPECT_EQ(FrameTitle(), "Arvelle - [Default Planet]");
+}
+
+TEST_F(PlanetFiles, OpenFromTheLibraryLoadsTheAcceptedFile)
+{
+    SetRadius(4444000.0);
+    std::string error;
+    const std::string path = scratch.File("Library.pkx");
+    ASSERT_TRUE(app->WritePlanetFile(path, error)) << error;
+    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    globalCore->SetModified(false);
+
+    // The browser's own file dialog picks the file.
+    const ModalSteps script([] { return static_cast<wxDialog*>(ShownLibraryBrowser()); },
+                            {ModalSteps::Do([path] { ShownLibraryBrowser()->ChooseFile(path); })});
+    ASSERT_TRUE(app->OpenPlanetFromLibrary());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(app->GetPlanetFileName(), path);
+    EXPECT_DOUBLE_EQ(Radius(), 4444000.0);
+    EXPECT_FALSE(globalCore->IsModified());
+    EXPECT_TRUE(ui.Dialogs().empty());
+    EXPECT_EQ(app->GetBusyCount(), 0);
 }
 
 TEST_F(PlanetFiles, DamagedFilesAreRefused)
