@@ -4,7 +4,6 @@
 
 #include "files/LibraryHome.h"
 
-
 namespace
 {
 struct LibraryTypeRow
