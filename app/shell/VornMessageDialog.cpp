@@ -538,6 +538,8 @@ void VornMessageDialog::StepDefault(int direction)
     UpdateDefaultHighlight();
 }
 
+const wxFont& VornMessageDialog::GetMessageFont() const { return Usable(messageFont); }
+
 void VornMessageDialog::PressDefault()
 {
     if (defaultIndex != -1)

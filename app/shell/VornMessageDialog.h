@@ -158,7 +158,8 @@ protected:
     // picture, then PaintContents.
     void DrawSkin(wxDC& dc);
     wxBitmap* GetBackground() const { return background.get(); }
-    const wxFont& GetMessageFont() const { return messageFont; }
+    // The system's font when the asset manager did not know the message font.
+    const wxFont& GetMessageFont() const;
     const wxFont& GetCaptionFont() const { return captionFont; }
     const wxFont& GetButtonFont() const { return buttonFont; }
     const wxColour& GetTextColour() const { return textColour; }

@@ -50,7 +50,7 @@ VornPlanetInfoDialog::VornPlanetInfoDialog(wxWindow* parent, const std::string& 
     VornEditInfo boxInfo;
     GlobalAssetManager.LoadEditWidgetCached("mui_textdialog_des_edit.sts", boxSkin, boxInfo);
     auto colour = [&](VornMultiEdit* box) {
-        box->SetFont(GetMessageFont().IsOk() ? GetMessageFont() : *wxNORMAL_FONT);
+        box->SetFont(GetMessageFont());
         box->SetBackgroundColour(textBackground);
         box->SetForegroundColour(GetTextColour());
         box->SetScrollColours(GetLineColour(), textBackground, GetTextColour());
@@ -130,7 +130,7 @@ void VornPlanetInfoDialog::PaintContents(wxDC& dc)
 {
     if (log == nullptr || !author->IsShown())
         return;
-    dc.SetFont(GetMessageFont().IsOk() ? GetMessageFont() : *wxNORMAL_FONT);
+    dc.SetFont(GetMessageFont());
     dc.SetTextForeground(GetTextColour());
     const int l = log->GetSize().y;
     const int a = author->GetSize().y;

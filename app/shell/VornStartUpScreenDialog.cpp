@@ -83,7 +83,7 @@ void VornStartUpScreenDialog::PaintContents(wxDC& dc)
 {
     if (GetDontShowCheck() != nullptr)
     {
-        dc.SetFont(GetMessageFont().IsOk() ? GetMessageFont() : *wxNORMAL_FONT);
+        dc.SetFont(GetMessageFont());
         dc.SetTextForeground(GetTextColour());
         const wxPoint at = GetDontShowCheck()->GetPosition();
         dc.DrawText(DontShowLabel, at.x + GetDontShowCheck()->GetSize().x + 10, at.y);

@@ -62,7 +62,7 @@ void VornTextEntryDialog::SetText(const std::string& text)
 
 void VornTextEntryDialog::PaintContents(wxDC& dc)
 {
-    dc.SetFont(GetMessageFont().IsOk() ? GetMessageFont() : *wxNORMAL_FONT);
+    dc.SetFont(GetMessageFont());
     dc.SetTextForeground(GetTextColour());
     dc.DrawText(GetMessageText(), 20, 70);
 }
