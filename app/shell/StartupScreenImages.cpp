@@ -73,18 +73,11 @@ std::unique_ptr<wxImage> TintRegion(wxImage* source, int x, int y, int width, in
     if (source == nullptr || width <= 0 || height <= 0)
         return nullptr;
     BasicwxImageFilter whole(*source);
-    const CropFilter region(whole, x, y, x + width - 1, y + height - 1);
+    CropFilter region(whole, x, y, x + width - 1, y + height - 1);
+    AlphaTintFilter tinted(region, amount, colour);
     auto out = std::make_unique<wxImage>(width, height);
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j)
-        {
-            ColorA c(0.0, 0.0, 0.0, 1.0);
-            region.ReadPixel(c, j, i);
-            const auto mix = [amount](double value, double toward) { return (1.0 - amount) * value + amount * toward; };
-            out->SetRGB(j, i, static_cast<unsigned char>(mix(c.r, colour.r) * 255.0 + 0.5),
-                        static_cast<unsigned char>(mix(c.g, colour.g) * 255.0 + 0.5),
-                        static_cast<unsigned char>(mix(c.b, colour.b) * 255.0 + 0.5));
-        }
+    BasicwxImageFilter target(*out);
+    Blit(target, tinted, 0, 0);
     return out;
 }
 
