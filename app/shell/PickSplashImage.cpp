@@ -1,7 +1,6 @@
 #include "shell/PickSplashImage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include <wx/dir.h>
@@ -9,6 +8,7 @@
 #include <wx/log.h>
 
 #include "VornOhNo/PathHelpers.h"
+#include "VornUtil/NameHelpers.h"
 #include "shell/VornUserPreferences.h"
 
 const std::string SplashImageFolder = "splashscreenimages";
@@ -21,8 +21,7 @@ bool IsSplashPicture(std::string name)
 {
     if (StripToExtension(name) < 0)
         return false;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    name = ToLower(name);
     return name == "png" || name == "jpg";
 }
 
