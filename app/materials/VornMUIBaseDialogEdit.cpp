@@ -35,13 +35,6 @@ void RefreshTree(wxWindow* window, bool eraseBackground)
         RefreshTree(child, eraseBackground);
     }
 }
-
-const VornwxBitmapCache* Skin(const char* name)
-{
-    const VornwxBitmapCache* images = nullptr;
-    GlobalAssetManager.LoadImagesCached(name, images);
-    return images;
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(VornMUIBaseDialogEdit, wxDialog)
@@ -113,7 +106,7 @@ bool VornMUIBaseDialogEdit::Setup(const wxString& title, const wxString& iconNam
 
 bool VornMUIBaseDialogEdit::BuildChrome()
 {
-    gripImages = Skin("mui_dlg_resize_states.sts");
+    gripImages = SkinImages("mui_dlg_resize_states.sts");
     gripState = 2;
     dialogGroup = std::make_unique<VornBaseDialogCG>(this);
     GlobalAssetManager.GetColour("mui_editor_bg", background);
@@ -123,8 +116,9 @@ bool VornMUIBaseDialogEdit::BuildChrome()
     corners = dialogchrome::MakeCorners(backgroundA, foregroundA);
     const wxSize client = GetClientSize();
     backBuffer = std::make_unique<wxBitmap>(std::max(1, client.x), std::max(1, client.y));
-    okButton = new VornPushButton(Skin("mui_dialog_ok_states.sts"), 0, 0, this, OkId, dialogGroup.get(), 0);
-    cancelButton = new VornPushButton(Skin("mui_dialog_can_states.sts"), 0, 0, this, CancelId, dialogGroup.get(), 0);
+    okButton = new VornPushButton(SkinImages("mui_dialog_ok_states.sts"), 0, 0, this, OkId, dialogGroup.get(), 0);
+    cancelButton =
+        new VornPushButton(SkinImages("mui_dialog_can_states.sts"), 0, 0, this, CancelId, dialogGroup.get(), 0);
     PlaceButtons();
     chromeBuilt = true;
     return found;
@@ -193,10 +187,10 @@ void VornMUIBaseDialogEdit::BuildPopupMenu(std::vector<MENUITEM> items)
     GlobalAssetManager.GetColour("mui_pp_selected", selected);
     GlobalAssetManager.GetColour("mui_pp_heading", heading);
     GlobalAssetManager.GetColour("mui_pp_textcol", text);
-    auto* menu = new VornMenu(items, Skin("popup_states_dot.sts"), menuBackground, selected, heading, text, font,
+    auto* menu = new VornMenu(items, SkinImages("popup_states_dot.sts"), menuBackground, selected, heading, text, font,
                               font, 350, 400, menuGroup.get(), nullptr, MenuId, 0);
     // The button owns the menu from here on.
-    menuButton = new VornPopUpButton(Skin("mui_dialog_menu_states.sts"), menu, 1, 0, 90, ToolbarTop, this, MenuId,
+    menuButton = new VornPopUpButton(SkinImages("mui_dialog_menu_states.sts"), menu, 1, 0, 90, ToolbarTop, this, MenuId,
                                      nullptr, 0);
 }
 

@@ -8,3 +8,10 @@ AssetManager theAssetManager;
 } // namespace
 
 AssetManager& GlobalAssetManager = theAssetManager;
+
+const VornwxBitmapCache* SkinImages(const char* name)
+{
+    const VornwxBitmapCache* images = nullptr;
+    GlobalAssetManager.LoadImagesCached(name, images);
+    return images;
+}

@@ -35,13 +35,6 @@ constexpr int WheelCentre = 30;
 constexpr int WheelRadius = 29;
 constexpr int TurnMs = ProgressBarWidget::WheelPhases * ProgressBarWidget::PhaseMs;
 
-const VornwxBitmapCache* ButtonSkin(const char* name)
-{
-    const VornwxBitmapCache* cache = nullptr;
-    GlobalAssetManager.LoadImagesCached(name, cache);
-    return cache;
-}
-
 ColorA ToColorA(const wxColour& colour)
 {
     return ColorA(static_cast<int>(colour.Red()), static_cast<int>(colour.Green()), static_cast<int>(colour.Blue()),
@@ -60,9 +53,9 @@ ProgressBarWidget::ProgressBarWidget(int x, int y, VornProgressBarDialog* parent
     SetFgColour(foreground);
     LoadSkins();
 
-    pauseToggle = new VornButtonToggle(ButtonSkin("mui_nav_gps_pause.sts"), 0, 0, this, -1, group.get(), 0);
+    pauseToggle = new VornButtonToggle(SkinImages("mui_nav_gps_pause.sts"), 0, 0, this, -1, group.get(), 0);
     pauseToggle->Move(ButtonsRight - pauseToggle->GetWidth(), Height - pauseToggle->GetHeight());
-    stopButton = new VornPushButton(ButtonSkin("mui_lib_preview_stp.sts"), 0, 0, this, -1, group.get(), 0);
+    stopButton = new VornPushButton(SkinImages("mui_lib_preview_stp.sts"), 0, 0, this, -1, group.get(), 0);
     stopButton->Move(pauseToggle->GetPosX() - ButtonGap - stopButton->GetWidth(), pauseToggle->GetPosY());
 
     percentBox = MakeBox(BarLeft, PercentTop);
