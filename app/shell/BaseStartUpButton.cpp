@@ -35,11 +35,7 @@ BaseStartUpButton::BaseStartUpButton(BaseStateClass* owner, int buttonId, std::u
 {
 }
 
-BaseStartUpButton::~BaseStartUpButton()
-{
-    if (images != nullptr)
-        images->Clear();
-}
+BaseStartUpButton::~BaseStartUpButton() = default;
 
 bool BaseStartUpButton::Inside(int px, int py) const
 {
