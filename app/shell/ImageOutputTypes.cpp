@@ -69,26 +69,19 @@ std::vector<Plugin*> ImageOutputTypes::Factories(const Devidarezid& registry)
 void ImageOutputTypes::Build(const std::vector<Plugin*>& factories, UIServices* ui)
 {
     Reset();
-    if (FindFactory(factories, MovieWriterID) == nullptr)
+    Plugin* const movieFactory = FindFactory(factories, MovieWriterID);
+    const auto movieHandler = MakeHandler(movieFactory);
+    movieWriter = movieHandler != nullptr && movieHandler->IsUsable();
+    if (movieFactory == nullptr)
         Tell(ui, "Error", "Unable to find QT Plugin for Arvelle");
-    else
-    {
-        const auto writer = MakeHandler(FindFactory(factories, MovieWriterID));
-        movieWriter = writer != nullptr && writer->IsUsable();
-        if (!movieWriter)
-            Tell(ui, "Warning", "Arvelle Requires QuickTime 5.0 or higher");
-    }
-    for (UIFileDialogInfo* pair : {image, movie, panorama})
-        pair[1].types.clear();
+    else if (!movieWriter)
+        Tell(ui, "Warning", "Arvelle Requires QuickTime 5.0 or higher");
 
     if (movieWriter)
     {
-        if (const auto writer = MakeHandler(FindFactory(factories, MovieWriterID)))
-        {
-            movie[0].types = writer->GetFileTypes();
-            if (writer->WritesTiles())
-                movie[1].types = movie[0].types;
-        }
+        movie[0].types = movieHandler->GetFileTypes();
+        if (movieHandler->WritesTiles())
+            movie[1].types = movie[0].types;
         if (const auto writer = MakeHandler(FindFactory(factories, PanoramaWriterID)))
         {
             panorama[0].types = {VornFileType("mov", "QTVR files (*.mov)")};
