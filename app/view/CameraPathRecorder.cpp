@@ -163,8 +163,6 @@ void CameraPathRecorder::SetAnimationTime(double seconds)
 
 void CameraPathRecorder::AddSample(CameraPathChunk& chunk, Camera* camera, double time)
 {
-    if (chunk.samples.empty())
-        chunk.firstTime = time;
     CameraPathSample s;
     if (camera != nullptr)
     {
@@ -173,7 +171,6 @@ void CameraPathRecorder::AddSample(CameraPathChunk& chunk, Camera* camera, doubl
     }
     s.time = time;
     chunk.samples.push_back(s);
-    chunk.lastTime = time;
 }
 
 void CameraPathRecorder::StartRecording()
@@ -390,7 +387,7 @@ void CameraPathRecorder::ApplyCameraAt(Camera* camera, double t) const
     SetAnimationTime(d);
 
     std::size_t c = 0;
-    while (c < chunks.size() && !(chunks[c]->lastTime > d))
+    while (c < chunks.size() && !(chunks[c]->LastTime() > d))
         ++c;
     if (c == chunks.size())
     {
@@ -400,7 +397,7 @@ void CameraPathRecorder::ApplyCameraAt(Camera* camera, double t) const
         return;
     }
     const auto& samples = chunks[c]->samples;
-    if (d < chunks[c]->firstTime)
+    if (d < chunks[c]->FirstTime())
     {
         if (c == 0)
         {
@@ -495,6 +492,7 @@ bool CameraPathRecorder::Read(VornInputStream& in)
     for (unsigned c = 0; c < chunkCount; ++c)
     {
         int count = 0;
+        // The stored times repeat the samples'; the samples are what count.
         double firstStored = 0.0, lastStored = 0.0;
         in >> count >> firstStored >> lastStored;
         if (!in.good())
@@ -514,9 +512,6 @@ bool CameraPathRecorder::Read(VornInputStream& in)
             lastTime = s.time;
             first = false;
         }
-        // The stored times repeat the samples'; the samples are what count.
-        chunk->firstTime = chunk->samples.front().time;
-        chunk->lastTime = chunk->samples.back().time;
         read.push_back(std::move(chunk));
     }
 
@@ -560,7 +555,7 @@ bool CameraPathRecorder::Write(VornOutputStream& out) const
     out.Write32(static_cast<unsigned>(chunks.size()));
     for (const auto& chunk : chunks)
     {
-        out << chunk->Count() << chunk->firstTime << chunk->lastTime;
+        out << chunk->Count() << chunk->FirstTime() << chunk->LastTime();
         for (const CameraPathSample& s : chunk->samples)
             WriteSample(out, s);
     }

@@ -31,9 +31,10 @@ struct CameraPathChunk
     static constexpr int Capacity = 1024;
 
     std::vector<CameraPathSample> samples;
-    double firstTime = 0.0;
-    double lastTime = 0.0;
 
     int Count() const { return static_cast<int>(samples.size()); }
+    // The times of the first and last samples; 0 without samples.
+    double FirstTime() const { return samples.empty() ? 0.0 : samples.front().time; }
+    double LastTime() const { return samples.empty() ? 0.0 : samples.back().time; }
     bool IsFull() const { return Count() >= Capacity; }
 };
