@@ -20,16 +20,7 @@ ArvelleSplashScreen::~ArvelleSplashScreen() = default;
 
 void ArvelleSplashScreen::AddText(std::string text) { splash->AddText(std::move(text)); }
 
-void ArvelleSplashScreen::GetSize(int* width, int* height) const
-{
-    if (splash == nullptr)
-    {
-        *width = 10;
-        *height = 10;
-        return;
-    }
-    splash->GetSize(width, height);
-}
+void ArvelleSplashScreen::GetSize(int* width, int* height) const { splash->GetSize(width, height); }
 
 bool ArvelleSplashScreen::Show(bool show)
 {

@@ -17,7 +17,7 @@ public:
 
     // Adds a message without repainting: the caller refreshes the window.
     void AddText(std::string text);
-    // The picture's size; 10 x 10 without one.
+    // The composed picture's size.
     void GetSize(int* width, int* height) const;
     bool Show(bool show) override;
     // Paints the composed picture; the base never erases first, so the
