@@ -37,13 +37,6 @@
 
 namespace
 {
-const VornwxBitmapCache* Images(const char* name)
-{
-    const VornwxBitmapCache* images = nullptr;
-    GlobalAssetManager.LoadImagesCached(name, images);
-    return images;
-}
-
 wxColour Colour(const char* name)
 {
     wxColour colour;
@@ -74,7 +67,7 @@ VornMenu* MakeMenu(const char* text, int x, int y, VornControlGroup* group, int 
 {
     std::vector<MENUITEM> items;
     GlobalAssetManager.LoadMenuText(text, items);
-    return new VornMenu(items, Images("popup_states_dot.sts"), Colour("FILE_COLOR"), Colour("PP_SEL_PP_COLOUR"),
+    return new VornMenu(items, SkinImages("popup_states_dot.sts"), Colour("FILE_COLOR"), Colour("PP_SEL_PP_COLOUR"),
                         Colour("PP_HEADER_COLOUR"), Colour("WHITE_COLOR"), Font("menu_head"), Font("menu_text"), x, y,
                         group, nullptr, id, 0);
 }
@@ -150,7 +143,7 @@ bool VornBUIHQ::Create(wxWindow* parent)
 void VornBUIHQ::CreateMenus(wxWindow*)
 {
     VornMenu* render = MakeMenu("render_menu.mnu", 350, 400, menuGroup.get(), BUI_RENDER_MENU);
-    renderMenuButton = Shown(new VornPopUpButton(Images("bui_gl_uplinkque_states.sts"), render, 1, 1, 430, 0,
+    renderMenuButton = Shown(new VornPopUpButton(SkinImages("bui_gl_uplinkque_states.sts"), render, 1, 1, 430, 0,
                                                  statusBar.get(), BUI_RENDER_MENU, statusGroup.get(), 0),
                              "Adjust render settings");
     renderMenuButton->AppendLineBreak();
@@ -160,18 +153,18 @@ void VornBUIHQ::CreateMenus(wxWindow*)
     renderMenuButton->AppendSelectItem("Process Later....", BUI_QUEUE_VIEW, menuGroup.get());
 
     VornMenu* file = MakeMenu("file_menu.mnu", 100, 100, fileMenuGroup.get(), BUI_FILE_MENU);
-    fileMenuButton = Shown(new VornPopUpButton(Images("filemenu_states.sts"), file, 1, 0, 30, 0, titleBar.get(),
+    fileMenuButton = Shown(new VornPopUpButton(SkinImages("filemenu_states.sts"), file, 1, 0, 30, 0, titleBar.get(),
                                                BUI_FILE_MENU, fileMenuGroup.get(), 0),
                            "File menu");
     VornMenu* help = MakeMenu("Roamex_Help_Menu.mnu", 100, 100, fileMenuGroup.get(), BUI_HELP_MENU);
-    helpMenuButton = Shown(new VornPopUpButton(Images("help_menu_states.sts"), help, 50, 0, 80, 0, titleBar.get(),
+    helpMenuButton = Shown(new VornPopUpButton(SkinImages("help_menu_states.sts"), help, 50, 0, 80, 0, titleBar.get(),
                                                BUI_HELP_MENU, fileMenuGroup.get(), 0),
                            "Help menu");
 
-    closeButton = Shown(new VornPushButton(Images("bui_frame_close_states.sts"), 999, 0, titleBar.get(), BUI_CLOSE,
+    closeButton = Shown(new VornPushButton(SkinImages("bui_frame_close_states.sts"), 999, 0, titleBar.get(), BUI_CLOSE,
                                            statusGroup.get(), 0),
                         "Quit Arvelle");
-    minimiseButton = Shown(new VornPushButton(Images("bui_frame_min_states.sts"), 999 - closeButton->GetWidth(), 0,
+    minimiseButton = Shown(new VornPushButton(SkinImages("bui_frame_min_states.sts"), 999 - closeButton->GetWidth(), 0,
                                               titleBar.get(), BUI_MINIMISE, statusGroup.get(), 0),
                            "Minimise Arvelle");
 }
@@ -179,25 +172,25 @@ void VornBUIHQ::CreateMenus(wxWindow*)
 void VornBUIHQ::CreateRenderButtons()
 {
     VornWindow* strip = statusBar.get();
-    saveRenderButton = Shown(new VornPushButton(Images("render_save_states.sts"), 240, 4, strip, BUI_SAVE_RENDER,
+    saveRenderButton = Shown(new VornPushButton(SkinImages("render_save_states.sts"), 240, 4, strip, BUI_SAVE_RENDER,
                                                 renderingGroup.get(), 0),
                              "Save to file");
-    closeRenderButton = Shown(new VornPushButton(Images("render_xbutton_states.sts"), 460, 4, strip,
+    closeRenderButton = Shown(new VornPushButton(SkinImages("render_xbutton_states.sts"), 460, 4, strip,
                                                  BUI_CLOSE_RENDER, renderingGroup.get(), 0),
                               "Close render");
-    pauseRenderToggle = Shown(new VornButtonToggle(Images("render_pause_states.sts"),
+    pauseRenderToggle = Shown(new VornButtonToggle(SkinImages("render_pause_states.sts"),
                                                    452 - closeRenderButton->GetWidth(), 4, strip, BUI_PAUSE_RENDER,
                                                    renderingGroup.get(), 0),
                               "Pause render");
     renderingGroup->ShowAll(nullptr, false, nullptr);
 
-    cancelImageButton = Shown(new VornPushButton(Images("render_batch_cancle.sts"), 230, 4, strip, BUI_CANCEL_IMAGE,
+    cancelImageButton = Shown(new VornPushButton(SkinImages("render_batch_cancle.sts"), 230, 4, strip, BUI_CANCEL_IMAGE,
                                                  batchGroup.get(), 0),
                               "Cancel this image");
-    cancelBatchButton = Shown(new VornPushButton(Images("render_batch_cancleall.sts"), 280, 4, strip,
+    cancelBatchButton = Shown(new VornPushButton(SkinImages("render_batch_cancleall.sts"), 280, 4, strip,
                                                  BUI_CANCEL_BATCH, batchGroup.get(), 0),
                               "Cancel entire batch render");
-    pauseBatchToggle = Shown(new VornButtonToggle(Images("render_batch_pausebtn.sts"), 330, 4, strip,
+    pauseBatchToggle = Shown(new VornButtonToggle(SkinImages("render_batch_pausebtn.sts"), 330, 4, strip,
                                                   BUI_PAUSE_BATCH, batchGroup.get(), 0),
                              "Pause Rendering");
     batchGroup->ShowAll(nullptr, false, nullptr);
@@ -217,25 +210,25 @@ void VornBUIHQ::CreateToolStrip()
 
     CreateNavigationButtons();
 
-    cropToggle = Shown(new VornButtonToggle(Images("bui_gl_crop_states.sts"), 350, 0, strip, BUI_CROP,
+    cropToggle = Shown(new VornButtonToggle(SkinImages("bui_gl_crop_states.sts"), 350, 0, strip, BUI_CROP,
                                             statusGroup.get(), 0),
                        "Activates Cropping window");
-    renderButton = Shown(new VornPushButton(Images("bui_gl_camera_states.sts"), 382, 0, strip, BUI_RENDER,
+    renderButton = Shown(new VornPushButton(SkinImages("bui_gl_camera_states.sts"), 382, 0, strip, BUI_RENDER,
                                             statusGroup.get(), 0),
                          "Render current scene");
 
     pauseButton = new MUIRadioPauseButton;
-    pauseButton->Create(Images("bui_pause_pbutton.sts"), 243, 4, strip);
+    pauseButton->Create(SkinImages("bui_pause_pbutton.sts"), 243, 4, strip);
     Shown(pauseButton, "Pause the RTR");
     jumpButton = new MUIRadioJumpButton;
-    jumpButton->Create(Images("bui_pause_jbutton.sts"), 282, 1, strip);
+    jumpButton->Create(SkinImages("bui_pause_jbutton.sts"), 282, 1, strip);
     Shown(jumpButton, "Start the RTR");
 }
 
 void VornBUIHQ::CreateNavigationButtons()
 {
     VornWindow* strip = statusBar.get();
-    walkButton = Shown(new VornRadioButton(Images("bui_gl_man_states.sts"), 135, 0, strip, BUI_WALK,
+    walkButton = Shown(new VornRadioButton(SkinImages("bui_gl_man_states.sts"), 135, 0, strip, BUI_WALK,
                                            radioStatusGroup.get(), 0),
                        "Navigate using Walk mode");
     wxFont listFont = Font("bui_listbox_text");

@@ -27,13 +27,6 @@ constexpr int PathHeight = 17;
 constexpr int ButtonStrip = 140;
 constexpr int PathRight = 145;
 
-const VornwxBitmapCache* Skin(const char* name)
-{
-    const VornwxBitmapCache* images = nullptr;
-    GlobalAssetManager.LoadImagesCached(name, images);
-    return images;
-}
-
 int Centred(double middle, int height) { return static_cast<int>(middle - height * 0.5 + 0.5); }
 } // namespace
 
@@ -66,7 +59,7 @@ DirectoryNavigator::DirectoryNavigator(VornLibraryImport* owner, int x, int y, c
     };
     for (const auto& made : buttons)
     {
-        *made.button = new VornPushButton(Skin(made.skin), 5, 5, this, -1, group.get(), 0);
+        *made.button = new VornPushButton(SkinImages(made.skin), 5, 5, this, -1, group.get(), 0);
         (*made.button)->SetToolTip(made.tip);
     }
     created = true;
