@@ -107,10 +107,10 @@ public:
     RecordBytes& U32(unsigned v) { StoredBytes::U32(v); return *this; }
     RecordBytes& I32(int v) { StoredBytes::I32(v); return *this; }
     RecordBytes& D(double v) { StoredBytes::D(v); return *this; }
-    RecordBytes& Sample(double x, double time)
+    RecordBytes& Sample(double x, double time, double orientationW = 1.0)
     {
         const double q[4] = {0.0, 0.0, 0.0, 1.0};
-        for (double v : q)
+        for (double v : {0.0, 0.0, 0.0, orientationW})
             D(v);
         D(x).D(0.0).D(0.0).D(time);
         for (int k = 0; k < 8; ++k)
@@ -339,6 +339,38 @@ TEST_F(CameraPath, ALongPathSurvivesSaveLoadSaveByteForByte)
     EXPECT_EQ(Written(read), first);
     EXPECT_DOUBLE_EQ(read.GetPlaybackDuration(), 20.0);
     EXPECT_DOUBLE_EQ(read.GetFullPlaybackDuration(), r.GetFullPlaybackDuration());
+}
+
+// Derived points of samples at the ends of the double range stay numbers, so
+// what is saved can be read again.
+TEST_F(CameraPath, ExtremeSamplesKeepFiniteDerivedPointsAndSurviveSaveLoadSave)
+{
+    const struct
+    {
+        const char* name;
+        double x0, x1, w;
+    } cases[] = {
+        {"positions far apart", -1.5e308, 1.5e308, 1.0},
+        {"a huge orientation", 0.0, 1.0, 1e300},
+        {"a tiny orientation", 0.0, 1.0, 1e-300},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string fixture =
+            RecordBytes().U32(1).I32(2).D(0.0).D(0.1).Sample(c.x0, 0.0, c.w).Sample(c.x1, 0.1, c.w).Tail(1, 0.1).Str();
+        CameraPathRecorder r(33);
+        ASSERT_EQ(ReadInto(r, fixture), "ok");
+        for (const CameraPathSample& s : r.Chunks()[0]->samples)
+        {
+            for (double v : {s.tangentIn.x, s.tangentOut.x, s.controlA.x, s.controlA.w, s.controlB.w})
+                EXPECT_TRUE(std::isfinite(v));
+        }
+        const std::string again = Written(r);
+        CameraPathRecorder twice(33);
+        ASSERT_EQ(ReadInto(twice, again), "ok");
+        EXPECT_EQ(Written(twice), again);
+    }
 }
 
 TEST_F(CameraPath, DamagedRecordsAreRefusedAndChangeNothing)

@@ -35,29 +35,32 @@ Quaternion Squad(const Quaternion& q0, const Quaternion& a, const Quaternion& b,
     return Normalised(Slerp(Slerp(q0, q1, t), Slerp(a, b, t), 2.0 * t * (1.0 - t)));
 }
 
-// Tangent points from the neighbours' velocity, and the squad control point;
-// a next orientation on the far side of the sphere is flipped first.
-void ComputeTangents(CameraPathSample& s, const CameraPathSample& previous, CameraPathSample& next)
-{
-    const double dt = std::max(next.time - previous.time, 1e-10);
-    const Vec3d velocity = (next.position - previous.position) / dt;
-    s.tangentIn = s.position - velocity;
-    s.tangentOut = s.position + velocity;
-    if (Dot4(s.orientation, next.orientation) < 0.0)
-        next.orientation = next.orientation * -1.0;
-    const Quaternion qi = Invert(s.orientation);
-    const Quaternion l = log(qi * next.orientation) + log(qi * previous.orientation);
-    const Quaternion control = Normalised(s.orientation * exp(l * -0.25));
-    s.controlA = control;
-    s.controlB = control;
-}
-
 bool Finite(const Quaternion& q)
 {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
 bool Finite(const Vec3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Tangent points from the neighbours' velocity, and the squad control point;
+// a next orientation on the far side of the sphere is flipped first. Where
+// extreme samples overflow either, the path keeps to the sample itself, so
+// playback and the saved record never hold a value that is not a number.
+void ComputeTangents(CameraPathSample& s, const CameraPathSample& previous, CameraPathSample& next)
+{
+    const double dt = std::max(next.time - previous.time, 1e-10);
+    const Vec3d velocity = (next.position - previous.position) / dt;
+    s.tangentIn = s.position - velocity;
+    s.tangentOut = s.position + velocity;
+    if (!Finite(s.tangentIn) || !Finite(s.tangentOut))
+        s.tangentIn = s.tangentOut = s.position;
+    if (Dot4(s.orientation, next.orientation) < 0.0)
+        next.orientation = next.orientation * -1.0;
+    const Quaternion qi = Invert(s.orientation);
+    const Quaternion l = log(qi * next.orientation) + log(qi * previous.orientation);
+    const Quaternion control = Normalised(s.orientation * exp(l * -0.25));
+    s.controlA = s.controlB = Finite(control) ? control : s.orientation;
+}
 
 bool ReadSample(VornInputStream& in, CameraPathSample& s)
 {
