@@ -20,11 +20,10 @@
 
 namespace
 {
-constexpr unsigned CameraPathIntervalMs = 33;
 constexpr const char* Damage = "Damaged log entry";
 } // namespace
 
-VornLogEntry::VornLogEntry() : cameraPath(CameraPathIntervalMs) {}
+VornLogEntry::VornLogEntry() : cameraPath(CameraPathRecorder::DefaultIntervalMs) {}
 
 VornLogEntry::VornLogEntry(const VornLogEntry& other)
     : id(other.id), title(other.title), description(other.description), latitudeText(other.latitudeText),
@@ -100,7 +99,7 @@ void Report(const std::string& status, float progress)
 } // namespace
 
 VornLogEntry::VornLogEntry(int entryKind, const CameraPathRecorder& path)
-    : title("Untitled"), description("Enter Description Here...."), kind(entryKind), cameraPath(CameraPathIntervalMs)
+    : title("Untitled"), description("Enter Description Here...."), kind(entryKind), cameraPath(CameraPathRecorder::DefaultIntervalMs)
 {
     if (IsMovie())
     {

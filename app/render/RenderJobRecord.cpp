@@ -11,12 +11,11 @@
 
 namespace
 {
-constexpr unsigned CameraPathIntervalMs = 33;
 constexpr int KindCodeBase = 100;
 constexpr const char* Damage = "Damaged render job";
 } // namespace
 
-RenderJobRecord::RenderJobRecord() : cameraPath(CameraPathIntervalMs) {}
+RenderJobRecord::RenderJobRecord() : cameraPath(CameraPathRecorder::DefaultIntervalMs) {}
 
 RenderJobRecord::RenderJobRecord(const RenderJobRecord& other)
     : settings(other.settings), rotationFlag(other.rotationFlag), kind(other.kind), cameraPath(other.cameraPath),

@@ -50,7 +50,7 @@ struct ApplicationData::Staged
     std::optional<TimeValues> time;
 };
 
-ApplicationData::ApplicationData() : cameraPath(CameraPathIntervalMs) {}
+ApplicationData::ApplicationData() : cameraPath(CameraPathRecorder::DefaultIntervalMs) {}
 
 ApplicationData::~ApplicationData() = default;
 
@@ -173,7 +173,7 @@ void ApplicationData::ReadChunks(VornInputStream& in, Staged& staged)
             ReadLogEntries(in, staged.logEntries);
             break;
         case CameraPathChunk:
-            staged.cameraPath = std::make_unique<CameraPathRecorder>(CameraPathIntervalMs);
+            staged.cameraPath = std::make_unique<CameraPathRecorder>(CameraPathRecorder::DefaultIntervalMs);
             if (!staged.cameraPath->Read(in))
                 throw EndsEarly;
             break;

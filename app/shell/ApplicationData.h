@@ -35,7 +35,6 @@ public:
     static constexpr unsigned AuthorChunk = 15;
     static constexpr std::int64_t MaxSceneStates = 100000;
     static constexpr std::int64_t MaxRenderJobs = 100000;
-    static constexpr unsigned CameraPathIntervalMs = 33;
 
     ApplicationData();
     ~ApplicationData();

@@ -29,6 +29,8 @@ public:
     // Limits of a stored record: more chunks than this is damage (it would
     // be days of flight).
     static constexpr std::uint32_t MaxStoredChunks = 65536;
+    // The sampling interval of the program's flights, about 30 per second.
+    static constexpr unsigned DefaultIntervalMs = 33;
 
     // A null clock means std::chrono::steady_clock.
     explicit CameraPathRecorder(unsigned intervalMs, Clock clock = nullptr);
