@@ -13,6 +13,7 @@
 #include "VornUI/CropFilter.h"
 #include "VornUI/FilterDrawing.h"
 #include "VornUI/RasterBlit.h"
+#include "VornUI/TextFitting.h"
 #include "VornUI/VornwxBitmapCache.h"
 #include "VornUtil/Color.h"
 #include "shell/GlobalAssets.h"
@@ -42,14 +43,6 @@ std::unique_ptr<wxBitmap> CaptionedBitmap(std::unique_ptr<wxImage> image, const 
     dc.DrawText(wxString::FromUTF8(caption), x, y);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
-}
-
-wxSize TextExtent(const wxFont& font, const wxString& text)
-{
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
 }
 } // namespace
 
@@ -84,7 +77,7 @@ std::unique_ptr<wxImage> TintRegion(wxImage* source, int x, int y, int width, in
 std::unique_ptr<VornwxBitmapCache> MakeStartupButtonImages(wxImage& page, int x, int y, const std::string& caption,
                                                            int width, int height)
 {
-    const wxSize text = TextExtent(FontAsset(ButtonFont), wxString::FromUTF8(caption));
+    const wxSize text = UITextExtent(FontAsset(ButtonFont), wxString::FromUTF8(caption));
     const int x0 = static_cast<int>(width / 2.0 - text.x / 2.0 + 0.5);
     const int y0 = static_cast<int>(height / 2.0 - text.y / 2.0 + 0.5);
     auto normal = TintRegion(&page, x, y, width, height, Color(0.8, 0.8, 0.8), 0.7);

@@ -9,6 +9,7 @@
 #include "VornUI/FilterDrawing.h"
 #include "VornUI/FilterFactories.h"
 #include "VornUI/RasterConvert.h"
+#include "VornUI/TextFitting.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornTextPushButton.h"
 #include "VornUI/VornWindowKeyEvent.h"
@@ -47,13 +48,7 @@ int Round(double v) { return static_cast<int>(v + 0.5); }
 // A font the asset manager did not know falls back to the system's.
 const wxFont& Usable(const wxFont& font) { return font.IsOk() ? font : *wxNORMAL_FONT; }
 
-wxSize TextExtent(const wxFont& font, const wxString& text)
-{
-    wxBitmap scratch(10, 10);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(Usable(font));
-    return dc.GetTextExtent(text);
-}
+wxSize TextExtent(const wxFont& font, const wxString& text) { return UITextExtent(Usable(font), text); }
 
 ColorA Opaque(const wxColour& colour)
 {

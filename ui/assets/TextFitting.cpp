@@ -21,12 +21,11 @@ public:
     }
     ~TextMeasurer() { dc.SelectObject(wxNullBitmap); }
 
-    bool Fits(const std::string& text)
+    wxSize Extent(const wxString& text) const { return dc.GetTextExtent(text); }
+
+    bool Fits(const std::string& text) const
     {
-        wxCoord w = 0;
-        wxCoord h = 0;
-        dc.GetTextExtent(wxString::FromUTF8(text.data(), text.size()), &w, &h);
-        return limit >= w;
+        return limit >= Extent(wxString::FromUTF8(text.data(), text.size())).x;
     }
 
 private:
@@ -52,7 +51,7 @@ std::vector<size_t> CutPoints(const std::string& text)
 }
 
 // "." / ".." / "..." when even the ellipsis does not fit; empty when fine.
-bool ShortEllipsis(TextMeasurer& measure, std::string& result)
+bool ShortEllipsis(const TextMeasurer& measure, std::string& result)
 {
     if (!measure.Fits("."))
         result.clear();
@@ -65,7 +64,7 @@ bool ShortEllipsis(TextMeasurer& measure, std::string& result)
     return true;
 }
 
-std::string ClipEnd(const std::string& text, TextMeasurer& measure)
+std::string ClipEnd(const std::string& text, const TextMeasurer& measure)
 {
     if (measure.Fits(text))
         return text;
@@ -85,7 +84,7 @@ std::string ClipEnd(const std::string& text, TextMeasurer& measure)
 }
 
 // Keeps the end of the text and puts the ellipsis in front.
-std::string ClipFront(const std::string& text, TextMeasurer& measure)
+std::string ClipFront(const std::string& text, const TextMeasurer& measure)
 {
     if (measure.Fits(text))
         return text;
@@ -157,3 +156,5 @@ std::string MakeUIDisplayFilePath(std::string path, const wxFont& font, int widt
         return shortest;
     return hasName ? ClipEnd(shortest, measure) : ClipFront(folder, measure);
 }
+
+wxSize UITextExtent(const wxFont& font, const wxString& text) { return TextMeasurer(font, 0).Extent(text); }

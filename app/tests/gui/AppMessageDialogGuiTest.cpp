@@ -16,6 +16,7 @@
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/AssetManager.h"
+#include "VornUI/TextFitting.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornTextPushButton.h"
 #include "shell/EmbeddedArvelle.h"
@@ -33,10 +34,7 @@ wxSize Extent(const char* fontName, const wxString& text)
 {
     wxFont font;
     GlobalAssetManager.GetFont(fontName, font);
-    wxBitmap scratch(10, 10);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
+    return UITextExtent(font, text);
 }
 
 // The window's pixels as the X server holds them (a screen DC may answer

@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include <wx/gdicmn.h>
+
 class wxFont;
+class wxString;
+
+// The size of a text in the font, measured off screen, so it works before
+// any window exists.
+wxSize UITextExtent(const wxFont& font, const wxString& text);
 
 // Shortens text (UTF-8) to fit width pixels in the font, ending it with
 // "..."; a text that fits comes back unchanged. Cuts fall between whole

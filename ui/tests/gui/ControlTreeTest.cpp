@@ -17,6 +17,7 @@
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/RasterConvert.h"
+#include "VornUI/TextFitting.h"
 #include "VornUI/VornTreeRootScrollControl.h"
 
 #include <gmock/gmock.h>
@@ -428,11 +429,7 @@ TEST_F(ControlTreeTest, ErrorRowStoresEveryValueAndDrawsItsReport)
     EXPECT_EQ(error->GetHeight(), 52);
     wxFont font;
     ASSERT_TRUE(assets.GetFont("mui_control_name", font));
-    wxBitmap scratch(8, 8);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    EXPECT_EQ(error->GetAllignmentPt(), dc.GetTextExtent("Octaves").GetWidth() + 25);
-    dc.SelectObject(wxNullBitmap);
+    EXPECT_EQ(error->GetAllignmentPt(), UITextExtent(font, "Octaves").GetWidth() + 25);
 
     error->SetValue(Vec3d(1.0, 2.0, 3.0));
     error->SetValue(std::string("text"));
