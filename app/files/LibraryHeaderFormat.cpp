@@ -3,6 +3,7 @@
 #include <wx/image.h>
 
 #include "VornUtil/VornOutputStream.h"
+#include "shell/RecordFields.h"
 
 bool WriteLibraryHeader(VornOutputStream& out, const std::string& typeTag, const std::string& description,
                         const std::string& extraData, const wxImage* preview)
@@ -12,10 +13,8 @@ bool WriteLibraryHeader(VornOutputStream& out, const std::string& typeTag, const
         out << LibraryHeaderFormat::ExtraData << extraData;
     if (preview != nullptr && preview->IsOk())
     {
-        const int width = preview->GetWidth();
-        const int height = preview->GetHeight();
-        out << LibraryHeaderFormat::Preview << width << height;
-        out.write(reinterpret_cast<const char*>(preview->GetData()), static_cast<unsigned>(width * height * 3));
+        out << LibraryHeaderFormat::Preview << preview->GetWidth() << preview->GetHeight();
+        WriteRgbPixels(out, *preview);
     }
     out << LibraryHeaderFormat::End;
     return out.good();

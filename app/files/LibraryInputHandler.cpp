@@ -15,6 +15,7 @@
 #include "files/VornInputStreammingZip.h"
 #include "files/VornInputZipStream.h"
 #include "shell/GlobalAssets.h"
+#include "shell/RecordFields.h"
 
 namespace
 {
@@ -156,11 +157,7 @@ void LibraryInputHandler::ReadPreview(VornInputStream& s)
         throw "Stream Error";
     if (width <= 0 || height <= 0 || width > MaxPreviewSide || height > MaxPreviewSide)
         throw "Invalid Image Size";
-    // Read before the image is made, so a false size costs only what the file holds.
-    const std::string pixels = s.ReadBytes(std::uint64_t(width) * std::uint64_t(height) * 3, "Stream Error");
-    auto image = std::make_unique<wxImage>(width, height, false);
-    std::memcpy(image->GetData(), pixels.data(), pixels.size());
-    preview = std::move(image);
+    preview = ReadRgbPixels(s, width, height, "Stream Error");
 }
 
 bool LibraryInputHandler::ReadOldFormat(VornInputStream& s)

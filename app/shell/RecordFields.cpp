@@ -23,6 +23,20 @@ void CheckRecordCount(VornInputStream& in, std::int64_t count, std::int64_t max,
         throw damage;
 }
 
+std::unique_ptr<wxImage> ReadRgbPixels(VornInputStream& in, int width, int height, const char* damage)
+{
+    const std::string pixels = in.ReadBytes(std::uint64_t(width) * std::uint64_t(height) * 3, damage);
+    auto image = std::make_unique<wxImage>(width, height, false);
+    std::memcpy(image->GetData(), pixels.data(), pixels.size());
+    return image;
+}
+
+void WriteRgbPixels(VornOutputStream& out, const wxImage& image)
+{
+    out.write(reinterpret_cast<const char*>(image.GetData()),
+              static_cast<unsigned>(image.GetWidth() * image.GetHeight() * 3));
+}
+
 bool ReadThumbnail(VornInputStream& in, std::unique_ptr<wxImage>& thumbnail)
 {
     int width = 0, height = 0;
@@ -36,11 +50,7 @@ bool ReadThumbnail(VornInputStream& in, std::unique_ptr<wxImage>& thumbnail)
     }
     if (width > MaxThumbnailSide || height > MaxThumbnailSide)
         throw "Damaged thumbnail: it is larger than any thumbnail";
-    const std::string pixels =
-        in.ReadBytes(std::uint64_t(width) * std::uint64_t(height) * 3, "Damaged thumbnail: its pixels are missing");
-    auto image = std::make_unique<wxImage>(width, height, false);
-    std::memcpy(image->GetData(), pixels.data(), pixels.size());
-    thumbnail = std::move(image);
+    thumbnail = ReadRgbPixels(in, width, height, "Damaged thumbnail: its pixels are missing");
     return true;
 }
 
@@ -53,8 +63,6 @@ void WriteThumbnail(VornOutputStream& out, const wxImage* thumbnail)
         out << 0 << 0;
         return;
     }
-    const int width = thumbnail->GetWidth();
-    const int height = thumbnail->GetHeight();
-    out << width << height;
-    out.write(reinterpret_cast<const char*>(thumbnail->GetData()), static_cast<unsigned>(width * height * 3));
+    out << thumbnail->GetWidth() << thumbnail->GetHeight();
+    WriteRgbPixels(out, *thumbnail);
 }

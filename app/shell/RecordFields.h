@@ -20,6 +20,12 @@ bool ReadRecordString(VornInputStream& in, std::string& value, const char* damag
 void CheckRecordCount(VornInputStream& in, std::int64_t count, std::int64_t max, std::uint64_t minBytesEach,
                       const char* damage);
 
+// width x height pixels, red, green, blue, rows from the top; both sides
+// positive. The bytes are read before the image is made, so a false size
+// costs only what the data holds; too few bytes is damage.
+std::unique_ptr<wxImage> ReadRgbPixels(VornInputStream& in, int width, int height, const char* damage);
+void WriteRgbPixels(VornOutputStream& out, const wxImage& image);
+
 // Thumbnails: i32 width, i32 height, then height rows from the top of width
 // pixels, red, green, blue. A side of 0 or less stores no pixels.
 constexpr int MaxThumbnailSide = 4096;
