@@ -37,6 +37,7 @@ public:
     DirectoryNavigator(VornLibraryImport* owner, int x, int y, const Color& background);
     ~DirectoryNavigator() override;
 
+    using VornWindow::Layout;
     void Layout(int w, int h);
     // With list set, the browser lists the folder too.
     void SetDirectory(std::string path, bool list);

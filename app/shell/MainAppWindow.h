@@ -33,6 +33,8 @@ public:
     // Disabling the menus also stops every command handler but 142.
     void EnableMenuBar(bool enable);
     bool CommandsEnabled() const { return commandsEnabled; }
+    // Texts are UTF-8; the wxString form stays callable.
+    using wxFrame::SetTitle;
     void SetTitle(const std::string& text);
     // Answers the style in force before the call.
     int SetFrameStyle(int style);

@@ -45,7 +45,7 @@ public:
     void EnsureStarted();
     bool NeedsUpdate();
     void Ping();
-    void Update();
+    void Update() override;
     void WaitWhilePaused();
     void ShowText(const std::string& text, bool refresh);
     void ShowValue(float fraction, bool refresh);

@@ -63,6 +63,7 @@ public:
     void SetScrollColours(const wxColour& line, const wxColour& background, const wxColour& highlight);
     // Scrolls the view by pixels (positive: towards the end of the text).
     void SetScrollPos(double pixels);
+    using VornControl::SetScrollPos;
     // Scrolls to a fraction of the scroll range: 0 top, 1 end.
     void ScrollToFraction(double fraction);
 
