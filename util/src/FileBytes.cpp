@@ -1,4 +1,4 @@
-#include "FileBytes.h"
+#include "VornUtil/FileBytes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,27 +15,27 @@ std::string Reason(int error)
 {
     return std::strerror(error);
 }
-} // namespace
 
-bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& bytes,
-                   std::string& error)
+// One read for both kinds of byte buffer, so neither is copied.
+template <typename Bytes>
+FileReadFailure ReadInto(const std::string& path, std::size_t maxBytes, Bytes& bytes, std::string& error)
 {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.Get() < 0)
     {
         error = "Could not open \"" + path + "\": " + Reason(errno) + ".";
-        return false;
+        return FileReadFailure::CannotOpen;
     }
     struct stat info;
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
     {
         error = "\"" + path + "\" is not a regular file.";
-        return false;
+        return FileReadFailure::NotRegular;
     }
     if (std::size_t(info.st_size) > maxBytes)
     {
         error = "\"" + path + "\" is too large.";
-        return false;
+        return FileReadFailure::TooLarge;
     }
     try
     {
@@ -44,23 +44,43 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<un
     catch (const std::bad_alloc&)
     {
         error = "Not enough memory to read \"" + path + "\".";
-        return false;
+        return FileReadFailure::OutOfMemory;
     }
     std::size_t done = 0;
     while (done < bytes.size())
     {
-        const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t got = ::read(file.Get(), &bytes[done], bytes.size() - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
         {
             error = "Could not read \"" + path + "\": " + Reason(errno) + ".";
-            return false;
+            return FileReadFailure::CannotRead;
         }
         if (got == 0)
             break; // shrank while reading
         done += std::size_t(got);
     }
     bytes.resize(done);
-    return true;
+    return FileReadFailure::None;
+}
+
+bool Succeeded(FileReadFailure why, FileReadFailure* failure)
+{
+    if (failure != nullptr)
+        *failure = why;
+    return why == FileReadFailure::None;
+}
+} // namespace
+
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& bytes,
+                   std::string& error, FileReadFailure* failure)
+{
+    return Succeeded(ReadInto(path, maxBytes, bytes, error), failure);
+}
+
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error,
+                   FileReadFailure* failure)
+{
+    return Succeeded(ReadInto(path, maxBytes, bytes, error), failure);
 }

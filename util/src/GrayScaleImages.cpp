@@ -3,7 +3,7 @@
 #include <new>
 #include <vector>
 
-#include "FileBytes.h"
+#include "VornUtil/FileBytes.h"
 #include "ImageCoder.h"
 #include "ImageFailureReport.h"
 #include "MagickBitmapCodec.h"

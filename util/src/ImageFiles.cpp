@@ -1,6 +1,6 @@
 #include "VornUtil/ImageFiles.h"
 
-#include "FileBytes.h"
+#include "VornUtil/FileBytes.h"
 #include "ImageCoder.h"
 #include "ImageFailureReport.h"
 #include "MagickBitmapCodec.h"

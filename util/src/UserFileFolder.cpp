@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "FileBytes.h"
+#include "VornUtil/FileBytes.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/ReplacingFile.h"
 
