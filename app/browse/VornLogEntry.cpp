@@ -99,7 +99,8 @@ void Report(const std::string& status, float progress)
 } // namespace
 
 VornLogEntry::VornLogEntry(int entryKind, const CameraPathRecorder& path)
-    : title("Untitled"), description("Enter Description Here...."), kind(entryKind), cameraPath(CameraPathRecorder::DefaultIntervalMs)
+    : title("Untitled"), description("Enter Description Here...."), kind(entryKind),
+      cameraPath(CameraPathRecorder::DefaultIntervalMs)
 {
     if (IsMovie())
     {
