@@ -22,7 +22,7 @@ constexpr Entry Entries[] = {
     {308, false, CMD_OPEN_FROM_LIBRARY},
     {101, false, CMD_SAVE},
     {102, false, CMD_SAVE_AS},
-    {103, false, CMD_EDIT_MODE},
+    {BUIFileMenuControlGroup::EditModeEntry, false, CMD_EDIT_MODE},
     {QuitEntry, false, 0},
     {105, false, CMD_ABOUT},
     {106, false, 123},

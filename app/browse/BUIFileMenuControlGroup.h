@@ -18,4 +18,6 @@ public:
 
     // The main-frame command an entry posts; 0 for none.
     static int CommandFor(unsigned entry);
+    // The file menu's entry for edit mode.
+    static constexpr unsigned EditModeEntry = 103;
 };

@@ -153,6 +153,9 @@ void VornBUIHQ::CreateMenus(wxWindow*)
     renderMenuButton->AppendSelectItem("Process Later....", BUI_QUEUE_VIEW, menuGroup.get());
 
     VornMenu* file = MakeMenu("file_menu.mnu", 100, 100, fileMenuGroup.get(), BUI_FILE_MENU);
+    // Offered once edit mode has a screen of its own.
+    if (!GetVornApp()->GetMainWindow()->HasModeScreen(AM_MUI))
+        file->DeleteItemID(BUIFileMenuControlGroup::EditModeEntry);
     fileMenuButton = Shown(new VornPopUpButton(SkinImages("filemenu_states.sts"), file, 1, 0, 30, 0, titleBar.get(),
                                                BUI_FILE_MENU, fileMenuGroup.get(), 0),
                            "File menu");

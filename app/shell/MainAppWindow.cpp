@@ -224,7 +224,7 @@ void MainAppWindow::OnKeyRelease(VornWindowKeyEvent& event)
 
 void MainAppWindow::SwitchMode(int mode, bool endBusy)
 {
-    if (owner->GetMode() == mode)
+    if (owner->GetMode() == mode || !owner->HasModeScreen(mode))
         return;
     VornApp* app = GetVornApp();
     app->BeginBusy();
@@ -315,7 +315,7 @@ void MainAppWindow::OnStartUpScreen(wxCommandEvent&)
 
 void MainAppWindow::OnPlanetWizard()
 {
-    if (owner->GetMode() == AM_PLANETWIZARD)
+    if (owner->GetMode() == AM_PLANETWIZARD || !owner->HasModeScreen(AM_PLANETWIZARD))
         return;
     VornApp* app = GetVornApp();
     app->BeginBusy();

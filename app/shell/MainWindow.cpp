@@ -118,6 +118,12 @@ VornHQBase* MainWindow::GetManager(int mode) const
     return ManagedMode(mode) ? managers[mode - 1].get() : nullptr;
 }
 
+bool MainWindow::HasModeScreen(int mode) const
+{
+    const VornHQBase* manager = GetManager(mode);
+    return manager != nullptr && !manager->IsPlaceholder();
+}
+
 VornBUIHQ* MainWindow::GetBUIHQ() const
 {
     const auto& m = managers[AM_BUI - 1];

@@ -79,6 +79,9 @@ public:
     // The manager of a mode whether or not its interface exists; null for
     // mode 5 and numbers outside 1 to 6.
     VornHQBase* GetManager(int mode) const;
+    // Whether the user may be taken to a mode: its manager exists and its
+    // screen is more than a placeholder.
+    bool HasModeScreen(int mode) const;
     // Makes the start-up splash in a frame of its own on first use; null
     // without a main frame. CloseModeUI (AM_STARTUP) destroys both.
     ArvelleSplashScreen* GetSplashScreen();

@@ -60,6 +60,8 @@ void ViewModeHQ::GetMaxSize(int* width, int* height)
     *height = maxHeight;
 }
 
+bool ViewModeHQ::IsPlaceholder() const { return true; }
+
 void ViewModeHQ::FillClientWithView()
 {
     MainWindow* w = GetVornApp()->GetMainWindow();

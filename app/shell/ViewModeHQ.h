@@ -17,6 +17,7 @@ public:
     int GetFrameStyle() override;
     void GetMinSize(int* width, int* height) override;
     void GetMaxSize(int* width, int* height) override;
+    bool IsPlaceholder() const override;
 
 private:
     void FillClientWithView();

@@ -71,6 +71,9 @@ public:
 
     int GetStartupMode() const;
     void SetStartupMode(int mode);
+    // Start-up's switch into the stored mode; browse mode when that mode has
+    // no screen of its own yet.
+    void EnterStartupMode();
     // The edit mode's transform tool (0 none, 1 rotate, 2 translate, 3
     // scale) and space (0 world, 1 planet surface, 2 object, 3 camera); the
     // setters answer the previous value.

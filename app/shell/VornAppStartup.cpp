@@ -158,8 +158,7 @@ bool VornApp::OnInit()
     // Only the Windows 9x family kept the frame shown here.
     mainWindow->Show(false);
     mainWindow->InitGLDisplay();
-    if (GetStartupMode() >= AM_BUI && GetStartupMode() <= AM_RENDERROOM)
-        mainWindow->SetMode(GetStartupMode());
+    EnterStartupMode();
 
     BeginBusy();
     mainWindow->CentreFrame();
@@ -190,4 +189,12 @@ void VornApp::RunStartUpScreen(VornStartUpScreenDialog* screen)
     screen->Destroy();
     wxSafeYield();
     DeletePendingObjects();
+}
+
+void VornApp::EnterStartupMode()
+{
+    // A mode whose screen is not built yet would leave the user nowhere.
+    const int mode = GetStartupMode();
+    const bool startable = mode == AM_BUI || mode == AM_MUI || mode == AM_RENDERROOM;
+    mainWindow->SetMode(startable && mainWindow->HasModeScreen(mode) ? mode : AM_BUI);
 }

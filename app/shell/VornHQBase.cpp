@@ -71,6 +71,8 @@ void VornHQBase::GetMaxSize(int* width, int* height)
     *height = -1;
 }
 
+bool VornHQBase::IsPlaceholder() const { return false; }
+
 void VornHQBase::ParkGLWindow(int* width, int* height)
 {
     if (MainWindow* w = GetVornApp()->GetMainWindow())

@@ -38,6 +38,9 @@ public:
     // -1, -1 for no hint.
     virtual void GetMinSize(int* width, int* height);
     virtual void GetMaxSize(int* width, int* height);
+    // True for a mode whose own screen is not built yet: the program then
+    // offers no way into it, so nobody lands where nothing leads back.
+    virtual bool IsPlaceholder() const;
 
     wxWindow* GetParent() const { return parent; }
     bool IsCreated() const { return created; }

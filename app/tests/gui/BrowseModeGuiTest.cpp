@@ -422,7 +422,7 @@ TEST_F(BrowseScreen, MenusCarryTheirEntriesAndPostTheirCommands)
     VornMenu* file = browse->GetFileMenuButton()->GetMenu();
     VornMenu* help = browse->GetHelpMenuButton()->GetMenu();
     VornMenu* render = browse->GetRenderMenuButton()->GetMenu();
-    for (int id : {100, 308, 101, 102, 103, 104, 105, 106, 107, 108, 112, 113})
+    for (int id : {100, 308, 101, 102, 104, 105, 106, 107, 108, 112, 113})
         EXPECT_GE(file->FindItem(id), 0) << id;
     for (int id : {200, 201, 202})
         EXPECT_GE(help->FindItem(id), 0) << id;
