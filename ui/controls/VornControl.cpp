@@ -274,6 +274,11 @@ void VornControl::Press(const wxMouseEvent& event, void (VornControl::*setDown)(
     if (!enabled)
         return;
     const auto alive = Watch();
+    // The window that had the focus may report a pending change as it loses it.
+    if (focusOnPress && !HasFocus())
+        SetFocus();
+    if (alive.expired())
+        return;
     SetMouseOver(true);
     if (alive.expired())
         return;

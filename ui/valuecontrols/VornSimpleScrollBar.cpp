@@ -83,6 +83,7 @@ bool VornSimpleScrollBar::Create(wxColour outlineColour, wxColour backgroundColo
     const bool made = VornControl::Create(x, y, BarWidth, height, parent, id, group, style);
     MakeTabImages();
     Bind(VORN_EVT_KEY_PRESS, &VornSimpleScrollBar::OnKey, this);
+    SetFocusOnPress(true);
     if (endButtons)
     {
         MakeButtonImages();

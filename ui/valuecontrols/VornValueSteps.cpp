@@ -11,6 +11,7 @@ void VornValueSteps::AttachSteps(VornControl* control)
 {
     owner = control;
     owner->RegisterScrollHandler(this);
+    owner->SetFocusOnPress(true);
     owner->Bind(VORN_EVT_KEY_PRESS, [this](VornWindowKeyEvent& event) {
         if (!StepForKey(event.GetKeyCode(), event.ShiftDown() || event.AltDown()))
             event.Skip();

@@ -67,6 +67,8 @@ public:
     VornTabbingMachine* GetTabbingMachine() const { return tabbingMachine; }
 
     bool IsDirty() const { return dirty; }
+    // Controls that act on keys take the keyboard focus with a press.
+    void SetFocusOnPress(bool take) { focusOnPress = take; }
     void SetDirty() { dirty = true; }
 
     // Expires when the control is destroyed: code that calls out to a group
@@ -131,6 +133,7 @@ private:
     int lastDownY = 0;
     bool metaA = false;
     bool metaB = false;
+    bool focusOnPress = false;
     VornGroupLinks groupLinks;
     VornLifeToken life;
 

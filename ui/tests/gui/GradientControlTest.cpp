@@ -3,6 +3,7 @@
 // added, selected, dragged, flagged and deleted by mouse and keys, and the
 // hints the parts send counted in the control's group.
 #include "ColourTestSupport.h"
+#include "RealInput.h"
 #include "TextWidgetTestSupport.h"
 
 #include "VornUI/ColourControl.h"
@@ -401,6 +402,23 @@ TEST_F(GradientControlTest, DeleteAndBackspaceDeleteTheSelectedKey)
         PressKey(keys, WXK_DELETE);
     }
     EXPECT_EQ(gradient.GetSortedPoints().size(), 1u);
+}
+
+// With the display's own events: the click must give the key editor the
+// keyboard focus, or the key goes elsewhere.
+TEST_F(GradientControlTest, AKeyClickedWithThePointerGoesWithTheRealDeleteKey)
+{
+    frame->Raise();
+    texttest::Pump(30);
+    ASSERT_TRUE(realinput::ClickAt(keys, keys->HitX(0.5), 8));
+    ASSERT_EQ(keys->GetSelect(), green);
+    realinput::PressKey(WXK_DELETE);
+    EXPECT_FALSE(Has(green));
+    EXPECT_EQ(keys->GetSelect(), 0u);
+    ASSERT_TRUE(realinput::ClickAt(keys, keys->HitX(0.25), 8));
+    ASSERT_EQ(keys->GetSelect(), red);
+    realinput::PressKey(WXK_BACK);
+    EXPECT_FALSE(Has(red));
 }
 
 TEST_F(GradientControlTest, RowsAndTheColourDotEditTheSelectedKey)

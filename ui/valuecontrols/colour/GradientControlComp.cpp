@@ -13,6 +13,7 @@ GradientControlComp::GradientControlComp()
 {
     // Typed characters mean nothing to a gradient part.
     wxEvtHandler::Bind(wxEVT_CHAR, [](wxKeyEvent&) {});
+    SetFocusOnPress(true);
 }
 
 GradientControlComp::~GradientControlComp() = default;
