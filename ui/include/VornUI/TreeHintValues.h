@@ -40,6 +40,26 @@ inline std::string RealText(double v)
     return classicnum::FormatReal(VornMUIControl::GetGlobalPrecisionString(), v);
 }
 
+// A number as text that reads back to the same double whatever the user's
+// display format: what a box hands on to its row.
+inline std::string ExactText(double v)
+{
+    for (const char* format : {"%.15g", "%.16g"})
+    {
+        std::string text = classicnum::FormatReal(format, v);
+        if (classicnum::ReadReal(text) == v)
+            return text;
+    }
+    return classicnum::FormatReal("%.17g", v);
+}
+
+// The span a 0..1 position covers on lower..upper. An empty scale is taken
+// as one unit wide, so a value set or typed there still comes back whole.
+inline double UsableSpan(double span)
+{
+    return span == 0.0 ? 1.0 : span;
+}
+
 // The number a real, int or text hint carries (text read forgivingly).
 inline bool Number(VornControlHint* hint, double& out)
 {

@@ -1,3 +1,4 @@
+#include "RealInput.h"
 #include "TreeTestSupport.h"
 #include "ValueTestSupport.h"
 
@@ -60,6 +61,7 @@ using texttest::Type;
 namespace
 {
 using Words = std::vector<std::string>;
+constexpr double Pi = 3.14159265358979323846;
 
 // Writes down the calls a parent group gets and the texts it is sent.
 class ValueGroupRecorder : public VornControlGroupValue
@@ -274,7 +276,51 @@ TEST_F(TreeRowsTest, SliderRowMapsPositionsAndKeepsUnclampedTypedValues)
     auto* flat = new MUITreeSlider(&assets, "Flat", false, 1.0, 1.0, 1.0, false);
     Add(flat);
     static_cast<RealVal*>(flat)->SetValue(3.0);
-    EXPECT_DOUBLE_EQ(flat->GetSlider()->GetValue(), 0.0) << "an empty range gives one position, never NaN";
+    EXPECT_DOUBLE_EQ(flat->GetSlider()->GetValue(), 1.0) << "an empty range gives a slider end, never NaN";
+    EXPECT_EQ(Text(flat->GetEditBox()), "3");
+}
+
+// Typed with the real keyboard, a number reaches the row whole whatever the
+// display format: the box hands its position on at full precision.
+TEST_F(TreeRowsTest, TypedNumbersReachSliderAndAngleRowsWhole)
+{
+    struct KeepFormat
+    {
+        const std::string format = VornMUIControl::GetGlobalPrecisionString();
+        ~KeepFormat() { VornMUIControl::SetGlobalPrecisionString(format); }
+    } keep;
+    auto* wide = new MUITreeSlider(&assets, "Wide", false, 1000.0, 0.0, 500.0, true);
+    auto* flat = new MUITreeSlider(&assets, "Flat", false, 5.0, 5.0, 5.0, true);
+    auto* spread = new MUITreeAngleClippers(&assets, "Spread", false, true);
+    auto* heading = new MUITreeAngleSelect(&assets, "Heading", false, true, true);
+    for (VornMUIControl* row : std::vector<VornMUIControl*>{wide, flat, spread, heading})
+        Add(row);
+    const auto value = [](VornMUIControl* row) {
+        double d = 0;
+        dynamic_cast<RealVal*>(row)->GetValue(d);
+        return d;
+    };
+    const struct
+    {
+        VornMUIControl* row;
+        VornEdit* box;
+        const char* typed;
+        double expected;
+    } cases[] = {{wide, wide->GetEditBox(), "123", 123.0},
+                 {flat, flat->GetEditBox(), "9", 9.0},
+                 {spread, spread->GetEditBox(), "47", 47.0 * Pi / 180.0},
+                 {heading, heading->GetEditBox(), "123", 123.0 * Pi / 180.0}};
+    frame->Raise();
+    Pump(30);
+    for (const char* shown : {"%.2f", "%.0f"})
+    {
+        VornMUIControl::SetGlobalPrecisionString(shown);
+        for (const auto& c : cases)
+        {
+            ASSERT_TRUE(realinput::ReplaceText(c.box, c.typed));
+            EXPECT_NEAR(value(c.row), c.expected, 1e-6) << c.typed << " shown with " << shown;
+        }
+    }
 }
 
 TEST_F(TreeRowsTest, ThumbWheelRowRoundsItsIntsAndFollowsItsWheel)
@@ -549,8 +595,6 @@ TEST_F(TreeRowsTest, DraggingReportsEveryStepAndTheRelease)
     EXPECT_NEAR(classicnum::ReadReal(Text(sliderRow->GetEditBox())), sliderRow->GetVal(), 1e-5);
 }
 
-constexpr double Pi = 3.14159265358979323846;
-
 TEST_F(TreeRowsTest, CallipersRowWorksInFractionsOfPi)
 {
     auto* row = new MUITreeAngleClippers(&assets, "Spread", false, true);
@@ -628,7 +672,7 @@ TEST_F(TreeRowsTest, ScaleBoxAndChildToParentGroup)
     EXPECT_EQ(Text(box), "2");
     Edit(box, "7");
     Key(box, WXK_RETURN);
-    EXPECT_THAT(outer.texts, ::testing::Contains("0.700000"));
+    EXPECT_THAT(outer.texts, ::testing::Contains("0.7"));
 
     FixedRow parent(0, 10, 10);
     parent.Create(0, 0, 10, 10, frame, 4321, &outer, 0);

@@ -33,7 +33,7 @@ MUITreeAngleSelect::~MUITreeAngleSelect()
 
 double MUITreeAngleSelect::Position(double v) const
 {
-    return range == 0.0 ? 0.0 : (v - lower) / range;
+    return (v - lower) / treehint::UsableSpan(range);
 }
 
 bool MUITreeAngleSelect::Create(wxWindow* parent, int id, VornControlGroup* group, long style)
@@ -76,7 +76,7 @@ void MUITreeAngleSelect::SetValue(double v)
 
 void MUITreeAngleSelect::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)
 {
-    if (source != this && treehint::ScaledNumber(hint, lower, range, value))
+    if (source != this && treehint::ScaledNumber(hint, lower, treehint::UsableSpan(range), value))
         NotifyParentGroup(id, source, hint);
 }
 

@@ -25,8 +25,7 @@ MUITreeSlider::~MUITreeSlider()
 
 double MUITreeSlider::Position(double v) const
 {
-    // An empty range has one position.
-    return range == 0.0 ? 0.0 : (v - lower) / range;
+    return (v - lower) / treehint::UsableSpan(range);
 }
 
 bool MUITreeSlider::Create(wxWindow* parent, int id, VornControlGroup* group, long style)
@@ -55,6 +54,6 @@ void MUITreeSlider::SetVal(double v, bool, int)
 
 void MUITreeSlider::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)
 {
-    if (source != this && treehint::ScaledNumber(hint, lower, range, value))
+    if (source != this && treehint::ScaledNumber(hint, lower, treehint::UsableSpan(range), value))
         NotifyParentGroup(id, source, hint);
 }

@@ -6,7 +6,7 @@ void ScaleEditBox::OnUpdate(unsigned, VornControl* source, VornControlHint* hint
 {
     if (source == this)
         return;
-    const double span = scaleTop - scaleBottom;
+    const double span = treehint::UsableSpan(scaleTop - scaleBottom);
     std::string shown;
     if (const auto* real = treehint::Real(hint))
         shown = GetEditStyle() == EDITSTYLE_INT ? treehint::RoundedText(span * real->value + scaleBottom)
@@ -23,8 +23,8 @@ void ScaleEditBox::OnUpdate(unsigned, VornControl* source, VornControlHint* hint
 
 void ScaleEditBox::DoSendTranslation(std::string& text)
 {
-    const double span = scaleTop - scaleBottom;
-    // An empty scale has one position.
-    const double position = span == 0.0 ? 0.0 : (classicnum::ReadReal(text) - scaleBottom) / span;
-    text = treehint::RealText(position);
+    const double span = treehint::UsableSpan(scaleTop - scaleBottom);
+    // The position goes on at full precision: the display format would
+    // round the typed value away.
+    text = treehint::ExactText((classicnum::ReadReal(text) - scaleBottom) / span);
 }
