@@ -42,11 +42,19 @@ struct Band
     int from;   // the sub-block's rows
     int to;
 
-    Band(int first, int last, int ny) : first(first), last(last), from(first), to(std::min(last + 1, ny))
+    Band(int first, int last, int nx, int ny, const FunContext* block)
+        : first(first), last(last), from(first), to(std::min(last + 1, ny))
     {
         // The bottom row of a block takes its footprint from the row above.
         if (to - from < 2)
             from = std::max(0, to - 2);
+        // So does a first row whose lower neighbour is not evaluated.
+        if (from == first && first > 0 && first + 1 < ny)
+        {
+            const FunContext* below = block + static_cast<std::size_t>(first + 1) * static_cast<std::size_t>(nx);
+            if (std::any_of(below, below + nx, [](const FunContext& c) { return c.evaluate == 0; }))
+                from = first - 1;
+        }
     }
     bool Direct() const { return from == first && to == last; }
 };
@@ -245,7 +253,7 @@ void BlockEvaluator::Run(Function& f, T* results, FunContext* block, int nx, int
     const std::function<void(int)> task = [&](int b) {
         const int first = static_cast<int>(static_cast<long long>(ny) * b / bands);
         const int last = static_cast<int>(static_cast<long long>(ny) * (b + 1) / bands);
-        EvaluateBand(f, results, block, nx, Band(first, last, ny));
+        EvaluateBand(f, results, block, nx, Band(first, last, nx, ny, block));
     };
     if (bands == 1 || !pool->TryRun(bands, task))
         f.SIMDEval(results, block, nx, ny);

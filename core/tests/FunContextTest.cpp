@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,46 @@ TEST(FunContext, FindBestdPTakesTheLargerNeighbourDistance)
     Vec2d coords[4] = {Vec2d(0.0, 0.0), Vec2d(3.0, 4.0), Vec2d(0.0, 1.0), Vec2d(3.0, 5.0)};
     EXPECT_DOUBLE_EQ(FunContext::FindBestdP(1, 2, 0, 2, coords, block), 5.0);
     EXPECT_DOUBLE_EQ(FunContext::FindBestdP(0, 2, 1, 2, coords, block), std::max(1.0, 5.0));
+}
+
+// A skipped element holds zeros, not a place: the other neighbour on its axis
+// stands in, and an element with no evaluated neighbour keeps its own dP.
+TEST(FunContext, FindBestdPLooksPastSkippedNeighbours)
+{
+    const struct
+    {
+        std::vector<int> skipped;
+        int column, row;
+        double expected;
+        bool measured;
+    } cases[] = {
+        {{}, 0, 0, 2.0, true},
+        {{3}, 0, 0, 0.5, true},            // lower skipped, no upper: the row step alone
+        {{7}, 1, 1, 2.0, true},            // lower skipped: the upper one
+        {{8}, 1, 2, 2.0, true},            // right skipped: the left one, and the upper
+        {{3, 5}, 1, 1, 2.0, true},         // both across skipped: the lower one alone
+        {{1, 3}, 0, 0, 0.125, false},      // both neighbours skipped, none on the other side
+        {{1, 3, 5, 7}, 1, 1, 0.125, false},
+    };
+    for (const auto& c : cases)
+    {
+        // 3 x 3, x steps 0.5 along a row, rows 2.0 apart, far from the origin.
+        FunContext block[9];
+        Vec4d positions[9];
+        for (int e = 0; e < 9; ++e)
+        {
+            positions[e] = Vec4d(10.0 + 0.5 * (e % 3), 0.0, 2.0 * (e / 3), 0.0);
+            block[e].dP = 0.125;
+        }
+        for (const int s : c.skipped)
+        {
+            block[s].evaluate = 0;
+            positions[s] = Vec4d(0.0);
+        }
+        EXPECT_DOUBLE_EQ(FunContext::FindBestdP(c.column, 3, c.row, 3, positions, block), c.expected)
+            << c.column << ", " << c.row << " with " << c.skipped.size() << " skipped";
+        EXPECT_EQ(FunContext::HasEvaluatedNeighbour(c.column, 3, c.row, 3, block), c.measured);
+    }
+    const FunContext lone[1];
+    EXPECT_FALSE(FunContext::HasEvaluatedNeighbour(0, 1, 0, 1, lone)) << "a single element has no neighbour";
 }

@@ -41,10 +41,14 @@ public:
 
     // Footprint at element (column, row) of a block, from the block's
     // positions in feature units: the largest distance to the right and lower
-    // neighbours (left or upper at the block's edge). A block of one element
-    // answers that element's own dP.
+    // neighbours (left or upper at the block's edge, or where the right or
+    // lower one is not evaluated). An element without an evaluated neighbour,
+    // a block of one element among them, answers its own dP.
     static double FindBestdP(int column, int nx, int row, int ny, const Vec4d* positions,
                              const FunContext* block);
     static double FindBestdP(int column, int nx, int row, int ny, const Vec2d* coords,
                              const FunContext* block);
+    // Whether FindBestdP finds a neighbour to measure against, rather than
+    // answering the element's own dP.
+    static bool HasEvaluatedNeighbour(int column, int nx, int row, int ny, const FunContext* block);
 };

@@ -694,7 +694,6 @@ void FractalNode::CountBlockOctaves(double* counts, const bool* evaluated, const
     const bool fixed = GetNodeFlag() != 0;
     const bool counted = basis != nullptr;
     const double fixedFootprint = FixedFootprint();
-    const bool single = nx == 1 && ny == 1;
     const int d = domain;
     const double scale = octaveScale;
     const double octaveOffset = layout.departures.blockOctaveOffset;
@@ -752,11 +751,12 @@ void FractalNode::CountBlockOctaves(double* counts, const bool* evaluated, const
                 const Vec4d& lf = in.lf[e];
                 const double inv = inverseSize(lf, [&] { return inverseOf(lf); });
                 // Block footprints come from the scaled positions: already in feature
-                // units. A lone element has no neighbours and answers its context's
+                // units. An element without evaluated neighbours answers its context's
                 // footprint, a world length, which is scaled as a point's is.
-                const double footprint = fixed    ? inv * fixedFootprint
-                                         : single ? inv * block[e].dP
-                                                  : FunContext::FindBestdP(x, nx, y, ny, positions, block);
+                const bool alone = !FunContext::HasEvaluatedNeighbour(x, nx, y, ny, block);
+                const double footprint = fixed   ? inv * fixedFootprint
+                                         : alone ? inv * block[e].dP
+                                                 : FunContext::FindBestdP(x, nx, y, ny, positions, block);
                 const double logged = logFootprint(footprint, [&] { return std::log(footprint); });
                 const Vec4d& sf = in.sf[e];
                 const double cap =

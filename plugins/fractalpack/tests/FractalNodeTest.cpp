@@ -322,24 +322,35 @@ TEST_P(EachNode, BlockCountsFromNeighbourSpacing)
     EXPECT_NEAR(expected, node->OctaveCount(), 1e-9);
 }
 
+namespace
+{
+constexpr double gridStep = 0.37;
+constexpr double gridDetail = 0.5;
+
+// Gradient noise with large features over a 3 x 3 grid one footprint apart.
+std::vector<FunContext> NoiseGrid(FractalNode& node, PositionFunction& position)
+{
+    node.SetSubPlug(0, new GradientNoise);
+    EXPECT_TRUE(node.GetParam(FractalNode::PositionIndex)->SetFunction(&position));
+    SetValue(node, FractalNode::LargestFeatureIndex, Vec4d(1000.0));
+    SetValue(node, FractalNode::DetailIndex, gridDetail);
+    std::vector<FunContext> block;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            block.push_back(Point(1234.5 + gridStep * x, -877.25 + gridStep * y, 311.0, gridStep));
+    return block;
+}
+} // namespace
+
 TEST_P(EachNode, BlockAgreesWithPointsAtOneElementAndAtTheFirstElement)
 {
     // A footprint in world units: only a block that converts the context's
     // own footprint to feature units counts as many octaves as a point.
     const bool newMulti = std::string(GetParam().name) == "NewMultiFrac";
-    node->SetSubPlug(0, new GradientNoise);
     PositionFunction position;
-    ASSERT_TRUE(node->GetParam(FractalNode::PositionIndex)->SetFunction(&position));
-    SetValue(*node, FractalNode::LargestFeatureIndex, Vec4d(1000.0));
-    const double step = 0.37;
-    const double detail = 0.5;
-    SetValue(*node, FractalNode::DetailIndex, detail);
-
+    std::vector<FunContext> block = NoiseGrid(*node, position);
     constexpr int n = 3;
-    std::vector<FunContext> block;
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            block.push_back(Point(1234.5 + step * x, -877.25 + step * y, 311.0, step));
+    const double detail = gridDetail;
     double single = 0.0;
     node->SIMDEval(&single, block.data(), 1, 1);
     const double singleCount = node->OctaveCount();
@@ -356,6 +367,30 @@ TEST_P(EachNode, BlockAgreesWithPointsAtOneElementAndAtTheFirstElement)
     EXPECT_NE(0.0, point);
     // Neighbours one footprint apart: the same count, up to the rounding of the distance.
     EXPECT_NEAR(point, values[0], 1e-9);
+}
+
+// Skipped elements hold no position: their neighbours measure against the
+// other side, or, with none left, take their own footprint as a point does.
+TEST_P(EachNode, SkippedNeighboursLeaveTheFootprintAsItWas)
+{
+    PositionFunction position;
+    std::vector<FunContext> block = NoiseGrid(*node, position);
+    std::vector<double> whole(9), values(9);
+    node->SIMDEval(whole.data(), block.data(), 3, 3);
+    double single = 0.0;
+    node->SIMDEval(&single, block.data(), 1, 1);
+
+    block[5].evaluate = 0;  // right of the centre
+    block[7].evaluate = 0;  // below it
+    node->SIMDEval(values.data(), block.data(), 3, 3);
+    EXPECT_NEAR(whole[4], values[4], 1e-12) << "the left and upper neighbours stand in";
+    EXPECT_NE(0.0, values[4]);
+    EXPECT_EQ(0.0, values[5]);
+
+    block[1].evaluate = 0;
+    block[3].evaluate = 0;
+    node->SIMDEval(values.data(), block.data(), 3, 3);
+    EXPECT_NEAR(single, values[0], 1e-12) << "no neighbour left: its own footprint";
 }
 
 TEST_P(EachNode, BlockPadsTheSmallestFeatureAsTheNodeDoes)

@@ -164,9 +164,14 @@ TEST_F(FBitmapTest, BlocksAgreeWithPointsWhereTheFootprintIsBelowATexel)
         EXPECT_EQ(colours[i], EvalAs<Color>(node, &block[i])) << i;
         EXPECT_EQ(greys[i], EvalAs<int>(node, &block[i])) << i;
     }
+    // A skipped element holds no coordinates: its neighbours measure their
+    // footprints against their other neighbours and keep their fine samples.
+    const std::vector<Color> whole = colours;
     block[5].evaluate = 0;
     node.SIMDEval(colours.data(), block.data(), nx, ny);
     EXPECT_EQ(colours[5], Color(0.0, 0.0, 0.0));
+    for (std::size_t i = 0; i < block.size(); ++i)
+        EXPECT_TRUE(i == 5 || colours[i] == whole[i]) << i;
 }
 
 TEST_F(FBitmapTest, AMissingFileKeepsItsNameAndIsReportedOnce)
