@@ -1,8 +1,6 @@
 #pragma once
 
 #include "VornUI/GradientControlComp.h"
-#include "VornUI/VornControlGroup.h"
-#include "VornUI/VornEditInfo.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/Gradient.h"
 
@@ -12,14 +10,14 @@
 #include <memory>
 
 class AssetManager;
-class VornEdit;
-class wxBitmap;
+class MUITreeSlider;
+class VornMainMUITreeControl;
 
 // The key editor of the gradient control. Across its top every key of the
 // display range shows as a colour dot with three channel flags below it;
 // the selected key is a pin with a leader to a big colour dot, and below
-// that four number rows edit the selected key's position, red, green and
-// blue. A press on a dot selects (and drags) a key, a click on a flag flips
+// that a tree of four slider rows edits the selected key's position, red,
+// green and blue, live while a slider is dragged. A press on a dot selects (and drags) a key, a click on a flag flips
 // the key's part in that channel, the big dot asks the gradient control
 // for a colour, Delete and Backspace delete the selected key. The gradient
 // always keeps at least one key.
@@ -65,7 +63,8 @@ public:
     // A null clock means steady_clock::now.
     void SetClock(Clock newClock);
     bool IsDragging() const { return dragging; }
-    VornEdit* GetRow(int row) const { return rows[row].get(); }
+    MUITreeSlider* GetRow(int row) const { return rows[row]; }
+    VornMainMUITreeControl* GetTreePanel() const { return treePanel.get(); }
 
     // Geometry of the key area.
     int DrawX(double p) const;
@@ -85,7 +84,7 @@ private:
     void MoveKey(double p);
     void EndDrag();
     void LoadRows(const Gradient::CONTROL_POINT& key);
-    void ApplyRow(int row);
+    void ApplyRow(int nodeId);
     bool SelectedKey(Gradient::CONTROL_POINT& key) const;
     void DrawKey(wxDC& dc, const Gradient::CONTROL_POINT& key, bool selected);
     std::chrono::steady_clock::time_point Now() const;
@@ -101,8 +100,7 @@ private:
     std::array<bool, 3> armed{false, false, false};
     int armedX = 0;
     bool created = false;
-    VornControlGroup rowGroup;
-    VornEditInfo rowSkin;
-    const wxBitmap* rowBacking = nullptr;
-    std::array<std::unique_ptr<VornEdit>, RowCount> rows;
+    std::unique_ptr<VornMainMUITreeControl> treePanel;
+    // Owned through the tree.
+    std::array<MUITreeSlider*, RowCount> rows{};
 };

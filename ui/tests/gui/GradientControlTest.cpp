@@ -2,6 +2,7 @@
 // strips compared with the gradient evaluated at the same positions, keys
 // added, selected, dragged, flagged and deleted by mouse and keys, and the
 // hints the parts send counted in the control's group.
+#include "../AssetTestSupport.h"
 #include "ColourTestSupport.h"
 #include "RealInput.h"
 #include "TextWidgetTestSupport.h"
@@ -11,11 +12,19 @@
 #include "VornUI/GradientControl.h"
 #include "VornUI/GradientHintRange.h"
 #include "VornUI/GradientSummary.h"
+#include "VornUI/MUITreeEditBase.h"
+#include "VornUI/MUITreeSlider.h"
+#include "VornUI/MUITreeSubSlider.h"
+#include "VornUI/VornMUIControlNode.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornTerminatorControl.h"
+#include "VornUI/VornTreeRootNode.h"
 #include "VornUI/RasterConvert.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "VornUtil/Gradient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -63,6 +72,9 @@ protected:
         FrameTest::SetUp();
         frame->SetSize(420, 500);
         ShowFrame();
+        ASSERT_TRUE(assettest::LoadShippedAssets(assets));
+        ASSERT_TRUE(assets.LoadColourData("vorn_colours.txt"));
+        ASSERT_TRUE(assets.LoadFontData("vorn_fonts.txt"));
         pageSkin = controltest::MakeFullSkin();
         // Black at 0 and white at 1, then red, green and blue between.
         red = gradient.AddPoint({0, 0.25, Color(1.0, 0.0, 0.0), true, true, true});
@@ -89,6 +101,7 @@ protected:
         GradientControl::RESOURCES res;
         res.leftPage = pageSkin.get();
         res.rightPage = pageSkin.get();
+        res.assets = &assets;
         EXPECT_TRUE(made->Create(res, 10, 10, Width, 440, frame, 101, nullptr, 0));
         made->SetFgColour(Color(0.25));
         made->SetBgColour(Color(0.8));
@@ -163,6 +176,15 @@ protected:
         }
     }
 
+    // The row's number as its edit box shows it.
+    std::string RowText(int row)
+    {
+        std::string text;
+        keys->GetRow(row)->GetEditBox()->GetText(text);
+        return text;
+    }
+
+    AssetManager assets;
     std::unique_ptr<VornwxBitmapCache> pageSkin;
     Gradient gradient;
     unsigned red = 0;
@@ -264,11 +286,8 @@ TEST_F(GradientControlTest, KeysAreSelectedOnTheirDots)
     EXPECT_EQ(slug->GetSelect(), red);
     EXPECT_EQ(log.Names(), (std::vector<std::string>{Select})) << "a click selects without moving";
     EXPECT_EQ(Get(red).position, 0.25);
-    std::string text;
-    keys->GetRow(ColourControl::RedRow)->GetText(text);
-    EXPECT_EQ(text, "1.000000");
-    keys->GetRow(ColourControl::PositionRow)->GetText(text);
-    EXPECT_EQ(text, "0.250000");
+    EXPECT_EQ(RowText(ColourControl::RedRow), "1.000000");
+    EXPECT_EQ(RowText(ColourControl::PositionRow), "0.250000");
     // Seven pixels away is the empty area; a press on the selected key
     // again changes nothing.
     log.Clear();
@@ -424,7 +443,7 @@ TEST_F(GradientControlTest, AKeyClickedWithThePointerGoesWithTheRealDeleteKey)
 TEST_F(GradientControlTest, RowsAndTheColourDotEditTheSelectedKey)
 {
     SelectKey(green);
-    VornEdit* redRow = keys->GetRow(ColourControl::RedRow);
+    VornEdit* redRow = keys->GetRow(ColourControl::RedRow)->GetEditBox();
     log.Clear();
     texttest::SendFocus(redRow, true);
     texttest::Ctrl(redRow, 'a');
@@ -434,7 +453,7 @@ TEST_F(GradientControlTest, RowsAndTheColourDotEditTheSelectedKey)
     EXPECT_EQ(Get(green).colour, Color(0.3, 1.0, 0.0));
     EXPECT_EQ(log.Count(Value), 1);
     // Values beyond the rows' bounds are held to 0..1.
-    VornEdit* position = keys->GetRow(ColourControl::PositionRow);
+    VornEdit* position = keys->GetRow(ColourControl::PositionRow)->GetEditBox();
     texttest::SendFocus(position, true);
     texttest::Ctrl(position, 'a');
     texttest::Type(position, "7");
@@ -449,6 +468,51 @@ TEST_F(GradientControlTest, RowsAndTheColourDotEditTheSelectedKey)
     EXPECT_EQ(control->asked[0], keys->ClientToScreen(wxPoint(200, 85)));
     EXPECT_EQ(Get(green).colour, Color(0.2, 0.3, 0.4));
     EXPECT_EQ(log.Names(), (std::vector<std::string>{Value}));
+    ExpectSlugShowsGradient();
+}
+
+// The rows are a tree of slider rows ending in a terminator; dragging a
+// row's slider with the real pointer changes the key at every step.
+TEST_F(GradientControlTest, KeyRowsAreATreeOfSlidersThatEditTheKeyWhileDragged)
+{
+    VornMainMUITreeControl* panel = keys->GetTreePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetPosition(), wxPoint(0, ColourControl::RowsTop));
+    VornTreeRootNode* root = panel->GetTreeRoot();
+    ASSERT_EQ(root->GetSize(), 5);
+    const char* labels[] = {"Gradient Position", "Red", "Green", "Blue"};
+    for (int row = 0; row < ColourControl::RowCount; ++row)
+    {
+        MUITreeSlider* slider = keys->GetRow(row);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(root->GetAtPos(row)->GetVornMUIControl(), slider);
+        EXPECT_EQ(slider->GetMUIControlNode()->GetNodeID(), row + 1);
+        EXPECT_EQ(slider->GetRowLabel(), labels[row]);
+        EXPECT_TRUE(slider->IsShownOnScreen()) << labels[row];
+    }
+    EXPECT_NE(dynamic_cast<VornTerminatorControl*>(root->GetAtPos(4)->GetVornMUIControl()), nullptr);
+
+    SelectKey(green);
+    log.Clear();
+    MUITreeSubSlider* red = keys->GetRow(ColourControl::RedRow)->GetSlider();
+    frame->Raise();
+    texttest::Pump(30);
+    ASSERT_TRUE(realinput::PointerTo(red, 2, 6));
+    wxUIActionSimulator pointer;
+    pointer.MouseDown();
+    texttest::Pump(20);
+    std::vector<double> seen;
+    for (const int x : {30, 60, 90})
+    {
+        ASSERT_TRUE(realinput::PointerTo(red, x, 6));
+        seen.push_back(Get(green).colour.r);
+    }
+    pointer.MouseUp();
+    texttest::Pump(30);
+    EXPECT_GT(seen[0], 0.0);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()) && seen.front() < seen.back()) << "live while dragged";
+    EXPECT_EQ(Get(green).colour.r, keys->GetRow(ColourControl::RedRow)->GetVal());
+    EXPECT_GE(log.Count(Value), 3);
     ExpectSlugShowsGradient();
 }
 

@@ -2,8 +2,6 @@
 
 #include "../Painting.h"
 
-#include "VornUI/AssetManager.h"
-#include "VornUI/ClassicNumbers.h"
 #include "VornUI/GradientControl.h"
 #include "VornUI/GradientHintAdd.h"
 #include "VornUI/GradientHintDelete.h"
@@ -11,8 +9,16 @@
 #include "VornUI/GradientHintScroll.h"
 #include "VornUI/GradientHintSelect.h"
 #include "VornUI/GradientHintValue.h"
-#include "VornUI/MUIControlChanged.h"
-#include "VornUI/VornEdit.h"
+#include "VornUI/MUITreeSlider.h"
+#include "VornUI/NodeChangedHint.h"
+#include "VornUI/NodeChangingHint.h"
+#include "VornUI/RasterConvert.h"
+#include "VornUI/VornControlGroup.h"
+#include "VornUI/VornMUIControlNode.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornTerminatorControl.h"
+#include "VornUI/VornTreeBuilding.h"
+#include "VornUI/VornTreeRootNode.h"
 
 #include <wx/dcclient.h>
 
@@ -23,8 +29,10 @@
 namespace
 {
 const char* const RowLabels[ColourControl::RowCount] = {"Gradient Position", "Red", "Green", "Blue"};
-constexpr int RowStep = 26;
-constexpr int RowEditX = 140;
+// Where the rows' alignment points line up, and the tree panel's size.
+constexpr int TreeAlignment = 200;
+constexpr int TreeWidth = 400;
+constexpr int TreeHeight = 500;
 constexpr int KeyRowBottom = 50;
 // Centres of the red, green and blue flags, and their tops.
 constexpr int FlagCentre[3] = {19, 31, 43};
@@ -76,9 +84,10 @@ ColourControl::ColourControl()
 
 ColourControl::~ColourControl()
 {
-    rowGroup.DeRegister(static_cast<VornControl*>(this));
-    for (auto& row : rows)
-        row.reset();
+    if (treePanel)
+        treePanel->GetTreeControlGroup()->DeRegister(static_cast<VornControl*>(this));
+    rows.fill(nullptr);
+    treePanel.reset();
 }
 
 void ColourControl::SetClock(Clock newClock)
@@ -99,25 +108,19 @@ bool ColourControl::Create(const RESOURCES& res, int x, int y, int w, int h, wxW
         return false;
     VornControl::Create(x, y, w, h, parent, id, group, style);
     VornWindow::SetBgColour(res.background);
-    if (res.assets == nullptr || !res.assets->LoadEditWidgetCached("mui_edit_box.sts", rowBacking, rowSkin))
-    {
-        rowBacking = nullptr;
-        rowSkin.left = 2;
-        rowSkin.top = 2;
-        rowSkin.width = 96;
-        rowSkin.height = 18;
-        rowSkin.textColour = GetFgColour();
-        rowSkin.selectionColour = wxColour(80, 140, 220);
-        rowSkin.backgroundColour = GetBgColour();
-    }
+    treePanel = std::make_unique<VornMainMUITreeControl>();
+    treePanel->SetLineCol(WxCtoC(GetFgColour()));
+    treePanel->SetBackgroundCol(res.background);
+    treePanel->Create(TreeAlignment, res.assets, 0, RowsTop, TreeWidth, TreeHeight, this, -1, nullptr, 0);
     for (int row = 0; row < RowCount; ++row)
-    {
-        rows[row] = std::make_unique<VornEdit>();
-        rows[row]->Create(rowBacking, rowSkin, RowEditX, RowsTop + RowStep * row, this, wxID_ANY, true,
-                          VornEdit::EDITSTYLE_REAL, &rowGroup, 0);
-        rows[row]->SetText("0.5", false);
-    }
-    rowGroup.Register(static_cast<VornControl*>(this));
+        rows[row] = new MUITreeSlider(res.assets, RowLabels[row], false, 1.0, 0.0, 0.5, true);
+    AddToBegin(treePanel.get(), rows[PositionRow]);
+    for (int row = RedRow; row < RowCount; ++row)
+        AddToEnd(treePanel.get(), rows[row]);
+    AddToEnd(treePanel.get(), new VornTerminatorControl());
+    treePanel->GetTreeRoot()->Refresh();
+    treePanel->Show();
+    treePanel->GetTreeControlGroup()->Register(static_cast<VornControl*>(this));
     created = true;
     return true;
 }
@@ -131,11 +134,15 @@ void ColourControl::SetSpace(int left, int right)
 void ColourControl::SetFgColour(const Color& colour)
 {
     VornWindow::SetFgColour(colour);
+    if (treePanel)
+        treePanel->SetLineCol(colour);
 }
 
 void ColourControl::SetBgColour(const Color& colour)
 {
     VornWindow::SetBgColour(colour);
+    if (treePanel)
+        treePanel->SetBackgroundCol(colour);
 }
 
 int ColourControl::DrawX(double p) const
@@ -182,17 +189,14 @@ void ColourControl::LoadRows(const Gradient::CONTROL_POINT& key)
 {
     for (int row = 0; row < RowCount; ++row)
     {
-        VornEdit* edit = rows[row].get();
-        if (edit == nullptr)
+        auto* shown = static_cast<RealVal*>(rows[row]);
+        if (shown == nullptr)
             continue;
-        std::string shown;
-        edit->GetText(shown);
+        double current = 0.0;
+        shown->GetValue(current);
         const double value = RowValue(key, row);
-        if (classicnum::ReadReal(shown) == value)
-            continue;
-        edit->SetAllowChangeInFocus(true);
-        edit->SetText(classicnum::FormatReal("%f", value), false);
-        edit->SetAllowChangeInFocus(false);
+        if (current != value)
+            shown->SetValue(value);
     }
 }
 
@@ -416,15 +420,19 @@ void ColourControl::MoveKey(double p)
     }
 }
 
-void ColourControl::ApplyRow(int row)
+void ColourControl::ApplyRow(int nodeId)
 {
+    const auto named = std::find_if(rows.begin(), rows.end(), [nodeId](MUITreeSlider* row) {
+        return row != nullptr && row->GetMUIControlNode() != nullptr && row->GetMUIControlNode()->GetNodeID() == nodeId;
+    });
     Gradient::CONTROL_POINT key{};
-    if (row < 0 || row >= RowCount || !SelectedKey(key))
+    if (named == rows.end() || !SelectedKey(key))
         return;
-    std::string text;
-    rows[row]->GetText(text);
-    // The rows hold values of 0 to 1.
-    const double value = std::clamp(classicnum::ReadReal(text), 0.0, 1.0);
+    const int row = static_cast<int>(named - rows.begin());
+    double typed = 0.0;
+    static_cast<RealVal*>(*named)->GetValue(typed);
+    // A typed value is not held by the row; keys live on 0..1.
+    const double value = std::clamp(typed, 0.0, 1.0);
     if (value != RowValue(key, row))
     {
         SetRowValue(key, row, value);
@@ -434,7 +442,7 @@ void ColourControl::ApplyRow(int row)
         {
             GradientHintValue hint;
             const auto alive = Watch();
-            GetGroup()->Update(GetId(), rows[row].get(), &hint);
+            GetGroup()->Update(GetId(), treePanel.get(), &hint);
             if (alive.expired())
                 return;
         }
@@ -463,12 +471,12 @@ void ColourControl::OnUpdate(unsigned id, VornControl* source, VornControlHint* 
         Refresh(false);
         return;
     }
-    if (auto* changed = dynamic_cast<MUIControlChanged*>(hint))
+    auto* changing = dynamic_cast<NodeChangingHint*>(hint);
+    auto* changed = dynamic_cast<NodeChangedHint*>(hint);
+    if (changing != nullptr || changed != nullptr)
     {
-        if (!changed->setByProgram)
-            for (int row = 0; row < RowCount; ++row)
-                if (source != nullptr && rows[row].get() == source)
-                    ApplyRow(row);
+        if (dynamic_cast<MUITreeSlider*>(source) != nullptr)
+            ApplyRow(changing != nullptr ? changing->nodeId : changed->nodeId);
         return;
     }
     GradientControlComp::OnUpdate(id, source, hint);
@@ -515,9 +523,6 @@ void ColourControl::OnDraw(wxDC* dc)
         return;
     ClearDirty();
     painting::Compose(*dc, w, h, GetBgColour(), [&](wxDC& memory) {
-        memory.SetTextForeground(GetFgColour());
-        for (int row = 0; row < RowCount; ++row)
-            memory.DrawText(RowLabels[row], leftMargin, RowsTop + RowStep * row + 4);
         Gradient::CONTROL_POINT selected{};
         const bool hasSelected = SelectedKey(selected);
         const auto shown = [this](double p) { return p >= displayMin && p <= displayMax; };
