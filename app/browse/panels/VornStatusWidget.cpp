@@ -1,6 +1,7 @@
 #include "browse/panels/VornStatusWidget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <wx/dcmemory.h>
@@ -102,10 +103,13 @@ void VornStatusWidget::SetProgress(float percent)
         bar->SetValue(-1.0f);
         return;
     }
-    if (percent == static_cast<float>(lastPercent))
+    // Clamped before any conversion: a huge, infinite or NaN value has no
+    // int to become.
+    const float value = std::isnan(percent) ? 0.0f : std::clamp(percent, 0.0f, 100.0f);
+    if (value == static_cast<float>(lastPercent))
         return;
-    lastPercent = static_cast<int>(percent);
-    const int shown = std::clamp(static_cast<int>(percent + 0.5f), 0, 100);
+    lastPercent = static_cast<int>(value);
+    const int shown = static_cast<int>(value + 0.5f);
     char text[32];
     std::snprintf(text, sizeof text, "%d %s", shown, "%");
     percentText = text;

@@ -2,6 +2,7 @@
 // default size, the undecorated frame moved by its title strip, the tool
 // strip's navigation, view-mode, crop and real-time buttons, the panel tabs
 // and the status and title strips.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,7 @@ TEST_F(BrowseScreen, StatusStripReportsProgressAsThePartsSay)
     const Step steps[] = {
         {42.4f, "42 %", 4}, {42.6f, "43 %", 4}, {0.0f, "0 %", 0},    {37.0f, "37 %", 3},
         {100.0f, "100 %", 10}, {140.0f, "100 %", 10}, {-20.0f, "0 %", 0},
+        {1e10f, "100 %", 10}, {std::nanf(""), "0 %", 0}, {HUGE_VALF, "100 %", 10}, {-HUGE_VALF, "0 %", 0},
     };
     for (const Step& s : steps)
     {
