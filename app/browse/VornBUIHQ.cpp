@@ -20,6 +20,7 @@
 #include "browse/BUIInterfaceFrame.h"
 #include "browse/BUIMenuControlGroup.h"
 #include "browse/BUIRadioStatusControlGroup.h"
+#include "browse/BUIRenderMenuRadioCG.h"
 #include "browse/BUIRenderingControlGroup.h"
 #include "browse/BUIStatusControlGroup.h"
 #include "browse/BrowseIds.h"
@@ -97,6 +98,7 @@ void VornBUIHQ::Cleanup()
     menuGroup.reset();
     renderingGroup.reset();
     batchGroup.reset();
+    renderMenuGroup.reset();
     for (wxWindow* strip : Strips())
         if (strip != nullptr)
             strip->Destroy();
@@ -116,6 +118,7 @@ bool VornBUIHQ::Create(wxWindow* parent)
     menuGroup = std::make_unique<BUIMenuControlGroup>(this);
     renderingGroup = std::make_unique<BUIRenderingControlGroup>(this);
     batchGroup = std::make_unique<BUIBatchRendControlGroup>(this);
+    renderMenuGroup = std::make_unique<BUIRenderMenuRadioCG>(this);
 
     auto* title = new VornTitleWidget(parent, wxPoint(0, 0), wxSize(size.x, TitleHeight), 0, "Arvelle");
     title->SetFont(Font("bui_titlebar_text"));
@@ -142,7 +145,7 @@ bool VornBUIHQ::Create(wxWindow* parent)
 
 void VornBUIHQ::CreateMenus(wxWindow*)
 {
-    VornMenu* render = MakeMenu("render_menu.mnu", 350, 400, menuGroup.get(), BUI_RENDER_MENU);
+    VornMenu* render = MakeMenu("render_menu.mnu", 350, 400, renderMenuGroup.get(), BUI_RENDER_MENU);
     renderMenuButton = Shown(new VornPopUpButton(SkinImages("bui_gl_uplinkque_states.sts"), render, 1, 1, 430, 0,
                                                  statusBar.get(), BUI_RENDER_MENU, statusGroup.get(), 0),
                              "Adjust render settings");
@@ -347,6 +350,8 @@ void VornBUIHQ::LayoutPanels(WindowLayout& layout)
 
 void VornBUIHQ::RefreshPanels()
 {
+    // The browse panels refresh here once they exist.
+    SelectRenderMenuEntry();
     MainWindow* main = GetVornApp()->GetMainWindow();
     if (main == nullptr || !radioStatusGroup)
         return;
@@ -370,6 +375,22 @@ void VornBUIHQ::RefreshPanels()
         cropToggle->Refresh(false);
     }
 }
+
+void VornBUIHQ::SelectRenderMenuEntry()
+{
+    if (!renderMenuGroup)
+        return;
+    VornApp* app = GetVornApp();
+    int id = app->GetRenderSettingId();
+    if (id < 1 || id > VornApp::BuiltInRenderPresets)
+        id = 2;
+    renderMenuGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
+    renderMenuGroup->SetOnAll(static_cast<VirtualControl*>(nullptr), false, nullptr);
+    renderMenuGroup->SetOnControl(static_cast<unsigned>(id), true, nullptr);
+    app->SelectRenderSetting(id);
+}
+
+int VornBUIHQ::GetRenderMenuSelection() const { return renderMenuGroup ? renderMenuGroup->GetSelected() : -1; }
 
 void VornBUIHQ::SelectNavButton(unsigned id, VornControl* button)
 {

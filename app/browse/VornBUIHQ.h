@@ -17,6 +17,7 @@ class BUIMenuControlGroup;
 class BUIRadioStatusControlGroup;
 class BUIBatchRendControlGroup;
 class BUIRenderingControlGroup;
+class BUIRenderMenuRadioCG;
 class BUIStatusControlGroup;
 class ButtonFrame;
 class MUIRadioJumpButton;
@@ -77,6 +78,9 @@ public:
     MenuPanel* GetMenuPanel() const;
     VornControlGroup& GetControlGroup() { return hintGroup; }
     BUIRadioStatusControlGroup* GetRadioStatusGroup() const { return radioStatusGroup.get(); }
+    BUIRenderMenuRadioCG* GetRenderMenuGroup() const { return renderMenuGroup.get(); }
+    // The render setting chosen in the render menu; -1 without the menu.
+    int GetRenderMenuSelection() const;
 
     // The tool strip's controls.
     VornPopUpButton* GetFileMenuButton() const { return fileMenuButton; }
@@ -119,6 +123,9 @@ private:
     void CreateRenderButtons();
     void CreateNavigationButtons();
     void SelectNavButton(unsigned id, VornControl* button);
+    // The render menu's entry of the current render setting on, and that
+    // setting current; the medium preset when none is.
+    void SelectRenderMenuEntry();
     // A navigation model chosen by key: the view's model and its button.
     void SelectNavModel(int mode, unsigned id, VornControl* button);
     // Controls as they are while no render runs.
@@ -135,6 +142,7 @@ private:
     std::unique_ptr<BUIMenuControlGroup> menuGroup;
     std::unique_ptr<BUIRenderingControlGroup> renderingGroup;
     std::unique_ptr<BUIBatchRendControlGroup> batchGroup;
+    std::unique_ptr<BUIRenderMenuRadioCG> renderMenuGroup;
 
     // The four strips are children of the client window, which Cleanup
     // destroys unless the client went first; the controls are children of

@@ -1,5 +1,7 @@
 #include "render/RenderSettingsRecord.h"
 
+#include <algorithm>
+
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "shell/RecordFields.h"
@@ -63,4 +65,11 @@ bool RenderSettingsRecord::Write(VornOutputStream& out) const
         << shadows << redoBuckets << width << height << tileSize << borderSize << startTile << endTile
         << EndTag(WrittenVersion);
     return out.good();
+}
+
+bool RenderSettingsRecord::SetSize(int newWidth, int newHeight)
+{
+    width = std::max(1, newWidth);
+    height = std::max(1, newHeight);
+    return newWidth < 1 || newHeight < 1;
 }

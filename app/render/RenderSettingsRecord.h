@@ -42,4 +42,7 @@ struct RenderSettingsRecord
     // wrong; a damaged name throws.
     bool Read(VornInputStream& in);
     bool Write(VornOutputStream& out) const;
+    // Follows the 3-D view's size. Width and height have no upper bound, so
+    // only a size below one pixel is pulled in (to 1), which answers true.
+    bool SetSize(int newWidth, int newHeight);
 };

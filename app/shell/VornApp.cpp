@@ -15,6 +15,8 @@
 #include "shell/MenuCommands.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornAppUIServices.h"
+#include "materials/MaterialPreviewTable.h"
+#include "render/RenderSettingsRecord.h"
 #include "view/MainGLWindow.h"
 
 // clang-format off

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/app.h>
 
@@ -16,6 +17,8 @@ class Bitmap;
 class CameraPathRecorder;
 class LibraryInputHandler;
 class MainWindow;
+struct RenderSettingsRecord;
+class MaterialPreviewTable;
 class SettingsFile;
 class VornAppUIServices;
 class VornInputStream;
@@ -155,6 +158,24 @@ public:
     bool LoadSettings();
     bool SaveSettings();
 
+    // Render settings: the five built-in presets (ids 1 to 5, made at
+    // start-up) and the user's own from the settings file; a user setting
+    // wins over a preset with the same id. The current one gives the 3-D
+    // view's render-frame guides their size; its id is -1 when it names none.
+    void MakeRenderPresets();
+    const std::vector<std::unique_ptr<RenderSettingsRecord>>& GetRenderPresets() const { return renderPresets; }
+    void SelectRenderSetting(int id);
+    int GetRenderSettingId() const;
+    RenderSettingsRecord* FindRenderSetting(int id) const;
+    bool IsPresetRenderSetting(int id) const;
+    bool IsUserRenderSetting(int id) const;
+    // In browse and edit mode the presets take the view's size; following
+    // the view never marks the planet changed. Always true.
+    bool FitRenderSettingsToView(int width, int height);
+
+    // The terrain patch of the material previews; null before start-up.
+    const MaterialPreviewTable* GetMaterialPreview() const { return materialPreview.get(); }
+
     // Whether the quit sequence ran to its end.
     bool HasQuit() const { return quitDone; }
 
@@ -193,6 +214,9 @@ private:
     int busyCount = 0;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<SettingsFile> settingsFile;
+    std::vector<std::unique_ptr<RenderSettingsRecord>> renderPresets;
+    int renderSettingId = -1;
+    std::unique_ptr<MaterialPreviewTable> materialPreview;
     std::unique_ptr<Bitmap> lastRender;
     int transformTool = 0;
     int transformSpace = 2;

@@ -16,6 +16,7 @@
 #include "VornUI/ArchiveAssetLoader.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/FileAssetLoader.h"
+#include "materials/MaterialPreviewTable.h"
 #include "shell/App.h"
 #include "shell/AppWorldObserver.h"
 #include "shell/ArvelleSplashScreen.h"
@@ -106,8 +107,11 @@ bool VornApp::OnInit()
     InitMUITextureEngine();
     Init_Noise();
     GlobalAppState.Reset();
-    // Render presets and the material-preview sample join the sequence here
-    // with their own work.
+    MakeRenderPresets();
+    startup.StatusText("Loading Material Preview");
+    materialPreview = std::make_unique<MaterialPreviewTable>();
+    // Without the sample the previews draw a flat patch; nothing is said.
+    materialPreview->Read(programDirectory + "/vorndata/preview.dat");
     const bool planetNamed = argc >= 2;
     if (planetNamed)
         planetFileName = argv[1].utf8_string();
@@ -141,12 +145,15 @@ bool VornApp::OnInit()
         planetFileName.clear();
     startup.StatusText(planetNamed ? "Preparing " + planetName : std::string("Preparing Default Planet"));
 
+    // The path the planet brought stays; only its listener is set again.
+    GetCameraPath().SetListener(mainWindow.get());
     mainWindow->RefreshModeUI();
     mainWindow->SetViewPaused(false);
     BeginBusy();
     wxSafeYield();
     globalCore->SetModified(false);
     globalCore->SetStableState(1);
+    SetProgress(-1, false);
     UpdateWindowTitle();
 
     // Made now, shown once the program is out of its busy state.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <GL/gl.h>
+#include <wx/app.h>
 #include <wx/dcclient.h>
 
 #include "VornCore/Camera.h"
@@ -12,6 +13,7 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/AssetManager.h"
 #include "VornUtil/BitmapA.h"
+#include "render/RenderSettingsRecord.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -268,7 +270,13 @@ void VornGLCanvas::OnSize(wxSizeEvent& event)
     if (MakeCurrent())
         glViewport(0, 0, size.x, size.y);
     GiveCameraSize(CurrentCamera(), size.x, size.y);
-    // Render settings follow the view's size here once they exist.
+    // Views inside other programs (tools, tests) have no render settings.
+    if (auto* app = dynamic_cast<VornApp*>(wxTheApp))
+    {
+        app->FitRenderSettingsToView(size.x, size.y);
+        if (const RenderSettingsRecord* current = app->FindRenderSetting(app->GetRenderSettingId()))
+            SetRenderFrameSize(current->width, current->height);
+    }
     ComputeRenderFrame();
     event.Skip();
 }

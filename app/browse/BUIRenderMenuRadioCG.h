@@ -1,0 +1,21 @@
+#pragma once
+
+#include "VornUI/VornControlGroup1ofN.h"
+#include "browse/BUIOwnedGroup.h"
+
+// The render-setting entries of the browse render menu, one on at a time:
+// an entry's id is the id of the render setting it makes current.
+class BUIRenderMenuRadioCG : public BUIOwnedGroup<VornControlGroup1ofN>
+{
+public:
+    using BUIOwnedGroup::BUIOwnedGroup;
+    ~BUIRenderMenuRadioCG() override;
+
+    using VornControlGroup1ofN::ControlSelected;
+    void ControlSelected(unsigned id, VirtualControl* control) override;
+    void ControlSelected(unsigned id, VornControl* control) override;
+
+private:
+    template <class Control>
+    void Choose(unsigned id, Control* control);
+};
