@@ -430,6 +430,38 @@ TEST_F(Navigation, FlightStartsFromAnyStepSizeAtOneUnitPerSecondAtLeast)
     EXPECT_EQ(Velocity(VF_FORWARD), 1.0);
 }
 
+TEST_F(Navigation, TwoStepsInOneMillisecondLeaveAHeldAcceleratingKeyAlone)
+{
+    // Flying and hovering, forward and braking: a step of no time neither
+    // stops the ship nor keeps it from gaining speed afterwards.
+    for (const int mode : {4, 8})
+        for (const bool braking : {false, true})
+        {
+            PlaceCamera(1000.0);
+            nav->SetMode(mode);
+            nav->Step(core);
+            if (braking)
+            {
+                nav->SetAxis(VF_FORWARD, VT_SET_VELOCITY, 1000.0);
+                nav->StartBackward();
+            }
+            else
+                nav->StartForward();
+            StepAfter(100);
+            StepAfter(100);
+            const double speed = Velocity(VF_FORWARD);
+            ASSERT_GT(speed, 0.0) << mode;
+            StepAfter(0);
+            EXPECT_EQ(Velocity(VF_FORWARD), speed) << mode << " " << braking;
+            StepAfter(100);
+            if (braking)
+                EXPECT_LT(Velocity(VF_FORWARD), speed) << mode;
+            else
+                EXPECT_GT(Velocity(VF_FORWARD), speed) << mode;
+            nav->ReleaseAll();
+        }
+}
+
 TEST_F(Navigation, BrakingSlowsTheShipAndStopsItBelowTheClamp)
 {
     nav->SetMode(5);

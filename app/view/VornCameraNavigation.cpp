@@ -125,15 +125,17 @@ void VornCameraNavigation::ApplyHeldCommands(int t, int dt, Core* core)
             continue;
         }
         const int heldMs = c.pressTime >= t - dt ? t - c.pressTime : dt;
+        // A step of no time would scale by nothing, which stops the axis for
+        // good (and from rest nothing accelerates): it waits for a step
+        // that has time in it.
+        if (heldMs == 0)
+            continue;
         const double x = heldMs * 0.001 * c.rate;
         if (c.first)
         {
             const double p = c.useFirstVelocity ? c.firstVelocity : std::max(0.1 * s, 1.0);
             nav->Apply(c.axis, VT_SCALEAC_VELOCITY_LEAVEZERO, x, p);
-            // A step of no length would leave the axis at rest for good;
-            // the start waits for a step that has time in it.
-            if (x != 0.0)
-                c.first = false;
+            c.first = false;
         }
         else
             nav->Apply(c.axis, VT_SCALEAC_VELOCITY_CLAMPZERO, x, c.useClamp ? c.clamp : 1.0);
