@@ -11,28 +11,17 @@
 namespace
 {
 constexpr double StepPerAltitude = 5.0;
-constexpr double NearPerStep = 0.1;
-constexpr double FarExponent = 0.42713;
-constexpr double FarScale = 13987.388;
 constexpr double MinimumAltitude = 1.0;
 
 Camera* CameraOf(Core* core) { return core != nullptr ? core->GetCurrentCamera() : nullptr; }
 
-// The navigation step and clip planes for an eye at this altitude.
-void SetStepAndClipPlanes(Core& core, Camera& camera, double altitude)
+// The navigation step and clip planes for an eye at this altitude over
+// ground at this radius.
+void SetStepAndClipPlanes(Core& core, Camera& camera, double altitude, double ground)
 {
     const double step = altitude * StepPerAltitude;
     core.navigationStep = step;
-    double nearClip = step * NearPerStep;
-    double farClip = std::pow(step, FarExponent) * FarScale;
-    if (!(nearClip > 0.1))
-        nearClip = 0.1;
-    if (!(farClip < 1e50))
-        farClip = 1e50;
-    if (!(farClip - nearClip > 0.0))
-        farClip = nearClip + 100000.0;
-    camera.nearClip = nearClip;
-    camera.farClip = farClip;
+    camera.SetClipPlanes(step, ground);
 }
 
 bool SameVector(const Vec3d& a, const Vec3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
@@ -163,7 +152,7 @@ void VornCameraNavigation::PostStep(Core* core)
     camera->SetPosition(state.position, ctx);
     if (NavMath::Unit(state.up, up) && NavMath::Unit(state.right, right))
         camera->SetOrientation(up ^ right, up, ctx);
-    SetStepAndClipPlanes(*core, *camera, altitude);
+    SetStepAndClipPlanes(*core, *camera, altitude, ground);
     camera->Invalidate();
 }
 
@@ -433,8 +422,7 @@ void KeepCameraAboveGround()
     if (!(r > 0.0) || !(r - ground < MinimumAltitude))
         return;
     camera->SetPosition(p / r * (ground + MinimumAltitude), ctx);
-    core->navigationStep = 5.0;
-    camera->nearClip = 0.5;
-    camera->farClip = std::pow(5.0, FarExponent) * FarScale;
+    core->navigationStep = MinimumAltitude * StepPerAltitude;
+    camera->SetClipPlanes(core->navigationStep, ground);
     camera->Invalidate();
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CoreTestSupport.h"
 #include "VornCore/Camera.h"
 
 namespace
@@ -135,6 +136,32 @@ TEST(Camera, RefusesValuesThatWouldPoisonTheView)
     EXPECT_EQ(c.GetRotation(), q);
     EXPECT_EQ(c.GetAspect(), aspect);
     EXPECT_TRUE(std::isfinite(c.fx) && std::isfinite(c.fy));
+}
+
+TEST(Camera, LoadRefusesAnEyeTooFarOutToNavigateBack)
+{
+    Camera keep;
+    keep.SetPosition(Vec3d(7.0e6, 0.0, 0.0), nullptr);
+    // The squared distance of 1e160 is no number; 1e16 is out of reach too.
+    for (const double x : {1.0e160, -1.0e16, Camera::MaxEyeDistance * 1.000001})
+    {
+        Camera far;
+        far.SetPosition(Vec3d(x, 0.0, 0.0), nullptr);
+        const std::string bytes = BytesOf([&](VornOutputStream& out) { EXPECT_EQ(far.Save(out), 1); });
+        std::istringstream buffer(bytes, std::ios::binary);
+        VornInputStream in(buffer);
+        EXPECT_EQ(keep.Load(in), 0) << x;
+        EXPECT_EQ(keep.LoadError(), "Camera holds an eye position out of range") << x;
+        EXPECT_EQ(keep.Position(), Vec3d(7.0e6, 0.0, 0.0));
+    }
+    // The bound itself still loads.
+    Camera edge;
+    edge.SetPosition(Vec3d(0.0, 0.0, Camera::MaxEyeDistance), nullptr);
+    const std::string bytes = BytesOf([&](VornOutputStream& out) { EXPECT_EQ(edge.Save(out), 1); });
+    std::istringstream buffer(bytes, std::ios::binary);
+    VornInputStream in(buffer);
+    EXPECT_EQ(keep.Load(in), 1);
+    EXPECT_EQ(keep.Position(), Vec3d(0.0, 0.0, Camera::MaxEyeDistance));
 }
 
 TEST(Camera, ScreenRaysAndProjectionAgree)

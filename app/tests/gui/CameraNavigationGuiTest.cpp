@@ -3,6 +3,7 @@
 // wireframe switch changes the picture, and leaving the view or losing the
 // mouse stops every motion. These tests share the running program with the
 // main window's tests, which end by quitting it, so this file sorts first.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,9 +13,11 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Light.h"
 #include "VornCore/RenderObject.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "VornUtil/Bitmap.h"
+#include "VornUtil/Vec4d.h"
 #include "browse/VornBUIHQ.h"
 #include "shell/App.h"
 #include "shell/EmbeddedArvelle.h"
@@ -172,6 +175,43 @@ TEST_F(ViewNavigation, RealKeysWalkTheWayTheyName)
         EXPECT_FALSE(view->GetNavigation()->AnyHeld()) << static_cast<char>(c.key);
         const double d = Difference(before, Grab());
         EXPECT_GT(d, 0.5) << static_cast<char>(c.key);
+    }
+}
+
+TEST_F(ViewNavigation, ThePlanetStaysInViewFromFarOut)
+{
+    // Over the sunlit side, in flight that does not level itself, so the
+    // steps of the running view set the clip planes for the height.
+    Vec3d sun(1.0, 0.0, 0.0);
+    TList<Light*>& lights = globalCore->Lights();
+    for (int i = 0; i < lights.Count(); ++i)
+    {
+        const Vec4d p = lights.GetAt(i)->HomogeneousPosition();
+        if (p.w == 0.0 && (p.x != 0.0 || p.y != 0.0 || p.z != 0.0))
+            sun = Vec3d(-p.x, -p.y, -p.z);
+    }
+    sun.Normalize();
+    Vec3d side = std::fabs(sun.z) < 0.9 ? Vec3d(0.0, 0.0, 1.0) : Vec3d(1.0, 0.0, 0.0);
+    side = side - sun * (side % sun);
+    side.Normalize();
+    main->SetNavMode(5);
+    for (const double altitude : {1.0e8, 3.0e8})
+    {
+        auto look = [&](const Vec3d& direction) {
+            camera->SetPosition(sun * (globalCore->PlanetRadius() + altitude), nullptr);
+            camera->SetOrientation(direction, side, nullptr);
+            camera->Invalidate();
+            EmbeddedArvelle::Pump(150);
+            const Bitmap image = Grab();
+            const unsigned char* centre = image.GetData() + (160 * 320 + 160) * 3;
+            return std::array<int, 3>{centre[0], centre[1], centre[2]};
+        };
+        const std::array<int, 3> planet = look(-sun);
+        EXPECT_GT(camera->farClip, altitude) << altitude;
+        const std::array<int, 3> space = look(sun);
+        const int difference =
+            std::abs(planet[0] - space[0]) + std::abs(planet[1] - space[1]) + std::abs(planet[2] - space[2]);
+        EXPECT_GT(difference, 30) << "the planet's middle at " << altitude << " shows as space";
     }
 }
 

@@ -17,6 +17,9 @@ public:
     static constexpr unsigned ID = 0x20007;
     // The field of view across the image's width.
     static constexpr double DefaultFieldOfView = 1.0471975511965976;
+    // Far beyond any planet and anywhere navigation goes, and small enough
+    // that the eye's squared distance stays a number.
+    static constexpr double MaxEyeDistance = 1e15;
 
     Camera();
     ~Camera() override;
@@ -26,7 +29,8 @@ public:
     std::string TypeName() const override;
     // The parameter block, then eye, rotation, aspect, fields of view, clip
     // planes, image size and view-plane scales. Load refuses (0) non-finite
-    // values, a zero rotation and sizes out of range, keeping the camera.
+    // values, an eye beyond MaxEyeDistance, a zero rotation and sizes out of
+    // range, keeping the camera.
     int Load(VornInputStream& in) override;
     int Save(VornOutputStream& out) override;
 
@@ -91,6 +95,13 @@ public:
     Vec3d ImagePointToWorld(double sx, double sy, double depth, FunContext* ctx) const;
     // False for a point at or behind the eye.
     bool ProjectToScreen(const Vec3d& p, Vec2d& s) const;
+
+    // The clip planes for a navigation step (five times the eye's altitude
+    // over ground at groundRadius from the centre): near a tenth of the
+    // step, far the step's power rule, but never short of twice the
+    // distance to the horizon, so that the planet stays in view from any
+    // height; near at least 0.1, far at most 1e50 and beyond near.
+    void SetClipPlanes(double step, double groundRadius);
 
     double nearClip = 1.0;
     double farClip = 100000.0;

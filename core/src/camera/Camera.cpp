@@ -1,5 +1,6 @@
 #include "VornCore/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -131,6 +132,26 @@ void Camera::SetFieldOfView(double radians, FunContext*)
 }
 
 double Camera::GetBaseFieldOfView(FunContext*) const { return baseFieldOfView; }
+
+void Camera::SetClipPlanes(double step, double groundRadius)
+{
+    double nearPlane = step * 0.1;
+    double farPlane = std::pow(step, 0.42713) * 13987.388;
+    // The rule grows slower than the eye's distance: high up it would cut
+    // the planet away. Ground up to the eye's height that shows over the
+    // horizon lies within twice the horizon's distance.
+    const double eye = position.Length();
+    if (eye > groundRadius)
+        farPlane = std::max(farPlane, 2.0 * std::sqrt((eye - groundRadius) * (eye + groundRadius)));
+    if (!(nearPlane > 0.1))
+        nearPlane = 0.1;
+    if (!(farPlane < 1e50))
+        farPlane = 1e50;
+    if (!(farPlane - nearPlane > 0.0))
+        farPlane = nearPlane + 100000.0;
+    nearClip = nearPlane;
+    farClip = farPlane;
+}
 
 void Camera::ScreenRay(const Vec2d& s, Vec3d& origin, Vec3d& direction) const
 {

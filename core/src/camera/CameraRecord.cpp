@@ -55,6 +55,11 @@ int Camera::Load(VornInputStream& in)
         loadError = "Camera holds a value that is not a finite number";
         return 0;
     }
+    if (!(eye.Length() <= MaxEyeDistance))
+    {
+        loadError = "Camera holds an eye position out of range";
+        return 0;
+    }
     const double a = values[0], fov = values[1], baseFov = values[2];
     if (!(length > 1e-12) || !(a > 0.0) || !(fov > 0.0 && fov < M_PI) || !(baseFov > 0.0 && baseFov < M_PI) ||
         !(values[3] > 0.0) || !(values[4] > 0.0) || width < 1 || width > MaxImageSide || height < 1 ||

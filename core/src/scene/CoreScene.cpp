@@ -61,10 +61,10 @@ void Core::UpdateClipPlanes()
         return;
     // The navigation step follows the altitude; the clip planes follow the step.
     const Vec3d eye = currentCamera->Position();
-    const double altitude = std::max(eye.Length() - PlanetHeight(eye, 1.0), 1.0);
+    const double ground = PlanetHeight(eye, 1.0);
+    const double altitude = std::max(eye.Length() - ground, 1.0);
     navigationStep = 5.0 * altitude;
-    currentCamera->nearClip = 0.1 * navigationStep;
-    currentCamera->farClip = std::pow(navigationStep, 0.42713) * 13987.388;
+    currentCamera->SetClipPlanes(navigationStep, ground);
     currentCamera->Invalidate();
 }
 
