@@ -56,10 +56,8 @@ bool VornLogEntry::Read(VornInputStream& in, bool rotation)
         return false;
     if (IsMovie() && !cameraPath.Read(in))
         return false;
-    double rotationRead = 0.0, yearRead = 0.0;
-    in >> rotationRead >> yearRead;
-    rotationPosition = static_cast<float>(rotationRead);
-    yearPosition = static_cast<float>(yearRead);
+    rotationPosition = ReadFloatField(in, "Damaged log entry: its rotation position is not a number it can hold");
+    yearPosition = ReadFloatField(in, "Damaged log entry: its year position is not a number it can hold");
     return ReadThumbnail(in, thumbnail) && in.good();
 }
 

@@ -38,10 +38,8 @@ bool RenderJobRecord::Read(VornInputStream& in, unsigned chunkVersion)
             throw "Damaged render job: its render settings cannot be read";
         return false;
     }
-    double rotation = 0.0, year = 0.0;
-    in >> rotation >> year;
-    rotationPosition = static_cast<float>(rotation);
-    yearPosition = static_cast<float>(year);
+    rotationPosition = ReadFloatField(in, "Damaged render job: its rotation position is not a number it can hold");
+    yearPosition = ReadFloatField(in, "Damaged render job: its year position is not a number it can hold");
     if (!ReadRecordString(in, fileName, Damage) || !ReadRecordString(in, outputPath, Damage))
         return false;
     in >> queued >> rendered;

@@ -1,7 +1,6 @@
 #include "shell/ApplicationData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "VornCore/Core.h"
@@ -17,10 +16,11 @@ namespace
 {
 constexpr const char* EndsEarly = "The planet's application data ends early";
 
+// Kept by the core as floats.
 struct TimeValues
 {
-    double sunPosition = 0.0;
-    double yearTime = 0.0;
+    float sunPosition = 0.0f;
+    float yearTime = 0.0f;
 };
 
 // Chunks of one kind in runs of one version each, so every entry keeps its
@@ -101,12 +101,12 @@ TimeValues ReadTime(VornInputStream& in)
 {
     if (ReadVersion(in) != 1)
         throw "Unknown time chunk version";
+    constexpr const char* Damage = "Damaged time of day or year: it is not a number the planet can hold";
     TimeValues time;
-    in >> time.sunPosition >> time.yearTime;
+    time.sunPosition = ReadFloatField(in, Damage);
+    time.yearTime = ReadFloatField(in, Damage);
     if (!in.good())
         throw EndsEarly;
-    if (!std::isfinite(time.sunPosition) || !std::isfinite(time.yearTime))
-        throw "Damaged time of day or year";
     return time;
 }
 
@@ -150,6 +150,27 @@ void ReadRenderJobs(VornInputStream& in, std::vector<std::unique_ptr<RenderJobRe
     }
 }
 } // namespace
+
+std::string ApplicationData::ReadAside(VornInputStream& in, Staged& staged)
+{
+    try
+    {
+        ReadChunks(in, staged);
+        return std::string();
+    }
+    catch (const char* message)
+    {
+        return message;
+    }
+    catch (const std::string& message)
+    {
+        return message;
+    }
+    catch (...)
+    {
+        return "Unknown error Application Data Error";
+    }
+}
 
 void ApplicationData::ReadChunks(VornInputStream& in, Staged& staged)
 {
@@ -225,8 +246,8 @@ void ApplicationData::TakeIn(Staged& staged)
         author = *staged.author;
     if (staged.time && globalCore != nullptr)
     {
-        globalCore->SetBUISunPosition(static_cast<float>(staged.time->sunPosition));
-        globalCore->SetBUIYearTime(static_cast<float>(staged.time->yearTime));
+        globalCore->SetBUISunPosition(staged.time->sunPosition);
+        globalCore->SetBUIYearTime(staged.time->yearTime);
         globalCore->UpdateForLightSourceChanges();
     }
 }
@@ -245,27 +266,19 @@ bool ApplicationData::ReadAppData(VornInputStream& in)
     lastError.clear();
     Clear();
     Staged staged;
-    try
+    if (const std::string problem = ReadAside(in, staged); !problem.empty())
     {
-        ReadChunks(in, staged);
-    }
-    catch (const char* message)
-    {
-        Fail(message);
-        return false;
-    }
-    catch (const std::string& message)
-    {
-        Fail(message);
-        return false;
-    }
-    catch (...)
-    {
-        Fail("Unknown error Application Data Error");
+        Fail(problem);
         return false;
     }
     TakeIn(staged);
     return true;
+}
+
+std::string ApplicationData::Check(VornInputStream& in)
+{
+    Staged staged;
+    return ReadAside(in, staged);
 }
 
 bool ApplicationData::WriteAppData(VornOutputStream& out) const

@@ -55,6 +55,9 @@ public:
     // Writes the magic, every chunk and the end marker; false when the
     // stream failed.
     bool WriteAppData(VornOutputStream& out) const;
+    // Reads application data as ReadAppData does and lets it go, telling
+    // nobody: the damage message ReadAppData would show, empty when sound.
+    static std::string Check(VornInputStream& in);
     const std::string& LastError() const { return lastError; }
 
     // Empties the scene states and log entries (ids from 1 again) and, after
@@ -76,7 +79,9 @@ public:
 private:
     struct Staged;
 
-    void ReadChunks(VornInputStream& in, Staged& staged);
+    // The damage message, empty when every chunk was sound.
+    static std::string ReadAside(VornInputStream& in, Staged& staged);
+    static void ReadChunks(VornInputStream& in, Staged& staged);
     void TakeIn(Staged& staged);
     void Fail(const std::string& message);
 

@@ -5,6 +5,7 @@
 #include "VornCore/Core.h"
 #include "VornUtil/VornOutputStream.h"
 #include "files/LibraryHeaderFormat.h"
+#include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
 #include "files/ZlibCompress.h"
 #include "shell/ApplicationData.h"
@@ -44,4 +45,18 @@ bool CurrentPlanetParts(Core& core, const ApplicationData& data, const std::stri
 std::string PlanetFileBytes(const PlanetFileParts& parts)
 {
     return ZlibCompress(parts.header + parts.body + parts.appData);
+}
+
+std::string PlanetFileProblem(Core& core, const std::string& path)
+{
+    LibraryInputHandler handler(path, LibraryTypeTag(PlanetLibraryType));
+    VornInputStream* body = handler.HoldsRequestedKind() ? handler.OpenStream() : nullptr;
+    if (body == nullptr)
+        return "It is not a planet file" +
+               (handler.GetFailure().empty() ? std::string(".") : ": " + handler.GetFailure() + ".");
+    if (core.CheckTheFile(*body) == 0)
+        return "Its planet cannot be read: " + core.FileError() + ".";
+    if (const std::string problem = ApplicationData::Check(*body); !problem.empty())
+        return "Its application data cannot be read: " + problem + ".";
+    return std::string();
 }

@@ -21,3 +21,6 @@ bool CurrentPlanetParts(Core& core, const ApplicationData& data, const std::stri
                         const wxImage* preview, PlanetFileParts& parts, std::string& error);
 // The bytes of a planet file: the parts as one zlib stream.
 std::string PlanetFileBytes(const PlanetFileParts& parts);
+// Reads the planet file at path as the open command would, without taking
+// anything in: why it would be refused, as a sentence; empty when sound.
+std::string PlanetFileProblem(Core& core, const std::string& path);

@@ -1,6 +1,8 @@
 #include "shell/RecordFields.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <wx/image.h>
 
@@ -21,6 +23,17 @@ void CheckRecordCount(VornInputStream& in, std::int64_t count, std::int64_t max,
 {
     if (count < 0 || count > max || !in.CanHold(std::uint64_t(count) * minBytesEach))
         throw damage;
+}
+
+float ReadFloatField(VornInputStream& in, const char* damage)
+{
+    double value = 0.0;
+    in >> value;
+    if (!in.good())
+        return 0.0f;
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        throw damage;
+    return static_cast<float>(value);
 }
 
 std::unique_ptr<wxImage> ReadRgbPixels(VornInputStream& in, int width, int height, const char* damage)

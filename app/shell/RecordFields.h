@@ -20,6 +20,11 @@ bool ReadRecordString(VornInputStream& in, std::string& value, const char* damag
 void CheckRecordCount(VornInputStream& in, std::int64_t count, std::int64_t max, std::uint64_t minBytesEach,
                       const char* damage);
 
+// Reads a double the program keeps as a float (a time of day or year, say):
+// one a float cannot hold would be kept as infinity, which no reader takes
+// back, so it is damage.
+float ReadFloatField(VornInputStream& in, const char* damage);
+
 // width x height pixels, red, green, blue, rows from the top; both sides
 // positive. The bytes are read before the image is made, so a false size
 // costs only what the data holds; too few bytes is damage.

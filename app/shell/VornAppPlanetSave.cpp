@@ -79,8 +79,13 @@ bool VornApp::WritePlanetFile(const std::string& path, std::string& error)
     }
     const std::unique_ptr<wxImage> preview = PlanetPreview();
     PlanetFileParts parts;
+    // The old file goes only for one the open command reads back.
+    const auto readsBack = [](const std::string& written, std::string& why) {
+        why = PlanetFileProblem(*globalCore, written);
+        return why.empty();
+    };
     return CurrentPlanetParts(*globalCore, GetApplicationData(), FileStem(path), preview.get(), parts, error) &&
-           WriteFileReplacing(path, PlanetFileBytes(parts), error) == FileWriteStatus::Written;
+           WriteFileReplacing(path, PlanetFileBytes(parts), error, readsBack) == FileWriteStatus::Written;
 }
 
 bool VornApp::SavePlanet()

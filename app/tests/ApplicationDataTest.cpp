@@ -305,7 +305,13 @@ TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
         {"a camera path of 2000 samples a chunk", magic + StoredBytes().U32(5).U32(1).I32(2000).D(0).D(0).Str(),
          "Damaged camera path: a chunk holds a wrong number of samples"},
         {"non-finite time of day", magic + StoredBytes().U32(3).U32(1).D(INFINITY).D(0).U32(0xffff).Str(),
-         "Damaged time of day or year"},
+         "Damaged time of day or year: it is not a number the planet can hold"},
+        // Kept as floats, these would become infinity and never read back.
+        {"a year beyond a float", magic + StoredBytes().U32(3).U32(1).D(0).D(-1e39).U32(0xffff).Str(),
+         "Damaged time of day or year: it is not a number the planet can hold"},
+        {"a log position beyond a float", magic + StoredBytes().U32(4).U32(2).U32(1).I32(0).S("").S("").S("").S("")
+                                              .S("").S("").S("").S("").I32(0).D(1e39).D(0).I32(0).I32(0).Str(),
+         "Damaged log entry: its rotation position is not a number it can hold"},
     };
     ApplicationData data;
     Fill(data);
@@ -315,6 +321,12 @@ TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
     {
         core->SetModified(false);
         data.SetAuthor("kept");
+        {
+            std::istringstream s(c.bytes, std::ios::binary);
+            VornInputStream in(s);
+            EXPECT_EQ(ApplicationData::Check(in), c.message) << c.what;
+            ASSERT_EQ(ui.Dialogs().size(), dialogs) << "a check tells nobody";
+        }
         ui.QueueButton(1);  // keep the queued jobs
         EXPECT_FALSE(Read(data, c.bytes)) << c.what;
         EXPECT_EQ(data.LastError(), c.message) << c.what;

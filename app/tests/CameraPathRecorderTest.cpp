@@ -119,9 +119,9 @@ public:
             D(0.0);
         return *this;
     }
-    RecordBytes& Tail(unsigned hasPath, double duration)
+    RecordBytes& Tail(unsigned hasPath, double duration, unsigned intervalMs = 33)
     {
-        return U32(33).I32(3).U32(hasPath).D(duration).D(duration).D(0.0).D(duration).D(0.0).I32(30);
+        return U32(intervalMs).I32(3).U32(hasPath).D(duration).D(duration).D(0.0).D(duration).D(0.0).I32(30);
     }
 };
 
@@ -406,6 +406,9 @@ TEST_F(CameraPath, DamagedRecordsAreRefusedAndChangeNothing)
         {"a path of one sample", chunk(1, {0.0}).Tail(1, 1.0).Str(), "Damaged camera path: a path without samples"},
         {"an infinite duration", chunk(2, {0.0, 1.0}).Tail(1, INFINITY).Str(),
          "Damaged camera path: a time is not a number"},
+        // Recording into it would give samples of one time, which no reader takes back.
+        {"an interval of 0", chunk(3, {0.0, 0.1, 0.2}).Tail(1, 0.2, 0).Str(),
+         "Damaged camera path: its sampling interval is 0"},
         {"the data ends in a sample", chunk(2, {0.0}).Str(), "short"},
     };
     CameraPathRecorder original(33, TestClock());

@@ -525,6 +525,10 @@ bool CameraPathRecorder::Read(VornInputStream& in)
         storedEnd >> storedCurrent >> storedFrameRate;
     if (!in.good())
         return false;
+    // Recording takes a sample at most once per interval, so 0 would give
+    // samples that share a time.
+    if (storedInterval == 0)
+        throw "Damaged camera path: its sampling interval is 0";
     for (double v : {storedDuration, storedPlayback, storedStart, storedEnd, storedCurrent})
         if (!std::isfinite(v))
             throw "Damaged camera path: a time is not a number";

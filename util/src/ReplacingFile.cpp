@@ -55,7 +55,7 @@ bool KeepPermissions(const std::string& path, int fd)
 } // namespace
 
 FileWriteStatus WriteFileReplacing(const std::string& path, const unsigned char* data, std::size_t size,
-                                   std::string& error)
+                                   std::string& error, const WrittenFileCheck& check)
 {
     if (path.empty() || path.back() == '/')
     {
@@ -86,6 +86,12 @@ FileWriteStatus WriteFileReplacing(const std::string& path, const unsigned char*
         ::unlink(temporary.c_str());
         return FileWriteStatus::WriteFailed;
     }
+    if (std::string why; check && !check(temporary, why))
+    {
+        error = "\"" + path + "\" was not replaced: what was written does not read back. " + why;
+        ::unlink(temporary.c_str());
+        return FileWriteStatus::WriteFailed;
+    }
     if (::rename(temporary.c_str(), path.c_str()) != 0)
     {
         error = "Could not replace \"" + path + "\": " + Reason(errno) + ".";
@@ -95,7 +101,8 @@ FileWriteStatus WriteFileReplacing(const std::string& path, const unsigned char*
     return FileWriteStatus::Written;
 }
 
-FileWriteStatus WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error)
+FileWriteStatus WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error,
+                                   const WrittenFileCheck& check)
 {
-    return WriteFileReplacing(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), error);
+    return WriteFileReplacing(path, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), error, check);
 }

@@ -89,3 +89,24 @@ TEST(ReplacingFile, FailuresLeaveNothingBehind)
     EXPECT_EQ(error, "\"" + scratch.Path() + "/\" is not a file name.");
     EXPECT_EQ(Entries(scratch.Path()), 1);
 }
+
+TEST(ReplacingFile, ACheckReadsTheWrittenFileBeforeItReplacesTheOldOne)
+{
+    ScratchFolder scratch;
+    const std::string file = scratch.Write("planet.pkx", "old bytes");
+    std::string seen, error;
+    const auto refuse = [&](const std::string& written, std::string& why) {
+        seen = FileBytes(written);
+        why = "It ends early.";
+        return false;
+    };
+    EXPECT_EQ(WriteFileReplacing(file, "new bytes", error, refuse), FileWriteStatus::WriteFailed);
+    EXPECT_EQ(seen, "new bytes") << "the check reads what was written";
+    EXPECT_EQ(error, "\"" + file + "\" was not replaced: what was written does not read back. It ends early.");
+    EXPECT_EQ(FileBytes(file), "old bytes");
+    EXPECT_EQ(Entries(scratch.Path()), 1) << "the temporary is gone";
+
+    const auto accept = [](const std::string&, std::string&) { return true; };
+    ASSERT_EQ(WriteFileReplacing(file, "new bytes", error, accept), FileWriteStatus::Written) << error;
+    EXPECT_EQ(FileBytes(file), "new bytes");
+}

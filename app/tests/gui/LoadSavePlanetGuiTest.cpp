@@ -5,6 +5,8 @@
 // default planet loaded and unmodified for the suites that follow.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
@@ -15,6 +17,8 @@
 #include "VornTesting/ScratchFolder.h"
 #include "files/FileContents.h"
 #include "browse/VornLogEntry.h"
+#include "browse/VornStateEntry.h"
+#include "shell/ApplicationData.h"
 #include "shell/App.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/EmbeddedArvelle.h"
@@ -285,4 +289,46 @@ TEST_F(PlanetFiles, DamagedFilesAreRefused)
     EXPECT_FALSE(app->OpenPlanet(false));
     ASSERT_EQ(ui.Dialogs().size(), dialogs + 1);
     EXPECT_EQ(ui.Dialogs().back().info.message, "Sorry, that file is either corrupt or not a Arvelle Planet File");
+}
+
+TEST_F(PlanetFiles, ASaveThatDoesNotReadBackKeepsTheOldFile)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
+    const std::string mars = scratch.Write("Mars.pkx", bytes);
+    ui.QueueFileChoice(mars);
+    Command(CMD_OPEN_PLANET);
+    ASSERT_EQ(app->GetPlanetFileName(), mars);
+
+    // More scene states than a planet file may hold: written, but refused
+    // when read.
+    auto& states = app->GetApplicationData().SceneStates();
+    for (std::int64_t i = 0; i <= ApplicationData::MaxSceneStates; ++i)
+        states.push_back(std::make_unique<VornStateEntry>());
+    SetRadius(4321000.0);
+    Command(CMD_SAVE);
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Save Error");
+    EXPECT_EQ(ui.Dialogs()[0].info.message,
+              "The planet was not saved. \"" + mars +
+                  "\" was not replaced: what was written does not read back. Its application data cannot be "
+                  "read: Damaged scene states: more states than the data holds.\nThe file on disk is unchanged "
+                  "and the planet is still open.");
+    std::string after;
+    ASSERT_TRUE(ReadFileContents(mars, 1 << 24, after));
+    EXPECT_TRUE(after == bytes) << "the old file is byte for byte as it was";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 1)
+        << "no temporary is left";
+    EXPECT_TRUE(globalCore->IsModified());
+    EXPECT_DOUBLE_EQ(Radius(), 4321000.0);
+    EXPECT_EQ(app->GetBusyCount(), 0);
+
+    // Within the limits the same command saves.
+    states.resize(1);
+    Command(CMD_SAVE);
+    EXPECT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_FALSE(globalCore->IsModified());
+    ASSERT_TRUE(app->LoadPlanetFile(mars));
+    EXPECT_DOUBLE_EQ(Radius(), 4321000.0);
+    EXPECT_EQ(app->GetApplicationData().SceneStates().size(), 1u);
 }

@@ -193,6 +193,10 @@ public:
     // was and FileError() says why. Raises the loading flag meanwhile; clears
     // the modified flag after a load.
     int LoadTheFile(VornInputStream& in);
+    // Reads a planet body as LoadTheFile does, then lets it go: the world
+    // stays as it is. 0, with FileError() saying why, when LoadTheFile would
+    // refuse it. Saving checks with it what it wrote.
+    int CheckTheFile(VornInputStream& in);
     // Empties the world (no camera afterwards), clears the world-ready flag
     // until Initialize or a load builds a world, and clears the modified flag.
     void CleanUp();

@@ -134,6 +134,19 @@ int Core::LoadTheFile(VornInputStream& in)
     return 1;
 }
 
+int Core::CheckTheFile(VornInputStream& in)
+{
+    LoadingFlag loadingFlag(*this);
+    BodyReader reader(registry);
+    if (!reader.Read(in, PlanetMagic))
+    {
+        fileError = reader.Error();
+        return 0;
+    }
+    fileError.clear();
+    return 1;
+}
+
 void Core::CleanUp() { WorldSwap::Empty(*this); }
 
 std::string Core::SaveSnapshot()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,15 @@ enum class FileWriteStatus
 {
     Written,
     OpenFailed,  // no file could be created in the folder
-    WriteFailed  // writing or renaming failed; the old file is untouched
+    WriteFailed  // writing, the check or renaming failed; the old file is untouched
 };
+
+// Reads back the written file (its temporary name) before it replaces the
+// old one; false, with why as a sentence, keeps the old file.
+using WrittenFileCheck = std::function<bool(const std::string& written, std::string& why)>;
 
 // On failure error is a sentence naming path and the reason.
 FileWriteStatus WriteFileReplacing(const std::string& path, const unsigned char* data, std::size_t size,
-                                   std::string& error);
-FileWriteStatus WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error);
+                                   std::string& error, const WrittenFileCheck& check = nullptr);
+FileWriteStatus WriteFileReplacing(const std::string& path, std::string_view bytes, std::string& error,
+                                   const WrittenFileCheck& check = nullptr);
