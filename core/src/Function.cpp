@@ -1,6 +1,7 @@
 #include "VornCore/Function.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "VornCore/FunContext.h"
 #include "VornCore/Param.h"
@@ -36,9 +37,10 @@ Function::Function() = default;
 
 Function::~Function()
 {
+    // Last first: each parameter then leaves from the end of the list.
     const std::vector<Param*> driven = users;
-    for (Param* p : driven)
-        p->SetFunction(nullptr);
+    for (auto p = driven.rbegin(); p != driven.rend(); ++p)
+        (*p)->SetFunction(nullptr);
 }
 
 int Function::Load(VornInputStream& in) { return ParamObj::Load(in); }
@@ -98,10 +100,14 @@ int Function::Reserved() const { return 0; }
 
 int Function::UsageFlags() const { return usageFlags; }
 
-void Function::AddUser(Param* p)
-{
-    if (std::find(users.begin(), users.end(), p) == users.end())
-        users.push_back(p);
-}
+// A parameter joins only when it takes this function and leaves when it lets
+// go, so it is listed at most once; the newest are at the end, where parameters
+// usually leave from (worlds are deleted newest first).
+void Function::AddUser(Param* p) { users.push_back(p); }
 
-void Function::RemoveUser(Param* p) { users.erase(std::remove(users.begin(), users.end(), p), users.end()); }
+void Function::RemoveUser(Param* p)
+{
+    const auto it = std::find(users.rbegin(), users.rend(), p);
+    if (it != users.rend())
+        users.erase(std::next(it).base());
+}

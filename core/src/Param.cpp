@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "DrivingChains.h"
 #include "VornCore/Function.h"
 #include "VornCore/ParamObj.h"
 #include "VornUtil/VornInputStream.h"
@@ -81,12 +82,32 @@ int Param::Save(VornOutputStream& out) const
     return out.good() ? 1 : 0;
 }
 
+std::string Param::LinkRefusal(const Function* f) const
+{
+    if (f == nullptr || f == function || owner == nullptr)
+        return std::string();
+    if (Reaches(f, owner))
+        return "The link would make a function read itself.";
+    if (DrivingChains::Above(*owner) + DrivingChains::Below(*f) > MaxDrivingChain)
+        return "The link would make a chain of more than " + std::to_string(MaxDrivingChain) +
+               " functions driving one another.";
+    return std::string();
+}
+
 int Param::SetFunction(Function* f)
 {
     if (f == function)
         return 1;
-    if (f && owner && Reaches(f, owner))
+    if (!LinkRefusal(f).empty())
         return 0;
+    Attach(f);
+    return 1;
+}
+
+void Param::Attach(Function* f)
+{
+    if (f == function)
+        return;
     if (function)
         function->RemoveUser(this);
     function = f;
@@ -94,7 +115,6 @@ int Param::SetFunction(Function* f)
         function->AddUser(this);
     if (owner)
         owner->NotifyUIObserversOfChange(-2, owner->FindParamFromPtr(this));
-    return 1;
 }
 
 void Param::CopyAttributesTo(Param& target) const

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -477,4 +478,32 @@ TEST_F(FunctionTest, CloneCopiesValuesLinksAndMembersThroughTheRegistry)
     ValueNode unregistered;
     EXPECT_EQ(unregistered.Clone(1, 1), nullptr);
     EXPECT_FALSE(core->IsLoading());
+}
+
+TEST_F(FunctionTest, ChainsOfDrivingFunctionsAreCappedWhereverTheLinkJoinsThem)
+{
+    // nodes[i] drives nodes[i - 1].
+    std::vector<std::unique_ptr<ValueNode>> nodes;
+    for (int i = 0; i < Param::MaxDrivingChain; ++i)
+        nodes.push_back(std::make_unique<ValueNode>(double(i)));
+    // Linked from the bottom up, so each link joins two chains.
+    for (int i = Param::MaxDrivingChain - 1; i > 0; --i)
+        ASSERT_EQ(nodes[i - 1]->GetParam(0)->SetFunction(nodes[i].get()), 1) << i;
+    double value = 0.0;
+    nodes[0]->Eval(value, Ctx());
+    EXPECT_EQ(value, double(Param::MaxDrivingChain - 1));
+
+    const std::string tooLong = "The link would make a chain of more than 256 functions driving one another.";
+    ValueNode below, above;
+    EXPECT_EQ(nodes.back()->GetParam(0)->LinkRefusal(&below), tooLong) << "one more at the bottom";
+    EXPECT_EQ(nodes.back()->GetParam(0)->SetFunction(&below), 0);
+    EXPECT_FALSE(nodes.back()->GetParam(0)->HasFunction());
+    // A function above the first node of the chain makes it 257 long too.
+    EXPECT_EQ(above.GetParam(0)->LinkRefusal(nodes[0].get()), tooLong) << "one more at the top";
+    EXPECT_EQ(above.GetParam(0)->SetFunction(nodes[0].get()), 0);
+    EXPECT_TRUE(nodes[0]->Users().empty());
+    // A new driver within the cap is fine, and cycles keep their own reason.
+    EXPECT_EQ(nodes[1]->GetParam(0)->LinkRefusal(&below), "");
+    EXPECT_EQ(nodes.back()->GetParam(0)->LinkRefusal(nodes[3].get()),
+              "The link would make a function read itself.");
 }

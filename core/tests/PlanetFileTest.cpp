@@ -577,3 +577,72 @@ TEST_F(PlanetFile, ACameraFarOutRoundTrips)
     ASSERT_EQ(Load(*core, bytes), 1) << core->FileError();
     EXPECT_EQ(Save(*core), bytes);
 }
+
+TEST_F(PlanetFile, CheckingABodyReadsItAsALoadWouldAndKeepsTheWorld)
+{
+    PlanetBody other;
+    other.GetParam(PlanetBody::RadiusIndex)->Set(1234.0, nullptr);
+    BodyParts sound;
+    sound.AddObject(other);
+    BodyParts damaged = sound;
+    damaged.endTag = 0;
+    const std::string before = Save(*core);
+    core->SetModified(true);
+    for (const auto& [bytes, accepted] : {std::pair{sound.Bytes(), 1}, std::pair{damaged.Bytes(), 0}})
+    {
+        std::istringstream in(bytes + "after", std::ios::binary);
+        VornInputStream s(in);
+        EXPECT_EQ(core->CheckTheFile(s), accepted) << core->FileError();
+        EXPECT_EQ(core->FileError().empty(), accepted == 1) << core->FileError();
+        if (accepted)
+        {
+            EXPECT_EQ(s.ReadBytes(5), "after") << "the stream is left after the body";
+        }
+        EXPECT_EQ(Save(*core), before);
+        EXPECT_TRUE(core->IsModified());
+        EXPECT_EQ(core->IsLoading(), 0);
+    }
+}
+
+TEST_F(PlanetFile, ChainsOfDrivingFunctionsLoadUpToTheCapAndAreRefusedBeyond)
+{
+    // Node i + 1 drives node i; node 0 is free, the rest too.
+    core->Registry().Register(std::make_unique<LocalPlug<ValueNode>>());
+    ValueNode node(7.0);
+    const auto chainOf = [&node](unsigned length, bool closed) {
+        BodyParts chain;
+        for (unsigned i = 0; i < length; ++i)
+            chain.AddObject(node);
+        for (unsigned i = 0; i + 1 < length; ++i)
+            chain.links.push_back({BodyFormat::LinkParameter, i, 0, i + 1});
+        if (closed)
+            chain.links.push_back({BodyFormat::LinkParameter, length - 1, 0, 0});
+        return chain.Bytes();
+    };
+    const unsigned cap = Param::MaxDrivingChain;
+    ASSERT_EQ(Load(*core, chainOf(cap, false)), 1) << core->FileError();
+    ASSERT_EQ(core->WorldObjects().Count(), static_cast<int>(cap));
+    auto* first = dynamic_cast<ValueNode*>(core->WorldObjects().GetAt(0));
+    ASSERT_NE(first, nullptr);
+    double value = 0.0;
+    first->Eval(value, core->BaseFunContext());
+    EXPECT_EQ(value, 7.0) << "evaluated down the whole chain";
+
+    const std::string before = Save(*core);
+    const struct
+    {
+        std::string bytes;
+        const char* reason;
+    } refused[] = {
+        {chainOf(cap + 1, false), "Parameter links make a chain of more than 256 functions driving one another"},
+        {chainOf(BodyFormat::MaxObjects, false), "Parameter links make a chain of more than 256 functions"},
+        {chainOf(3, true), "A parameter link would make a function read itself"},
+        {chainOf(1, true), "A parameter link would make a function read itself"},
+    };
+    for (const auto& c : refused)
+    {
+        EXPECT_EQ(Load(*core, c.bytes), 0);
+        EXPECT_EQ(core->FileError().find(c.reason), 0u) << core->FileError();
+        EXPECT_EQ(Save(*core), before) << "the world is unchanged";
+    }
+}

@@ -104,11 +104,20 @@ public:
     virtual int LoadValue(VornInputStream& in) = 0;
     virtual void SaveValue(VornOutputStream& out) const = 0;
 
+    // Most functions on one chain of functions driving one another's
+    // parameters; evaluation follows a chain by recursion.
+    static constexpr int MaxDrivingChain = 256;
+
     // Links (or with null unlinks) the function whose output becomes the
-    // value. Answers 0 and changes nothing when the link would make a cycle
-    // (the function reads, directly or through other functions and sub-plugs,
-    // the owner of this parameter). The owner's viewers see HaveChanged.
+    // value. Answers 0 and changes nothing when LinkRefusal gives a reason.
+    // The owner's viewers see HaveChanged. Costs time in proportion to the
+    // functions and objects the link joins, never more.
     int SetFunction(Function* f);
+    // Why f may not drive this parameter, as a sentence: the link would make
+    // a cycle (f reads, directly or through other functions and sub-plugs,
+    // the owner of this parameter) or a chain of more than MaxDrivingChain
+    // functions. Empty when it may.
+    std::string LinkRefusal(const Function* f) const;
     Function* GetFunction() const { return function; }
     bool HasFunction() const { return function != nullptr; }
 
@@ -145,6 +154,11 @@ protected:
     int changed = 0;
 
 private:
+    // The planet body reader checks every chain of a body at once.
+    friend class BodyReader;
+    // Links without the checks of LinkRefusal.
+    void Attach(Function* f);
+
     ParamObj* owner;
     std::string name;
     int widget = WIDGET_ASK_PARAM;

@@ -199,19 +199,12 @@ Plugged* BodyReader::At(unsigned index, const char* what) const
 void BodyReader::ApplyLinks(const std::vector<Link>& links)
 {
     CheckOwnership(links);
+    // Checked as a whole, so linking costs the same for every link.
+    for (const auto& [p, f] : CheckDrivingChains(links))
+        p->Attach(f);
     for (const Link& l : links)
     {
-        if (l.kind == LinkParameter)
-        {
-            auto* po = dynamic_cast<ParamObj*>(At(l.a, "A parameter link"));
-            Param* p = po ? po->GetParam(static_cast<int>(l.b)) : nullptr;
-            auto* f = dynamic_cast<Function*>(At(l.c, "A parameter link"));
-            if (!p || l.b >= static_cast<unsigned>(po->NumParams()) || !f)
-                throw BodyError("A parameter link joins objects that cannot be joined");
-            if (!p->SetFunction(f))
-                throw BodyError("A parameter link would make a function read itself");
-        }
-        else if (l.kind == LinkMaterial)
+        if (l.kind == LinkMaterial)
         {
             auto* ro = dynamic_cast<RenderObject*>(At(l.a, "A material link"));
             auto* m = dynamic_cast<Material*>(At(l.b, "A material link"));
@@ -221,6 +214,63 @@ void BodyReader::ApplyLinks(const std::vector<Link>& links)
         }
     }
     AttachSubPlugs(links);
+}
+
+std::vector<std::pair<Param*, Function*>> BodyReader::CheckDrivingChains(const std::vector<Link>& links) const
+{
+    std::vector<std::pair<Param*, Function*>> joined;
+    std::vector<std::vector<unsigned>> drivers(objects.size());
+    for (const Link& l : links)
+    {
+        if (l.kind != LinkParameter)
+            continue;
+        auto* po = dynamic_cast<ParamObj*>(At(l.a, "A parameter link"));
+        Param* p = po ? po->GetParam(static_cast<int>(l.b)) : nullptr;
+        auto* f = dynamic_cast<Function*>(At(l.c, "A parameter link"));
+        if (!p || l.b >= static_cast<unsigned>(po->NumParams()) || !f)
+            throw BodyError("A parameter link joins objects that cannot be joined");
+        joined.emplace_back(p, f);
+        drivers[l.a].push_back(l.c);
+    }
+    // Functions on the longest chain starting at each object, found once per
+    // object by a walk without recursion; a chain coming back to an object
+    // still being walked is a cycle.
+    constexpr unsigned Unseen = ~0u;
+    constexpr unsigned OnPath = ~0u - 1;
+    std::vector<unsigned> length(objects.size(), Unseen);
+    std::vector<std::pair<unsigned, std::size_t>> path;
+    for (unsigned start = 0; start < objects.size(); ++start)
+    {
+        if (length[start] != Unseen)
+            continue;
+        length[start] = OnPath;
+        path.assign(1, {start, 0});
+        while (!path.empty())
+        {
+            auto& [at, next] = path.back();
+            if (next < drivers[at].size())
+            {
+                const unsigned driver = drivers[at][next++];
+                if (length[driver] == OnPath)
+                    throw BodyError("A parameter link would make a function read itself");
+                if (length[driver] == Unseen)
+                {
+                    length[driver] = OnPath;
+                    path.emplace_back(driver, 0);
+                }
+                continue;
+            }
+            unsigned longest = 0;
+            for (const unsigned driver : drivers[at])
+                longest = std::max(longest, length[driver]);
+            length[at] = longest + (dynamic_cast<Function*>(objects[at]) ? 1 : 0);
+            if (length[at] > static_cast<unsigned>(Param::MaxDrivingChain))
+                throw BodyError("Parameter links make a chain of more than " + std::to_string(Param::MaxDrivingChain) +
+                                " functions driving one another");
+            path.pop_back();
+        }
+    }
+    return joined;
 }
 
 void BodyReader::CheckOwnership(const std::vector<Link>& links)

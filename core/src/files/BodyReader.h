@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BodyFormat.h"
 
 class Devidarezid;
+class Function;
+class Param;
 class Plugged;
 class VornInputStream;
 
@@ -41,6 +44,9 @@ private:
     void ReadMembers(VornInputStream& in);
     void ApplyLinks(const std::vector<BodyFormat::Link>& links);
     void CheckOwnership(const std::vector<BodyFormat::Link>& links);
+    // The parameters and the functions the links join; throws on a cycle or
+    // a chain longer than Param::MaxDrivingChain.
+    std::vector<std::pair<Param*, Function*>> CheckDrivingChains(const std::vector<BodyFormat::Link>& links) const;
     void AttachSubPlugs(const std::vector<BodyFormat::Link>& links);
     Plugged* At(unsigned index, const char* what) const;
 
