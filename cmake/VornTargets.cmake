@@ -13,23 +13,43 @@ endfunction()
 
 # One CTest entry per suite: starting a process that loads the GUI stack under
 # the sanitizers costs seconds, so each suite runs all its cases in one process.
+# A long suite is split into shards that run side by side.
 function(vorn_register_test exe labels)
-  add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1)
-  set_tests_properties(${exe} PROPERTIES LABELS ${labels} TIMEOUT 900)
-  # GUI suites share one display: focus and simulated input of one would
-  # reach the windows of another, so they take turns.
-  if(labels STREQUAL "gui")
-    set_tests_properties(${exe} PROPERTIES RESOURCE_LOCK display)
+  cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
+  set(command $<TARGET_FILE:${exe}> --gtest_brief=1)
+  # Each GUI process gets a display of its own, so suites never meet.
+  if(labels STREQUAL "gui")
+    set(command ${VORN_GUI_TEST_LAUNCHER} ${command})
+  endif()
+  if(ARG_SHARDS EQUAL 1)
+    add_test(NAME ${exe} COMMAND ${command})
+    set_tests_properties(${exe} PROPERTIES LABELS ${labels} TIMEOUT 900)
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    set(name ${exe}-shard${index})
+    add_test(NAME ${name} COMMAND ${command})
+    set_tests_properties(${name} PROPERTIES LABELS ${labels} TIMEOUT 900
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
-# vorn_test_suite(<name> LINK <targets>...) : tests/*.cpp become <name>Tests,
-# tests/gui/*.cpp become <name>GuiTests with the CTest label "gui".
+# The wrapper that gives a GUI test process its own Xvfb display.
+set(VORN_GUI_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/testing/with-xvfb.sh)
+
+# vorn_test_suite(<name> [WX] [GUI_SHARDS <n>] LINK <targets>...) : tests/*.cpp
+# become <name>Tests, tests/gui/*.cpp become <name>GuiTests with the CTest
+# label "gui", run as <n> shards. WX precompiles the wx headers with the test
+# headers.
 function(vorn_test_suite name)
   if(NOT VORN_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "WX" "GUI_SHARDS" "LINK" ${ARGN})
   vorn_sources(plain tests)
   vorn_sources(gui tests/gui)
   foreach(kind plain gui)
@@ -39,13 +59,20 @@ function(vorn_test_suite name)
     if(kind STREQUAL "gui")
       set(exe ${name}GuiTests)
       set(labels gui)
+      set(shards ${ARG_GUI_SHARDS})
     else()
       set(exe ${name}Tests)
       set(labels unit)
+      set(shards 1)
     endif()
     add_executable(${exe} ${${kind}})
     target_link_libraries(${exe} PRIVATE ${ARG_LINK} VornTesting GTest::gtest_main GTest::gmock)
-    vorn_register_test(${exe} ${labels})
+    if(ARG_WX)
+      vorn_precompile(${exe} WX TEST)
+    else()
+      vorn_precompile(${exe} TEST)
+    endif()
+    vorn_register_test(${exe} ${labels} SHARDS ${shards})
   endforeach()
 endfunction()
 

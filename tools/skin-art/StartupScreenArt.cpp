@@ -207,7 +207,8 @@ bool CommunityPages(const std::string& folder)
     const char* const labels[] = {"Ridged noise", "Gradient", "Craters", "Surface"};
     for (int i = 0; i < 4; ++i)
     {
-        const auto [x, y] = nodes[i];
+        const double x = nodes[i].first;
+        const double y = nodes[i].second;
         plugin.Fill(RoundedRectangle(x + 2, y + 3, x + 112, y + 39, 6), Rgb(0, 0, 0, 0.5));
         plugin.Fill(RoundedRectangle(x, y, x + 110, y + 36, 6), [=](double, double py) {
             return Mix(Rgb(92, 112, 150), Rgb(40, 52, 78), (py - y) / 36);

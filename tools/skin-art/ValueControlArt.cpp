@@ -211,7 +211,7 @@ bool Compass(const std::string& folder)
         }
     }
     ArtCanvas shade(w, h, Clear);
-    shade.Fill(Everywhere(), [w](double x, double) {
+    shade.Fill(Everywhere(), [=](double x, double) {
         const double t = std::fabs(x - w / 2.0) / (w / 2.0);
         return Rgb(0, 0, 0, 0.8 * std::pow(t, 3.0));
     });

@@ -275,10 +275,10 @@ void PlanetMesh::Draw(const Vec3d& origin, bool wireframe)
         glTranslated(offset.x, offset.y, offset.z);
         if (buffered && buffers.Bind(patch->buffer, patch->bufferGeneration, patch->Vertices()))
         {
-            const auto* base = static_cast<const char*>(nullptr);
-            glVertexPointer(3, GL_FLOAT, sizeof(PatchVertex), base + offsetof(PatchVertex, x));
-            glNormalPointer(GL_FLOAT, sizeof(PatchVertex), base + offsetof(PatchVertex, nx));
-            glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(PatchVertex), base + offsetof(PatchVertex, r));
+            // With a buffer bound, GL takes byte offsets into it in place of pointers.
+            glVertexPointer(3, GL_FLOAT, sizeof(PatchVertex), reinterpret_cast<const void*>(offsetof(PatchVertex, x)));
+            glNormalPointer(GL_FLOAT, sizeof(PatchVertex), reinterpret_cast<const void*>(offsetof(PatchVertex, nx)));
+            glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(PatchVertex), reinterpret_cast<const void*>(offsetof(PatchVertex, r)));
             glDrawRangeElements(GL_TRIANGLES, 0, TerrainPatch::VertexCount - 1, count, GL_UNSIGNED_SHORT, nullptr);
         }
         else

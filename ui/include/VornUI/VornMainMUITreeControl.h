@@ -35,6 +35,8 @@ public:
     void RefreshTree();
     void SetScrollPos(int position) { scrollPosition = position; }
     int GetScrollPos() const { return scrollPosition; }
+    using VornControl::GetScrollPos;
+    using VornControl::SetScrollPos;
 
     void SetBackgroundCol(Color colour);
     void SetLineCol(Color colour);

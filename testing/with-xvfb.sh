@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs one GUI test process on an X display of its own, so GUI suites can run
+# side by side without their windows, focus or simulated input meeting.
+set -euo pipefail
+export GDK_BACKEND="${GDK_BACKEND:-x11}"
+export LIBGL_ALWAYS_SOFTWARE="${LIBGL_ALWAYS_SOFTWARE:-1}"
+
+dir="$(mktemp -d)"
+# Xvfb picks a free display itself and names it on descriptor 3 once it
+# accepts connections, so parallel starts never race for a number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+server=$!
+cleanup() {
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+for _ in $(seq 200); do
+  if grep -q '^[0-9]\+$' "$dir/display" 2>/dev/null; then
+    break
+  fi
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "Xvfb did not start:" >&2
+    cat "$dir/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+if ! grep -q '^[0-9]\+$' "$dir/display"; then
+  echo "Xvfb named no display in 10 s" >&2
+  exit 1
+fi
+export DISPLAY=":$(cat "$dir/display")"
+"$@"
