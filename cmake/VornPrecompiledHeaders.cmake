@@ -1,7 +1,10 @@
 # Most of a build's time goes into parsing the same wx, standard-library and
 # GoogleTest headers again for every file. Targets with many files precompile
 # them once; small tools are left alone, since the header itself costs more
-# than it saves there.
+# than it saves there. Only clang builds use them: clang loads from a
+# precompiled header just what a file needs (a third of the time for a file
+# of the skinned controls), while GCC reads all of it for every file, which
+# takes longer than parsing the few headers most of our files include.
 
 set(VORN_PCH_STD <algorithm> <cmath> <cstdint> <functional> <memory> <string> <utility> <vector>)
 set(VORN_PCH_WX <wx/wx.h> <wx/image.h> <wx/dcmemory.h> <wx/dcclient.h>)
@@ -15,6 +18,9 @@ endfunction()
 
 # vorn_precompile(<target> [WX] [TEST])
 function(vorn_precompile target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
   cmake_parse_arguments(ARG "WX;TEST" "" "" ${ARGN})
   set(headers ${VORN_PCH_STD})
   if(ARG_WX)
