@@ -34,7 +34,7 @@ sanitize_build="$root/build-sanitize"
 cmake -S "$root" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-  -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF >/dev/null
+  -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF >/dev/null
 cmake --build "$sanitize_build" -j "$jobs" >/dev/null
 
 phase "Sanitizer suite"
@@ -45,7 +45,7 @@ phase "Sanitizer suite"
   run_suite "$sanitize_build"
 )
 
-# The same compiler flags as scripts/run.sh's build, with the tests added.
+# The same compiler flags and tools as scripts/run.sh's build, with the tests added.
 phase "Release build"
 release_build="$root/build-release"
 cmake -S "$root" -B "$release_build" -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF >/dev/null
