@@ -5,6 +5,7 @@
 
 #include "CoreTestSupport.h"
 #include "VornCore/Camera.h"
+#include "VornCore/PlanetGeometry.h"
 
 namespace
 {
@@ -136,6 +137,78 @@ TEST(Camera, RefusesValuesThatWouldPoisonTheView)
     EXPECT_EQ(c.GetRotation(), q);
     EXPECT_EQ(c.GetAspect(), aspect);
     EXPECT_TRUE(std::isfinite(c.fx) && std::isfinite(c.fy));
+}
+
+TEST(Camera, CompassHeadingTurnsAboutTheVerticalAndKeepsPitchAndRoll)
+{
+    Camera c;
+    c.SetPosition(Vec3d(1.0e6, -2.0e6, 3.0e6), nullptr);
+    c.SetOrientation(0.3, 0.1);
+    c.SetPitchRoll(0.3, -0.2);
+    for (const double heading : {0.0, 0.25, 0.6, 1.75, -0.1})
+    {
+        c.SetCompassHeading(heading);
+        EXPECT_NEAR(std::remainder(c.GetCompassHeading() - heading, 1.0), 0.0, 1e-9) << heading;
+        EXPECT_NEAR(c.GetPitch(), 0.3, 1e-9);
+        EXPECT_NEAR(c.GetRoll(), -0.2, 1e-9);
+        ExpectOrthonormal(c);
+    }
+    c.SetHeading(0.4);
+    EXPECT_NEAR(c.GetHeading(), 0.4, 1e-9);
+    EXPECT_EQ(c.GetCompassHeading(), c.GetHeading());
+    const Quaternion q = c.GetRotation();
+    c.SetHeading(NaN);
+    c.SetCompassHeading(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(c.GetRotation(), q);
+}
+
+class CameraOverGround : public CoreTest
+{
+};
+
+TEST_F(CameraOverGround, MovingToALongitudeAndLatitudeKeepsAltitudeAndAttitude)
+{
+    // Ground rising towards the north pole: 1000 at the equator, 5000 at the pole.
+    auto geometry = std::make_unique<SettablePlanetGeometry>(6.0e6);
+    geometry->SetHeightField([](const Vec3d& p, double) {
+        const double l = p.Length();
+        return 6.0e6 + 1000.0 + 4000.0 * (l > 0.0 ? std::fabs(p.z) / l : 0.0);
+    });
+    core->SetPlanetGeometry(std::move(geometry));
+    Camera c;
+    c.SetPosition(Vec3d(6.0e6 + 1000.0 + 250.0, 0.0, 0.0), nullptr);
+    c.SetOrientation(-0.2, 0.35);
+    c.SetPitchRoll(-0.2, 0.1);
+    const double pi = std::acos(-1.0);
+    struct Case
+    {
+        double longitude, latitude;
+    };
+    for (const Case& to : {Case{1.0, 0.5}, Case{-2.5, -1.2}, Case{0.0, 0.5 * pi}, Case{3.0, 0.0}})
+    {
+        c.MoveToLongLat(to.longitude, to.latitude);
+        double longitude = 0.0, latitude = 0.0;
+        c.GetLongLat(longitude, latitude);
+        EXPECT_NEAR(latitude, to.latitude, 1e-9);
+        if (std::fabs(to.latitude) < 1.5)
+        {
+            EXPECT_NEAR(std::remainder(longitude - to.longitude, 2.0 * pi), 0.0, 1e-9);
+        }
+        const Vec3d eye = c.Position();
+        EXPECT_NEAR(eye.Length() - core->PlanetHeight(eye, 1.0), 250.0, 1e-6) << "the altitude over the ground stays";
+        EXPECT_NEAR(c.GetPitch(), -0.2, 1e-9);
+        EXPECT_NEAR(c.GetRoll(), 0.1, 1e-9);
+        EXPECT_NEAR(std::remainder(c.GetHeading() - 0.35, 1.0), 0.0, 1e-9);
+        ExpectOrthonormal(c);
+    }
+    c.SetLongLat(0.25, -0.5);
+    double longitude = 0.0, latitude = 0.0;
+    c.GetLongLat(longitude, latitude);
+    EXPECT_NEAR(longitude, 0.25, 1e-9);
+    EXPECT_NEAR(latitude, -0.5, 1e-9);
+    const Vec3d eye = c.Position();
+    c.MoveToLongLat(NaN, 0.0);
+    EXPECT_EQ(c.Position(), eye);
 }
 
 TEST(Camera, LoadRefusesAnEyeTooFarOutToNavigateBack)

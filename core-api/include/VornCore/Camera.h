@@ -58,10 +58,19 @@ public:
     double GetPitch() const;
     double GetRoll() const;
     double GetHeading() const;
+    double GetCompassHeading() const { return GetHeading(); }
+    // Pitch and roll stay. Non-finite values change nothing.
+    void SetHeading(double heading);
+    void SetCompassHeading(double heading) { SetHeading(heading); }
     // The ground point under the eye in radians: longitude from the x axis
     // towards y, latitude from the equator towards the z pole; both 0 at
     // the centre.
     void GetLongLat(double& longitude, double& latitude) const;
+    // Puts the eye over that ground point at the altitude it had over the
+    // ground under it (the same distance from the centre without a core),
+    // keeping pitch, heading and roll. Non-finite values change nothing.
+    void MoveToLongLat(double longitude, double latitude);
+    void SetLongLat(double longitude, double latitude) { MoveToLongLat(longitude, latitude); }
     // Level roll; the position stays. Non-finite values change nothing.
     void SetOrientation(double pitch, double heading);
     // The heading stays.

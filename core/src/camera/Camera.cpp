@@ -136,7 +136,7 @@ double Camera::GetBaseFieldOfView(FunContext*) const { return baseFieldOfView; }
 void Camera::SetClipPlanes(double step, double groundRadius)
 {
     double nearPlane = step * 0.1;
-    double farPlane = std::pow(step, 0.42713) * 13987.388;
+    double farPlane = std::pow(std::max(step, 0.0), 0.42713) * 13987.388;
     // The rule grows slower than the eye's distance: high up it would cut
     // the planet away. Ground up to the eye's height that shows over the
     // horizon lies within twice the horizon's distance.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VornCore/Camera.h"
+#include "VornCore/Core.h"
 #include "VornCore/PlanetGeometry.h"
 
 namespace
@@ -60,6 +61,35 @@ void Camera::GetLongLat(double& longitude, double& latitude) const
     const double length = position.Length();
     longitude = length > 0.0 ? std::atan2(position.y, position.x) : 0.0;
     latitude = length > 0.0 ? std::asin(std::clamp(position.z / length, -1.0, 1.0)) : 0.0;
+}
+
+void Camera::MoveToLongLat(double longitude, double latitude)
+{
+    if (!Finite(longitude, latitude))
+        return;
+    const Attitude now = Measure(PlanetGeometry::LocalFrame(position), GetDirection(), GetUp(), GetRight());
+    const Vec3d ground(std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
+                       std::sin(latitude));
+    const double distance = position.Length();
+    Vec3d eye = ground * distance;
+    if (globalCore != nullptr)
+        eye = ground * (distance + globalCore->PlanetHeight(eye, 1.0) - globalCore->PlanetHeight(position, 1.0));
+    SetPosition(eye, nullptr);
+    Vec3d direction, up, right;
+    AttitudeFrame(PlanetGeometry::LocalFrame(position), now, direction, up, right);
+    SetOrientation(direction, up, nullptr);
+}
+
+void Camera::SetHeading(double heading)
+{
+    if (!std::isfinite(heading))
+        return;
+    const Matrix local = PlanetGeometry::LocalFrame(position);
+    Attitude a = Measure(local, GetDirection(), GetUp(), GetRight());
+    a.heading = heading * 2.0 * Pi;
+    Vec3d direction, up, right;
+    AttitudeFrame(local, a, direction, up, right);
+    SetOrientation(direction, up, nullptr);
 }
 
 double Camera::GetHeading() const
