@@ -35,6 +35,7 @@
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "shell/WindowLayout.h"
+#include "view/ResetCameraOrientation.h"
 
 namespace
 {
@@ -431,18 +432,19 @@ void VornBUIHQ::OnKeyUp(VornWindowKeyEvent& event)
     const int code = event.GetKeyCode();
     if (main == nullptr || code == WXK_BACK || code == WXK_DELETE || IsLetter(code, "HJKU"))
         return;
-    // Space and T also stop the camera path's recording or playback, and R
-    // toggles recording, once the movie panel exists; C levels the camera
-    // with the edit mode's camera commands.
     if (code == ' ' || IsLetter(code, "T"))
-        main->ResetNavigationKeys();
+        StopMovie(code == ' ');
+    else if (IsLetter(code, "C"))
+        ResetCameraOrientation();
+    else if (IsLetter(code, "R"))
+        ToggleRecording();
     else if (IsLetter(code, "I"))
         SelectNavModel(1, BUI_WALK, walkButton);
     else if (IsLetter(code, "O"))
         SelectNavModel(3, BUI_FLY, flyButton);
     else if (IsLetter(code, "P"))
         SelectNavModel(7, BUI_UFO, ufoButton);
-    else if (IsLetter(code, "CGR") || event.IsFromView())
+    else if (IsLetter(code, "G") || event.IsFromView())
         return;
     else
     {
@@ -451,6 +453,22 @@ void VornBUIHQ::OnKeyUp(VornWindowKeyEvent& event)
         main->ForwardKeyUp(key);
         main->SetGLFocus();
     }
+}
+
+void VornBUIHQ::StopMovie(bool playbackToo)
+{
+    VornApp* app = GetVornApp();
+    app->GetMainWindow()->ResetNavigationKeys();
+    if (app->GetShowRecording())
+        app->SetPathRecording(false);
+    if (playbackToo && app->IsPathPlaying())
+        app->StopPathPlayback();
+}
+
+void VornBUIHQ::ToggleRecording()
+{
+    VornApp* app = GetVornApp();
+    app->SetPathRecording(!app->GetShowRecording());
 }
 
 void VornBUIHQ::SelectNavModel(int mode, unsigned id, VornControl* button)

@@ -128,6 +128,11 @@ private:
     void SelectRenderMenuEntry();
     // A navigation model chosen by key: the view's model and its button.
     void SelectNavModel(int mode, unsigned id, VornControl* button);
+    // Space and T: the held keys let go and a recording of the camera path
+    // ends; space also ends a playback.
+    void StopMovie(bool playbackToo);
+    // R: starts recording the camera path, or ends the recording.
+    void ToggleRecording();
     // Controls as they are while no render runs.
     void ShowNormalState();
     void Cleanup();

@@ -149,6 +149,25 @@ public:
     bool StartPathPlayback();
     void StopPathPlayback();
     bool IsPathPlaying() const;
+    // A deep copy of other becomes the camera path, told to the main window.
+    void SetCameraPath(const CameraPathRecorder& other);
+    bool HasPath() const;
+    void ClearPath();
+    // Seconds: of the recording, of its played range, of playback.
+    double GetPathDuration() const;
+    double GetPathRangeStart() const;
+    double GetPathRangeEnd() const;
+    double GetPathTime() const;
+    double GetPathPlaybackDuration() const;
+    int GetPathFrameRate() const;
+    bool SetPathRangeStart(double seconds);
+    bool SetPathRangeEnd(double seconds);
+    // A duration of 0 or less keeps the current one and answers false.
+    bool SetPathPlaybackDuration(double seconds);
+    // Puts the current camera on the path at that playback time, with the
+    // navigation step and clip planes for its height over the ground (or
+    // over the sea, where the ocean covers the ground).
+    bool SeekPath(double seconds);
 
     // The settings file: the user's render settings, the start-up mode and
     // the last directories. Load answers false, changing nothing, when there

@@ -25,6 +25,7 @@
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "shell/VornUserPreferences.h"
+#include "view/CameraPathRecorder.h"
 #include "view/MainGLWindow.h"
 
 namespace
@@ -486,4 +487,32 @@ TEST_F(ViewNavigation, RealKeysInTheViewSwitchNavigationModels)
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this, c] { return main->GetNavMode() == c.mode; }, 3000))
             << static_cast<char>(c.key);
     }
+}
+
+TEST_F(ViewNavigation, RealKeysPointTheCameraDownAndRecordThePath)
+{
+    auto release = [this](int key) { app->CallAfter([key] { wxUIActionSimulator().Char(key); }); };
+    // C looks straight down without roll; the heading stays.
+    camera->SetPitchRoll(0.2, 0.1);
+    const double heading = camera->GetHeading();
+    release('c');
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return camera->GetPitch() < -0.9999; }, 3000));
+    EXPECT_NEAR(camera->GetRoll(), 0.0, 1e-6);
+    EXPECT_NEAR(std::remainder(camera->GetHeading() - heading, 1.0), 0.0, 1e-6);
+
+    // R starts recording the camera path and ends it; T and space end it too.
+    for (const int stop : {'r', 't', ' '})
+    {
+        release('r');
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, 3000))
+            << static_cast<char>(stop);
+        EXPECT_TRUE(app->GetCameraPath().IsRecording());
+        EmbeddedArvelle::Pump(300);
+        release(stop);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->GetShowRecording(); }, 3000))
+            << static_cast<char>(stop);
+        EXPECT_FALSE(app->GetCameraPath().IsRecording());
+        EXPECT_TRUE(app->HasPath()) << static_cast<char>(stop);
+    }
+    app->ClearPath();
 }

@@ -1,6 +1,7 @@
 // The program's camera path under Xvfb: recorded and played back by the main
 // window's idle steps, with the notifications reaching browse mode's
 // listeners and the view's recording picture following the recording.
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,4 +79,85 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     browse->GetAnimationListeners().Remove(&heard);
     path.Clear();
     camera->SetPosition(start, globalCore->BaseFunContext());
+}
+
+TEST(CameraPathWindow, ServicesCopyRangeSeekAndClearThePath)
+{
+    VornApp* app = EmbeddedArvelle::Start();
+    ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+    MainWindow* main = app->GetMainWindow();
+    Camera* camera = globalCore->GetCurrentCamera();
+    FunContext* ctx = globalCore->BaseFunContext();
+    Vec3d saved;
+    camera->GetPosition(saved, ctx);
+    const Quaternion savedRotation = camera->GetRotation();
+    ASSERT_TRUE(globalCore->HasOcean());
+    // A point of open sea, whose ground lies under the water.
+    const double water = globalCore->PlanetRadius() + globalCore->SeaLevel();
+    Vec3d sea(0.0, 0.0, 0.0);
+    for (int i = 0; i < 400 && sea.Length() == 0.0; ++i)
+    {
+        Vec3d d(std::cos(0.1 * i), std::sin(0.1 * i), std::sin(0.037 * i));
+        d.Normalize();
+        if (globalCore->PlanetHeight(d * water, 1.0) < water - 100.0)
+            sea = d;
+    }
+    ASSERT_GT(sea.Length(), 0.0) << "the default planet has sea";
+
+    // A path of ten samples, 40 ms apart, descending from 900 to 0 over the sea.
+    long now = 0;
+    CameraPathRecorder made(33, [&now] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now)); });
+    auto place = [&](int i) {
+        camera->SetPosition(sea * (water + 900.0 - 100.0 * i), ctx);
+        camera->Invalidate();
+    };
+    place(0);
+    made.StartRecording();
+    for (int i = 1; i < 10; ++i)
+    {
+        now += 40;
+        place(i);
+        made.RecordSample(camera);
+    }
+    made.StopRecording();
+    ASSERT_TRUE(made.HasPath());
+
+    app->SetCameraPath(made);
+    EXPECT_TRUE(app->HasPath());
+    EXPECT_EQ(app->GetCameraPath().GetListener(), main) << "the copy reports to the main window";
+    EXPECT_DOUBLE_EQ(app->GetPathDuration(), 0.36);
+    EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 0.36);
+    EXPECT_EQ(app->GetPathFrameRate(), 30);
+
+    EXPECT_FALSE(app->SetPathPlaybackDuration(0.0));
+    EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 0.36) << "no duration keeps the current one";
+    EXPECT_TRUE(app->SetPathPlaybackDuration(0.72));
+    EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 0.72);
+    EXPECT_TRUE(app->SetPathRangeStart(0.08));
+    EXPECT_TRUE(app->SetPathRangeEnd(0.2));
+    EXPECT_DOUBLE_EQ(app->GetPathRangeStart(), 0.08);
+    EXPECT_DOUBLE_EQ(app->GetPathRangeEnd(), 0.2);
+    EXPECT_TRUE(app->SetPathRangeStart(0.0));
+    EXPECT_TRUE(app->SetPathRangeEnd(0.36));
+
+    // Half-way through playback is path time 0.18: 450 above the water, and
+    // the ocean is the ground the step is measured from.
+    EXPECT_TRUE(app->SeekPath(0.36));
+    EXPECT_NEAR(app->GetPathTime(), 0.36, 1e-12);
+    Vec3d eye;
+    camera->GetPosition(eye, ctx);
+    EXPECT_NEAR(eye.Length() - water, 450.0, 1.0);
+    EXPECT_NEAR(globalCore->navigationStep, 5.0 * (eye.Length() - water), 1e-6);
+    EXPECT_NEAR(camera->nearClip, 0.5 * (eye.Length() - water), 1e-6);
+
+    app->ClearPath();
+    EXPECT_FALSE(app->HasPath());
+    EXPECT_EQ(app->GetPathTime(), 0.0);
+    // A copy takes the recorder's clock too: the program's path gets a
+    // running one back.
+    app->SetCameraPath(CameraPathRecorder(33));
+    camera->SetPosition(saved, ctx);
+    camera->SetRotation(savedRotation);
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
 }

@@ -1,0 +1,71 @@
+// VornApp: the application's camera path, recorded, played and seeked.
+#include <algorithm>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "shell/ApplicationData.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "view/CameraPathRecorder.h"
+
+void VornApp::SetCameraPath(const CameraPathRecorder& other)
+{
+    CameraPathRecorder& path = GetCameraPath();
+    path = other;
+    path.SetListener(mainWindow.get());
+}
+
+bool VornApp::HasPath() const { return applicationData->CameraPath().HasPath(); }
+
+void VornApp::ClearPath() { GetCameraPath().Clear(); }
+
+double VornApp::GetPathDuration() const { return applicationData->CameraPath().GetDuration(); }
+
+double VornApp::GetPathRangeStart() const { return applicationData->CameraPath().GetRangeStart(); }
+
+double VornApp::GetPathRangeEnd() const { return applicationData->CameraPath().GetRangeEnd(); }
+
+double VornApp::GetPathTime() const { return applicationData->CameraPath().GetCurrentTime(); }
+
+double VornApp::GetPathPlaybackDuration() const { return applicationData->CameraPath().GetPlaybackDuration(); }
+
+int VornApp::GetPathFrameRate() const { return applicationData->CameraPath().GetFrameRate(); }
+
+bool VornApp::SetPathRangeStart(double seconds)
+{
+    GetCameraPath().SetRangeStart(seconds);
+    return true;
+}
+
+bool VornApp::SetPathRangeEnd(double seconds)
+{
+    GetCameraPath().SetRangeEnd(seconds);
+    return true;
+}
+
+bool VornApp::SetPathPlaybackDuration(double seconds)
+{
+    CameraPathRecorder& path = GetCameraPath();
+    const bool usable = seconds > 0.0;
+    path.SetPlaybackDuration(usable ? seconds : path.GetPlaybackDuration());
+    return usable;
+}
+
+bool VornApp::SeekPath(double seconds)
+{
+    GetCameraPath().SeekTo(seconds);
+    Camera* camera = globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
+    if (camera == nullptr)
+        return true;
+    Vec3d eye;
+    camera->GetPosition(eye, globalCore->BaseFunContext());
+    const double water = globalCore->PlanetRadius() + globalCore->SeaLevel();
+    double ground = globalCore->PlanetHeight(eye, 1.0);
+    if (globalCore->HasOcean() && ground < water)
+        ground = water;
+    // A path point under the ground would give a step of no size or the
+    // wrong sign: the step stays that of one unit up, as navigation keeps it.
+    globalCore->navigationStep = 5.0 * std::max(eye.Length() - ground, 1.0);
+    camera->SetClipPlanes(globalCore->navigationStep, ground);
+    return true;
+}
