@@ -342,9 +342,35 @@ std::string VornEdit::DisplayText() const
     case EDITSTYLE_FILE:
     case EDITSTYLE_DIRECTORY:
         return MakeUIDisplayFilePath(text, GetFont(), textWidth);
+    case EDITSTYLE_REAL:
+    case EDITSTYLE_REAL2:
+        return FittedNumber();
     default:
         return text;
     }
+}
+
+std::string VornEdit::FittedNumber() const
+{
+    double value = 0.0;
+    if (TextWidth(Wide(text)) <= textWidth || !classicnum::ParseReal(text, value))
+        return text;
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    std::string shown = text;
+    for (int d = decimals - 1; d >= 0; --d)
+    {
+        shown = classicnum::FormatReal("%." + std::to_string(d) + "f", value);
+        if (TextWidth(Wide(shown)) <= textWidth)
+            return shown;
+    }
+    for (int digits = 6; digits >= 1; --digits)
+    {
+        shown = classicnum::FormatReal("%." + std::to_string(digits) + "g", value);
+        if (TextWidth(Wide(shown)) <= textWidth)
+            return shown;
+    }
+    return shown;
 }
 
 int VornEdit::TextWidth(const wxString& shown) const

@@ -111,6 +111,9 @@ private:
     void CheckFormating();
     // The text the box shows without the focus, by its style.
     std::string DisplayText() const;
+    // A number too wide for the box, shown with fewer digits rather than
+    // cut through a character.
+    std::string FittedNumber() const;
     // Nearest character boundary of the text to x, measured from the text
     // origin.
     int MapMouseToCharacter(const wxString& text, int x);

@@ -64,6 +64,9 @@ public:
     void SetSize(int w, int h);
     void SetColors(wxColour& background, wxColour& frame, wxColour& line);
     void SetSepColour(wxColour& colour);
+    // The scroll bar's mouse-over colour, for a bar made from now on.
+    void SetScrollHighlight(const Color& colour) { scrollHighlight = colour; }
+    const Color& GetScrollHighlight() const { return scrollHighlight; }
     // Takes effect at the next SetSize; below 1 is refused.
     void SetRowHeight(int height);
     int GetRowHeight() const { return rowHeight; }

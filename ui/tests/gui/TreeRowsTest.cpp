@@ -1,4 +1,5 @@
 #include "RealInput.h"
+#include "ColourTestSupport.h"
 #include "TreeTestSupport.h"
 #include "ValueTestSupport.h"
 
@@ -43,6 +44,7 @@
 #include "VornUI/VornBranchNode.h"
 #include "VornUI/VornLeafNode.h"
 #include "VornUI/VornTreeBuilding.h"
+#include "VornUI/VornTreeRootScrollControl.h"
 #include "VornUtil/WidgetNames.h"
 
 #include <gmock/gmock.h>
@@ -327,8 +329,8 @@ TEST_F(TreeRowsTest, ThumbWheelRowRoundsItsIntsAndFollowsItsWheel)
 {
     auto* row = new MUITreeThumbWheel(&assets, "Octaves", false, 100.0, -100.0, 0.0, 20.0, false);
     const std::string id = Add(row);
-    EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + 3 +
-                                      std::max(row->GetWheel()->GetWidth(), row->GetEditBox()->GetWidth()));
+    EXPECT_EQ(row->GetMaxWidth(), row->GetAllignmentPt() + std::max(4 + row->GetWheel()->GetWidth(),
+                                                                     15 + row->GetEditBox()->GetWidth()));
     const struct
     {
         double set;
@@ -518,6 +520,57 @@ TEST_F(TreeRowsTest, ObjectButtonsReportPushesAndSourceChanges)
 
 // Expanding rows open the window below their label and the tree makes
 // room; a pop-out row without a window stays shut.
+// Rows keep their controls whole: the wheel row is as wide as its box
+// reaches, a number too wide for its box loses digits rather than being
+// cut through a character, a tiny panel keeps a bar of no height, and a
+// table row's scroll bar lights up in the tree's mouse-over colour.
+TEST_F(TreeRowsTest, RowsKeepTheirControlsWholeAndTheirColours)
+{
+    auto* wheel = new MUITreeThumbWheel(&assets, "Octaves", false, 100.0, 0.0, 8.0, 20.0, false);
+    Add(wheel);
+    const VornEdit* wheelBox = wheel->GetEditBox();
+    EXPECT_GE(wheel->GetWidth(), wheelBox->GetPosX() + wheelBox->GetWidth()) << "the box is not clipped";
+    EXPECT_GE(wheel->GetMaxWidth(), wheelBox->GetPosX() + wheelBox->GetWidth());
+
+    auto* position = new MUITreeTextEdits(&assets, "Position", false, PT_VEC3D);
+    Add(position);
+    position->SetValue(Vec3d(1200.0, -35.5, 12345678.25));
+    VornEditInfo skin;
+    const wxBitmap* field = nullptr;
+    ASSERT_TRUE(assets.LoadEditWidgetCached("mui_tree_ntextedit.sts", field, skin));
+    for (int i = 0; i < 3; ++i)
+    {
+        VornEdit* box = position->GetBox(i);
+        const std::string full = Text(box);
+        const wxImage shown = controltest::Painted(box, box->GetWidth(), box->GetHeight());
+        box->SetText("", false);
+        const wxImage blank = controltest::Painted(box, box->GetWidth(), box->GetHeight());
+        box->SetText(full, false);
+        const int edge = skin.left + skin.width - 1;
+        int inked = 0;
+        for (int y = skin.top; y < skin.top + skin.height; ++y)
+            inked += colourtest::PixelOf(shown, edge, y) != colourtest::PixelOf(blank, edge, y);
+        EXPECT_EQ(inked, 0) << "box " << i << " cuts " << full << " at its edge";
+    }
+    Vec3d kept;
+    position->GetValue(kept);
+    EXPECT_EQ(kept, Vec3d(1200.0, -35.5, 12345678.25)) << "only the display is shortened";
+
+    auto* tiny = new VornMainMUITreeControl();
+    tiny->Create(PanelAlignment, &assets, 0, 0, 200, 12, frame, -1, nullptr, 0);
+    EXPECT_EQ(tiny->GetScrollBar()->GetHeight(), 0);
+    tiny->SetTreeSize(200, 5);
+    EXPECT_EQ(tiny->GetScrollBar()->GetHeight(), 0);
+    tiny->Destroy();
+
+    std::string title = "States";
+    auto* table = new MUITreeMonsterBox(&assets, "Scene states", nullptr, false, 300, 150, title, nullptr);
+    Add(table);
+    Color over;
+    ASSERT_TRUE(assets.GetColour("muiedit_scrollbar_mo", over));
+    EXPECT_EQ(table->GetMonsterBox()->GetScrollHighlight(), over);
+}
+
 TEST_F(TreeRowsTest, PopOutAndTableRowsOpenBelowTheirLabel)
 {
     auto* pop = new MUITreePopControl(&assets, "Details");

@@ -1,5 +1,6 @@
 #include "VornUI/MUITreeMonsterBox.h"
 
+#include "VornUI/AssetManager.h"
 #include "VornUI/MonSizeChangeHint.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornMonsterBox.h"
@@ -42,6 +43,9 @@ bool MUITreeMonsterBox::Create(wxWindow* parent, int id, VornControlGroup* group
         tableGroup = outerGroup;
     }
     table = new VornMonsterBox(background, GetXOffset(), 16, tableWidth, tableHeight, title, this, -1, tableGroup, 0);
+    Color over;
+    if (GetAssetManager() != nullptr && GetAssetManager()->GetColour("muiedit_scrollbar_mo", over))
+        table->SetScrollHighlight(over);
     table->Show(GetExpanded());
     background = nullptr;
     return true;

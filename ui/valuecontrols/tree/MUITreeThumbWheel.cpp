@@ -26,9 +26,11 @@ MUITreeThumbWheel::~MUITreeThumbWheel()
 
 int MUITreeThumbWheel::GetMaxWidth()
 {
+    // The wheel starts 4 pixels right of the alignment point, the box 15:
+    // the row reaches to whichever ends further right.
     const int wheelWidth = wheel != nullptr ? wheel->GetWidth() : 0;
     const int boxWidth = editBox != nullptr ? editBox->GetWidth() : 0;
-    return GetAllignmentPt() + 3 + std::max(wheelWidth, boxWidth);
+    return GetAllignmentPt() + std::max(4 + wheelWidth, 15 + boxWidth);
 }
 
 bool MUITreeThumbWheel::Create(wxWindow* parent, int id, VornControlGroup* group, long style)

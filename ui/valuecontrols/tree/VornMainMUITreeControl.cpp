@@ -9,7 +9,18 @@
 
 #include <wx/dc.h>
 
+#include <algorithm>
 #include <cmath>
+
+namespace
+{
+// The bar keeps 10 pixels free above and below; a panel lower than that
+// has a bar of no height rather than a negative one.
+int ScrollBarHeight(int panelHeight)
+{
+    return std::max(panelHeight - 20, 0);
+}
+} // namespace
 
 VornMainMUITreeControl::VornMainMUITreeControl() : treeGroup(std::make_unique<VornControlGroupValue>()) {}
 
@@ -45,7 +56,7 @@ bool VornMainMUITreeControl::Create(int alignment, AssetManager* assetManager, i
         assets->GetColour("muiedit_scrollbar_mo", over);
     }
     scrollBar = new VornTreeRootScrollControl();
-    scrollBar->Create(fg, bg, over, 10, 10, h - 20, this, -1, nullptr, 0);
+    scrollBar->Create(fg, bg, over, 10, 10, ScrollBarHeight(h), this, -1, nullptr, 0);
     scrollBar->SetSliderVal(scrollPosition, true);
     scrollBar->Show();
     scrollBar->SetPanel(this);
@@ -109,7 +120,7 @@ void VornMainMUITreeControl::SetTreeSize(int w, int h)
     if (scrollBar != nullptr)
     {
         const double value = scrollBar->GetSliderVal();
-        scrollBar->SetSize(scrollBar->GetWidth(), h - 20);
+        scrollBar->SetSize(scrollBar->GetWidth(), ScrollBarHeight(h));
         scrollBar->SetSliderVal(value, false);
         scrollBar->wxWindow::Refresh(false);
     }
