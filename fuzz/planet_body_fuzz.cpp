@@ -11,33 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include "FuncPlugTable.h"
-#include "SilentUIServices.h"
-#include "VornCore/Core.h"
-#include "VornCore/Plugin.h"
 #include "VornUtil/VornInputStream.h"
-// Last: it declares the plug-in's Plugin export, which hides the class name.
-#include "NewFractalPlugs.h"
+// Last: see there.
+#include "FuzzCore.h"
 
 namespace
 {
-Core* MakeCore()
-{
-    static SilentUIServices services;
-    SetGlobalUIServices(&services);
-    Core* core = VornInitialize(std::string());
-    Devidarezid& registry = core->Registry();
-    registry.Register(std::make_unique<FMonofractalPlug>());
-    registry.Register(std::make_unique<FHeterofractalPlug>());
-    registry.Register(std::make_unique<FMultifractalPlug>());
-    registry.Register(std::make_unique<FMountainFracPlug>());
-    registry.Register(std::make_unique<FNewMultiFracPlug>());
-    for (int i = 0; i < NumFuncPlugs(); ++i)
-        registry.Register(std::unique_ptr<class Plugin>(NewFuncPlug(i)));
-    core->Initialize(nullptr);
-    return core;
-}
-
 int LoadBody(Core& core, const std::string& bytes)
 {
     std::istringstream in(bytes, std::ios::binary);
@@ -48,7 +27,7 @@ int LoadBody(Core& core, const std::string& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Core* core = MakeCore();
+    Core* core = &FuzzCore();
     static const std::string defaultWorld = core->SaveSnapshot();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 

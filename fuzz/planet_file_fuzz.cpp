@@ -1,6 +1,8 @@
 // Whole planet files as the open command reads them: the header through the
-// zip streams, the core's planet body, the application data chunks. A file
-// refused at its header or body must leave the world exactly as it was.
+// zip streams, the core's planet body (with the program's node factories),
+// the application data chunks. A file refused at its header or body must
+// leave the world exactly as it was; one whose body is taken must save as a
+// planet file that the open command reads back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,42 +10,33 @@
 #include <string>
 #include <unistd.h>
 
-#include "SilentUIServices.h"
-#include "VornCore/Core.h"
+#include "VornUtil/ReplacingFile.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
 #include "shell/ApplicationData.h"
+#include "shell/PlanetFileContent.h"
+// Last: see there.
+#include "FuzzCore.h"
 
 namespace
 {
-Core& World()
-{
-    static Core* core = [] {
-        static SilentUIServices ui;
-        SetGlobalUIServices(&ui);
-        Core* made = VornInitialize(std::string());
-        made->Initialize(nullptr);
-        return made;
-    }();
-    return *core;
-}
-
 // The handler reads from a path, as the program does.
-const std::string& InputPath()
+std::string ScratchPath(const char* what)
 {
-    static const std::string path = "planet_file_fuzz_input." + std::to_string(getpid()) + ".pkx";
-    return path;
+    return std::string("planet_file_fuzz_") + what + "." + std::to_string(getpid()) + ".pkx";
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Core& core = World();
+    Core& core = FuzzCore();
+    static const std::string input = ScratchPath("input");
+    static const std::string saved = ScratchPath("saved");
     {
-        std::ofstream file(InputPath(), std::ios::binary | std::ios::trunc);
+        std::ofstream file(input, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    LibraryInputHandler handler(InputPath(), LibraryTypeTag(PlanetLibraryType));
+    LibraryInputHandler handler(input, LibraryTypeTag(PlanetLibraryType));
     if (!handler.HoldsRequestedKind())
         return 0;
     VornInputStream* body = handler.OpenStream();
@@ -58,5 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ApplicationData appData;
     appData.ReadAppData(*body);
+
+    PlanetFileParts parts;
+    std::string error;
+    if (!CurrentPlanetParts(core, appData, "fuzz", nullptr, parts, error) ||
+        WriteFileReplacing(saved, PlanetFileBytes(parts), error) != FileWriteStatus::Written ||
+        !PlanetFileProblem(core, saved).empty())
+        std::abort();
     return 0;
 }
