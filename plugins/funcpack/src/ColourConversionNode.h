@@ -9,8 +9,8 @@
 // The frame of the two colour conversion nodes: one type-following input, a
 // conversion Self::Convert(Color&) of three values in place, computed in
 // Color. A ColorA keeps its alpha; vectors take the three values (then 0);
-// a number is their mean (an int scaled to 0..255); text passes through
-// unconverted.
+// a number is their mean (an int scaled to 0..255 and rounded, by the
+// converter's rule); text passes through unconverted.
 template <class Self>
 class ColourConversionNode : public TypedNode<Self>
 {
@@ -61,12 +61,12 @@ public:
             ToType(colours[i], r[i]);
     }
 
-    static void ToType(const Color& v, int& r) { r = TruncToInt((v.r + v.g + v.b) * 0.33333333333333 * 255.0); }
-    static void ToType(const Color& v, double& r) { r = (v.r + v.g + v.b) * 0.3333333333333; }
-    static void ToType(const Color& v, Vec2d& r) { r = Vec2d(v.r, v.g); }
-    static void ToType(const Color& v, Vec3d& r) { r = Vec3d(v.r, v.g, v.b); }
-    static void ToType(const Color& v, Vec4d& r) { r = Vec4d(v.r, v.g, v.b, 0.0); }
-    static void ToType(const Color& v, Quaternion& r) { r = Quaternion(v.r, v.g, v.b, 0.0); }
+    // The converter's rules, as for every other colour node.
+    template <class T>
+    static void ToType(const Color& v, T& r)
+    {
+        Converter::convert(v, r);
+    }
 
 private:
     static void ConvertKeepingAlpha(ColorA& v)

@@ -1,6 +1,7 @@
 #include "FHsl2Rgb.h"
 #include "FRgb2Hsl.h"
 #include "FuncTestSupport.h"
+#include "ZarnDiffBlend.h"
 
 using ColourConversionTest = FuncNodeTest;
 
@@ -62,7 +63,7 @@ TEST_F(ColourConversionTest, OtherTypesFromTheConvertedColour)
     FHsl2Rgb n;
     SetInput(n, 0, ColorA(0.0, 1.0, 0.5, 0.25));
     ExpectPointAndBlock(n, ColorA(1.0, 0.0, 0.0, 0.25));
-    ExpectPointAndBlock(n, 84);
+    ExpectPointAndBlock(n, 85);
     ExpectPointAndBlock(n, 1.0 * 0.3333333333333);
     ExpectPointAndBlock(n, Vec4d(1, 0, 0, 0));
     ExpectPointAndBlock(n, Quaternion(1, 0, 0, 0));
@@ -79,4 +80,29 @@ TEST_F(ColourConversionTest, OtherTypesFromTheConvertedColour)
     made.CreateDefaultParameter(0, PT_VEC3D);
     EXPECT_EQ("HSL", made.GetParam(0)->GetName());
     EXPECT_EQ(PT_VEC3D, made.GetParam(0)->Type());
+}
+
+// A colour becomes an int by the converter's rule, whichever node made it:
+// the grey level rounded, so a full channel over three is 85, not the 84
+// that truncating 84.99999999999915 would give.
+TEST_F(ColourConversionTest, IntsTakeTheConvertersGreyLevel)
+{
+    FHsl2Rgb hslToRgb;
+    SetInput(hslToRgb, 0, Color(0.0, 1.0, 0.5));  // red
+    FRgb2Hsl rgbToHsl;
+    SetInput(rgbToHsl, 0, Color(1.0, 1.0, 1.0));  // white: lightness 1 alone
+    ZarnDiffBlend blend;
+    SetInput(blend, ZarnDiffBlend::Color1, Color(1.0, 0.0, 0.0));
+    const struct
+    {
+        Function* node;
+        Color colour;
+    } cases[] = {{&hslToRgb, Color(1.0, 0.0, 0.0)}, {&rgbToHsl, Color(0.0, 0.0, 1.0)}, {&blend, Color(1.0, 0.0, 0.0)}};
+    for (const auto& c : cases)
+    {
+        int level = 0;
+        Converter::convert(c.colour, level);
+        EXPECT_EQ(85, level);
+        ExpectPointAndBlock(*c.node, level);
+    }
 }
