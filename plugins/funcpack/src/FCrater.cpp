@@ -30,7 +30,7 @@ FCrater::FCrater() : DoubleNode(Identity, 5)
 
 double FCrater::Profile(const Vec2d& p, double r, double depth, double rim, double centre)
 {
-    const double d = std::sqrt(p.x * p.x + p.y * p.y);
+    const double d = ComponentLength(p);
     if (d >= r)
     {
         if (d >= OuterSlope * r)

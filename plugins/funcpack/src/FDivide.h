@@ -31,8 +31,15 @@ public:
     static double Component(double a, double b) { return b == 0.0 || std::isnan(b) ? 0.0 : a / b; }
     static void QuaternionRule(Quaternion& a, const Quaternion& b)
     {
-        const double length = b.Length();
-        a = length == 0.0 ? Quaternion(0.0) : a * (b * (1.0 / length));
+        const MeasuredLength length = MeasureLength(b);
+        if (length.root == 0.0)
+        {
+            a = Quaternion(0.0);
+            return;
+        }
+        Quaternion unit = b;
+        ForEachComponent(unit, [&length](double& c) { c = length.Scaled(c, 1.0); });
+        a = a * unit;
     }
     static void TextRule(std::string& a, const std::string& b) { FirstText(a, b); }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ValueOps.h"
 #include "VornCore/FunContext.h"
 
 namespace
@@ -17,7 +18,7 @@ int FLatitude::Reserved() const { return 1; }
 void FLatitude::Natural(double& r, FunContext* c)
 {
     const Vec3d& p = c->position;
-    const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    const double length = ComponentLength(p);
     if (!(length > 0.0))
     {
         r = 0.0;

@@ -39,12 +39,18 @@ public:
     void Block(T* r, FunContext* b, int nx, int ny);
 
 private:
+    // Measured apart from the largest component where the squares leave the
+    // doubles' range, so that tiny and huge vectors keep their direction.
     template <class T>
     static void ScaleTo(T& v, double length)
     {
-        const double current = ComponentLength(v);
-        const double scale = current == 0.0 ? 0.0 : length / current;
-        ForEachComponent(v, [scale](double& c) { c *= scale; });
+        const MeasuredLength current = MeasureLength(v);
+        if (current.root == 0.0)
+        {
+            ForEachComponent(v, [](double& c) { c *= 0.0; });
+            return;
+        }
+        ForEachComponent(v, [&current, length](double& c) { c = current.Scaled(c, length); });
     }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "VornCore/Param.h"
@@ -49,25 +51,57 @@ void ForEachComponentPair(T& a, const T& b, F f)
         f(a[i], b[i]);
 }
 
-// Square root of the sum of the squares of every component.
+// A length as divisor x root, root measured on the components divided by
+// divisor. The divisor is 1 while the sum of the squares is a normal double;
+// where tiny components would underflow to zero or huge ones overflow, it is
+// the largest magnitude, so that the root lies between 1 and 2.
+struct MeasuredLength
+{
+    double divisor;
+    double root;
+    double Length() const { return divisor * root; }
+    // A component of the vector scaled to the length wanted.
+    double Scaled(double component, double wanted) const { return component / divisor * (wanted / root); }
+};
+
 template <class T>
-double ComponentLength(const T& v)
+MeasuredLength MeasureLength(const T& v)
 {
     double sum = 0.0;
     for (int i = 0; i < Components<T>::count; ++i)
         sum += v[i] * v[i];
-    return std::sqrt(sum);
+    if (sum >= std::numeric_limits<double>::min() && sum <= std::numeric_limits<double>::max())
+        return {1.0, std::sqrt(sum)};
+    double largest = 0.0;
+    for (int i = 0; i < Components<T>::count; ++i)
+        largest = std::max(largest, std::fabs(v[i]));
+    // Zero, infinite or not a number: the plain sum says so already.
+    if (largest == 0.0 || !std::isfinite(largest))
+        return {1.0, std::sqrt(sum)};
+    double scaled = 0.0;
+    for (int i = 0; i < Components<T>::count; ++i)
+    {
+        const double c = v[i] / largest;
+        scaled += c * c;
+    }
+    return {largest, std::sqrt(scaled)};
+}
+
+// Square root of the sum of the squares of every component.
+template <class T>
+double ComponentLength(const T& v)
+{
+    return MeasureLength(v).Length();
 }
 
 // v scaled by 1 / its length; a zero-length value has no direction and stays zero.
 template <class T>
 void NormaliseOrKeepZero(T& v)
 {
-    const double length = ComponentLength(v);
-    if (length == 0.0)
+    const MeasuredLength length = MeasureLength(v);
+    if (length.root == 0.0)
         return;
-    const double scale = 1.0 / length;
-    ForEachComponent(v, [scale](double& c) { c *= scale; });
+    ForEachComponent(v, [&length](double& c) { c = length.Scaled(c, 1.0); });
 }
 
 // 32-bit two's complement arithmetic, wrapping instead of overflowing.

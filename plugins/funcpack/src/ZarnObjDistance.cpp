@@ -51,5 +51,5 @@ void ZarnObjDistance::Natural(double& r, FunContext* c)
         return;
     }
     const Vec3d d = p - centre;
-    r = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    r = ComponentLength(d);
 }

@@ -31,6 +31,7 @@ TEST_F(ArithmeticNodesTest, CombineTwoInputsInEveryType)
     ExpectCombination<FDivide>(7, -2, -3);
     ExpectCombination<FDivide>(3.0, 4.0, 0.75);
     ExpectCombination<FDivide>(Quaternion(0, 0, 0, 2), Quaternion(0, 0, 0, 4), Quaternion(0, 0, 0, 2));
+    ExpectCombination<FDivide>(Quaternion(0, 0, 0, 2), Quaternion(0, 0, 0, 1e-300), Quaternion(0, 0, 0, 2));
     ExpectCombination<FDivide>(std::string("ab"), std::string("cd"), std::string("ab"));
 }
 

@@ -38,6 +38,16 @@ TEST_F(FCraterTest, PiecesMeetWithoutJumps)
     }
 }
 
+// Distances whose squares underflow or overflow keep the crater's shape.
+TEST_F(FCraterTest, TinyAndHugeCratersKeepTheirShape)
+{
+    for (const double scale : {1e-200, 1e200})
+        for (const Vec2d p : {Vec2d(0.1, 0.0), Vec2d(0.6, 0.8), Vec2d(1.2, 0.0)})
+            EXPECT_NEAR(FCrater::Profile(p * scale, scale, 0.2, 0.15, 0.08), FCrater::Profile(p, 1.0, 0.2, 0.15, 0.08),
+                        1e-12)
+                << scale << " at " << p.x << ", " << p.y;
+}
+
 TEST_F(FCraterTest, NoRadiusGivesNothingAnywhere)
 {
     for (const double radius : {0.0, -2.0})

@@ -31,6 +31,8 @@ TEST_F(MinMaxModTest, QuaternionsAreScaledToUnitLengthAndZeroStaysZero)
     ExpectCombination<FMin>(Quaternion(1, 2, 2, 5), Quaternion(3, 4, 5, 0), Quaternion(1.0 / 3, 2.0 / 3, 2.0 / 3, 0));
     ExpectCombination<FMin>(Quaternion(0, 0, 0, 2), Quaternion(0, 0, 0, 4), Quaternion(0, 0, 0, 1));
     ExpectCombination<FMax>(Quaternion(0, 0, 0, -2), Quaternion(0, 0, 0, 0), Quaternion(0.0));
+    // A tiny result still has a direction.
+    ExpectCombination<FMax>(Quaternion(0, 0, 0, -2), Quaternion(0, 0, 0, 1e-300), Quaternion(0, 0, 0, 1));
 }
 
 // Texts compare in byte order, in points and blocks alike.

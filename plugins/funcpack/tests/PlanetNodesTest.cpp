@@ -30,7 +30,9 @@ TEST_F(PlanetNodes, LatitudeInDegrees)
         Vec3d p;
         double degrees;
     } cases[] = {{Vec3d(0.0, 0.0, 5.0), 90.0},  {Vec3d(0.0, 1.0, -1.0), -45.0}, {Vec3d(7.0, 0.0, 0.0), 0.0},
-                 {Vec3d(0.0, 0.0, -2.0), -90.0}, {Vec3d(0.0, 0.0, 0.0), 0.0}};
+                 {Vec3d(0.0, 0.0, -2.0), -90.0}, {Vec3d(0.0, 0.0, 0.0), 0.0},
+                 // Squares that underflow or overflow
+                 {Vec3d(0.0, 1e-200, 1e-200), 45.0}, {Vec3d(1e200, 0.0, -1e200), -45.0}};
     for (const auto& c : cases)
     {
         Base()->position = c.p;

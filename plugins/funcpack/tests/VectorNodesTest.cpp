@@ -77,6 +77,30 @@ TEST_F(VectorNodesTest, SetLengthScalesTheVector)
     ExpectPointAndBlock(n, Vec2d(0, 0));
 }
 
+// Squares of tiny components underflow to zero and of huge ones overflow:
+// the length is measured apart from the largest component, so the vector
+// keeps its direction.
+TEST_F(VectorNodesTest, SetLengthOfTinyAndHugeVectors)
+{
+    {
+        FSetVecLength n;
+        SetInput(n, FSetVecLength::LengthIndex, 10.0);
+        SetInput(n, FSetVecLength::VectorIndex, Vec2d(1e-300, 0.0));
+        ExpectPointAndBlock(n, Vec2d(10.0, 0.0));
+        SetInput(n, FSetVecLength::VectorIndex, Vec2d(3e-320, -4e-320));
+        ExpectPointAndBlockNear(n, Vec2d(6.0, -8.0), 1e-3);  // subnormals carry few digits
+        SetInput(n, FSetVecLength::VectorIndex, Vec2d(3e200, 4e200));
+        ExpectPointAndBlockNear(n, Vec2d(6.0, 8.0), 1e-14);
+    }
+    {
+        FSetVecLength n;
+        SetInput(n, FSetVecLength::VectorIndex, Quaternion(0.0, 2e-170, 0.0, 2e-170));
+        ExpectPointAndBlockNear(n, Quaternion(0.0, std::sqrt(0.5), 0.0, std::sqrt(0.5)), 1e-15);
+        SetInput(n, FSetVecLength::VectorIndex, ColorA(1e300, 1e300, 1e300, 1e300));
+        ExpectPointAndBlockNear(n, ColorA(0.5, 0.5, 0.5, 0.5), 1e-15);
+    }
+}
+
 TEST_F(VectorNodesTest, SetLengthOfColoursAndOfNothing)
 {
     {

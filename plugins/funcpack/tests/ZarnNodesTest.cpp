@@ -96,6 +96,9 @@ TEST_F(ZarnNodes, ObjectDistanceMeasuresToThePlacedObject)
     node->Update(-1, Base());
     ExpectPointAndBlock(*node, 5.0);
     EXPECT_EQ(node->DependsOn(), std::vector<ParamObj*>{marker});
+    marker->SetTranslation(Vec3d(3e200, 4e200, 0.0));
+    EXPECT_NEAR(EvalAs<double>(*node) / 5e200, 1.0, 1e-15) << "squares beyond the doubles' range";
+    marker->SetTranslation(Vec3d(3.0, 4.0, 0.0));
 
     // The object goes: the slot empties, and the node reads 0 again.
     core->Delete(marker);
@@ -133,6 +136,12 @@ TEST_F(ZarnNodes, RayDirectionAndNormalAreUnitVectors)
     ExpectPointAndBlock(ray, Vec4d(0.0, 0.0, -1.0, 0.0));
     ExpectPointAndBlock(normal, Vec3d(0.6, 0.0, 0.8));
     ExpectPointAndBlock(normal, Quaternion(0.6, 0.0, 0.8, 0.0));
+
+    // Tiny and huge vectors keep their direction.
+    Base()->direction = Vec3d(0.0, 0.0, -2e-200);
+    Base()->normal = Vec3d(3e200, 0.0, 4e200);
+    ExpectPointAndBlock(ray, Vec3d(0.0, 0.0, -1.0));
+    ExpectPointAndBlockNear(normal, Vec3d(0.6, 0.0, 0.8), 1e-15);
 
     // Vectors without length have no direction: zeros, never not-a-numbers.
     Base()->direction = Vec3d(0.0);
