@@ -19,6 +19,7 @@
 #include "shell/VornMUIHQ.h"
 #include "shell/VornPlanetWizardHQ.h"
 #include "shell/VornRRHQ.h"
+#include "shell/ViewFocusKeeper.h"
 #include "shell/WindowLayout.h"
 #include "view/CameraPathRecorder.h"
 #include "view/MainGLWindow.h"
@@ -48,6 +49,7 @@ bool MainWindow::Create(std::string title, int x, int y, int width, int height)
         return false;
     }
     frame = f;
+    focusKeeper = std::make_unique<ViewFocusKeeper>(*this);
     return true;
 }
 
@@ -164,7 +166,11 @@ bool MainWindow::SwitchToViewMode(int mode, bool checkGL, bool renderFrame, bool
         int minW, minH, maxW, maxH;
         manager->GetMinSize(&minW, &minH);
         manager->GetMaxSize(&maxW, &maxH);
-        frame->SetSizeHints(minW, minH, maxW, maxH, -1, -1);
+        // The limits are of the area the manager lays out. The GUI library
+        // still counts the decorations the frame was made with, also once
+        // they are gone, so frame-size limits cut into that area.
+        frame->SetMinClientSize(wxSize(minW, minH));
+        frame->SetMaxClientSize(wxSize(maxW, maxH));
     }
     for (int m = AM_STARTUP; m <= AM_PLANETWIZARD; ++m)
     {
@@ -267,6 +273,7 @@ void MainWindow::DeleteModeManagers()
 {
     for (int m : {AM_STARTUP, AM_BUI, AM_MUI, AM_RENDERROOM})
         managers[m - 1].reset();
+    focusKeeper.reset();
     if (frame != nullptr)
     {
         frame->SetMenuBar(nullptr);
@@ -303,6 +310,7 @@ void MainWindow::DestroyGLWindow()
 
 void MainWindow::DestroyFrame()
 {
+    focusKeeper.reset();
     if (frame == nullptr)
         return;
     frame->Destroy();
@@ -331,6 +339,12 @@ void MainWindow::IdleStep(wxIdleEvent& event)
     if (currentMode == AM_BUI)
         if (VornBUIHQ* browse = GetBUIHQ())
             browse->SendIdleHint();
+    // Idle steps also run inside the yields that disable every window.
+    if (viewFocusWanted && view != nullptr && view->IsEnabled())
+    {
+        viewFocusWanted = false;
+        RestoreViewFocus();
+    }
     if (view != nullptr)
     {
         view->Paint();

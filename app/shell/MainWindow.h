@@ -25,6 +25,7 @@ class VornMUIHQ;
 class VornRRHQ;
 class VornStartUpScreenDialog;
 class VornWindowKeyEvent;
+class ViewFocusKeeper;
 class wxCursor;
 class wxDirDialog;
 class wxFileDialog;
@@ -134,6 +135,12 @@ public:
     void HideGLWindow();
     void ShowGLWindow(bool show);
     void SetGLFocus();
+    // The view takes the keyboard unless another window of the program has
+    // it: after a modal dialog or a busy spell the focus is often nowhere.
+    void RestoreViewFocus();
+    // The same at the next idle step, once the yields that follow a dialog
+    // (each disables every window for a moment) are over.
+    void RestoreViewFocusWhenIdle() { viewFocusWanted = true; }
     void GLClientToScreen(int* x, int* y) const;
     bool GetCropRect(int* x, int* y, int* width, int* height) const;
     bool IsCropWindowShown() const;
@@ -197,4 +204,6 @@ private:
     int lastMouseX = -1;
     int lastMouseY = -1;
     bool stopRender = false;
+    std::unique_ptr<ViewFocusKeeper> focusKeeper;
+    bool viewFocusWanted = false;
 };

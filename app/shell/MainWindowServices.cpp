@@ -9,6 +9,7 @@
 #include "browse/panels/VornTitleWidget.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
+#include "shell/ToolkitFocus.h"
 #include "shell/VornHQBase.h"
 #include "shell/WindowLayout.h"
 #include "view/MainGLWindow.h"
@@ -224,6 +225,8 @@ void MainWindow::ShowPausedState(bool paused)
         return;
     view->SetShowPaused(paused);
     view->Enable(!paused);
+    if (!paused)
+        RestoreViewFocusWhenIdle();
     view->Paint();
 }
 
@@ -254,6 +257,19 @@ void MainWindow::SetGLFocus()
 {
     if (view != nullptr)
         view->SetFocus();
+}
+
+void MainWindow::RestoreViewFocus()
+{
+    if (view == nullptr || !view->IsShownOnScreen() || !view->IsEnabled())
+        return;
+    wxWindow* focus = wxWindow::FindFocus();
+    const wxWindow* top = focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
+    // Another window, or a control of the frame, keeps a focus it really has.
+    const bool kept = (top != nullptr && top != frame && top->IsShown()) ||
+                      (top == frame && focus != frame && focus != client && HasToolkitFocus(*frame));
+    if (!kept)
+        GrabToolkitFocus(*view);
 }
 
 void MainWindow::GLClientToScreen(int* x, int* y) const

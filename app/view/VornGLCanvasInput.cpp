@@ -202,6 +202,9 @@ void VornGLCanvas::DumpStatus() const
 void VornGLCanvas::OnMouseEvent(wxMouseEvent& event)
 {
     mouse = wxPoint(event.GetX(), event.GetY());
+    // A click on the view gives it the keyboard, as a user expects.
+    if (event.ButtonDown())
+        SetFocus();
     if (event.Entering() || event.Leaving())
     {
         // Off the view nothing keeps moving, unless a drag holds the mouse.
