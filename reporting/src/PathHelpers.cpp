@@ -1,9 +1,11 @@
 #include "VornOhNo/PathHelpers.h"
 
 #include "AsciiLower.h"
+#include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/UIFileDialogInfo.h"
 #include "VornOhNo/UIServices.h"
 
+#include <wx/log.h>
 #include <wx/string.h>
 #include <wx/utils.h>
 
@@ -244,8 +246,17 @@ bool LaunchURLBrowser(const std::string& address)
     const wxString url = wxString::FromUTF8(address);
     if (url.empty())
         return false; // not UTF-8
-    wxLaunchDefaultBrowser(url);
-    return true;
+    bool opened = false;
+    {
+        // The GUI library's own report is a plain box with a system error number.
+        wxLogNull quiet;
+        opened = wxLaunchDefaultBrowser(url);
+    }
+    if (!opened)
+        WarningMessage("Web Browser", "Arvelle could not open \"" + address +
+                                          "\" in a web browser.\n\nPlease check that a web browser is installed "
+                                          "and chosen as the desktop's default.");
+    return opened;
 }
 
 bool FindBitmap(const std::string& name, std::string& result)

@@ -65,8 +65,8 @@ bool IsLaunchableURL(const std::string& address);
 
 // Opens the address with the desktop's default browser (no shell involved).
 // Answers false, opening nothing, for addresses IsLaunchableURL refuses and
-// for text that is not UTF-8; true otherwise, whether or not a browser could
-// be started.
+// for text that is not UTF-8. When no browser can be started it tells the
+// user with WarningMessage and answers false.
 bool LaunchURLBrowser(const std::string& address);
 
 // Asks the user for an image file through the installed UIServices
