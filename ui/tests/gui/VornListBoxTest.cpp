@@ -9,6 +9,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <string>
@@ -379,11 +380,15 @@ TEST_F(ListTest, ItemOperationsRefuseBadIndices)
 TEST_F(ListTest, DestroyingTheOwnerClosesItsList)
 {
     VornListBox* box = Box(Planets);
-    ASSERT_NE(Open(box), nullptr);
+    const wxWeakRef<wxWindow> list(Open(box));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->IsShown());
     box->Destroy();
     Pump();
     wxTheApp->ProcessIdle();
-    SUCCEED();
+    EXPECT_FALSE(list) << "the open list outlived the box it belongs to";
+    for (const wxWindow* top : wxTopLevelWindows)
+        EXPECT_FALSE(top->IsShown() && dynamic_cast<const ExpandedVornListBox*>(top) != nullptr);
 }
 
 TEST_F(ListTest, ListButtonReportsOnlyTheChoice)

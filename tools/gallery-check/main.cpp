@@ -1,0 +1,140 @@
+// Checks a widget-gallery screenshot: every place where the page draws a
+// control must show the control (not a flat fill), and nothing may run
+// past the page's right edge.
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Region
+{
+    const char* what;
+    int x0;
+    int y0;
+    int x1;
+    int y1;
+    // A drawn control shows at least this many colours and covers at
+    // least this share of the region (in percent) with something other
+    // than the page's background.
+    int colours;
+    int coverage;
+};
+
+struct Page
+{
+    const char* name;
+    std::vector<Region> regions;
+};
+
+const std::vector<Page>& Pages()
+{
+    static const std::vector<Page> pages = {
+        {"buttons",
+         {{"push buttons", 252, 83, 588, 115, 20, 60},
+          {"image states", 252, 269, 932, 301, 30, 70},
+          {"overlay window", 251, 426, 671, 576, 20, 95}}},
+        {"text",
+         {{"edit boxes", 231, 82, 931, 104, 12, 70},
+          {"list boxes", 231, 202, 931, 224, 12, 70},
+          {"open drop-down list", 231, 356, 391, 576, 12, 70},
+          {"pop-up menu", 781, 362, 919, 497, 12, 70}}},
+        {"panels",
+         {{"text buttons", 231, 58, 715, 84, 20, 60},
+          {"panel", 231, 338, 551, 488, 8, 90},
+          {"table", 603, 230, 913, 500, 20, 90},
+          {"multi-line edit", 591, 541, 851, 634, 12, 90}}},
+        {"values",
+         {{"stacked sliders", 251, 98, 949, 118, 12, 40},
+          {"thumb wheels", 251, 152, 315, 172, 6, 80},
+          {"horizon and compass", 175, 410, 606, 590, 30, 50},
+          {"time dials", 651, 418, 941, 550, 30, 60}}},
+        {"colour",
+         {{"hue-value field", 141, 93, 341, 211, 60, 98},
+          {"gradient slug", 437, 117, 785, 189, 60, 98},
+          {"key editor rows", 482, 285, 764, 410, 12, 70}}},
+        {"tree", {{"tree rows", 40, 55, 630, 600, 20, 80}, {"tree scroll bar", 14, 55, 40, 600, 4, 5}}},
+    };
+    return pages;
+}
+
+unsigned PixelAt(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y);
+}
+
+// The region's distinct colours, and its share in percent of pixels
+// other than the background.
+int Colours(const wxImage& image, const Region& r, unsigned background, int& coverage)
+{
+    std::set<unsigned> seen;
+    long covered = 0;
+    long all = 0;
+    for (int y = std::max(r.y0, 0); y < std::min(r.y1, image.GetHeight()); ++y)
+        for (int x = std::max(r.x0, 0); x < std::min(r.x1, image.GetWidth()); ++x)
+        {
+            const unsigned pixel = PixelAt(image, x, y);
+            seen.insert(pixel);
+            covered += pixel != background;
+            ++all;
+        }
+    coverage = all == 0 ? 0 : static_cast<int>(100 * covered / all);
+    return static_cast<int>(seen.size());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: gallery-check PAGE SCREENSHOT.png\n");
+        return 2;
+    }
+    wxInitializer wx;
+    wxInitAllImageHandlers();
+    const auto& pages = Pages();
+    const auto page = std::find_if(pages.begin(), pages.end(),
+                                   [&](const Page& p) { return std::strcmp(p.name, argv[1]) == 0; });
+    if (page == pages.end())
+    {
+        std::fprintf(stderr, "gallery-check: no checks for page \"%s\"\n", argv[1]);
+        return 2;
+    }
+    wxLogNull quiet;
+    wxImage image;
+    if (!image.LoadFile(wxString::FromUTF8(argv[2]), wxBITMAP_TYPE_PNG))
+    {
+        std::fprintf(stderr, "gallery-check: cannot read %s as PNG\n", argv[2]);
+        return 1;
+    }
+    int failures = 0;
+    const unsigned background = PixelAt(image, image.GetWidth() - 3, 50);
+    for (const Region& r : page->regions)
+    {
+        int coverage = 0;
+        const int found = Colours(image, r, background, coverage);
+        if (found < r.colours || coverage < r.coverage)
+        {
+            std::fprintf(stderr,
+                         "%s: %s at (%d, %d)-(%d, %d) shows %d colours over %d%%, wants %d or more over %d%%\n",
+                         page->name, r.what, r.x0, r.y0, r.x1, r.y1, found, coverage, r.colours, r.coverage);
+            ++failures;
+        }
+    }
+    // The last columns of the page are its bare background, below the tabs.
+    const Region edge{"right edge", image.GetWidth() - 4, 45, image.GetWidth() - 1, image.GetHeight() - 4, 1, 0};
+    int unused = 0;
+    if (Colours(image, edge, background, unused) > 1)
+    {
+        std::fprintf(stderr, "%s: something is drawn past the page's right edge\n", page->name);
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
