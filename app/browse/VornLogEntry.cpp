@@ -15,6 +15,7 @@
 
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "shell/ProgressScope.h"
 #include "shell/RecordFields.h"
 #include "shell/VornApp.h"
 
@@ -138,6 +139,7 @@ bool VornLogEntry::Restore() const
     if (app != nullptr)
         app->BeginBusy();
     wxBeginBusyCursor();
+    const ProgressScope progress("Restoring Log Entry");
     // The view's framing stays; the planet and its times come from the entry.
     Camera* camera = globalCore->GetCurrentCamera();
     const double scale[2] = {camera ? camera->viewPlaneScale[0] : 1.0, camera ? camera->viewPlaneScale[1] : 1.0};

@@ -22,7 +22,7 @@ bool ProgressWindowHolder::Start(int mode, std::string title, bool cancellable)
             return false;
         app->BeginBusy();
         window->ShowModeless();
-        wxYieldIfNeeded();
+        wxYield();
     }
     return window->PushBar(mode, std::move(title), cancellable);
 }
@@ -32,18 +32,21 @@ void ProgressWindowHolder::End()
     if (window == nullptr)
         return;
     window->PopBar();
-    if (window->GetDepth() == 0)
-    {
-        Close();
-        wxYieldIfNeeded();
-    }
+    if (window->GetDepth() != 0)
+        return;
+    // Ended from inside the window's own yield, the window goes once that
+    // yield has returned; the next turn of the loop then deletes it.
+    const bool inItsYield = window->IsYielding();
+    Close();
+    if (!inItsYield)
+        wxYield();
 }
 
 void ProgressWindowHolder::Close()
 {
     if (VornApp* app = GetVornApp())
         app->EndBusy();
-    window->Destroy();
+    window->DestroyAfterYield();
     window = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgressScope.h"
 #include "shell/ApplicationData.h"
 #include "shell/VornApp.h"
 
@@ -62,6 +63,7 @@ bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
     if (globalCore == nullptr || stream == nullptr)
         return false;
     BeginBusy();
+    ProgressScope progress("Loading Planet");
     wxBeginBusyCursor(wxHOURGLASS_CURSOR);
     SetStatusText("Loading File.....", false);
     {
@@ -69,6 +71,7 @@ bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
         if (globalCore->LoadTheFile(*stream) == 0)
         {
             const std::string why = globalCore->FileError();
+            progress.End();
             WarningMessage("File Load Error",
                            "An error occured loading the file" + (why.empty() ? "" : ":\n" + why));
             EndBusy();

@@ -14,6 +14,7 @@
 #include "files/LibraryTypes.h"
 #include "shell/MainWindow.h"
 #include "shell/PlanetFileContent.h"
+#include "shell/ProgressScope.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -78,6 +79,9 @@ bool VornApp::WritePlanetFile(const std::string& path, std::string& error)
         return false;
     }
     const std::unique_ptr<wxImage> preview = PlanetPreview();
+    // Opened once the view is read, so that the window is not in the preview.
+    const ProgressScope progress("Saving Planet");
+    SetStatusText("Saving File.....", false);
     PlanetFileParts parts;
     // The old file goes only for one the open command reads back.
     const auto readsBack = [](const std::string& written, std::string& why) {

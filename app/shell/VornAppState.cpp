@@ -6,6 +6,7 @@
 #include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
+#include "shell/VornAppUIServices.h"
 #include "shell/SettingsFile.h"
 #include "view/CameraPathRecorder.h"
 #include "shell/VornApp.h"
@@ -16,13 +17,23 @@ int VornApp::SetTransformSpace(int space) { return std::exchange(transformSpace,
 
 void VornApp::SetStatusText(const std::string& text, bool yield)
 {
-    if (mainWindow != nullptr)
+    // While a long operation shows the progress window, it reports there;
+    // each new text is drawn at once.
+    if (VornProgressBar* bar = uiServices->GetProgressBar())
+        bar->SetText(text.c_str(), true);
+    else if (mainWindow != nullptr)
         mainWindow->SetStatusText(text, yield);
 }
 
 void VornApp::SetProgress(float percent, bool yield)
 {
-    if (mainWindow != nullptr)
+    if (VornProgressBar* bar = uiServices->GetProgressBar())
+    {
+        if (percent >= 0.0f)
+            bar->SetValue(percent / 100.0f, false);
+        bar->Ping();
+    }
+    else if (mainWindow != nullptr)
         mainWindow->SetProgress(percent, yield);
 }
 

@@ -55,7 +55,7 @@ bool VornProgressBarDialog::PushBar(int mode, std::string title, bool cancellabl
         cancellable = false;
     bars.push_back(std::make_unique<DialogProgressBarWrapper>(this, mode, cancellable, std::move(title)));
     ShowBar(*bars.back());
-    wxYieldIfNeeded();
+    YieldToEvents();
     return true;
 }
 
@@ -67,7 +67,7 @@ void VornProgressBarDialog::PopBar()
     if (bars.empty())
         return;
     ShowBar(*bars.back());
-    wxYieldIfNeeded();
+    YieldToEvents();
 }
 
 void VornProgressBarDialog::ShowBar(const DialogProgressBarWrapper& bar)
@@ -98,7 +98,7 @@ void VornProgressBarDialog::EnsureStarted()
         return;
     started = true;
     lastYield = Now();
-    wxYieldIfNeeded();
+    YieldToEvents();
     WaitWhilePaused();
     lastYield = Now();
 }
@@ -112,11 +112,8 @@ bool VornProgressBarDialog::NeedsUpdate()
 void VornProgressBarDialog::Ping()
 {
     EnsureStarted();
-    if (ElapsedMs(lastYield, Now()) > YieldStepMs)
-    {
-        wxYieldIfNeeded();
+    if (ElapsedMs(lastYield, Now()) > YieldStepMs && YieldToEvents())
         AdvanceYieldClock();
-    }
     if (paused && !stopped)
     {
         WaitWhilePaused();
@@ -127,7 +124,7 @@ void VornProgressBarDialog::Ping()
 void VornProgressBarDialog::Update()
 {
     EnsureStarted();
-    wxYieldIfNeeded();
+    YieldToEvents();
     WaitWhilePaused();
     AdvanceYieldClock();
 }
@@ -140,15 +137,42 @@ void VornProgressBarDialog::AdvanceYieldClock()
         lastYield += std::chrono::milliseconds(steps * YieldStepMs);
 }
 
+bool VornProgressBarDialog::YieldToEvents()
+{
+    if (yielding)
+        return false;
+    yielding = true;
+    // Unlike wxYieldIfNeeded, this also runs the events when the work was
+    // started from inside another yield (a command run by a status yield).
+    wxYield();
+    yielding = false;
+    if (closing)
+        Destroy();
+    return true;
+}
+
+void VornProgressBarDialog::DestroyAfterYield()
+{
+    if (closing)
+        return;
+    closing = true;
+    if (yielding)
+        Hide();
+    else
+        Destroy();
+}
+
 void VornProgressBarDialog::WaitWhilePaused()
 {
-    if (!paused || stopped)
+    // Nested in this window's own yield the toggle could never come up
+    // again; a closed window has no toggle left.
+    if (!paused || stopped || yielding || closing)
         return;
     ShowText("Paused", false);
-    while (paused && !stopped)
+    while (paused && !stopped && !closing)
     {
         wxMilliSleep(PausedSleepMs);
-        wxYieldIfNeeded();
+        YieldToEvents();
     }
     ShowText("Working Again...", false);
 }

@@ -64,9 +64,19 @@ public:
 
     ProgressBarWidget* GetWidget() const { return widget; }
 
+    // True while an event handler runs inside one of this window's yields.
+    bool IsYielding() const { return yielding; }
+    // Destroys the window now, or, from inside one of its yields, hides it
+    // and destroys it once that yield has returned.
+    void DestroyAfterYield();
+
 private:
     // Advances the yield clock by the whole steps of 500 ms passed.
     void AdvanceYieldClock();
+    // One turn of the event loop, also when the work itself runs inside
+    // another yield. An event handler that reaches this window again from
+    // inside the turn gets no second one: false then.
+    bool YieldToEvents();
     void ShowBar(const DialogProgressBarWrapper& bar);
 
     std::vector<std::unique_ptr<DialogProgressBarWrapper>> bars;
@@ -75,6 +85,8 @@ private:
     bool paused = false;
     bool stopped = false;
     bool started = false;
+    bool yielding = false;
+    bool closing = false;
     Clock clock;
     std::chrono::steady_clock::time_point lastYield;
 };

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
@@ -418,4 +420,82 @@ TEST_F(ProgressWindow, NestedBarIsCancellableOnlyWhenTheBarBelowIs)
     DialogProgressBarWrapper* inner = Start(1, "Also", true);
     EXPECT_TRUE(inner->IsCancellable());
     EXPECT_TRUE(GetWidget()->GetStopButton()->IsShown());
+}
+
+// As in the running program, a main loop is active and the work was started
+// by an event handled inside a yield: Ping still runs the events, so the
+// stop button clicked meanwhile is seen.
+TEST_F(ProgressWindow, PingRunsEventsWhenTheWorkRunsInsideAnotherYield)
+{
+    DialogProgressBarWrapper* bar = Start(0, "Inside a yield", true);
+    WaitUntilOnScreen();
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    bool ran = false;
+    bool insideYield = false;
+    bool cancelled = false;
+    Later work(10, [&] {
+        ran = true;
+        insideYield = loop.IsYielding();
+        wxUIActionSimulator pointer;
+        pointer.MouseMove(realpointer::ScreenCentre(GetWidget()->GetStopButton()));
+        pointer.MouseClick();
+        for (int turn = 0; turn < 100 && !bar->WasCancelled(); ++turn)
+        {
+            Advance(600);
+            wxMilliSleep(30);
+            bar->Ping();
+        }
+        cancelled = bar->WasCancelled();
+    });
+    EmbeddedArvelle::PumpUntil([&] { return ran; }, 5000);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(insideYield);
+    EXPECT_TRUE(cancelled);
+}
+
+// An event handler that reaches the window again from inside one of its
+// yields gets no nested yield or pause: it returns at once, and the outer
+// wait goes on until the pause is released.
+TEST_F(ProgressWindow, PingReachedFromItsOwnYieldReturnsAtOnce)
+{
+    DialogProgressBarWrapper* bar = Start(0, "Reentered", false);
+    WaitUntilOnScreen();
+    TogglePause(true);
+    bool nestedReturnedWhilePaused = false;
+    Later nested(300, [&] {
+        Advance(600);
+        bar->Ping();
+        bar->Refresh();
+        bar->SetText("Nested", true);
+        nestedReturnedWhilePaused = window->IsPaused();
+    });
+    Later resume(1200, [&] { ClickOn(GetWidget()->GetPauseToggle()); });
+    // Should the click never arrive, the wait still ends and the test fails.
+    Later rescue(8000, [&] { window->SetPaused(false); });
+    bar->Ping();
+    EXPECT_TRUE(nestedReturnedWhilePaused);
+    EXPECT_FALSE(window->IsPaused());
+    EXPECT_FALSE(GetWidget()->GetPauseToggle()->GetOn());
+}
+
+// The last bar ended by an event handler while the window waits in its own
+// pause: the wait ends, and the window goes once its yield has returned,
+// never from under it.
+TEST_F(ProgressWindow, EndedFromInsideItsOwnYieldTheWindowGoesAfterwards)
+{
+    DialogProgressBarWrapper* bar = Start(0, "Ended meanwhile", false);
+    WaitUntilOnScreen();
+    TogglePause(true);
+    wxWeakRef<VornProgressBarDialog> watched(window);
+    bool stillThereAfterEnd = false;
+    Later end(300, [&] {
+        services->EndProgress();
+        stillThereAfterEnd = watched.get() != nullptr && !watched->IsShown();
+    });
+    bar->Ping();
+    EXPECT_TRUE(stillThereAfterEnd) << "hidden, not deleted, inside its own yield";
+    EXPECT_EQ(services->GetProgressWindow(), nullptr);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return watched.get() == nullptr; }, 3000));
+    EXPECT_TRUE(app->GetMainWindow()->GetFrame()->IsEnabled());
 }
