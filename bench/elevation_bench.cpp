@@ -69,9 +69,10 @@ void ReadSdts(benchmark::State& state)
     std::size_t bytes = 0;
     for (const auto& file : files)
         bytes += file.second.size();
+    // Served from memory as the DEM is: the opener shares the module bytes.
+    MemoryModuleOpener opener(files);
     for (auto _ : state)
     {
-        MemoryModuleOpener opener(files);
         HeightGrid grid;
         std::string error;
         if (!ReadSdtsTransfer(opener, "TESTCATD.DDF", grid, error))

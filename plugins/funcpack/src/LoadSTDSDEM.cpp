@@ -1,6 +1,7 @@
 #include "LoadSTDSDEM.h"
 
-#include <functional>
+#include <algorithm>
+#include <vector>
 
 #include "ElevationFiles.h"
 #include "iso8211/sio_Reader.h"
@@ -23,61 +24,151 @@ struct ModuleNames
     std::string cel0;
 };
 
-// Reads every record of one module and hands each subfield to visit.
+// Reads every record of one module, handing the visitor the subfields that
+// carry one of the labels; after each record the visitor may refuse it.
+template <class Visitor>
 void ReadModule(ModuleOpener& opener, const std::string& name, const sio_ConverterDictionary& converters,
-                const std::function<void(const sc_Field&, const sc_Subfield&)>& visit)
+                const std::vector<std::string>& labels, Visitor& visitor)
 {
     std::string error;
     const std::unique_ptr<ByteStream> stream = name.empty() ? nullptr : opener.Open(name, error);
     if (!stream)
         throw TransferDamage{"Unable to open the file " + name};
     sio_Reader reader(*stream, &converters);
+    const sio_LabelMap map(reader, labels);
     sio_8211RecordIterator record(reader);
-    sc_FieldList fields;
     for (; record.IsValid(); record.Next())
     {
-        if (!record.Get(fields))
+        if (!record.Visit(map, visitor))
             break;
-        for (const sc_Field& field : fields)
-            for (const sc_Subfield& subfield : field)
-                visit(field, subfield);
+        visitor.RecordDone();
     }
     if (record.Failed())
         throw TransferDamage{"The module file " + name + " is damaged."};
 }
 
-std::string TextOf(const sc_Subfield& subfield)
+// Nothing wanted: the module is only read through.
+struct AnyModule
 {
+    void Field() {}
+    void Subfield(int, const sio_SubfieldBytes&) {}
+    void RecordDone() {}
+};
+
+std::string TextOf(const sio_SubfieldBytes& bytes)
+{
+    sc_Subfield subfield;
+    bytes.Decode(subfield);
     std::string text;
     if (subfield.Type() == sc_A)
         subfield.GetA(text);
     return text;
 }
 
-ModuleNames ReadCatalogue(ModuleOpener& opener, const std::string& name, const sio_ConverterDictionary& converters)
+// NAME then FILE within each field: the file of the module named.
+struct CatalogueEntries : AnyModule
 {
-    ModuleNames names;
-    std::string module;
-    ReadModule(opener, name, converters, [&](const sc_Field& field, const sc_Subfield& subfield) {
-        // Each field names its own module.
-        if (&subfield == &field.front())
-            module.clear();
-        if (subfield.Mnemonic() == "NAME")
+    enum Label
+    {
+        Name,
+        File
+    };
+    static const std::vector<std::string>& Labels()
+    {
+        static const std::vector<std::string> labels = {"NAME", "FILE"};
+        return labels;
+    }
+
+    // Each field names its own module.
+    void Field() { module.clear(); }
+    void Subfield(int label, const sio_SubfieldBytes& subfield)
+    {
+        if (label == Name)
         {
             module = TextOf(subfield);
+            return;
         }
-        else if (subfield.Mnemonic() == "FILE")
-        {
-            std::string* slot = module == "DDOM"   ? &names.ddom
-                                : module == "LDEF" ? &names.ldef
-                                : module == "RSDF" ? &names.rsdf
-                                : module == "CEL0" ? &names.cel0
-                                                   : nullptr;
-            if (slot)
-                *slot = TextOf(subfield);
-        }
-    });
-    return names;
+        std::string* slot = module == "DDOM"   ? &names.ddom
+                            : module == "LDEF" ? &names.ldef
+                            : module == "RSDF" ? &names.rsdf
+                            : module == "CEL0" ? &names.cel0
+                                               : nullptr;
+        if (slot)
+            *slot = TextOf(subfield);
+    }
+
+    ModuleNames names;
+    std::string module;
+};
+
+// NROW and NCOL, the last of each winning.
+struct GridSize : AnyModule
+{
+    static const std::vector<std::string>& Labels()
+    {
+        static const std::vector<std::string> labels = {"NROW", "NCOL"};
+        return labels;
+    }
+    void Subfield(int label, const sio_SubfieldBytes& bytes)
+    {
+        sc_Subfield subfield;
+        bytes.Decode(subfield);
+        subfield.GetI(label == 0 ? rows : columns);
+    }
+
+    long rows = -1;
+    long columns = -1;
+};
+
+// Any other converter, as the reader decodes it: a 16-bit integer or nothing.
+// Kept apart so that the grid's counters stay out of memory the converter
+// could reach.
+[[gnu::noinline]] bool DecodedElevation(const sio_SubfieldBytes& bytes, long& elevation)
+{
+    sc_Subfield subfield;
+    bytes.Decode(subfield);
+    return subfield.GetBI16(elevation);
+}
+
+// Every ELEVATION, in module order, into the grid up to its size.
+struct Elevations : AnyModule
+{
+    static const std::vector<std::string>& Labels()
+    {
+        static const std::vector<std::string> labels = {"ELEVATION"};
+        return labels;
+    }
+    void Subfield(int, const sio_SubfieldBytes& bytes)
+    {
+        long elevation = 0;
+        // This reader's own converter is decoded here, as it decodes: millions
+        // of values go no further than this.
+        if (bytes.Format().Converter() == &converterBI16 && converterBI16.DecodedLength(bytes.Length()) > 0)
+            elevation = sio_8211Converter_BI16::Value(bytes.Data());
+        else if (!DecodedElevation(bytes, elevation))
+            refused = true;
+        if (stored < cells && !refused)
+            values[stored++] = static_cast<float>(elevation);
+    }
+    // Refused only once the record converted: a damaged record says so first.
+    void RecordDone()
+    {
+        if (refused)
+            throw TransferDamage{"The cell module " + *module + " holds an elevation that is not a 16-bit integer."};
+    }
+
+    const std::string* module = nullptr;
+    float* values = nullptr;
+    std::size_t cells = 0;
+    std::size_t stored = 0;
+    bool refused = false;
+};
+
+ModuleNames ReadCatalogue(ModuleOpener& opener, const std::string& name, const sio_ConverterDictionary& converters)
+{
+    CatalogueEntries catalogue;
+    ReadModule(opener, name, converters, CatalogueEntries::Labels(), catalogue);
+    return catalogue.names;
 }
 
 void ReadTransfer(ModuleOpener& opener, const std::string& catalogue, HeightGrid& grid)
@@ -85,16 +176,13 @@ void ReadTransfer(ModuleOpener& opener, const std::string& catalogue, HeightGrid
     const sio_ConverterDictionary converters = {
         {"X", &converterBI32}, {"Y", &converterBI32}, {"ELEVATION", &converterBI16}, {"DVAL", &converterBI16}};
     const ModuleNames names = ReadCatalogue(opener, catalogue, converters);
-    ReadModule(opener, names.ddom, converters, [](const sc_Field&, const sc_Subfield&) {});
+    AnyModule domain;
+    ReadModule(opener, names.ddom, converters, {}, domain);
 
-    long rows = -1;
-    long columns = -1;
-    ReadModule(opener, names.ldef, converters, [&](const sc_Field&, const sc_Subfield& subfield) {
-        if (subfield.Mnemonic() == "NROW")
-            subfield.GetI(rows);
-        else if (subfield.Mnemonic() == "NCOL")
-            subfield.GetI(columns);
-    });
+    GridSize size;
+    ReadModule(opener, names.ldef, converters, GridSize::Labels(), size);
+    const long rows = size.rows;
+    const long columns = size.columns;
     if (rows < 1 || columns < 1)
         throw TransferDamage{"The layer definition " + names.ldef + " gives no grid size."};
     if (static_cast<unsigned long long>(rows) * static_cast<unsigned long long>(columns) > HeightGrid::kMaxValues)
@@ -102,18 +190,14 @@ void ReadTransfer(ModuleOpener& opener, const std::string& catalogue, HeightGrid
                              " cells in " + names.ldef + " is too large."};
 
     const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
-    std::unique_ptr<float[]> values = std::make_unique<float[]>(cells);
-    std::size_t stored = 0;
-    const std::string elevationLabel = "ELEVATION";
-    ReadModule(opener, names.cel0, converters, [&](const sc_Field&, const sc_Subfield& subfield) {
-        if (subfield.Mnemonic() != elevationLabel)
-            return;
-        long elevation = 0;
-        if (!subfield.GetBI16(elevation))
-            throw TransferDamage{"The cell module " + names.cel0 + " holds an elevation that is not a 16-bit integer."};
-        if (stored < cells)
-            values[stored++] = static_cast<float>(elevation);
-    });
+    // Filled below: every cell CEL0 gives, then zeros for any it leaves out.
+    std::unique_ptr<float[]> values(new float[cells]);
+    Elevations elevations;
+    elevations.module = &names.cel0;
+    elevations.values = values.get();
+    elevations.cells = cells;
+    ReadModule(opener, names.cel0, converters, Elevations::Labels(), elevations);
+    std::fill(values.get() + elevations.stored, values.get() + cells, 0.0f);
     RepairBorder(values.get(), static_cast<int>(rows), static_cast<int>(columns));
     grid.values = std::move(values);
     grid.width = static_cast<int>(columns);

@@ -63,7 +63,11 @@ std::unique_ptr<ByteStream> FolderModuleOpener::Open(const std::string& name, st
     return OpenPath(prefix + found, ignored);
 }
 
-MemoryModuleOpener::MemoryModuleOpener(std::map<std::string, std::string> held) : modules(std::move(held)) {}
+MemoryModuleOpener::MemoryModuleOpener(const std::map<std::string, std::string>& held)
+{
+    for (const auto& module : held)
+        modules.emplace(module.first, std::make_shared<const std::string>(module.second));
+}
 
 std::unique_ptr<ByteStream> MemoryModuleOpener::Open(const std::string& name, std::string& error)
 {

@@ -32,13 +32,14 @@ private:
     std::string folder;
 };
 
-// Modules held in memory by name (fuzzing, tests, benchmarks).
+// Modules held in memory by name (fuzzing, tests, benchmarks); the streams
+// it opens share the bytes rather than copy them.
 class MemoryModuleOpener : public ModuleOpener
 {
 public:
-    explicit MemoryModuleOpener(std::map<std::string, std::string> modules);
+    explicit MemoryModuleOpener(const std::map<std::string, std::string>& modules);
     std::unique_ptr<ByteStream> Open(const std::string& name, std::string& error) override;
 
 private:
-    std::map<std::string, std::string> modules;
+    std::map<std::string, std::shared_ptr<const std::string>> modules;
 };

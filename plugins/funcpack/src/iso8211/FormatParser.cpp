@@ -3,16 +3,31 @@
 #include <iostream>
 #include <limits>
 
+void sio_8211SubfieldFormat::SetConverter(const sio_8211Converter* value)
+{
+    converter = value;
+    Measure();
+}
+
 void sio_8211SubfieldFormat::SetFixed(long width)
 {
     kind = Fixed;
     widthOrDelimiter = width;
+    Measure();
 }
 
 void sio_8211SubfieldFormat::SetDelimited(char delimiter)
 {
     kind = Delimited;
     widthOrDelimiter = static_cast<unsigned char>(delimiter);
+    Measure();
+}
+
+void sio_8211SubfieldFormat::Measure()
+{
+    const bool fixed = converter && kind == Fixed;
+    byteWidth = fixed ? converter->ByteWidth(widthOrDelimiter) : 0;
+    decodedLength = fixed ? converter->DecodedLength(widthOrDelimiter) : 0;
 }
 
 namespace

@@ -35,19 +35,28 @@ public:
     // Characters, or bits for binary formats.
     long Width() const { return kind == Fixed ? widthOrDelimiter : 0; }
     char Delimiter() const { return kind == Delimited ? static_cast<char>(widthOrDelimiter) : '\0'; }
+    // A fixed width with its converter: the bytes the width covers and the
+    // bytes decoding consumes, asked of the converter once rather than for
+    // every value.
+    long ByteWidth() const { return byteWidth; }
+    long DecodedLength() const { return decodedLength; }
 
     void SetLabel(const std::string& value) { label = value; }
     void SetLetter(int value) { letter = value; }
-    void SetConverter(const sio_8211Converter* value) { converter = value; }
+    void SetConverter(const sio_8211Converter* value);
     void SetFixed(long width);
     void SetDelimited(char delimiter);
 
 private:
+    void Measure();
+
     std::string label;
     int letter = A;
     int kind = Delimited;
     const sio_8211Converter* converter = nullptr;
     long widthOrDelimiter = 0x1f;
+    long byteWidth = 0;
+    long decodedLength = 0;
 };
 
 // Reads one field's format controls, such as (A(4),I(6),3A,B(16)), and sets

@@ -1,16 +1,5 @@
 #include "iso8211/sc_MultiTypeValue.h"
 
-bool sc_MultiTypeValue::GetLong(long& out) const
-{
-    if (kind == Long)
-        out = longValue;
-    else if (kind == UnsignedLong)
-        out = static_cast<long>(unsignedValue);
-    else
-        return false;
-    return true;
-}
-
 bool sc_MultiTypeValue::GetUnsignedLong(unsigned long& out) const
 {
     if (kind == Long)
@@ -38,13 +27,6 @@ bool sc_MultiTypeValue::GetString(std::string& out) const
     return true;
 }
 
-void sc_MultiTypeValue::SetLong(long value)
-{
-    SetNull();
-    kind = Long;
-    longValue = value;
-}
-
 void sc_MultiTypeValue::SetDouble(double value)
 {
     SetNull();
@@ -60,12 +42,8 @@ void sc_MultiTypeValue::SetString(const std::string& value)
     text = value;
 }
 
-void sc_MultiTypeValue::SetNull()
+void sc_MultiTypeValue::ReleaseText()
 {
-    kind = None;
-    longValue = 0;
-    unsignedValue = 0;
-    doubleValue = 0.0;
     text.clear();
     text.shrink_to_fit();
 }

@@ -3,8 +3,6 @@
 #include <ios>
 #include <ostream>
 
-bool sc_Subfield::GetSigned(int wanted, long& out) const { return type == wanted && value.GetLong(out); }
-
 bool sc_Subfield::GetUnsigned(int wanted, unsigned long& out) const
 {
     return type == wanted && value.GetUnsignedLong(out);
@@ -16,9 +14,7 @@ bool sc_Subfield::GetText(int wanted, std::string& out) const { return type == w
 
 bool sc_Subfield::GetA(std::string& out) const { return GetText(sc_A, out); }
 bool sc_Subfield::GetC(std::string& out) const { return GetText(sc_C, out); }
-bool sc_Subfield::GetI(long& out) const { return GetSigned(sc_I, out); }
 bool sc_Subfield::GetBI8(long& out) const { return GetSigned(sc_BI8, out); }
-bool sc_Subfield::GetBI16(long& out) const { return GetSigned(sc_BI16, out); }
 bool sc_Subfield::GetBI24(long& out) const { return GetSigned(sc_BI24, out); }
 bool sc_Subfield::GetBI32(long& out) const { return GetSigned(sc_BI32, out); }
 bool sc_Subfield::GetBUI8(unsigned long& out) const { return GetUnsigned(sc_BUI8, out); }
@@ -60,12 +56,6 @@ void sc_Subfield::SetS(double number)
 {
     type = sc_S;
     value.SetDouble(number);
-}
-
-void sc_Subfield::SetBI16(long number)
-{
-    type = sc_BI16;
-    value.SetLong(number);
 }
 
 void sc_Subfield::SetBI32(long number)

@@ -42,9 +42,9 @@ public:
 
     bool GetA(std::string& out) const;
     bool GetC(std::string& out) const;
-    bool GetI(long& out) const;
+    bool GetI(long& out) const { return GetSigned(sc_I, out); }
     bool GetBI8(long& out) const;
-    bool GetBI16(long& out) const;
+    bool GetBI16(long& out) const { return GetSigned(sc_BI16, out); }
     bool GetBI24(long& out) const;
     bool GetBI32(long& out) const;
     bool GetBUI8(unsigned long& out) const;
@@ -60,13 +60,17 @@ public:
     void SetI(long number);
     void SetR(double number);
     void SetS(double number);
-    void SetBI16(long number);
+    void SetBI16(long number)
+    {
+        type = sc_BI16;
+        value.SetLong(number);
+    }
     void SetBI32(long number);
     // Empties the value; the type stays.
     void SetUnvalued() { value.SetNull(); }
 
 private:
-    bool GetSigned(int wanted, long& out) const;
+    bool GetSigned(int wanted, long& out) const { return type == wanted && value.GetLong(out); }
     bool GetUnsigned(int wanted, unsigned long& out) const;
     bool GetReal(int wanted, double& out) const;
     bool GetText(int wanted, std::string& out) const;

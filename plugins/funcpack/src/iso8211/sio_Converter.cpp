@@ -208,11 +208,10 @@ int sio_8211Converter_S::EncodeFixed(const sc_Subfield& subfield, long width, si
 
 long sio_8211Converter_BI16::Decode(sc_Subfield& subfield, const char* data, long length) const
 {
-    const long n = length / 8;
-    if (n < 2)
+    const long n = DecodedLength(length);
+    if (n == 0)
         return 0;
-    const auto bits = static_cast<std::uint16_t>((Byte(data, 0) << 8) | Byte(data, 1));
-    subfield.SetBI16(static_cast<std::int16_t>(bits));
+    subfield.SetBI16(Value(data));
     return n;
 }
 
@@ -234,8 +233,8 @@ int sio_8211Converter_BI16::EncodeFixed(const sc_Subfield& subfield, long, sio_B
 
 long sio_8211Converter_BI32::Decode(sc_Subfield& subfield, const char* data, long length) const
 {
-    const long n = length / 8;
-    if (n < 4)
+    const long n = DecodedLength(length);
+    if (n == 0)
         return 0;
     const std::uint32_t bits = (Byte(data, 0) << 24) | (Byte(data, 1) << 16) | (Byte(data, 2) << 8) | Byte(data, 3);
     subfield.SetBI32(static_cast<std::int32_t>(bits));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     virtual long DelimitedLength(const char* data, long maxLength, char delimiter) const;
     // Bytes a fixed width of the format controls covers.
     virtual long ByteWidth(long width) const { return width; }
+    // Bytes Decode consumes for a length, whatever the data: a reader can
+    // step over a subfield without decoding it.
+    virtual long DecodedLength(long length) const { return length > 0 ? length : 0; }
 };
 
 class sio_8211Converter : public sio_Converter
@@ -44,7 +48,7 @@ public:
     virtual int EncodeFixed(const sc_Subfield& subfield, long width, sio_Buffer& buffer) const = 0;
 };
 
-class sio_8211Converter_A : public sio_8211Converter
+class sio_8211Converter_A final : public sio_8211Converter
 {
 public:
     long Decode(sc_Subfield& subfield, const char* data, long length) const override;
@@ -52,7 +56,7 @@ public:
     int EncodeFixed(const sc_Subfield& subfield, long width, sio_Buffer& buffer) const override;
 };
 
-class sio_8211Converter_I : public sio_8211Converter
+class sio_8211Converter_I final : public sio_8211Converter
 {
 public:
     long Decode(sc_Subfield& subfield, const char* data, long length) const override;
@@ -60,7 +64,7 @@ public:
     int EncodeFixed(const sc_Subfield& subfield, long width, sio_Buffer& buffer) const override;
 };
 
-class sio_8211Converter_R : public sio_8211Converter
+class sio_8211Converter_R final : public sio_8211Converter
 {
 public:
     long Decode(sc_Subfield& subfield, const char* data, long length) const override;
@@ -68,7 +72,7 @@ public:
     int EncodeFixed(const sc_Subfield& subfield, long width, sio_Buffer& buffer) const override;
 };
 
-class sio_8211Converter_S : public sio_8211Converter
+class sio_8211Converter_S final : public sio_8211Converter
 {
 public:
     long Decode(sc_Subfield& subfield, const char* data, long length) const override;
@@ -77,22 +81,32 @@ public:
 };
 
 // Big-endian two's-complement integers; widths are in bits.
-class sio_8211Converter_BI16 : public sio_8211Converter
+class sio_8211Converter_BI16 final : public sio_8211Converter
 {
 public:
     long Decode(sc_Subfield& subfield, const char* data, long length) const override;
     int Encode(const sc_Subfield& subfield, sio_Buffer& buffer) const override;
     int EncodeFixed(const sc_Subfield& subfield, long width, sio_Buffer& buffer) const override;
     long ByteWidth(long width) const override { return width / 8; }
+    // A width narrower than the integer decodes nothing.
+    long DecodedLength(long length) const override { return length / 8 < 2 ? 0 : length / 8; }
+    // The value Decode stores from two bytes.
+    static long Value(const char* data)
+    {
+        const auto high = static_cast<unsigned char>(data[0]);
+        const auto low = static_cast<unsigned char>(data[1]);
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>((high << 8) | low));
+    }
 };
 
-class sio_8211Converter_BI32 : public sio_8211Converter
+class sio_8211Converter_BI32 final : public sio_8211Converter
 {
 public:
     long Decode(sc_Subfield& subfield, const char* data, long length) const override;
     int Encode(const sc_Subfield& subfield, sio_Buffer& buffer) const override;
     int EncodeFixed(const sc_Subfield& subfield, long width, sio_Buffer& buffer) const override;
     long ByteWidth(long width) const override { return width / 8; }
+    long DecodedLength(long length) const override { return length / 8 < 4 ? 0 : length / 8; }
 };
 
 // Converters for binary subfields, by subfield label; the caller owns both.

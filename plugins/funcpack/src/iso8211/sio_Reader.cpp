@@ -1,5 +1,6 @@
 #include "iso8211/sio_Reader.h"
 
+#include <algorithm>
 #include <istream>
 
 #include "iso8211/sio_Utils.h"
@@ -121,85 +122,75 @@ void sio_8211RecordIterator::ReadAt(long long position)
         record.SetReuseLeader(true);
 }
 
-bool sio_8211RecordIterator::Get(sc_FieldList& out)
+namespace
 {
-    if (done)
-        return false;
-    auto cursor = out.begin();
-    for (const sio_8211DirEntry& entry : record.Directory())
-    {
-        const sio_8211FieldFormat* format = reader.FormatOf(entry.Tag());
-        if (!format || !entry.Field())
-            continue;
-        long p = 0;
-        do
-        {
-            if (cursor == out.end())
-                cursor = out.emplace(out.end());
-            p = ConvertField(*entry.Field(), *format, *cursor, p);
-            if (p < 0)
-            {
-                reader.Stream().setstate(std::ios::badbit);
-                failed = true;
-                return false;
-            }
-            ++cursor;
-        } while (p != 0);
-    }
-    out.erase(cursor, out.end());
-    return true;
-}
+// Get's way through a record: each repetition into the next sc_Field of the
+// list, each subfield into the next sc_Subfield of that field, reusing what
+// the list holds and trimming the surplus.
+class FieldListSink
+{
+public:
+    explicit FieldListSink(sc_FieldList& out) : out(out), cursor(out.begin()) {}
 
-long sio_8211RecordIterator::ConvertField(const sio_8211Field& field, const sio_8211FieldFormat& format,
-                                          sc_Field& target, long start) const
-{
-    // Reused targets mostly hold these strings already; comparing is cheaper than copying.
-    if (target.Mnemonic() != format.Tag())
-        target.SetMnemonic(format.Tag());
-    if (target.Name() != format.Name())
-        target.SetName(format.Name());
-    const bool attributes = format.IsAttributeField();
-    const long length = field.Length();
-    const char* data = field.Data();
-    long p = start;
-    auto subfield = target.begin();
-    bool binaryLast = false;
-    for (const sio_8211SubfieldFormat& sub : format.Subfields())
+    void Field(const sio_8211FieldFormat& value) { format = &value; }
+    void Begin()
     {
-        if (subfield == target.end())
-            subfield = target.emplace(target.end());
+        if (cursor == out.end())
+            cursor = out.emplace(out.end());
+        field = &*cursor;
+        ++cursor;
+        // Reused targets mostly hold these strings already; comparing is cheaper than copying.
+        if (field->Mnemonic() != format->Tag())
+            field->SetMnemonic(format->Tag());
+        if (field->Name() != format->Name())
+            field->SetName(format->Name());
+        attributes = format->IsAttributeField();
+        subfield = field->begin();
+    }
+    void Subfield(std::size_t, const sio_8211SubfieldFormat& sub, const char* data, long length)
+    {
+        if (subfield == field->end())
+            subfield = field->emplace(field->end());
         if (attributes && subfield->Name() != sub.Label())
             subfield->SetName(sub.Label());
         else if (!attributes && subfield->Mnemonic() != sub.Label())
             subfield->SetMnemonic(sub.Label());
-        const sio_8211Converter* converter = sub.Converter();
-        if (!converter)
-            return -1;
-        const long left = p < length ? length - p : 0;
-        if (sub.Kind() == sio_8211SubfieldFormat::Fixed)
-        {
-            // A width reaching past the field's data makes the record unreadable.
-            if (converter->ByteWidth(sub.Width()) > left)
-                return -1;
-            p += converter->Decode(*subfield, data + p, sub.Width());
-        }
-        else
-        {
-            p += converter->DecodeDelimited(*subfield, data + (p < length ? p : length), left, sub.Delimiter()) + 1;
-        }
-        binaryLast = sub.Letter() == sio_8211SubfieldFormat::B && sub.Kind() == sio_8211SubfieldFormat::Fixed;
+        sub.Converter()->Decode(*subfield, data, length);
         ++subfield;
     }
-    target.erase(subfield, target.end());
-    // A terminator after a repetition is stepped over; after fixed binary data
-    // it can only stand as the field's last byte, elsewhere it is data.
-    if (p < length && (data[p] == sio_FieldTerminator || data[p] == sio_UnitTerminator) &&
-        (!binaryLast || p == length - 1))
-        ++p;
-    if (p >= length)
-        return 0;
-    // A repetition that used no bytes would repeat for ever.
-    if (p <= start)
-        return start == 0 ? 0 : -1;
-    return p;
+    void End() { field->erase(subfield, field->end()); }
+    void Trim() { out.erase(cursor, out.end()); }
+
+private:
+    sc_FieldList& out;
+    sc_FieldList::iterator cursor;
+    const sio_8211FieldFormat* format = nullptr;
+    sc_Field* field = nullptr;
+    sc_Field::iterator subfield;
+    bool attributes = false;
+};
+} // namespace
+
+bool sio_8211RecordIterator::Get(sc_FieldList& out)
+{
+    FieldListSink sink(out);
+    if (!Walk(sink))
+        return false;
+    sink.Trim();
+    return true;
+}
+
+sio_LabelMap::sio_LabelMap(const sio_Reader& reader, const std::vector<std::string>& labels)
+{
+    for (const sio_8211FieldFormat& format : reader.FieldFormats())
+    {
+        std::vector<int>& row = rows.emplace_back();
+        for (const sio_8211SubfieldFormat& subfield : format.Subfields())
+        {
+            const auto found = std::find(labels.begin(), labels.end(), subfield.Label());
+            row.push_back(format.IsAttributeField() || found == labels.end()
+                              ? -1
+                              : static_cast<int>(found - labels.begin()));
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <iosfwd>
+#include <cstddef>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "iso8211/sio_8211DDRField.h"
 #include "iso8211/sio_8211Record.h"
 #include "iso8211/sio_Converter.h"
+#include "iso8211/sio_Utils.h"
 
 // The description of one field tag, built from its DDR field.
 class sio_8211FieldFormat
@@ -61,6 +63,48 @@ private:
     bool good = false;
 };
 
+// One subfield as it stands in a record, not yet decoded.
+class sio_SubfieldBytes
+{
+public:
+    sio_SubfieldBytes(const sio_8211SubfieldFormat& format, const char* data, long length)
+        : format(format), data(data), length(length)
+    {
+    }
+    const sio_8211SubfieldFormat& Format() const { return format; }
+    const char* Data() const { return data; }
+    // In the converter's units: characters, or bits for binary converters.
+    long Length() const { return length; }
+    // Decodes as Get does, except that what the converter leaves undecoded
+    // (a binary width narrower than its integer) comes out unvalued rather
+    // than as whatever out held.
+    void Decode(sc_Subfield& out) const
+    {
+        if (format.Converter()->Decode(out, data, length) == 0)
+            out.SetUnvalued();
+    }
+
+private:
+    const sio_8211SubfieldFormat& format;
+    const char* data;
+    long length;
+};
+
+// Which of a caller's labels each subfield of each field format of a reader
+// carries, matched once per module so that walking its records compares no
+// strings. Attribute fields carry their labels as names and match none.
+class sio_LabelMap
+{
+public:
+    sio_LabelMap(const sio_Reader& reader, const std::vector<std::string>& labels);
+    // The labels of the subfields of the format at that index in the reader's
+    // list: each an index into labels, or -1.
+    const int* Row(std::size_t format) const { return rows[format].data(); }
+
+private:
+    std::vector<std::vector<int>> rows;
+};
+
 // Walks the data records of a reader, one at a time.
 class sio_8211RecordIterator
 {
@@ -71,15 +115,34 @@ public:
     // Converts the current record into out, reusing its fields and subfields;
     // false (and the reader's stream made bad) when a field cannot be converted.
     bool Get(sc_FieldList& out);
+    // Walks the current record as Get converts it, without building fields:
+    // visitor.Field() where each sc_Field would begin, and
+    // visitor.Subfield(label, sio_SubfieldBytes) for each subfield whose label
+    // the map knows, left to the visitor to decode. Other subfields are
+    // stepped over undecoded. False, as Get, when a field cannot be
+    // converted; the visitor may by then have seen part of the record.
+    template <class Visitor>
+    bool Visit(const sio_LabelMap& labels, Visitor& visitor);
     void Next();
     // True when the walk ended on something other than the end of the data:
     // an unreadable DDR or record, or a record that could not be converted.
     bool Failed() const { return failed; }
 
 private:
+    template <class Visitor>
+    class LabelSink;
+
     void ReadAt(long long position);
-    long ConvertField(const sio_8211Field& field, const sio_8211FieldFormat& format, sc_Field& target,
-                      long start) const;
+    // Every field of the current record that has a format: sink.Field(format)
+    // once, then repetition by repetition sink.Begin() before each,
+    // sink.Subfield(index, format, bytes, length) for each subfield, and
+    // sink.End() after each that converts.
+    template <class Sink>
+    bool Walk(Sink& sink);
+    // One repetition from start: the next start, 0 when the field's data is
+    // used up, -1 when the field cannot be converted.
+    template <class Sink>
+    static long WalkRepetition(const sio_8211Field& field, const sio_8211FieldFormat& format, long start, Sink& sink);
 
     sio_Reader& reader;
     bool done = false;
@@ -87,3 +150,109 @@ private:
     long long nextRecord = 0;
     sio_8211DR record;
 };
+
+template <class Sink>
+bool sio_8211RecordIterator::Walk(Sink& sink)
+{
+    if (done)
+        return false;
+    for (const sio_8211DirEntry& entry : record.Directory())
+    {
+        const sio_8211FieldFormat* format = reader.FormatOf(entry.Tag());
+        if (!format || !entry.Field())
+            continue;
+        sink.Field(*format);
+        long p = 0;
+        do
+        {
+            p = WalkRepetition(*entry.Field(), *format, p, sink);
+            if (p < 0)
+            {
+                reader.Stream().setstate(std::ios::badbit);
+                failed = true;
+                return false;
+            }
+        } while (p != 0);
+    }
+    return true;
+}
+
+template <class Sink>
+long sio_8211RecordIterator::WalkRepetition(const sio_8211Field& field, const sio_8211FieldFormat& format, long start,
+                                            Sink& sink)
+{
+    const long length = field.Length();
+    const char* const data = field.Data();
+    long p = start;
+    bool binaryLast = false;
+    sink.Begin();
+    const std::vector<sio_8211SubfieldFormat>& subfields = format.Subfields();
+    for (std::size_t i = 0; i < subfields.size(); ++i)
+    {
+        const sio_8211SubfieldFormat& sub = subfields[i];
+        const sio_8211Converter* converter = sub.Converter();
+        if (!converter)
+            return -1;
+        const long left = p < length ? length - p : 0;
+        if (sub.Kind() == sio_8211SubfieldFormat::Fixed)
+        {
+            // A width reaching past the field's data makes the record unreadable.
+            if (sub.ByteWidth() > left)
+                return -1;
+            sink.Subfield(i, sub, data + p, sub.Width());
+            p += sub.DecodedLength();
+        }
+        else
+        {
+            const char* const at = data + (p < length ? p : length);
+            const long n = converter->DelimitedLength(at, left, sub.Delimiter());
+            sink.Subfield(i, sub, at, n);
+            p += converter->DecodedLength(n) + 1;
+        }
+        binaryLast = sub.Letter() == sio_8211SubfieldFormat::B && sub.Kind() == sio_8211SubfieldFormat::Fixed;
+    }
+    sink.End();
+    // A terminator after a repetition is stepped over; after fixed binary data
+    // it can only stand as the field's last byte, elsewhere it is data.
+    if (p < length && (data[p] == sio_FieldTerminator || data[p] == sio_UnitTerminator) &&
+        (!binaryLast || p == length - 1))
+        ++p;
+    if (p >= length)
+        return 0;
+    // A repetition that used no bytes would repeat for ever.
+    if (p <= start)
+        return start == 0 ? 0 : -1;
+    return p;
+}
+
+template <class Visitor>
+class sio_8211RecordIterator::LabelSink
+{
+public:
+    LabelSink(const sio_LabelMap& labels, const sio_Reader& reader, Visitor& visitor)
+        : labels(labels), formats(reader.FieldFormats().data()), visitor(visitor)
+    {
+    }
+    void Field(const sio_8211FieldFormat& format) { row = labels.Row(static_cast<std::size_t>(&format - formats)); }
+    void Begin() { visitor.Field(); }
+    void Subfield(std::size_t index, const sio_8211SubfieldFormat& format, const char* data, long length)
+    {
+        const int label = row[index];
+        if (label >= 0)
+            visitor.Subfield(label, sio_SubfieldBytes(format, data, length));
+    }
+    void End() {}
+
+private:
+    const sio_LabelMap& labels;
+    const sio_8211FieldFormat* formats;
+    Visitor& visitor;
+    const int* row = nullptr;
+};
+
+template <class Visitor>
+bool sio_8211RecordIterator::Visit(const sio_LabelMap& labels, Visitor& visitor)
+{
+    LabelSink<Visitor> sink(labels, reader, visitor);
+    return Walk(sink);
+}

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "VornTesting/ElevationFixtures.h"
+#include "ByteStream.h"
 #include "iso8211/sio_Reader.h"
 
 namespace
@@ -222,3 +225,81 @@ TEST(Iso8211Reader, ReusedDirectoryWithoutEntriesEndsTheWalk)
     EXPECT_TRUE(result.failed);
 }
 } // namespace
+
+// Visiting by label walks a record as Get converts it: the same subfields,
+// the same field starts, the same failures, whatever the module holds.
+TEST(Iso8211Reader, VisitingByLabelSeesWhatGetConverts)
+{
+    const std::map<std::string, std::string> transfer =
+        SdtsTransfer(3, 4, {1, -2, 7680, 8191, 5, 6, 7, 8, 9, 10, 11, 12});
+    const std::string pairs = Iso8211Module({{"PAIR", "1600;&", "PAIRS", "A!B", "(A,I)"}},
+                                            {{{"PAIR", std::string("x") + kUnitTerminator + "12"}},
+                                             {{"PAIR", std::string("x") + kUnitTerminator + "3" + kUnitTerminator +
+                                                           "y" + kUnitTerminator + "-4"}}});
+    const std::string narrow =
+        Iso8211Module({{"CVLS", "2600;&", "CELL VALUES", "*ELEVATION", "(B(8))"}}, {{{"CVLS", "ab"}}});
+    const std::string cut = transfer.at("TESTCEL0.DDF").substr(0, transfer.at("TESTCEL0.DDF").size() - 3);
+    const std::vector<std::string> labels = {"ELEVATION", "NAME", "FILE", "B", "NROW"};
+
+    struct Seen
+    {
+        std::vector<std::string>* out;
+        void Field() { out->push_back("|"); }
+        void Subfield(int label, const sio_SubfieldBytes& bytes)
+        {
+            sc_Subfield value;
+            bytes.Decode(value);
+            std::ostringstream text;
+            text << label << value;
+            out->push_back(text.str());
+        }
+    };
+    for (const std::string& module : {transfer.at("TESTCEL0.DDF"), transfer.at("TESTCATD.DDF"),
+                                      transfer.at("TESTLDEF.DDF"), pairs, narrow, cut})
+    {
+        std::vector<std::string> got, visited;
+        bool gotFailed = false, visitFailed = false;
+        {
+            std::istringstream in(module, std::ios::binary);
+            sio_Reader reader(in, &elevations);
+            sio_8211RecordIterator it(reader);
+            sc_FieldList fields;
+            for (; it.IsValid(); it.Next())
+            {
+                if (!it.Get(fields))
+                    break;
+                for (const sc_Field& field : fields)
+                {
+                    got.push_back("|");
+                    for (const sc_Subfield& s : field)
+                    {
+                        const auto found = std::find(labels.begin(), labels.end(), s.Mnemonic());
+                        if (found == labels.end())
+                            continue;
+                        sc_Subfield value = s;
+                        value.SetMnemonic("");  // the label is the number in front
+                        if (value.Type() == sc_BI16 && s.Mnemonic() == "ELEVATION" && module == narrow)
+                            value.SetUnvalued();  // narrow widths decode nothing
+                        std::ostringstream text;
+                        text << (found - labels.begin()) << value;
+                        got.push_back(text.str());
+                    }
+                }
+            }
+            gotFailed = it.Failed();
+        }
+        {
+            ByteStream in(module);
+            sio_Reader reader(in, &elevations);
+            const sio_LabelMap map(reader, labels);
+            sio_8211RecordIterator it(reader);
+            Seen seen{&visited};
+            for (; it.IsValid(); it.Next())
+                if (!it.Visit(map, seen))
+                    break;
+            visitFailed = it.Failed();
+        }
+        EXPECT_EQ(got, visited);
+        EXPECT_EQ(gotFailed, visitFailed);
+    }
+}
