@@ -11,15 +11,36 @@
 namespace
 {
 const char* const PreferencesFileName = "Preferences.txt";
-// A hand-edited file this large is not a preferences file.
-constexpr std::size_t MaxPreferencesBytes = 1 << 20;
 } // namespace
 
 PreferencesFile::PreferencesFile(UserFileFolder folder) : folder(std::move(folder)) {}
 
-bool PreferencesFile::ReadText(std::string& text) const
+bool PreferencesFile::ReadText(std::string& text) const { return folder.ReadText(PreferencesFileName, text, MaxBytes); }
+
+void PreferencesFile::TellCannotRead(const std::string& why) const
 {
-    return folder.ReadText(PreferencesFileName, text, MaxPreferencesBytes);
+    if (toldCannotRead)
+        return;
+    toldCannotRead = true;
+    WarningMessage("Preferences", why + "\nArvelle leaves \"" + folder.ReadPath(PreferencesFileName) +
+                                      "\" as it is and keeps this run's preferences to itself.");
+}
+
+bool PreferencesFile::ReadForRewrite(std::string& text) const
+{
+    std::string why;
+    switch (folder.Read(PreferencesFileName, text, MaxBytes, why))
+    {
+    case UserFileFolder::Found::Read:
+        return true;
+    case UserFileFolder::Found::Missing:
+        text.clear();
+        return true;
+    case UserFileFolder::Found::Unreadable:
+        break;
+    }
+    TellCannotRead(why);
+    return false;
 }
 
 bool PreferencesFile::WriteText(const std::string& text) const
@@ -38,11 +59,21 @@ bool PreferencesFile::WriteText(const std::string& text) const
 void PreferencesFile::Load(VornUserPreferences& preferences,
                            const std::function<bool(std::string&)>& makeDefault) const
 {
-    std::string text;
-    if (!ReadText(text))
+    std::string text, why;
+    switch (folder.Read(PreferencesFileName, text, MaxBytes, why))
     {
+    case UserFileFolder::Found::Read:
+        break;
+    case UserFileFolder::Found::Missing:
         makeDefault(text);
         WriteText(text);
+        break;
+    case UserFileFolder::Found::Unreadable:
+        leftAlone = true;
+        TellCannotRead(why);
+        text.clear();
+        makeDefault(text);
+        break;
     }
     preferences.LoadFromText(text);
 }
@@ -50,8 +81,8 @@ void PreferencesFile::Load(VornUserPreferences& preferences,
 bool PreferencesFile::Save(const VornUserPreferences& preferences) const
 {
     std::string text;
-    if (!ReadText(text))
-        text.clear();
+    if (leftAlone || !ReadForRewrite(text))
+        return false;
     return preferences.RewriteText(text) && WriteText(text);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "VornOhNo/PathHelpers.h"
 #include "VornTesting/FileBytes.h"
@@ -355,6 +357,74 @@ TEST_F(PreferencesFileTest, QuitSavesEvenWithoutAFile)
     read.LoadFromText(FileBytes(program.File("Preferences.txt")));
     EXPECT_TRUE(read.invertMouse);
     EXPECT_TRUE(GlobalDontShowMeAgainReg.GetDontShow(SuppressGLWarningKey));
+}
+
+namespace
+{
+off_t SizeOf(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+}
+} // namespace
+
+// A hand-kept file over a megabyte is read whole and keeps every line; one
+// that is there but cannot be read (beyond any sensible size, grown so
+// during the run, or a folder) is never written over, and the user is told.
+TEST_F(PreferencesFileTest, LargeFilesAreReadWholeAndUnreadableOnesNeverWrittenOver)
+{
+    RecordingUIServices services;
+    const ScopedGlobalUIServices installed(services);
+    const auto makeDefault = [](std::string& text) {
+        text = "tooltipdelay 300\n";
+        return true;
+    };
+    const std::string path = program.File("Preferences.txt");
+    std::string notes;
+    for (int i = 0; notes.size() <= (1u << 20); ++i)
+        notes += "# note " + std::to_string(i) + "\n";
+    program.Write("Preferences.txt", notes + "invertmouse true\ndontshowmeagain heights.warning true\n");
+    {
+        const PreferencesFile file(UserFileFolder(program.Path(), home.Path()));
+        file.Load(preferences, makeDefault);
+        EXPECT_TRUE(preferences.invertMouse);
+        EXPECT_TRUE(GlobalDontShowMeAgainReg.GetDontShow("heights.warning"));
+        preferences.toolTipDelay = 77;
+        ASSERT_TRUE(file.Save(preferences));
+        const std::string saved = FileBytes(path);
+        EXPECT_EQ(saved.compare(0, notes.size(), notes), 0) << "the notes stay";
+        EXPECT_NE(saved.find("\ninvertmouse true\ndontshowmeagain heights.warning true\n"), std::string::npos);
+        EXPECT_NE(saved.find("\ntooltipdelay 77\n"), std::string::npos);
+
+        // Grown past any sensible size while the program ran: quit leaves it.
+        const off_t grown = off_t(PreferencesFile::MaxBytes) + 1;
+        ASSERT_EQ(::truncate(path.c_str(), grown), 0);
+        EXPECT_FALSE(file.Save(preferences));
+        EXPECT_EQ(SizeOf(path), grown);
+        ASSERT_EQ(services.Dialogs().size(), 1u);
+        EXPECT_NE(services.Dialogs()[0].info.message.find("is too large"), std::string::npos);
+    }
+    // Unreadable at start-up: the default text is in force, the file is
+    // left alone for the run, and the user is told once.
+    for (const bool folder : {false, true})
+    {
+        SCOPED_TRACE(folder ? "a folder" : "a file too large");
+        if (folder)
+        {
+            ASSERT_EQ(std::remove(path.c_str()), 0);
+            ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        }
+        const off_t size = SizeOf(path);
+        const std::size_t dialogs = services.Dialogs().size();
+        VornUserPreferences loaded;
+        const PreferencesFile file(UserFileFolder(program.Path(), home.Path()));
+        file.Load(loaded, makeDefault);
+        EXPECT_EQ(loaded.toolTipDelay, 300);
+        EXPECT_FALSE(file.Save(loaded));
+        EXPECT_EQ(SizeOf(path), size);
+        EXPECT_EQ(services.Dialogs().size(), dialogs + 1);
+        EXPECT_NE(services.Dialogs().back().info.message.find(path), std::string::npos);
+    }
 }
 
 TEST_F(PreferencesFileTest, SaveKeepsTheFilesOwnLines)

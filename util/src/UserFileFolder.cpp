@@ -33,8 +33,21 @@ UserFileFolder::UserFileFolder(std::string programFolder, std::string homeFolder
 {
 }
 
+namespace
+{
+std::string& RedirectedFolder()
+{
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+void UserFileFolder::RedirectForProgram(std::string folder) { RedirectedFolder() = std::move(folder); }
+
 UserFileFolder UserFileFolder::ForProgram()
 {
+    if (!RedirectedFolder().empty())
+        return UserFileFolder(RedirectedFolder(), std::string());
     const char* home = std::getenv("HOME");
     return UserFileFolder(GetApplicationPath(), home != nullptr ? home : "");
 }
@@ -67,12 +80,24 @@ std::string UserFileFolder::ReadPath(const std::string& name) const
 
 bool UserFileFolder::ReadText(const std::string& name, std::string& text, std::size_t maxBytes) const
 {
-    std::vector<unsigned char> bytes;
     std::string error;
-    if (!ReadFileBytes(ReadPath(name), maxBytes, bytes, error))
-        return false;
-    text.assign(bytes.begin(), bytes.end());
-    return true;
+    return Read(name, text, maxBytes, error) == Found::Read;
+}
+
+UserFileFolder::Found UserFileFolder::Read(const std::string& name, std::string& text, std::size_t maxBytes,
+                                           std::string& error) const
+{
+    const std::string path = ReadPath(name);
+    std::string bytes;
+    if (ReadFileBytes(path, maxBytes, bytes, error))
+    {
+        text = std::move(bytes);
+        return Found::Read;
+    }
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return Found::Missing;
+    return Found::Unreadable;
 }
 
 bool UserFileFolder::WriteText(const std::string& name, const std::string& text, std::string& writtenPath,

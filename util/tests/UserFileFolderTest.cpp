@@ -99,4 +99,11 @@ TEST(UserFileFolder, MissingOrOversizedFilesAreNotRead)
     EXPECT_FALSE(folder.ReadText("missing.txt", text, 1000));
     EXPECT_FALSE(folder.ReadText("big.txt", text, 1000));
     EXPECT_EQ(text, "untouched");
+    // Only a missing file may be made anew.
+    std::string error;
+    EXPECT_EQ(folder.Read("missing.txt", text, 1000, error), UserFileFolder::Found::Missing);
+    EXPECT_EQ(folder.Read("big.txt", text, 1000, error), UserFileFolder::Found::Unreadable);
+    EXPECT_NE(error.find("big.txt\" is too large"), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("big.txt", text, 2000, error), UserFileFolder::Found::Read);
+    EXPECT_EQ(text, std::string(2000, 'x'));
 }

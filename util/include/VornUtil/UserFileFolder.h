@@ -15,6 +15,10 @@ public:
 
     // The running executable's folder and $HOME.
     static UserFileFolder ForProgram();
+    // From now on ForProgram keeps its files in folder, with no home copy:
+    // for the program run inside a test or benchmark process, where the
+    // program folder is the shared build's and must stay as it is.
+    static void RedirectForProgram(std::string folder);
 
     // "$HOME/.vorndata/"; empty without a home.
     std::string HomeDataFolder() const;
@@ -28,6 +32,19 @@ public:
 
     // Whole file of at most maxBytes; false when missing, unreadable or larger.
     bool ReadText(const std::string& name, std::string& text, std::size_t maxBytes) const;
+
+    enum class Found
+    {
+        Read,
+        // Nothing is there: a new file may be made.
+        Missing,
+        // Something is there but could not be read whole: it must not be
+        // written over.
+        Unreadable
+    };
+    // ReadText telling a missing file from one that could not be read;
+    // error says why when Unreadable.
+    Found Read(const std::string& name, std::string& text, std::size_t maxBytes, std::string& error) const;
 
     // Writes a temporary file beside the target and renames it into place:
     // the program folder first, the home folder when no file can be created
