@@ -1,5 +1,5 @@
-// Settings files. A refused file changes nothing; an accepted one, written
-// back, reads to the same bytes.
+// Settings files. Damage never crashes; a file read whole, written back,
+// reads to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

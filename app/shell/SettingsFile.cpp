@@ -1,5 +1,6 @@
 #include "shell/SettingsFile.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "VornOhNo/ErrorReports.h"
@@ -50,35 +51,37 @@ int StoredFromMode(int mode)
     }
 }
 
-// False with a warning; true after reading the whole payload.
-bool ReadRenderSettings(VornInputStream& in, SettingsFile::Contents& contents, std::string& title,
+// Render settings of an unknown version set the warning and leave their
+// payload unread; reading goes on with the next u32 as a tag.
+void ReadRenderSettings(VornInputStream& in, SettingsFile::Contents& contents, std::string& title,
                         std::string& warning)
 {
+    constexpr const char* Damage = "Damaged settings file: a render setting cannot be read";
+    contents.renderSettings.clear();
     const unsigned version = in.Read32();
     if (!in.good())
-        return false;
+        throw Damage;
     if (version != 1)
     {
-        // A newer file: its payload is unknown, so nothing behind it is read.
         title = warning = "Unknown Render Settings Chunk";
-        return false;
+        return;
     }
     const unsigned count = in.Read32();
     if (!in.good())
-        return false;
+        throw Damage;
     CheckRecordCount(in, count, SettingsFile::MaxRenderSettings, RenderSettingsRecord::MinStoredBytes,
                      "Damaged settings file: more render settings than the file holds");
-    contents.renderSettings.clear();
     for (unsigned i = 0; i < count; ++i)
     {
         auto entry = std::make_unique<RenderSettingsRecord>();
         if (!entry->Read(in))
-            throw "Damaged settings file: a render setting cannot be read";
+            throw Damage;
         contents.renderSettings.push_back(std::move(entry));
     }
-    return true;
 }
 } // namespace
+
+bool IsStartableMode(int mode) { return mode >= AM_BUI && mode <= AM_RENDERROOM; }
 
 SettingsFile::SettingsFile(UserFileFolder f) : folder(std::move(f)) {}
 
@@ -86,16 +89,13 @@ bool SettingsFile::Read(VornInputStream& in, Contents& contents, std::string& ti
 {
     title.clear();
     warning.clear();
-    Contents read;
+    contents = Contents();
     try
     {
         const unsigned magic = in.Read32();
         if (!in.good() || magic != Magic)
-        {
-            title = LoadTitle;
-            warning = "Old file format, or corrupt file";
-            return false;
-        }
+            throw "Old file format, or corrupt file";
+        contents.recognised = true;
         // A file that ends between records keeps what came before.
         for (unsigned tag = 0; tag != EndTag;)
         {
@@ -105,15 +105,14 @@ bool SettingsFile::Read(VornInputStream& in, Contents& contents, std::string& ti
             switch (tag)
             {
             case RenderSettingsTag:
-                if (!ReadRenderSettings(in, read, title, warning))
-                    return false;
+                ReadRenderSettings(in, contents, title, warning);
                 break;
             case StartupModeTag:
             {
                 int stored = 0;
                 in >> stored;
                 if (in.good())
-                    read.startupMode = ModeFromStored(stored);
+                    contents.startupMode = ModeFromStored(stored);
                 break;
             }
             case IgnoredByteTag1:
@@ -122,10 +121,12 @@ bool SettingsFile::Read(VornInputStream& in, Contents& contents, std::string& ti
                 break;
             case DirectoriesTag:
             {
+                // The pairs before a damaged marker are kept.
                 LastWorkingDirHolder directories;
-                if (!directories.Read(in))
+                const bool whole = directories.Read(in);
+                contents.directories = std::move(directories);
+                if (!whole)
                     throw "Damaged settings file: the last directories cannot be read";
-                read.directories = std::move(directories);
                 break;
             }
             default:
@@ -139,34 +140,58 @@ bool SettingsFile::Read(VornInputStream& in, Contents& contents, std::string& ti
         warning = message;
         return false;
     }
-    contents = std::move(read);
-    return true;
+    return warning.empty();
 }
 
 bool SettingsFile::Load(AppSettings& settings, int presetCount) const
 {
-    std::string bytes;
-    if (!folder.ReadText(FileName, bytes, MaxFileBytes))
-        return false;
-    std::istringstream stream(bytes, std::ios::binary);
-    VornInputStream in(stream);
+    std::string bytes, title, warning;
     Contents contents;
-    std::string title, warning;
-    if (!Read(in, contents, title, warning))
+    switch (folder.Read(FileName, bytes, MaxFileBytes, warning))
     {
-        if (!warning.empty())
-            WarningMessage(title, warning);
+    case UserFileFolder::Found::Missing:
         return false;
+    case UserFileFolder::Found::Unreadable:
+        title = LoadTitle;
+        break;
+    case UserFileFolder::Found::Read:
+    {
+        std::istringstream stream(bytes, std::ios::binary);
+        VornInputStream in(stream);
+        Read(in, contents, title, warning);
+        break;
     }
-    settings.renderSettings = std::move(contents.renderSettings);
-    settings.nextRenderSettingId = presetCount + 2;
-    for (auto& entry : settings.renderSettings)
-        entry->id = settings.nextRenderSettingId++;
-    if (contents.startupMode)
-        settings.startupMode = *contents.startupMode;
-    if (contents.directories && settings.directories != nullptr)
-        *settings.directories = *contents.directories;
-    return true;
+    }
+    if (contents.recognised)
+    {
+        settings.renderSettings = std::move(contents.renderSettings);
+        settings.nextRenderSettingId = presetCount + 2;
+        for (auto& entry : settings.renderSettings)
+            entry->id = settings.nextRenderSettingId++;
+        if (contents.startupMode)
+            settings.startupMode = *contents.startupMode;
+        if (contents.directories && settings.directories != nullptr)
+            *settings.directories = *contents.directories;
+    }
+    if (warning.empty())
+        return true;
+    SetAside(title, warning);
+    return false;
+}
+
+void SettingsFile::SetAside(const std::string& title, const std::string& warning) const
+{
+    const std::string path = folder.ReadPath(FileName);
+    const std::string aside = path + SetAsideSuffix;
+    std::string kept;
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+        kept = "It is kept as \"" + aside + "\", and a new settings file is written with what could be read.";
+    else
+    {
+        leftAlone = true;
+        kept = "It could not be set aside, so Arvelle leaves it as it is and keeps this run's settings to itself.";
+    }
+    WarningMessage(title, warning + "\n\"" + path + "\" could not be read whole. " + kept);
 }
 
 std::string SettingsFile::Bytes(const AppSettings& settings, int currentMode)
@@ -174,7 +199,7 @@ std::string SettingsFile::Bytes(const AppSettings& settings, int currentMode)
     // Modes without a screen of their own (start-up, none, the wizard) keep
     // the mode the program started in.
     int stored = StoredBrowse;
-    if (currentMode >= AM_BUI && currentMode <= AM_RENDERROOM)
+    if (IsStartableMode(currentMode))
         stored = StoredFromMode(currentMode);
     else if (currentMode == AM_STARTUP || currentMode == AM_NONE || currentMode == AM_PLANETWIZARD)
         stored = StoredFromMode(settings.startupMode);
@@ -193,6 +218,8 @@ std::string SettingsFile::Bytes(const AppSettings& settings, int currentMode)
 
 bool SettingsFile::Save(const AppSettings& settings, int currentMode) const
 {
+    if (leftAlone)
+        return false;
     std::string written, error;
     if (folder.WriteText(FileName, Bytes(settings, currentMode), written, error))
         return true;

@@ -13,6 +13,10 @@
 
 class VornInputStream;
 
+// The modes a program can start in, and the only ones a settings file
+// stores: browse mode, edit mode and the render room.
+bool IsStartableMode(int mode);
+
 // What the application keeps between runs in "Arvelle.ini": the user's
 // render settings, the mode to start in and the last directory of each
 // library type.
@@ -45,21 +49,27 @@ public:
 
     explicit SettingsFile(UserFileFolder folder);
 
-    // Reads the file into settings. False when there is none, or (with a
-    // warning) when it is damaged or of a newer kind; settings are then
-    // unchanged. A file read whole replaces the render settings (ids from
+    // Reads the file into settings: the render settings (ids from
     // presetCount + 2 on) and, where it has them, the start-up mode and the
-    // directories.
+    // directories. True when the file was read whole; false when there is
+    // none (nothing changes) or when it could not be read whole: then what
+    // came before the damage is kept, the file is set aside as
+    // "Arvelle.ini.bad" so the next save cannot write over it, and the user
+    // is told.
     bool Load(AppSettings& settings, int presetCount) const;
     // currentMode: the main window's mode, 0 without one. False when no file
-    // could be written (the user is told once when there is nowhere to write).
+    // could be written (the user is told once when there is nowhere to
+    // write), or when a file that could not be read whole could not be set
+    // aside either.
     bool Save(const AppSettings& settings, int currentMode) const;
 
-    // What a file holds, read from a stream: nothing changes on false, and
-    // warningTitle and warning say why (both empty for data that simply
-    // ends early).
+    // What a file holds, read from a stream. False, with warningTitle and
+    // warning saying why, when it was not read whole: contents then hold
+    // what came before the damage (reading goes on past render settings of
+    // an unknown version); recognised is false when the file is none of ours.
     struct Contents
     {
+        bool recognised = false;
         std::vector<std::unique_ptr<RenderSettingsRecord>> renderSettings;
         std::optional<int> startupMode;
         std::optional<LastWorkingDirHolder> directories;
@@ -67,7 +77,13 @@ public:
     static bool Read(VornInputStream& in, Contents& contents, std::string& warningTitle, std::string& warning);
     static std::string Bytes(const AppSettings& settings, int currentMode);
 
+    static constexpr const char* SetAsideSuffix = ".bad";
+
 private:
+    void SetAside(const std::string& title, const std::string& warning) const;
+
     UserFileFolder folder;
     mutable bool toldCannotWrite = false;
+    // A file not read whole that could not be set aside: never written over.
+    mutable bool leftAlone = false;
 };

@@ -13,6 +13,7 @@
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferencesFile.h"
+#include "shell/SettingsFile.h"
 #include "shell/VornAppUIServices.h"
 #include "shell/VornApp.h"
 #include "shell/VornInfomationDialog.h"
@@ -37,7 +38,9 @@ void VornApp::Quit()
     if (mainWindow != nullptr)
     {
         mainWindow->SetMenuBar(nullptr);
-        SetStartupMode(mainWindow->GetMode());
+        // The wizard and the start-up mode keep the mode the program started in.
+        if (IsStartableMode(mainWindow->GetMode()))
+            SetStartupMode(mainWindow->GetMode());
         CheckGL();
         mainWindow->Show(false);
         mainWindow->CentreFrame();

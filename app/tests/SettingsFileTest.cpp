@@ -1,11 +1,15 @@
 // The settings file: its byte layout, the start-up mode in both directions,
 // render-setting ids, the older render-settings layouts, and damaged or
-// newer files refused with a warning while nothing changes.
+// newer files: what came before the damage is kept and the file set aside.
+#include <map>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "StoredBytes.h"
+#include "VornOhNo/PathHelpers.h"
 #include "VornTesting/FileBytes.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -161,45 +165,104 @@ TEST_F(Settings, RenderSettingsFollowTheFivePresetsAndOlderLayoutsRead)
     EXPECT_EQ(s.renderSettings[3]->endTile, -1);
 }
 
-TEST_F(Settings, DamagedAndNewerFilesAreRefusedAndChangeNothing)
+namespace
 {
-    const std::string mode = StoredBytes().U32(8).I32(1).Str();
+std::vector<std::string> Names(const AppSettings& s)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : s.renderSettings)
+        names.push_back(entry->name);
+    return names;
+}
+} // namespace
+
+// A file that cannot be read whole keeps what came before the damage (and,
+// past render settings of a newer kind, what follows them); it is set aside
+// as "Arvelle.ini.bad" and the user is told, so the save that follows at
+// start-up writes a new file instead of over it.
+TEST_F(Settings, DamagedAndNewerFilesKeepWhatCameBeforeAndAreSetAside)
+{
+    const std::string browse = StoredBytes().U32(8).I32(1).Str();
+    const std::string renderRoom = StoredBytes().U32(8).I32(3).Str();
+    const std::string kept = StoredBytes().U32(22).U32(0x801003).I32(1).I32(5).S("/kept/").U32(0x801004).Str();
+    const std::map<int, std::string> before{{3, "/home/a/terrain/"}};
     const struct
     {
         const char* what;
         std::string bytes;
         std::string title;
         std::string warning;
+        int mode;
+        std::vector<std::string> names;
+        std::map<int, std::string> directories;
     } cases[] = {
-        {"no magic", StoredBytes().U32(0x01020304).Str() + mode + End, "File Load", "Old file format, or corrupt file"},
-        {"newer render settings", Magic + mode + StoredBytes().U32(7).U32(2).U32(8).U32(0xffff).Str() + End,
-         "Unknown Render Settings Chunk", "Unknown Render Settings Chunk"},
-        {"a billion render settings", Magic + mode + StoredBytes().U32(7).U32(1).U32(1000000000).Str() + End, "File Load",
-         "Damaged settings file: more render settings than the file holds"},
-        {"a render setting of no layout", Magic + mode + StoredBytes().U32(7).U32(1).U32(1).U32(5000).Str() + End,
-         "File Load", "Damaged settings file: a render setting cannot be read"},
-        {"a wrong end tag", Magic + mode + StoredBytes().U32(7).U32(1).U32(1).Str() +
-                                Setting("x", 1).substr(0, Setting("x", 1).size() - 4) + StoredBytes().U32(770).Str() + End,
-         "File Load", "Damaged settings file: a render setting cannot be read"},
-        {"a render setting cut short", Magic + mode + StoredBytes().U32(7).U32(1).U32(2).Str() + Setting("x", 1), "File Load",
-         "Damaged settings file: a render setting cannot be read"},
-        {"directories with a wrong marker", Magic + mode + StoredBytes().U32(22).U32(0x801005).I32(0).U32(0x801004).Str() + End,
-         "File Load", "Damaged settings file: the last directories cannot be read"},
+        {"no magic", StoredBytes().U32(0x01020304).Str() + browse + End, "File Load", "Old file format, or corrupt file",
+         AM_MUI, {"Mine"}, before},
+        {"newer render settings", Magic + renderRoom + StoredBytes().U32(7).U32(2).U32(0x12345).Str() + kept + End,
+         "Unknown Render Settings Chunk", "Unknown Render Settings Chunk", AM_RENDERROOM, {}, {{5, "/kept/"}}},
+        {"a billion render settings", Magic + browse + StoredBytes().U32(7).U32(1).U32(1000000000).Str() + End,
+         "File Load", "Damaged settings file: more render settings than the file holds", AM_BUI, {}, before},
+        {"a render setting of no layout", Magic + browse + StoredBytes().U32(7).U32(1).U32(1).U32(5000).Str() + End,
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {}, before},
+        {"a render setting cut short", Magic + browse + StoredBytes().U32(7).U32(1).U32(2).Str() + Setting("x", 1),
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {"x"}, before},
+        {"directories with a wrong marker",
+         Magic + browse + StoredBytes().U32(22).U32(0x801005).I32(0).U32(0x801004).Str() + End, "File Load",
+         "Damaged settings file: the last directories cannot be read", AM_BUI, {}, {}},
         {"directories without an end marker",
-         Magic + mode + StoredBytes().U32(22).U32(0x801003).I32(1).I32(3).S("/x/").U32(0x801003).Str() + End, "File Load",
-         "Damaged settings file: the last directories cannot be read"},
+         Magic + browse + StoredBytes().U32(22).U32(0x801003).I32(1).I32(3).S("/x/").U32(0x801003).Str() + End,
+         "File Load", "Damaged settings file: the last directories cannot be read", AM_BUI, {}, {{3, "/x/"}}},
     };
+    const std::string path = folder.File(SettingsFile::FileName);
+    const std::string aside = path + ".bad";
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.what);
+        dirs = LastWorkingDirHolder();
         AppSettings s = Used(dirs);
-        const std::string before = SettingsFile::Bytes(s, AM_MUI);
         const std::size_t dialogs = ui.Dialogs().size();
-        EXPECT_FALSE(Load(s, c.bytes)) << c.what;
-        EXPECT_EQ(SettingsFile::Bytes(s, AM_MUI), before) << c.what << ": settings changed";
-        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << c.what;
-        EXPECT_EQ(ui.Dialogs().back().info.title, c.title) << c.what;
-        EXPECT_EQ(ui.Dialogs().back().info.message, c.warning) << c.what;
+        EXPECT_FALSE(Load(s, c.bytes));
+        EXPECT_EQ(s.startupMode, c.mode);
+        EXPECT_EQ(Names(s), c.names);
+        EXPECT_EQ(dirs.Entries(), c.directories);
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1);
+        EXPECT_EQ(ui.Dialogs().back().info.title, c.title);
+        const std::string& message = ui.Dialogs().back().info.message;
+        EXPECT_EQ(message.rfind(c.warning, 0), 0u) << message;
+        EXPECT_NE(message.find("kept as \"" + aside + "\""), std::string::npos) << message;
+        EXPECT_EQ(FileBytes(aside), c.bytes);
+        EXPECT_FALSE(FileExist(path));
+        ASSERT_TRUE(file.Save(s, AM_MUI));
+        EXPECT_EQ(FileBytes(path), SettingsFile::Bytes(s, AM_MUI));
+        EXPECT_EQ(FileBytes(aside), c.bytes) << "the save leaves the damaged file alone";
     }
+}
+
+// Something that is no file at all is set aside the same way; a damaged
+// file that cannot be set aside is never written over.
+TEST_F(Settings, UnreadableFilesAreSetAsideOrLeftAlone)
+{
+    const std::string path = folder.File(SettingsFile::FileName);
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    AppSettings s = Used(dirs);
+    EXPECT_FALSE(file.Load(s, 5));
+    EXPECT_EQ(s.startupMode, AM_MUI);
+    EXPECT_EQ(Names(s), std::vector<std::string>{"Mine"});
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_NE(ui.Dialogs()[0].info.message.find("is not a regular file"), std::string::npos);
+    EXPECT_TRUE(VornDirExist(path + ".bad"));
+    ASSERT_TRUE(file.Save(s, AM_MUI));
+    EXPECT_EQ(FileBytes(path), SettingsFile::Bytes(s, AM_MUI));
+
+    // The place to set it aside is taken by a folder with something in it.
+    ASSERT_FALSE(folder.Write("Arvelle.ini.bad/taken", "x").empty());
+    const std::string damaged = StoredBytes().U32(0x01020304).Str();
+    const SettingsFile fresh{UserFileFolder(folder.Path(), std::string())};
+    folder.Write(SettingsFile::FileName, damaged);
+    EXPECT_FALSE(fresh.Load(s, 5));
+    EXPECT_NE(ui.Dialogs().back().info.message.find("leaves it as it is"), std::string::npos);
+    EXPECT_FALSE(fresh.Save(s, AM_MUI));
+    EXPECT_EQ(FileBytes(path), damaged);
 }
 
 TEST_F(Settings, AFileEndingBetweenRecordsKeepsWhatCameBefore)
