@@ -7,6 +7,7 @@
 
 #include "VornCore/CurveHolder.h"
 #include "VornUI/AssetManager.h"
+#include "VornUtil/FileBytes.h"
 #include "VornUtil/Gradient.h"
 #include "VornUtil/VornInputStream.h"
 #include "files/LibraryHeaderFormat.h"
@@ -50,6 +51,12 @@ LibraryInputHandler::LibraryInputHandler(std::string p, std::string requested)
     : requestedTag(requested.empty() ? BadLibraryTypeTag : std::move(requested)), path(std::move(p))
 {
     ResetResults();
+    // A FIFO or device would block the open below or never end.
+    if (std::string why; !CheckRegularFile(path, why))
+    {
+        Fail(why);
+        return;
+    }
     std::ifstream file(path, std::ios::in | std::ios::binary);
     VornInputStreammingZip in(file);
     headerValid = ReadHeader(in);

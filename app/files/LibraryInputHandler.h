@@ -27,7 +27,8 @@ class LibraryInputHandler
 public:
     // Reads the header at once; an empty requested tag accepts current
     // headers only. Never throws: a missing or unreadable file simply has no
-    // valid header.
+    // valid header, and anything but a regular file (a FIFO, a folder) is
+    // refused without being opened for reading.
     LibraryInputHandler(std::string path, std::string requestedTag);
     virtual ~LibraryInputHandler();
     LibraryInputHandler(const LibraryInputHandler&) = delete;

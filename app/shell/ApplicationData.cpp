@@ -54,13 +54,17 @@ ApplicationData::ApplicationData() : cameraPath(CameraPathRecorder::DefaultInter
 
 ApplicationData::~ApplicationData() = default;
 
-void ApplicationData::Clear()
+void ApplicationData::Clear() { ClearLists(true); }
+
+void ApplicationData::ClearAll() { ClearLists(false); }
+
+void ApplicationData::ClearLists(bool askAboutRenderJobs)
 {
     nextSceneStateId = 1;
     sceneStates.clear();
     nextLogId = 1;
     logEntries.clear();
-    if (!renderJobs.empty() && GlobalUIServicesObject != nullptr &&
+    if (askAboutRenderJobs && !renderJobs.empty() && GlobalUIServicesObject != nullptr &&
         GlobalUIServicesObject->ShowDialog(
             UIDialogInfo::YesNoDialog("Do you wish to clear all uplink queue entries?", "Clear Uplink Queue"), true,
             std::string()) != 0)

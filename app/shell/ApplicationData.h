@@ -64,6 +64,8 @@ public:
     // asking "Clear Uplink Queue" when there are any and UI services are
     // installed, the render jobs.
     void Clear();
+    // Empties all three lists without asking (a new planet).
+    void ClearAll();
 
     std::vector<std::unique_ptr<VornStateEntry>>& SceneStates() { return sceneStates; }
     std::vector<std::unique_ptr<VornLogEntry>>& LogEntries() { return logEntries; }
@@ -79,6 +81,7 @@ public:
 private:
     struct Staged;
 
+    void ClearLists(bool askAboutRenderJobs);
     // The damage message, empty when every chunk was sound.
     static std::string ReadAside(VornInputStream& in, Staged& staged);
     static void ReadChunks(VornInputStream& in, Staged& staged);

@@ -15,6 +15,7 @@ struct AppSettings;
 class AppWorldObserver;
 class Bitmap;
 class CameraPathRecorder;
+class CoreCallback;
 class LibraryInputHandler;
 class MainWindow;
 struct RenderSettingsRecord;
@@ -108,7 +109,16 @@ public:
 
     // Planet files. Loading reads the header, the core's planet body and the
     // application data chunks; a refused file leaves the planet as it was.
-    bool LoadPlanetFile(const std::string& path);
+    // refused, when given, receives why a file whose header could not be
+    // used was refused (nothing is shown for it; a refused body is reported
+    // by the load itself).
+    bool LoadPlanetFile(const std::string& path, std::string* refused = nullptr);
+    // Start-up's planet: namedFile (the command line's) or, when empty, the
+    // default planet, with the splash texts through progress. A planet that
+    // cannot be loaded is reported and leaves no file name behind, so a save
+    // cannot write the default world over it. True when the planet's
+    // application data was damaged: it must stay marked changed.
+    bool LoadStartUpPlanet(const std::string& namedFile, CoreCallback& progress);
     bool LoadPlanetFromStream(VornInputStream* stream);
     // The open command, through the file dialog or the library browser.
     bool OpenPlanet(bool useLibraryBrowser);

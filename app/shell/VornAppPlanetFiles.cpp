@@ -6,6 +6,7 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/CoreCallback.h"
 #include "VornCore/DefaultScene.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/PathHelpers.h"
@@ -49,13 +50,39 @@ void ShowOk(const std::string& message, const std::string& title)
 }
 } // namespace
 
-bool VornApp::LoadPlanetFile(const std::string& path)
+bool VornApp::LoadPlanetFile(const std::string& path, std::string* refused)
 {
     LibraryInputHandler handler(path, LibraryTypeTag(PlanetLibraryType));
-    if (!handler.HoldsRequestedKind())
+    VornInputStream* body = handler.HoldsRequestedKind() ? handler.OpenStream() : nullptr;
+    if (body == nullptr)
+    {
+        if (refused != nullptr)
+            *refused = handler.GetFailure().empty() ? "It holds no planet." : handler.GetFailure();
         return false;
-    VornInputStream* body = handler.OpenStream();
-    return body != nullptr && LoadPlanetFromStream(body);
+    }
+    return LoadPlanetFromStream(body);
+}
+
+bool VornApp::LoadStartUpPlanet(const std::string& namedFile, CoreCallback& progress)
+{
+    const bool planetNamed = !namedFile.empty();
+    planetFileName = planetNamed ? namedFile : programDirectory + "/vorndata/default.pkx";
+    const std::string name = wxFileNameFromPath(wxString::FromUTF8(planetFileName)).utf8_string();
+    progress.StatusText(planetNamed ? "Loading " + name : std::string("Loading default Planet"));
+    globalCore->SetModified(false);
+    std::string refused;
+    const bool loaded = LoadPlanetFile(planetFileName, &refused);
+    if (!loaded && !refused.empty())
+        ShowOk("Sorry, that file is either corrupt or not a Arvelle Planet File\n" + refused +
+                   "\nArvelle starts with the default planet; \"" + planetFileName + "\" is left as it is.",
+               "File Load Error");
+    // Without a name a save asks where to write, so a file that could not
+    // be loaded is never written over.
+    if (!loaded || !planetNamed)
+        planetFileName.clear();
+    UpdateWindowTitle();
+    progress.StatusText(planetNamed ? "Preparing " + name : std::string("Preparing Default Planet"));
+    return loaded && !GetApplicationData().LastError().empty();
 }
 
 bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
@@ -191,7 +218,8 @@ bool VornApp::NewPlanet()
     }
     globalCore->SetModified(false);
     wxBeginBusyCursor(wxHOURGLASS_CURSOR);
-    GetApplicationData().Clear();
+    // A new planet starts with empty lists; only loading a file asks about the queue.
+    GetApplicationData().ClearAll();
     GetApplicationData().CameraPath().Clear();
     GetApplicationData().SetAuthor("");
     if (mainWindow != nullptr)

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <wx/cursor.h>
-#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 
@@ -25,6 +24,7 @@
 #include "shell/MainWindow.h"
 #include "shell/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
+#include "shell/SettingsFile.h"
 #include "shell/StartupCallback.h"
 #include "shell/VornApp.h"
 #include "view/CameraPathRecorder.h"
@@ -112,14 +112,9 @@ bool VornApp::OnInit()
     materialPreview = std::make_unique<MaterialPreviewTable>();
     // Without the sample the previews draw a flat patch; nothing is said.
     materialPreview->Read(programDirectory + "/vorndata/preview.dat");
-    const bool planetNamed = argc >= 2;
-    if (planetNamed)
-        planetFileName = argv[1].utf8_string();
-    else
-    {
+    const std::string namedPlanet = argc >= 2 ? argv[1].utf8_string() : std::string();
+    if (namedPlanet.empty())
         mainWindow->MakeGLCurrent();
-        planetFileName = programDirectory + "/vorndata/default.pkx";
-    }
     CheckGL();
     LoadSettings();
     globalCore->SetModified(false);
@@ -137,13 +132,8 @@ bool VornApp::OnInit()
         mainWindow->CreateModeUI(mode);
     }
     mainWindow->CentreFrame();
-    const std::string planetName = wxFileNameFromPath(wxString::FromUTF8(planetFileName)).utf8_string();
-    startup.StatusText(planetNamed ? "Loading " + planetName : std::string("Loading default Planet"));
     // A planet that cannot be read leaves the world Initialize built.
-    LoadPlanetFile(planetFileName);
-    if (!planetNamed)
-        planetFileName.clear();
-    startup.StatusText(planetNamed ? "Preparing " + planetName : std::string("Preparing Default Planet"));
+    const bool keepChanged = LoadStartUpPlanet(namedPlanet, startup);
 
     // The path the planet brought stays; only its listener is set again.
     GetCameraPath().SetListener(mainWindow.get());
@@ -151,7 +141,7 @@ bool VornApp::OnInit()
     mainWindow->SetViewPaused(false);
     BeginBusy();
     wxSafeYield();
-    globalCore->SetModified(false);
+    globalCore->SetModified(keepChanged);
     globalCore->SetStableState(1);
     SetProgress(-1, false);
     UpdateWindowTitle();
@@ -176,7 +166,7 @@ bool VornApp::OnInit()
     mainWindow->CloseModeUI(AM_STARTUP);
 
     ResetBusy();
-    globalCore->SetModified(false);
+    globalCore->SetModified(keepChanged);
     mainWindow->SetGLFocus();
     vornsrand48(static_cast<long>(std::time(nullptr)));
     if (startUpScreen != nullptr)

@@ -16,22 +16,37 @@ std::string Reason(int error)
     return std::strerror(error);
 }
 
-// One read for both kinds of byte buffer, so neither is copied.
-template <typename Bytes>
-FileReadFailure ReadInto(const std::string& path, std::size_t maxBytes, Bytes& bytes, std::string& error)
+// Opening never waits: a FIFO would block until a writer came.
+int OpenWithoutWaiting(const std::string& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
+// Accepts an opened regular file only; info receives what the file is.
+FileReadFailure CheckOpened(const std::string& path, const FileDescriptor& file, struct stat& info,
+                            std::string& error)
+{
     if (file.Get() < 0)
     {
         error = "Could not open \"" + path + "\": " + Reason(errno) + ".";
         return FileReadFailure::CannotOpen;
     }
-    struct stat info;
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
     {
         error = "\"" + path + "\" is not a regular file.";
         return FileReadFailure::NotRegular;
     }
+    return FileReadFailure::None;
+}
+
+// One read for both kinds of byte buffer, so neither is copied.
+template <typename Bytes>
+FileReadFailure ReadInto(const std::string& path, std::size_t maxBytes, Bytes& bytes, std::string& error)
+{
+    FileDescriptor file(OpenWithoutWaiting(path));
+    struct stat info;
+    if (const FileReadFailure opened = CheckOpened(path, file, info, error); opened != FileReadFailure::None)
+        return opened;
     if (std::size_t(info.st_size) > maxBytes)
     {
         error = "\"" + path + "\" is too large.";
@@ -83,4 +98,11 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& b
                    FileReadFailure* failure)
 {
     return Succeeded(ReadInto(path, maxBytes, bytes, error), failure);
+}
+
+bool CheckRegularFile(const std::string& path, std::string& error, FileReadFailure* failure)
+{
+    const FileDescriptor file(OpenWithoutWaiting(path));
+    struct stat info;
+    return Succeeded(CheckOpened(path, file, info, error), failure);
 }

@@ -27,4 +27,9 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<un
 bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error,
                    FileReadFailure* failure = nullptr);
 
+// The same guard without the read, for readers that stream the file
+// themselves: true for a regular file that can be opened. A FIFO, device
+// or folder answers false at once, with error and failure saying why.
+bool CheckRegularFile(const std::string& path, std::string& error, FileReadFailure* failure = nullptr);
+
 #endif
