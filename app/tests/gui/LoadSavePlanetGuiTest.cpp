@@ -83,6 +83,17 @@ protected:
 
     std::string FrameTitle() const { return main->GetFrame()->GetTitle().utf8_string(); }
 
+    // A copy of the default planet under name, opened by the open command.
+    std::string OpenDefaultCopy(const std::string& name)
+    {
+        std::string bytes;
+        EXPECT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
+        const std::string path = scratch.Write(name, bytes);
+        ui.QueueFileChoice(path);
+        Command(CMD_OPEN_PLANET);
+        return path;
+    }
+
     VornApp* app = nullptr;
     MainWindow* main = nullptr;
     RecordingUIServices ui;
@@ -102,12 +113,7 @@ TEST_F(PlanetFiles, StartUpReadsTheDefaultPlanet)
 
 TEST_F(PlanetFiles, OpenChangeSaveAndReopen)
 {
-    std::string bytes;
-    ASSERT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
-    const std::string mars = scratch.Write("Mars.pkx", bytes);
-
-    ui.QueueFileChoice(mars);
-    Command(CMD_OPEN_PLANET);
+    const std::string mars = OpenDefaultCopy("Mars.pkx");
     ASSERT_EQ(app->GetPlanetFileName(), mars);
     ASSERT_EQ(ui.FileDialogs().size(), 1u);
     EXPECT_EQ(ui.FileDialogs()[0].info.title, "Select World File For Loading");
@@ -293,12 +299,10 @@ TEST_F(PlanetFiles, DamagedFilesAreRefused)
 
 TEST_F(PlanetFiles, ASaveThatDoesNotReadBackKeepsTheOldFile)
 {
-    std::string bytes;
-    ASSERT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
-    const std::string mars = scratch.Write("Mars.pkx", bytes);
-    ui.QueueFileChoice(mars);
-    Command(CMD_OPEN_PLANET);
+    const std::string mars = OpenDefaultCopy("Mars.pkx");
     ASSERT_EQ(app->GetPlanetFileName(), mars);
+    std::string bytes;
+    ASSERT_TRUE(ReadFileContents(mars, 1 << 24, bytes));
 
     // More scene states than a planet file may hold: written, but refused
     // when read.
