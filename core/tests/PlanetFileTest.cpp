@@ -569,10 +569,9 @@ TEST_F(PlanetFile, WithoutACameraMemberTheFirstCameraIsCurrentAndWithoutCamerasT
 
 TEST_F(PlanetFile, ACameraFarOutRoundTrips)
 {
-    // Far out, the clip-plane rule puts the far plane nearer than the near one.
+    // Far out, where the clip planes come from the horizon's distance.
     core->GetCurrentCamera()->SetPosition(Vec3d(3.0e13, 0.0, 0.0), Ctx());
     core->UpdateClipPlanes();
-    ASSERT_LT(core->GetCurrentCamera()->farClip, core->GetCurrentCamera()->nearClip);
     const std::string bytes = Save(*core);
     ASSERT_EQ(Load(*core, bytes), 1) << core->FileError();
     EXPECT_EQ(Save(*core), bytes);
