@@ -6,6 +6,10 @@
 // times whole frames (drawing, buffer swap and glFinish). Run under Xvfb
 // with Mesa's software OpenGL.
 //
+// Every case runs with the mesh's view culling on ("culled") and off
+// ("whole"), the parts of chosen patches outside the view or below the sea's
+// horizon then drawn too, as before culling.
+//
 // Counters: "fps" frames per second; "patches" and "ktris" what one frame
 // draws.
 
@@ -64,7 +68,7 @@ void PlaceCamera(Place place)
     core.UpdateClipPlanes();
 }
 
-void ViewFrames(benchmark::State& state, Place place)
+void ViewFrames(benchmark::State& state, Place place, bool culling)
 {
     VornApp* app = EmbeddedArvelle::Start();
     if (app == nullptr || app->GetMainWindow() == nullptr || app->GetMainWindow()->GetGLWindow() == nullptr)
@@ -78,6 +82,7 @@ void ViewFrames(benchmark::State& state, Place place)
     MainGLWindow& view = *main.GetGLWindow();
     PlaceCamera(place);
     PlanetMesh& mesh = globalCore->PlanetObject()->Mesh();
+    mesh.SetCulling(culling);
     // The mesh finishes its detail for this camera first.
     for (int frame = 0; frame < 2000 && (frame == 0 || mesh.Pending() > 0); ++frame)
         view.Paint();
@@ -98,16 +103,21 @@ void ViewFrames(benchmark::State& state, Place place)
     state.SetLabel(std::to_string(size.x) + "x" + std::to_string(size.y));
     view.ResetNavigationKeys();
     view.SetNavMode(1);
+    mesh.SetCulling(true);
 }
 } // namespace
 
-BENCHMARK_CAPTURE(ViewFrames, orbit, Place::Orbit)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK_CAPTURE(ViewFrames, one_km_above_ground, Place::Kilometre)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
-BENCHMARK_CAPTURE(ViewFrames, on_the_ground, Place::Ground)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK_CAPTURE(ViewFrames, flying_from_one_km, Place::Flying)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+#define VIEW_CASE(name, place)                                                                                \
+    BENCHMARK_CAPTURE(ViewFrames, name##_culled, place, true)                                                  \
+        ->UseRealTime()                                                                                        \
+        ->Unit(benchmark::kMillisecond)                                                                        \
+        ->MinTime(3.0);                                                                                        \
+    BENCHMARK_CAPTURE(ViewFrames, name##_whole, place, false)                                                  \
+        ->UseRealTime()                                                                                        \
+        ->Unit(benchmark::kMillisecond)                                                                        \
+        ->MinTime(3.0)
+
+VIEW_CASE(orbit, Place::Orbit);
+VIEW_CASE(one_km_above_ground, Place::Kilometre);
+VIEW_CASE(on_the_ground, Place::Ground);
+VIEW_CASE(flying_from_one_km, Place::Flying);

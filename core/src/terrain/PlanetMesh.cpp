@@ -36,6 +36,7 @@ void PlanetMesh::Invalidate()
         Forget(*entry.second);
     cache.clear();
     drawList.clear();
+    drawRanges.clear();
     wanted.clear();
 }
 
@@ -73,24 +74,46 @@ void PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunContex
 
 bool PlanetMesh::Visible(const TerrainPatch& patch, const View& view) const
 {
-    const Vec3d rel = patch.Centre() - view.eye;
+    return SphereVisible(patch.Centre(), patch.BoundRadius(), patch.TopRadius(), view);
+}
+
+bool PlanetMesh::SphereVisible(const Vec3d& centre, double radius, double top, const View& view) const
+{
+    const Vec3d rel = centre - view.eye;
     for (const Vec3d& plane : view.planes)
-        if (rel % plane < -patch.BoundRadius())
+        if (rel % plane < -radius)
             return false;
-    if (rel % view.direction - patch.BoundRadius() > view.farDistance)
+    if (rel % view.direction - radius > view.farDistance)
         return false;
-    // Patches wholly on the planet's far side from the eye.
+    // Ground wholly on the planet's far side from the eye.
     const Vec3d up = view.eye / std::max(view.eye.Length(), 1.0);
-    if (view.eye.Length() > look.radius && patch.Centre() % up + patch.BoundRadius() < 0.0)
+    if (view.eye.Length() > look.radius && centre % up + radius < 0.0)
         return false;
     if (view.horizon < 0.0)
         return true;
     // Below the horizon of the sea: the sea hides everything lower, so the
-    // patch's highest point shows only within its own horizon distance of
-    // the eye's horizon.
-    const double top = patch.TopRadius();
+    // highest point shows only within its own horizon distance of the
+    // eye's horizon.
     const double reach = top > view.seaRadius ? std::sqrt(top * top - view.seaRadius * view.seaRadius) : 0.0;
-    return rel.Length() - patch.BoundRadius() <= view.horizon + reach;
+    return rel.Length() - radius <= view.horizon + reach;
+}
+
+void PlanetMesh::ChooseRanges(const TerrainPatch& patch, const View& view,
+                              std::vector<std::pair<int, int>>& ranges) const
+{
+    ranges.clear();
+    for (int b = 0; b < TerrainPatch::BlockCount; ++b)
+    {
+        const TerrainPatch::BlockBound& bound = patch.Block(b);
+        if (culling && !SphereVisible(bound.centre, bound.radius, bound.top, view))
+            continue;
+        const int first = TerrainPatch::BlockFirst(b);
+        const int count = TerrainPatch::BlockIndexCount(b);
+        if (!ranges.empty() && ranges.back().first + ranges.back().second == first)
+            ranges.back().second += count;
+        else
+            ranges.emplace_back(first, count);
+    }
 }
 
 bool PlanetMesh::WantsSplit(const TerrainPatch& patch, const View& view) const
@@ -216,6 +239,16 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
     std::sort(drawList.begin(), drawList.end(), [&view](const TerrainPatch* a, const TerrainPatch* b) {
         return (a->Centre() - view.eye).Length2() < (b->Centre() - view.eye).Length2();
     });
+    drawRanges.resize(drawList.size());
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < drawList.size(); ++k)
+    {
+        ChooseRanges(*drawList[k], view, drawRanges[kept]);
+        if (!drawRanges[kept].empty())
+            drawList[kept++] = drawList[k];
+    }
+    drawList.resize(kept);
+    drawRanges.resize(kept);
     Evict();
 }
 
@@ -238,7 +271,11 @@ void PlanetMesh::Evict()
 
 long PlanetMesh::Triangles() const
 {
-    return static_cast<long>(drawList.size()) * static_cast<long>(TerrainPatch::Indices().size() / 3);
+    long indices = 0;
+    for (const auto& ranges : drawRanges)
+        for (const auto& range : ranges)
+            indices += range.second;
+    return indices / 3;
 }
 
 std::vector<PatchKey> PlanetMesh::DrawnKeys() const
@@ -267,9 +304,9 @@ void PlanetMesh::Draw(const Vec3d& origin, bool wireframe)
     glEnableClientState(GL_COLOR_ARRAY);
     glMatrixMode(GL_MODELVIEW);
     const bool buffered = buffers.Begin(indices);
-    const auto count = static_cast<GLsizei>(indices.size());
-    for (TerrainPatch* patch : drawList)
+    for (std::size_t k = 0; k < drawList.size(); ++k)
     {
+        TerrainPatch* patch = drawList[k];
         const Vec3d offset = patch->Centre() - origin;
         glPushMatrix();
         glTranslated(offset.x, offset.y, offset.z);
@@ -279,7 +316,9 @@ void PlanetMesh::Draw(const Vec3d& origin, bool wireframe)
             glVertexPointer(3, GL_FLOAT, sizeof(PatchVertex), reinterpret_cast<const void*>(offsetof(PatchVertex, x)));
             glNormalPointer(GL_FLOAT, sizeof(PatchVertex), reinterpret_cast<const void*>(offsetof(PatchVertex, nx)));
             glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(PatchVertex), reinterpret_cast<const void*>(offsetof(PatchVertex, r)));
-            glDrawRangeElements(GL_TRIANGLES, 0, TerrainPatch::VertexCount - 1, count, GL_UNSIGNED_SHORT, nullptr);
+            for (const auto& range : drawRanges[k])
+                glDrawRangeElements(GL_TRIANGLES, 0, TerrainPatch::VertexCount - 1, range.second, GL_UNSIGNED_SHORT,
+                                    reinterpret_cast<const void*>(range.first * sizeof(std::uint16_t)));
         }
         else
         {
@@ -288,7 +327,8 @@ void PlanetMesh::Draw(const Vec3d& origin, bool wireframe)
             glVertexPointer(3, GL_FLOAT, sizeof(PatchVertex), &v->x);
             glNormalPointer(GL_FLOAT, sizeof(PatchVertex), &v->nx);
             glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(PatchVertex), &v->r);
-            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices.data());
+            for (const auto& range : drawRanges[k])
+                glDrawElements(GL_TRIANGLES, range.second, GL_UNSIGNED_SHORT, indices.data() + range.first);
             if (buffered)
                 buffers.Begin(indices);
         }

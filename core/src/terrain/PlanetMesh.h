@@ -54,6 +54,11 @@ public:
     void Draw(const Vec3d& origin, bool wireframe);
 
     void SetStepPixels(double pixels) { stepPixels = pixels; }
+    // Whether the parts of the chosen patches that lie wholly outside the
+    // view pyramid, beyond the far plane or below the sea's horizon are
+    // left out of drawing (on at first; off draws every chosen patch whole).
+    void SetCulling(bool on) { culling = on; }
+    bool Culling() const { return culling; }
     // The fog the view draws with: ground at depth d shows only 1 - (d -
     // start) / (end - start) of its own shading, so less of its detail;
     // end <= start for none.
@@ -93,6 +98,10 @@ private:
     void BuildPatches(const std::vector<PatchKey>& keys, const FunContext& base);
     void Select(const PatchKey& key, const View& view);
     bool Visible(const TerrainPatch& patch, const View& view) const;
+    bool SphereVisible(const Vec3d& centre, double radius, double top, const View& view) const;
+    // The index ranges of a chosen patch to draw: its visible blocks, next
+    // ones merged.
+    void ChooseRanges(const TerrainPatch& patch, const View& view, std::vector<std::pair<int, int>>& ranges) const;
     bool WantsSplit(const TerrainPatch& patch, const View& view) const;
     void Evict();
     void Forget(TerrainPatch& patch);
@@ -101,6 +110,9 @@ private:
     TerrainLook look;
     std::unordered_map<std::uint64_t, std::unique_ptr<TerrainPatch>> cache;
     std::vector<TerrainPatch*> drawList;
+    // Per drawn patch, the first index and index count of each range.
+    std::vector<std::vector<std::pair<int, int>>> drawRanges;
+    bool culling = true;
     std::vector<std::pair<double, PatchKey>> wanted;
     double stepPixels = DefaultStepPixels;
     double hazeStart = 0.0;

@@ -148,6 +148,7 @@ void TerrainPatch::Build(const double* heights, const TerrainLook& look)
             v.z += static_cast<float>(down.z);
         }
     boundRadius = std::sqrt(bound2) + skirt;
+    BoundBlocks();
 }
 
 double TerrainPatch::SkirtDepth(const int (&edges)[4][2]) const
@@ -184,20 +185,71 @@ double TerrainPatch::SkirtDepth(const int (&edges)[4][2]) const
 const std::vector<std::uint16_t>& TerrainPatch::Indices()
 {
     static const std::vector<std::uint16_t> indices = [] {
+        constexpr int Q = (N - 1) / BlockSide;
         std::vector<std::uint16_t> out;
-        for (int r = 0; r + 1 < N; ++r)
-            for (int c = 0; c + 1 < N; ++c)
-                AddQuad(out, r * N + c, r * N + c + 1, (r + 1) * N + c + 1, (r + 1) * N + c);
+        for (int br = 0; br < BlockSide; ++br)
+            for (int bc = 0; bc < BlockSide; ++bc)
+                for (int r = br * Q; r < (br + 1) * Q; ++r)
+                    for (int c = bc * Q; c < (bc + 1) * Q; ++c)
+                        AddQuad(out, r * N + c, r * N + c + 1, (r + 1) * N + c + 1, (r + 1) * N + c);
         auto edge = [](int e, int t) { return SkirtStart + e * N + t; };
-        for (int t = 0; t + 1 < N; ++t)
-        {
-            // Each wall faces away from the patch.
-            AddQuad(out, t, edge(0, t), edge(0, t + 1), t + 1);
-            AddQuad(out, (N - 1) * N + t, (N - 1) * N + t + 1, edge(1, t + 1), edge(1, t));
-            AddQuad(out, t * N, (t + 1) * N, edge(2, t + 1), edge(2, t));
-            AddQuad(out, t * N + N - 1, edge(3, t), edge(3, t + 1), (t + 1) * N + N - 1);
-        }
+        // Each wall faces away from the patch.
+        for (int e = 0; e < 4; ++e)
+            for (int run = 0; run < BlockSide; ++run)
+                for (int t = run * Q; t < (run + 1) * Q; ++t)
+                {
+                    if (e == 0)
+                        AddQuad(out, t, edge(0, t), edge(0, t + 1), t + 1);
+                    else if (e == 1)
+                        AddQuad(out, (N - 1) * N + t, (N - 1) * N + t + 1, edge(1, t + 1), edge(1, t));
+                    else if (e == 2)
+                        AddQuad(out, t * N, (t + 1) * N, edge(2, t + 1), edge(2, t));
+                    else
+                        AddQuad(out, t * N + N - 1, edge(3, t), edge(3, t + 1), (t + 1) * N + N - 1);
+                }
         return out;
     }();
     return indices;
+}
+
+int TerrainPatch::BlockFirst(int b)
+{
+    constexpr int grid = BlockSide * BlockSide;
+    return b < grid ? b * GridBlockIndices : grid * GridBlockIndices + (b - grid) * SkirtBlockIndices;
+}
+
+int TerrainPatch::BlockIndexCount(int b) { return b < BlockSide * BlockSide ? GridBlockIndices : SkirtBlockIndices; }
+
+void TerrainPatch::BoundBlocks()
+{
+    const std::vector<std::uint16_t>& indices = Indices();
+    blocks.assign(BlockCount, BlockBound{centre, 0.0, 0.0});
+    for (int b = 0; b < BlockCount; ++b)
+    {
+        const int first = BlockFirst(b);
+        const int end = first + BlockIndexCount(b);
+        Vec3d lo(1e300, 1e300, 1e300), hi(-1e300, -1e300, -1e300);
+        for (int k = first; k < end; ++k)
+        {
+            const PatchVertex& v = vertices[indices[static_cast<std::size_t>(k)]];
+            const double p[3] = {v.x, v.y, v.z};
+            for (int i = 0; i < 3; ++i)
+            {
+                lo[i] = std::min(lo[i], p[i]);
+                hi[i] = std::max(hi[i], p[i]);
+            }
+        }
+        const Vec3d middle = (lo + hi) * 0.5;
+        BlockBound& bound = blocks[static_cast<std::size_t>(b)];
+        bound.centre = centre + middle;
+        for (int k = first; k < end; ++k)
+        {
+            const PatchVertex& v = vertices[indices[static_cast<std::size_t>(k)]];
+            const Vec3d rel(v.x, v.y, v.z);
+            bound.radius = std::max(bound.radius, (rel - middle).Length());
+            bound.top = std::max(bound.top, (centre + rel).Length());
+        }
+        // The vertices are floats: a hair more keeps rounding inside.
+        bound.radius = bound.radius * (1.0 + 1e-6) + 1e-3;
+    }
 }

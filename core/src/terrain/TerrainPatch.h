@@ -64,8 +64,26 @@ public:
     // The patch from the ground heights above the radius of its samples.
     void Build(const double* heights, const TerrainLook& look);
 
-    // The triangle list shared by every patch.
+    // The triangle list shared by every patch, block after block: the grid
+    // in BlockSide x BlockSide squares, then each edge's skirt in BlockSide
+    // runs, so a block's triangles are one range of the list.
     static const std::vector<std::uint16_t>& Indices();
+    static constexpr int BlockSide = 4;
+    static constexpr int BlockCount = BlockSide * BlockSide + 4 * BlockSide;
+    static constexpr int GridBlockIndices = ((PatchSide - 1) / BlockSide) * ((PatchSide - 1) / BlockSide) * 6;
+    static constexpr int SkirtBlockIndices = ((PatchSide - 1) / BlockSide) * 6;
+    // Where block b's triangles start in Indices(), and how many indices.
+    static int BlockFirst(int b);
+    static int BlockIndexCount(int b);
+    // A sphere holding block b's vertices, and their greatest distance from
+    // the planet's centre.
+    struct BlockBound
+    {
+        Vec3d centre;
+        double radius;
+        double top;
+    };
+    const BlockBound& Block(int b) const { return blocks[static_cast<std::size_t>(b)]; }
 
     const PatchKey& Key() const { return key; }
     const Vec3d& Centre() const { return centre; }
@@ -89,6 +107,7 @@ private:
     // How far the skirts hang below the edges (the rows or columns named by
     // edges, as in Build).
     double SkirtDepth(const int (&edges)[4][2]) const;
+    void BoundBlocks();
 
     PatchKey key;
     Vec3d centre{0.0, 0.0, 0.0};
@@ -96,6 +115,7 @@ private:
     double topRadius = 0.0;
     double highestGround = 0.0;
     std::vector<PatchVertex> vertices;
+    std::vector<BlockBound> blocks;
 };
 
 // The colour of ground at a height above sea level (negative under water)
