@@ -943,7 +943,14 @@ void VornEdit::OnDraw(wxDC* dc)
         return;
     wxMemoryDC memory(work);
     memory.SetFont(GetFont());
-    if (backing != nullptr && backing->IsOk())
+    const bool plain = plainWhenReadOnly && !IsEditable();
+    if (plain)
+    {
+        const wxColour ground = GetParent() != nullptr ? GetParent()->GetBackgroundColour() : backgroundColour;
+        memory.SetBackground(wxBrush(ground, wxBRUSHSTYLE_SOLID));
+        memory.Clear();
+    }
+    else if (backing != nullptr && backing->IsOk())
     {
         wxMemoryDC source;
         source.SelectObjectAsSource(*backing);
@@ -956,7 +963,9 @@ void VornEdit::OnDraw(wxDC* dc)
     }
     if (!blankMode)
     {
-        memory.SetTextForeground(textColour);
+        memory.SetTextForeground(plain ? wxColour((textColour.Red() * 3 + 128) / 4, (textColour.Green() * 3 + 128) / 4,
+                                                  (textColour.Blue() * 3 + 128) / 4)
+                                       : textColour);
         memory.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         memory.SetClippingRegion(textLeft, textTop, textWidth, textHeight);
         if (editStyle == EDITSTYLE_SHORT && utf8pos::Length(text) > ShortLength)

@@ -10,11 +10,12 @@
 class MUITreeEditBase : public VornEdit
 {
 public:
-    MUITreeEditBase() = default;
+    MUITreeEditBase() { SetPlainWhenReadOnly(true); }
     MUITreeEditBase(const wxBitmap* backing, VornEditInfo& skin, int x, int y, wxWindow* parent, int id,
                     bool editable, int style, VornControlGroup* group, long windowStyle)
         : VornEdit(backing, skin, x, y, parent, id, editable, style, group, windowStyle)
     {
+        SetPlainWhenReadOnly(true);
     }
 
 protected:

@@ -86,6 +86,9 @@ public:
     void GetTextArea(int& left, int& top, int& width, int& height) const;
 
 protected:
+    // A read-only box drawn as plain dimmed text on its parent's ground,
+    // without the field, so it does not look editable.
+    void SetPlainWhenReadOnly(bool plain) { plainWhenReadOnly = plain; }
     // Rewrites the copy of the text about to be reported; the stored text
     // is not affected.
     virtual void DoSendTranslation(std::string& value);
@@ -172,6 +175,7 @@ private:
     bool hasFocus = false;
     bool caretVisible = true;
     bool cursorShown = false;
+    bool plainWhenReadOnly = false;
     int textLeft = 0;
     int textWidth = 0;
     int textTop = 0;

@@ -444,7 +444,9 @@ TEST_F(ControlTreeTest, ErrorRowStoresEveryValueAndDrawsItsReport)
     error->GetValue(untouched);
     EXPECT_EQ(untouched.x, 0.0) << "writing one slot leaves the others";
 
-    EXPECT_EQ(PaintedPixel(error, 395, 45, 400, 52), wxColour(51, 0, 0)) << "dark red ground";
+    const wxColour ground = PaintedPixel(error, 395, 45, 400, 52);
+    EXPECT_GT(ground.Red(), 3 * ground.Green()) << "dark red ground";
+    EXPECT_LT(ground.Red(), 128);
 }
 
 TEST_F(ControlTreeTest, PrecisionStringIsShared)

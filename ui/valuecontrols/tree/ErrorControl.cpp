@@ -1,5 +1,7 @@
 #include "VornUI/ErrorControl.h"
 
+#include "VornUI/TextFitting.h"
+
 #include "VornUI/AssetManager.h"
 #include "VornUI/Filter.h"
 #include "VornUI/FilterDrawing.h"
@@ -54,7 +56,10 @@ void ErrorControl::OnDraw(wxDC* dc)
     wxImage picture(w, h);
     if (auto surface = CreateFilter(picture))
     {
-        Clear(*surface, ColorA(0.2, 0.0, 0.0, 1.0));
+        Clear(*surface, ColorA(0.3, 0.05, 0.05, 1.0));
+        const ColorA edge(0.72, 0.2, 0.17, 1.0);
+        DrawLine(*surface, 0, 0, w - 1, 0, edge);
+        DrawLine(*surface, 0, h - 1, w - 1, h - 1, edge);
         DrawCircle(*surface, a, middle, 3, ink, false);
         DrawLine(*surface, a, 0, a, middle - 3, ink);
         DrawLine(*surface, a, middle + 3, a, height, ink);
@@ -63,14 +68,26 @@ void ErrorControl::OnDraw(wxDC* dc)
     wxMemoryDC canvas(bitmap);
     if (nameFont.IsOk())
         canvas.SetFont(nameFont);
-    canvas.SetTextForeground(CtoWxC(line));
+    // Light ink on the dark red, and texts kept to the part of the row the
+    // parent shows.
+    const wxColour strong(250, 222, 214);
+    const wxColour soft(238, 186, 176);
+    int visible = w;
+    if (GetParent() != nullptr)
+        visible = std::clamp(GetParent()->GetClientSize().x - GetPosX(), 1, w);
+    canvas.SetTextForeground(strong);
     canvas.DrawText(wxString::FromUTF8(name), 0, static_cast<int>(0.5 * (height - 20) - 0.5 * nameHeight));
-    canvas.SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
-    canvas.DrawText(wxString::FromUTF8("Widget: " + widget), a + 20,
+    const wxFont small(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
+    canvas.SetFont(small);
+    canvas.SetTextForeground(soft);
+    const int detailWidth = std::max(visible - a - 24, 1);
+    canvas.DrawText(wxString::FromUTF8(UIClipText("Widget: " + widget, small, detailWidth)), a + 20,
                     static_cast<int>(0.5 * (height - 20) - 14.5));
-    canvas.DrawText(wxString::FromUTF8("ValType: " + type), a + 20,
+    canvas.DrawText(wxString::FromUTF8(UIClipText("ValType: " + type, small, detailWidth)), a + 20,
                     static_cast<int>(0.5 * (height - 20) + 5.5));
-    canvas.DrawText(wxString::FromUTF8("Error: " + error), 0, height - 20);
+    canvas.SetTextForeground(strong);
+    canvas.DrawText(wxString::FromUTF8(UIClipText("Error: " + error, small, std::max(visible - 4, 1))), 0,
+                    height - 20);
     dc->Blit(0, 0, w, h, &canvas, 0, 0, wxCOPY, false);
     canvas.SelectObject(wxNullBitmap);
 }
