@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -12,6 +15,7 @@
 #include "shell/PreferencesFile.h"
 #include "shell/VornApp.h"
 #include "shell/VornUserPreferences.h"
+#include "VornUtil/UserFileFolder.h"
 
 namespace
 {
@@ -31,6 +35,35 @@ void LeaveOutStartUpScreen()
     preferences.RewriteText(text);
     WritePreferencesText(text);
 }
+
+// A fresh folder of the process for the files the program writes
+// (preferences, settings), removed at exit: the program folder is the shared
+// build's, where several test processes run at once.
+class WritableFolder
+{
+public:
+    WritableFolder()
+    {
+        const char* temp = std::getenv("TMPDIR");
+        std::string pattern = std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/arvelle-run-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (::mkdtemp(name.data()) != nullptr)
+            path = name.data();
+        UserFileFolder::RedirectForProgram(path);
+    }
+    ~WritableFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    WritableFolder(const WritableFolder&) = delete;
+    WritableFolder& operator=(const WritableFolder&) = delete;
+
+private:
+    std::string path;
+};
 
 // The GUI library started for the process and cleaned up at its exit.
 class Session
@@ -56,6 +89,9 @@ public:
     VornApp* app = nullptr;
 
 private:
+    // Made before the constructor starts the program, removed after the
+    // destructor ended it.
+    WritableFolder writable;
     bool started = false;
 };
 } // namespace

@@ -3,6 +3,8 @@
 // Ctrl+Q. The tests share one running program; the quit test comes last.
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include <GL/gl.h>
@@ -19,6 +21,7 @@
 #include "VornTesting/WxTestApp.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUtil/Bitmap.h"
+#include "VornUtil/UserFileFolder.h"
 #include "shell/AppHints.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -355,8 +358,26 @@ TEST_F(ArvelleWindow, EditCursorsLoad)
     }
 }
 
+namespace
+{
+// When the file was last written; the epoch when it is missing.
+std::filesystem::file_time_type WrittenAt(const std::string& path)
+{
+    std::error_code missing;
+    const auto time = std::filesystem::last_write_time(path, missing);
+    return missing ? std::filesystem::file_time_type() : time;
+}
+} // namespace
+
 TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
 {
+    // The files quitting writes go to the process's own folder, never to
+    // the shared program folder.
+    const std::string programPreferences = GetApplicationPath() + "/Preferences.txt";
+    const std::string programSettings = GetApplicationPath() + "/Arvelle.ini";
+    const auto preferencesBefore = WrittenAt(programPreferences);
+    const auto settingsBefore = WrittenAt(programSettings);
+
     main->GetFrame()->Raise();
     view->SetFocus();
     EmbeddedArvelle::Pump(100);
@@ -380,4 +401,7 @@ TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
     EXPECT_EQ(app->GetMainWindow(), nullptr);
     EXPECT_EQ(globalCore, nullptr);
     EXPECT_EQ(app->GetStartupMode(), AM_BUI);
+    EXPECT_TRUE(FileExist(UserFileFolder::ForProgram().ReadPath("Preferences.txt")));
+    EXPECT_EQ(WrittenAt(programPreferences), preferencesBefore);
+    EXPECT_EQ(WrittenAt(programSettings), settingsBefore);
 }
