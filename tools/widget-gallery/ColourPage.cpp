@@ -125,10 +125,12 @@ ColourPage::ColourPage(wxWindow* parent, AssetManager* assets) : GalleryPage(par
         assets->LoadImagesCached("mui_grad_scrol_tab_right.sts", res.rightPage);
     }
     res.assets = assets;
+    // Colours first, as the program's gradient editor does: the key
+    // editor's tree then keeps the tree colours throughout.
     gradientControl = new GalleryGradientControl(assets);
-    gradientControl->Create(res, GradientX, Top, 380, 440, this, 101, nullptr, 0);
     gradientControl->SetFgColour(LineColour);
     gradientControl->SetBgColour(PanelColour);
+    gradientControl->Create(res, GradientX, Top, 380, 440, this, 101, nullptr, 0);
     gradientControl->Bind(&gradient);
 }
 
