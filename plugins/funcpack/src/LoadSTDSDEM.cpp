@@ -150,6 +150,30 @@ struct Elevations : AnyModule
         if (stored < cells && !refused)
             values[stored++] = static_cast<float>(elevation);
     }
+    // Runs of this reader's own converter go straight into the grid, the
+    // counters kept out of memory meanwhile; any other runs value by value.
+    void Run(int label, const sio_SubfieldRun& run)
+    {
+        if (run.Format().Converter() != &converterBI16)
+        {
+            for (long i = 0; i < run.Count(); ++i)
+                Subfield(label, run.At(i));
+            return;
+        }
+        if (refused)
+            return;
+        const std::size_t take = std::min(static_cast<std::size_t>(run.Count()), cells - stored);
+        float* const out = values + stored;
+        const char* const in = run.Data();
+        const long stride = run.Stride();
+        if (stride == 2)
+            for (std::size_t i = 0; i < take; ++i)
+                out[i] = static_cast<float>(sio_8211Converter_BI16::Value(in + 2 * i));
+        else
+            for (std::size_t i = 0; i < take; ++i)
+                out[i] = static_cast<float>(sio_8211Converter_BI16::Value(in + i * stride));
+        stored += take;
+    }
     // Refused only once the record converted: a damaged record says so first.
     void RecordDone()
     {

@@ -81,6 +81,44 @@ TEST(LoadSTDSDEM, ElevationCountsOtherThanTheGrid)
     EXPECT_EQ(Cells(grid), (std::vector<float>{1, 2, 3, 4, 0, 0, 0, 0, 0}));
 }
 
+// Elevations of any binary width read their first two bytes; a terminator
+// byte closing a field is not a value.
+TEST(LoadSTDSDEM, ElevationsOfOtherWidthsAndEndings)
+{
+    const std::vector<int> values = {7680, 7935, 3, 8191, 5, 6, 7, 8, 9};
+    auto cells = [](const std::string& format, const std::vector<std::string>& fields) {
+        std::vector<std::vector<Iso8211Field>> records;
+        for (const std::string& field : fields)
+            records.push_back({{"CVLS", field}});
+        return Iso8211Module({{"CVLS", "2600;&", "CELL VALUES", "*ELEVATION", format}}, records);
+    };
+    auto row = [&](int r, const std::string& after, const std::string& end) {
+        std::string bytes;
+        for (int c = 0; c < 3; ++c)
+            bytes += BigEndian16(values[static_cast<std::size_t>(r * 3 + c)]) + after;
+        return bytes + end;
+    };
+    std::string all;
+    for (int r = 0; r < 3; ++r)
+        all += row(r, "", "");
+    const std::string terminator(1, kUnitTerminator);
+    const std::pair<const char*, std::string> cases[] = {
+        {"three bytes", cells("(B(24))", {row(0, terminator, ""), row(1, "x", ""), row(2, terminator, "")})},
+        {"closed rows", cells("(B(16))", {row(0, "", terminator), row(1, "", terminator), row(2, "", "")})},
+        {"one field", cells("(B(16))", {all + terminator})},
+        {"seventeen bits", cells("(B(17))", {all})},
+    };
+    for (const auto& c : cases)
+    {
+        auto transfer = SdtsTransfer(3, 3, {});
+        transfer["TESTCEL0.DDF"] = c.second;
+        HeightGrid grid;
+        std::string error;
+        ASSERT_TRUE(ReadFromMemory(transfer, grid, error)) << c.first << ": " << error;
+        EXPECT_EQ(Cells(grid), std::vector<float>(values.begin(), values.end())) << c.first;
+    }
+}
+
 TEST(LoadSTDSDEM, SmallGridsAreNotRepaired)
 {
     HeightGrid grid;

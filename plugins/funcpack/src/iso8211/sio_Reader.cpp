@@ -130,6 +130,9 @@ namespace
 class FieldListSink
 {
 public:
+    // Every repetition is converted on its own.
+    static constexpr bool takesRuns = false;
+
     explicit FieldListSink(sc_FieldList& out) : out(out), cursor(out.begin()) {}
 
     void Field(const sio_8211FieldFormat& value) { format = &value; }

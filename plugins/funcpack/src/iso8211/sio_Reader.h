@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "iso8211/FormatParser.h"
@@ -90,6 +92,29 @@ private:
     long length;
 };
 
+// Repetitions of a field whose one subfield has a fixed binary width, lying
+// back to back: count values, stride bytes apart.
+class sio_SubfieldRun
+{
+public:
+    sio_SubfieldRun(const sio_8211SubfieldFormat& format, const char* data, long count, long stride)
+        : format(format), data(data), count(count), stride(stride)
+    {
+    }
+    const sio_8211SubfieldFormat& Format() const { return format; }
+    const char* Data() const { return data; }
+    long Count() const { return count; }
+    long Stride() const { return stride; }
+    // The value of repetition i as the walk would hand it out alone.
+    sio_SubfieldBytes At(long i) const { return sio_SubfieldBytes(format, data + i * stride, format.Width()); }
+
+private:
+    const sio_8211SubfieldFormat& format;
+    const char* data;
+    long count;
+    long stride;
+};
+
 // Which of a caller's labels each subfield of each field format of a reader
 // carries, matched once per module so that walking its records compares no
 // strings. Attribute fields carry their labels as names and match none.
@@ -121,6 +146,10 @@ public:
     // the map knows, left to the visitor to decode. Other subfields are
     // stepped over undecoded. False, as Get, when a field cannot be
     // converted; the visitor may by then have seen part of the record.
+    // A visitor with visitor.Run(label, sio_SubfieldRun) is handed runs of
+    // repetitions of a single fixed binary subfield whole, in place of a
+    // Field() and a Subfield() for each; without it the run is stepped
+    // through one repetition at a time.
     template <class Visitor>
     bool Visit(const sio_LabelMap& labels, Visitor& visitor);
     void Next();
@@ -136,9 +165,15 @@ private:
     // Every field of the current record that has a format: sink.Field(format)
     // once, then repetition by repetition sink.Begin() before each,
     // sink.Subfield(index, format, bytes, length) for each subfield, and
-    // sink.End() after each that converts.
+    // sink.End() after each that converts. A sink whose takesRuns is true is
+    // handed the runs WalkRun finds as sink.Run(sio_SubfieldRun) instead.
     template <class Sink>
     bool Walk(Sink& sink);
+    // A field of one fixed binary subfield holds its values back to back:
+    // every repetition that cannot be the field's last goes to the sink as
+    // one run, the rest take the general way. Answers where that way starts.
+    template <class Sink>
+    static long WalkRun(const sio_8211Field& field, const sio_8211FieldFormat& format, Sink& sink);
     // One repetition from start: the next start, 0 when the field's data is
     // used up, -1 when the field cannot be converted.
     template <class Sink>
@@ -163,6 +198,8 @@ bool sio_8211RecordIterator::Walk(Sink& sink)
             continue;
         sink.Field(*format);
         long p = 0;
+        if constexpr (Sink::takesRuns)
+            p = WalkRun(*entry.Field(), *format, sink);
         do
         {
             p = WalkRepetition(*entry.Field(), *format, p, sink);
@@ -175,6 +212,28 @@ bool sio_8211RecordIterator::Walk(Sink& sink)
         } while (p != 0);
     }
     return true;
+}
+
+template <class Sink>
+long sio_8211RecordIterator::WalkRun(const sio_8211Field& field, const sio_8211FieldFormat& format, Sink& sink)
+{
+    const std::vector<sio_8211SubfieldFormat>& subfields = format.Subfields();
+    if (subfields.size() != 1)
+        return 0;
+    const sio_8211SubfieldFormat& sub = subfields[0];
+    const long step = sub.DecodedLength();
+    // Only binary data keeps terminator bytes out of the way until the field's
+    // last byte; a width wider than its step would reach into the next value.
+    if (!sub.Converter() || sub.Kind() != sio_8211SubfieldFormat::Fixed || sub.Letter() != sio_8211SubfieldFormat::B ||
+        step <= 0 || sub.ByteWidth() > step || field.Length() < 2)
+        return 0;
+    // Repetitions ending two bytes or more before the field does: each is
+    // followed by a whole value that is not the field's last byte.
+    const long count = (field.Length() - 2) / step;
+    if (count == 0)
+        return 0;
+    sink.Run(sio_SubfieldRun(sub, field.Data(), count, step));
+    return count * step;
 }
 
 template <class Sink>
@@ -229,6 +288,8 @@ template <class Visitor>
 class sio_8211RecordIterator::LabelSink
 {
 public:
+    static constexpr bool takesRuns = true;
+
     LabelSink(const sio_LabelMap& labels, const sio_Reader& reader, Visitor& visitor)
         : labels(labels), formats(reader.FieldFormats().data()), visitor(visitor)
     {
@@ -242,8 +303,36 @@ public:
             visitor.Subfield(label, sio_SubfieldBytes(format, data, length));
     }
     void End() {}
+    void Run(const sio_SubfieldRun& run)
+    {
+        const int label = row[0];
+        if constexpr (TakesRuns<Visitor>::value)
+        {
+            if (label >= 0)
+            {
+                visitor.Run(label, run);
+                return;
+            }
+        }
+        for (long i = 0; i < run.Count(); ++i)
+        {
+            visitor.Field();
+            if (label >= 0)
+                visitor.Subfield(label, run.At(i));
+        }
+    }
 
 private:
+    template <class V, class = void>
+    struct TakesRuns : std::false_type
+    {
+    };
+    template <class V>
+    struct TakesRuns<V, std::void_t<decltype(std::declval<V&>().Run(0, std::declval<const sio_SubfieldRun&>()))>>
+        : std::true_type
+    {
+    };
+
     const sio_LabelMap& labels;
     const sio_8211FieldFormat* formats;
     Visitor& visitor;

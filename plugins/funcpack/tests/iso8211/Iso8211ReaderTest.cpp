@@ -227,7 +227,8 @@ TEST(Iso8211Reader, ReusedDirectoryWithoutEntriesEndsTheWalk)
 } // namespace
 
 // Visiting by label walks a record as Get converts it: the same subfields,
-// the same field starts, the same failures, whatever the module holds.
+// the same field starts, the same failures, whatever the module holds and
+// whether or not the visitor takes runs of repeated values whole.
 TEST(Iso8211Reader, VisitingByLabelSeesWhatGetConverts)
 {
     const std::map<std::string, std::string> transfer =
@@ -239,6 +240,23 @@ TEST(Iso8211Reader, VisitingByLabelSeesWhatGetConverts)
     const std::string narrow =
         Iso8211Module({{"CVLS", "2600;&", "CELL VALUES", "*ELEVATION", "(B(8))"}}, {{{"CVLS", "ab"}}});
     const std::string cut = transfer.at("TESTCEL0.DDF").substr(0, transfer.at("TESTCEL0.DDF").size() - 3);
+    // Values back to back in other widths and endings: three bytes each (the
+    // third a terminator byte), a closing terminator, a stray last byte, a
+    // width that reads a byte but decodes nothing.
+    auto cells = [](const std::string& format, const std::vector<std::string>& fields) {
+        std::vector<std::vector<Iso8211Field>> records;
+        for (const std::string& field : fields)
+            records.push_back({{"CVLS", field}});
+        return Iso8211Module({{"CVLS", "2600;&", "CELL VALUES", "*ELEVATION", format}}, records);
+    };
+    auto wide = [](int value) { return BigEndian16(value) + kUnitTerminator; };
+    const std::string wider =
+        cells("(B(24))", {wide(1) + wide(2) + wide(3), wide(4) + wide(7935) + kUnitTerminator, wide(5),
+                          wide(6) + kUnitTerminator, wide(7) + wide(8) + "x"});
+    const std::string closed = cells("(B(16))", {BigEndian16(1) + BigEndian16(7935) + BigEndian16(3) + kUnitTerminator,
+                                                 BigEndian16(4) + kUnitTerminator, BigEndian16(5)});
+    const std::string stray = cells("(B(16))", {BigEndian16(1) + BigEndian16(2) + "x", BigEndian16(3)});
+    const std::string twelve = cells("(B(12))", {"abcd", "a"});
     const std::vector<std::string> labels = {"ELEVATION", "NAME", "FILE", "B", "NROW"};
 
     struct Seen
@@ -254,11 +272,26 @@ TEST(Iso8211Reader, VisitingByLabelSeesWhatGetConverts)
             out->push_back(text.str());
         }
     };
-    for (const std::string& module : {transfer.at("TESTCEL0.DDF"), transfer.at("TESTCATD.DDF"),
-                                      transfer.at("TESTLDEF.DDF"), pairs, narrow, cut})
+    // Handed runs whole, and seeing in them what Seen sees one by one.
+    struct SeenInRuns : Seen
     {
-        std::vector<std::string> got, visited;
-        bool gotFailed = false, visitFailed = false;
+        int* runs;
+        void Run(int label, const sio_SubfieldRun& run)
+        {
+            ++*runs;
+            for (long i = 0; i < run.Count(); ++i)
+            {
+                Field();
+                Subfield(label, run.At(i));
+            }
+        }
+    };
+    int runs = 0;
+    for (const std::string& module : {transfer.at("TESTCEL0.DDF"), transfer.at("TESTCATD.DDF"),
+                                      transfer.at("TESTLDEF.DDF"), pairs, narrow, cut, wider, closed, stray, twelve})
+    {
+        std::vector<std::string> got, visited, visitedInRuns;
+        bool gotFailed = false;
         {
             std::istringstream in(module, std::ios::binary);
             sio_Reader reader(in, &elevations);
@@ -278,7 +311,8 @@ TEST(Iso8211Reader, VisitingByLabelSeesWhatGetConverts)
                             continue;
                         sc_Subfield value = s;
                         value.SetMnemonic("");  // the label is the number in front
-                        if (value.Type() == sc_BI16 && s.Mnemonic() == "ELEVATION" && module == narrow)
+                        if (value.Type() == sc_BI16 && s.Mnemonic() == "ELEVATION" &&
+                            (module == narrow || module == twelve))
                             value.SetUnvalued();  // narrow widths decode nothing
                         std::ostringstream text;
                         text << (found - labels.begin()) << value;
@@ -288,18 +322,34 @@ TEST(Iso8211Reader, VisitingByLabelSeesWhatGetConverts)
             }
             gotFailed = it.Failed();
         }
+        // A record that cannot be converted gives Get nothing; both visitors
+        // see the same part of it.
+        struct Walked
         {
+            bool failed;
+            std::size_t whole;  // what the visitor saw of records that converted
+        };
+        auto walk = [&](auto seen, const std::vector<std::string>& out) {
             ByteStream in(module);
             sio_Reader reader(in, &elevations);
             const sio_LabelMap map(reader, labels);
             sio_8211RecordIterator it(reader);
-            Seen seen{&visited};
+            std::size_t whole = 0;
             for (; it.IsValid(); it.Next())
+            {
                 if (!it.Visit(map, seen))
                     break;
-            visitFailed = it.Failed();
-        }
-        EXPECT_EQ(got, visited);
-        EXPECT_EQ(gotFailed, visitFailed);
+                whole = out.size();
+            }
+            return Walked{it.Failed(), whole};
+        };
+        const Walked visit = walk(Seen{&visited}, visited);
+        const Walked inRuns = walk(SeenInRuns{{&visitedInRuns}, &runs}, visitedInRuns);
+        EXPECT_EQ(visited, visitedInRuns);
+        EXPECT_EQ(visit.whole, inRuns.whole);
+        EXPECT_EQ(got, std::vector<std::string>(visited.begin(), visited.begin() + visit.whole));
+        EXPECT_EQ(gotFailed, visit.failed);
+        EXPECT_EQ(gotFailed, inRuns.failed);
     }
+    EXPECT_GT(runs, 0);
 }
