@@ -116,12 +116,25 @@ int VornSimpleScrollBar::GetTabTop() const
     return GetScrollStart() + static_cast<int>((GetScrollHeight() - GetTabLength()) * sliderValue);
 }
 
+ColorA VornSimpleScrollBar::TabFill(const wxColour& line) const
+{
+    const double t = 0.45;
+    const auto mix = [t](unsigned char a, unsigned char b) { return (a + (b - a) * t) / 255.0; };
+    return ColorA(mix(background.Red(), line.Red()), mix(background.Green(), line.Green()),
+                  mix(background.Blue(), line.Blue()), 1.0);
+}
+
 void VornSimpleScrollBar::MakeBaseTabImages(Bitmaps4& set, wxColour line)
 {
     const ColorA colour = WxCtoCA(line);
     wxImage plainTop = Cleared(BarWidth, CapHeight, background);
     {
         auto smooth = AntiAlias(CreateFilter(plainTop));
+        // The tab is a solid body in a tone of its line, not a bare outline.
+        DrawCircle(*smooth, 5, 6, 5, TabFill(line), true);
+        auto body = CreateFilter(plainTop);
+        for (int y = 6; y < CapHeight; ++y)
+            DrawLine(*body, 1, y, 9, y, TabFill(line));
         DrawArc(*smooth, 10, 1, 0, 10, colour);
         auto plain = CreateFilter(plainTop);
         DrawLine(*plain, 10, 0, 10, 12, colour);
@@ -159,7 +172,11 @@ void VornSimpleScrollBar::MakeTabImages()
         wxMemoryDC dc(*tabImages[k]);
         dc.SetBackground(wxBrush(background));
         dc.Clear();
-        dc.SetPen(wxPen(lit ? highlight : outline, 1));
+        const wxColour line = lit ? highlight : outline;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(CtoWxC(Color(TabFill(line).r, TabFill(line).g, TabFill(line).b))));
+        dc.DrawRectangle(1, 12, 9, length - 23);
+        dc.SetPen(wxPen(line, 1));
         dc.DrawLine(0, 12, 0, length - 12 + 1);
         dc.DrawLine(10, 12, 10, length - 12 + 1);
         painting::DrawWhole(dc, set[tops[k % 3]].get(), 0, 0);

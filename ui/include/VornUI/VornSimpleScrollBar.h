@@ -2,6 +2,7 @@
 
 #include "VornUI/VornControl.h"
 #include "VornUI/VornScrollBase.h"
+#include "VornUtil/ColorA.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -86,6 +87,7 @@ protected:
 
 private:
     using Bitmaps4 = std::array<std::unique_ptr<wxBitmap>, 4>;
+    ColorA TabFill(const wxColour& line) const;
     void MakeBaseTabImages(Bitmaps4& caps, wxColour line);
     void EndDrag();
     void OnKey(VornWindowKeyEvent& event);
