@@ -2,8 +2,11 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -12,6 +15,18 @@ std::string Failure(const char* step)
     char code[16];
     std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(eglGetError()));
     return std::string(step) + " failed with EGL error " + code;
+}
+
+// Mesa unloads its driver when the display ends, and a leak inside the
+// driver then has frames in no module: the leak checker can neither name
+// nor suppress it as the system-library leak it is. Pinning the loaded
+// driver keeps its frames named.
+int PinDriver(dl_phdr_info* info, size_t, void*)
+{
+    const char* name = info->dlpi_name;
+    if (name != nullptr && (std::strstr(name, "_dri.so") != nullptr || std::strstr(name, "libgallium") != nullptr))
+        dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
 }
 } // namespace
 
@@ -31,6 +46,7 @@ HeadlessGLContext::HeadlessGLContext()
         return;
     }
     display = eglDisplay;
+    dl_iterate_phdr(PinDriver, nullptr);
     if (!eglBindAPI(EGL_OPENGL_API))
     {
         error = Failure("eglBindAPI");
