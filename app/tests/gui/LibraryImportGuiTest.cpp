@@ -302,6 +302,24 @@ TEST_F(LibraryImport, SortingKeepsTheSelectionOnThePreviewedFile)
     ASSERT_NE(body, nullptr);
 }
 
+// Escape cancels the dialog, whichever of its parts has the keyboard.
+TEST_F(LibraryImport, EscapeCancels)
+{
+    Make(TextureCode);
+    ASSERT_NE(dialog, nullptr);
+    // The second step never finishes: only Escape ends the run in time.
+    ModalSteps script(dialog,
+                      {ModalSteps::Do([this] {
+                           Browser()->SetFocus();
+                           wxUIActionSimulator().Char(WXK_ESCAPE);
+                       }),
+                       ModalSteps::Until([] { return false; })},
+                      100);
+    const int code = dialog->ShowModal();
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(dialog->IsValidSelection());
+}
+
 // OK with nothing selected says so and stays; names only; a press on the line between
 // two cells selects nothing; a double click on empty space accepts nothing;
 // a double click on an entry is selecting it and pressing OK.
