@@ -26,6 +26,7 @@
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
 
@@ -378,6 +379,9 @@ TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
     const auto preferencesBefore = WrittenAt(programPreferences);
     const auto settingsBefore = WrittenAt(programSettings);
 
+    // Quitting from the wizard keeps the mode the program started in.
+    app->SetStartupMode(AM_MUI);
+    ASSERT_TRUE(main->SetMode(AM_PLANETWIZARD));
     main->GetFrame()->Raise();
     view->SetFocus();
     EmbeddedArvelle::Pump(100);
@@ -400,7 +404,12 @@ TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
     EXPECT_TRUE(app->HasQuit());
     EXPECT_EQ(app->GetMainWindow(), nullptr);
     EXPECT_EQ(globalCore, nullptr);
-    EXPECT_EQ(app->GetStartupMode(), AM_BUI);
+    EXPECT_EQ(app->GetStartupMode(), AM_MUI);
+    AppSettings stored;
+    LastWorkingDirHolder directories;
+    stored.directories = &directories;
+    EXPECT_TRUE(SettingsFile(UserFileFolder::ForProgram()).Load(stored, 0));
+    EXPECT_EQ(stored.startupMode, AM_MUI);
     EXPECT_TRUE(FileExist(UserFileFolder::ForProgram().ReadPath("Preferences.txt")));
     EXPECT_EQ(WrittenAt(programPreferences), preferencesBefore);
     EXPECT_EQ(WrittenAt(programSettings), settingsBefore);
