@@ -1,6 +1,7 @@
 // The program's real main window under Xvfb: its start-up, the 3-D view read
 // back with GrabView, the busy counter and mode rules, and quitting with
 // Ctrl+Q. The tests share one running program; the quit test comes last.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -333,8 +334,9 @@ TEST_F(ArvelleWindow, OverlayPicturesAndTheCropWindowAreDrawn)
     EXPECT_LT(tab[0] + tab[1] + tab[2], 3 * 60);
     const auto under = scene.At(x + cw / 2, y + ch / 2);
     const auto tinted = shown.At(x + cw / 2, y + ch / 2);
-    EXPECT_NEAR(tinted[2] - under[2], 37, 3) << "blue rises by the tint";
-    EXPECT_NEAR(tinted[0] - under[0], 14, 3);
+    // The tint adds, so over bright sky a channel stops at full.
+    EXPECT_NEAR(tinted[2], std::min(under[2] + 37, 255), 3) << "blue rises by the tint";
+    EXPECT_NEAR(tinted[0], std::min(under[0] + 14, 255), 3);
     // The frame rates are white letters, not white boxes.
     const int h = view->GetClientSize().y;
     int white = 0;
