@@ -38,6 +38,20 @@ function(vorn_register_test exe labels)
   endforeach()
 endfunction()
 
+# vorn_register_window_manager_test(<exe> <filter>) : the GUI tests the gtest
+# filter picks run once more, on a display where a window manager (openbox)
+# runs before the program starts, as users have it.
+function(vorn_register_window_manager_test exe filter)
+  if(NOT TARGET ${exe})
+    return()
+  endif()
+  set(name ${exe}-window-manager)
+  add_test(NAME ${name} COMMAND ${VORN_GUI_TEST_LAUNCHER} $<TARGET_FILE:${exe}> --gtest_brief=1
+    --gtest_filter=${filter})
+  set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900
+    ENVIRONMENT "VORN_TEST_WINDOW_MANAGER=openbox")
+endfunction()
+
 # The wrapper that gives a GUI test process its own Xvfb display.
 set(VORN_GUI_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/testing/with-xvfb.sh)
 

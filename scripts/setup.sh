@@ -11,6 +11,10 @@ VORN_PACKAGES=(
   fonts-dejavu-core locales
 )
 
+# Only the tests need these: a window manager for the suite that runs under
+# one, and xprop to see that it runs.
+VORN_TEST_PACKAGES=(openbox x11-utils)
+
 vorn_as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
@@ -22,10 +26,10 @@ vorn_as_root() {
   fi
 }
 
-vorn_install_packages() {
+vorn_install_missing() {
   local missing=()
   local pkg
-  for pkg in "${VORN_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi
@@ -35,6 +39,14 @@ vorn_install_packages() {
     vorn_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     vorn_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
+}
+
+vorn_install_test_packages() {
+  vorn_install_missing "${VORN_TEST_PACKAGES[@]}"
+}
+
+vorn_install_packages() {
+  vorn_install_missing "${VORN_PACKAGES[@]}"
   # A German numeric locale lets the tests prove that file numbers ignore the user's locale.
   if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     vorn_as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen

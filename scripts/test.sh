@@ -8,6 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/setup.sh"
 vorn_install_packages
+vorn_install_test_packages
 
 jobs="$(vorn_jobs)"
 export GDK_BACKEND=x11

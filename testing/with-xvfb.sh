@@ -10,7 +10,12 @@ dir="$(mktemp -d)"
 # accepts connections, so parallel starts never race for a number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 server=$!
+manager=""
 cleanup() {
+  if [ -n "$manager" ]; then
+    kill "$manager" 2>/dev/null || true
+    wait "$manager" 2>/dev/null || true
+  fi
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
   rm -rf "$dir"
@@ -33,4 +38,26 @@ if ! grep -q '^[0-9]\+$' "$dir/display"; then
   exit 1
 fi
 export DISPLAY=":$(cat "$dir/display")"
+
+# VORN_TEST_WINDOW_MANAGER names a window manager to run on the display first,
+# as users have; it runs once it names itself on the root window.
+if [ -n "${VORN_TEST_WINDOW_MANAGER:-}" ]; then
+  "$VORN_TEST_WINDOW_MANAGER" >"$dir/manager.log" 2>&1 &
+  manager=$!
+  for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      break
+    fi
+    if ! kill -0 "$manager" 2>/dev/null; then
+      echo "$VORN_TEST_WINDOW_MANAGER did not start:" >&2
+      cat "$dir/manager.log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "$VORN_TEST_WINDOW_MANAGER did not take the display in 10 s" >&2
+    exit 1
+  fi
+fi
 "$@"
