@@ -358,15 +358,14 @@ bool MainWindow::StepCameraPath()
     Camera* camera = globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
     if (app == nullptr || camera == nullptr)
         return false;
-    CameraPathRecorder& path = app->GetCameraPath();
     if (app->GetShowRecording())
     {
-        path.RecordSample(camera);
+        app->RecordPathSample(camera);
         return false;
     }
-    if (!path.IsPlaying())
+    if (!app->IsPathPlaying())
         return false;
-    path.PlaybackStep(camera);
+    app->PlayPathStep(camera);
     camera->Invalidate();
     // While a path plays, the step and clip planes follow the altitude here.
     camera->GetPosition(globalCore->BaseFunContext()->position, globalCore->BaseFunContext());

@@ -11,6 +11,7 @@
 #include "shell/ImageOutputTypes.h"
 
 class ApplicationData;
+class Camera;
 struct AppSettings;
 class AppWorldObserver;
 class Bitmap;
@@ -159,6 +160,10 @@ public:
     bool StartPathPlayback();
     void StopPathPlayback();
     bool IsPathPlaying() const;
+    // One recording sample or one playback step of the camera path; the
+    // idle step calls them. PlayPathStep answers whether the camera moved.
+    void RecordPathSample(Camera* camera);
+    bool PlayPathStep(Camera* camera);
     // A deep copy of other becomes the camera path, told to the main window.
     void SetCameraPath(const CameraPathRecorder& other);
     bool HasPath() const;

@@ -15,6 +15,10 @@ void VornApp::SetCameraPath(const CameraPathRecorder& other)
     path.SetListener(mainWindow.get());
 }
 
+void VornApp::RecordPathSample(Camera* camera) { GetCameraPath().RecordSample(camera); }
+
+bool VornApp::PlayPathStep(Camera* camera) { return GetCameraPath().PlaybackStep(camera); }
+
 bool VornApp::HasPath() const { return applicationData->CameraPath().HasPath(); }
 
 void VornApp::ClearPath() { GetCameraPath().Clear(); }
