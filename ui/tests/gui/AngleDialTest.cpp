@@ -96,7 +96,7 @@ TEST_F(AngleDialTest, EachTurnReportsOnceAndTheReleaseOnlyAfterAChange)
     EXPECT_EQ(group.Values("changed").front(), group.Values("changing").back());
     EXPECT_EQ(group.reports[0].id, 9u);
 
-    group.Clear();
+    group.ClearReports();
     Drag(dial, {{45, 20}});
     EXPECT_EQ(group.Names(), (Words{"selected", "unselected"}));
 }
@@ -135,7 +135,7 @@ TEST_F(AngleDialTest, LostCaptureEndsTheTurn)
     VornAngleControlB* dial = Make();
     PressAt(dial, 45, 20);
     MoveTo(dial, 40, 0);
-    group.Clear();
+    group.ClearReports();
     LoseCapture(dial);
     EXPECT_EQ(group.Names(), (Words{"unselected", "changed"}));
     MoveTo(dial, 10, 20);
@@ -223,12 +223,12 @@ TEST_F(CallipersTest, DraggingDownOpensThemAndStopsAtTheEnds)
     Drag(callipers, {{30, 10}, {30, 20}}, true);
     EXPECT_DOUBLE_EQ(callipers->GetValue(), 0.11);
 
-    group.Clear();
+    group.ClearReports();
     Drag(callipers, {{30, 0}, {30, 200}, {30, 260}});
     EXPECT_EQ(callipers->GetValue(), 1.0);
     EXPECT_EQ(group.Names(), (Words{"selected", "drag", "changing", "unselected", "changed"}));
 
-    group.Clear();
+    group.ClearReports();
     Drag(callipers, {{30, 100}, {30, -300}});
     EXPECT_EQ(callipers->GetValue(), 0.0);
     EXPECT_EQ(group.Values("changed"), (std::vector<double>{0.0}));
@@ -268,7 +268,7 @@ TEST_F(CallipersTest, LostCaptureEndsTheDrag)
     VornAngleClippers* callipers = Make();
     PressAt(callipers, 30, 10);
     MoveTo(callipers, 30, 40);
-    group.Clear();
+    group.ClearReports();
     LoseCapture(callipers);
     EXPECT_EQ(group.Names(), (Words{"unselected", "changed"}));
     EXPECT_DOUBLE_EQ(group.reports.back().value, 0.3);

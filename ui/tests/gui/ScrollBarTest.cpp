@@ -279,11 +279,11 @@ TEST_F(ImageScrollBarTest, ThumbDragIsRelativeAndStopsAtTheEnds)
     EXPECT_EQ(bar->GetValue(), 60.0);
     EXPECT_EQ(group.Names(), (Words{"selected", "drag", "drag", "unselected"}));
 
-    group.Clear();
+    group.ClearReports();
     Drag(bar, {{5, 120}, {5, 100}, {5, -1000}});
     EXPECT_EQ(bar->GetValue(), 0.0);
 
-    group.Clear();
+    group.ClearReports();
     Drag(bar, {{5, 80}, {5, 120}}); // beside the tab: nothing moves
     EXPECT_EQ(bar->GetValue(), 0.0);
     EXPECT_EQ(group.Names(), (Words{"unselected"}));
@@ -295,7 +295,7 @@ TEST_F(ImageScrollBarTest, LostCaptureEndsTheDrag)
     PressAt(bar, 5, 20);
     MoveTo(bar, 5, 70);
     const int place = bar->GetTabPosition();
-    group.Clear();
+    group.ClearReports();
     LoseCapture(bar);
     EXPECT_EQ(group.Names(), (Words{"unselected"}));
     MoveTo(bar, 5, 100);

@@ -49,7 +49,7 @@ TEST_F(SliderTest, DragFromEndToEndReachesTheRangeEndsExactly)
     EXPECT_EQ(group.reports[0].id, 40u);
     EXPECT_EQ(group.reports[0].control, slider);
 
-    group.Clear();
+    group.ClearReports();
     Drag(slider, {{106, 10}, {-400, 10}});
     EXPECT_EQ(slider->GetValue(), 0.0);
     EXPECT_EQ(group.Values("changed"), (std::vector<double>{0.0}));
@@ -137,7 +137,7 @@ TEST_F(SliderTest, KeysAndWheelStepByAPixelOrATenth)
     EXPECT_EQ(group.Values("changed").size(), 6u);
     EXPECT_EQ(group.Values("changing"), group.Values("changed"));
 
-    group.Clear();
+    group.ClearReports();
     slider->SetValue(1.0, false);
     Key(slider, WXK_UP);
     Wheel(slider, 1);
@@ -154,7 +154,7 @@ TEST_F(SliderTest, LostCaptureEndsTheDragWithTheValueItHad)
     PressAt(slider, 6, 10);
     MoveTo(slider, 36, 10);
     EXPECT_TRUE(slider->IsMouseCaptive());
-    group.Clear();
+    group.ClearReports();
     LoseCapture(slider);
     EXPECT_DOUBLE_EQ(slider->GetValue(), 0.3);
     EXPECT_EQ(group.Names(), (Words{"unselected", "changed"}));

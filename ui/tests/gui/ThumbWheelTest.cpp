@@ -78,7 +78,7 @@ TEST_F(ThumbWheelTest, ReportsOnlyMovesThatChangeTheValue)
     EXPECT_EQ(group.Values("changed"), (std::vector<double>{wheel->GetCurrentValue()}));
     EXPECT_EQ(group.reports[0].id, 7u);
 
-    group.Clear();
+    group.ClearReports();
     Drag(wheel, {{10, 8}, {10, 8}});
     EXPECT_EQ(group.Names(), (Words{"selected", "unselected"}));
 }
@@ -133,7 +133,7 @@ TEST_F(ThumbWheelTest, LostCaptureEndsTheTurn)
     wheel->SetCurrentValue(35.0f);
     PressAt(wheel, 10, 8);
     MoveTo(wheel, 20, 8);
-    group.Clear();
+    group.ClearReports();
     LoseCapture(wheel);
     EXPECT_EQ(group.Names(), (Words{"unselected", "changed"}));
     EXPECT_NEAR(group.reports.back().value, 36.0, 1e-5);

@@ -67,7 +67,7 @@ public:
                 values.push_back(report.value);
         return values;
     }
-    void Clear() { reports.clear(); }
+    void ClearReports() { reports.clear(); }
 
     std::vector<ValueReport> reports;
 
