@@ -101,6 +101,7 @@ void VornStatusWidget::SetProgress(float percent)
         percentText.clear();
         percentField->SetText(percentText, true);
         bar->SetValue(-1.0f);
+        IdleWhenEmpty();
         return;
     }
     // Clamped before any conversion: a huge, infinite or NaN value has no
@@ -119,10 +120,19 @@ void VornStatusWidget::SetProgress(float percent)
 
 void VornStatusWidget::SetStatusText(const std::string& text)
 {
-    if (text == statusText)
-        return;
-    statusText = text;
-    textField->SetText(statusText, true);
+    if (text != statusText)
+    {
+        statusText = text;
+        textField->SetText(statusText, true);
+    }
+    IdleWhenEmpty();
+}
+
+void VornStatusWidget::IdleWhenEmpty()
+{
+    // With nothing left to report, empty boxes would sit over the groove.
+    if (statusText.empty() && lastPercent == -1 && !rendering && !batch)
+        SetActive(false);
 }
 
 void VornStatusWidget::SetRenderFrame(int frame, int count)

@@ -50,10 +50,12 @@ private:
     // Rendering and batch work: the flag, the status display and the frame
     // counter together.
     void ShowWork(bool& flag, bool on);
+    // The bare groove once neither a text nor a percentage is shown.
+    void IdleWhenEmpty();
 
     std::string statusText;
     std::string percentText;
-    int lastPercent = 0;
+    int lastPercent = -1;
     bool active = false;
     bool rendering = false;
     bool batch = false;

@@ -120,3 +120,23 @@ TEST(LongOperations, SaveAndOpenShowTheProgressWindow)
         << "the strip leaves the reporting to the window";
     globalCore->SetModified(modified);
 }
+
+// Once a save or an open is over, the strip is back to its bare groove: no
+// empty text or percentage box is left over it. The save command reports to
+// the strip before and after its progress window.
+TEST(LongOperations, StatusStripIsBareOnceTheWorkEnds)
+{
+    VornApp* app = EmbeddedArvelle::Start();
+    ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+    VornStatusWidget* strip = app->GetMainWindow()->GetBUIHQ()->GetStatusWidget();
+    app->SetStatusText("Saving File.....", false);
+    app->SetProgress(40, false);
+    EXPECT_TRUE(strip->GetTextField()->IsShown());
+    EXPECT_TRUE(strip->GetPercentField()->IsShown());
+    app->SetProgress(-1, false);
+    app->SetStatusText("", false);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_FALSE(strip->GetTextField()->IsShown());
+    EXPECT_FALSE(strip->GetPercentField()->IsShown());
+    EXPECT_STREQ(strip->BackgroundName(), "base_line_left_darkgrey.sts");
+}
