@@ -26,6 +26,9 @@ struct Region
     // than the page's background.
     int colours;
     int coverage;
+    // At most this share (in percent) may be near white: a control left
+    // in its unskinned default shows as a blank white box.
+    int whiteAtMost = 100;
 };
 
 struct Page
@@ -60,7 +63,10 @@ const std::vector<Page>& Pages()
          {{"hue-value field", 141, 93, 341, 211, 60, 98},
           {"gradient slug", 437, 117, 785, 189, 60, 98},
           {"key editor rows", 482, 285, 764, 410, 12, 70}}},
-        {"tree", {{"tree rows", 40, 55, 630, 600, 20, 80}, {"tree scroll bar", 14, 55, 40, 600, 4, 5}}},
+        {"tree",
+         {{"tree rows", 40, 55, 630, 600, 20, 80},
+          {"tree scroll bar", 14, 55, 40, 600, 4, 5},
+          {"open table row", 338, 475, 592, 566, 20, 98, 10}}},
     };
     return pages;
 }
@@ -72,10 +78,11 @@ unsigned PixelAt(const wxImage& image, int x, int y)
 
 // The region's distinct colours, and its share in percent of pixels
 // other than the background.
-int Colours(const wxImage& image, const Region& r, unsigned background, int& coverage)
+int Colours(const wxImage& image, const Region& r, unsigned background, int& coverage, int& white)
 {
     std::set<unsigned> seen;
     long covered = 0;
+    long bright = 0;
     long all = 0;
     for (int y = std::max(r.y0, 0); y < std::min(r.y1, image.GetHeight()); ++y)
         for (int x = std::max(r.x0, 0); x < std::min(r.x1, image.GetWidth()); ++x)
@@ -83,9 +90,11 @@ int Colours(const wxImage& image, const Region& r, unsigned background, int& cov
             const unsigned pixel = PixelAt(image, x, y);
             seen.insert(pixel);
             covered += pixel != background;
+            bright += image.GetRed(x, y) > 230 && image.GetGreen(x, y) > 230 && image.GetBlue(x, y) > 230;
             ++all;
         }
     coverage = all == 0 ? 0 : static_cast<int>(100 * covered / all);
+    white = all == 0 ? 0 : static_cast<int>(100 * bright / all);
     return static_cast<int>(seen.size());
 }
 } // namespace
@@ -119,7 +128,8 @@ int main(int argc, char** argv)
     for (const Region& r : page->regions)
     {
         int coverage = 0;
-        const int found = Colours(image, r, background, coverage);
+        int white = 0;
+        const int found = Colours(image, r, background, coverage, white);
         if (found < r.colours || coverage < r.coverage)
         {
             std::fprintf(stderr,
@@ -127,11 +137,18 @@ int main(int argc, char** argv)
                          page->name, r.what, r.x0, r.y0, r.x1, r.y1, found, coverage, r.colours, r.coverage);
             ++failures;
         }
+        if (white > r.whiteAtMost)
+        {
+            std::fprintf(stderr, "%s: %s at (%d, %d)-(%d, %d) is %d%% white, wants at most %d%%\n", page->name,
+                         r.what, r.x0, r.y0, r.x1, r.y1, white, r.whiteAtMost);
+            ++failures;
+        }
     }
     // The last columns of the page are its bare background, below the tabs.
     const Region edge{"right edge", image.GetWidth() - 4, 45, image.GetWidth() - 1, image.GetHeight() - 4, 1, 0};
     int unused = 0;
-    if (Colours(image, edge, background, unused) > 1)
+    int unusedWhite = 0;
+    if (Colours(image, edge, background, unused, unusedWhite) > 1)
     {
         std::fprintf(stderr, "%s: something is drawn past the page's right edge\n", page->name);
         ++failures;

@@ -1,5 +1,6 @@
 #include "TreePage.h"
 
+#include "VornUI/AssetManager.h"
 #include "VornUI/ErrorControl.h"
 #include "VornUI/MUITreeAngleClippers.h"
 #include "VornUI/MUITreeAngleSelect.h"
@@ -21,6 +22,7 @@
 #include "VornUI/VornLBBranchNode.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
@@ -74,6 +76,7 @@ TreePage::TreePage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
     Put(root, new MUITreeEnumLB(assets, "Planet kind"))->SetValue(kinds.GetEnumString());
 
     VornBranchNode* objects = AddBranchToEnd(root, "Edited elsewhere");
+    objectsBranch = objects;
     Put(objects, new MUITreeColorButton(assets, "Sky colour", false, Color(0.35, 0.55, 0.9)));
     Put(objects, new MUITreeTextureButton(assets, "Bump map", true));
     Put(objects, new MUITreeFunctionButton(assets, "Terrain shape", true));
@@ -81,7 +84,8 @@ TreePage::TreePage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
     Put(objects, new MUITreeGradientButton(assets, "Colour bands"));
     Put(objects, new MUITreeMaterialButton(assets, "Rock"));
     std::string title = "Scene states";
-    Put(objects, new MUITreeMonsterBox(assets, "Table", nullptr, false, 300, 150, title, nullptr));
+    tableRow = Put(objects, new MUITreeMonsterBox(assets, "Table", nullptr, false, 300, 150, title, nullptr));
+    FillTable(tableRow->GetMonsterBox(), assets);
 
     VornBranchNode* collapsed = AddBranchToEnd(root, "Collapsed branch");
     Put(collapsed, new MUITreeTextEdits(assets, "Seed", false, PT_INT));
@@ -124,4 +128,26 @@ void TreePage::ShowDemoStates()
     static_cast<RealVal*>(dynamic_cast<MUITreeTextEdits*>(rows->GetAtPos(3)->GetVornMUIControl()))->SetValue(42.0);
     static_cast<RealVal*>(dynamic_cast<MUITreeAngleSelect*>(rows->GetAtPos(6)->GetVornMUIControl()))->SetValue(0.5);
     listBranch->Exp();
+    objectsBranch->Exp();
+    tableRow->SetExpanded(true, true);
+}
+
+// A few scene states, in the colours the tree gave the table.
+void TreePage::FillTable(VornMonsterBox* table, AssetManager* assets)
+{
+    wxColour text(220, 222, 228);
+    wxColour heading(170, 176, 186);
+    assets->GetColour("mui_table_text", text);
+    assets->GetColour("mui_table_heading", heading);
+    table->SetRowHeight(18);
+    table->AddColumn("State", heading, 120, false);
+    table->AddColumn("Frame", heading, 60, true);
+    table->AddColumn("Camera", heading, 80, false);
+    const char* const states[][3] = {{"Dawn", "0", "Orbit"},     {"Landfall", "120", "Walk"},
+                                     {"Storm", "480", "Fly"},    {"Night side", "960", "Orbit"},
+                                     {"Ring pass", "1200", "Fly"}};
+    for (const auto& state : states)
+        for (int column = 0; column < 3; ++column)
+            table->AddEntry(column, state[column], text, column == 1);
+    table->SetSize(table->GetWidth(), table->GetHeight());
 }

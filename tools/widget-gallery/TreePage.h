@@ -4,7 +4,9 @@
 
 class AssetManager;
 class VornBranchNode;
+class MUITreeMonsterBox;
 class VornMainMUITreeControl;
+class VornMonsterBox;
 
 // The control-tree page: a tree panel holding one row of every kind, a
 // branch of object buttons and another collapsed, an expanded branch, an
@@ -17,7 +19,11 @@ public:
     void ShowDemoStates() override;
 
 private:
+    static void FillTable(VornMonsterBox* table, AssetManager* assets);
+
     VornMainMUITreeControl* tree = nullptr;
+    VornBranchNode* objectsBranch = nullptr;
+    MUITreeMonsterBox* tableRow = nullptr;
     VornBranchNode* expanded = nullptr;
     VornBranchNode* listBranch = nullptr;
 };

@@ -34,6 +34,7 @@
 #include "VornUI/MUITreeSubThumbWheel.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/RasterConvert.h"
 #include "VornUI/RealValChanged.h"
 #include "VornUI/ScaleEditBox.h"
 #include "VornUI/VornListBox.h"
@@ -607,6 +608,11 @@ TEST_F(TreeRowsTest, PopOutAndTableRowsOpenBelowTheirLabel)
     table->SetExpanded(true, true);
     EXPECT_TRUE(table->GetMonsterBox()->IsShown());
     EXPECT_EQ(table->GetHeight(), table->GetMonsterBox()->GetHeight() + 16);
+    const wxColour treeBackground = CtoWxC(table->GetBackgroundCol());
+    ASSERT_NE(treeBackground, *wxWHITE);
+    EXPECT_EQ(controltest::PaintedPixel(table->GetMonsterBox(), 150, 80, 300, 150), treeBackground)
+        << "the open table is drawn in the tree's colours, not as a white box";
+    EXPECT_EQ(table->GetMonsterBox()->GetLineColour(), CtoWxC(table->GetLineCol()));
     table->GetMonsterBox()->SetSize(300, 220);
     MonSizeChangeHint grown;
     table->GetMonsterBox()->GetGroup()->Update(0, table->GetMonsterBox(), &grown);

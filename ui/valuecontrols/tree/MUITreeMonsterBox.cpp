@@ -2,6 +2,7 @@
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/MonSizeChangeHint.h"
+#include "VornUI/RasterConvert.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornTreeRootNode.h"
@@ -46,6 +47,11 @@ bool MUITreeMonsterBox::Create(wxWindow* parent, int id, VornControlGroup* group
     Color over;
     if (GetAssetManager() != nullptr && GetAssetManager()->GetColour("muiedit_scrollbar_mo", over))
         table->SetScrollHighlight(over);
+    // The table sits inside the tree, so it starts in the tree's colours
+    // rather than its own white; owners may still recolour it.
+    wxColour tableBackground = CtoWxC(GetBackgroundCol());
+    wxColour tableLine = CtoWxC(GetLineCol());
+    table->SetColors(tableBackground, tableLine, tableLine);
     table->Show(GetExpanded());
     background = nullptr;
     return true;
