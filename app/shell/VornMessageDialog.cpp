@@ -6,6 +6,7 @@
 
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/AssetManager.h"
+#include "VornUtil/BitmapA.h"
 #include "VornUI/FilterDrawing.h"
 #include "VornUI/FilterFactories.h"
 #include "VornUI/RasterConvert.h"
@@ -25,6 +26,25 @@
 
 namespace
 {
+// The cached wx pictures are opaque; the icons keep their alpha so the
+// round badge sits on the band's fill, not on a square.
+wxBitmap IconWithAlpha(const char* name)
+{
+    const BitmapA* art = nullptr;
+    wxImage image;
+    if (!GlobalAssetManager.LoadImageCached(name, art) || art == nullptr || !ConvertTo(image, *art))
+        return wxBitmap();
+    image.InitAlpha();
+    const std::size_t stride = art->GetPixelStride();
+    const int channels = art->GetNumChannels();
+    const unsigned char* from = art->GetData();
+    unsigned char* alpha = image.GetAlpha();
+    const std::size_t count = static_cast<std::size_t>(art->GetWidth()) * static_cast<std::size_t>(art->GetHeight());
+    for (std::size_t i = 0; i < count; ++i)
+        alpha[i] = from[i * stride + static_cast<std::size_t>(channels)];
+    return wxBitmap(image);
+}
+
 // Button slots of the image sets and caption offsets.
 enum Slot
 {
@@ -123,7 +143,7 @@ void VornMessageDialog::ResetMembers()
     textX = 40;
     textY = 64;
     messageHeight = 100;
-    icon = nullptr;
+    icon = wxBitmap();
 }
 
 bool VornMessageDialog::Create(wxWindow* parent, const wxString& text, const wxString& title, long flags,
@@ -147,10 +167,10 @@ void VornMessageDialog::PrepareSkin()
 {
     group = std::make_unique<VornMessageControlGroup>(this);
     GlobalAssetManager.GetColour("vorn_dialog_text_col", textColour);
-    icon = nullptr;
+    icon = wxBitmap();
     if (style & VMD_ICON_IMPORTANT)
     {
-        GlobalAssetManager.LoadImageCached("mui_icon_msg_important.sts", icon);
+        icon = IconWithAlpha("mui_icon_msg_important.sts");
         GlobalAssetManager.GetColour("vorn_dialog_alert_col", fillColour);
         GlobalAssetManager.GetColour("vorn_dialog_alert_line", lineColour);
     }
@@ -161,7 +181,7 @@ void VornMessageDialog::PrepareSkin()
     }
     else
     {
-        GlobalAssetManager.LoadImageCached("mui_icon_msg_question.sts", icon);
+        icon = IconWithAlpha("mui_icon_msg_question.sts");
         GlobalAssetManager.GetColour("vorn_dialog_warning_col", fillColour);
         GlobalAssetManager.GetColour("vorn_dialog_warning_line", lineColour);
     }
@@ -461,8 +481,8 @@ void VornMessageDialog::DrawSkin(wxDC& dc)
     dc.SetFont(Usable(captionFont));
     dc.DrawText(caption, 30, 8);
     dialogchrome::DrawFrame(dc, w, h, true, corners);
-    if (icon != nullptr && icon->IsOk())
-        dc.DrawBitmap(*icon, 6, 30, true);
+    if (icon.IsOk())
+        dc.DrawBitmap(icon, 6, 30, true);
     PaintContents(dc);
 }
 

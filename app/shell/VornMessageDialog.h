@@ -217,7 +217,8 @@ private:
     wxString caption;
     std::array<wxBitmap, 4> corners;
     std::unique_ptr<wxBitmap> background;
-    const wxBitmap* icon = nullptr;
+    // The kind's icon with its see-through edge (invalid for plain messages).
+    wxBitmap icon;
     wxStaticText* messageText = nullptr;
     // The text control's height in the automatic size: its lines' height
     // once sized, the created height before.

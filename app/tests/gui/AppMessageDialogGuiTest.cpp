@@ -391,6 +391,9 @@ TEST_F(MessageDialog, EachKindPaintsItsColoursIconAndCheckBoxLabel)
             for (int x = 7; x < 29; ++x)
                 inked += Distance(shot, x, y, fill) > 60;
         EXPECT_EQ(inked > 40, c.icon) << c.fill;
+        // The round icon's corners are see-through: the fill shows there.
+        for (const wxPoint p : {wxPoint(7, 31), wxPoint(28, 31), wxPoint(7, 52), wxPoint(28, 52)})
+            EXPECT_LE(Distance(shot, p.x, p.y, fill), 6) << c.fill << " at " << p.x << "," << p.y;
         // The label right of the check box is written in the text colour.
         const wxPoint box = dialog->GetDontShowCheck()->GetPosition();
         int lit = 0;
