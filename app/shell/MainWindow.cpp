@@ -257,8 +257,10 @@ ArvelleSplashScreen* MainWindow::GetSplashScreen()
 {
     if (frame == nullptr || splash != nullptr)
         return splash;
+    // Above every other window: a window manager that takes on the main
+    // frame after the splash puts it on top of its transient splash.
     splashFrame = new wxFrame(frame, 1001, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                              wxNO_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW);
+                              wxNO_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW | wxSTAY_ON_TOP);
     splash = new ArvelleSplashScreen(splashFrame);
     return splash;
 }

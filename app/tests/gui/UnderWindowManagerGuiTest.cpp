@@ -1,13 +1,22 @@
 // The program under a window manager that runs before its frame is made, as
 // users have it. The suite runs in a CTest entry of its own that starts one
 // (VORN_TEST_WINDOW_MANAGER); elsewhere it is skipped.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 
 #include "VornTesting/WxTestApp.h"
+#include "shell/ArvelleSplashScreen.h"
 #include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/SplashBase.h"
 #include "shell/ToolkitCall.h"
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
@@ -25,6 +34,31 @@ bool WindowManagerRuns()
         return false;
     const char* const manager = name(screen());
     return manager != nullptr && std::string(manager) != "unknown";
+}
+
+// Share of a grid of points in the window's screen area that show the
+// picture (each channel within 24).
+double ShareShowing(const wxWindow& window, const wxImage& picture)
+{
+    const wxRect area = window.GetScreenRect();
+    wxBitmap grabbed(area.width, area.height, 24);
+    {
+        wxMemoryDC memory(grabbed);
+        wxScreenDC screen;
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    const wxImage shown = grabbed.ConvertToImage();
+    int points = 0;
+    int showing = 0;
+    for (int y = 8; y < std::min(area.height, picture.GetHeight()); y += 16)
+        for (int x = 8; x < std::min(area.width, picture.GetWidth()); x += 16)
+        {
+            ++points;
+            showing += std::abs(shown.GetRed(x, y) - picture.GetRed(x, y)) <= 24 &&
+                       std::abs(shown.GetGreen(x, y) - picture.GetGreen(x, y)) <= 24 &&
+                       std::abs(shown.GetBlue(x, y) - picture.GetBlue(x, y)) <= 24;
+        }
+    return points == 0 ? 0.0 : static_cast<double>(showing) / points;
 }
 
 class UnderWindowManager : public ::testing::Test
@@ -53,4 +87,24 @@ TEST_F(UnderWindowManager, BrowseModeKeepsItsLayoutSize)
     EmbeddedArvelle::PumpUntil([this] { return main->GetFrameClientSize() == wxSize(1024, 768); }, 2000);
     EXPECT_EQ(main->GetFrameClientSize(), wxSize(1024, 768));
     EXPECT_EQ(main->GetGLWindow()->GetRect(), wxRect(0, 16, 1024, 465));
+}
+
+TEST_F(UnderWindowManager, SplashStaysAboveTheMainFrame)
+{
+    // At start-up the window manager takes on the main frame only after the
+    // splash is up, and puts it on top.
+    main->Show(false);
+    EmbeddedArvelle::Pump(200);
+    ArvelleSplashScreen* splash = main->GetSplashScreen();
+    ASSERT_NE(splash, nullptr);
+    splash->Show(true);
+    splash->Refresh(false);
+    EmbeddedArvelle::Pump(200);
+    main->Show(true);
+    EmbeddedArvelle::Pump(300);
+    const wxImage picture = splash->GetSplash()->GetBitmap()->ConvertToImage();
+    EmbeddedArvelle::PumpUntil([&] { return ShareShowing(*splash, picture) > 0.9; }, 2000);
+    EXPECT_GT(ShareShowing(*splash, picture), 0.9) << "the splash is hidden behind the main frame";
+    main->CloseModeUI(AM_STARTUP);
+    EmbeddedArvelle::Pump(100);
 }
