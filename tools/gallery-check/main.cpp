@@ -1,6 +1,6 @@
 // Checks a widget-gallery screenshot: every place where the page draws a
 // control must show the control (not a flat fill), and nothing may run
-// past the page's right edge.
+// past the page's right or bottom edge.
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -144,14 +144,19 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
-    // The last columns of the page are its bare background, below the tabs.
-    const Region edge{"right edge", image.GetWidth() - 4, 45, image.GetWidth() - 1, image.GetHeight() - 4, 1, 0};
-    int unused = 0;
-    int unusedWhite = 0;
-    if (Colours(image, edge, background, unused, unusedWhite) > 1)
+    // The last columns and rows of the page are its bare background, below the tabs.
+    const Region edges[] = {
+        {"right", image.GetWidth() - 4, 45, image.GetWidth() - 1, image.GetHeight() - 1, 1, 0},
+        {"bottom", 3, image.GetHeight() - 3, image.GetWidth() - 1, image.GetHeight() - 1, 1, 0}};
+    for (const Region& edge : edges)
     {
-        std::fprintf(stderr, "%s: something is drawn past the page's right edge\n", page->name);
-        ++failures;
+        int unused = 0;
+        int unusedWhite = 0;
+        if (Colours(image, edge, background, unused, unusedWhite) > 1)
+        {
+            std::fprintf(stderr, "%s: something is drawn past the page's %s edge\n", page->name, edge.what);
+            ++failures;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

@@ -31,6 +31,7 @@ const wxColour ButtonText(228, 231, 236);
 const wxColour ButtonGlow(255, 214, 120);
 constexpr int LabelX = 12;
 constexpr int WidgetX = 230;
+constexpr int MultiEditY = 502;
 
 void SendMouse(wxWindow* window, wxEventType type, int x = 5, int y = 5)
 {
@@ -223,7 +224,7 @@ void PanelsPage::BuildMultiEdit()
 {
     // Below the table.
     constexpr int X = 590;
-    constexpr int Y = 502;
+    constexpr int Y = MultiEditY;
     Label("Multi-line edit: wrapped text, a selection, more lines than fit", X, Y - 16, true);
     VornEditInfo skin;
     const wxBitmap* field = nullptr;
@@ -316,6 +317,8 @@ void PanelsPage::BuildTable()
 {
     constexpr int TableX = 590;
     constexpr int TableY = 180;
+    constexpr int TableHeight = 240;
+    constexpr int TableMaximumHeight = MultiEditY - 22 - TableY;
     Label("Multi-column table", TableX, TableY - 50);
     Label("click a row, Tab / Shift+Tab to move;", TableX, TableY - 30, true);
     Label("its bottom-right corner is a resize grip", TableX, TableY - 16, true);
@@ -340,7 +343,9 @@ void PanelsPage::BuildTable()
     tableOwner = std::make_unique<TableRowMarker>([this](const std::string& text) { Report(text); }, colours[0],
                                                   colours[5]);
     std::string name = "scene objects";
-    table = new VornMonsterBox(separator, TableX, TableY, 360, 300, name, this, 531, tableOwner.get(), 0);
+    table = new VornMonsterBox(separator, TableX, TableY, 360, TableHeight, name, this, 531, tableOwner.get(), 0);
+    // The grip may grow the table only down to the multi-line edit's label.
+    table->SetMaxSize(TableMaximumHeight);
     tableOwner->SetTable(table);
     table->SetColors(colours[0], colours[1], colours[2]);
     table->SetRowHeight(18);
@@ -374,13 +379,19 @@ void PanelsPage::BuildTable()
     table->AddButton(Skin("mui_table_duplicate.sts"), 533, "Duplicate entry", &group);
     group.Name(532, "table button \"Delete object\"");
     group.Name(533, "table button \"Duplicate entry\"");
-    table->SetSize(360, 300);
+    table->SetSize(360, TableHeight);
 }
 
 void PanelsPage::ShowTableDemo()
 {
     if (table == nullptr)
         return;
+    // Pull the grip well past the page: the table stops at its maximum.
+    const int gripX = table->GetWidth() - 16;
+    const int gripY = table->GetHeight() - 17;
+    SendMouse(table, wxEVT_LEFT_DOWN, gripX, gripY);
+    SendMouse(table, wxEVT_MOTION, gripX, gripY + 400);
+    SendMouse(table, wxEVT_LEFT_UP, gripX, gripY + 400);
     // A click on the name of row 18 makes it current; the owner scrolls the
     // table down to show it.
     if (VornControl* cell = table->GetRowColumn(17, 1))
