@@ -386,12 +386,6 @@ void PanelsPage::ShowTableDemo()
 {
     if (table == nullptr)
         return;
-    // Pull the grip well past the page: the table stops at its maximum.
-    const int gripX = table->GetWidth() - 16;
-    const int gripY = table->GetHeight() - 17;
-    SendMouse(table, wxEVT_LEFT_DOWN, gripX, gripY);
-    SendMouse(table, wxEVT_MOTION, gripX, gripY + 400);
-    SendMouse(table, wxEVT_LEFT_UP, gripX, gripY + 400);
     // A click on the name of row 18 makes it current; the owner scrolls the
     // table down to show it.
     if (VornControl* cell = table->GetRowColumn(17, 1))
