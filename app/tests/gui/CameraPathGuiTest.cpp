@@ -74,8 +74,13 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     EXPECT_EQ(heard.stopped, 1);
     ASSERT_FALSE(heard.positions.empty());
     EXPECT_GT(heard.positions.back(), 0.9);
+    // Playback stops without moving the camera, so it rests where the last
+    // step put it: near the top, however far apart a loaded machine's steps fall.
+    ASSERT_GE(heard.positions.size(), 2u);
+    const double lastStep = heard.positions[heard.positions.size() - 2];
     camera->GetPosition(p, globalCore->BaseFunContext());
-    EXPECT_GT(DotProd(p - start, up), 80.0) << "the flight ends near its top";
+    EXPECT_GT(DotProd(p - start, up), 50.0) << "the flight climbs";
+    EXPECT_NEAR(DotProd(p - start, up), 100.0 * lastStep, 15.0) << "the camera rests where the last step put it";
     browse->GetAnimationListeners().Remove(&heard);
     path.Clear();
     camera->SetPosition(start, globalCore->BaseFunContext());

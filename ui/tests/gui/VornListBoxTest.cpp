@@ -442,28 +442,30 @@ TEST_F(ListTest, RealPointerOpensPicksAndClosesOutside)
     Pump(30);
     const wxPoint boxOnScreen = frame->ClientToScreen(box->GetPosition());
     wxUIActionSimulator pointer;
+    // What the X server sends back can take long on a loaded machine: wait
+    // for each effect instead of a fixed number of turns.
     pointer.MouseMove(boxOnScreen + wxPoint(20, 8));
     pointer.MouseClick();
-    Pump(50);
+    PumpUntil([box] { return box->GetDropDown() != nullptr; });
     ExpandedVornListBox* list = box->GetDropDown();
     ASSERT_NE(list, nullptr);
     const wxPoint listOnScreen = list->GetScreenPosition();
     pointer.MouseMove(listOnScreen + wxPoint(30, ItemMiddle(list, box, 4)));
-    Pump(30);
+    PumpUntil([list] { return list->GetHighlighted() == 4; });
     EXPECT_EQ(list->GetHighlighted(), 4);
     pointer.MouseClick();
-    Pump(50);
+    PumpUntil([box] { return box->GetDropDown() == nullptr; });
     EXPECT_EQ(box->GetSelected(), 4);
     EXPECT_EQ(group.words, (std::vector<std::string>{"selected"}));
     EXPECT_EQ(box->GetDropDown(), nullptr);
 
     pointer.MouseMove(boxOnScreen + wxPoint(20, 8));
     pointer.MouseClick();
-    Pump(50);
+    PumpUntil([box] { return box->GetDropDown() != nullptr; });
     ASSERT_NE(box->GetDropDown(), nullptr);
     pointer.MouseMove(boxOnScreen + wxPoint(BoxWidth + 60, 8));
     pointer.MouseClick();
-    Pump(50);
+    PumpUntil([box] { return box->GetDropDown() == nullptr; });
     EXPECT_EQ(box->GetDropDown(), nullptr);
     EXPECT_EQ(box->GetSelected(), 4);
     EXPECT_EQ(group.words.size(), 1u);
