@@ -49,6 +49,19 @@ void CallPostLoad(const std::vector<Plugged*>& made)
     for (Plugged* obj : made)
         obj->AdditionalPostLoad(&list);
 }
+
+// One planet body read into reader; error says why it was refused, and is
+// empty once it was read.
+bool ReadPlanetBody(VornInputStream& in, BodyReader& reader, std::string& error)
+{
+    if (!reader.Read(in, PlanetMagic))
+    {
+        error = reader.Error();
+        return false;
+    }
+    error.clear();
+    return true;
+}
 } // namespace
 
 // Swaps the world for one a reader made, telling the observers around it.
@@ -124,12 +137,8 @@ int Core::LoadTheFile(VornInputStream& in)
 {
     LoadingFlag loadingFlag(*this);
     BodyReader reader(registry);
-    if (!reader.Read(in, PlanetMagic))
-    {
-        fileError = reader.Error();
+    if (!ReadPlanetBody(in, reader, fileError))
         return 0;
-    }
-    fileError.clear();
     WorldSwap::Replace(*this, reader);
     return 1;
 }
@@ -138,13 +147,7 @@ int Core::CheckTheFile(VornInputStream& in)
 {
     LoadingFlag loadingFlag(*this);
     BodyReader reader(registry);
-    if (!reader.Read(in, PlanetMagic))
-    {
-        fileError = reader.Error();
-        return 0;
-    }
-    fileError.clear();
-    return 1;
+    return ReadPlanetBody(in, reader, fileError) ? 1 : 0;
 }
 
 void Core::CleanUp() { WorldSwap::Empty(*this); }
