@@ -1,6 +1,7 @@
 #include "browse/MenuPanel.h"
 
 #include "VornUI/AssetManager.h"
+#include "browse/BrowsePanelPage.h"
 #include "browse/ButtonFrame.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/VornDefaultPanel.h"
@@ -11,7 +12,7 @@
 namespace
 {
 // The browse panels behind the tabs: id, name (a message key), accent and
-// close-button skin. Until their own contents arrive they are empty pages.
+// close-button skin.
 struct PanelLook
 {
     int id;
@@ -38,32 +39,42 @@ MenuPanel::MenuPanel(wxWindow* parent, wxPoint position, wxSize size, long style
     : VornWindow(position.x, position.y, size.x, size.y, parent, -1, style)
 {
     const wxPoint origin(GetWidth() - PanelWidth, 0);
-    const wxSize panelSize(PanelWidth, PanelHeight);
-    wxColour lightgrey, darkgrey;
+    wxColour lightgrey;
     GlobalAssetManager.GetColour("lightgrey", lightgrey);
-    GlobalAssetManager.GetColour("darkgrey", darkgrey);
     SetBgColour(lightgrey);
     panels[Default] = new VornDefaultPanel(this, 200, origin, PanelWidth, PanelHeight, 0);
     panels[Default]->SetBgColour(lightgrey);
     for (int k = Settings; k <= Gauges; ++k)
     {
-        const PanelLook& look = Looks[k];
-        wxColour accent;
-        GlobalAssetManager.GetColour(look.accent, accent);
-        panels[k] = new BrowsePanelPage(this, look.id, origin, panelSize, "bui_panel_frame.sts",
-                                        GlobalAssetManager.GetMessage(look.name), accent, darkgrey, look.closeSkin,
-                                        CloseLeft + TabStep * k);
+        panels[k] = MakePanel(static_cast<Kind>(k), origin);
         panels[k]->Hide();
     }
     panels[Default]->Show();
     current = panels[Default];
 }
 
+VornWindow* MenuPanel::MakePanel(Kind kind, wxPoint origin)
+{
+    const PanelLook& look = Looks[kind];
+    switch (kind)
+    {
+    default:
+    {
+        wxColour accent, darkgrey;
+        GlobalAssetManager.GetColour(look.accent, accent);
+        GlobalAssetManager.GetColour("darkgrey", darkgrey);
+        return new BrowsePanelPage(this, look.id, origin, wxSize(PanelWidth, PanelHeight), "bui_panel_frame.sts",
+                                   GlobalAssetManager.GetMessage(look.name), accent, darkgrey, look.closeSkin,
+                                   CloseLeft + TabStep * kind);
+    }
+    }
+}
+
 MenuPanel::~MenuPanel() = default;
 
 void MenuPanel::ShowPanel(Kind kind, bool show)
 {
-    BrowsePanelPage* panel = panels[kind];
+    VornWindow* panel = panels[kind];
     if (panel == current && show)
         return;
     panel->Show(show);

@@ -4,7 +4,6 @@
 
 #include "VornUI/VornWindow.h"
 
-class BrowsePanelPage;
 
 // The right part of the browse panel strip: owns the browse panels and shows
 // exactly one of them, the default panel while no tab is chosen.
@@ -39,13 +38,15 @@ public:
     // Also releases the tabs of the browse manager's button frame.
     void ShowDefaultPanel(bool show);
 
-    BrowsePanelPage* GetPanel(Kind kind) const { return panels[kind]; }
-    BrowsePanelPage* GetCurrent() const { return current; }
+    VornWindow* GetPanel(Kind kind) const { return panels[kind]; }
+    VornWindow* GetCurrent() const { return current; }
 
 private:
+    // The panel behind one tab, hidden, at the panel origin.
+    VornWindow* MakePanel(Kind kind, wxPoint origin);
     void ShowPanel(Kind kind, bool show);
 
     // Child windows, destroyed with the menu panel.
-    std::array<BrowsePanelPage*, KindCount> panels{};
-    BrowsePanelPage* current = nullptr;
+    std::array<VornWindow*, KindCount> panels{};
+    VornWindow* current = nullptr;
 };

@@ -359,7 +359,7 @@ TEST_F(BrowseScreen, PanelTabsShowOnePanelAtATime)
 
     // A panel's close button, under its tab, brings the default panel back
     // and leaves no tab on.
-    BrowsePanelPage* queue = panels->GetPanel(MenuPanel::Queue);
+    auto* queue = static_cast<BrowsePanelPage*>(panels->GetPanel(MenuPanel::Queue));
     EXPECT_EQ(queue->GetCloseButton()->GetPosition().x + 335, tabs->GetPosition().x + tabs->GetTab(4)->GetPosition().x - 2);
     Click(queue->GetCloseButton());
     EXPECT_EQ(panels->GetCurrent(), panels->GetPanel(MenuPanel::Default));
