@@ -112,6 +112,9 @@ public:
     // The browse panels that follow the camera path; the main window tells
     // them while browse mode is current.
     AnimationListeners& GetAnimationListeners() { return animationListeners; }
+    // A listener is added once, however often it asks.
+    void AddAnimationCallBack(AnimationCallBack* listener) { animationListeners.Add(listener); }
+    void RemoveAnimationCallBack(AnimationCallBack* listener) { animationListeners.Remove(listener); }
 
     // What the tool strip asks of the 3-D view.
     void SetNavMode(int mode);
