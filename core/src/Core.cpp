@@ -56,6 +56,12 @@ void Core::SetStableState(int state)
     stableStateCalls.push_back(state);
 }
 
+void Core::EnableTextureUpdate(int enable)
+{
+    textureUpdate = enable;
+    textureUpdateCalls.push_back(enable);
+}
+
 Core* GlobalCore() { return globalCore; }
 
 Core* VornInitialize() { return VornInitialize(Devidarezid::DefaultPluginFolder()); }

@@ -50,6 +50,32 @@ TEST(Core, StableStateCallsAreRecordedInOrder)
     EXPECT_EQ(core.IsLoading(), 1);
 }
 
+TEST(Core, TextureUpdateCallsAreRecordedInOrder)
+{
+    Core core{std::string()};
+    EXPECT_EQ(core.TextureUpdateEnabled(), 1);
+    EXPECT_TRUE(core.TextureUpdateCalls().empty());
+    core.EnableTextureUpdate(0);
+    EXPECT_EQ(core.TextureUpdateEnabled(), 0);
+    core.EnableTextureUpdate(1);
+    EXPECT_EQ(core.TextureUpdateEnabled(), 1);
+    EXPECT_EQ(core.TextureUpdateCalls(), (std::vector<int>{0, 1}));
+}
+
+TEST(Core, LightingFollowsTheTimeValuesOnlyWhenAsked)
+{
+    Core core{std::string()};
+    core.SetRelativeRotationPosition(0.5f, false);
+    core.SetBUIYearTime(0.75f);
+    EXPECT_EQ(core.LightSourceUpdates(), 0);
+    core.SetRelativeRotationPosition(0.125f, true);
+    EXPECT_EQ(core.LightSourceUpdates(), 1);
+    core.UpdateForLightSourceChanges();
+    EXPECT_EQ(core.LightSourceUpdates(), 2);
+    EXPECT_FLOAT_EQ(core.GetRelativeRotationPosition(), 0.125f);
+    EXPECT_FLOAT_EQ(core.GetBUIYearTime(), 0.75f);
+}
+
 // The source follows drand48's sequence: its float is that number's top 24 bits.
 TEST(CoreRandom, FollowsTheClassicSequenceInSinglePrecision)
 {

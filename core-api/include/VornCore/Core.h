@@ -65,6 +65,11 @@ public:
     void SetStableState(int state);
     int StableState() const { return stableState; }
     const std::vector<int>& StableStateCalls() const { return stableStateCalls; }
+    // 0 when a value drag starts, 1 when it ends: texture work may wait in
+    // between. Only recorded: the last value and every call, in order.
+    void EnableTextureUpdate(int enable);
+    int TextureUpdateEnabled() const { return textureUpdate; }
+    const std::vector<int>& TextureUpdateCalls() const { return textureUpdateCalls; }
 
     // Raised around loads, clones and factory probing; callers save and
     // restore it, so it nests.
@@ -177,6 +182,8 @@ public:
     void SetRelativeRotationPosition(float p, bool update);
     float GetRelativeRotationPosition() const { return rotationPosition; }
     void UpdateForLightSourceChanges();
+    // How often the lighting was brought up to the time values.
+    int LightSourceUpdates() const { return lightSourceUpdates; }
 
     // The weights of the world's named scene states. Setting gives each named
     // state its weight; a name the world lacks becomes a new state.
@@ -275,6 +282,8 @@ private:
     double fixedFootprint = DefaultFixedFootprint;
     int stableState = 1;
     std::vector<int> stableStateCalls;
+    int textureUpdate = 1;
+    std::vector<int> textureUpdateCalls;
     int loading = 0;
     int frozenState = 0;
     std::vector<int> frozenCalls;
@@ -295,6 +304,7 @@ private:
     float sunPosition = 0.5f;
     float yearTime = 0.25f;
     float rotationPosition = 0.25f;
+    int lightSourceUpdates = 0;
     bool librarySaveOpen = false;
     std::vector<SceneState> sceneStates;
     // Last, so its threads stop before anything they might reach goes.

@@ -144,8 +144,9 @@ void Core::SetRelativeRotationPosition(float p, bool update)
 
 void Core::UpdateForLightSourceChanges()
 {
-    // Suns and lights follow the time of day and year here once the time
-    // panels exist.
+    // Suns and lights follow the time of day and year here once the renderer
+    // lights the world by them; until then only the call is counted.
+    ++lightSourceUpdates;
 }
 
 void Core::SetSceneStateValues(const std::vector<SceneState>& values)
