@@ -1,5 +1,5 @@
 // Preferences files: any text loads and rewrites without harm, and the
-// rewritten text loads and rewrites again.
+// next run writes the rewritten text back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +27,8 @@ std::string Rewritten(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string first = Rewritten(std::string(reinterpret_cast<const char*>(data), size));
-    Rewritten(first);
+    if (Rewritten(first) != first)
+        std::abort();
     GlobalDontShowMeAgainReg.Clear();
     return 0;
 }

@@ -44,13 +44,27 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// The name a "tempfilename" value reads back as.
+std::string ReadBackName(const std::string& value)
+{
+    const LineTokenizer tokens("tempfilename " + value);
+    if (tokens.CountTokens() != 2)
+        return {};
+    const std::string token = tokens.GetToken(1);
+    return IsQuoted(token) ? Unquote(token) : token;
+}
+
 // A name with white space (or none at all) is quoted so it reads back whole;
-// a plain word stays bare as before.
+// a plain word stays bare as before. A name that only one of the two forms
+// reads back as (an unfinished quote) gets that form, so the next run writes
+// the same line again.
 std::string TempFileNameValue(const std::string& name)
 {
     const bool needsQuotes =
         name.empty() || name.front() == '"' || name.find_first_of(" \t\r\n\v\f") != std::string::npos;
-    return needsQuotes ? Quote(name) : name;
+    const std::string preferred = needsQuotes ? Quote(name) : name;
+    const std::string other = needsQuotes ? name : Quote(name);
+    return ReadBackName(preferred) != name && ReadBackName(other) == name ? other : preferred;
 }
 } // namespace
 

@@ -491,3 +491,31 @@ TEST_F(PreferencesFileTest, LibraryFoldersFollowTheCustomRootPreference)
     ResetLibraryHomeChoice();
     EXPECT_EQ(LibraryHome(), GetApplicationPath() + "/");
 }
+
+// What one run writes, the next run reads and writes again unchanged, even
+// for values no user would type: quotes, control bytes, unfinished quotes.
+TEST_F(UserPreferencesTest, RewriteIsStableForAwkwardValues)
+{
+    const std::string lines[] = {
+        std::string("tempfilename \"\x0B"),
+        std::string("tempfilename \"a b\" c\""),
+        std::string("tempfilename a\"b"),
+        std::string("tempfilename \"\""),
+        std::string("tempfilename \"x\x08\x00y\"", 12),
+        std::string("diff_lib_home \"a\"b c\""),
+        std::string("diff_lib_home \"x"),
+        std::string("diff_lib_home \"\xFF\x0B\""),
+        std::string("dontshowmeagain \"a\x0B\" true"),
+        std::string("dontshowmeagain \" true"),
+        std::string("\x0B"),
+        std::string("tooltips\x0Btrue"),
+        std::string("dontshowmeagain \"a\" b\" true"),
+    };
+    for (const std::string& line : lines)
+    {
+        const std::string first = LoadAndRewrite(line + "\n");
+        const std::string second = LoadAndRewrite(first);
+        EXPECT_EQ(second, first) << "line: " << testing::PrintToString(line);
+        GlobalDontShowMeAgainReg.Clear();
+    }
+}
