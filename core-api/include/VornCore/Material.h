@@ -3,6 +3,8 @@
 #include "VornCore/ParamObj.h"
 #include "VornUtil/Color.h"
 
+class FunContext;
+
 // A material: what a render object's surface looks like.
 class Material : public ParamObj
 {
@@ -12,6 +14,19 @@ public:
     OTYPE ObjectType() const override;
     // The colour that stands for the material in previews and the 3-D view.
     virtual Color PreviewColour() const;
+
+    // The surface at ctx's point with ctx's normal (null ctx: the colour
+    // itself): without light, lit by the first light of ctx's list that has
+    // a direction or position (ambient lights always count), and lit by
+    // every light. pass is kept for callers (0).
+    virtual Color UnshadedColour(FunContext* ctx);
+    virtual Color ShadedColour(FunContext* ctx);
+    virtual Color FullShadedColour(FunContext* ctx, int pass);
+
+    // Lambert shading of a colour by ctx's lights: ambient lights add their
+    // colour, the others their colour times the cosine to the normal.
+    // onlyFirst counts just the first light that is not ambient.
+    static Color Lit(const Color& colour, const FunContext* ctx, bool onlyFirst);
 };
 
 // The material tree the edit mode builds; for now one colour (parameter 0).

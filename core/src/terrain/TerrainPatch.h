@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "VornCore/POcean.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec3d.h"
 
@@ -38,7 +39,7 @@ struct TerrainLook
     double seaLevel = 0.0;
     bool ocean = true;
     Color rock{0.50, 0.44, 0.36};
-    Color water{0.05, 0.17, 0.34};
+    Color water = POcean::WaterColour();
 };
 
 // One square of the planet's mesh: a grid of PatchSide x PatchSide vertices

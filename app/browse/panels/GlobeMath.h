@@ -1,0 +1,21 @@
+#pragma once
+
+#include "VornUtil/Vec3d.h"
+
+#include <cmath>
+
+// x reduced into one turn; a negative whole number gives 1, not 0.
+inline double WrapUnit(double x)
+{
+    const double rest = std::fmod(x, 1.0);
+    return x >= 0.0 ? rest : 1.0 - std::fabs(rest);
+}
+
+// The unit direction of map point (u, v): u = -1 ... 1 runs once around the
+// planet, v = -1 (south pole) ... 1 (north pole).
+inline Vec3d GlobeDirection(double u, double v)
+{
+    const double pi = 3.14159265358979323846;
+    const double c = std::cos(v * pi / 2.0);
+    return Vec3d(c * std::sin(-u * pi), c * std::cos(-u * pi), std::sin(v * pi / 2.0));
+}

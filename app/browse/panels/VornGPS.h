@@ -1,0 +1,144 @@
+#pragma once
+
+#include "VornUI/VornControl.h"
+#include "VornUtil/Color.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
+#include <memory>
+#include <vector>
+
+class Filter;
+class GlobeMap;
+class VornControlGroupValue;
+class VornEdit;
+class VornGPSCallback;
+class wxIdleEvent;
+
+// A small wire globe of the planet with a marker for the camera. Dragging
+// the globe spins it, dragging the marker picks a position (a tenth as fast
+// with Alt or Shift), a right click moves the camera at once. In shading
+// modes 1 to 3 a map of the planet, computed in idle time, fills the disc.
+//
+// Longitude and latitude are fractions in [-1, 1]: times pi and pi / 2 they
+// are the angles in radians; latitude 1 is the north pole, drawn on top.
+class VornGPS : public VornControl
+{
+public:
+    // Rows of the map; its width is MapWidth.
+    static int MapHeight;
+    static constexpr int MapWidth = 346;
+
+    VornGPS();
+    ~VornGPS() override;
+    VornGPS(const VornGPS&) = delete;
+    VornGPS& operator=(const VornGPS&) = delete;
+
+    using VornControl::Create;
+    // picture is the background and gives the control its size; it is not
+    // owned and must outlive the control. The globe's square has its top-left
+    // corner at (offsetX, offsetY) in the picture.
+    bool Create(wxImage* picture, int meridians, int parallels, int offsetX, int offsetY, int x, int y,
+                wxWindow* parent, int id, VornControlGroupValue* group);
+
+    double GetLongitude() const { return longitude; }
+    double GetLatitude() const { return latitude; }
+    // Stores the marker; with notify the group hears ControlDrag. No repaint.
+    void SetPosition(float longitude, float latitude, bool notify);
+
+    void SetPaused(bool pause);
+    bool IsPaused() const { return paused; }
+    // 0 no map, 1 unshaded, 2 shaded, 3 full shading. A new mode discards
+    // the map.
+    void SetShadingMode(int mode);
+    int GetShadingMode() const { return shadingMode; }
+    // Drops the map so that it is computed again.
+    void ResetMap();
+    // The map is fully computed.
+    bool IsMapComplete() const;
+    // Percent of the map computed, both passes together.
+    int Progress() const;
+    // The edit the owning panel shows progress in; may stay null.
+    void SetStatusBox(VornEdit* box) { statusBox = box; }
+
+    float GetSpin() const { return spin; }
+    int GetRadius() const { return radius; }
+    bool IsSpinDragging() const { return spinDragging; }
+    bool IsMarkerDragging() const { return markerDragging; }
+    // The objects the watchers are registered with (planet, then ocean).
+    std::vector<const void*> WatchedObjects() const;
+
+    // Where the marker is drawn and on which side: +1 front, -1 back.
+    void MarkerScreenPosition(float& x, float& y, float& side) const;
+    // Moves the marker to the surface point drawn at (x, y).
+    void SetPositionFromScreen(float x, float y);
+    // Longitude and latitude the map shows at work-image pixel (x, y); false
+    // outside the map's disc.
+    bool PixelToLongLat(int x, int y, float& lon, float& lat) const;
+
+    void OnDraw(wxDC* dc) override;
+
+protected:
+    void OnMouseMove(int x, int y) override;
+    void OnMouseDownLeft() override;
+    void OnMouseDownRight() override;
+    void OnMouseLeaving() override;
+
+private:
+    friend class VornGPSCallback;
+
+    void OnIdle(wxIdleEvent& event);
+    // Watchers on the world's planet and ocean; rebuilt when either was
+    // replaced, which also discards the map.
+    void EnsureCallbacks();
+    void ForgetCallback(const VornGPSCallback* callback);
+    // The panel that owns the globe is on screen in browse mode.
+    bool InUse() const;
+    void UpdateStatus(int percent);
+    void Redraw();
+    void DrawMap();
+    bool SnapToDisc(float& x, float& y) const;
+    float ParallelFromScreen(float x, float y) const;
+    void StrokeMeridian(Filter& target, double angle, const Color& colour);
+    void StrokeParallel(Filter& target, double polar, bool front, const Color& colour);
+    void Repaint();
+
+    wxImage* background = nullptr;
+    std::unique_ptr<wxImage> workImage;
+    std::unique_ptr<wxBitmap> finished;
+    bool needsRedraw = true;
+    int offsetX = 0;
+    int offsetY = 0;
+    int meridianCount = 10;
+    int parallelCount = 0;
+    int radius = 100;
+    float spin = 0.5f;
+    float drawnSpin = -1000.0f;
+    float drawnLongitude = -1000.0f;
+    float drawnLatitude = -1000.0f;
+    bool drawnHover = false;
+    float longitude = 0.0f;
+    float latitude = 0.0f;
+
+    bool spinDragging = false;
+    bool markerDragging = false;
+    bool hover = false;
+    int lastMouseX = 0;
+    int lastMouseY = 0;
+    bool fineDrag = false;
+    VornControlGroupValue* group = nullptr;
+    bool lastMetaKey = false;
+    float fineX = -1000.0f;
+    float fineY = -1000.0f;
+
+    int shadingMode = 2;
+    std::unique_ptr<GlobeMap> map;
+    bool paused = false;
+    std::vector<std::unique_ptr<VornGPSCallback>> callbacks;
+    VornEdit* statusBox = nullptr;
+    int statusState = 3;
+    int lastPercent = -1;
+
+    wxDECLARE_EVENT_TABLE();
+};
