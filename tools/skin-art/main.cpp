@@ -10,6 +10,7 @@
 #include "LibraryArt.h"
 #include "MessageDialogArt.h"
 #include "PanelWidgetArt.h"
+#include "ProcessPanelArt.h"
 #include "ProgressArt.h"
 #include "SplashArt.h"
 #include "StartupScreenArt.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv)
     ok = WriteColourControlArt(folder) && ok;
     ok = WriteTreeArt(folder) && ok;
     ok = WriteBrowseArt(folder) && ok;
+    ok = WriteProcessPanelArt(folder) && ok;
     ok = WriteMessageDialogArt(folder) && ok;
     ok = WriteLibraryArt(folder) && ok;
     ok = WriteGlyphSheet(folder, "fontSmall0") && ok;
