@@ -7,7 +7,26 @@
 #include <string>
 
 #include "FuzzRoundTrip.h"
-#include "render/RenderJobRecord.h"
+#include "render/VornUplinkEntry.h"
+
+namespace
+{
+void ReadJob(VornUplinkEntry& job, VornInputStream& in, unsigned version)
+{
+    switch (version)
+    {
+    case 1:
+        job.ReadV1(in);
+        break;
+    case 2:
+        job.ReadV2(in, true);
+        break;
+    default:
+        job.ReadV3(in);
+        break;
+    }
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -15,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const unsigned version = 1 + data[0] % 3;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    RenderJobRecord job;
-    if (FuzzRead(bytes, [&](VornInputStream& in) { return job.Read(in, version); }) != "ok")
+    VornUplinkEntry job;
+    if (FuzzRead(bytes, [&](VornInputStream& in) { return ReadJob(job, in, version), true; }) != "ok")
         return 0;
     const std::string first = FuzzWritten([&](VornOutputStream& out) { return job.Write(out); });
-    RenderJobRecord again;
-    if (FuzzRead(first, [&](VornInputStream& in) { return again.Read(in, 3); }) != "ok" ||
+    VornUplinkEntry again;
+    if (FuzzRead(first, [&](VornInputStream& in) { return ReadJob(again, in, 3), true; }) != "ok" ||
         FuzzWritten([&](VornOutputStream& out) { return again.Write(out); }) != first)
         std::abort();
     return 0;

@@ -2,14 +2,15 @@
 
 #include <memory>
 
-#include "render/RenderSettingsRecord.h"
+#include "render/VornRenderEntry.h"
 
 // The five built-in render settings the program starts with, from the
-// quickest to the finest; each carries the id it is given. They differ from
-// the default settings only in name, antialiasing, geometry detail and
-// shadows.
-std::unique_ptr<RenderSettingsRecord> CreateRenderPresetLow(int id);
-std::unique_ptr<RenderSettingsRecord> CreateRenderPresetMedium(int id);
-std::unique_ptr<RenderSettingsRecord> CreateRenderPresetNormal(int id);
-std::unique_ptr<RenderSettingsRecord> CreateRenderPresetHigh(int id);
-std::unique_ptr<RenderSettingsRecord> CreateRenderPresetMaximum(int id);
+// quickest to the finest, and the planet wizard's preview settings; each
+// carries the id it is given. They differ from a default entry only in name,
+// antialiasing, geometry detail and shadows.
+std::unique_ptr<VornRenderEntry> CreateRenderPresetLow(int id);
+std::unique_ptr<VornRenderEntry> CreateRenderPresetMedium(int id);
+std::unique_ptr<VornRenderEntry> CreateRenderPresetNormal(int id);
+std::unique_ptr<VornRenderEntry> CreateRenderPresetHigh(int id);
+std::unique_ptr<VornRenderEntry> CreateRenderPresetMaximum(int id);
+std::unique_ptr<VornRenderEntry> CreateWizardRenderEntry(int id);

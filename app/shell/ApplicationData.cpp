@@ -9,7 +9,7 @@
 #include "VornUtil/VornOutputStream.h"
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
-#include "render/RenderJobRecord.h"
+#include "render/VornUplinkEntry.h"
 #include "shell/RecordFields.h"
 
 namespace
@@ -23,6 +23,9 @@ struct TimeValues
     float yearTime = 0.0f;
 };
 
+bool RotationFlag(const VornLogEntry& entry) { return entry.rotationFlag; }
+bool RotationFlag(const VornUplinkEntry& job) { return job.GetRotationFlag(); }
+
 // Chunks of one kind in runs of one version each, so every entry keeps its
 // rotation flag and the list its order.
 template <typename Entry, typename WriteRun>
@@ -32,9 +35,9 @@ void WriteRuns(const std::vector<std::unique_ptr<Entry>>& entries, WriteRun writ
     do
     {
         std::size_t end = start;
-        while (end < entries.size() && entries[end]->rotationFlag == entries[start]->rotationFlag)
+        while (end < entries.size() && RotationFlag(*entries[end]) == RotationFlag(*entries[start]))
             ++end;
-        writeRun(start, end, start < entries.size() && entries[start]->rotationFlag);
+        writeRun(start, end, start < entries.size() && RotationFlag(*entries[start]));
         start = end;
     } while (start < entries.size());
 }
@@ -44,7 +47,7 @@ struct ApplicationData::Staged
 {
     std::vector<std::unique_ptr<VornStateEntry>> sceneStates;
     std::vector<std::unique_ptr<VornLogEntry>> logEntries;
-    std::vector<std::unique_ptr<RenderJobRecord>> renderJobs;
+    std::vector<std::unique_ptr<VornUplinkEntry>> renderJobs;
     std::unique_ptr<CameraPathRecorder> cameraPath;
     std::optional<std::string> author;
     std::optional<TimeValues> time;
@@ -133,7 +136,7 @@ void ReadLogEntries(VornInputStream& in, std::vector<std::unique_ptr<VornLogEntr
     }
 }
 
-void ReadRenderJobs(VornInputStream& in, std::vector<std::unique_ptr<RenderJobRecord>>& out)
+void ReadRenderJobs(VornInputStream& in, std::vector<std::unique_ptr<VornUplinkEntry>>& out)
 {
     const unsigned version = ReadVersion(in);
     if (version < 1 || version > 3)
@@ -143,14 +146,23 @@ void ReadRenderJobs(VornInputStream& in, std::vector<std::unique_ptr<RenderJobRe
         throw EndsEarly;
     // Versions 2 and 3 store a signed count; one not above 0 holds no job.
     const std::int64_t count = version == 1 ? std::int64_t(stored) : std::max(0, static_cast<int>(stored));
-    CheckRecordCount(in, count, ApplicationData::MaxRenderJobs, RenderJobRecord::MinStoredBytes,
+    CheckRecordCount(in, count, ApplicationData::MaxRenderJobs, VornUplinkEntry::MinStoredBytes,
                      "Damaged render jobs: more jobs than the data holds");
     for (std::int64_t i = 0; i < count; ++i)
     {
-        auto job = std::make_unique<RenderJobRecord>();
-        if (!job->Read(in, version))
-            throw EndsEarly;
-        out.push_back(std::move(job));
+        out.push_back(std::make_unique<VornUplinkEntry>());
+        switch (version)
+        {
+        case 1:
+            out.back()->ReadV1(in);
+            break;
+        case 2:
+            out.back()->ReadV2(in, true);
+            break;
+        default:
+            out.back()->ReadV3(in);
+            break;
+        }
     }
 }
 } // namespace
@@ -237,7 +249,7 @@ void ApplicationData::TakeIn(Staged& staged)
     }
     for (auto& job : staged.renderJobs)
     {
-        job->settings.id = TakeRenderJobId();
+        job->SetId(TakeRenderJobId());
         renderJobs.push_back(std::move(job));
     }
     if (staged.cameraPath)

@@ -6,7 +6,7 @@
 
 #include "view/CameraPathRecorder.h"
 
-class RenderJobRecord;
+class VornUplinkEntry;
 class VornInputStream;
 class VornLogEntry;
 class VornOutputStream;
@@ -69,7 +69,7 @@ public:
 
     std::vector<std::unique_ptr<VornStateEntry>>& SceneStates() { return sceneStates; }
     std::vector<std::unique_ptr<VornLogEntry>>& LogEntries() { return logEntries; }
-    std::vector<std::unique_ptr<RenderJobRecord>>& RenderJobs() { return renderJobs; }
+    std::vector<std::unique_ptr<VornUplinkEntry>>& RenderJobs() { return renderJobs; }
     // The next id of each list, then incremented.
     int TakeSceneStateId() { return nextSceneStateId++; }
     int TakeLogId() { return nextLogId++; }
@@ -92,7 +92,7 @@ private:
     int nextSceneStateId = 1;
     std::vector<std::unique_ptr<VornLogEntry>> logEntries;
     int nextLogId = 1;
-    std::vector<std::unique_ptr<RenderJobRecord>> renderJobs;
+    std::vector<std::unique_ptr<VornUplinkEntry>> renderJobs;
     int nextRenderJobId = 1;
     CameraPathRecorder cameraPath;
     std::string author;

@@ -69,11 +69,11 @@ void ReadRenderSettings(VornInputStream& in, SettingsFile::Contents& contents, s
     const unsigned count = in.Read32();
     if (!in.good())
         throw Damage;
-    CheckRecordCount(in, count, SettingsFile::MaxRenderSettings, RenderSettingsRecord::MinStoredBytes,
+    CheckRecordCount(in, count, SettingsFile::MaxRenderSettings, VornRenderEntry::MinStoredBytes,
                      "Damaged settings file: more render settings than the file holds");
     for (unsigned i = 0; i < count; ++i)
     {
-        auto entry = std::make_unique<RenderSettingsRecord>();
+        auto entry = std::make_unique<VornRenderEntry>();
         if (!entry->Read(in))
             throw Damage;
         contents.renderSettings.push_back(std::move(entry));
@@ -167,7 +167,7 @@ bool SettingsFile::Load(AppSettings& settings, int presetCount) const
         settings.renderSettings = std::move(contents.renderSettings);
         settings.nextRenderSettingId = presetCount + 2;
         for (auto& entry : settings.renderSettings)
-            entry->id = settings.nextRenderSettingId++;
+            entry->SetId(settings.nextRenderSettingId++);
         if (contents.startupMode)
             settings.startupMode = *contents.startupMode;
         if (contents.directories && settings.directories != nullptr)

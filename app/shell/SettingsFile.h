@@ -9,7 +9,7 @@
 
 #include "VornUtil/UserFileFolder.h"
 #include "files/LastWorkingDirHolder.h"
-#include "render/RenderSettingsRecord.h"
+#include "render/VornRenderEntry.h"
 
 class VornInputStream;
 
@@ -22,7 +22,7 @@ bool IsStartableMode(int mode);
 // library type.
 struct AppSettings
 {
-    std::vector<std::unique_ptr<RenderSettingsRecord>> renderSettings;
+    std::vector<std::unique_ptr<VornRenderEntry>> renderSettings;
     int nextRenderSettingId = 1;
     // Mode number: 2 browse mode, 3 edit mode, 4 render room.
     int startupMode = 2;
@@ -70,7 +70,7 @@ public:
     struct Contents
     {
         bool recognised = false;
-        std::vector<std::unique_ptr<RenderSettingsRecord>> renderSettings;
+        std::vector<std::unique_ptr<VornRenderEntry>> renderSettings;
         std::optional<int> startupMode;
         std::optional<LastWorkingDirHolder> directories;
     };

@@ -19,7 +19,7 @@ class CameraPathRecorder;
 class CoreCallback;
 class LibraryInputHandler;
 class MainWindow;
-struct RenderSettingsRecord;
+class VornRenderEntry;
 class MaterialPreviewTable;
 class SettingsFile;
 class VornAppUIServices;
@@ -197,10 +197,10 @@ public:
     // wins over a preset with the same id. The current one gives the 3-D
     // view's render-frame guides their size; its id is -1 when it names none.
     void MakeRenderPresets();
-    const std::vector<std::unique_ptr<RenderSettingsRecord>>& GetRenderPresets() const { return renderPresets; }
+    const std::vector<std::unique_ptr<VornRenderEntry>>& GetRenderPresets() const { return renderPresets; }
     void SelectRenderSetting(int id);
     int GetRenderSettingId() const;
-    RenderSettingsRecord* FindRenderSetting(int id) const;
+    VornRenderEntry* FindRenderSetting(int id) const;
     bool IsPresetRenderSetting(int id) const;
     bool IsUserRenderSetting(int id) const;
     // In browse and edit mode the presets take the view's size; following
@@ -248,7 +248,7 @@ private:
     int busyCount = 0;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<SettingsFile> settingsFile;
-    std::vector<std::unique_ptr<RenderSettingsRecord>> renderPresets;
+    std::vector<std::unique_ptr<VornRenderEntry>> renderPresets;
     int renderSettingId = -1;
     std::unique_ptr<MaterialPreviewTable> materialPreview;
     std::unique_ptr<Bitmap> lastRender;

@@ -11,9 +11,9 @@
 
 namespace
 {
-RenderSettingsRecord* FindIn(const std::vector<std::unique_ptr<RenderSettingsRecord>>& list, int id)
+VornRenderEntry* FindIn(const std::vector<std::unique_ptr<VornRenderEntry>>& list, int id)
 {
-    const auto found = std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry->id == id; });
+    const auto found = std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry->GetId() == id; });
     return found != list.end() ? found->get() : nullptr;
 }
 } // namespace
@@ -23,7 +23,7 @@ void VornApp::MakeRenderPresets()
     for (auto create : {CreateRenderPresetLow, CreateRenderPresetMedium, CreateRenderPresetNormal,
                         CreateRenderPresetHigh, CreateRenderPresetMaximum})
         renderPresets.push_back(create(settings->nextRenderSettingId++));
-    SelectRenderSetting(renderPresets[1]->id);
+    SelectRenderSetting(renderPresets[1]->GetId());
 }
 
 void VornApp::SelectRenderSetting(int id)
@@ -34,8 +34,8 @@ void VornApp::SelectRenderSetting(int id)
     // The built-in presets follow the view's own size, so they need no guides.
     if (MainGLWindow* view = mainWindow->GetGLWindow())
         view->SetRenderSettingIsPreset(IsPresetRenderSetting(id));
-    if (const RenderSettingsRecord* entry = FindRenderSetting(id))
-        mainWindow->SetRenderFrameSize(entry->width, entry->height);
+    if (const VornRenderEntry* entry = FindRenderSetting(id))
+        mainWindow->SetRenderFrameSize(entry->GetWidth(), entry->GetHeight());
     else
     {
         mainWindow->SetRenderFrameSize(-1, -1);
@@ -45,9 +45,9 @@ void VornApp::SelectRenderSetting(int id)
 
 int VornApp::GetRenderSettingId() const { return FindRenderSetting(renderSettingId) != nullptr ? renderSettingId : -1; }
 
-RenderSettingsRecord* VornApp::FindRenderSetting(int id) const
+VornRenderEntry* VornApp::FindRenderSetting(int id) const
 {
-    RenderSettingsRecord* user = FindIn(settings->renderSettings, id);
+    VornRenderEntry* user = FindIn(settings->renderSettings, id);
     return user != nullptr ? user : FindIn(renderPresets, id);
 }
 
@@ -62,7 +62,7 @@ bool VornApp::FitRenderSettingsToView(int width, int height)
         return true;
     const bool wasModified = globalCore->IsModified();
     for (const auto& preset : renderPresets)
-        preset->SetSize(width, height);
+        preset->SetSize(width, height, true);
     if (!wasModified)
         globalCore->SetModified(false);
     return true;

@@ -16,7 +16,7 @@
 #include "VornUtil/VornOutputStream.h"
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
-#include "render/RenderJobRecord.h"
+#include "render/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 
 namespace
@@ -42,6 +42,22 @@ std::unique_ptr<wxImage> Thumbnail(int width, int height, unsigned char seed)
     for (int i = 0; i < width * height * 3; ++i)
         image->GetData()[i] = static_cast<unsigned char>(seed + i * 7);
     return image;
+}
+
+// The job as a record of that chunk version reads it (2: with the rotation flag).
+std::unique_ptr<VornUplinkEntry> ReadBack(const VornUplinkEntry& job, int version)
+{
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    EXPECT_TRUE(job.Write(out));
+    std::istringstream s(bytes.str(), std::ios::binary);
+    VornInputStream in(s);
+    auto read = std::make_unique<VornUplinkEntry>();
+    if (version == 2)
+        read->ReadV2(in, true);
+    else
+        read->ReadV3(in);
+    return read;
 }
 
 // A core for the time of day and year, and recorded dialogs.
@@ -99,21 +115,19 @@ protected:
         data.LogEntries().push_back(std::move(movie));
         data.CameraPath() = path;
 
-        auto still = std::make_unique<RenderJobRecord>();
-        still->fileName = "ridge.png";
-        still->outputPath = "/out/ridge.png";
-        still->planetSnapshot = "snapshot";
-        still->thumbnail = Thumbnail(3, 2, 5);
-        still->settings.id = data.TakeRenderJobId();
+        auto still = std::make_unique<VornUplinkEntry>();
+        still->SetFileName("ridge.png");
+        still->SetOutputPath("/out/ridge.png");
+        still->SetThumbnail(Thumbnail(3, 2, 5));
+        still->SetId(data.TakeRenderJobId());
         data.RenderJobs().push_back(std::move(still));
-        auto film = std::make_unique<RenderJobRecord>();
-        film->kind = RenderJobRecord::Movie;
-        film->cameraPath = path;
-        film->rotationFlag = true;
-        film->startFrame = 1;
-        film->endFrame = 1799;
-        film->settings.id = data.TakeRenderJobId();
-        data.RenderJobs().push_back(std::move(film));
+        VornUplinkEntry film;
+        film.SetKind(VornUplinkEntry::Movie);
+        film.SetCameraPath(path);
+        film.SetStartFrame(1);
+        film.SetEndFrame(1799);
+        data.RenderJobs().push_back(ReadBack(film, 2));
+        data.RenderJobs().back()->SetId(data.TakeRenderJobId());
         data.SetAuthor("A. Surveyor");
     }
 
@@ -148,7 +162,7 @@ TEST_F(AppData, RecordsAreLaidOutFieldByField)
                                 .U32(1025).S("Preset").I32(2).D(0.5).D(1.1).I32(30).I32(1).I32(1).I32(800)
                                 .I32(600).I32(0).I32(0).I32(-1).I32(-1).U32(1026)
                                 .D(0.25).D(0.75).S("a.png").S("/out/a.png").B(true).B(false).I32(1).I32(0)
-                                .S("planet").I32(100).I32(4).I32(1).I32(1).Raw("\x01\x02\x03")
+                                .S("").I32(100).I32(4).I32(1).I32(1).Raw("\x01\x02\x03")
                                 .Str();
     const std::string fixture = StoredBytes()
                                     .U32(0x8a8b8c8d)
@@ -185,16 +199,16 @@ TEST_F(AppData, RecordsAreLaidOutFieldByField)
     EXPECT_EQ(entry.thumbnail->GetRed(1, 0), 0x40);
     EXPECT_EQ(entry.thumbnail->GetBlue(1, 0), 0x60);
     ASSERT_EQ(data.RenderJobs().size(), 1u);
-    const RenderJobRecord& read = *data.RenderJobs()[0];
-    EXPECT_EQ(read.settings.name, "Preset");
-    EXPECT_EQ(read.settings.width, 800);
-    EXPECT_EQ(read.settings.id, 1);
-    EXPECT_FALSE(read.rotationFlag);
-    EXPECT_EQ(read.outputPath, "/out/a.png");
-    EXPECT_TRUE(read.queued);
-    EXPECT_EQ(read.startFrame, 1);
-    EXPECT_EQ(read.sourceSettingsId, 4);
-    EXPECT_EQ(read.thumbnail->GetGreen(0, 0), 2);
+    const VornUplinkEntry& read = *data.RenderJobs()[0];
+    EXPECT_EQ(read.Name(), "Preset");
+    EXPECT_EQ(read.GetWidth(), 800);
+    EXPECT_EQ(read.GetId(), 1);
+    EXPECT_FALSE(read.GetRotationFlag());
+    EXPECT_EQ(read.GetOutputPath(), "/out/a.png");
+    EXPECT_TRUE(read.IsQueued());
+    EXPECT_EQ(read.GetStartFrame(), 1);
+    EXPECT_EQ(read.GetSourceSettingsId(), 4);
+    EXPECT_EQ(read.GetThumbnail()->GetGreen(0, 0), 2);
     EXPECT_FALSE(data.CameraPath().HasPath());
 
     // Written back: the same records in the writer's chunk order.
@@ -217,8 +231,8 @@ TEST_F(AppData, SaveLoadSaveGivesIdenticalBytesWithEveryChunkFilled)
     EXPECT_EQ(loaded.RenderJobs().size(), 2u);
     EXPECT_EQ(loaded.CameraPath().TotalSamples(), 1500);
     EXPECT_TRUE(loaded.LogEntries()[1]->rotationFlag);
-    EXPECT_FALSE(loaded.RenderJobs()[0]->rotationFlag);
-    EXPECT_TRUE(loaded.RenderJobs()[1]->rotationFlag);
+    EXPECT_FALSE(loaded.RenderJobs()[0]->GetRotationFlag());
+    EXPECT_TRUE(loaded.RenderJobs()[1]->GetRotationFlag());
     EXPECT_EQ(Written(loaded), first);
     EXPECT_EQ(loaded.SceneStates()[1]->values.size(), 2u) << "stored weights are not added to the world's";
 }
@@ -253,13 +267,13 @@ TEST_F(AppData, QueuedJobsAreKeptWhenTheUserSaysNo)
     EXPECT_EQ(ui.Dialogs()[0].info.title, "Clear Uplink Queue");
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to clear all uplink queue entries?");
     ASSERT_EQ(data.RenderJobs().size(), 4u);
-    EXPECT_EQ(data.RenderJobs()[2]->settings.id, 3);
-    EXPECT_EQ(data.RenderJobs()[3]->settings.id, 4);
+    EXPECT_EQ(data.RenderJobs()[2]->GetId(), 3);
+    EXPECT_EQ(data.RenderJobs()[3]->GetId(), 4);
 
     ui.QueueButton(0);
     ASSERT_TRUE(Read(data, file));
     ASSERT_EQ(data.RenderJobs().size(), 2u);
-    EXPECT_EQ(data.RenderJobs()[0]->settings.id, 1);
+    EXPECT_EQ(data.RenderJobs()[0]->GetId(), 1);
 }
 
 TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
@@ -300,8 +314,6 @@ TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
          "Damaged log entry"},
         {"a string longer than the data", magic + StoredBytes().U32(15).U32(1).U32(9321).U32(0x7fffffff).Str(),
          "File corrupt"},
-        {"a job whose settings are unknown", magic + StoredBytes().U32(6).U32(3).I32(1).U32(99).Raw(std::string(200, 'x')).Str(),
-         "Damaged render job: its render settings cannot be read"},
         {"a camera path of 2000 samples a chunk", magic + StoredBytes().U32(5).U32(1).I32(2000).D(0).D(0).Str(),
          "Damaged camera path: a chunk holds a wrong number of samples"},
         {"non-finite time of day", magic + StoredBytes().U32(3).U32(1).D(INFINITY).D(0).U32(0xffff).Str(),

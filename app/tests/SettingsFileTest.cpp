@@ -38,8 +38,8 @@ AppSettings Used(LastWorkingDirHolder& directories)
 {
     AppSettings s;
     s.directories = &directories;
-    s.renderSettings.push_back(std::make_unique<RenderSettingsRecord>());
-    s.renderSettings[0]->name = "Mine";
+    s.renderSettings.push_back(std::make_unique<VornRenderEntry>());
+    s.renderSettings[0]->SetName("Mine");
     s.startupMode = AM_MUI;
     s.directories->SetDirectory(3, "/home/a/terrain/");
     return s;
@@ -84,7 +84,7 @@ TEST_F(Settings, TheFileIsMagicModeRenderSettingsDirectoriesAndEnd)
     ASSERT_TRUE(file.Load(loaded, 5));
     EXPECT_EQ(loaded.startupMode, AM_MUI);
     ASSERT_EQ(loaded.renderSettings.size(), 1u);
-    EXPECT_EQ(loaded.renderSettings[0]->name, "Mine");
+    EXPECT_EQ(loaded.renderSettings[0]->Name(), "Mine");
     EXPECT_EQ(loadedDirs.Entries().at(3), "/home/a/terrain/");
     EXPECT_EQ(SettingsFile::Bytes(loaded, AM_MUI), expected);
 }
@@ -147,22 +147,22 @@ TEST_F(Settings, RenderSettingsFollowTheFivePresetsAndOlderLayoutsRead)
     ASSERT_TRUE(Load(s, Magic + StoredBytes().U32(7).U32(1).U32(4).Raw(Setting("Four", 640)).Raw(v0).Raw(v1).Raw(v3).Str() +
                             End));
     ASSERT_EQ(s.renderSettings.size(), 4u);
-    EXPECT_EQ(s.renderSettings[0]->id, 7);
-    EXPECT_EQ(s.renderSettings[1]->id, 8);
+    EXPECT_EQ(s.renderSettings[0]->GetId(), 7);
+    EXPECT_EQ(s.renderSettings[1]->GetId(), 8);
     EXPECT_EQ(s.nextRenderSettingId, 11);
-    EXPECT_EQ(s.renderSettings[0]->width, 640);
-    const RenderSettingsRecord& zero = *s.renderSettings[1];
-    EXPECT_EQ(zero.name, "Zero");
-    EXPECT_DOUBLE_EQ(zero.geometryDetail, 5.0 * 0.19 + 0.1) << "version 0 stores the slider value";
-    EXPECT_EQ(zero.redoBuckets, 1) << "versions 0 and 1 ignore the stored word";
-    EXPECT_EQ(zero.bucketSize, 16);
-    EXPECT_EQ(zero.width, 320);
-    EXPECT_EQ(s.renderSettings[2]->redoBuckets, 1);
-    EXPECT_EQ(s.renderSettings[2]->tileSize, 0);
-    EXPECT_EQ(s.renderSettings[3]->tileSize, 64);
-    EXPECT_EQ(s.renderSettings[3]->borderSize, 4);
-    EXPECT_EQ(s.renderSettings[3]->redoBuckets, 0);
-    EXPECT_EQ(s.renderSettings[3]->endTile, -1);
+    EXPECT_EQ(s.renderSettings[0]->GetWidth(), 640);
+    const VornRenderEntry& zero = *s.renderSettings[1];
+    EXPECT_EQ(zero.Name(), "Zero");
+    EXPECT_DOUBLE_EQ(zero.GetGeometryDetail(), 5.0 * 0.19 + 0.1) << "version 0 stores the slider value";
+    EXPECT_EQ(zero.GetRedoBuckets(), 1) << "versions 0 and 1 ignore the stored word";
+    EXPECT_EQ(zero.GetBucketSize(), 16);
+    EXPECT_EQ(zero.GetWidth(), 320);
+    EXPECT_EQ(s.renderSettings[2]->GetRedoBuckets(), 1);
+    EXPECT_EQ(s.renderSettings[2]->GetTileSize(), 0);
+    EXPECT_EQ(s.renderSettings[3]->GetTileSize(), 64);
+    EXPECT_EQ(s.renderSettings[3]->GetBorderSize(), 4);
+    EXPECT_EQ(s.renderSettings[3]->GetRedoBuckets(), 0);
+    EXPECT_EQ(s.renderSettings[3]->GetEndTile(), -1);
 }
 
 namespace
@@ -171,7 +171,7 @@ std::vector<std::string> Names(const AppSettings& s)
 {
     std::vector<std::string> names;
     for (const auto& entry : s.renderSettings)
-        names.push_back(entry->name);
+        names.push_back(entry->Name());
     return names;
 }
 } // namespace

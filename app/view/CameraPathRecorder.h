@@ -78,6 +78,7 @@ public:
     double GetRangeStart() const { return rangeStart; }
     double GetRangeEnd() const { return rangeEnd; }
     int GetFrameRate() const { return frameRate; }
+    void SetFrameRate(int rate) { frameRate = rate; }
     unsigned GetInterval() const { return interval; }
     // Samples taken in the last recording.
     int GetSampleCount() const { return sampleCount; }

@@ -13,7 +13,7 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/AssetManager.h"
 #include "VornUtil/BitmapA.h"
-#include "render/RenderSettingsRecord.h"
+#include "render/VornRenderEntry.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -274,8 +274,8 @@ void VornGLCanvas::OnSize(wxSizeEvent& event)
     if (auto* app = dynamic_cast<VornApp*>(wxTheApp))
     {
         app->FitRenderSettingsToView(size.x, size.y);
-        if (const RenderSettingsRecord* current = app->FindRenderSetting(app->GetRenderSettingId()))
-            SetRenderFrameSize(current->width, current->height);
+        if (const VornRenderEntry* current = app->FindRenderSetting(app->GetRenderSettingId()))
+            SetRenderFrameSize(current->GetWidth(), current->GetHeight());
     }
     ComputeRenderFrame();
     event.Skip();

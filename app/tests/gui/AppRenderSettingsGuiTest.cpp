@@ -17,7 +17,7 @@
 #include "VornUI/VornPopUpButton.h"
 #include "browse/BUIRenderMenuRadioCG.h"
 #include "browse/VornBUIHQ.h"
-#include "render/RenderSettingsRecord.h"
+#include "render/VornRenderEntry.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferenceSwitches.h"
@@ -56,13 +56,12 @@ protected:
     }
 
     // A user setting of the given id and size, as the settings file gives them.
-    RenderSettingsRecord* AddUserSetting(int id, int width, int height)
+    VornRenderEntry* AddUserSetting(int id, int width, int height)
     {
-        auto entry = std::make_unique<RenderSettingsRecord>();
-        entry->name = "Mine";
-        entry->id = id;
-        entry->width = width;
-        entry->height = height;
+        auto entry = std::make_unique<VornRenderEntry>();
+        entry->SetName("Mine");
+        entry->SetId(id);
+        entry->SetSize(width, height, true);
         app->GetSettings().renderSettings.push_back(std::move(entry));
         return app->GetSettings().renderSettings.back().get();
     }
@@ -84,15 +83,15 @@ TEST_F(RenderSettings, StartUpMakesFivePresetsAndChoosesTheMediumOne)
     const int shadows[] = {0, 0, 0, 1, 1};
     for (std::size_t i = 0; i < presets.size(); ++i)
     {
-        EXPECT_EQ(presets[i]->id, static_cast<int>(i) + 1);
-        EXPECT_EQ(presets[i]->name, names[i]);
-        EXPECT_EQ(presets[i]->antialiasing, antialiasing[i]);
-        EXPECT_DOUBLE_EQ(presets[i]->geometryDetail, detail[i]);
-        EXPECT_EQ(presets[i]->shadows, shadows[i]);
-        EXPECT_EQ(presets[i]->bucketSize, 30) << "the rest as a default entry";
-        EXPECT_TRUE(app->IsPresetRenderSetting(presets[i]->id));
+        EXPECT_EQ(presets[i]->GetId(), static_cast<int>(i) + 1);
+        EXPECT_EQ(presets[i]->Name(), names[i]);
+        EXPECT_EQ(presets[i]->GetAntialiasing(), antialiasing[i]);
+        EXPECT_DOUBLE_EQ(presets[i]->GetGeometryDetail(), detail[i]);
+        EXPECT_EQ(presets[i]->GetShadows(), shadows[i]);
+        EXPECT_EQ(presets[i]->GetBucketSize(), 30) << "the rest as a default entry";
+        EXPECT_TRUE(app->IsPresetRenderSetting(presets[i]->GetId()));
         // The view's size, which they have followed since it was laid out.
-        EXPECT_EQ(wxSize(presets[i]->width, presets[i]->height), main->GetGLWindowSize());
+        EXPECT_EQ(wxSize(presets[i]->GetWidth(), presets[i]->GetHeight()), main->GetGLWindowSize());
     }
     EXPECT_EQ(app->GetRenderSettingId(), 2);
     EXPECT_EQ(browse->GetRenderMenuSelection(), 2);
@@ -102,7 +101,7 @@ TEST_F(RenderSettings, StartUpMakesFivePresetsAndChoosesTheMediumOne)
 
 TEST_F(RenderSettings, UserSettingWinsOverAPresetAndUnknownIdsClearTheGuides)
 {
-    RenderSettingsRecord* user = AddUserSetting(3, 640, 480);
+    VornRenderEntry* user = AddUserSetting(3, 640, 480);
     EXPECT_EQ(app->FindRenderSetting(3), user);
     EXPECT_TRUE(app->IsPresetRenderSetting(3));
     EXPECT_TRUE(app->IsUserRenderSetting(3));
@@ -133,34 +132,34 @@ TEST_F(RenderSettings, UserSettingWinsOverAPresetAndUnknownIdsClearTheGuides)
 // render room nothing follows.
 TEST_F(RenderSettings, PresetsFollowTheViewsSizeInBrowseAndEditModeOnly)
 {
-    RenderSettingsRecord* user = AddUserSetting(41, 320, 200);
+    VornRenderEntry* user = AddUserSetting(41, 320, 200);
     globalCore->SetModified(false);
     const wxRect before = main->GetGLWindow()->GetRect();
     const auto resized = [this](int width, int height) {
         main->SetGLWindowRect(0, 16, width, height);
-        const RenderSettingsRecord& low = *app->GetRenderPresets()[0];
-        return EmbeddedArvelle::PumpUntil([&] { return wxSize(low.width, low.height) == wxSize(width, height); },
+        const VornRenderEntry& low = *app->GetRenderPresets()[0];
+        return EmbeddedArvelle::PumpUntil([&] { return wxSize(low.GetWidth(), low.GetHeight()) == wxSize(width, height); },
                                           2000);
     };
     ASSERT_TRUE(resized(800, 400));
     for (const auto& preset : app->GetRenderPresets())
-        EXPECT_EQ(wxSize(preset->width, preset->height), wxSize(800, 400)) << preset->name;
-    EXPECT_EQ(wxSize(user->width, user->height), wxSize(320, 200));
+        EXPECT_EQ(wxSize(preset->GetWidth(), preset->GetHeight()), wxSize(800, 400)) << preset->Name();
+    EXPECT_EQ(wxSize(user->GetWidth(), user->GetHeight()), wxSize(320, 200));
     EXPECT_FALSE(globalCore->IsModified());
 
     globalCore->SetModified(true);
     app->FitRenderSettingsToView(0, -5);
     EXPECT_TRUE(globalCore->IsModified()) << "a changed planet stays changed";
-    EXPECT_EQ(wxSize(app->GetRenderPresets()[0]->width, app->GetRenderPresets()[0]->height), wxSize(1, 1))
+    EXPECT_EQ(wxSize(app->GetRenderPresets()[0]->GetWidth(), app->GetRenderPresets()[0]->GetHeight()), wxSize(1, 1))
         << "no size below a pixel";
     globalCore->SetModified(false);
 
     ASSERT_TRUE(main->SetMode(AM_RENDERROOM));
     app->FitRenderSettingsToView(300, 300);
-    EXPECT_EQ(app->GetRenderPresets()[4]->width, 1);
+    EXPECT_EQ(app->GetRenderPresets()[4]->GetWidth(), 1);
     ASSERT_TRUE(main->SetMode(AM_BUI));
     main->SetGLWindowRect(before.x, before.y, before.width, before.height);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return app->GetRenderPresets()[4]->width == before.width; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return app->GetRenderPresets()[4]->GetWidth() == before.width; }, 2000));
 }
 
 // The render menu's setting entries, chosen with the real pointer: one on at

@@ -25,7 +25,7 @@
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "files/FileContents.h"
-#include "render/RenderJobRecord.h"
+#include "render/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/EmbeddedArvelle.h"
@@ -262,7 +262,7 @@ TEST_F(StartUpPlanet, TheOpenDialogRefusesAFifoWithoutWaiting)
 TEST_F(StartUpPlanet, NewPlanetEmptiesTheUplinkQueueWithoutAsking)
 {
     ApplicationData& data = app->GetApplicationData();
-    data.RenderJobs().push_back(std::make_unique<RenderJobRecord>());
+    data.RenderJobs().push_back(std::make_unique<VornUplinkEntry>());
     data.TakeRenderJobId();
     ASSERT_TRUE(main->SetMode(AM_MUI));
     Press('n', wxMOD_CONTROL);
