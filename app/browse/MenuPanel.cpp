@@ -5,6 +5,7 @@
 #include "browse/ButtonFrame.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/VornDefaultPanel.h"
+#include "browse/panels/VornTimePanelWidget.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -58,6 +59,9 @@ VornWindow* MenuPanel::MakePanel(Kind kind, wxPoint origin)
     const PanelLook& look = Looks[kind];
     switch (kind)
     {
+    case Time:
+        return new VornTimePanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
+                                       PanelHeight, 0);
     default:
     {
         wxColour accent, darkgrey;

@@ -25,7 +25,9 @@
 #include "browse/BUIStatusControlGroup.h"
 #include "browse/BrowseIds.h"
 #include "browse/ButtonFrame.h"
+#include "browse/MenuPanel.h"
 #include "browse/panels/VornStatusWidget.h"
+#include "browse/panels/VornTimePanelWidget.h"
 #include "browse/panels/VornTitleWidget.h"
 #include "edit/panels/MUIRadioJumpButton.h"
 #include "edit/panels/MUIRadioPauseButton.h"
@@ -352,6 +354,8 @@ void VornBUIHQ::LayoutPanels(WindowLayout& layout)
 void VornBUIHQ::RefreshPanels()
 {
     // The browse panels refresh here once they exist.
+    if (VornTimePanelWidget* time = GetTimePanel())
+        time->OnShow();
     SelectRenderMenuEntry();
     MainWindow* main = GetVornApp()->GetMainWindow();
     if (main == nullptr || !radioStatusGroup)
@@ -523,6 +527,12 @@ void VornBUIHQ::GetMaxSize(int* width, int* height)
 }
 
 MenuPanel* VornBUIHQ::GetMenuPanel() const { return panelFrame ? panelFrame->GetMenuPanel() : nullptr; }
+
+VornTimePanelWidget* VornBUIHQ::GetTimePanel() const
+{
+    MenuPanel* panels = GetMenuPanel();
+    return panels != nullptr ? dynamic_cast<VornTimePanelWidget*>(panels->GetPanel(MenuPanel::Time)) : nullptr;
+}
 
 bool VornBUIHQ::PostCommand(int id)
 {

@@ -30,6 +30,7 @@ class VornPopUpButton;
 class VornPushButton;
 class VornRadioButton;
 class VornStatusWidget;
+class VornTimePanelWidget;
 class VornTitleWidget;
 class VornWindowKeyEvent;
 struct WindowLayout;
@@ -76,6 +77,8 @@ public:
     BUIInterfaceFrame* GetInterfaceFrame() const { return panelFrame.get(); }
     ButtonFrame* GetButtonFrame() const { return buttonFrame.get(); }
     MenuPanel* GetMenuPanel() const;
+    // The time panel; null while the panel frame does not exist.
+    VornTimePanelWidget* GetTimePanel() const;
     VornControlGroup& GetControlGroup() { return hintGroup; }
     BUIRadioStatusControlGroup* GetRadioStatusGroup() const { return radioStatusGroup.get(); }
     BUIRenderMenuRadioCG* GetRenderMenuGroup() const { return renderMenuGroup.get(); }

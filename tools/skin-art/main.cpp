@@ -16,6 +16,7 @@
 #include "StartupScreenArt.h"
 #include "TableArt.h"
 #include "TextWidgetArt.h"
+#include "TimePanelArt.h"
 #include "TreeArt.h"
 #include "ViewOverlayArt.h"
 
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     ok = WriteColourControlArt(folder) && ok;
     ok = WriteTreeArt(folder) && ok;
     ok = WriteBrowseArt(folder) && ok;
+    ok = WriteTimePanelArt(folder) && ok;
     ok = WriteProcessPanelArt(folder) && ok;
     ok = WriteMessageDialogArt(folder) && ok;
     ok = WriteLibraryArt(folder) && ok;

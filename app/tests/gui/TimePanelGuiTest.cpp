@@ -1,0 +1,353 @@
+// The browse time panel of the running program under Xvfb, driven by the
+// real pointer and keyboard: its dials turn the planet and move it along its
+// orbit, its fields take typed degrees, and it follows the core on idle steps.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "RealPointer.h"
+#include "VornCore/Core.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/MessageReceiver.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornRadioButton.h"
+#include "VornUI/VornTimeControl.h"
+#include "browse/ButtonFrame.h"
+#include "browse/MenuPanel.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/panels/VornTimePanelWidget.h"
+#include "shell/AppHints.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+using realpointer::PointerTo;
+
+namespace
+{
+std::string Text(VornEdit* field)
+{
+    std::string text;
+    field->GetText(text);
+    return text;
+}
+
+// Counts the idle hints of browse mode, so a test knows idle steps ran.
+struct IdleCounter : MessageReceiver
+{
+    void OnUpdate(unsigned, VornControl*, VornControlHint* hint) override
+    {
+        if (dynamic_cast<IdleHint*>(hint) != nullptr)
+            ++idles;
+    }
+    int idles = 0;
+};
+
+std::vector<int> CallsSince(std::size_t start)
+{
+    const std::vector<int>& calls = globalCore->TextureUpdateCalls();
+    return std::vector<int>(calls.begin() + static_cast<long>(start), calls.end());
+}
+
+// A point on the screen at a direction from the dial's centre.
+wxPoint Around(VornTimeControl* dial, int dx, int dy) { return dial->ClientToScreen(wxPoint(75 + dx, 75 + dy)); }
+
+void Press(VornTimePanelWidget* panel, const wxPoint& at)
+{
+    PointerTo(at);
+    wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsDragging(); }, 3000));
+}
+
+// Moves the held pointer and waits until the dial shows the turn.
+void DragTo(VornTimeControl* dial, const wxPoint& at, float turn)
+{
+    PointerTo(at);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::abs(dial->GetValue() - turn) < 1e-4f; }, 3000))
+        << dial->GetValue() << " instead of " << turn;
+}
+
+void Release(VornTimePanelWidget* panel)
+{
+    wxUIActionSimulator().MouseUp();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->IsDragging(); }, 3000));
+    EmbeddedArvelle::Pump(30);
+}
+
+class TimePanelScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        browse = app->GetMainWindow()->GetBUIHQ();
+        ASSERT_NE(browse, nullptr);
+        panel = browse->GetTimePanel();
+        ASSERT_NE(panel, nullptr);
+        savedDay = globalCore->GetRelativeRotationPosition();
+        savedYear = globalCore->GetBUIYearTime();
+        browse->GetControlGroup().Register(static_cast<MessageReceiver*>(&idle));
+        globalCore->SetRelativeRotationPosition(0.5f, false);
+        globalCore->SetBUIYearTime(0.125f);
+        browse->GetMenuPanel()->ShowTimePanel(true);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000));
+        EmbeddedArvelle::Pump(50);
+        ASSERT_EQ(Text(panel->GetDayField()), "180.00");
+        ASSERT_EQ(Text(panel->GetYearField()), "45.00");
+    }
+
+    void TearDown() override
+    {
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::Pump(30);
+        browse->GetMenuPanel()->ShowDefaultPanel(true);
+        browse->GetControlGroup().DeRegister(static_cast<MessageReceiver*>(&idle));
+        globalCore->SetRelativeRotationPosition(savedDay, false);
+        globalCore->SetBUIYearTime(savedYear);
+        app->GetMainWindow()->GetFrame()->SetFocus();
+    }
+
+    // Waits for two more idle steps of browse mode.
+    void IdleSteps()
+    {
+        const int target = idle.idles + 2;
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return idle.idles >= target; }, 3000));
+    }
+
+    // Clicks into the field, replaces its text by typing and ends with the key.
+    void Type(VornEdit* field, const std::string& text, int endKey)
+    {
+        realpointer::ClickAt(realpointer::ScreenCentre(field));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([field] { return field->HasFocus(); }, 3000));
+        wxUIActionSimulator keys;
+        keys.Char('a', wxMOD_CONTROL);
+        keys.Text(text.c_str());
+        keys.Char(endKey);
+        EmbeddedArvelle::Pump(60);
+    }
+
+    VornApp* app = nullptr;
+    VornBUIHQ* browse = nullptr;
+    VornTimePanelWidget* panel = nullptr;
+    IdleCounter idle;
+    float savedDay = 0.25f;
+    float savedYear = 0.25f;
+};
+} // namespace
+
+TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
+{
+    VornTimeControl* day = panel->GetDayDial();
+    const std::size_t calls = globalCore->TextureUpdateCalls().size();
+    const int lightings = globalCore->LightSourceUpdates();
+
+    int nx = 0;
+    int ny = 0;
+    day->GetCurPosition(nx, ny);
+    Press(panel, day->ClientToScreen(wxPoint(nx, ny)));
+    EXPECT_EQ(CallsSince(calls), std::vector<int>{0}) << "texture work waits from the press";
+    EXPECT_FLOAT_EQ(globalCore->GetRelativeRotationPosition(), 0.5f) << "the press alone moves nothing";
+
+    DragTo(day, Around(day, 0, -40), 0.25f);
+    EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 0.25f, 1e-6);
+    EXPECT_EQ(Text(panel->GetDayField()), "90.00");
+
+    // A change made elsewhere does not fight the held dial.
+    globalCore->SetRelativeRotationPosition(0.6f, false);
+    IdleSteps();
+    EXPECT_EQ(Text(panel->GetDayField()), "90.00");
+    EXPECT_NEAR(day->GetValue(), 0.25f, 1e-6);
+
+    DragTo(day, Around(day, 0, 40), 0.75f);
+    EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 0.75f, 1e-6);
+    EXPECT_EQ(Text(panel->GetDayField()), "270.00");
+    DragTo(day, Around(day, 0, -40), 0.25f);
+    EXPECT_EQ(globalCore->LightSourceUpdates(), lightings) << "no lighting work on drag steps";
+    Release(panel);
+    EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 0.25f, 1e-6);
+    EXPECT_EQ(Text(panel->GetDayField()), "90.00");
+    EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1}));
+    EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 1) << "the world is lit once, at the release";
+
+    // The year dial: the moon to the left of its centre is half an orbit.
+    VornTimeControl* year = panel->GetYearDial();
+    year->GetCurPosition(nx, ny);
+    Press(panel, year->ClientToScreen(wxPoint(nx, ny)));
+    DragTo(year, Around(year, -40, 0), 0.5f);
+    Release(panel);
+    EXPECT_NEAR(globalCore->GetBUIYearTime(), 0.5f, 1e-6);
+    EXPECT_EQ(Text(panel->GetYearField()), "180.00");
+    EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 0.25f, 1e-6) << "the time of day stays";
+    EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1, 0, 1}));
+
+    // Released, the panel follows the core again on the next idle step.
+    globalCore->SetRelativeRotationPosition(0.6f, false);
+    globalCore->SetBUIYearTime(0.9f);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetDayField()) == "216.00"; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetYearField()) == "324.00"; }, 3000));
+    EXPECT_NEAR(day->GetValue(), 0.6f, 1e-6);
+    EXPECT_NEAR(year->GetValue(), 0.9f, 1e-6);
+}
+
+TEST_F(TimePanelScreen, TypedDegreesWrapAndTextThatIsNoNumberChangesNothing)
+{
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    VornEdit* dayField = panel->GetDayField();
+    VornEdit* yearField = panel->GetYearField();
+    const int lightings = globalCore->LightSourceUpdates();
+
+    Type(dayField, "450", WXK_RETURN);
+    EXPECT_FLOAT_EQ(globalCore->GetRelativeRotationPosition(), 0.25f);
+    EXPECT_EQ(Text(dayField), "90.00");
+    EXPECT_FLOAT_EQ(panel->GetDayDial()->GetValue(), 0.25f);
+    EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 1);
+
+    Type(yearField, "-90", WXK_RETURN);
+    EXPECT_FLOAT_EQ(globalCore->GetBUIYearTime(), 0.75f);
+    EXPECT_EQ(Text(yearField), "270.00");
+    EXPECT_FLOAT_EQ(panel->GetYearDial()->GetValue(), 0.75f);
+    EXPECT_TRUE(ui.Dialogs().empty());
+
+    // Text is refused with a message and changes nothing, whether Enter or
+    // Tab (which leaves the year field for the day field) ends it.
+    const struct
+    {
+        VornEdit* field;
+        const char* typed;
+        int endKey;
+        const char* title;
+    } refused[] = {
+        {dayField, "abc", WXK_RETURN, "Time of Day"},
+        {yearField, "nan", WXK_TAB, "Time of Year"},
+        {dayField, "1e999", WXK_RETURN, "Time of Day"},
+    };
+    for (const auto& r : refused)
+    {
+        const std::size_t before = ui.Dialogs().size();
+        Type(r.field, r.typed, r.endKey);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() == before + 1; }, 3000)) << r.typed;
+        const UIDialogInfo& shown = ui.Dialogs().back().info;
+        EXPECT_EQ(shown.title, r.title);
+        EXPECT_NE(shown.message.find(std::string("\"") + r.typed + "\" is not a number of degrees"), std::string::npos)
+            << shown.message;
+        EXPECT_FLOAT_EQ(globalCore->GetRelativeRotationPosition(), 0.25f) << r.typed;
+        EXPECT_FLOAT_EQ(globalCore->GetBUIYearTime(), 0.75f) << r.typed;
+        EXPECT_EQ(Text(dayField), "90.00") << r.typed;
+        EXPECT_EQ(Text(yearField), "270.00") << r.typed;
+    }
+    EXPECT_TRUE(dayField->HasFocus()) << "Tab moved from the year field to the day field";
+    EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 2);
+}
+
+TEST_F(TimePanelScreen, AHiddenPanelReadsTheCoreWhenShownAndItsCloseButtonHidesIt)
+{
+    MenuPanel* panels = browse->GetMenuPanel();
+    panels->ShowDefaultPanel(true);
+    globalCore->SetRelativeRotationPosition(0.3f, false);
+    IdleSteps();
+    EXPECT_EQ(Text(panel->GetDayField()), "180.00") << "hidden, it leaves the core alone";
+    panels->ShowTimePanel(true);
+    EXPECT_EQ(Text(panel->GetDayField()), "108.00") << "shown, it reads at once";
+    EXPECT_FLOAT_EQ(panel->GetDayDial()->GetValue(), 0.3f);
+
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000));
+    realpointer::ClickAt(realpointer::ScreenCentre(panel->GetCloseButton()));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panels] { return panels->GetCurrent() == panels->GetPanel(MenuPanel::Default); },
+                                           3000));
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(browse->GetButtonFrame()->GetTab(1)->GetOn());
+}
+
+TEST_F(TimePanelScreen, ADragCutShortStillLetsTextureWorkRunAgain)
+{
+    VornTimeControl* day = panel->GetDayDial();
+    const std::size_t calls = globalCore->TextureUpdateCalls().size();
+    const int lightings = globalCore->LightSourceUpdates();
+    int nx = 0;
+    int ny = 0;
+    day->GetCurPosition(nx, ny);
+    Press(panel, day->ClientToScreen(wxPoint(nx, ny)));
+    DragTo(day, Around(day, 0, -40), 0.25f);
+    // A render starting locks the tabs and takes the panel away mid-drag.
+    browse->GetButtonFrame()->SetRenderLock(true);
+    EXPECT_FALSE(panel->IsDragging());
+    EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1}));
+    EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 1) << "the world follows the value the drag left";
+    wxUIActionSimulator().MouseUp();
+    EmbeddedArvelle::Pump(60);
+    browse->GetButtonFrame()->SetRenderLock(false);
+    EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1})) << "the late release adds nothing";
+    EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 0.25f, 1e-6);
+}
+
+// A panel destroyed while its dial is held (browse mode going away) lets
+// texture work run again.
+TEST(TimePanelWindow, DestroyedWhileADialIsHeldLetsTextureWorkRunAgain)
+{
+    VornApp* app = EmbeddedArvelle::Start();
+    ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "time panel", wxPoint(40, 40), wxSize(700, 280));
+    auto* panel = new VornTimePanelWidget(frame, 202, "TIME_COLOR", "darkgrey", "WHITE_COLOR", wxPoint(0, 0), 689, 260,
+                                          0);
+    frame->Show();
+    panel->Show();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->GetDayDial()->IsShownOnScreen(); }, 3000));
+    EmbeddedArvelle::Pump(100);
+    const float savedDay = globalCore->GetRelativeRotationPosition();
+    const std::size_t calls = globalCore->TextureUpdateCalls().size();
+    VornTimeControl* day = panel->GetDayDial();
+    int nx = 0;
+    int ny = 0;
+    day->GetCurPosition(nx, ny);
+    Press(panel, day->ClientToScreen(wxPoint(nx, ny)));
+    DragTo(day, Around(day, -40, 0), 0.5f);
+    frame->Destroy();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return CallsSince(calls).size() == 2; }, 3000));
+    wxUIActionSimulator().MouseUp();
+    EmbeddedArvelle::Pump(60);
+    EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1}));
+    globalCore->SetRelativeRotationPosition(savedDay, false);
+}
+
+// The panel's own painting: its frame pictures over the background colour,
+// the name in the header and both dial faces.
+TEST_F(TimePanelScreen, PaintsItsFrameAndDials)
+{
+    const wxSize size = panel->GetClientSize();
+    ASSERT_EQ(size, wxSize(689, 260));
+    wxBitmap target(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(target);
+        panel->OnDraw(&dc);
+    }
+    const wxImage painted = target.ConvertToImage();
+    wxColour darkgrey;
+    ASSERT_TRUE(GlobalAssetManager.GetColour("darkgrey", darkgrey));
+    EXPECT_GT(painted.GetRed(300, 15), 80) << "the steel header";
+    EXPECT_LT(painted.GetRed(300, 45), 70) << "the dark screen";
+    bool named = false;
+    for (int y = 4; y < 22 && !named; ++y)
+        for (int x = 14; x < 160 && !named; ++x)
+            named = painted.GetRed(x, y) > 200 && painted.GetBlue(x, y) < 140;
+    EXPECT_TRUE(named) << "the name in the panel colour";
+    EXPECT_EQ(painted.GetRed(300, 250), darkgrey.Red()) << "below the frame the background colour";
+    EXPECT_EQ(panel->GetDayDial()->GetSize(), wxSize(150, 150));
+    EXPECT_EQ(panel->GetDayDial()->GetPosition(), wxPoint(85, 56));
+    EXPECT_EQ(panel->GetYearDial()->GetPosition(), wxPoint(284, 57));
+    EXPECT_EQ(panel->GetDayField()->GetPosition(), wxPoint(585, 100));
+    EXPECT_EQ(panel->GetYearField()->GetPosition(), wxPoint(585, 148));
+    EXPECT_EQ(panel->GetCloseButton()->GetPosition(), wxPoint(312, 3));
+}
