@@ -134,9 +134,9 @@ bool VornGPS::IsMapComplete() const { return map->Complete(); }
 
 int VornGPS::Progress() const { return map->Progress(); }
 
-std::vector<const void*> VornGPS::WatchedObjects() const
+std::vector<const ParamObj*> VornGPS::WatchedObjects() const
 {
-    std::vector<const void*> watched;
+    std::vector<const ParamObj*> watched;
     for (const auto& cb : callbacks)
         watched.push_back(cb->Watched());
     return watched;

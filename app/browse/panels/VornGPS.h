@@ -11,6 +11,7 @@
 
 class Filter;
 class GlobeMap;
+class ParamObj;
 class VornControlGroupValue;
 class VornEdit;
 class VornGPSCallback;
@@ -67,7 +68,7 @@ public:
     bool IsSpinDragging() const { return spinDragging; }
     bool IsMarkerDragging() const { return markerDragging; }
     // The objects the watchers are registered with (planet, then ocean).
-    std::vector<const void*> WatchedObjects() const;
+    std::vector<const ParamObj*> WatchedObjects() const;
 
     // Where the marker is drawn and on which side: +1 front, -1 back.
     void MarkerScreenPosition(float& x, float& y, float& side) const;
