@@ -26,6 +26,7 @@
 #include "browse/BrowseIds.h"
 #include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
+#include "browse/panels/VornMoviePanelWidget.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "browse/panels/VornTitleWidget.h"
@@ -354,6 +355,8 @@ void VornBUIHQ::LayoutPanels(WindowLayout& layout)
 void VornBUIHQ::RefreshPanels()
 {
     // The browse panels refresh here once they exist.
+    if (VornMoviePanelWidget* movie = GetMoviePanel())
+        movie->UpdateControls();
     if (VornTimePanelWidget* time = GetTimePanel())
         time->OnShow();
     SelectRenderMenuEntry();
@@ -527,6 +530,12 @@ void VornBUIHQ::GetMaxSize(int* width, int* height)
 }
 
 MenuPanel* VornBUIHQ::GetMenuPanel() const { return panelFrame ? panelFrame->GetMenuPanel() : nullptr; }
+
+VornMoviePanelWidget* VornBUIHQ::GetMoviePanel() const
+{
+    MenuPanel* panels = GetMenuPanel();
+    return panels != nullptr ? dynamic_cast<VornMoviePanelWidget*>(panels->GetPanel(MenuPanel::Movie)) : nullptr;
+}
 
 VornTimePanelWidget* VornBUIHQ::GetTimePanel() const
 {

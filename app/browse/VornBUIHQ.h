@@ -25,6 +25,7 @@ class MUIRadioPauseButton;
 class MenuPanel;
 class VornButtonToggle;
 class VornListBox;
+class VornMoviePanelWidget;
 class VornNavModeButton;
 class VornPopUpButton;
 class VornPushButton;
@@ -77,6 +78,8 @@ public:
     BUIInterfaceFrame* GetInterfaceFrame() const { return panelFrame.get(); }
     ButtonFrame* GetButtonFrame() const { return buttonFrame.get(); }
     MenuPanel* GetMenuPanel() const;
+    // Null while the panel frame does not exist.
+    VornMoviePanelWidget* GetMoviePanel() const;
     // The time panel; null while the panel frame does not exist.
     VornTimePanelWidget* GetTimePanel() const;
     VornControlGroup& GetControlGroup() { return hintGroup; }

@@ -15,6 +15,7 @@
 #include "shell/MainClientWindow.h"
 #include "shell/VornApp.h"
 #include "browse/VornBUIHQ.h"
+#include "browse/panels/VornMoviePanelWidget.h"
 #include "shell/VornInitHQ.h"
 #include "shell/VornMUIHQ.h"
 #include "shell/VornPlanetWizardHQ.h"
@@ -405,6 +406,15 @@ void MainWindow::SetPosition(double fraction)
 {
     if (AnimationCallBack* l = ModeAnimationListener())
         l->SetPosition(fraction);
+}
+
+void MainWindow::UpdateMovieDisplay()
+{
+    if (currentMode != AM_BUI)
+        return;
+    if (VornBUIHQ* browse = GetBUIHQ())
+        if (VornMoviePanelWidget* movie = browse->GetMoviePanel())
+            movie->UpdateControls();
 }
 
 void MainWindow::OnKeyDown(VornWindowKeyEvent& event)

@@ -96,6 +96,9 @@ public:
     void SetTime(double seconds) override;
     void SetDuration(double seconds) override;
     void SetPosition(double fraction) override;
+    // The browse movie panel shows the camera path anew (after it was
+    // replaced or cleared).
+    void UpdateMovieDisplay();
     void OnKeyDown(VornWindowKeyEvent& event);
     void OnKeyUp(VornWindowKeyEvent& event);
     bool OnFrameSize(int width, int height);

@@ -1,5 +1,6 @@
 // VornApp: the application's camera path, recorded, played and seeked.
 #include <algorithm>
+#include <cmath>
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -13,6 +14,8 @@ void VornApp::SetCameraPath(const CameraPathRecorder& other)
     CameraPathRecorder& path = GetCameraPath();
     path = other;
     path.SetListener(mainWindow.get());
+    if (mainWindow != nullptr)
+        mainWindow->UpdateMovieDisplay();
 }
 
 void VornApp::RecordPathSample(Camera* camera) { GetCameraPath().RecordSample(camera); }
@@ -21,7 +24,12 @@ bool VornApp::PlayPathStep(Camera* camera) { return GetCameraPath().PlaybackStep
 
 bool VornApp::HasPath() const { return applicationData->CameraPath().HasPath(); }
 
-void VornApp::ClearPath() { GetCameraPath().Clear(); }
+void VornApp::ClearPath()
+{
+    GetCameraPath().Clear();
+    if (mainWindow != nullptr)
+        mainWindow->UpdateMovieDisplay();
+}
 
 double VornApp::GetPathDuration() const { return applicationData->CameraPath().GetDuration(); }
 
@@ -50,7 +58,8 @@ bool VornApp::SetPathRangeEnd(double seconds)
 bool VornApp::SetPathPlaybackDuration(double seconds)
 {
     CameraPathRecorder& path = GetCameraPath();
-    const bool usable = seconds > 0.0;
+    // An endless playback would never leave the first frame.
+    const bool usable = std::isfinite(seconds) && seconds > 0.0;
     path.SetPlaybackDuration(usable ? seconds : path.GetPlaybackDuration());
     return usable;
 }

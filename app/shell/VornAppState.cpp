@@ -79,7 +79,11 @@ bool VornApp::SetPathRecording(bool on)
         path.StartRecording();
     else
         path.StopRecording();
-    return mainWindow != nullptr && mainWindow->SetShowRecording(on);
+    const bool shown = mainWindow != nullptr && mainWindow->SetShowRecording(on);
+    // A recording ended by key leaves the movie panel's controls as they were.
+    if (!on && mainWindow != nullptr)
+        mainWindow->UpdateMovieDisplay();
+    return shown;
 }
 
 bool VornApp::StartPathPlayback() { return GetCameraPath().StartPlayback(); }

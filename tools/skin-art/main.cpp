@@ -9,6 +9,7 @@
 #include "GlyphSheet.h"
 #include "LibraryArt.h"
 #include "MessageDialogArt.h"
+#include "MoviePanelArt.h"
 #include "PanelWidgetArt.h"
 #include "ProcessPanelArt.h"
 #include "ProgressArt.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
     ok = WriteColourControlArt(folder) && ok;
     ok = WriteTreeArt(folder) && ok;
     ok = WriteBrowseArt(folder) && ok;
+    ok = WriteMoviePanelArt(folder) && ok;
     ok = WriteTimePanelArt(folder) && ok;
     ok = WriteProcessPanelArt(folder) && ok;
     ok = WriteMessageDialogArt(folder) && ok;

@@ -1,0 +1,481 @@
+// The browse movie panel in the running program under Xvfb, driven by the
+// real pointer and keyboard: recording a flight and playing it back, the
+// time line's markers, the duration fields, frame steps and clearing.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/uiaction.h>
+
+#include "RealPointer.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornButton.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+#include "browse/MenuPanel.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/panels/MovieButtonsControlGroup.h"
+#include "browse/panels/VornMoviePanelWidget.h"
+#include "browse/panels/VornStatusWidget.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "view/CameraPathRecorder.h"
+#include "view/MainGLWindow.h"
+
+using realpointer::ClickAt;
+using realpointer::PointerTo;
+using realpointer::ScreenCentre;
+
+namespace
+{
+using Movie = VornMoviePanelWidget;
+
+std::string Text(VornEdit& field)
+{
+    std::string text;
+    field.GetText(text);
+    return text;
+}
+
+Vec3d Eye()
+{
+    Vec3d eye;
+    globalCore->GetCurrentCamera()->GetPosition(eye, globalCore->BaseFunContext());
+    return eye;
+}
+
+// Distance of p to the polyline through the points.
+double DistanceToPolyline(const Vec3d& p, const std::vector<Vec3d>& line)
+{
+    double best = (p - line.front()).Length();
+    for (std::size_t i = 1; i < line.size(); ++i)
+    {
+        const Vec3d a = line[i - 1];
+        const Vec3d d = line[i] - a;
+        const double l2 = d % d;
+        const double t = l2 > 0.0 ? std::clamp(((p - a) % d) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, (p - (a + d * t)).Length());
+    }
+    return best;
+}
+
+// The window's own painting, read back from a bitmap of its size.
+wxImage Painted(VornWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    wxBitmap target(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(target);
+        window->OnDraw(&dc);
+    }
+    return target.ConvertToImage();
+}
+
+class MoviePanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        main = app->GetMainWindow();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(main->GetMode(), AM_BUI);
+        browse = main->GetBUIHQ();
+        ASSERT_NE(browse, nullptr);
+        panel = browse->GetMoviePanel();
+        ASSERT_NE(panel, nullptr);
+        camera = globalCore->GetCurrentCamera();
+        savedEye = Eye();
+        savedRotation = camera->GetRotation();
+        main->GetFrame()->Raise();
+        app->ClearPath();
+        browse->GetMenuPanel()->ShowMoviePanel(true);
+        browse->RefreshPanels();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000));
+    }
+
+    void TearDown() override
+    {
+        if (app == nullptr || panel == nullptr)
+            return;
+        main->ResetNavigationKeys();
+        if (app->GetShowRecording())
+            app->SetPathRecording(false);
+        app->StopPathPlayback();
+        // The path gets the running clock back and the panel its idle state.
+        app->SetCameraPath(CameraPathRecorder(CameraPathRecorder::DefaultIntervalMs));
+        panel->ClearMovie();
+        panel->GetButtonsGroup().SetRecording(false);
+        camera->SetPosition(savedEye, globalCore->BaseFunContext());
+        camera->SetRotation(savedRotation);
+        camera->Invalidate();
+        browse->GetMenuPanel()->ShowDefaultPanel(true);
+        app->ResetBusy();
+    }
+
+    // A path of ten samples 40 ms apart climbing 900 units, on the
+    // program's running clock (read back from its record).
+    void SetStraightPath()
+    {
+        long now = 0;
+        CameraPathRecorder made(33, [&now] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now)); });
+        const Vec3d up = savedEye / savedEye.Length();
+        made.StartRecording();
+        for (int i = 1; i < 10; ++i)
+        {
+            now += 40;
+            camera->SetPosition(savedEye + up * (100.0 * i), globalCore->BaseFunContext());
+            made.RecordSample(camera);
+        }
+        made.StopRecording();
+        std::stringstream bytes;
+        VornOutputStream out(bytes);
+        ASSERT_TRUE(made.Write(out));
+        CameraPathRecorder running(33);
+        VornInputStream in(bytes);
+        ASSERT_TRUE(running.Read(in));
+        app->SetCameraPath(running);
+        ASSERT_TRUE(app->HasPath());
+        ASSERT_DOUBLE_EQ(app->GetPathDuration(), 0.36);
+    }
+
+    VornButton* Button(int id) const { return panel->GetTransportButton(id); }
+
+    // A real click on a control of the panel, then the events it brings
+    // until the condition holds.
+    template <class Condition>
+    bool ClickUntil(wxWindow* control, Condition done)
+    {
+        ClickAt(ScreenCentre(control));
+        return EmbeddedArvelle::PumpUntil(done, 3000);
+    }
+
+    // Replaces a field's text by typing, and commits it with Enter.
+    void Type(VornEdit& field, const std::string& text)
+    {
+        ClickAt(ScreenCentre(&field));
+        EmbeddedArvelle::PumpUntil([&field] { return wxWindow::FindFocus() == &field; }, 2000);
+        wxUIActionSimulator keys;
+        keys.Char(WXK_END);
+        for (std::size_t i = Text(field).size() + 2; i > 0; --i)
+            keys.Char(WXK_BACK);
+        EmbeddedArvelle::PumpUntil([&field] { return Text(field).empty(); }, 2000);
+        for (const char c : text)
+            keys.Char(c);
+        EmbeddedArvelle::PumpUntil([&field, text] { return Text(field) == text; }, 2000);
+        keys.Char(WXK_RETURN);
+        EmbeddedArvelle::PumpUntil([&field] { return !field.IsModified(); }, 2000);
+    }
+
+    VornApp* app = nullptr;
+    MainWindow* main = nullptr;
+    VornBUIHQ* browse = nullptr;
+    Movie* panel = nullptr;
+    Camera* camera = nullptr;
+    Vec3d savedEye;
+    Quaternion savedRotation;
+};
+} // namespace
+
+TEST_F(MoviePanel, WithoutAPathOnlyRecordClearAndCloseAreUsable)
+{
+    ASSERT_FALSE(app->HasPath());
+    for (const int id : {Movie::GoToStartId, Movie::RewindId, Movie::StopId, Movie::PlayId, Movie::ForwardId,
+                         Movie::GoToEndId})
+        EXPECT_FALSE(Button(id)->GetEnabled()) << id;
+    EXPECT_TRUE(Button(Movie::RecordId)->GetEnabled());
+    EXPECT_TRUE(panel->GetClearButton().GetEnabled());
+    EXPECT_TRUE(panel->GetCloseButton().GetEnabled());
+    EXPECT_FALSE(panel->GetMovieBar().GetEnabled());
+    EXPECT_FALSE(panel->GetProcessButton().GetEnabled());
+    EXPECT_FALSE(panel->GetDurationMinutesField().IsEditable());
+    EXPECT_FALSE(panel->GetDurationSecondsField().IsEditable());
+    EXPECT_EQ(Text(panel->GetDurationMinutesField()), "");
+    EXPECT_EQ(Text(panel->GetDurationSecondsField()), "");
+
+    // A click on the disabled Play starts nothing.
+    ClickAt(ScreenCentre(Button(Movie::PlayId)));
+    EmbeddedArvelle::Pump(100);
+    EXPECT_FALSE(app->IsPathPlaying());
+    EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
+
+    // The close button brings the default panel back.
+    ASSERT_TRUE(ClickUntil(&panel->GetCloseButton(), [this] { return !panel->IsShown(); }));
+    EXPECT_EQ(browse->GetMenuPanel()->GetCurrent(), browse->GetMenuPanel()->GetPanel(MenuPanel::Default));
+}
+
+TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
+{
+    main->SetNavMode(1);
+    main->SetAltitude(globalCore, 2000.0, true);
+    EmbeddedArvelle::Pump(50);
+    const Vec3d start = Eye();
+
+    ASSERT_TRUE(ClickUntil(Button(Movie::RecordId), [this] { return app->GetShowRecording(); }));
+    EXPECT_TRUE(Button(Movie::RecordId)->GetOn());
+    EXPECT_TRUE(panel->GetButtonsGroup().IsRecording());
+    EXPECT_TRUE(Button(Movie::StopId)->GetEnabled()) << "Stop ends the recording";
+    EXPECT_FALSE(Button(Movie::PlayId)->GetEnabled());
+
+    // Fly forward and up with the real keys while the idle steps sample.
+    PointerTo(ScreenCentre(main->GetGLWindow()));
+    main->SetGLFocus();
+    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 2000);
+    std::vector<double> shownTimes;
+    for (const int key : {'w', 'm'})
+    {
+        app->CallAfter([key] { wxUIActionSimulator().KeyDown(key); });
+        EmbeddedArvelle::PumpUntil([this] { return main->GetGLWindow()->GetNavigation()->AnyHeld(); }, 3000);
+        // Enough samples of the motion that the curve through them is the flight.
+        const int samples = app->GetCameraPath().TotalSamples();
+        EmbeddedArvelle::PumpUntil([&] { return app->GetCameraPath().TotalSamples() > samples + 20; }, 5000);
+        app->CallAfter([key] { wxUIActionSimulator().KeyUp(key); });
+        EmbeddedArvelle::PumpUntil([this] { return !main->GetGLWindow()->GetNavigation()->AnyHeld(); }, 3000);
+        shownTimes.push_back(std::atof(Text(panel->GetTimeSecondsField()).c_str()) +
+                             60.0 * std::atoi(Text(panel->GetTimeMinutesField()).c_str()));
+    }
+    EmbeddedArvelle::Pump(100);
+    const Vec3d end = Eye();
+    ASSERT_GT((end - start).Length(), 10.0) << "the keys moved the camera";
+    EXPECT_GT(shownTimes[1], shownTimes[0]) << "the time fields follow the recording";
+
+    ASSERT_TRUE(ClickUntil(Button(Movie::StopId), [this] { return !app->GetShowRecording(); }));
+    EXPECT_FALSE(Button(Movie::RecordId)->GetOn());
+    EXPECT_FALSE(panel->GetButtonsGroup().IsRecording());
+    ASSERT_TRUE(app->HasPath());
+    EXPECT_TRUE(Button(Movie::PlayId)->GetEnabled());
+    EXPECT_NEAR(panel->GetMovieBar().GetValue(), 1.0, 0.005) << "a finished recording leaves the knob at its end";
+    const double duration = app->GetPathPlaybackDuration();
+    EXPECT_EQ(std::atoi(Text(panel->GetDurationMinutesField()).c_str()), static_cast<int>(duration) / 60);
+    EXPECT_NEAR(std::atof(Text(panel->GetDurationSecondsField()).c_str()), std::fmod(duration, 60.0), 0.006);
+
+    std::vector<Vec3d> recorded;
+    for (const auto& chunk : app->GetCameraPath().Chunks())
+        for (const CameraPathSample& s : chunk->samples)
+            recorded.push_back(s.position);
+    ASSERT_GT(recorded.size(), 5u);
+    EXPECT_NEAR((recorded.front() - start).Length(), 0.0, 1.0);
+    const double flight = (recorded.back() - recorded.front()).Length();
+
+    ASSERT_TRUE(ClickUntil(Button(Movie::GoToStartId), [&] { return (Eye() - recorded.front()).Length() < 1.0; }));
+    EXPECT_DOUBLE_EQ(panel->GetMovieBar().GetValue(), 0.0);
+    EXPECT_EQ(Text(panel->GetTimeSecondsField()), "00.0");
+
+    ClickAt(ScreenCentre(Button(Movie::PlayId)));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, 3000));
+    EXPECT_TRUE(Button(Movie::PlayId)->GetOn());
+    std::vector<Vec3d> played;
+    std::vector<double> knob;
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] {
+            played.push_back(Eye());
+            knob.push_back(panel->GetMovieBar().GetValue());
+            return !app->IsPathPlaying();
+        },
+        static_cast<int>(duration * 1000.0) + 10000));
+    ASSERT_GT(played.size(), 5u);
+    double farthest = 0.0;
+    for (const Vec3d& p : played)
+    {
+        EXPECT_LT(DistanceToPolyline(p, recorded), 0.02 * flight) << "playback keeps to the recorded flight";
+        farthest = std::max(farthest, (p - recorded.front()).Length());
+    }
+    EXPECT_GT(farthest, 0.9 * flight) << "playback reaches the end of the flight";
+    EXPECT_TRUE(std::is_sorted(knob.begin(), knob.end())) << "the knob moves forward only";
+    EXPECT_GT(knob.back(), 0.9);
+    EXPECT_FALSE(Button(Movie::PlayId)->GetOn()) << "the end of playback releases Play";
+
+    // Stopped at the end: the first press of Play only releases the state;
+    // from the start the next one plays.
+    ClickAt(ScreenCentre(Button(Movie::PlayId)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetButtonsGroup().IsPlaying(); }, 3000));
+    EXPECT_FALSE(app->IsPathPlaying());
+    EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
+    ASSERT_TRUE(ClickUntil(Button(Movie::GoToStartId), [this] { return app->GetPathTime() == 0.0; }));
+    ASSERT_TRUE(ClickUntil(Button(Movie::PlayId), [this] { return app->IsPathPlaying(); }));
+    ASSERT_TRUE(ClickUntil(Button(Movie::StopId), [this] { return !app->IsPathPlaying(); }));
+    EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
+}
+
+TEST_F(MoviePanel, MarkersShowTheRangeAndSetItWhenDragged)
+{
+    SetStraightPath();
+    app->SetPathRangeStart(0.09);
+    app->SetPathRangeEnd(0.27);
+    app->SetPathPlaybackDuration(1.8);
+    browse->RefreshPanels();
+    VornMovieBar& bar = panel->GetMovieBar();
+    EXPECT_NEAR(bar.GetStart(), 0.25, 1e-12);
+    EXPECT_NEAR(bar.GetEnd(), 0.75, 1e-12);
+    EXPECT_EQ(Text(panel->GetDurationMinutesField()), "0");
+    EXPECT_EQ(Text(panel->GetDurationSecondsField()), "1.80");
+
+    // Drag the end marker to the right end of the track with the real pointer.
+    const wxBitmap* knobImage = nullptr;
+    const wxBitmap* endImage = nullptr;
+    GlobalAssetManager.LoadImageCached("movie_middletab.sts", knobImage);
+    GlobalAssetManager.LoadImageCached("movie_righttab.sts", endImage);
+    ASSERT_NE(knobImage, nullptr);
+    ASSERT_NE(endImage, nullptr);
+    const wxPoint grab = bar.ClientToScreen(
+        wxPoint(bar.GetEndX() + knobImage->GetWidth() + endImage->GetWidth() / 2, bar.GetHeight() - 4));
+    PointerTo(grab);
+    wxUIActionSimulator().MouseDown();
+    EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, 2000);
+    PointerTo(grab + wxPoint(bar.GetWidth(), 0));
+    wxUIActionSimulator().MouseUp();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, 2000));
+    EXPECT_NEAR(bar.GetEnd(), 1.0, 1e-12);
+    EXPECT_NEAR(app->GetPathRangeEnd(), 0.36, 1e-12);
+    EXPECT_NEAR(app->GetPathRangeStart(), 0.09, 1e-12);
+    // The played range grew by half again, and so did the playback.
+    EXPECT_NEAR(app->GetPathPlaybackDuration(), 2.7, 1e-9);
+    EXPECT_EQ(Text(panel->GetDurationSecondsField()), "2.70");
+
+    // Recording puts the markers back to the ends and the knob to the start,
+    // and its end shows the new path's whole range.
+    const int startBefore = bar.GetStartX();
+    ASSERT_TRUE(ClickUntil(Button(Movie::RecordId), [this] { return app->GetShowRecording(); }));
+    EXPECT_LT(bar.GetStartX(), startBefore);
+    EXPECT_EQ(bar.GetCurrentX(), bar.GetStartX());
+    EXPECT_FALSE(app->HasPath());
+    EmbeddedArvelle::PumpUntil([this] { return app->GetCameraPath().TotalSamples() > 5; }, 3000);
+    ASSERT_TRUE(ClickUntil(Button(Movie::RecordId), [this] { return !app->GetShowRecording(); }));
+    EXPECT_FALSE(panel->GetButtonsGroup().IsRecording());
+    ASSERT_TRUE(app->HasPath());
+    EXPECT_EQ(bar.GetStart(), 0.0);
+    EXPECT_EQ(bar.GetEnd(), 1.0);
+    EXPECT_NEAR(bar.GetValue(), 1.0, 0.005);
+}
+
+TEST_F(MoviePanel, DurationFieldsTakePositiveDurationsAndRefuseTheRest)
+{
+    SetStraightPath();
+    browse->RefreshPanels();
+    ASSERT_TRUE(panel->GetDurationMinutesField().IsEditable());
+    VornEdit& minutes = panel->GetDurationMinutesField();
+    VornEdit& seconds = panel->GetDurationSecondsField();
+
+    Type(minutes, "1");
+    Type(seconds, "15");
+    EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 75.0);
+    EXPECT_EQ(Text(minutes), "1");
+    EXPECT_EQ(Text(seconds), "15.00");
+    // Each field commits on its own: the minutes alone give 0 m 15 s.
+    Type(minutes, "0");
+    EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 15.0);
+
+    struct Refused
+    {
+        VornEdit* field;
+        const char* text;
+    };
+    for (const Refused& bad : {Refused{&seconds, "0"}, Refused{&seconds, "-3"}, Refused{&seconds, "1e999"},
+                               Refused{&seconds, "abc"}, Refused{&minutes, "-1"}})
+    {
+        browse->GetStatusWidget()->SetStatusText("");
+        Type(*bad.field, bad.text);
+        EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 15.0) << bad.text;
+        EXPECT_EQ(Text(minutes), "0") << "the fields show the duration kept";
+        EXPECT_EQ(Text(seconds), "15.00") << bad.text;
+        std::string status;
+        browse->GetStatusWidget()->GetTextField()->GetText(status);
+        EXPECT_EQ(status, "The playback duration must be more than 0 seconds") << bad.text;
+    }
+}
+
+TEST_F(MoviePanel, TimeAndDurationShowMinutesAndSeconds)
+{
+    struct Case
+    {
+        double seconds;
+        const char* minutes;
+        const char* time;
+        const char* duration;
+    };
+    for (const Case& c : {Case{75.0, "1", "15.0", "15.00"}, Case{0.0, "0", "00.0", "0.00"},
+                          Case{3.25, "0", "03.2", "3.25"}, Case{600.5, "10", "00.5", "0.50"}})
+    {
+        panel->SetTime(c.seconds);
+        EXPECT_EQ(Text(panel->GetTimeMinutesField()), c.minutes) << c.seconds;
+        EXPECT_EQ(Text(panel->GetTimeSecondsField()), c.time) << c.seconds;
+        panel->SetDuration(c.seconds);
+        EXPECT_EQ(Text(panel->GetDurationMinutesField()), c.minutes) << c.seconds;
+        EXPECT_EQ(Text(panel->GetDurationSecondsField()), c.duration) << c.seconds;
+    }
+}
+
+TEST_F(MoviePanel, FrameStepsMoveOneFrameInsideTheRange)
+{
+    SetStraightPath();
+    browse->RefreshPanels();
+    const double frame = 1.0 / app->GetPathFrameRate();
+    ASSERT_TRUE(ClickUntil(Button(Movie::GoToStartId), [this] { return app->GetPathTime() == 0.0; }));
+
+    ASSERT_TRUE(ClickUntil(Button(Movie::ForwardId), [this] { return app->GetPathTime() > 0.0; }));
+    EXPECT_NEAR(app->GetPathTime(), frame, 1e-12);
+    EXPECT_NEAR(panel->GetMovieBar().GetValue(), frame / 0.36, 0.01);
+    ASSERT_TRUE(ClickUntil(Button(Movie::RewindId), [this] { return app->GetPathTime() < 1e-12; }));
+    EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-12);
+
+    // A step back from the start and one on from the end stay where they are.
+    ClickAt(ScreenCentre(Button(Movie::RewindId)));
+    EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; }, 2000);
+    EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-12);
+    ASSERT_TRUE(ClickUntil(Button(Movie::GoToEndId), [this] { return app->GetPathTime() > 0.3; }));
+    const double end = app->GetPathTime();
+    ClickAt(ScreenCentre(Button(Movie::ForwardId)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "00.4"; }, 2000))
+        << "the time shown runs past the playback duration";
+    EXPECT_DOUBLE_EQ(app->GetPathTime(), end);
+    EXPECT_DOUBLE_EQ(panel->GetMovieBar().GetValue(), 1.0);
+}
+
+TEST_F(MoviePanel, ClearMovieEndsARecordingAndEmptiesThePath)
+{
+    SetStraightPath();
+    browse->RefreshPanels();
+    ASSERT_TRUE(Button(Movie::PlayId)->GetEnabled());
+    ASSERT_TRUE(ClickUntil(Button(Movie::RecordId), [this] { return app->GetShowRecording(); }));
+    ASSERT_TRUE(ClickUntil(&panel->GetClearButton(), [this] { return !app->GetShowRecording(); }));
+    EXPECT_FALSE(app->HasPath());
+    EXPECT_FALSE(Button(Movie::RecordId)->GetOn());
+    EXPECT_FALSE(Button(Movie::PlayId)->GetEnabled());
+    EXPECT_EQ(Text(panel->GetDurationSecondsField()), "");
+    // The group still holds the recording it started: the next press only
+    // releases it, the one after records.
+    ASSERT_TRUE(ClickUntil(Button(Movie::RecordId), [this] { return !panel->GetButtonsGroup().IsRecording(); }));
+    EXPECT_FALSE(app->GetShowRecording());
+}
+
+TEST_F(MoviePanel, PaintsItsFrameAndControls)
+{
+    SetStraightPath();
+    browse->RefreshPanels();
+    const wxImage image = Painted(panel);
+    // Light steel in the header, the dark screen under it, the time line's
+    // well darker still.
+    EXPECT_GT(image.GetRed(300, 10), 150);
+    EXPECT_LT(image.GetRed(300, 115), 110);
+    EXPECT_LT(image.GetRed(45 + 2, 60), 50);
+
+    // The record button's lamp is red, and brighter while recording.
+    VornButton* record = Button(Movie::RecordId);
+    const wxImage off = Painted(record);
+    const int y = record->GetHeight() / 2 - 1;
+    EXPECT_GT(off.GetRed(24, y), 2 * off.GetGreen(24, y));
+    record->SetOn(true);
+    const wxImage on = Painted(record);
+    record->SetOn(false);
+    EXPECT_GT(on.GetRed(24, y), off.GetRed(24, y));
+}
