@@ -196,10 +196,9 @@ void VornGPS::OnIdle(wxIdleEvent& event)
     }
     if (!InUse())
         return;
-    const GlobeSampler sampler(shadingMode, GlobeMap::Width, map->Height());
     const auto start = std::chrono::steady_clock::now();
     do
-        map->Step(sampler);
+        ComputeStep();
     while (!map->Complete() && std::chrono::steady_clock::now() - start < SliceBudget);
     UpdateStatus(map->Progress());
     needsRedraw = true;
@@ -314,29 +313,37 @@ bool VornGPS::PixelToLongLat(int x, int y, float& lon, float& lat) const
 
 // ---- drawing
 
-void VornGPS::StrokeMeridian(Filter& target, double angle, const Color& colour)
+void VornGPS::DrawMeridian(Filter& target, int x, int top, int height, int dx, const Color& colour)
 {
-    const int x = offsetX + radius;
-    const int top = offsetY;
-    const int height = 2 * radius;
-    const int dx = static_cast<int>(radius * std::cos(angle));
     const int m = static_cast<int>(height * 0.5 + 0.5 + top);
     DrawArc(target, x, top, x + dx, m, CtoCA(colour));
     DrawArc(target, x, top + height, x + dx, m, CtoCA(colour));
 }
 
-void VornGPS::StrokeParallel(Filter& target, double polar, bool front, const Color& colour)
+void VornGPS::DrawParallel(Filter& target, int x0, int y, int x1, int yMid, const Color& colour)
+{
+    const int m = static_cast<int>((x1 - x0) * 0.5 + 0.5 + x0);
+    DrawArc(target, m, yMid, x0, y, CtoCA(colour));
+    DrawArc(target, m, yMid, x1, y, CtoCA(colour));
+}
+
+void VornGPS::StrokeMeridian(Filter& target, double angle, const Color& colour) const
+{
+    DrawMeridian(target, offsetX + radius, offsetY, 2 * radius, static_cast<int>(radius * std::cos(angle)), colour);
+}
+
+void VornGPS::StrokeParallel(Filter& target, double polar, bool front, const Color& colour) const
 {
     const double cx = offsetX + radius;
     const double y = offsetY + radius + radius * std::cos(polar);
     const double w = radius * std::sin(polar);
-    const int x0 = static_cast<int>(cx - w);
-    const int x1 = static_cast<int>(cx + w);
-    const int yMid = static_cast<int>(front ? y + Tilt * w : y - Tilt * w);
-    const int m = static_cast<int>((x1 - x0) * 0.5 + 0.5 + x0);
-    DrawArc(target, m, yMid, x0, static_cast<int>(y), CtoCA(colour));
-    DrawArc(target, m, yMid, x1, static_cast<int>(y), CtoCA(colour));
+    DrawParallel(target, static_cast<int>(cx - w), static_cast<int>(y), static_cast<int>(cx + w),
+                 static_cast<int>(front ? y + Tilt * w : y - Tilt * w), colour);
 }
+
+void VornGPS::MapColourAt(float lon, float lat, unsigned char* rgb) const { map->ColourAt(lon, lat, rgb); }
+
+void VornGPS::ComputeStep() { map->Step(GlobeSampler(shadingMode, GlobeMap::Width, map->Height())); }
 
 void VornGPS::DrawMap()
 {
@@ -349,7 +356,7 @@ void VornGPS::DrawMap()
         for (int y = 0; y + MapInset < h; ++y)
             if (PixelToLongLat(x, y, lon, lat))
             {
-                map->ColourAt(lon, lat, rgb);
+                MapColourAt(lon, lat, rgb);
                 workImage->SetRGB(x + MapInset, y + MapInset, rgb[0], rgb[1], rgb[2]);
             }
 }
@@ -436,11 +443,6 @@ void VornGPS::OnDraw(wxDC* dc)
     dc->DrawBitmap(*finished, 0, 0, false);
 }
 
-void VornGPS::Repaint()
-{
-    Refresh(false);
-}
-
 // ---- mouse
 
 void VornGPS::OnMouseDownLeft()
@@ -522,7 +524,7 @@ void VornGPS::OnMouseDownRight()
         return;
     camera->MoveToLongLat(longitude * Pi, latitude * Pi / 2.0);
     needsRedraw = true;
-    Repaint();
+    Refresh(false);
 }
 
 void VornGPS::OnMouseMove(int x, int y)
@@ -538,7 +540,7 @@ void VornGPS::OnMouseMove(int x, int y)
         lastMouseX = x;
         lastMouseY = y;
         hover = false;
-        Repaint();
+        Refresh(false);
         return;
     }
     if (markerDragging)
@@ -570,7 +572,7 @@ void VornGPS::OnMouseMove(int x, int y)
         lastMouseX = x;
         lastMouseY = y;
         hover = false;
-        Repaint();
+        Refresh(false);
         lastMetaKey = meta;
         return;
     }
@@ -580,7 +582,7 @@ void VornGPS::OnMouseMove(int x, int y)
     MarkerScreenPosition(mx, my, side);
     hover = side > 0.0f && std::hypot(x - mx, y - my) <= GrabDistance;
     if (hover != drawnHover)
-        Repaint();
+        Refresh(false);
 }
 
 void VornGPS::OnMouseLeaving() { hover = false; }

@@ -101,9 +101,19 @@ private:
     void DrawMap();
     bool SnapToDisc(float& x, float& y) const;
     float ParallelFromScreen(float x, float y) const;
-    void StrokeMeridian(Filter& target, double angle, const Color& colour);
-    void StrokeParallel(Filter& target, double polar, bool front, const Color& colour);
-    void Repaint();
+    // Quarter-ellipse strokes: a meridian from the top and bottom of the
+    // globe to (x + dx, its middle), a parallel's half from yMid at its
+    // middle to its ends at height y.
+    static void DrawMeridian(Filter& target, int x, int top, int height, int dx, const Color& colour);
+    static void DrawParallel(Filter& target, int x0, int y, int x1, int yMid, const Color& colour);
+    // The meridian at that angle; the front or back half of the parallel at
+    // that polar angle.
+    void StrokeMeridian(Filter& target, double angle, const Color& colour) const;
+    void StrokeParallel(Filter& target, double polar, bool front, const Color& colour) const;
+    // The map's colour at longitude and latitude fractions; black without one.
+    void MapColourAt(float lon, float lat, unsigned char* rgb) const;
+    // The next part of the map.
+    void ComputeStep();
 
     wxImage* background = nullptr;
     std::unique_ptr<wxImage> workImage;
