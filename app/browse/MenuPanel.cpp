@@ -5,6 +5,7 @@
 #include "browse/ButtonFrame.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/VornDefaultPanel.h"
+#include "browse/panels/VornGaugesPanelWidget.h"
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "shell/GlobalAssets.h"
@@ -60,6 +61,9 @@ VornWindow* MenuPanel::MakePanel(Kind kind, wxPoint origin)
     const PanelLook& look = Looks[kind];
     switch (kind)
     {
+    case Gauges:
+        return new VornGaugesPanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
+                                         PanelHeight, 0);
     case Movie:
         return new VornMoviePanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
                                         PanelHeight, 0);

@@ -6,6 +6,7 @@
 #include "ArtCanvas.h"
 #include "BrowseArt.h"
 #include "ColourControlArt.h"
+#include "GaugesPanelArt.h"
 #include "GlyphSheet.h"
 #include "LibraryArt.h"
 #include "MessageDialogArt.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
     ok = WriteColourControlArt(folder) && ok;
     ok = WriteTreeArt(folder) && ok;
     ok = WriteBrowseArt(folder) && ok;
+    ok = WriteGaugesPanelArt(folder) && ok;
     ok = WriteMoviePanelArt(folder) && ok;
     ok = WriteTimePanelArt(folder) && ok;
     ok = WriteProcessPanelArt(folder) && ok;

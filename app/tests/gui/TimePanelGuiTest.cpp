@@ -70,6 +70,15 @@ void Press(VornTimePanelWidget* panel, const wxPoint& at)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsDragging(); }, 3000));
 }
 
+// Presses on the dial's marker, where a user takes hold of it.
+void PressMarker(VornTimePanelWidget* panel, VornTimeControl* dial)
+{
+    int x = 0;
+    int y = 0;
+    dial->GetCurPosition(x, y);
+    Press(panel, dial->ClientToScreen(wxPoint(x, y)));
+}
+
 // Moves the held pointer and waits until the dial shows the turn.
 void DragTo(VornTimeControl* dial, const wxPoint& at, float turn)
 {
@@ -153,10 +162,7 @@ TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
     const std::size_t calls = globalCore->TextureUpdateCalls().size();
     const int lightings = globalCore->LightSourceUpdates();
 
-    int nx = 0;
-    int ny = 0;
-    day->GetCurPosition(nx, ny);
-    Press(panel, day->ClientToScreen(wxPoint(nx, ny)));
+    PressMarker(panel, day);
     EXPECT_EQ(CallsSince(calls), std::vector<int>{0}) << "texture work waits from the press";
     EXPECT_FLOAT_EQ(globalCore->GetRelativeRotationPosition(), 0.5f) << "the press alone moves nothing";
 
@@ -183,8 +189,7 @@ TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
 
     // The year dial: the moon to the left of its centre is half an orbit.
     VornTimeControl* year = panel->GetYearDial();
-    year->GetCurPosition(nx, ny);
-    Press(panel, year->ClientToScreen(wxPoint(nx, ny)));
+    PressMarker(panel, year);
     DragTo(year, Around(year, -40, 0), 0.5f);
     Release(panel);
     EXPECT_NEAR(globalCore->GetBUIYearTime(), 0.5f, 1e-6);
@@ -276,10 +281,7 @@ TEST_F(TimePanelScreen, ADragCutShortStillLetsTextureWorkRunAgain)
     VornTimeControl* day = panel->GetDayDial();
     const std::size_t calls = globalCore->TextureUpdateCalls().size();
     const int lightings = globalCore->LightSourceUpdates();
-    int nx = 0;
-    int ny = 0;
-    day->GetCurPosition(nx, ny);
-    Press(panel, day->ClientToScreen(wxPoint(nx, ny)));
+    PressMarker(panel, day);
     DragTo(day, Around(day, 0, -40), 0.25f);
     // A render starting locks the tabs and takes the panel away mid-drag.
     browse->GetButtonFrame()->SetRenderLock(true);
@@ -309,10 +311,7 @@ TEST(TimePanelWindow, DestroyedWhileADialIsHeldLetsTextureWorkRunAgain)
     const float savedDay = globalCore->GetRelativeRotationPosition();
     const std::size_t calls = globalCore->TextureUpdateCalls().size();
     VornTimeControl* day = panel->GetDayDial();
-    int nx = 0;
-    int ny = 0;
-    day->GetCurPosition(nx, ny);
-    Press(panel, day->ClientToScreen(wxPoint(nx, ny)));
+    PressMarker(panel, day);
     DragTo(day, Around(day, -40, 0), 0.5f);
     frame->Destroy();
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return CallsSince(calls).size() == 2; }, 3000));
