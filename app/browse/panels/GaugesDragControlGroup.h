@@ -1,0 +1,22 @@
+#pragma once
+
+#include "VornUI/VornControlGroupValue.h"
+
+class VornGaugesPanelWidget;
+
+// The navigation gauges' instruments that are dragged (horizon, globe,
+// altitude wheel and callipers): drag steps and the globe's release go to
+// the panel.
+class GaugesDragControlGroup : public VornControlGroupValue
+{
+public:
+    explicit GaugesDragControlGroup(VornGaugesPanelWidget* owner);
+    ~GaugesDragControlGroup() override;
+
+    using VornControlGroup::ControlUnSelected;
+    void ControlDrag(unsigned id, VornControl* control) override;
+    void ControlUnSelected(unsigned id, VornControl* control) override;
+
+private:
+    VornGaugesPanelWidget* owner;
+};

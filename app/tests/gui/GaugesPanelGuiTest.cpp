@@ -1,0 +1,338 @@
+// The navigation gauges panel of the running program under Xvfb: it follows
+// the core's camera on the idle steps without writing back to it, and the
+// step buttons, the altitude wheel and typed values move the camera, while
+// values it cannot use are refused with a message.
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include "RealPointer.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornAHorizonControl.h"
+#include "VornUI/VornAngleClippers.h"
+#include "VornUI/VornCompassControl.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornMomentBtn.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornThumbWheelControl.h"
+#include "VornUtil/TextForms.h"
+#include "browse/MenuPanel.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/panels/VornGPS.h"
+#include "browse/panels/VornGaugesPanelWidget.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+
+std::string Text(VornEdit* box)
+{
+    std::string text;
+    box->GetText(text);
+    return text;
+}
+
+// What the camera holds, compared exactly.
+struct CameraState
+{
+    explicit CameraState(const Camera* camera)
+        : position(camera->Position()), rotation(camera->GetRotation()), fieldOfView(camera->GetFieldOfView(nullptr))
+    {
+    }
+    bool operator==(const CameraState& o) const
+    {
+        return position.x == o.position.x && position.y == o.position.y && position.z == o.position.z &&
+               rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
+               rotation.w == o.rotation.w && fieldOfView == o.fieldOfView;
+    }
+    Vec3d position;
+    Quaternion rotation;
+    double fieldOfView;
+};
+
+// The camera's height over the ground or the sea, as the panel shows it.
+double Altitude(const Camera* camera)
+{
+    const Vec3d eye = camera->Position();
+    double ground = globalCore->PlanetHeight(eye, 1.0);
+    const double water = globalCore->PlanetRadius() + globalCore->SeaLevel();
+    if (globalCore->OceanObject() != nullptr && water > ground)
+        ground = water;
+    return eye.Length() - ground;
+}
+
+class GaugesPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        MainWindow* main = app->GetMainWindow();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(main->GetMode(), AM_BUI);
+        menu = main->GetBUIHQ()->GetMenuPanel();
+        ASSERT_NE(menu, nullptr);
+        panel = dynamic_cast<VornGaugesPanelWidget*>(menu->GetPanel(MenuPanel::Gauges));
+        ASSERT_NE(panel, nullptr);
+        camera = globalCore->GetCurrentCamera();
+        ASSERT_NE(camera, nullptr);
+        savedPosition = camera->Position();
+        savedRotation = camera->GetRotation();
+        savedFieldOfView = camera->GetFieldOfView(nullptr);
+        PlaceCamera(0.6, -0.4, 2500.0);
+        menu->ShowGaugesPanel(true);
+        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000);
+    }
+
+    void TearDown() override
+    {
+        if (panel == nullptr)
+            return;
+        menu->ShowDefaultPanel(true);
+        camera->SetPosition(savedPosition, globalCore->BaseFunContext());
+        camera->SetRotation(savedRotation);
+        camera->SetFieldOfView(savedFieldOfView, globalCore->BaseFunContext());
+        camera->Invalidate();
+        EmbeddedArvelle::Pump(50);
+    }
+
+    // The eye over a ground point at a height above ground or sea, level.
+    void PlaceCamera(double longitude, double latitude, double altitude)
+    {
+        camera->MoveToLongLat(longitude, latitude);
+        camera->SetPitchRoll(0.0, 0.0);
+        const Vec3d up = camera->Position() / camera->Position().Length();
+        camera->SetPosition(up * (camera->Position().Length() - Altitude(camera) + altitude),
+                            globalCore->BaseFunContext());
+        camera->Invalidate();
+    }
+
+    // Clicks into the box, clears it and types the text with the real
+    // keyboard, then Enter.
+    void Type(VornEdit* box, const std::string& text)
+    {
+        realpointer::ClickAt(realpointer::ScreenCentre(box));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return wxWindow::FindFocus() == box; }, 2000));
+        wxUIActionSimulator keys;
+        keys.Char(WXK_END);
+        for (std::size_t i = 0; i < Text(box).size() + 4; ++i)
+            keys.Char(WXK_BACK);
+        keys.Text(text.c_str());
+        EmbeddedArvelle::Pump(50);
+        keys.Char(WXK_RETURN);
+        EmbeddedArvelle::Pump(100);
+    }
+
+    VornApp* app = nullptr;
+    MenuPanel* menu = nullptr;
+    VornGaugesPanelWidget* panel = nullptr;
+    Camera* camera = nullptr;
+    Vec3d savedPosition;
+    Quaternion savedRotation;
+    double savedFieldOfView = 0.0;
+};
+} // namespace
+
+TEST_F(GaugesPanel, EveryInstrumentFollowsTheCameraOnTheIdleStep)
+{
+    PlaceCamera(-0.9, 0.5, 3750.0);
+    camera->SetHeading(0.3);
+    camera->SetPitchRoll(-0.25, 0.1);
+    camera->SetFieldOfView(0.9, globalCore->BaseFunContext());
+    camera->Invalidate();
+    double longitude = 0.0;
+    double latitude = 0.0;
+    camera->GetLongLat(longitude, latitude);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return Text(panel->GetLatitudeBox()) == MakeInputTextLat(latitude) && Text(panel->GetRollBox()) == "18.00"; },
+        3000))
+        << Text(panel->GetLatitudeBox());
+    EXPECT_EQ(Text(panel->GetLongitudeBox()), MakeInputTextLong(longitude));
+    EXPECT_NEAR(panel->GetGlobe()->GetLongitude(), longitude / Pi, 1e-6);
+    EXPECT_NEAR(panel->GetGlobe()->GetLatitude(), latitude * 2 / Pi, 1e-6);
+    EXPECT_NEAR(panel->GetCompass()->GetValue(), std::fmod(camera->GetHeading(), 1.0), 1e-6);
+    EXPECT_NEAR(panel->GetCompass()->GetValue(), 0.3, 1e-6);
+    EXPECT_EQ(Text(panel->GetPitchBox()), "-22.50");
+    EXPECT_NEAR(panel->GetHorizon()->GetValue(), 0.55, 1e-6);
+    EXPECT_NEAR(panel->GetHorizon()->GetPitchValue(), 0.375, 1e-6);
+    EXPECT_EQ(Text(panel->GetFieldOfViewBox()), "51.57");
+    EXPECT_NEAR(panel->GetCallipers()->GetValue(), 0.9 / Pi, 1e-9);
+    EXPECT_NEAR(panel->GetAltitudeWheel()->GetCurrentValue(), Altitude(camera), 0.01);
+    EXPECT_EQ(Text(panel->GetAltitudeBox()), "3.75");
+    EXPECT_EQ(Text(panel->GetUnitBox()), "Km");
+
+    // A roll that rounds to nothing levels the horizon exactly.
+    camera->SetPitchRoll(0.0, 1e-8);
+    camera->Invalidate();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "0.00"; }, 3000));
+    EXPECT_EQ(panel->GetHorizon()->GetValue(), 0.5f);
+
+    // Hidden, the panel lets the idle steps go by; shown, it catches up at once.
+    menu->ShowDefaultPanel(true);
+    camera->SetHeading(0.7);
+    camera->Invalidate();
+    EmbeddedArvelle::Pump(300);
+    EXPECT_NEAR(panel->GetCompass()->GetValue(), 0.3, 1e-6);
+    menu->ShowGaugesPanel(true);
+    EXPECT_NEAR(panel->GetCompass()->GetValue(), 0.7, 1e-6);
+}
+
+TEST_F(GaugesPanel, FollowingTheCameraNeverWritesBackToIt)
+{
+    camera->SetPitchRoll(-0.123456789, 0.0987654321);
+    camera->SetHeading(0.41234567);
+    camera->SetFieldOfView(0.777777777, globalCore->BaseFunContext());
+    camera->Invalidate();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, 3000));
+    const CameraState before(camera);
+    const int steps = 20;
+    for (int i = 0; i < steps; ++i)
+        EmbeddedArvelle::Pump(20);
+    EXPECT_TRUE(CameraState(camera) == before) << "the camera keeps values the boxes only show rounded";
+}
+
+TEST_F(GaugesPanel, StepButtonsTurnTheCameraAndRepeatWhileHeld)
+{
+    camera->SetHeading(0.5);
+    camera->Invalidate();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompass()->GetValue() - 0.5) < 1e-6; }, 3000));
+    const double step = 1.0 / 321.0;
+
+    realpointer::ClickAt(realpointer::ScreenCentre(panel->GetStepRightButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetHeading() - 0.5) > 1e-6; }, 2000));
+    EmbeddedArvelle::Pump(100);
+    const double once = camera->GetHeading();
+    EXPECT_NEAR(std::fabs(once - 0.5), step, 1e-5) << "one click, one step";
+
+    realpointer::PointerTo(realpointer::ScreenCentre(panel->GetStepLeftButton()));
+    const auto pressed = std::chrono::steady_clock::now();
+    wxUIActionSimulator().MouseDown();
+    EmbeddedArvelle::Pump(1300);
+    wxUIActionSimulator().MouseUp();
+    EmbeddedArvelle::Pump(100);
+    const double heldMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pressed).count();
+    const double held = camera->GetHeading();
+    const double steps = std::fabs(held - once) / step;
+    // One step at the press; after the first half second the repeat timer
+    // ticks 20 times a second, each tick reporting two steps.
+    EXPECT_GE(steps, 6.0) << "repeats after half a second";
+    EXPECT_LE(steps, 1.0 + 2.0 * ((heldMs - 500.0) / 50.0 + 2.0)) << heldMs << " ms held";
+    EXPECT_LT((once - 0.5) * (held - once), 0.0) << "the two buttons turn opposite ways";
+    EXPECT_NEAR(panel->GetCompass()->GetValue(), std::fmod(held, 1.0), 1e-5);
+}
+
+TEST_F(GaugesPanel, DraggingTheAltitudeWheelMovesTheCamera)
+{
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetAltitudeBox()) == "2.50"; }, 3000));
+    const float start = panel->GetAltitudeWheel()->GetCurrentValue();
+    const wxPoint centre = realpointer::ScreenCentre(panel->GetAltitudeWheel());
+    realpointer::PointerTo(centre + wxPoint(0, 10));
+    wxUIActionSimulator().MouseDown();
+    for (int dy = 5; dy <= 40; dy += 5)
+        realpointer::PointerTo(centre + wxPoint(0, 10 - dy));
+    wxUIActionSimulator().MouseUp();
+    EmbeddedArvelle::Pump(50);
+    const double dragged = panel->GetAltitudeWheel()->GetCurrentValue();
+    EXPECT_GT(dragged, start * 1.02) << "dragging up raises the altitude";
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - dragged) < 0.5; }, 3000))
+        << Altitude(camera) << " against " << dragged;
+}
+
+TEST_F(GaugesPanel, TypedValuesGoStraightToTheCamera)
+{
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetAltitudeBox()) == "2.50"; }, 3000));
+    Type(panel->GetPitchBox(), "-30");
+    EXPECT_NEAR(camera->GetPitch(), -1.0 / 3.0, 1e-6);
+    EXPECT_EQ(Text(panel->GetPitchBox()), "-30.00");
+    Type(panel->GetRollBox(), "45");
+    EXPECT_NEAR(camera->GetRoll(), 0.25, 1e-6);
+    EXPECT_NEAR(camera->GetPitch(), -1.0 / 3.0, 1e-6);
+    Type(panel->GetPitchBox(), "120");
+    EXPECT_EQ(Text(panel->GetPitchBox()), "90.00") << "a pitch beyond straight up is corrected in the box";
+    EXPECT_NEAR(camera->GetPitch(), 1.0, 1e-6);
+    Type(panel->GetPitchBox(), "0");
+
+    Type(panel->GetFieldOfViewBox(), "30");
+    EXPECT_NEAR(camera->GetFieldOfView(nullptr), 30.0 / 180.0 * Pi, 1e-12);
+    Type(panel->GetFieldOfViewBox(), "0.05");
+    EXPECT_EQ(Text(panel->GetFieldOfViewBox()), "0.10");
+    EXPECT_NEAR(camera->GetFieldOfView(nullptr), 0.1 / 180.0 * Pi, 1e-12);
+
+    Type(panel->GetLatitudeBox(), "10,30,0,N");
+    Type(panel->GetLongitudeBox(), "20,0,0,E");
+    double longitude = 0.0;
+    double latitude = 0.0;
+    camera->GetLongLat(longitude, latitude);
+    EXPECT_NEAR(latitude, 10.5 / 180.0 * Pi, 1e-9);
+    EXPECT_NEAR(longitude, -20.0 / 180.0 * Pi, 1e-9);
+
+    Type(panel->GetAltitudeBox(), "500");
+    EXPECT_EQ(Text(panel->GetAltitudeBox()), "500.00");
+    EXPECT_EQ(Text(panel->GetUnitBox()), "Km");
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 500000.0) < 1.0; }, 3000))
+        << Altitude(camera);
+    Type(panel->GetUnitBox(), "m");
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 500.0) < 0.1; }, 3000))
+        << Altitude(camera);
+    Type(panel->GetAltitudeBox(), "0.5");
+    EXPECT_EQ(Text(panel->GetAltitudeBox()), "1.00") << "the altitude is at least a metre";
+    EXPECT_EQ(Text(panel->GetUnitBox()), "m");
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 1.0) < 0.01; }, 3000))
+        << Altitude(camera);
+}
+
+TEST_F(GaugesPanel, UnusableTypedValuesAreRefusedWithAMessage)
+{
+    RecordingUIServices ui;
+    ScopedGlobalUIServices scoped(ui);
+    camera->SetFieldOfView(1.0, globalCore->BaseFunContext());
+    camera->Invalidate();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetFieldOfViewBox()) == "57.30"; }, 3000));
+    const struct
+    {
+        VornEdit* box;
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {panel->GetLatitudeBox(), "95,0,0,N", "Latitude"},
+        {panel->GetLatitudeBox(), "nan,0,0,N", "Latitude"},
+        {panel->GetLatitudeBox(), "north", "Latitude"},
+        {panel->GetLongitudeBox(), "181,0,0,W", "Longitude"},
+        {panel->GetLongitudeBox(), "x,0,0,W", "Longitude"},
+        {panel->GetFieldOfViewBox(), "0", "Field of View"},
+        {panel->GetFieldOfViewBox(), "-5", "Field of View"},
+        {panel->GetFieldOfViewBox(), "180", "Field of View"},
+        {panel->GetFieldOfViewBox(), "nan", "Field of View"},
+        {panel->GetFieldOfViewBox(), "wide", "Field of View"},
+    };
+    for (const auto& c : cases)
+    {
+        const CameraState before(camera);
+        const std::string shown = Text(c.box);
+        const std::size_t dialogs = ui.Dialogs().size();
+        Type(c.box, c.text);
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << c.text << ": the user is told";
+        EXPECT_EQ(ui.Dialogs().back().info.title, c.title);
+        EXPECT_FALSE(ui.Dialogs().back().info.message.empty());
+        EXPECT_EQ(Text(c.box), shown) << c.text << ": the box goes back to its value";
+        EXPECT_TRUE(CameraState(camera) == before) << c.text << ": the camera stays";
+    }
+}
+
+TEST_F(GaugesPanel, CloseButtonBringsTheDefaultPanelBack)
+{
+    realpointer::ClickAt(realpointer::ScreenCentre(panel->GetCloseButton()));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return menu->GetCurrent() == menu->GetPanel(MenuPanel::Default); }, 2000));
+    EXPECT_FALSE(panel->IsShown());
+}
