@@ -313,9 +313,12 @@ void VornGLCanvas::ComputeRenderFrame()
 {
     Camera* camera = CurrentCamera();
     FunContext* ctx = globalCore != nullptr ? globalCore->BaseFunContext() : nullptr;
-    auto restore = [camera, ctx]() {
-        if (camera != nullptr && camera->GetFieldOfView(ctx) != camera->GetBaseFieldOfView(ctx))
+    // Only a field of view the frame put there goes back to the base one; a
+    // field of view the user chose stays.
+    auto restore = [this, camera, ctx]() {
+        if (camera != nullptr && framedFieldOfView >= 0.0 && camera->GetFieldOfView(ctx) == framedFieldOfView)
             camera->SetFieldOfView(camera->GetBaseFieldOfView(ctx), ctx);
+        framedFieldOfView = -1.0;
     };
     auto off = [this, &restore]() {
         renderFrameVisible = false;
@@ -363,12 +366,14 @@ void VornGLCanvas::ComputeRenderFrame()
     {
         letterboxed = false;
         camera->SetFieldOfView(v, ctx);
+        framedFieldOfView = camera->GetFieldOfView(ctx);
         return;
     }
     viewportWidth = static_cast<int>(std::floor(widest / v * w));
     viewportX = static_cast<int>((w - viewportWidth) * 0.5);
     letterboxed = true;
     camera->SetFieldOfView(widest, ctx);
+    framedFieldOfView = camera->GetFieldOfView(ctx);
     r = 0.5 * (static_cast<double>(renderWidth) / viewportWidth) * (1.0 / b);
     guideX1 = static_cast<float>(0.5 - r);
     guideX2 = static_cast<float>(0.5 + r);

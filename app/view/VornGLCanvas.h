@@ -189,6 +189,8 @@ private:
     int renderHeight = 1;
     float guideX1 = -1.0f, guideY1 = -1.0f, guideX2 = -1.0f, guideY2 = -1.0f;
     bool letterboxed = false;
+    // The field of view the render frame gave the camera; -1 when none.
+    double framedFieldOfView = -1.0;
     int viewportX = 0;
     int viewportWidth = 0;
     std::unique_ptr<VornCameraNavigation> navigation;
