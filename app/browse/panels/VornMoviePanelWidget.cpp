@@ -99,9 +99,11 @@ void Skinned(VornEdit& field, const char* skin, int x, int y, wxWindow* parent, 
     field.Show();
 }
 
-// Minutes and the rest of a time, the rest in single precision as shown.
+// Minutes and the rest of a time, the rest in single precision as shown. A
+// stored path may hold any finite time; the minutes stay inside an int.
 void Split(double seconds, int& minutes, float& rest)
 {
+    seconds = std::isnan(seconds) ? 0.0 : std::clamp(seconds, -1.0e9, 1.0e9);
     minutes = static_cast<int>(seconds) / 60;
     rest = static_cast<float>(seconds - 60.0 * minutes);
 }

@@ -307,6 +307,24 @@ TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
     EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
 }
 
+TEST_F(MoviePanel, ARecordingMadeWithTheKeyboardIsReadyToPlay)
+{
+    ASSERT_FALSE(Button(Movie::PlayId)->GetEnabled());
+    PointerTo(ScreenCentre(main->GetGLWindow()));
+    main->SetGLFocus();
+    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 2000);
+    wxUIActionSimulator().Char('r');
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, 3000));
+    EmbeddedArvelle::PumpUntil([this] { return app->GetCameraPath().TotalSamples() > 5; }, 3000);
+    wxUIActionSimulator().Char('r');
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->GetShowRecording(); }, 3000));
+    ASSERT_TRUE(app->HasPath());
+    EXPECT_TRUE(Button(Movie::PlayId)->GetEnabled());
+    EXPECT_TRUE(panel->GetMovieBar().GetEnabled());
+    EXPECT_TRUE(panel->GetDurationSecondsField().IsEditable());
+    EXPECT_NEAR(std::atof(Text(panel->GetDurationSecondsField()).c_str()), app->GetPathPlaybackDuration(), 0.006);
+}
+
 TEST_F(MoviePanel, MarkersShowTheRangeAndSetItWhenDragged)
 {
     SetStraightPath();
@@ -404,7 +422,8 @@ TEST_F(MoviePanel, TimeAndDurationShowMinutesAndSeconds)
         const char* duration;
     };
     for (const Case& c : {Case{75.0, "1", "15.0", "15.00"}, Case{0.0, "0", "00.0", "0.00"},
-                          Case{3.25, "0", "03.2", "3.25"}, Case{600.5, "10", "00.5", "0.50"}})
+                          Case{3.25, "0", "03.2", "3.25"}, Case{600.5, "10", "00.5", "0.50"},
+                          Case{1.0e300, "16666666", "40.0", "40.00"}})
     {
         panel->SetTime(c.seconds);
         EXPECT_EQ(Text(panel->GetTimeMinutesField()), c.minutes) << c.seconds;
