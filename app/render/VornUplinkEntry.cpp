@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr const char* Damage = "Damaged render job";
+constexpr const char* Damage = "Damaged render job: one of its texts cannot be read";
 constexpr const char* EndsEarly = "Damaged render job: its record ends early";
 
 void BusyCursor(bool on)
@@ -277,6 +277,14 @@ void VornUplinkEntry::ReadJob(VornInputStream& in, unsigned version)
     planetSnapshot.clear();
     if (!ReadRecordString(in, planetSnapshot, Damage))
         throw EndsEarly;
+    if (globalCore != nullptr && !planetSnapshot.empty())
+    {
+        std::istringstream bytes(planetSnapshot, std::ios::binary);
+        VornInputStream snapshot(bytes);
+        if (globalCore->CheckTheFile(snapshot) == 0)
+            throw std::string("Damaged render job: its planet snapshot cannot be loaded. ") +
+                globalCore->FileError();
+    }
     int code = 0;
     in >> code;
     if (!in.good())
@@ -298,14 +306,6 @@ void VornUplinkEntry::ReadJob(VornInputStream& in, unsigned version)
     in >> sourceSettingsId;
     if (!ReadThumbnail(in, thumbnail) || !in.good())
         throw EndsEarly;
-    if (globalCore != nullptr && !planetSnapshot.empty())
-    {
-        std::istringstream bytes(planetSnapshot, std::ios::binary);
-        VornInputStream snapshot(bytes);
-        if (globalCore->CheckTheFile(snapshot) == 0)
-            throw std::string("Damaged render job: its planet snapshot cannot be loaded. ") +
-                globalCore->FileError();
-    }
 }
 
 bool VornUplinkEntry::Write(VornOutputStream& out) const
