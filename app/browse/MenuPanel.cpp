@@ -6,6 +6,7 @@
 #include "browse/VornBUIHQ.h"
 #include "browse/VornDefaultPanel.h"
 #include "browse/panels/VornGaugesPanelWidget.h"
+#include "browse/panels/VornLogPanelWidget.h"
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "shell/GlobalAssets.h"
@@ -64,6 +65,9 @@ VornWindow* MenuPanel::MakePanel(Kind kind, wxPoint origin)
     case Gauges:
         return new VornGaugesPanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
                                          PanelHeight, 0);
+    case Log:
+        return new VornLogPanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
+                                      PanelHeight, 0);
     case Movie:
         return new VornMoviePanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
                                         PanelHeight, 0);

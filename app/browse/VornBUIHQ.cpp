@@ -26,6 +26,7 @@
 #include "browse/BrowseIds.h"
 #include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
+#include "browse/panels/VornLogPanelWidget.h"
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
@@ -355,6 +356,8 @@ void VornBUIHQ::LayoutPanels(WindowLayout& layout)
 void VornBUIHQ::RefreshPanels()
 {
     // The browse panels refresh here once they exist.
+    if (VornLogPanelWidget* log = GetLogPanel())
+        log->RebuildFromLog();
     if (VornMoviePanelWidget* movie = GetMoviePanel())
         movie->UpdateControls();
     if (VornTimePanelWidget* time = GetTimePanel())
@@ -530,6 +533,12 @@ void VornBUIHQ::GetMaxSize(int* width, int* height)
 }
 
 MenuPanel* VornBUIHQ::GetMenuPanel() const { return panelFrame ? panelFrame->GetMenuPanel() : nullptr; }
+
+VornLogPanelWidget* VornBUIHQ::GetLogPanel() const
+{
+    MenuPanel* panels = GetMenuPanel();
+    return panels != nullptr ? dynamic_cast<VornLogPanelWidget*>(panels->GetPanel(MenuPanel::Log)) : nullptr;
+}
 
 VornMoviePanelWidget* VornBUIHQ::GetMoviePanel() const
 {

@@ -25,6 +25,7 @@ class MUIRadioPauseButton;
 class MenuPanel;
 class VornButtonToggle;
 class VornListBox;
+class VornLogPanelWidget;
 class VornMoviePanelWidget;
 class VornNavModeButton;
 class VornPopUpButton;
@@ -78,6 +79,8 @@ public:
     BUIInterfaceFrame* GetInterfaceFrame() const { return panelFrame.get(); }
     ButtonFrame* GetButtonFrame() const { return buttonFrame.get(); }
     MenuPanel* GetMenuPanel() const;
+    // Null while the panel frame does not exist.
+    VornLogPanelWidget* GetLogPanel() const;
     // Null while the panel frame does not exist.
     VornMoviePanelWidget* GetMoviePanel() const;
     // The time panel; null while the panel frame does not exist.

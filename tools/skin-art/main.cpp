@@ -9,6 +9,7 @@
 #include "GaugesPanelArt.h"
 #include "GlyphSheet.h"
 #include "LibraryArt.h"
+#include "LogPanelArt.h"
 #include "MessageDialogArt.h"
 #include "MoviePanelArt.h"
 #include "PanelWidgetArt.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
     ok = WriteColourControlArt(folder) && ok;
     ok = WriteTreeArt(folder) && ok;
     ok = WriteBrowseArt(folder) && ok;
+    ok = WriteLogPanelArt(folder) && ok;
     ok = WriteGaugesPanelArt(folder) && ok;
     ok = WriteMoviePanelArt(folder) && ok;
     ok = WriteTimePanelArt(folder) && ok;

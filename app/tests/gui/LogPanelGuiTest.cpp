@@ -1,0 +1,542 @@
+// The browse log panel in the running program under Xvfb: entries made from
+// the view with the real pointer, stepped through with the scroll bar,
+// renamed with the keyboard, removed, jumped to after the save question,
+// kept through a planet file, and movie entries played along their path.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/utils.h>
+
+#include "RealPointer.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornMultiEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornScrollBar.h"
+#include "VornUI/VornSliderC.h"
+#include "browse/MenuPanel.h"
+#include "VornUI/AssetManager.h"
+#include "shell/GlobalAssets.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/VornLogEntry.h"
+#include "browse/panels/VornLogPanelWidget.h"
+#include "shell/ApplicationData.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "shell/VornApp.h"
+#include "shell/VornThumbNailWindow.h"
+#include "view/CameraPathRecorder.h"
+
+using realpointer::ClickAt;
+using realpointer::PointerTo;
+using realpointer::ScreenCentre;
+
+namespace
+{
+std::string DefaultPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
+
+template <class Box>
+std::string Text(Box* box)
+{
+    std::string text;
+    box->GetText(text);
+    return text;
+}
+
+FunContext* Ctx() { return globalCore->BaseFunContext(); }
+Camera* TheCamera() { return globalCore->GetCurrentCamera(); }
+
+Vec3d CameraPosition()
+{
+    Vec3d p;
+    TheCamera()->GetPosition(p, Ctx());
+    return p;
+}
+
+double Radius() { return globalCore->PlanetObject()->GetParam(0)->GetDouble(Ctx()); }
+
+// The camera somewhere else than where the entries were made.
+void MoveCamera(double up)
+{
+    const Vec3d p = CameraPosition();
+    TheCamera()->SetPosition(p + p / p.Length() * up, Ctx());
+    TheCamera()->SetRotation(Quaternion(0.1, 0.2, 0.3, 0.927361849549570));
+    TheCamera()->Invalidate();
+}
+
+class LogPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        main = app->GetMainWindow();
+        ASSERT_EQ(main->GetMode(), AM_BUI);
+        browse = main->GetBUIHQ();
+        panel = browse->GetLogPanel();
+        ASSERT_NE(panel, nullptr);
+        main->GetFrame()->Raise();
+        browse->ShowLogPanel();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(Log().empty());
+        ASSERT_EQ(panel->GetShownIndex(), -1);
+    }
+
+    void TearDown() override
+    {
+        app->StopPathPlayback();
+        app->ClearPath();
+        Log().clear();
+        globalCore->SetModified(false);
+        app->LoadPlanetFile(DefaultPlanetPath());
+        app->SetPlanetFileName("");
+        app->UpdateWindowTitle();
+        globalCore->SetModified(false);
+        browse->GetMenuPanel()->ShowDefaultPanel(true);
+        app->ResetBusy();
+    }
+
+    std::vector<std::unique_ptr<VornLogEntry>>& Log() { return app->GetApplicationData().LogEntries(); }
+
+    void Press(wxWindow* control) { ClickAt(ScreenCentre(control)); }
+
+    // The add button pressed as a user would, until the log holds count.
+    void AddByButton(size_t count)
+    {
+        Press(panel->GetButton(VornLogPanelWidget::AddId));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log().size() == count; }, 3000));
+    }
+
+    void RemoveByButton(size_t count)
+    {
+        Press(panel->GetButton(VornLogPanelWidget::RemoveId));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log().size() == count; }, 3000));
+    }
+
+    void Command(int id)
+    {
+        ASSERT_TRUE(main->PostCommand(id));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    // The movie controls shown, the jump button hidden, or the other way.
+    void ExpectMovieControls(bool movie, bool entry = true)
+    {
+        EXPECT_EQ(panel->GetPlayToggle()->IsShown(), movie);
+        EXPECT_EQ(panel->GetButton(VornLogPanelWidget::MovieStartId)->IsShown(), movie);
+        EXPECT_EQ(panel->GetButton(VornLogPanelWidget::MovieEndId)->IsShown(), movie);
+        EXPECT_EQ(panel->GetSlider()->IsShown(), movie);
+        EXPECT_EQ(panel->GetDurationField()->IsShown(), movie);
+        EXPECT_EQ(panel->GetCurrentTimeField()->IsShown(), movie);
+        EXPECT_EQ(panel->GetButton(VornLogPanelWidget::JumpId)->IsShown(), entry && !movie);
+    }
+
+    void ExpectEmpty()
+    {
+        EXPECT_EQ(panel->GetShownEntry(), nullptr);
+        EXPECT_EQ(Text(panel->GetTitleField()), VornLogPanelWidget::EmptyTitle);
+        EXPECT_FALSE(panel->GetTitleField()->IsEditable());
+        EXPECT_FALSE(panel->GetNumberField()->IsShown());
+        EXPECT_FALSE(panel->GetThumbnail()->HasImage());
+        ExpectMovieControls(false, false);
+    }
+
+    VornApp* app = nullptr;
+    MainWindow* main = nullptr;
+    VornBUIHQ* browse = nullptr;
+    VornLogPanelWidget* panel = nullptr;
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    ScratchFolder scratch;
+};
+} // namespace
+
+TEST_F(LogPanel, AddStepAndRemoveEntries)
+{
+    ExpectEmpty();
+
+    const Vec3d made = CameraPosition();
+    AddByButton(1);
+    EXPECT_TRUE(globalCore->IsModified()) << "an addition marks the planet changed";
+    EXPECT_EQ(panel->GetShownIndex(), 0);
+    EXPECT_EQ(panel->GetShownEntry(), Log()[0].get());
+    EXPECT_EQ(Text(panel->GetNumberField()), "1");
+    EXPECT_TRUE(panel->GetNumberField()->IsShown());
+    EXPECT_EQ(Text(panel->GetTitleField()), "Untitled");
+    EXPECT_TRUE(panel->GetTitleField()->IsEditable());
+    EXPECT_TRUE(panel->GetDescriptionField()->IsEditable());
+    EXPECT_EQ(Text(panel->GetLatitudeField()), Log()[0]->latitudeText);
+    EXPECT_EQ(Text(panel->GetYearField()), Log()[0]->yearText);
+    EXPECT_FALSE(Log()[0]->snapshot.empty());
+    ASSERT_NE(Log()[0]->thumbnail, nullptr);
+    EXPECT_EQ(Log()[0]->thumbnail->GetWidth(), 100);
+    EXPECT_TRUE(panel->GetThumbnail()->HasImage());
+    EXPECT_EQ(panel->GetScrollBar()->GetValue(), 0.0) << "the first entry leaves the scroll bar where it is";
+    ExpectMovieControls(false);
+
+    MoveCamera(100.0);
+    AddByButton(2);
+    AddByButton(3);
+    EXPECT_EQ(panel->GetShownIndex(), 2) << "a new entry is shown at the end";
+    EXPECT_EQ(Text(panel->GetNumberField()), "3");
+    EXPECT_DOUBLE_EQ(panel->GetScrollBar()->GetValue(), 2.0);
+    EXPECT_LT(Log()[0]->id, Log()[2]->id);
+    EXPECT_NE(CameraPosition(), made);
+
+    // Showing entry 2 of 3 by the bar's middle, then removing it: the bar's
+    // value, now over two entries, points at the first.
+    panel->GetScrollBar()->SetValue(0.5);
+    panel->ShowEntry(1);
+    VornLogEntry* third = Log()[2].get();
+    RemoveByButton(2);
+    EXPECT_EQ(Log()[1].get(), third) << "later entries move up one place";
+    EXPECT_EQ(panel->GetShownIndex(), static_cast<int>(panel->GetScrollBar()->GetValue()));
+    EXPECT_EQ(panel->GetShownEntry(), Log()[panel->GetShownIndex()].get());
+    RemoveByButton(1);
+    RemoveByButton(0);
+    ExpectEmpty();
+    EXPECT_DOUBLE_EQ(panel->GetScrollBar()->GetRange(), 0.0);
+
+    // Nothing to remove: nothing happens.
+    globalCore->SetModified(false);
+    EXPECT_FALSE(panel->RemoveSelectedEntry());
+    EXPECT_FALSE(globalCore->IsModified());
+}
+
+TEST_F(LogPanel, ScrollBarDragPreviewsAndShowsEntries)
+{
+    AddByButton(1);
+    VornScrollBar* bar = panel->GetScrollBar();
+    auto tab = [bar] { return bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, bar->GetTabPosition() + 4)); };
+    // With one entry a press hides nothing and a drag previews number 1.
+    PointerTo(tab());
+    wxUIActionSimulator mouse;
+    mouse.MouseDown();
+    EmbeddedArvelle::Pump(40);
+    EXPECT_TRUE(panel->GetTitleField()->IsShown());
+    EXPECT_TRUE(panel->GetButton(VornLogPanelWidget::JumpId)->IsShown());
+    mouse.MouseUp();
+    EmbeddedArvelle::Pump(40);
+    panel->PreviewScrollPosition();
+    EXPECT_EQ(Text(panel->GetNumberField()), "1");
+
+    AddByButton(2);
+    AddByButton(3);
+    Log()[0]->title = "first";
+    // Press on the tab at the end, drag it to the top, release.
+    PointerTo(tab());
+    mouse.MouseDown();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetTitleField()->IsShown(); }, 2000))
+        << "a press hides the entry's fields";
+    EXPECT_FALSE(panel->GetButton(VornLogPanelWidget::JumpId)->IsShown());
+    const wxPoint top = bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, 0));
+    for (int y = tab().y; y > top.y; y -= 20)
+        PointerTo(wxPoint(top.x, y));
+    PointerTo(top);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetNumberField()) == "1"; }, 2000))
+        << "the drag previews the entry under the tab";
+    EXPECT_EQ(panel->GetShownIndex(), 2) << "nothing is shown before the release";
+    mouse.MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownIndex() == 0; }, 2000));
+    EXPECT_TRUE(panel->GetTitleField()->IsShown());
+    EXPECT_TRUE(panel->GetButton(VornLogPanelWidget::JumpId)->IsShown());
+    EXPECT_EQ(Text(panel->GetTitleField()), "first");
+}
+
+TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
+{
+    AddByButton(1);
+    AddByButton(2);
+    panel->ShowEntry(0);
+    Log()[1]->title = "second";
+    globalCore->SetModified(false);
+
+    Press(panel->GetTitleField());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetTitleField(); }, 2000));
+    wxUIActionSimulator keys;
+    keys.Char('a', wxMOD_CONTROL);
+    keys.Text("Harbour");
+    keys.Char(WXK_RETURN);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log()[0]->title == "Harbour"; }, 2000));
+    EXPECT_TRUE(globalCore->IsModified()) << "a finished edit marks the planet changed";
+
+    // Still typing in the title when another entry is shown: the typed text
+    // stays with its entry and the other entry's title is shown.
+    keys.Text("side");
+    EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetTitleField()) == "Harbourside"; }, 2000);
+    ASSERT_EQ(wxWindow::FindFocus(), panel->GetTitleField());
+    panel->ShowEntry(1);
+    EXPECT_EQ(Log()[0]->title, "Harbourside");
+    EXPECT_EQ(Text(panel->GetTitleField()), "second");
+    panel->ShowEntry(0);
+    EXPECT_EQ(Log()[1]->title, "second");
+    EXPECT_EQ(Text(panel->GetTitleField()), "Harbourside");
+}
+
+TEST_F(LogPanel, EntrySurvivesSaveOpenAndJump)
+{
+    const Vec3d where = CameraPosition();
+    const Quaternion facing = TheCamera()->GetRotation();
+    AddByButton(1);
+    Log()[0]->title = "Lookout";
+
+    const std::string file = scratch.File("Logged.pkx");
+    ui.QueueFileChoice(file);
+    Command(CMD_SAVE_AS);
+    ASSERT_EQ(app->GetPlanetFileName(), file);
+    ASSERT_FALSE(globalCore->IsModified());
+
+    MoveCamera(250.0);
+    Log().clear();
+    panel->RebuildFromLog();
+    ExpectEmpty();
+    ui.QueueFileChoice(file);
+    Command(CMD_OPEN_PLANET);
+    ASSERT_EQ(Log().size(), 1u);
+    EXPECT_EQ(panel->GetShownIndex(), 0) << "a load shows the last entry";
+    EXPECT_EQ(Text(panel->GetTitleField()), "Lookout");
+    MoveCamera(400.0);
+    ASSERT_GT((CameraPosition() - where).Length(), 100.0);
+    ASSERT_FALSE(globalCore->IsModified());
+
+    const size_t dialogs = ui.Dialogs().size();
+    Press(panel->GetButton(VornLogPanelWidget::JumpId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return (CameraPosition() - where).Length() < 1.0; }, 5000));
+    const Vec3d back = CameraPosition();
+    const Quaternion turned = TheCamera()->GetRotation();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(back[i], where[i], 1e-9) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(turned[i], facing[i], 1e-9) << i;
+    EXPECT_EQ(ui.Dialogs().size(), dialogs) << "an unchanged planet is not asked about";
+    EXPECT_FALSE(globalCore->IsModified()) << "a jump alone does not mark the planet changed";
+    EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
+TEST_F(LogPanel, JumpAsksToSaveAChangedPlanet)
+{
+    const Vec3d where = CameraPosition();
+    AddByButton(1);
+    const std::string file = scratch.File("Asked.pkx");
+    ui.QueueFileChoice(file);
+    Command(CMD_SAVE_AS);
+    ASSERT_EQ(app->GetPlanetFileName(), file);
+
+    struct Case
+    {
+        const char* what;
+        int answer;
+        bool withFile;
+        bool jumps;
+        bool modifiedAfter;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Cancel changes nothing", 2, true, false, true, false},
+        // The entry's planet is loaded as it was saved: nothing is changed.
+        {"No jumps without saving", 1, true, true, false, false},
+        {"Yes saves, then jumps", 0, true, true, false, true},
+        // The save chooser cancelled: the jump would lose the changes.
+        {"Yes with the save cancelled changes nothing", 0, false, false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        app->SetPlanetFileName(c.withFile ? file : "");
+        MoveCamera(300.0);
+        const double radius = Radius() + 1000.0;
+        globalCore->PlanetObject()->GetParam(0)->Set(radius, Ctx());
+        globalCore->SetModified(true);
+        const size_t dialogs = ui.Dialogs().size();
+        ui.QueueButton(c.answer);
+        if (!c.withFile)
+            ui.QueueFileCancel();
+        Press(panel->GetButton(VornLogPanelWidget::JumpId));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > dialogs; }, 3000));
+        EmbeddedArvelle::Pump(100);
+        const auto& asked = ui.Dialogs()[dialogs];
+        EXPECT_EQ(asked.info.message, "Do you wish to save the changes you have made to the current planet?");
+        EXPECT_EQ(asked.info.title, "Warning");
+        EXPECT_EQ((CameraPosition() - where).Length() < 1e-6, c.jumps);
+        if (!c.jumps)
+        {
+            EXPECT_GT((CameraPosition() - where).Length(), 100.0);
+            EXPECT_DOUBLE_EQ(Radius(), radius) << "the changed planet stays";
+        }
+        EXPECT_EQ(globalCore->IsModified(), c.modifiedAfter);
+        if (c.saved)
+        {
+            ASSERT_TRUE(app->LoadPlanetFile(file));
+            EXPECT_DOUBLE_EQ(Radius(), radius) << "the changes reached the file";
+            panel->ShowEntry(0);
+        }
+        EXPECT_EQ(app->GetBusyCount(), 0);
+    }
+}
+
+TEST_F(LogPanel, EntryWhoseSnapshotDoesNotLoadIsRefused)
+{
+    AddByButton(1);
+    Log()[0]->snapshot = std::string("not a planet\0\x01\x02", 15);
+    globalCore->SetModified(false);
+    MoveCamera(300.0);
+    const Vec3d moved = CameraPosition();
+    const double radius = Radius();
+    const size_t dialogs = ui.Dialogs().size();
+    Press(panel->GetButton(VornLogPanelWidget::JumpId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > dialogs; }, 3000));
+    EXPECT_NE(ui.Dialogs().back().info.message.find("could not be loaded"), std::string::npos);
+    EXPECT_LT((CameraPosition() - moved).Length(), 1.0) << "the camera stays where it was";
+    EXPECT_DOUBLE_EQ(Radius(), radius);
+    EXPECT_FALSE(globalCore->IsModified());
+    EXPECT_EQ(Log().size(), 1u) << "the entry is kept";
+    EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
+TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
+{
+    // A descent of ten samples, about 40 ms apart, 100 units each, on the
+    // running clock that playback follows too.
+    Camera* camera = TheCamera();
+    const Vec3d start = CameraPosition();
+    const Vec3d up = start / start.Length();
+    CameraPathRecorder made(33);
+    std::vector<double> heights;
+    auto place = [&](int i) {
+        heights.push_back(900.0 - 100.0 * i);
+        camera->SetPosition(start + up * heights.back(), Ctx());
+        camera->Invalidate();
+    };
+    place(0);
+    made.StartRecording();
+    for (int i = 1; i < 10; ++i)
+    {
+        wxMilliSleep(40);
+        place(i);
+        made.RecordSample(camera);
+    }
+    made.StopRecording();
+    app->SetCameraPath(made);
+    ASSERT_TRUE(app->SetPathPlaybackDuration(1.5));
+    camera->SetPosition(start, Ctx());
+    ASSERT_TRUE(panel->AddEntry(VornLogEntry::MovieKind));
+    ExpectMovieControls(true);
+    EXPECT_EQ(Text(panel->GetDurationField()), " 0m 01.5s");
+    EXPECT_EQ(Text(panel->GetCurrentTimeField()), "0m 0s");
+    app->ClearPath();
+
+    // Play: the entry's planet and path come back and the camera flies down
+    // through the recorded heights.
+    std::vector<double> seen;
+    Press(panel->GetPlayToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000));
+    EXPECT_TRUE(browse->GetAnimationListeners().Contains(panel));
+    EXPECT_TRUE(app->HasPath());
+    EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 1.5);
+    EmbeddedArvelle::PumpUntil(
+        [&] {
+            seen.push_back(DotProd(CameraPosition() - start, up));
+            return !app->IsPathPlaying();
+        },
+        10000);
+    ASSERT_FALSE(app->IsPathPlaying());
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetPlayToggle()->GetOn(); }, 2000))
+        << "the end of playback turns the toggle off";
+    EXPECT_FALSE(browse->GetAnimationListeners().Contains(panel));
+    ASSERT_GE(seen.size(), 3u);
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i], seen[i - 1] + 1e-6) << "the flight only descends";
+    EXPECT_GT(seen.front(), 500.0);
+    EXPECT_LT(seen.back(), 150.0);
+    EXPECT_GT(panel->GetSlider()->GetValue(), 0.8);
+    EXPECT_NE(Text(panel->GetCurrentTimeField()), "0m 0s") << "the time follows the playback";
+
+    // Go to end seeks to the playback duration, go to start to time 0.
+    Press(panel->GetButton(VornLogPanelWidget::MovieEndId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSlider()->GetValue() == 1.0; }, 2000));
+    EXPECT_NEAR(app->GetPathTime(), 1.5, 1e-9);
+    EXPECT_EQ(Text(panel->GetCurrentTimeField()), " 0m 01.5s");
+    Press(panel->GetButton(VornLogPanelWidget::MovieStartId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSlider()->GetValue() == 0.0; }, 2000));
+    EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-9);
+    EXPECT_NEAR(DotProd(CameraPosition() - start, up), 900.0, 1.0);
+    EXPECT_EQ(Text(panel->GetCurrentTimeField()), " 0m 00.0s");
+
+    // Playing, then switched off by the user.
+    Press(panel->GetPlayToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000));
+    Press(panel->GetPlayToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsPlaying(); }, 2000));
+    EXPECT_FALSE(app->IsPathPlaying());
+    EXPECT_FALSE(panel->GetPlayToggle()->GetOn());
+    EXPECT_FALSE(browse->GetAnimationListeners().Contains(panel));
+}
+
+TEST_F(LogPanel, MovieTimeReadsMinutesAndSeconds)
+{
+    struct Case
+    {
+        double seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{65.5, " 1m 05.5s"}, Case{65.3, " 1m 05.3s"}, Case{600.0, "10m 00.0s"},
+                          Case{0.0, " 0m 00.0s"}})
+    {
+        panel->SetTime(c.seconds);
+        EXPECT_EQ(Text(panel->GetCurrentTimeField()), c.text) << c.seconds;
+    }
+}
+
+TEST_F(LogPanel, PaintsItsFrameAndTheShownEntry)
+{
+    AddByButton(1);
+    const wxImage& thumb = *Log()[0]->thumbnail;
+    // What the screen shows of the panel, once the X server has drawn it.
+    auto shot = [this] {
+        const wxRect r = panel->GetScreenRect();
+        wxScreenDC screen;
+        wxBitmap bitmap(r.width, r.height, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxPoint inThumb(75 + 50, 24 + 70);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] {
+            const wxImage seen = shot();
+            return seen.GetRed(inThumb.x, inThumb.y) == thumb.GetRed(50, 70) &&
+                   seen.GetGreen(inThumb.x, inThumb.y) == thumb.GetGreen(50, 70);
+        },
+        3000))
+        << "the thumbnail shows the grabbed view";
+    const wxImage seen = shot();
+    wxColour ground;
+    ASSERT_TRUE(GlobalAssetManager.GetColour("darkgrey", ground));
+    int framed = 0;
+    for (int x = 0; x < 689; x += 7)
+        framed += seen.GetRed(x, 10) != ground.Red() || seen.GetGreen(x, 10) != ground.Green();
+    EXPECT_GT(framed, 80) << "the header is the frame's picture, not the bare ground";
+    // The header's name in the log colour: reddish pixels in its box.
+    int red = 0;
+    for (int x = 205; x < 370; ++x)
+        for (int y = 4; y < 18; ++y)
+            red += seen.GetRed(x, y) > seen.GetGreen(x, y) + 60;
+    EXPECT_GT(red, 20);
+}
