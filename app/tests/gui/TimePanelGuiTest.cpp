@@ -187,6 +187,14 @@ TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1}));
     EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 1) << "the world is lit once, at the release";
 
+    // The held dial took the keyboard: a key step is a whole change of its own.
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([day] { return day->HasFocus(); }, 3000));
+    wxUIActionSimulator().Char(WXK_UP);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetDayField()) == "91.00"; }, 3000));
+    EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 91.0f / 360.0f, 1e-6);
+    EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 2);
+    EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1})) << "a step holds no texture work back";
+
     // The year dial: the moon to the left of its centre is half an orbit.
     VornTimeControl* year = panel->GetYearDial();
     PressMarker(panel, year);
@@ -194,7 +202,7 @@ TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
     Release(panel);
     EXPECT_NEAR(globalCore->GetBUIYearTime(), 0.5f, 1e-6);
     EXPECT_EQ(Text(panel->GetYearField()), "180.00");
-    EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 0.25f, 1e-6) << "the time of day stays";
+    EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 91.0f / 360.0f, 1e-6) << "the time of day stays";
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1, 0, 1}));
 
     // Released, the panel follows the core again on the next idle step.
