@@ -54,6 +54,9 @@ std::string TextOf(VornEdit* box)
     return text;
 }
 
+// A roll or pitch that shows as 0.00 degrees is level.
+double Levelled(double value) { return std::fabs(value * 180.0) < LevelDegrees ? 0.0 : value; }
+
 std::string TwoDecimals(double value) { return classicnum::FormatReal("%.2f", value); }
 
 // Writes a box even while it has the keyboard focus, so a corrected value
@@ -341,39 +344,40 @@ void VornGaugesPanelWidget::SetLatLong(double latitude, double longitude)
         return;
     latitudeBox->SetText(MakeInputTextLat(latitude), false);
     longitudeBox->SetText(MakeInputTextLong(longitude), false);
-    if (globe != nullptr)
-    {
-        globe->SetPosition(static_cast<float>(longitude / Pi), static_cast<float>(latitude * 2.0 / Pi), false);
-        globe->Refresh(false);
-    }
+    PlaceMarker(latitude, longitude);
+}
+
+void VornGaugesPanelWidget::PlaceMarker(double latitude, double longitude)
+{
+    if (globe == nullptr)
+        return;
+    globe->SetPosition(static_cast<float>(longitude / Pi), static_cast<float>(latitude * 2.0 / Pi), false);
+    globe->Refresh(false);
 }
 
 void VornGaugesPanelWidget::SetRoll(double roll)
 {
-    if (std::fabs(roll * 180.0) < LevelDegrees)
-        roll = 0.0;
+    roll = Levelled(roll);
     rollBox->SetText(MakeInuptTextDeg(roll * 180.0), false);
-    if (!horizon->WeCurrentlyDragging())
-    {
-        const float before = horizon->GetValue();
-        horizon->SetValue(static_cast<float>((roll + 1.0) * 0.5));
-        if (horizon->GetValue() != before)
-            horizon->Refresh(false);
-    }
+    ShowOnHorizon(&VornAHorizonControl::GetValue, &VornAHorizonControl::SetValue, (roll + 1.0) * 0.5);
 }
 
 void VornGaugesPanelWidget::SetPitch(double pitch)
 {
-    if (std::fabs(pitch * 180.0) < LevelDegrees)
-        pitch = 0.0;
+    pitch = Levelled(pitch);
     pitchBox->SetText(MakeInuptTextDeg(pitch * 90.0), false);
-    if (!horizon->WeCurrentlyDragging())
-    {
-        const float before = horizon->GetPitchValue();
-        horizon->SetPitchValue(static_cast<float>((pitch + 1.0) * 0.5));
-        if (horizon->GetPitchValue() != before)
-            horizon->Refresh(false);
-    }
+    ShowOnHorizon(&VornAHorizonControl::GetPitchValue, &VornAHorizonControl::SetPitchValue, (pitch + 1.0) * 0.5);
+}
+
+void VornGaugesPanelWidget::ShowOnHorizon(float (VornAHorizonControl::*get)() const,
+                                          void (VornAHorizonControl::*set)(float), double value)
+{
+    if (horizon->WeCurrentlyDragging())
+        return;
+    const float before = (horizon->*get)();
+    (horizon->*set)(static_cast<float>(value));
+    if ((horizon->*get)() != before)
+        horizon->Refresh(false);
 }
 
 void VornGaugesPanelWidget::SetFieldOfView(double radians)
@@ -477,11 +481,7 @@ void VornGaugesPanelWidget::EnterLatLong()
 {
     const double latitude = GetLatFromInputText(TextOf(latitudeBox));
     const double longitude = GetLongFromInputText(TextOf(longitudeBox));
-    if (globe != nullptr)
-    {
-        globe->SetPosition(static_cast<float>(longitude / Pi), static_cast<float>(latitude * 2.0 / Pi), false);
-        globe->Refresh(false);
-    }
+    PlaceMarker(latitude, longitude);
     if (Camera* camera = CurrentCamera())
         camera->MoveToLongLat(longitude, latitude);
 }

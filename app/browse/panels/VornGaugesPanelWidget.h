@@ -105,6 +105,11 @@ private:
     static VornControlGroup* BrowseHintGroup();
     static Camera* CurrentCamera();
 
+    // The globe's marker over a place, without telling the group.
+    void PlaceMarker(double latitude, double longitude);
+    // One of the horizon's two values, unless the user is dragging it.
+    void ShowOnHorizon(float (VornAHorizonControl::*get)() const, void (VornAHorizonControl::*set)(float),
+                       double value);
     void EnterAltitude();
     // The unit and altitude boxes for an altitude, and telling their group.
     void ShowAltitudeText(double metres, bool evenInFocus);
