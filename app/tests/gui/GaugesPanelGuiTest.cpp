@@ -336,3 +336,40 @@ TEST_F(GaugesPanel, CloseButtonBringsTheDefaultPanelBack)
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return menu->GetCurrent() == menu->GetPanel(MenuPanel::Default); }, 2000));
     EXPECT_FALSE(panel->IsShown());
 }
+
+TEST_F(GaugesPanel, GlobeMarkerDragMovesTheCameraOnlyOnRelease)
+{
+    VornGPS* globe = panel->GetGlobe();
+    ASSERT_NE(globe, nullptr);
+    // A place on the side of the globe that faces the user.
+    float mx = 0.0f;
+    float my = 0.0f;
+    float side = 0.0f;
+    for (const double longitude : {0.0, Pi / 2, Pi - 0.01, -Pi / 2})
+    {
+        PlaceCamera(longitude, 0.0, 2500.0);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+            [&] { return std::fabs(globe->GetLongitude() - longitude / Pi) < 1e-6; }, 3000));
+        globe->MarkerScreenPosition(mx, my, side);
+        if (side > 0.0f)
+            break;
+    }
+    ASSERT_GT(side, 0.0f) << "the marker faces the user";
+    const wxPoint marker = globe->GetScreenPosition() + wxPoint(static_cast<int>(mx), static_cast<int>(my));
+    const CameraState before(camera);
+    realpointer::PointerTo(marker);
+    wxUIActionSimulator().MouseDown();
+    for (int d = 4; d <= 20; d += 4)
+        realpointer::PointerTo(marker + wxPoint(d, -d));
+    EXPECT_TRUE(CameraState(camera) == before) << "the camera waits for the release";
+    EXPECT_EQ(Text(panel->GetLatitudeBox()), MakeInputTextLat(globe->GetLatitude() * Pi / 2));
+    EXPECT_EQ(Text(panel->GetLongitudeBox()), MakeInputTextLong(globe->GetLongitude() * Pi));
+    EXPECT_GT(globe->GetLatitude(), 0.01) << "dragged up, north";
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !globe->IsMarkerDragging(); }, 2000));
+    double longitude = 0.0;
+    double latitude = 0.0;
+    camera->GetLongLat(longitude, latitude);
+    EXPECT_NEAR(latitude, globe->GetLatitude() * Pi / 2, 1e-6);
+    EXPECT_NEAR(longitude, globe->GetLongitude() * Pi, 1e-6);
+}
