@@ -52,6 +52,26 @@ function(vorn_register_window_manager_test exe filter)
     ENVIRONMENT "VORN_TEST_WINDOW_MANAGER=openbox")
 endfunction()
 
+# vorn_register_alone_test(<exe> <test>) : a GUI test that ends its process
+# (quitting the program) runs in an entry of its own and leaves the shards,
+# so no test is ever ordered after it.
+function(vorn_register_alone_test exe test)
+  if(NOT TARGET ${exe})
+    return()
+  endif()
+  foreach(index RANGE 0 63)
+    if(NOT TEST ${exe}-shard${index})
+      break()
+    endif()
+    get_test_property(${exe}-shard${index} ENVIRONMENT environment)
+    list(APPEND environment "GTEST_FILTER=-${test}")
+    set_tests_properties(${exe}-shard${index} PROPERTIES ENVIRONMENT "${environment}")
+  endforeach()
+  add_test(NAME ${exe}-alone COMMAND ${VORN_GUI_TEST_LAUNCHER} $<TARGET_FILE:${exe}> --gtest_brief=1
+    --gtest_filter=${test})
+  set_tests_properties(${exe}-alone PROPERTIES LABELS gui TIMEOUT 900)
+endfunction()
+
 # The wrapper that gives a GUI test process its own Xvfb display.
 set(VORN_GUI_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/testing/with-xvfb.sh)
 
