@@ -150,7 +150,6 @@ private:
     const wxBitmap* frame = nullptr;
     const wxBitmap* frameTop = nullptr;
     std::unique_ptr<wxBitmap> offscreen;
-    VornControlGroup* receiverGroup = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

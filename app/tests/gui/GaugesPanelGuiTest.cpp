@@ -17,7 +17,10 @@
 #include "VornUI/VornAHorizonControl.h"
 #include "VornUI/VornAngleClippers.h"
 #include "VornUI/VornCompassControl.h"
+#include "VornUI/ExpandedVornListBox.h"
+#include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
+#include "VornUI/VornListBox.h"
 #include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornThumbWheelControl.h"
@@ -372,4 +375,72 @@ TEST_F(GaugesPanel, GlobeMarkerDragMovesTheCameraOnlyOnRelease)
     camera->GetLongLat(longitude, latitude);
     EXPECT_NEAR(latitude, globe->GetLatitude() * Pi / 2, 1e-6);
     EXPECT_NEAR(longitude, globe->GetLongitude() * Pi, 1e-6);
+}
+
+TEST_F(GaugesPanel, DraggingTheHorizonAndTheCallipersTurnsTheCamera)
+{
+    camera->SetFieldOfView(1.0, globalCore->BaseFunContext());
+    camera->Invalidate();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetFieldOfViewBox()) == "57.30"; }, 3000));
+
+    VornAHorizonControl* horizon = panel->GetHorizon();
+    int hx = 0;
+    int hy = 0;
+    horizon->GetCurPosition(hx, hy);
+    const wxPoint handle = horizon->GetScreenPosition() + wxPoint(hx, hy);
+    realpointer::PointerTo(handle);
+    wxUIActionSimulator().MouseDown();
+    for (int d = 5; d <= 30; d += 5)
+        realpointer::PointerTo(handle + wxPoint(0, -d));
+    wxUIActionSimulator().MouseUp();
+    EmbeddedArvelle::Pump(50);
+    const double roll = 2.0 * horizon->GetValue() - 1.0;
+    EXPECT_GT(std::fabs(roll), 0.02) << "the roll line turned";
+    EXPECT_NEAR(camera->GetRoll(), roll, 1e-6);
+    EXPECT_NEAR(camera->GetPitch(), 2.0 * horizon->GetPitchValue() - 1.0, 1e-6);
+    EXPECT_EQ(Text(panel->GetRollBox()), MakeInuptTextDeg(roll * 180.0));
+
+    VornAngleClippers* callipers = panel->GetCallipers();
+    const double opened = callipers->GetValue();
+    const wxPoint centre = realpointer::ScreenCentre(callipers);
+    realpointer::PointerTo(centre);
+    wxUIActionSimulator().MouseDown();
+    for (int d = 2; d <= 10; d += 2)
+        realpointer::PointerTo(centre + wxPoint(0, d));
+    wxUIActionSimulator().MouseUp();
+    EmbeddedArvelle::Pump(50);
+    EXPECT_GT(callipers->GetValue(), opened + 0.05) << "dragging down opens them";
+    EXPECT_NEAR(camera->GetFieldOfView(nullptr), callipers->GetValue() * Pi, 1e-9);
+    EXPECT_EQ(Text(panel->GetFieldOfViewBox()), MakeInuptTextDeg(callipers->GetValue() * 180.0));
+}
+
+TEST_F(GaugesPanel, ShadingListAndPauseToggleDriveTheGlobe)
+{
+    VornGPS* globe = panel->GetGlobe();
+    VornListBox* list = panel->GetShadingList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), 4);
+    EXPECT_EQ(list->GetSelected(), 2);
+    EXPECT_EQ(list->GetShownText(), "Shaded");
+    EXPECT_EQ(globe->GetShadingMode(), 2);
+
+    realpointer::ClickAt(realpointer::ScreenCentre(list));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+    const int item = 0;
+    ExpandedVornListBox* drop = list->GetDropDown();
+    int top = drop->GetScrollOffset();
+    const int middle = top + list->Items()[item]->GetHeight() / 2;
+    realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+    wxUIActionSimulator().MouseClick();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+    EXPECT_EQ(list->GetSelected(), item);
+    EXPECT_EQ(globe->GetShadingMode(), 0) << "No Map";
+
+    realpointer::ClickAt(realpointer::ScreenCentre(panel->GetPauseToggle()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsPaused(); }, 2000));
+    realpointer::ClickAt(realpointer::ScreenCentre(panel->GetPauseToggle()));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return !globe->IsPaused(); }, 2000));
+    list->SetSelected(2, true);
+    EXPECT_EQ(globe->GetShadingMode(), 2);
 }
