@@ -301,20 +301,23 @@ bool WriteLogPanelArt(const std::string& folder)
     for (const FieldSkin& field : Fields)
         ok = WriteField(folder, field) && ok;
     ok = WriteDescription(folder) && ok;
-    ok = WritePicture(folder, "log_scroll_tab.png", "log_scroll_off.sts", ScrollTab(0),
-                      "Log panel: the scroll bar's tab between the ends.") &&
-         ok;
-    ok = WritePicture(folder, "log_scroll_tab_end.png", "log_scroll_up.sts", ScrollTab(-1),
-                      "Log panel: the scroll bar's tab at the end, pointing back up.") &&
-         ok;
-    ok = WritePicture(folder, "log_scroll_tab_start.png", "log_scroll_down.sts", ScrollTab(1),
-                      "Log panel: the scroll bar's tab at the start, pointing down.") &&
-         ok;
-    ok = WritePicture(folder, "log_movie_track.png", "bui_log_movieslider.sts", SliderTrack(),
-                      "Log panel: the movie slider's groove, insets 18 and 0.") &&
-         ok;
-    ok = WritePicture(folder, "log_movie_knob.png", "bui_log_movieknot.sts", SliderKnob(),
-                      "Log panel: the movie slider's knob.") &&
-         ok;
+    const struct
+    {
+        const char* png;
+        const char* script;
+        ArtCanvas art;
+        const char* comment;
+    } pictures[] = {
+        {"log_scroll_tab.png", "log_scroll_off.sts", ScrollTab(0), "Log panel: the scroll bar's tab between the ends."},
+        {"log_scroll_tab_end.png", "log_scroll_up.sts", ScrollTab(-1),
+         "Log panel: the scroll bar's tab at the end, pointing back up."},
+        {"log_scroll_tab_start.png", "log_scroll_down.sts", ScrollTab(1),
+         "Log panel: the scroll bar's tab at the start, pointing down."},
+        {"log_movie_track.png", "bui_log_movieslider.sts", SliderTrack(),
+         "Log panel: the movie slider's groove, insets 18 and 0."},
+        {"log_movie_knob.png", "bui_log_movieknot.sts", SliderKnob(), "Log panel: the movie slider's knob."},
+    };
+    for (const auto& picture : pictures)
+        ok = WritePicture(folder, picture.png, picture.script, picture.art, picture.comment) && ok;
     return ok;
 }

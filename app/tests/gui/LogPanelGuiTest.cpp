@@ -487,6 +487,22 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_FALSE(browse->GetAnimationListeners().Contains(panel));
 }
 
+TEST_F(LogPanel, MovieEntryWithoutAPathIsNotLeftPlaying)
+{
+    app->ClearPath();
+    ASSERT_TRUE(panel->AddEntry(VornLogEntry::MovieKind));
+    const size_t restores = ui.ProgressStarts().size();
+    Press(panel->GetPlayToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.ProgressStarts().size() > restores; }, 3000))
+        << "the entry's planet is restored first";
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetPlayToggle()->GetOn(); }, 2000));
+    EXPECT_FALSE(app->IsPathPlaying());
+    EXPECT_FALSE(panel->IsPlaying());
+    EXPECT_FALSE(panel->GetPlayToggle()->GetOn());
+    EXPECT_FALSE(browse->GetAnimationListeners().Contains(panel));
+    EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
 TEST_F(LogPanel, MovieTimeReadsMinutesAndSeconds)
 {
     struct Case
