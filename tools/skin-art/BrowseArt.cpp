@@ -526,6 +526,17 @@ bool WritePicture(const std::string& folder, const std::string& png, const std::
     return art.WriteColour(folder, png) && WriteText(folder, script, text);
 }
 
+bool WritePanelFrame(const std::string& folder, const ArtCanvas& plate, int topHeight, const std::string& name,
+                     const std::string& topComment, const std::string& frameComment)
+{
+    ArtCanvas top(plate.Width(), topHeight, Rgb(0, 0, 0));
+    top.Place(plate, 0, 0);
+    ArtCanvas screen(plate.Width(), plate.Height() - topHeight, Rgb(0, 0, 0));
+    screen.Place(plate, 0, -topHeight);
+    const bool ok = WritePicture(folder, name + "_panel_top.png", "bui_" + name + "_frame_top.sts", top, topComment);
+    return WritePicture(folder, name + "_panel_frame.png", "bui_" + name + "_frame.sts", screen, frameComment) && ok;
+}
+
 bool WriteText(const std::string& folder, const std::string& name, const std::string& text)
 {
     const std::string path = folder + "/" + name;

@@ -17,3 +17,10 @@ bool WriteText(const std::string& folder, const std::string& name, const std::st
 // picture; false after reporting a failure.
 bool WritePicture(const std::string& folder, const std::string& png, const std::string& script, const ArtCanvas& art,
                   const std::string& comment);
+
+// Writes a browse panel's picture cut in two, as "<name>_panel_top.png" (its
+// first topHeight rows, the header) and "<name>_panel_frame.png" (the rest),
+// with the image scripts "bui_<name>_frame_top.sts" and "bui_<name>_frame.sts"
+// that show them; false after reporting a failure.
+bool WritePanelFrame(const std::string& folder, const ArtCanvas& plate, int topHeight, const std::string& name,
+                     const std::string& topComment, const std::string& frameComment);

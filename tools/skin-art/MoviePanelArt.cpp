@@ -67,9 +67,6 @@ Shape StopIcon(double w, double h) { return RoundedRectangle(w / 2 - 5.5, h / 2 
 
 Shape PlayIcon(double w, double h) { return Triangle(w / 2 + 7, h / 2, w / 2 - 5, 7.5); }
 
-// The lamp of the record button; its colour is painted separately.
-Shape RecordLamp(double w, double h) { return Disc(w / 2, h / 2, 6.5); }
-
 Shape NoIcon(double, double)
 {
     return [](double, double) { return false; };
@@ -80,7 +77,8 @@ Shape MovieCameraIcon(double w, double h)
 {
     const double cx = w / 2 - 3;
     const double cy = h / 2 + 1;
-    return Any({RoundedRectangle(cx - 9, cy - 4, cx + 3, cy + 5, 1.5), Polygon({{cx + 3, cy}, {cx + 8, cy - 4}, {cx + 8, cy + 5}}),
+    return Any({RoundedRectangle(cx - 9, cy - 4, cx + 3, cy + 5, 1.5),
+                Polygon({{cx + 3, cy}, {cx + 8, cy - 4}, {cx + 8, cy + 5}}),
                 Ring(cx - 5.5, cy - 7.5, 1.6, 2.9), Ring(cx - 0.5, cy - 7.5, 1.6, 2.9),
                 Stroke(w - 10, cy - 1, w - 7, cy - 4, 0.8), Stroke(w - 7, cy - 4, w - 4, cy - 1, 0.8)});
 }
@@ -221,13 +219,6 @@ ArtCanvas Plate()
     return art;
 }
 
-ArtCanvas Rows(const ArtCanvas& plate, int top, int height)
-{
-    ArtCanvas slice(plate.Width(), height, Rgb(0, 0, 0));
-    slice.Place(plate, 0, -top);
-    return slice;
-}
-
 bool WriteField(const std::string& folder, const char* script, const char* png, int width, const char* comment)
 {
     ArtCanvas art(width, FieldHeight, Rgb(30, 33, 37));
@@ -246,19 +237,17 @@ bool WriteMoviePanelArt(const std::string& folder)
     bool ok = true;
     for (const ButtonSet& set : Buttons)
         ok = WriteButtonSet(folder, set) && ok;
-    const ArtCanvas plate = Plate();
-    ok = WritePicture(folder, "movie_panel_top.png", "bui_movie_frame_top.sts", Rows(plate, 0, TopHeight),
-                      "Movie panel: the header.") &&
-         ok;
-    ok = WritePicture(folder, "movie_panel_frame.png", "bui_movie_frame.sts", Rows(plate, TopHeight, Height - TopHeight),
-                      "Movie panel: the screen with the time line's well, the readout, the console and the duration box.") &&
+    ok = WritePanelFrame(folder, Plate(), TopHeight, "movie", "Movie panel: the header.",
+                         "Movie panel: the screen with the time line's well, the readout, the console and the "
+                         "duration box.") &&
          ok;
     ok = WriteField(folder, "movie_min_edit.sts", "movie_field_min.png", 56, "Movie panel: the time's minutes.") && ok;
     ok = WriteField(folder, "movie_sec_edit.sts", "movie_field_sec.png", 56, "Movie panel: seconds.") && ok;
     ok = WriteField(folder, "movie_duration_edit.sts", "movie_field_duration.png", 48,
                     "Movie panel: the playback duration's minutes.") &&
          ok;
-    ok = WriteText(folder, "movie_menu.mnu", "0 @Process Movie\n105 %Add to Log....\n106 %Process Later....\nFINISH|\n") &&
+    ok = WriteText(folder, "movie_menu.mnu",
+                   "0 @Process Movie\n105 %Add to Log....\n106 %Process Later....\nFINISH|\n") &&
          ok;
     return ok;
 }
