@@ -218,6 +218,17 @@ TEST_F(LogPanel, AddStepAndRemoveEntries)
     EXPECT_FALSE(globalCore->IsModified());
 }
 
+TEST_F(LogPanel, CloseButtonBringsTheDefaultPanelBack)
+{
+    MenuPanel* panels = browse->GetMenuPanel();
+    ASSERT_EQ(panels->GetCurrent(), panel);
+    EXPECT_EQ(panels->GetPanel(MenuPanel::Log), panel);
+    Press(panel->GetButton(VornLogPanelWidget::CloseId));
+    ASSERT_TRUE(
+        EmbeddedArvelle::PumpUntil([&] { return panels->GetCurrent() == panels->GetPanel(MenuPanel::Default); }, 2000));
+    EXPECT_FALSE(panel->IsShown());
+}
+
 TEST_F(LogPanel, ScrollBarDragPreviewsAndShowsEntries)
 {
     AddByButton(1);
