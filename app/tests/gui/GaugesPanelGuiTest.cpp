@@ -444,3 +444,23 @@ TEST_F(GaugesPanel, ShadingListAndPauseToggleDriveTheGlobe)
     list->SetSelected(2, true);
     EXPECT_EQ(globe->GetShadingMode(), 2);
 }
+
+// A panel made while browse mode runs registers for the idle steps like the
+// menu panel's own, and Destroy takes it out again.
+TEST_F(GaugesPanel, DestroyLeavesTheIdleStepsWithoutThePanel)
+{
+    auto* second = new VornGaugesPanelWidget(menu, 299, "GAUGES_COLOR", "darkgrey", "WHITE_COLOR", wxPoint(0, 0),
+                                             MenuPanel::PanelWidth, MenuPanel::PanelHeight, 0);
+    second->Show(true);
+    camera->SetHeading(0.2);
+    camera->Invalidate();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(second->GetCompass()->GetValue() - 0.2) < 1e-6; }, 2000));
+    camera->SetHeading(0.6);
+    camera->Invalidate();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(second->GetCompass()->GetValue() - 0.6) < 1e-6; }, 2000))
+        << "it follows on the idle steps";
+    EXPECT_TRUE(second->Destroy());
+    EmbeddedArvelle::Pump(200);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompass()->GetValue() - 0.6) < 1e-6; }, 2000))
+        << "the idle steps go on for the others";
+}
