@@ -464,3 +464,19 @@ TEST_F(GaugesPanel, DestroyLeavesTheIdleStepsWithoutThePanel)
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompass()->GetValue() - 0.6) < 1e-6; }, 2000))
         << "the idle steps go on for the others";
 }
+
+TEST_F(GaugesPanel, TabWalksTheBoxesInOrderAndWraps)
+{
+    VornEdit* const order[] = {panel->GetPitchBox(),     panel->GetRollBox(),     panel->GetFieldOfViewBox(),
+                               panel->GetLatitudeBox(),  panel->GetLongitudeBox(), panel->GetAltitudeBox(),
+                               panel->GetUnitBox(),      panel->GetPitchBox()};
+    realpointer::ClickAt(realpointer::ScreenCentre(order[0]));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[0]; }, 2000));
+    for (std::size_t i = 1; i < std::size(order); ++i)
+    {
+        wxUIActionSimulator().Char(WXK_TAB);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[i]; }, 2000)) << "box " << i;
+    }
+    wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetUnitBox(); }, 2000));
+}
