@@ -196,8 +196,8 @@ TEST_F(GaugesPanel, FollowingTheCameraNeverWritesBackToIt)
     camera->SetHeading(0.41234567);
     camera->SetFieldOfView(0.777777777, globalCore->BaseFunContext());
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, 3000));
     const CameraState before(camera);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, 3000));
     const int steps = 20;
     for (int i = 0; i < steps; ++i)
         EmbeddedArvelle::Pump(20);
