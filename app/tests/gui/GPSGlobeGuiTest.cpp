@@ -23,8 +23,12 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/VornControlGroupValue.h"
 #include "VornUI/VornEdit.h"
+#include "browse/MenuPanel.h"
+#include "browse/VornBUIHQ.h"
 #include "browse/panels/GlobeMath.h"
 #include "browse/panels/VornGPS.h"
+#include "browse/panels/VornGaugesPanelWidget.h"
+#include "shell/MainWindow.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/VornApp.h"
 
@@ -349,4 +353,66 @@ TEST_F(GlobeWindow, OpeningAPlanetReattachesTheWatchersAndRecomputesTheMap)
     globalCore->PlanetObject()->Update(-1, globalCore->BaseFunContext());
     ASSERT_TRUE(app->LoadPlanetFile(path));
     globalCore->SetModified(false);
+}
+
+TEST(GlobeInTheGaugesPanel, WorksWhileShownMovesTheCameraUnderThePointerAndOutlivesAnOpenedPlanet)
+{
+    VornApp* app = EmbeddedArvelle::Start();
+    ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+    MenuPanel* menu = app->GetMainWindow()->GetBUIHQ()->GetMenuPanel();
+    auto* panel = dynamic_cast<VornGaugesPanelWidget*>(menu->GetPanel(MenuPanel::Gauges));
+    ASSERT_NE(panel, nullptr);
+    VornGPS* globe = panel->GetGlobe();
+    ASSERT_NE(globe, nullptr);
+    Camera* camera = globalCore->GetCurrentCamera();
+    Vec3d savedEye;
+    camera->GetPosition(savedEye, globalCore->BaseFunContext());
+
+    // Hidden, the globe computes nothing; shown, it makes its map.
+    menu->ShowDefaultPanel(true);
+    globe->ResetMap();
+    EmbeddedArvelle::Pump(300);
+    EXPECT_EQ(globe->Progress(), 0);
+    menu->ShowGaugesPanel(true);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsMapComplete(); }, 30000));
+
+    // A right click: the camera goes at once to the place drawn under the pointer.
+    const wxPoint at(75 + 18, 75 + 12);
+    double lon = 0.0;
+    double lat = 0.0;
+    camera->GetLongLat(lon, lat);
+    // The panel has put the marker where the camera is.
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(globe->GetLongitude() - lon / Pi) < 1e-6; }, 2000));
+    const double before = globe->GetLongitude();
+    realpointer::PointerTo(globe->ClientToScreen(at));
+    wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return globe->GetLongitude() != before; }, 2000));
+    camera->GetLongLat(lon, lat);
+    EXPECT_NEAR(lon, globe->GetLongitude() * Pi, 1e-6);
+    EXPECT_NEAR(lat, globe->GetLatitude() * Pi / 2.0, 1e-6);
+    float mx = 0.0f;
+    float my = 0.0f;
+    float side = 0.0f;
+    globe->MarkerScreenPosition(mx, my, side);
+    EXPECT_NEAR(mx, at.x, 1.0);
+    EXPECT_NEAR(my, at.y, 1.0);
+
+    // Opening a planet with the panel open: the watchers follow the new
+    // world's objects and the map is made again.
+    globe->SetPaused(true);
+    ASSERT_TRUE(app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
+    EXPECT_FALSE(globe->IsMapComplete());
+    globe->SetPaused(false);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsMapComplete(); }, 30000));
+    const std::vector<const ParamObj*> watched = globe->WatchedObjects();
+    ASSERT_EQ(watched.size(), 2u);
+    EXPECT_EQ(watched[0], static_cast<const ParamObj*>(globalCore->PlanetObject()));
+    EXPECT_EQ(watched[1], static_cast<const ParamObj*>(globalCore->OceanObject()));
+
+    globalCore->SetModified(false);
+    menu->ShowDefaultPanel(true);
+    camera = globalCore->GetCurrentCamera();
+    camera->SetPosition(savedEye, globalCore->BaseFunContext());
+    camera->Invalidate();
+    EmbeddedArvelle::Pump(50);
 }
