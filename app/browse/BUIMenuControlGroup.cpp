@@ -10,8 +10,10 @@ void BUIMenuControlGroup::ControlSelected(unsigned id, VirtualControl*)
     if (owner == nullptr || (id != BUI_LOG_VIEW && id != BUI_QUEUE_VIEW && id != BUI_PANORAMA))
         return;
     owner->CloseRenderMenu();
-    // Log entries, the render queue and panoramas act here once the log and
-    // render-queue panels and the renderer exist.
+    if (id == BUI_QUEUE_VIEW && owner->QueueCurrentView(0))
+        owner->ShowQueuePanel();
+    // Log entries and panoramas act here once the log panel and the
+    // renderer exist.
 }
 
 void BUIMenuControlGroup::ControlUnSelected(unsigned id, VirtualControl*)

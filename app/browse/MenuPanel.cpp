@@ -8,6 +8,7 @@
 #include "browse/panels/VornGaugesPanelWidget.h"
 #include "browse/panels/VornLogPanelWidget.h"
 #include "browse/panels/VornMoviePanelWidget.h"
+#include "browse/panels/VornProcessPanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
@@ -71,6 +72,9 @@ VornWindow* MenuPanel::MakePanel(Kind kind, wxPoint origin)
     case Movie:
         return new VornMoviePanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
                                         PanelHeight, 0);
+    case Queue:
+        return new VornProcessPanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
+                                          PanelHeight, 0);
     case Time:
         return new VornTimePanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
                                        PanelHeight, 0);

@@ -28,6 +28,7 @@
 #include "browse/MenuPanel.h"
 #include "browse/panels/VornLogPanelWidget.h"
 #include "browse/panels/VornMoviePanelWidget.h"
+#include "browse/panels/VornProcessPanelWidget.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "browse/panels/VornTitleWidget.h"
@@ -363,6 +364,8 @@ void VornBUIHQ::RefreshPanels()
     if (VornTimePanelWidget* time = GetTimePanel())
         time->OnShow();
     SelectRenderMenuEntry();
+    if (VornProcessPanelWidget* queue = GetQueuePanel())
+        queue->RebuildList();
     MainWindow* main = GetVornApp()->GetMainWindow();
     if (main == nullptr || !radioStatusGroup)
         return;
@@ -550,6 +553,18 @@ VornTimePanelWidget* VornBUIHQ::GetTimePanel() const
 {
     MenuPanel* panels = GetMenuPanel();
     return panels != nullptr ? dynamic_cast<VornTimePanelWidget*>(panels->GetPanel(MenuPanel::Time)) : nullptr;
+}
+
+VornProcessPanelWidget* VornBUIHQ::GetQueuePanel() const
+{
+    MenuPanel* panels = GetMenuPanel();
+    return panels != nullptr ? dynamic_cast<VornProcessPanelWidget*>(panels->GetPanel(MenuPanel::Queue)) : nullptr;
+}
+
+bool VornBUIHQ::QueueCurrentView(int kind)
+{
+    VornProcessPanelWidget* queue = GetQueuePanel();
+    return queue != nullptr && queue->AddJob(kind);
 }
 
 bool VornBUIHQ::PostCommand(int id)

@@ -29,6 +29,7 @@ class VornLogPanelWidget;
 class VornMoviePanelWidget;
 class VornNavModeButton;
 class VornPopUpButton;
+class VornProcessPanelWidget;
 class VornPushButton;
 class VornRadioButton;
 class VornStatusWidget;
@@ -85,6 +86,11 @@ public:
     VornMoviePanelWidget* GetMoviePanel() const;
     // The time panel; null while the panel frame does not exist.
     VornTimePanelWidget* GetTimePanel() const;
+    // Null while the panel frame does not exist.
+    VornProcessPanelWidget* GetQueuePanel() const;
+    // A render job of the current view (kind 0 still, 1 movie) added to the
+    // uplink queue; false when none was added or there is no panel frame.
+    bool QueueCurrentView(int kind);
     VornControlGroup& GetControlGroup() { return hintGroup; }
     BUIRadioStatusControlGroup* GetRadioStatusGroup() const { return radioStatusGroup.get(); }
     BUIRenderMenuRadioCG* GetRenderMenuGroup() const { return renderMenuGroup.get(); }

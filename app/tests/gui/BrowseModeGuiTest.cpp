@@ -24,6 +24,7 @@
 #include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
+#include "browse/panels/VornProcessPanelWidget.h"
 #include "browse/panels/VornStatusBarWidget.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "browse/panels/VornTitleWidget.h"
@@ -359,9 +360,11 @@ TEST_F(BrowseScreen, PanelTabsShowOnePanelAtATime)
 
     // A panel's close button, under its tab, brings the default panel back
     // and leaves no tab on.
-    auto* queue = static_cast<BrowsePanelPage*>(panels->GetPanel(MenuPanel::Queue));
-    EXPECT_EQ(queue->GetCloseButton()->GetPosition().x + 335, tabs->GetPosition().x + tabs->GetTab(4)->GetPosition().x - 2);
-    Click(queue->GetCloseButton());
+    auto* queue = dynamic_cast<VornProcessPanelWidget*>(panels->GetPanel(MenuPanel::Queue));
+    ASSERT_NE(queue, nullptr);
+    VornPushButton* close = queue->GetButton(VornProcessPanelWidget::CloseButton);
+    EXPECT_EQ(close->GetPosition().x + 335, tabs->GetPosition().x + tabs->GetTab(4)->GetPosition().x - 2);
+    Click(close);
     EXPECT_EQ(panels->GetCurrent(), panels->GetPanel(MenuPanel::Default));
     for (int i = 0; i < ButtonFrame::TabCount; ++i)
         EXPECT_FALSE(tabs->GetTab(i)->GetOn()) << i;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "VornUI/VornEdit.h"
 #include "shell/EmbeddedArvelle.h"
 
 // The real pointer of the X server, moved as a user moves it, for the GUI
@@ -31,5 +34,23 @@ inline void ClickAt(const wxPoint& at)
 {
     PointerTo(at);
     wxUIActionSimulator().MouseClick();
+}
+
+// Clicks into the edit box, empties it and types the text with the real
+// keyboard, then Enter, which commits it to the box's group.
+inline void TypeInto(VornEdit* box, const std::string& text)
+{
+    ClickAt(ScreenCentre(box));
+    EmbeddedArvelle::PumpUntil([box] { return wxWindow::FindFocus() == box; }, 2000);
+    std::string shown;
+    box->GetText(shown);
+    wxUIActionSimulator keys;
+    keys.Char(WXK_END);
+    for (std::size_t i = 0; i < shown.size() + 4; ++i)
+        keys.Char(WXK_BACK);
+    keys.Text(text.c_str());
+    EmbeddedArvelle::Pump(50);
+    keys.Char(WXK_RETURN);
+    EmbeddedArvelle::Pump(100);
 }
 } // namespace realpointer

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/font.h>
+
+#include "VornUI/VornTabbingMachine.h"
+#include "VornUI/VornWindow.h"
+
+class ProcessBtnControlGroup;
+class ProcessDragControlGroup;
+class ProcessPanelControlGroup;
+class StatusBtnControlGroup;
+class VornButtonToggle;
+class VornEdit;
+class VornListBox;
+class VornPushButton;
+class VornScrollBar;
+class VornTextRadioButton;
+class VornThumbNailWindow;
+class VornUplinkEntry;
+class VornwxBitmapCache;
+
+// The browse panel of the uplink queue: one row per render job of the
+// application's list, in its order (a queued toggle, a caption with the row
+// number and file name, a rendered tick), and the details of the selected
+// job: size, render setting, shadows, cubic panorama, movie frame range and
+// output file. The application owns the jobs; the panel only points at them.
+class VornProcessPanelWidget : public VornWindow
+{
+public:
+    // Control ids.
+    enum
+    {
+        CloseButton = 101,
+        DeleteButton = 102,
+        DuplicateButton = 103,
+        StartButton = 104,
+        ScrollBarId = 105,
+        FileButton = 106,
+        ShadowsToggle = 107,
+        WidthEdit = 109,
+        HeightEdit = 110,
+        FileNameEdit = 111,
+        SettingList = 112,
+        CubicToggle = 113,
+        DurationEdit = 114,
+        FrameRateEdit = 115,
+        StartFrameEdit = 116,
+        EndFrameEdit = 117,
+        JumpButton = 118
+    };
+    // Rows shown at once.
+    static constexpr float VisibleRows = 4.8f;
+
+    // colour2 is the accent, background the panel's colour key; colour3 is
+    // not used. Created hidden.
+    VornProcessPanelWidget(wxWindow* parent, int id, const std::string& colour2, const std::string& background,
+                           const std::string& colour3, wxPoint position, int width, int height, long style);
+    ~VornProcessPanelWidget() override;
+
+    // Rows anew from the application's job list; the last job is selected.
+    void RebuildList();
+    // A job of the current view with the render setting chosen in the
+    // browse render menu: kind 0 still, 1 movie. False when nothing was
+    // added (no browse mode, or the choice is not a user render setting).
+    bool AddJob(int kind);
+    void SelectJob(int id);
+    // Row -1 clears the details and disables the job controls.
+    void ShowJob(int row);
+    void UpdateStatusText(int id);
+    void SetControlsEnabled(bool on);
+
+    void ApplyShadows();
+    void ApplyWidth();
+    void ApplyHeight();
+    void ApplyFileName();
+    void ApplyRenderSetting();
+    void ApplyCubicVR();
+    void ApplyMovieField(int id);
+    void DeleteSelectedJob();
+    void DuplicateSelectedJob();
+    void ChooseOutputFile();
+    void JumpToSelectedJob();
+    void ScrollEntries();
+    // Rendering does not exist yet: the queue is left as it is and the user
+    // is told so.
+    void ProcessQueue();
+
+    void OnDraw(wxDC* dc) override;
+
+    // For the browse mode and the tests.
+    struct Row
+    {
+        int id = -1;
+        int row = 0;
+        VornUplinkEntry* job = nullptr;
+        VornPushButton* tick = nullptr;
+        VornButtonToggle* status = nullptr;
+        VornTextRadioButton* caption = nullptr;
+    };
+    const std::vector<Row>& GetRows() const { return rows; }
+    int GetSelectedId() const { return selectedId; }
+    int GetSelectedRow() const { return selectedRow; }
+    int GetRowHeight() const { return rowHeight; }
+    bool IsProcessing() const { return processing; }
+    VornWindow* GetRowsViewport() const { return rowsViewport; }
+    VornThumbNailWindow* GetThumbnail() const { return thumbnail; }
+    VornScrollBar* GetScrollBar() const { return scrollBar; }
+    VornListBox* GetSettingList() const { return settingList; }
+    VornButtonToggle* GetShadowsToggle() const { return shadowsToggle; }
+    VornButtonToggle* GetCubicToggle() const { return cubicToggle; }
+    VornPushButton* GetButton(int id) const;
+    // The edits 109-111 and 114-117; null for other ids.
+    VornEdit* GetEdit(int id) const;
+    VornEdit* GetTotalFramesEdit() const { return totalFramesEdit; }
+    VornEdit* GetRenderTimeEdit() const { return renderTimeEdit; }
+    VornEdit* GetStatusEdit() const { return statusEdit; }
+    const std::string& GetShownPath() const { return shownPath; }
+
+private:
+    void CreateDetailControls();
+    void ReadRowGeometry();
+    void CreateRowsArea();
+    void FillSettingList();
+    // The three controls of a row at its place; the caption shows number.
+    Row MakeRow(VornUplinkEntry* job, int rowNumber, bool queued, bool rendered);
+    void PlaceRow(Row& row);
+    void DestroyRowControls(Row& row);
+    void ClearRows();
+    void GrowScrollRange(int delta);
+    // Makes the row's caption the group's only one that is on.
+    void HighlightCaption(const Row& row);
+    Row* FindRow(int id);
+    Row* SelectedRow();
+    // "Untitled<id>" and the extension for the kind, in the application's
+    // folder; shown in the row's caption.
+    void NameNewJob(Row& row);
+    void ShowFileName(Row& row, const std::string& name);
+    void ShowMovieDetails(const VornUplinkEntry& job, bool editable);
+    void ShowStillDetails(const VornUplinkEntry& job, bool editable);
+    void SetMovieEditsEnabled(bool on);
+    void SetJobControlsEnabled(bool on);
+    // An edit's text as an int (atoi) or a double (atof).
+    int EditInt(int id) const;
+    double EditReal(int id) const;
+    void SetEditText(VornEdit* edit, const std::string& text);
+    void MarkPlanetModified();
+
+    std::unique_ptr<ProcessDragControlGroup> dragGroup;
+    std::unique_ptr<ProcessPanelControlGroup> panelGroup;
+    std::unique_ptr<ProcessBtnControlGroup> buttonGroup;
+    std::unique_ptr<StatusBtnControlGroup> statusGroup;
+    VornTabbingMachine tabbing;
+
+    std::vector<Row> rows;
+    int selectedId = -1;
+    int selectedRow = -1;
+    int scrollOffset = 0;
+    bool processing = false;
+
+    int rowHeight = 30;
+    int entryWidth = 30;
+    int statusWidth = 30;
+    int tickWidth = 15;
+
+    wxColour background;
+    wxColour secondColour;
+    wxColour white;
+    wxFont captionFont;
+    const VornwxBitmapCache* movieImages = nullptr;
+    const VornwxBitmapCache* stillImages = nullptr;
+    const VornwxBitmapCache* statusImages = nullptr;
+    const VornwxBitmapCache* tickImages = nullptr;
+    const wxBitmap* frameTop = nullptr;
+    const wxBitmap* frame = nullptr;
+    wxBitmap backBuffer;
+    std::string shownPath;
+
+    // Child windows, destroyed with the panel; the row controls are
+    // destroyed by the panel when their row goes.
+    VornWindow* rowsViewport = nullptr;
+    VornThumbNailWindow* thumbnail = nullptr;
+    VornScrollBar* scrollBar = nullptr;
+    VornListBox* settingList = nullptr;
+    VornButtonToggle* shadowsToggle = nullptr;
+    VornButtonToggle* cubicToggle = nullptr;
+    std::vector<std::pair<int, VornPushButton*>> buttons;
+    std::vector<std::pair<int, VornEdit*>> edits;
+    VornEdit* totalFramesEdit = nullptr;
+    VornEdit* renderTimeEdit = nullptr;
+    VornEdit* statusEdit = nullptr;
+};

@@ -1,0 +1,435 @@
+// The uplink queue panel of the running program under Xvfb, driven by the
+// real pointer and keyboard: jobs added from the render menu and by the
+// movie panel's entry point, selected, duplicated and deleted with the rows
+// in step with the application's job list; the size, file name, frame range
+// and queued edits; the output file dialog; the jump to a job's scene; and
+// the start button, which ends stopped with a message while there is no
+// renderer.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include "RealPointer.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornMenu.h"
+#include "VornUI/VornMenuItem.h"
+#include "VornUI/VornPopUpButton.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornScrollBar.h"
+#include "VornUI/VornTextRadioButton.h"
+#include "browse/BrowseIds.h"
+#include "browse/MenuPanel.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/panels/VornProcessPanelWidget.h"
+#include "render/VornUplinkEntry.h"
+#include "shell/ApplicationData.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+using Panel = VornProcessPanelWidget;
+
+std::string Text(VornEdit* box)
+{
+    std::string text;
+    box->GetText(text);
+    return text;
+}
+
+std::string Caption(const Panel::Row& row, bool second)
+{
+    std::string text;
+    if (second)
+        row.caption->GetText2(text);
+    else
+        row.caption->GetText(text);
+    return text;
+}
+
+void ClickOn(wxWindow* window)
+{
+    realpointer::ClickAt(realpointer::ScreenCentre(window));
+}
+
+class UplinkQueuePanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        main = app->GetMainWindow();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(main->GetMode(), AM_BUI);
+        browse = main->GetBUIHQ();
+        ASSERT_NE(browse, nullptr);
+        panel = browse->GetQueuePanel();
+        ASSERT_NE(panel, nullptr);
+        scoped.emplace(ui);
+        Jobs().clear();
+        panel->RebuildList();
+        wasModified = globalCore->IsModified();
+        browse->ShowQueuePanel();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+    }
+
+    void TearDown() override
+    {
+        if (panel == nullptr)
+            return;
+        browse->GetMenuPanel()->ShowDefaultPanel(true);
+        Jobs().clear();
+        panel->RebuildList();
+        scoped.reset();
+        globalCore->SetModified(wasModified);
+        EmbeddedArvelle::Pump(30);
+    }
+
+    std::vector<std::unique_ptr<VornUplinkEntry>>& Jobs() { return app->GetApplicationData().RenderJobs(); }
+
+    // "Process Later...." of the browse render menu, with the pointer.
+    void AddFromRenderMenu()
+    {
+        const size_t before = Jobs().size();
+        VornPopUpButton* button = browse->GetRenderMenuButton();
+        ClickOn(button);
+        VornMenu* menu = button->GetMenu();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 2000));
+        const VornMenuItem* entry = menu->GetEntry(menu->FindItem(BUI_QUEUE_VIEW));
+        ASSERT_NE(entry, nullptr);
+        realpointer::ClickAt(menu->ClientToScreen(
+            wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2)));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Jobs().size() == before + 1; }, 3000));
+    }
+
+    void ClickButton(int id)
+    {
+        ClickOn(panel->GetButton(id));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    // One row per job, in the list's order, numbered from 1, one row height apart.
+    void ExpectRowsInStep()
+    {
+        const auto& rows = panel->GetRows();
+        ASSERT_EQ(rows.size(), Jobs().size());
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            EXPECT_EQ(rows[i].job, Jobs()[i].get()) << i;
+            EXPECT_EQ(rows[i].id, Jobs()[i]->GetId()) << i;
+            EXPECT_EQ(Caption(rows[i], false), std::to_string(i + 1)) << i;
+            EXPECT_EQ(Caption(rows[i], true), Jobs()[i]->GetFileName()) << i;
+            EXPECT_EQ(rows[i].caption->GetPosition().y,
+                      static_cast<int>(i) * panel->GetRowHeight() - static_cast<int>(panel->GetScrollBar()->GetValue()))
+                << i;
+        }
+    }
+
+    VornApp* app = nullptr;
+    MainWindow* main = nullptr;
+    VornBUIHQ* browse = nullptr;
+    Panel* panel = nullptr;
+    RecordingUIServices ui;
+    std::optional<ScopedGlobalUIServices> scoped;
+    bool wasModified = false;
+};
+} // namespace
+
+TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobList)
+{
+    globalCore->SetModified(false);
+    AddFromRenderMenu();
+    EXPECT_TRUE(globalCore->IsModified());
+    AddFromRenderMenu();
+    ExpectRowsInStep();
+    const auto& rows = panel->GetRows();
+    for (const auto& row : rows)
+    {
+        const std::string name = "Untitled" + std::to_string(row.id) + ".png";
+        EXPECT_EQ(row.job->GetFileName(), name);
+        EXPECT_EQ(row.job->GetOutputPath(), GetApplicationPath() + "/" + name);
+        EXPECT_EQ(row.job->GetKind(), VornUplinkEntry::Still);
+        EXPECT_TRUE(row.status->GetOn());
+    }
+    EXPECT_EQ(panel->GetSelectedId(), rows[1].id) << "the new job is selected";
+    EXPECT_TRUE(rows[1].caption->GetOn());
+
+    ClickOn(rows[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedId() == rows[0].id; }, 2000));
+    EXPECT_EQ(panel->GetSelectedRow(), 0);
+    EXPECT_EQ(Text(panel->GetEdit(Panel::FileNameEdit)), rows[0].job->GetFileName());
+    EXPECT_FALSE(rows[1].caption->GetOn());
+
+    ClickButton(Panel::DuplicateButton);
+    ASSERT_EQ(Jobs().size(), 3u);
+    ExpectRowsInStep();
+    const int copyId = rows[2].id;
+    EXPECT_GT(copyId, rows[1].id);
+    EXPECT_EQ(rows[2].job->GetFileName(), "Untitled" + std::to_string(copyId) + ".png");
+    EXPECT_EQ(panel->GetSelectedId(), copyId);
+
+    // The middle job goes; the one below moves up, renumbered, and is selected.
+    ClickOn(rows[1].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 1; }, 2000));
+    ClickButton(Panel::DeleteButton);
+    ASSERT_EQ(Jobs().size(), 2u);
+    ExpectRowsInStep();
+    EXPECT_EQ(rows[1].id, copyId);
+    EXPECT_EQ(panel->GetSelectedId(), copyId);
+    EXPECT_EQ(panel->GetSelectedRow(), 1);
+
+    ClickButton(Panel::DeleteButton);
+    ClickButton(Panel::DeleteButton);
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(panel->GetSelectedId(), -1);
+    EXPECT_EQ(Text(panel->GetRenderTimeEdit()), "--:--:--");
+    EXPECT_EQ(Text(panel->GetEdit(Panel::FileNameEdit)), "");
+    for (const int id :
+         {Panel::DeleteButton, Panel::DuplicateButton, Panel::StartButton, Panel::JumpButton, Panel::FileButton})
+        EXPECT_FALSE(panel->GetButton(id)->GetEnabled()) << id;
+
+    // A refresh of the browse panels rebuilds the same rows from the list.
+    AddFromRenderMenu();
+    AddFromRenderMenu();
+    browse->RefreshPanels();
+    ExpectRowsInStep();
+    EXPECT_EQ(panel->GetSelectedId(), Jobs().back()->GetId()) << "after a rebuild the last job is selected";
+}
+
+TEST_F(UplinkQueuePanel, MoviePanelEntryAddsAMovieJobWithItsFrameRange)
+{
+    ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Movie));
+    const Panel::Row& row = panel->GetRows().back();
+    EXPECT_EQ(row.job->GetKind(), VornUplinkEntry::Movie);
+    EXPECT_EQ(row.job->GetFileName(), "Untitled" + std::to_string(row.id) + (app->HasMovieWriter() ? ".mov" : ".png"));
+    EXPECT_FALSE(panel->GetCubicToggle()->GetEnabled()) << "a movie is no panorama";
+
+    VornEdit* start = panel->GetEdit(Panel::StartFrameEdit);
+    VornEdit* end = panel->GetEdit(Panel::EndFrameEdit);
+    realpointer::TypeInto(panel->GetEdit(Panel::DurationEdit), "2");
+    realpointer::TypeInto(panel->GetEdit(Panel::FrameRateEdit), "10");
+    EXPECT_EQ(Text(panel->GetTotalFramesEdit()), "20");
+    EXPECT_EQ(Text(start), "1");
+    EXPECT_EQ(Text(end), "20");
+    const struct
+    {
+        VornEdit* box;
+        const char* typed;
+        int start;
+        int end;
+    } cases[] = {
+        {end, "12", 1, 12},  {end, "50", 1, 20},  {end, "1", 1, 20},
+        {start, "5", 5, 20}, {start, "0", 1, 20}, {start, "30", 1, 20},
+    };
+    for (const auto& c : cases)
+    {
+        realpointer::TypeInto(c.box, c.typed);
+        EXPECT_EQ(row.job->GetStartFrame(), c.start) << c.typed;
+        EXPECT_EQ(row.job->GetEndFrame(), c.end) << c.typed;
+        EXPECT_EQ(Text(start), std::to_string(c.start)) << c.typed;
+        EXPECT_EQ(Text(end), std::to_string(c.end)) << c.typed;
+    }
+    realpointer::TypeInto(panel->GetEdit(Panel::DurationEdit), "-3");
+    EXPECT_DOUBLE_EQ(row.job->GetMovieDuration(), 2.0) << "a duration of 0 or less is refused";
+}
+
+TEST_F(UplinkQueuePanel, SizeEditsApplyAtLeastOnePixelAndKeepAPanoramaSquare)
+{
+    AddFromRenderMenu();
+    const Panel::Row& row = panel->GetRows().back();
+    VornEdit* width = panel->GetEdit(Panel::WidthEdit);
+    VornEdit* height = panel->GetEdit(Panel::HeightEdit);
+    realpointer::TypeInto(height, "0");
+    EXPECT_EQ(Text(height), "1");
+    EXPECT_EQ(row.job->GetHeight(), 1);
+    realpointer::TypeInto(width, "640");
+    EXPECT_EQ(row.job->GetWidth(), 640);
+
+    ClickOn(panel->GetCubicToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetKind() == VornUplinkEntry::CubicPanorama; }, 2000));
+    realpointer::TypeInto(width, "300");
+    EXPECT_EQ(row.job->GetWidth(), 300);
+    EXPECT_EQ(row.job->GetHeight(), 300);
+    EXPECT_EQ(Text(height), "300");
+    realpointer::TypeInto(height, "200");
+    EXPECT_EQ(row.job->GetWidth(), 200);
+    EXPECT_EQ(Text(width), "200");
+    ClickOn(panel->GetCubicToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetKind() == VornUplinkEntry::Still; }, 2000));
+
+    ClickOn(panel->GetShadowsToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetShadows() != 0; }, 2000));
+}
+
+TEST_F(UplinkQueuePanel, TypedOutputNamesStayInTheJobsFolder)
+{
+    AddFromRenderMenu();
+    const Panel::Row& row = panel->GetRows().back();
+    const std::string folder = GetApplicationPath() + "/";
+    VornEdit* name = panel->GetEdit(Panel::FileNameEdit);
+    const struct
+    {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"valley.png", "valley.png"},
+        {"../../etc/evil.png", "evil.png"},
+        {"/tmp/elsewhere.png", "elsewhere.png"},
+        {"C:\\Users\\x\\shot.tif", "shot.tif"},
+    };
+    for (const auto& c : cases)
+    {
+        realpointer::TypeInto(name, c.typed);
+        EXPECT_EQ(row.job->GetFileName(), c.kept) << c.typed;
+        EXPECT_EQ(row.job->GetOutputPath(), folder + c.kept) << c.typed;
+        EXPECT_EQ(Caption(row, true), c.kept) << c.typed;
+        EXPECT_EQ(Text(name), c.kept) << c.typed;
+    }
+    for (const char* refused : {"..", "../", "C:"})
+    {
+        const size_t dialogs = ui.Dialogs().size();
+        realpointer::TypeInto(name, refused);
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << refused << ": the user is told";
+        EXPECT_NE(ui.Dialogs().back().info.message.find("not a file name"), std::string::npos);
+        EXPECT_EQ(row.job->GetFileName(), "shot.tif") << refused;
+        EXPECT_EQ(row.job->GetOutputPath(), folder + "shot.tif") << refused;
+        EXPECT_EQ(Text(name), "shot.tif") << refused;
+    }
+}
+
+TEST_F(UplinkQueuePanel, FileButtonTakesTheChosenFileAndACancelChangesNothing)
+{
+    AddFromRenderMenu();
+    const Panel::Row& row = panel->GetRows().back();
+    ui.QueueFileChoice("/tmp/renders/canyon.tif");
+    ClickButton(Panel::FileButton);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !ui.FileDialogs().empty(); }, 2000));
+    EXPECT_EQ(ui.FileDialogs().back().info.defaultFile, "Untitled" + std::to_string(row.id) + ".png");
+    EXPECT_EQ(row.job->GetOutputPath(), "/tmp/renders/canyon.tif");
+    EXPECT_EQ(row.job->GetFileName(), "canyon.tif");
+    EXPECT_EQ(Caption(row, true), "canyon.tif");
+    EXPECT_EQ(Text(panel->GetEdit(Panel::FileNameEdit)), "canyon.tif");
+
+    ui.QueueFileCancel();
+    ClickButton(Panel::FileButton);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.FileDialogs().size() == 2; }, 2000));
+    EXPECT_EQ(row.job->GetOutputPath(), "/tmp/renders/canyon.tif");
+    EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
+TEST_F(UplinkQueuePanel, QueuedToggleAndRenderedJobsShowTheirState)
+{
+    AddFromRenderMenu();
+    AddFromRenderMenu();
+    const auto& rows = panel->GetRows();
+    ClickOn(rows[1].status);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
+    EXPECT_FALSE(rows[1].job->IsQueued()) << "the job keeps the user's choice";
+    browse->RefreshPanels();
+    EXPECT_FALSE(rows[1].status->GetOn()) << "and a rebuild shows it";
+
+    Jobs()[0]->SetRendered(true);
+    browse->RefreshPanels();
+    ClickOn(rows[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    EXPECT_EQ(Text(panel->GetStatusEdit()), "Rendered");
+    EXPECT_TRUE(rows[0].tick->GetOn());
+    EXPECT_FALSE(rows[0].status->GetEnabled());
+    for (const int id : {Panel::FileNameEdit, Panel::WidthEdit, Panel::HeightEdit})
+        EXPECT_FALSE(panel->GetEdit(id)->IsEditable()) << id;
+    EXPECT_FALSE(panel->GetSettingList()->GetEnabled());
+    EXPECT_FALSE(panel->GetShadowsToggle()->GetEnabled());
+    EXPECT_FALSE(panel->GetButton(Panel::FileButton)->GetEnabled());
+    EXPECT_FALSE(panel->GetButton(Panel::JumpButton)->GetEnabled());
+    EXPECT_TRUE(panel->GetButton(Panel::DeleteButton)->GetEnabled());
+}
+
+TEST_F(UplinkQueuePanel, StartEndsStoppedWithAMessageAndLeavesTheQueueAlone)
+{
+    AddFromRenderMenu();
+    const int busy = app->GetBusyCount();
+    ClickButton(Panel::StartButton);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !ui.Dialogs().empty(); }, 2000));
+    EXPECT_EQ(ui.Dialogs().back().info.title, "Uplink Queue");
+    EXPECT_NE(ui.Dialogs().back().info.message.find("not available"), std::string::npos);
+    EXPECT_FALSE(panel->IsProcessing());
+    EXPECT_EQ(app->GetBusyCount(), busy);
+    EXPECT_TRUE(Jobs().back()->IsQueued());
+    EXPECT_FALSE(Jobs().back()->IsRendered());
+    for (const int id : {Panel::StartButton, Panel::DeleteButton, Panel::CloseButton, Panel::JumpButton})
+        EXPECT_TRUE(panel->GetButton(id)->GetEnabled()) << id;
+    EXPECT_TRUE(panel->GetRows().back().caption->GetEnabled());
+}
+
+TEST_F(UplinkQueuePanel, JumpAsksAboutChangesAndGoesToTheJobsScene)
+{
+    Camera* camera = globalCore->GetCurrentCamera();
+    const Vec3d at = camera->Position();
+    AddFromRenderMenu();
+    const auto moveAway = [camera, at] {
+        camera->SetPosition(at * 1.001, globalCore->BaseFunContext());
+        camera->Invalidate();
+    };
+    // A jump loads a new world, with a new camera.
+    const auto distanceTo = [](const Vec3d& point) {
+        return (globalCore->GetCurrentCamera()->Position() - point).Length();
+    };
+    moveAway();
+    globalCore->SetModified(true);
+
+    ui.QueueButton(2);
+    ClickButton(Panel::JumpButton);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() == 1; }, 2000));
+    EXPECT_EQ(ui.Dialogs().back().info.title, "Warning");
+    EXPECT_LT(distanceTo(at * 1.001), 1e-6) << "Cancel: no jump";
+
+    ui.QueueButton(1);
+    ClickButton(Panel::JumpButton);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return distanceTo(at) < 1e-6; }, 5000)) << distanceTo(at);
+    EXPECT_EQ(ui.Dialogs().size(), 2u);
+    EXPECT_TRUE(globalCore->IsModified()) << "No: the changes stay unsaved";
+    ExpectRowsInStep();
+
+    globalCore->SetModified(false);
+    ClickButton(Panel::JumpButton);
+    EmbeddedArvelle::Pump(100);
+    EXPECT_EQ(ui.Dialogs().size(), 2u) << "an unchanged planet needs no question";
+    EXPECT_FALSE(globalCore->IsModified());
+}
+
+TEST_F(UplinkQueuePanel, DraggingTheScrollBarBringsTheLastRowsIntoView)
+{
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
+    VornScrollBar* bar = panel->GetScrollBar();
+    EXPECT_EQ(bar->GetRange(), 7.0 * panel->GetRowHeight());
+    const wxPoint tab = bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabPosition() + 8));
+    realpointer::PointerTo(tab);
+    wxUIActionSimulator().MouseDown();
+    realpointer::PointerTo(tab + wxPoint(0, bar->GetClientSize().y));
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, 2000));
+    const Panel::Row& last = panel->GetRows().back();
+    const int viewport = panel->GetRowsViewport()->GetClientSize().y;
+    EXPECT_NEAR(last.caption->GetPosition().y + panel->GetRowHeight(), viewport, 1.0) << "the last row ends the view";
+    ExpectRowsInStep();
+
+    // A job added while scrolled takes its place below the others.
+    ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
+    ExpectRowsInStep();
+    browse->RefreshPanels();
+    EXPECT_EQ(panel->GetRows().front().caption->GetPosition().y, 0) << "a rebuild starts at the top";
+    ExpectRowsInStep();
+}
