@@ -29,8 +29,14 @@ constexpr int PanelWidth = 689;
 constexpr int PanelHeight = 244;
 constexpr int TopHeight = 36;
 
-bool IsDim(const FaceLook& look) { return look.lit < 0.1; }
-bool IsOn(const FaceLook& look) { return look.glow > 0; }
+bool IsDim(const FaceLook& look)
+{
+    return look.lit < 0.1;
+}
+bool IsOn(const FaceLook& look)
+{
+    return look.glow > 0;
+}
 
 // A well sunk into the plate: dark rim, darker floor, light lower lip.
 void Well(ArtCanvas& art, double x0, double y0, double x1, double y1, double top)
@@ -51,7 +57,8 @@ void Text(ArtCanvas& art, const std::string& text, double x, double centreY, dou
 void PanelFace(ArtCanvas& art, double top)
 {
     const double w = art.Width();
-    art.Fill(Everywhere(), [=](double, double y) { return Mix(Rgb(104, 107, 113), Rgb(70, 73, 78), (y + top) / PanelHeight); });
+    art.Fill(Everywhere(),
+             [=](double, double y) { return Mix(Rgb(104, 107, 113), Rgb(70, 73, 78), (y + top) / PanelHeight); });
     art.Fill(Rectangle(0, 0 - top, w, 1 - top), Rgb(255, 255, 255, 0.35));
     art.Fill(Rectangle(0, 22 - top, w, 23 - top), Rgb(0, 0, 0, 0.35));
     art.Fill(Rectangle(0, 23 - top, w, 24 - top), Rgb(255, 255, 255, 0.25));
@@ -71,10 +78,9 @@ void PanelFace(ArtCanvas& art, double top)
         double x;
         double y;
     } labels[] = {
-        {"Setting", 455, 36},  {"Shadows", 550, 55}, {"Size", 455, 73},    {"x", 588, 73},
-        {"Length", 455, 97},   {"s", 592, 97},       {"Rate", 455, 118},   {"=", 600, 118},
-        {"Range", 455, 139},   {"to", 590, 139},     {"CubicVR", 550, 158}, {"Output", 345, 178},
-        {"Status", 345, 205},  {"Time", 548, 205},
+        {"Setting", 455, 36},  {"Shadows", 550, 55}, {"Size", 455, 73},    {"x", 588, 73},      {"Length", 455, 97},
+        {"s", 592, 97},        {"Rate", 455, 118},   {"=", 601, 118},      {"Range", 455, 139}, {"-", 589, 139},
+        {"CubicVR", 550, 158}, {"Output", 345, 178}, {"Status", 345, 205}, {"Time", 548, 205},
     };
     for (const auto& label : labels)
         Text(art, label.text, label.x, label.y, top, Label, 10);
@@ -92,13 +98,17 @@ void PanelFace(ArtCanvas& art, double top)
 
 using Icon = Shape (*)(double w, double h);
 
-Shape PlayIcon(double, double h) { return Polygon({{9, h / 2 - 5}, {17, h / 2}, {9, h / 2 + 5}}); }
+Shape PlayIcon(double, double h)
+{
+    return Polygon({{9, h / 2 - 5}, {17, h / 2}, {9, h / 2 + 5}});
+}
 
 Shape DuplicateIcon(double, double h)
 {
     const double cy = h / 2;
-    return Any({Without(RoundedRectangle(7, cy - 6, 16, cy + 3, 1), RoundedRectangle(8.5, cy - 4.5, 14.5, cy + 1.5, 0.5)),
-                RoundedRectangle(11, cy - 2, 20, cy + 7, 1)});
+    return Any(
+        {Without(RoundedRectangle(7, cy - 6, 16, cy + 3, 1), RoundedRectangle(8.5, cy - 4.5, 14.5, cy + 1.5, 0.5)),
+         RoundedRectangle(11, cy - 2, 20, cy + 7, 1)});
 }
 
 Shape DeleteIcon(double, double h)
@@ -117,7 +127,8 @@ Shape FolderIcon(double w, double h)
 {
     const double cx = w / 2;
     const double cy = h / 2;
-    return Any({RoundedRectangle(cx - 7, cy - 3.5, cx + 7, cy + 5, 1.2), RoundedRectangle(cx - 7, cy - 5.5, cx - 1, cy - 2.5, 1)});
+    return Any({RoundedRectangle(cx - 7, cy - 3.5, cx + 7, cy + 5, 1.2),
+                RoundedRectangle(cx - 7, cy - 5.5, cx - 1, cy - 2.5, 1)});
 }
 
 // An image script of eight state pictures named prefix_<state>.png.
@@ -180,8 +191,9 @@ bool WriteCheckToggle(const std::string& folder)
         }
         ok = art.WriteColour(folder, std::string("uplink_check_") + face.state + ".png") && ok;
     }
-    return WriteText(folder, "uplink_shadows_states.sts",
-                     StateScript("uplink_check", 16, 16, "Shadows and cubic-panorama toggles: a box, ticked while on.")) &&
+    return WriteText(
+               folder, "uplink_shadows_states.sts",
+               StateScript("uplink_check", 16, 16, "Shadows and cubic-panorama toggles: a box, ticked while on.")) &&
            ok;
 }
 
@@ -194,7 +206,8 @@ Shape FilmIcon(double cx, double cy)
         for (int i = 0; i < 4; ++i)
         {
             const double hx = cx - 6 + 4 * i;
-            if (Rectangle(hx - 0.8, cy - 4.8, hx + 0.8, cy - 3.2)(x, y) || Rectangle(hx - 0.8, cy + 3.2, hx + 0.8, cy + 4.8)(x, y))
+            if (Rectangle(hx - 0.8, cy - 4.8, hx + 0.8, cy - 3.2)(x, y) ||
+                Rectangle(hx - 0.8, cy + 3.2, hx + 0.8, cy + 4.8)(x, y))
                 return false;
         }
         return !Rectangle(cx - 7, cy - 2, cx + 7, cy + 2)(x, y);
@@ -203,8 +216,10 @@ Shape FilmIcon(double cx, double cy)
 
 Shape PictureIcon(double cx, double cy)
 {
-    const Shape frame = Without(RoundedRectangle(cx - 9, cy - 6, cx + 9, cy + 6, 1), Rectangle(cx - 7.5, cy - 4.5, cx + 7.5, cy + 4.5));
-    const Shape hills = Polygon({{cx - 7.5, cy + 4.5}, {cx - 3, cy - 1}, {cx, cy + 2}, {cx + 3, cy - 2.5}, {cx + 7.5, cy + 4.5}});
+    const Shape frame =
+        Without(RoundedRectangle(cx - 9, cy - 6, cx + 9, cy + 6, 1), Rectangle(cx - 7.5, cy - 4.5, cx + 7.5, cy + 4.5));
+    const Shape hills =
+        Polygon({{cx - 7.5, cy + 4.5}, {cx - 3, cy - 1}, {cx, cy + 2}, {cx + 3, cy - 2.5}, {cx + 7.5, cy + 4.5}});
     return Any({frame, hills, Disc(cx - 3.5, cy - 2, 1.3)});
 }
 
@@ -226,7 +241,8 @@ bool WriteRowCaption(const std::string& folder, const char* script, const char* 
         art.Fill(icon, IsDim(face.look) ? GlyphDim : IsOn(face.look) ? GlyphOn : Glyph);
         ok = art.WriteColour(folder, std::string(prefix) + "_" + face.state + ".png") && ok;
     }
-    const std::string comment = movie ? "Uplink queue row of a movie job." : "Uplink queue row of a still or panorama job.";
+    const std::string comment =
+        movie ? "Uplink queue row of a movie job." : "Uplink queue row of a still or panorama job.";
     return WriteText(folder, script, StateScript(prefix, W, H, comment)) && ok;
 }
 
@@ -249,8 +265,9 @@ bool WriteQueuedLamp(const std::string& folder)
         art.Fill(Disc(13 + press, 13 + press, 1.6), Rgb(255, 255, 255, IsOn(face.look) ? 0.7 : 0.25));
         ok = art.WriteColour(folder, std::string("uplink_lamp_") + face.state + ".png") && ok;
     }
-    return WriteText(folder, "uplink_entry_states.sts",
-                     StateScript("uplink_lamp", 30, 30, "Queued toggle of an uplink queue row: a lamp lit while queued.")) &&
+    return WriteText(
+               folder, "uplink_entry_states.sts",
+               StateScript("uplink_lamp", 30, 30, "Queued toggle of an uplink queue row: a lamp lit while queued.")) &&
            ok;
 }
 
@@ -318,7 +335,8 @@ bool WriteScrollThumbs(const std::string& folder)
     } thumbs[] = {
         {"uplink_scroll_off.sts", nullptr, "Uplink queue scroll thumb at rest."},
         {"uplink_scroll_up.sts", "scroll_chevron_up_mask.png", "Uplink queue scroll thumb at the end of the rows."},
-        {"uplink_scroll_down.sts", "scroll_chevron_down_mask.png", "Uplink queue scroll thumb at the start of the rows."},
+        {"uplink_scroll_down.sts", "scroll_chevron_down_mask.png",
+         "Uplink queue scroll thumb at the start of the rows."},
     };
     bool ok = true;
     for (const auto& thumb : thumbs)
@@ -347,7 +365,8 @@ bool WriteProcessPanelArt(const std::string& folder)
     bool ok = true;
     ArtCanvas top(PanelWidth, TopHeight, Plate);
     PanelFace(top, 0);
-    ok = WritePicture(folder, "uplink_frame_top.png", "uplink_frame_top.sts", top, "Top of the uplink queue panel.") && ok;
+    ok = WritePicture(folder, "uplink_frame_top.png", "uplink_frame_top.sts", top, "Top of the uplink queue panel.") &&
+         ok;
     ArtCanvas body(PanelWidth, PanelHeight - TopHeight, Plate);
     PanelFace(body, TopHeight);
     ok = WritePicture(folder, "uplink_frame.png", "uplink_frame.sts", body, "Body of the uplink queue panel.") && ok;
