@@ -155,6 +155,8 @@ VornProcessPanelWidget::VornProcessPanelWidget(wxWindow* parent, int id, const s
 VornProcessPanelWidget::~VornProcessPanelWidget()
 {
     ClearRows();
+    // The controls go while the groups they report to still exist.
+    DestroyChildren();
 }
 
 void VornProcessPanelWidget::CreateDetailControls()
@@ -833,8 +835,7 @@ void VornProcessPanelWidget::JumpToSelectedJob()
             return;
     }
     VornUplinkEntry& job = *row->job;
-    job.JumpTo();
-    if (job.GetKind() == VornUplinkEntry::Movie)
+    if (job.JumpTo() && job.GetKind() == VornUplinkEntry::Movie)
         app->SetCameraPath(job.GetCameraPath());
     main->RefreshModeUI();
     globalCore->SetModified(unsaved);
