@@ -21,7 +21,6 @@ public:
     // Discards the picture; the computation starts again.
     void Reset();
     bool Complete() const { return complete; }
-    bool InFinePass() const { return finePass; }
     int Height() const { return height; }
     // The whole coarse pass, or the next FineRows rows of the fine pass.
     void Step(const GlobeSampler& sampler);

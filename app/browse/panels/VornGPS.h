@@ -20,16 +20,16 @@ class wxIdleEvent;
 // A small wire globe of the planet with a marker for the camera. Dragging
 // the globe spins it, dragging the marker picks a position (a tenth as fast
 // with Alt or Shift), a right click moves the camera at once. In shading
-// modes 1 to 3 a map of the planet, computed in idle time, fills the disc.
+// modes 1 to 3 a map of the planet fills the disc, computed in idle-time
+// slices with the ground heights of whole bands on the core's threads.
 //
 // Longitude and latitude are fractions in [-1, 1]: times pi and pi / 2 they
 // are the angles in radians; latitude 1 is the north pole, drawn on top.
 class VornGPS : public VornControl
 {
 public:
-    // Rows of the map; its width is MapWidth.
+    // Rows of the map (346 columns).
     static int MapHeight;
-    static constexpr int MapWidth = 346;
 
     VornGPS();
     ~VornGPS() override;
@@ -64,7 +64,6 @@ public:
     void SetStatusBox(VornEdit* box) { statusBox = box; }
 
     float GetSpin() const { return spin; }
-    int GetRadius() const { return radius; }
     bool IsSpinDragging() const { return spinDragging; }
     bool IsMarkerDragging() const { return markerDragging; }
     // The objects the watchers are registered with (planet, then ocean).
