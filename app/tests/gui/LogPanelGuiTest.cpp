@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/utils.h>
 
 #include "RealPointer.h"
@@ -40,6 +39,7 @@
 #include "shell/VornApp.h"
 #include "shell/VornThumbNailWindow.h"
 #include "view/CameraPathRecorder.h"
+#include "view/MainGLWindow.h"
 
 using realpointer::ClickAt;
 using realpointer::PointerTo;
@@ -55,6 +55,18 @@ std::string Text(Box* box)
     std::string text;
     box->GetText(text);
     return text;
+}
+
+// The window's own painting, read back from a bitmap of its size.
+wxImage Painted(VornWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    wxBitmap target(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(target);
+        window->OnDraw(&dc);
+    }
+    return target.ConvertToImage();
 }
 
 FunContext* Ctx() { return globalCore->BaseFunContext(); }
@@ -299,6 +311,29 @@ TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
     EXPECT_EQ(Text(panel->GetTitleField()), "Harbourside");
 }
 
+TEST_F(LogPanel, AnEditFinishedAfterTheLogWasReplacedReachesNoEntry)
+{
+    AddByButton(1);
+    Press(panel->GetTitleField());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetTitleField(); }, 2000));
+    wxUIActionSimulator().Text("Gone");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetTitleField()).find("Gone") != std::string::npos; },
+                                           2000));
+    // A planet load empties the log before the panel is rebuilt, and its
+    // messages take the focus: the entry the panel showed is no longer the
+    // application's (kept alive here to see whether it is written).
+    const std::unique_ptr<VornLogEntry> old = std::move(Log()[0]);
+    Log().clear();
+    globalCore->SetModified(false);
+    ClickAt(ScreenCentre(main->GetGLWindow()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() != panel->GetTitleField(); }, 2000));
+    EmbeddedArvelle::PumpUntil([&] { return globalCore->IsModified(); }, 300);
+    EXPECT_EQ(old->title, "Untitled");
+    EXPECT_FALSE(globalCore->IsModified());
+    panel->RebuildFromLog();
+    ExpectEmpty();
+}
+
 TEST_F(LogPanel, EntrySurvivesSaveOpenAndJump)
 {
     const Vec3d where = CameraPosition();
@@ -533,27 +568,13 @@ TEST_F(LogPanel, PaintsItsFrameAndTheShownEntry)
 {
     AddByButton(1);
     const wxImage& thumb = *Log()[0]->thumbnail;
-    // What the screen shows of the panel, once the X server has drawn it.
-    auto shot = [this] {
-        const wxRect r = panel->GetScreenRect();
-        wxScreenDC screen;
-        wxBitmap bitmap(r.width, r.height, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-        }
-        return bitmap.ConvertToImage();
-    };
-    const wxPoint inThumb(75 + 50, 24 + 70);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] {
-            const wxImage seen = shot();
-            return seen.GetRed(inThumb.x, inThumb.y) == thumb.GetRed(50, 70) &&
-                   seen.GetGreen(inThumb.x, inThumb.y) == thumb.GetGreen(50, 70);
-        },
-        3000))
-        << "the thumbnail shows the grabbed view";
-    const wxImage seen = shot();
+    const wxImage shown = Painted(panel->GetThumbnail());
+    for (const wxPoint p : {wxPoint(50, 70), wxPoint(10, 90), wxPoint(90, 60)})
+        EXPECT_TRUE(shown.GetRed(p.x, p.y) == thumb.GetRed(p.x, p.y) &&
+                    shown.GetBlue(p.x, p.y) == thumb.GetBlue(p.x, p.y))
+            << "the thumbnail shows the grabbed view at " << p.x << "," << p.y;
+
+    const wxImage seen = Painted(panel);
     wxColour ground;
     ASSERT_TRUE(GlobalAssetManager.GetColour("darkgrey", ground));
     int framed = 0;
@@ -566,4 +587,5 @@ TEST_F(LogPanel, PaintsItsFrameAndTheShownEntry)
         for (int y = 4; y < 18; ++y)
             red += seen.GetRed(x, y) > seen.GetGreen(x, y) + 60;
     EXPECT_GT(red, 20);
+    EXPECT_EQ(seen.GetRed(5, 250), ground.Red()) << "below the frame the ground shows";
 }
