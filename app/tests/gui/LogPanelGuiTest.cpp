@@ -298,6 +298,18 @@ TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log()[0]->title == "Harbour"; }, 2000));
     EXPECT_TRUE(globalCore->IsModified()) << "a finished edit marks the planet changed";
 
+    // The description is taken when the focus leaves it.
+    Press(panel->GetDescriptionField());
+    ASSERT_TRUE(
+        EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetDescriptionField(); }, 2000));
+    keys.Text(" Busy");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetDescriptionField()).find("Busy") != std::string::npos; },
+                                           2000));
+    EXPECT_EQ(Log()[0]->description.find("Busy"), std::string::npos) << "nothing is taken while typing";
+    Press(panel->GetTitleField());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log()[0]->description.find("Busy") != std::string::npos; },
+                                           2000));
+
     // Still typing in the title when another entry is shown: the typed text
     // stays with its entry and the other entry's title is shown.
     keys.Text("side");
