@@ -22,6 +22,7 @@
 #include "browse/panels/MovieButtonsControlGroup.h"
 #include "browse/panels/MovieControlGroup.h"
 #include "browse/panels/MovieMenuControlGroup.h"
+#include "browse/panels/VornLogPanelWidget.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -60,34 +61,6 @@ constexpr int RepeatDelayMs = 500;
 constexpr int RepeatIntervalMs = 50;
 constexpr long RightAligned = 0x200;
 
-const VornwxBitmapCache* Skin(const char* name)
-{
-    const VornwxBitmapCache* images = nullptr;
-    GlobalAssetManager.LoadImagesCached(name, images);
-    return images;
-}
-
-const wxBitmap* Picture(const char* name)
-{
-    const wxBitmap* image = nullptr;
-    GlobalAssetManager.LoadImageCached(name, image);
-    return image;
-}
-
-wxColour Colour(const std::string& key)
-{
-    wxColour colour;
-    GlobalAssetManager.GetColour(key, colour);
-    return colour;
-}
-
-wxFont Font(const char* key)
-{
-    wxFont font;
-    GlobalAssetManager.GetFont(key, font);
-    return font;
-}
-
 void Skinned(VornEdit& field, const char* skin, int x, int y, wxWindow* parent, bool editable, int mode,
              VornControlGroup* group, long style)
 {
@@ -95,7 +68,7 @@ void Skinned(VornEdit& field, const char* skin, int x, int y, wxWindow* parent, 
     VornEditInfo info;
     GlobalAssetManager.LoadEditWidgetCached(skin, backing, info);
     field.Create(backing, info, x, y, parent, -1, editable, mode, group, style);
-    field.SetFont(Font("movie_time"));
+    field.SetFont(SkinFont("movie_time"));
     field.Show();
 }
 
@@ -134,9 +107,9 @@ long ReadMinutes(const std::string& text)
 VornMoviePanelWidget::VornMoviePanelWidget(wxWindow* parent, int id, const std::string& panelColourKey,
                                            const std::string& backgroundColourKey, const std::string&,
                                            wxPoint position, int width, int height, long style)
-    : VornWindow(position.x, position.y, width, height, parent, id, style), panelColour(Colour(panelColourKey)),
-      backgroundColour(Colour(backgroundColourKey)), frame(Picture("bui_movie_frame.sts")),
-      frameTop(Picture("bui_movie_frame_top.sts")), backBuffer(std::max(1, width), std::max(1, height)),
+    : VornWindow(position.x, position.y, width, height, parent, id, style), panelColour(SkinColour(panelColourKey)),
+      backgroundColour(SkinColour(backgroundColourKey)), frame(SkinPicture("bui_movie_frame.sts")),
+      frameTop(SkinPicture("bui_movie_frame_top.sts")), backBuffer(std::max(1, width), std::max(1, height)),
       panelGroup(std::make_unique<MovieControlGroup>(this)), menuGroup(std::make_unique<MovieMenuControlGroup>(this)),
       buttonsGroup(std::make_unique<MovieButtonsControlGroup>(this)),
       barGroup(std::make_unique<MovieBarControlGroup>(this))
@@ -144,15 +117,15 @@ VornMoviePanelWidget::VornMoviePanelWidget(wxWindow* parent, int id, const std::
     if (MainWindow* main = GetVornApp()->GetMainWindow())
         browse = main->GetBUIHQ();
     SetBgColour(backgroundColour);
-    SetFont(Font("bui_titlebar_text"));
+    SetFont(SkinFont("bui_titlebar_text"));
 
-    closeButton.Create(Skin("movie_xbutton_states.sts"), 446, 3, this, CloseId, panelGroup.get(), 0);
+    closeButton.Create(SkinImages("movie_xbutton_states.sts"), 446, 3, this, CloseId, panelGroup.get(), 0);
     closeButton.SetToolTip(GlobalAssetManager.GetMessage("Close Movie Panel"));
     closeButton.Show();
 
-    movieBar.Create(Picture("movie_lefttab.sts"), Picture("movie_righttab.sts"), Picture("movie_middletab.sts"), 50,
-                    53, 610, 46, this, -1, barGroup.get(), 0);
-    movieBar.SetColours(Colour("purple"), Colour("lightpurple"), Colour("darkgrey"));
+    movieBar.Create(SkinPicture("movie_lefttab.sts"), SkinPicture("movie_righttab.sts"),
+                    SkinPicture("movie_middletab.sts"), 50, 53, 610, 46, this, -1, barGroup.get(), 0);
+    movieBar.SetColours(SkinColour("purple"), SkinColour("lightpurple"), SkinColour("darkgrey"));
     movieBar.SetUp(16, 20);
     movieBar.Show();
 
@@ -160,7 +133,7 @@ VornMoviePanelWidget::VornMoviePanelWidget(wxWindow* parent, int id, const std::
     CreateFields();
     CreateProcessButton();
 
-    clearButton.Create(Skin("movie_reset_states.sts"), 363, 107, this, ClearId, panelGroup.get(), 0);
+    clearButton.Create(SkinImages("movie_reset_states.sts"), 363, 107, this, ClearId, panelGroup.get(), 0);
     clearButton.SetToolTip(GlobalAssetManager.GetMessage("Clear Movie"));
     clearButton.Show();
 
@@ -184,7 +157,7 @@ void VornMoviePanelWidget::CreateTransportButtons()
     for (std::size_t i = 0; i < transport.size(); ++i)
     {
         const TransportLook& look = Transport[i];
-        const VornwxBitmapCache* images = Skin(look.skin);
+        const VornwxBitmapCache* images = SkinImages(look.skin);
         switch (look.kind)
         {
         case ButtonKind::Push:
@@ -220,12 +193,12 @@ void VornMoviePanelWidget::CreateProcessButton()
 {
     std::vector<MENUITEM> items;
     GlobalAssetManager.LoadMenuText("movie_menu.mnu", items);
-    auto* menu = new VornMenu(items, nullptr, Colour("FILE_COLOR"), Colour("PP_SEL_PP_COLOUR"),
-                              Colour("PP_HEADER_COLOUR"), Colour("WHITE_COLOR"), Font("menu_head"), Font("menu_text"),
-                              100, 100, menuGroup.get(), nullptr, ProcessId, 0);
-    wxColour fileColour = Colour("FILE_COLOR");
-    processButton.Create(Skin("movie_camera_states.sts"), menu, 1, 1, 320, 115, this, ProcessId, menuGroup.get(), 0);
-    processButton.SetBgColour(fileColour);
+    auto* menu = new VornMenu(items, nullptr, SkinColour("FILE_COLOR"), SkinColour("PP_SEL_PP_COLOUR"),
+                              SkinColour("PP_HEADER_COLOUR"), SkinColour("WHITE_COLOR"), SkinFont("menu_head"),
+                              SkinFont("menu_text"), 100, 100, menuGroup.get(), nullptr, ProcessId, 0);
+    processButton.Create(SkinImages("movie_camera_states.sts"), menu, 1, 1, 320, 115, this, ProcessId,
+                         menuGroup.get(), 0);
+    processButton.SetBgColour(SkinColour("FILE_COLOR"));
     processButton.SetToolTip(GlobalAssetManager.GetMessage("Process Movie"));
     processButton.Show();
 }
@@ -419,13 +392,20 @@ void VornMoviePanelWidget::ResetProcessButton() { processButton.Reset(); }
 bool VornMoviePanelWidget::AddMovieLogEntry()
 {
     ResetProcessButton();
-    return false;
+    VornLogPanelWidget* log = browse != nullptr ? browse->GetLogPanel() : nullptr;
+    if (log == nullptr || !log->AddEntry(MovieLogEntryKind))
+        return false;
+    browse->ShowLogPanel();
+    return true;
 }
 
 bool VornMoviePanelWidget::AddMovieRenderJob()
 {
     ResetProcessButton();
-    return false;
+    if (browse == nullptr || !browse->QueueCurrentView(MovieRenderJobKind))
+        return false;
+    browse->ShowQueuePanel();
+    return true;
 }
 
 void VornMoviePanelWidget::ClosePanel()

@@ -16,14 +16,20 @@
 #include "VornCore/Core.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornButton.h"
+#include "VornUI/VornMenu.h"
+#include "VornUI/VornMenuItem.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "render/VornUplinkEntry.h"
 #include "browse/MenuPanel.h"
+#include "browse/VornLogEntry.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/MovieButtonsControlGroup.h"
 #include "browse/panels/VornMoviePanelWidget.h"
+#include "browse/panels/VornProcessPanelWidget.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "shell/EmbeddedArvelle.h"
+#include "shell/ApplicationData.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
@@ -34,6 +40,7 @@
 using realpointer::ClickAt;
 using realpointer::PointerTo;
 using realpointer::ScreenCentre;
+using realpointer::TypeInto;
 
 namespace
 {
@@ -128,7 +135,9 @@ protected:
     void SetStraightPath()
     {
         long now = 0;
-        CameraPathRecorder made(33, [&now] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now)); });
+        CameraPathRecorder made(33, [&now] {
+            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now));
+        });
         const Vec3d up = savedEye / savedEye.Length();
         made.StartRecording();
         for (int i = 1; i < 10; ++i)
@@ -151,6 +160,20 @@ protected:
 
     VornButton* Button(int id) const { return panel->GetTransportButton(id); }
 
+    // Opens the Process Movie menu and picks the entry, both with the real
+    // pointer; answers whether the menu closed again.
+    bool ChooseFromProcessMenu(int id)
+    {
+        VornMenu* menu = panel->GetProcessButton().GetMenu();
+        ClickAt(ScreenCentre(&panel->GetProcessButton()));
+        if (!EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000))
+            return false;
+        const VornMenuItem* entry = menu->GetEntry(menu->FindItem(id));
+        ClickAt(menu->ClientToScreen(
+            wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2)));
+        return EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000);
+    }
+
     // A real click on a control of the panel, then the events it brings
     // until the condition holds.
     template <class Condition>
@@ -158,23 +181,6 @@ protected:
     {
         ClickAt(ScreenCentre(control));
         return EmbeddedArvelle::PumpUntil(done, 3000);
-    }
-
-    // Replaces a field's text by typing, and commits it with Enter.
-    void Type(VornEdit& field, const std::string& text)
-    {
-        ClickAt(ScreenCentre(&field));
-        EmbeddedArvelle::PumpUntil([&field] { return wxWindow::FindFocus() == &field; }, 2000);
-        wxUIActionSimulator keys;
-        keys.Char(WXK_END);
-        for (std::size_t i = Text(field).size() + 2; i > 0; --i)
-            keys.Char(WXK_BACK);
-        EmbeddedArvelle::PumpUntil([&field] { return Text(field).empty(); }, 2000);
-        for (const char c : text)
-            keys.Char(c);
-        EmbeddedArvelle::PumpUntil([&field, text] { return Text(field) == text; }, 2000);
-        keys.Char(WXK_RETURN);
-        EmbeddedArvelle::PumpUntil([&field] { return !field.IsModified(); }, 2000);
     }
 
     VornApp* app = nullptr;
@@ -376,6 +382,34 @@ TEST_F(MoviePanel, MarkersShowTheRangeAndSetItWhenDragged)
     EXPECT_NEAR(bar.GetValue(), 1.0, 0.005);
 }
 
+TEST_F(MoviePanel, HoldingTheKnobPausesPlaybackAndDraggingItSeeks)
+{
+    SetStraightPath();
+    // Slow enough that the knob stays under the pointer on its way there.
+    app->SetPathPlaybackDuration(600.0);
+    browse->RefreshPanels();
+    VornMovieBar& bar = panel->GetMovieBar();
+    ASSERT_TRUE(ClickUntil(Button(Movie::PlayId), [this] { return app->IsPathPlaying(); }));
+
+    const wxBitmap* knobImage = nullptr;
+    GlobalAssetManager.LoadImageCached("movie_middletab.sts", knobImage);
+    ASSERT_NE(knobImage, nullptr);
+    const wxPoint knob = bar.ClientToScreen(wxPoint(bar.GetCurrentX() + knobImage->GetWidth() / 2, 6));
+    PointerTo(knob);
+    wxUIActionSimulator().MouseDown();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 2000)) << "held, it pauses";
+    const int middle = (bar.GetStartX() + bar.GetEndX()) / 2;
+    PointerTo(bar.ClientToScreen(wxPoint(middle + knobImage->GetWidth() / 2, 6)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, 2000));
+    EXPECT_NEAR(app->GetPathTime(), 600.0 * bar.GetValue(), 1e-9) << "the path follows the knob";
+    EXPECT_NEAR(bar.GetValue(), 0.5, 0.01);
+    wxUIActionSimulator().MouseUp();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, 2000))
+        << "let go with Play on, it plays on from there";
+    EXPECT_GE(app->GetPathTime(), 295.0);
+    ASSERT_TRUE(ClickUntil(Button(Movie::StopId), [this] { return !app->IsPathPlaying(); }));
+}
+
 TEST_F(MoviePanel, DurationFieldsTakePositiveDurationsAndRefuseTheRest)
 {
     SetStraightPath();
@@ -384,13 +418,13 @@ TEST_F(MoviePanel, DurationFieldsTakePositiveDurationsAndRefuseTheRest)
     VornEdit& minutes = panel->GetDurationMinutesField();
     VornEdit& seconds = panel->GetDurationSecondsField();
 
-    Type(minutes, "1");
-    Type(seconds, "15");
+    TypeInto(&minutes, "1");
+    TypeInto(&seconds, "15");
     EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 75.0);
     EXPECT_EQ(Text(minutes), "1");
     EXPECT_EQ(Text(seconds), "15.00");
     // Each field commits on its own: the minutes alone give 0 m 15 s.
-    Type(minutes, "0");
+    TypeInto(&minutes, "0");
     EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 15.0);
 
     struct Refused
@@ -402,7 +436,7 @@ TEST_F(MoviePanel, DurationFieldsTakePositiveDurationsAndRefuseTheRest)
                                Refused{&seconds, "abc"}, Refused{&minutes, "-1"}})
     {
         browse->GetStatusWidget()->SetStatusText("");
-        Type(*bad.field, bad.text);
+        TypeInto(bad.field, bad.text);
         EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 15.0) << bad.text;
         EXPECT_EQ(Text(minutes), "0") << "the fields show the duration kept";
         EXPECT_EQ(Text(seconds), "15.00") << bad.text;
@@ -497,4 +531,56 @@ TEST_F(MoviePanel, PaintsItsFrameAndControls)
     const wxImage on = Painted(record);
     record->SetOn(false);
     EXPECT_GT(on.GetRed(24, y), off.GetRed(24, y));
+}
+
+TEST_F(MoviePanel, ProcessMovieAddsAMovieLogEntryAndShowsTheLog)
+{
+    SetStraightPath();
+    browse->RefreshPanels();
+    auto& log = app->GetApplicationData().LogEntries();
+    const std::size_t before = log.size();
+    const int busy = app->GetBusyCount();
+
+    // A press outside the open menu closes it and chooses nothing.
+    VornMenu* menu = panel->GetProcessButton().GetMenu();
+    ClickAt(ScreenCentre(&panel->GetProcessButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ClickAt(panel->ClientToScreen(wxPoint(600, 200)));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+    EXPECT_FALSE(panel->GetProcessButton().GetOn());
+    EXPECT_EQ(log.size(), before);
+
+    ASSERT_TRUE(ChooseFromProcessMenu(Movie::AddLogEntryId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return log.size() == before + 1; }, 3000));
+    const VornLogEntry& entry = *log.back();
+    EXPECT_TRUE(entry.IsMovie());
+    EXPECT_EQ(entry.cameraPath.TotalSamples(), app->GetCameraPath().TotalSamples());
+    EXPECT_DOUBLE_EQ(entry.cameraPath.GetDuration(), 0.36);
+    EXPECT_EQ(browse->GetMenuPanel()->GetCurrent(), browse->GetMenuPanel()->GetPanel(MenuPanel::Log));
+    EXPECT_FALSE(panel->GetProcessButton().GetOn());
+    EXPECT_EQ(app->GetBusyCount(), busy);
+    log.pop_back();
+}
+
+TEST_F(MoviePanel, ProcessMovieQueuesAMovieRenderJobAndShowsTheQueue)
+{
+    SetStraightPath();
+    app->SetPathPlaybackDuration(2.0);
+    browse->RefreshPanels();
+    auto& jobs = app->GetApplicationData().RenderJobs();
+    const std::size_t before = jobs.size();
+    const int busy = app->GetBusyCount();
+
+    ASSERT_TRUE(ChooseFromProcessMenu(Movie::AddRenderJobId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return jobs.size() == before + 1; }, 3000));
+    const VornUplinkEntry& job = *jobs.back();
+    EXPECT_EQ(job.GetKind(), VornUplinkEntry::Movie);
+    const CameraPathRecorder path = job.GetCameraPath();
+    EXPECT_EQ(path.TotalSamples(), app->GetCameraPath().TotalSamples());
+    EXPECT_DOUBLE_EQ(path.GetPlaybackDuration(), 2.0);
+    EXPECT_EQ(browse->GetMenuPanel()->GetCurrent(), browse->GetMenuPanel()->GetPanel(MenuPanel::Queue));
+    EXPECT_FALSE(panel->GetProcessButton().GetOn());
+    EXPECT_EQ(app->GetBusyCount(), busy);
+    jobs.pop_back();
+    browse->GetQueuePanel()->RebuildList();
 }

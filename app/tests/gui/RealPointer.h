@@ -49,8 +49,13 @@ inline void TypeInto(VornEdit* box, const std::string& text)
     for (std::size_t i = 0; i < shown.size() + 4; ++i)
         keys.Char(WXK_BACK);
     keys.Text(text.c_str());
-    EmbeddedArvelle::Pump(50);
+    // A box may refuse some of the characters: then it waits the time out.
+    EmbeddedArvelle::PumpUntil([box, text] {
+        std::string typed;
+        box->GetText(typed);
+        return typed == text;
+    }, 1000);
     keys.Char(WXK_RETURN);
-    EmbeddedArvelle::Pump(100);
+    EmbeddedArvelle::PumpUntil([box] { return !box->IsModified(); }, 2000);
 }
 } // namespace realpointer
