@@ -10,11 +10,12 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
-#include "VornCore/RenderObject.h"
 #include "VornUtil/TextForms.h"
 
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "render/SceneWarmUp.h"
+#include "render/ViewFraming.h"
 #include "shell/ProgressScope.h"
 #include "shell/RecordFields.h"
 #include "shell/VornApp.h"
@@ -84,17 +85,6 @@ std::string Formatted(const char* format, double value)
 
 // The program object when it runs; null in tools and plain tests.
 VornApp* RunningApp() { return dynamic_cast<VornApp*>(wxTheApp); }
-
-// Status and progress of the current mode, when the program runs.
-void Report(const std::string& status, float progress)
-{
-    if (VornApp* app = RunningApp())
-    {
-        if (!status.empty())
-            app->SetStatusText(status, false);
-        app->SetProgress(progress, false);
-    }
-}
 } // namespace
 
 VornLogEntry::VornLogEntry(int entryKind, const CameraPathRecorder& path)
@@ -141,16 +131,12 @@ bool VornLogEntry::Restore() const
     wxBeginBusyCursor();
     const ProgressScope progress("Restoring Log Entry");
     // The view's framing stays; the planet and its times come from the entry.
-    Camera* camera = globalCore->GetCurrentCamera();
-    const double scale[2] = {camera ? camera->viewPlaneScale[0] : 1.0, camera ? camera->viewPlaneScale[1] : 1.0};
-    const double aspect = camera ? camera->GetAspect() : 4.0 / 3.0;
-    const int width = camera ? camera->imageWidth : 640;
-    const int height = camera ? camera->imageHeight : 480;
+    const ViewFraming framing(globalCore->GetCurrentCamera());
 
-    Report("Loading Log entry....", 0.0f);
+    ReportRestoreStep("Loading Log entry....", 0.0f);
     if (globalCore->LoadSnapshot(snapshot) == 0)
     {
-        Report("Error Occured....", 0.0f);
+        ReportRestoreStep("Error Occured....", 0.0f);
         if (app != nullptr)
             app->EndBusy();
         wxEndBusyCursor();
@@ -160,32 +146,15 @@ bool VornLogEntry::Restore() const
     globalCore->SetBUIYearTime(yearPosition);
     globalCore->UpdateForLightSourceChanges();
 
-    FunContext* ctx = globalCore->BaseFunContext();
     if (Camera* restored = globalCore->GetCurrentCamera())
     {
-        restored->viewPlaneScale[0] = scale[0];
-        restored->viewPlaneScale[1] = scale[1];
-        restored->imageWidth = width;
-        restored->imageHeight = height;
-        restored->SetAspect(aspect, ctx);
-        restored->Update(-1, ctx);
-        restored->Invalidate();
+        framing.ApplyTo(*restored, globalCore->BaseFunContext());
         if (PlanetBody* body = globalCore->PlanetObject())
             body->SetPlanetBodyValue(1.0);
-        Report("Initialising Planet.....", 0.0f);
-        auto& scene = globalCore->SceneObjects();
-        const int n = scene.Count();
-        for (int i = 0; i < n; ++i)
-        {
-            Report(std::string(), static_cast<float>(i * (1.0 / n) * 100.0));
-            RenderObject* object = scene.GetAt(i);
-            // Objects bring their detail up for the camera in a few rounds.
-            for (int round = 0; round <= 20 && object->UpdateForCamera(restored, ctx) == 0; ++round)
-            {
-            }
-        }
+        ReportRestoreStep("Initialising Planet.....", 0.0f);
+        WarmUpSceneForCamera(restored);
     }
-    Report(std::string(), -1.0f);
+    ReportRestoreStep(std::string(), -1.0f);
     if (app != nullptr)
         app->EndBusy();
     wxEndBusyCursor();

@@ -261,35 +261,20 @@ void VornRenderEntry::SetShadows(int on)
     Update(ShadowsParam, ReadContext());
 }
 
-namespace
-{
-bool OutsideRange(const Param& param, int value)
+bool VornRenderEntry::SetSide(int index, int& field, int value, bool notify)
 {
     int minimum = 0, maximum = 0;
-    param.GetRange(minimum, maximum);
+    GetParam(index)->GetRange(minimum, maximum);
+    field = value;
+    SetIntParam(index, value);
+    if (notify)
+        Update(index, ReadContext());
     return value < minimum || value > maximum;
 }
-} // namespace
 
-bool VornRenderEntry::SetWidth(int newWidth, bool notify)
-{
-    const bool outside = OutsideRange(*GetParam(WidthParam), newWidth);
-    width = newWidth;
-    SetIntParam(WidthParam, newWidth);
-    if (notify)
-        Update(WidthParam, ReadContext());
-    return outside;
-}
+bool VornRenderEntry::SetWidth(int newWidth, bool notify) { return SetSide(WidthParam, width, newWidth, notify); }
 
-bool VornRenderEntry::SetHeight(int newHeight, bool notify)
-{
-    const bool outside = OutsideRange(*GetParam(HeightParam), newHeight);
-    height = newHeight;
-    SetIntParam(HeightParam, newHeight);
-    if (notify)
-        Update(HeightParam, ReadContext());
-    return outside;
-}
+bool VornRenderEntry::SetHeight(int newHeight, bool notify) { return SetSide(HeightParam, height, newHeight, notify); }
 
 bool VornRenderEntry::SetSize(int newWidth, int newHeight, bool notify)
 {

@@ -125,6 +125,8 @@ protected:
     void ComputeTileCount();
     // Sets the parameter from the int without telling anyone.
     void SetIntParam(int index, int value);
+    // Width or height: field and parameter as given; true when outside the range.
+    bool SetSide(int index, int& field, int value, bool notify);
 
     int antialiasing = 1;
     double geometryDetail = 0.1;

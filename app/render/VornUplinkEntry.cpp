@@ -15,6 +15,7 @@
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "render/SceneWarmUp.h"
+#include "render/ViewFraming.h"
 #include "shell/RecordFields.h"
 #include "shell/VornApp.h"
 
@@ -197,29 +198,16 @@ bool VornUplinkEntry::JumpTo()
         app->BeginBusy();
     BusyCursor(true);
     // The window's framing stays; the planet and its times come from the job.
-    Camera* camera = globalCore->GetCurrentCamera();
-    const double scale[2] = {camera ? camera->viewPlaneScale[0] : 1.0, camera ? camera->viewPlaneScale[1] : 1.0};
-    const double aspect = camera ? camera->GetAspect() : 4.0 / 3.0;
-    const int imageWidth = camera ? camera->imageWidth : 640;
-    const int imageHeight = camera ? camera->imageHeight : 480;
+    const ViewFraming framing(globalCore->GetCurrentCamera());
 
     ReportRestoreStep("Loading Log entry....", 0.0f);
     const bool loaded = LoadSnapshot();
     if (loaded)
     {
         RestoreTimes();
-        FunContext* ctx = globalCore->BaseFunContext();
         Camera* restored = globalCore->GetCurrentCamera();
         if (restored != nullptr)
-        {
-            restored->viewPlaneScale[0] = scale[0];
-            restored->viewPlaneScale[1] = scale[1];
-            restored->imageWidth = imageWidth;
-            restored->imageHeight = imageHeight;
-            restored->SetAspect(aspect, ctx);
-            restored->Update(-1, ctx);
-            restored->Invalidate();
-        }
+            framing.ApplyTo(*restored, globalCore->BaseFunContext());
         if (PlanetBody* body = globalCore->PlanetObject())
             body->SetPlanetBodyValue(1.0);
         ReportRestoreStep("Initialising Planet.....", 0.0f);
