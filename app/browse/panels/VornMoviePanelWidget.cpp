@@ -72,15 +72,6 @@ void Skinned(VornEdit& field, const char* skin, int x, int y, wxWindow* parent, 
     field.Show();
 }
 
-// Minutes and the rest of a time, the rest in single precision as shown. A
-// stored path may hold any finite time; the minutes stay inside an int.
-void Split(double seconds, int& minutes, float& rest)
-{
-    seconds = std::isnan(seconds) ? 0.0 : std::clamp(seconds, -1.0e9, 1.0e9);
-    minutes = static_cast<int>(seconds) / 60;
-    rest = static_cast<float>(seconds - 60.0 * minutes);
-}
-
 std::string Format(const char* format, double value)
 {
     char text[64];
@@ -93,6 +84,18 @@ std::string Format(const char* format, int value)
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     return text;
+}
+
+// A time as whole minutes and the rest, the rest in single precision in the
+// format given; no report. A stored path may hold any finite time: the
+// minutes stay inside an int.
+void ShowSplit(VornEdit& minutesField, VornEdit& restField, double seconds, const char* restFormat)
+{
+    seconds = std::isnan(seconds) ? 0.0 : std::clamp(seconds, -1.0e9, 1.0e9);
+    const int minutes = static_cast<int>(seconds) / 60;
+    const float rest = static_cast<float>(seconds - 60.0 * minutes);
+    minutesField.SetText(Format("%d", minutes), false);
+    restField.SetText(Format(restFormat, static_cast<double>(rest)), false);
 }
 
 // Whole minutes as typed; text that does not read gives 0 and a number too
@@ -247,22 +250,11 @@ void VornMoviePanelWidget::SetControlsEnabled(bool enabled)
 
 void VornMoviePanelWidget::AnimationStopped() { GetTransportButton(PlayId)->SetOn(false); }
 
-void VornMoviePanelWidget::SetTime(double seconds)
-{
-    int minutes = 0;
-    float rest = 0.0f;
-    Split(seconds, minutes, rest);
-    timeMinutes.SetText(Format("%d", minutes), false);
-    timeSeconds.SetText(Format("%04.1f", static_cast<double>(rest)), false);
-}
+void VornMoviePanelWidget::SetTime(double seconds) { ShowSplit(timeMinutes, timeSeconds, seconds, "%04.1f"); }
 
 void VornMoviePanelWidget::SetDuration(double seconds)
 {
-    int minutes = 0;
-    float rest = 0.0f;
-    Split(seconds, minutes, rest);
-    durationMinutes.SetText(Format("%d", minutes), false);
-    durationSeconds.SetText(Format("%04.2f", static_cast<double>(rest)), false);
+    ShowSplit(durationMinutes, durationSeconds, seconds, "%04.2f");
 }
 
 void VornMoviePanelWidget::SetPosition(double fraction)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/SyntheticMouse.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
@@ -40,6 +41,7 @@
 
 using syntheticmouse::Click;
 using syntheticmouse::SendMouse;
+using imagepixels::Painted;
 
 namespace
 {
@@ -48,18 +50,6 @@ std::string Text(VornEdit* field)
     std::string text;
     field->GetText(text);
     return text;
-}
-
-// The window's own painting, read back from a bitmap of its size.
-wxImage Painted(VornWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    wxBitmap target(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(target);
-        window->OnDraw(&dc);
-    }
-    return target.ConvertToImage();
 }
 
 class BrowseScreen : public ::testing::Test

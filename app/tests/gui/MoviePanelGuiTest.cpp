@@ -13,6 +13,7 @@
 
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornCore/Core.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornButton.h"
@@ -41,6 +42,7 @@ using realpointer::ClickAt;
 using realpointer::PointerTo;
 using realpointer::ScreenCentre;
 using realpointer::TypeInto;
+using imagepixels::Painted;
 
 namespace
 {
@@ -73,18 +75,6 @@ double DistanceToPolyline(const Vec3d& p, const std::vector<Vec3d>& line)
         best = std::min(best, (p - (a + d * t)).Length());
     }
     return best;
-}
-
-// The window's own painting, read back from a bitmap of its size.
-wxImage Painted(VornWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    wxBitmap target(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(target);
-        window->OnDraw(&dc);
-    }
-    return target.ConvertToImage();
 }
 
 class MoviePanel : public ::testing::Test

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include <cstdlib>
@@ -19,5 +21,19 @@ inline wxColour PixelOf(const wxImage& image, const wxPoint& at) { return PixelO
 inline int ColourDistance(const wxColour& a, const wxColour& b)
 {
     return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
+}
+
+// What a skinned window paints through its OnDraw, read back from a
+// bitmap of its client size.
+template <class Window>
+wxImage Painted(Window* window)
+{
+    const wxSize size = window->GetClientSize();
+    wxBitmap target(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(target);
+        window->OnDraw(&dc);
+    }
+    return target.ConvertToImage();
 }
 } // namespace imagepixels
