@@ -36,11 +36,11 @@ public:
         CubicPanorama = 2
     };
     static constexpr int KindCodeBase = 100;
-    // Smallest stored record.
-    static constexpr unsigned MinStoredBytes = VornRenderEntry::MinStoredBytes + 20 + 16 + 2 + 8 + 4 + 12;
+    // Smallest stored record of any chunk version (version 1 has no frames).
+    static constexpr unsigned MinStoredBytes = VornRenderEntry::MinStoredBytes + 20 + 16 + 2 + 8 + 4 + 4 + 8;
 
     // Default settings; a snapshot of the current planet and its times
-    // (none while the core is loading a planet).
+    // (none while the core is loading a planet). No source settings (-1).
     VornUplinkEntry();
     // The settings, name and id of the entry, remembered as the source.
     explicit VornUplinkEntry(const VornRenderEntry& settings);

@@ -10,6 +10,7 @@
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
 #include "render/VornUplinkEntry.h"
+#include "shell/LoadingScope.h"
 #include "shell/RecordFields.h"
 
 namespace
@@ -148,6 +149,8 @@ void ReadRenderJobs(VornInputStream& in, std::vector<std::unique_ptr<VornUplinkE
     const std::int64_t count = version == 1 ? std::int64_t(stored) : std::max(0, static_cast<int>(stored));
     CheckRecordCount(in, count, ApplicationData::MaxRenderJobs, VornUplinkEntry::MinStoredBytes,
                      "Damaged render jobs: more jobs than the data holds");
+    // Jobs read from a file take no snapshot of the world of their own.
+    const LoadingScope loading;
     for (std::int64_t i = 0; i < count; ++i)
     {
         out.push_back(std::make_unique<VornUplinkEntry>());

@@ -17,23 +17,11 @@
 #include "shell/MainWindow.h"
 #include "shell/ProgressScope.h"
 #include "shell/ApplicationData.h"
+#include "shell/LoadingScope.h"
 #include "shell/VornApp.h"
 
 namespace
 {
-// The world's loading flag for one scope; callers nest, so the old value returns.
-class LoadingScope
-{
-public:
-    LoadingScope() : previous(globalCore->IsLoading()) { globalCore->SetLoading(1); }
-    ~LoadingScope() { globalCore->SetLoading(previous); }
-    LoadingScope(const LoadingScope&) = delete;
-    LoadingScope& operator=(const LoadingScope&) = delete;
-
-private:
-    const int previous;
-};
-
 void UpdateCameraImageSize(Camera* camera, int width, int height)
 {
     if (camera == nullptr || globalCore == nullptr)

@@ -251,6 +251,7 @@ TEST_F(Jobs, BadRecordsAreRefusedWithAMessageAndNothingIsTakenIn)
         EXPECT_FALSE(appData.ReadAppData(in)) << c.what;
         EXPECT_EQ(appData.LastError().rfind(c.message, 0), 0u) << c.what;
         EXPECT_TRUE(appData.RenderJobs().empty()) << c.what << ": nothing is taken in";
+        EXPECT_EQ(core->IsLoading(), 0) << c.what << ": the loading flag is put back";
     }
 }
 
