@@ -408,10 +408,15 @@ void VornLogPanelWidget::EndScrollDrag()
 
 bool VornLogPanelWidget::RestoreShownEntry()
 {
-    if (shownEntry->Restore())
-        return true;
-    Tell(UnreadableEntry);
-    return false;
+    // Loading the snapshot clears the modified mark, yet the log, scene
+    // states and render jobs not saved yet are still there to lose: the
+    // mark stays as it was.
+    const bool modified = globalCore->IsModified();
+    const bool restored = shownEntry->Restore();
+    globalCore->SetModified(modified);
+    if (!restored)
+        Tell(UnreadableEntry);
+    return restored;
 }
 
 void VornLogPanelWidget::JumpToSelectedEntry()
@@ -448,8 +453,6 @@ void VornLogPanelWidget::JumpToSelectedEntry()
     if (RestoreShownEntry())
         RefreshBrowsePanels();
     wxEndBusyCursor();
-    if (!wasModified)
-        globalCore->SetModified(false);
 }
 
 void VornLogPanelWidget::RefreshBrowsePanels()
@@ -480,7 +483,7 @@ void VornLogPanelWidget::PlayEntryMovie()
     if (browse == nullptr || shownEntry == nullptr || !shownEntry->IsMovie())
         return;
     VornApp* app = GetVornApp();
-    if (!RestoreShownEntry())
+    if (globalCore == nullptr || !RestoreShownEntry())
     {
         playToggle->SetOn(false);
         playToggle->Refresh(false);

@@ -119,8 +119,8 @@ private:
     void ShowNumber(int index);
     // Stops listening to the camera path.
     void StopListening();
-    // Loads the shown entry's planet; false, with the reason shown, when its
-    // snapshot cannot be loaded.
+    // Loads the shown entry's planet, keeping the modified mark; false, with
+    // the reason shown, when its snapshot cannot be loaded.
     bool RestoreShownEntry();
     // The time and movie panels follow the world a jump brought back.
     void RefreshBrowsePanels();

@@ -406,8 +406,8 @@ TEST_F(LogPanel, JumpAsksToSaveAChangedPlanet)
     };
     const Case cases[] = {
         {"Cancel changes nothing", 2, true, false, true, false},
-        // The entry's planet is loaded as it was saved: nothing is changed.
-        {"No jumps without saving", 1, true, true, false, false},
+        // The log and queue are still unsaved: quitting must still ask.
+        {"No jumps without saving", 1, true, true, true, false},
         {"Yes saves, then jumps", 0, true, true, false, true},
         // The save chooser cancelled: the jump would lose the changes.
         {"Yes with the save cancelled changes nothing", 0, false, false, true, false},
@@ -502,7 +502,9 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     // through the recorded heights.
     std::vector<double> seen;
     Press(panel->GetPlayToggle());
+    ASSERT_TRUE(globalCore->IsModified()) << "the new entry is not saved yet";
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000));
+    EXPECT_TRUE(globalCore->IsModified()) << "the entry's planet came back, the unsaved entry is still there";
     EXPECT_TRUE(browse->GetAnimationListeners().Contains(panel));
     EXPECT_TRUE(app->HasPath());
     EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 1.5);
@@ -536,8 +538,10 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_EQ(Text(panel->GetCurrentTimeField()), " 0m 00.0s");
 
     // Playing, then switched off by the user.
+    globalCore->SetModified(false);
     Press(panel->GetPlayToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000));
+    EXPECT_FALSE(globalCore->IsModified()) << "playing alone leaves nothing to save";
     Press(panel->GetPlayToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsPlaying(); }, 2000));
     EXPECT_FALSE(app->IsPathPlaying());
