@@ -77,6 +77,9 @@ TEST_F(RenderSettings, StartUpMakesFivePresetsAndChoosesTheMediumOne)
 {
     const auto& presets = app->GetRenderPresets();
     ASSERT_EQ(presets.size(), 5u);
+    // The view's last size reaches the presets with its size event.
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return wxSize(presets[4]->GetWidth(), presets[4]->GetHeight()) == main->GetGLWindowSize(); }, 2000));
     const std::vector<std::string> names = {"1. Low", "2. Medium", "3. Normal", "4. High", "5. Maximum"};
     const int antialiasing[] = {1, 1, 2, 3, 5};
     const double detail[] = {0.1, 0.25, 0.5, 0.7, 1.0};
