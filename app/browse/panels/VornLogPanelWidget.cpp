@@ -100,8 +100,7 @@ VornEdit* Field(const char* skin, int x, int y, wxWindow* parent, int id, int mo
 
 // Text put into a field even while it has the focus: a field keeping the
 // text of another entry would write it into the wrong entry later.
-template <class Box>
-void Put(Box* box, const std::string& text, bool notify = false)
+void Put(VornEdit* box, const std::string& text, bool notify = false)
 {
     box->SetAllowChangeInFocus(true);
     box->SetText(text, notify);
