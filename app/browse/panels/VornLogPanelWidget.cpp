@@ -237,11 +237,15 @@ void VornLogPanelWidget::ShowEntryControls(bool movie)
 
 void VornLogPanelWidget::HideEntryControls()
 {
-    movieGroup->ShowAll(nullptr, false, nullptr);
+    ShowEntryControls(false);
     jumpButton->Hide();
-    durationField->Hide();
-    currentTimeField->Hide();
-    slider->Hide();
+}
+
+bool VornLogPanelWidget::ShownEntryInLog() const
+{
+    const auto& log = Log();
+    return shownEntry != nullptr && shownIndex >= 0 && shownIndex < static_cast<int>(log.size()) &&
+           log[shownIndex].get() == shownEntry;
 }
 
 void VornLogPanelWidget::ShowEntry(int index)
@@ -249,10 +253,7 @@ void VornLogPanelWidget::ShowEntry(int index)
     if (Main() == nullptr)
         return;
     auto& log = Log();
-    // Only an entry still in the log takes the fields back: a planet load
-    // replaces the log before the panel is rebuilt.
-    if (shownEntry != nullptr && shownIndex >= 0 && shownIndex < static_cast<int>(log.size()) &&
-        log[shownIndex].get() == shownEntry)
+    if (ShownEntryInLog())
     {
         shownEntry->title = TextOf(titleField);
         shownEntry->description = TextOf(descriptionField);
@@ -467,9 +468,7 @@ void VornLogPanelWidget::RefreshBrowsePanels()
 
 void VornLogPanelWidget::CommitEdits()
 {
-    const auto& log = Log();
-    if (shownEntry == nullptr || shownIndex < 0 || shownIndex >= static_cast<int>(log.size()) ||
-        log[shownIndex].get() != shownEntry)
+    if (!ShownEntryInLog())
         return;
     shownEntry->title = TextOf(titleField);
     shownEntry->description = TextOf(descriptionField);

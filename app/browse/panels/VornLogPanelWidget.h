@@ -114,6 +114,9 @@ private:
     // Movie controls for a movie entry, the jump button for any other.
     void ShowEntryControls(bool movie);
     void HideEntryControls();
+    // Only an entry still in the log takes edits: a planet load replaces the
+    // log before the panel is rebuilt.
+    bool ShownEntryInLog() const;
     // The entry the scroll bar points at while it is dragged.
     int ScrollIndex() const;
     void ShowNumber(int index);
