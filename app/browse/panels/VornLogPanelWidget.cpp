@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -301,9 +301,7 @@ void VornLogPanelWidget::ShowEntry(int index)
 
 void VornLogPanelWidget::ShowNumber(int index)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", index + 1);
-    Put(numberField, text);
+    Put(numberField, std::to_string(index + 1));
     numberField->Show();
 }
 
