@@ -537,6 +537,23 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_NEAR(DotProd(CameraPosition() - start, up), 900.0, 1.0);
     EXPECT_EQ(Text(panel->GetCurrentTimeField()), " 0m 00.0s");
 
+    // Dragging the slider's knob seeks the path: range start plus the
+    // slider's share of the playback duration.
+    VornSliderC* slider = panel->GetSlider();
+    const wxPoint knob = slider->ClientToScreen(wxPoint(18 + 6, slider->GetSize().y / 2));
+    PointerTo(knob);
+    wxUIActionSimulator mouse;
+    mouse.MouseDown();
+    EmbeddedArvelle::Pump(30);
+    for (int dx = 10; dx <= 60; dx += 10)
+        PointerTo(knob + wxPoint(dx, 0));
+    mouse.MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return slider->GetValue() > 0.2; }, 2000));
+    EXPECT_NEAR(app->GetPathTime(), app->GetPathRangeStart() + 1.5 * slider->GetValue(), 1e-9);
+    const double height = DotProd(CameraPosition() - start, up);
+    EXPECT_LT(height, 850.0);
+    EXPECT_GT(height, 50.0);
+
     // Playing, then switched off by the user.
     globalCore->SetModified(false);
     Press(panel->GetPlayToggle());
