@@ -15,6 +15,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -432,4 +433,31 @@ TEST_F(UplinkQueuePanel, DraggingTheScrollBarBringsTheLastRowsIntoView)
     browse->RefreshPanels();
     EXPECT_EQ(panel->GetRows().front().caption->GetPosition().y, 0) << "a rebuild starts at the top";
     ExpectRowsInStep();
+}
+
+TEST_F(UplinkQueuePanel, PaintsItsFrameAndLightsTheSelectedRow)
+{
+    using imagepixels::PixelOf;
+    const wxImage painted = imagepixels::Painted(panel);
+    const wxColour well = PixelOf(painted, 150, 120);
+    const wxColour plate = PixelOf(painted, 340, 150);
+    EXPECT_LT(well.Red() + 30, plate.Red()) << "the rows sit in a dark well on the lighter plate";
+    int accent = 0;
+    for (int y = 4; y < 18; ++y)
+        for (int x = 14; x < 100; ++x)
+            accent += PixelOf(painted, x, y).Green() > PixelOf(painted, x, y).Red() + 40;
+    EXPECT_GT(accent, 20) << "the title is written in the panel's green";
+
+    ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
+    ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Movie));
+    const auto& rows = panel->GetRows();
+    // What each caption paints, away from its text.
+    const auto blueness = [](const Panel::Row& row) {
+        const wxColour c = PixelOf(imagepixels::Painted(row.caption), 200, 15);
+        return c.Blue() - c.Red();
+    };
+    EXPECT_GT(blueness(rows[1]), blueness(rows[0]) + 30) << "the selected row has the lit face";
+    ClickOn(rows[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    EXPECT_GT(blueness(rows[0]), blueness(rows[1]) + 30);
 }
