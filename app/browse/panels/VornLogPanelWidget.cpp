@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/dcmemory.h>
+#include <wx/font.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 
@@ -56,31 +57,10 @@ VornBUIHQ* Browse()
     return main != nullptr ? main->GetBUIHQ() : nullptr;
 }
 
-const VornwxBitmapCache* States(const char* skin)
-{
-    const VornwxBitmapCache* images = nullptr;
-    GlobalAssetManager.LoadImagesCached(skin, images);
-    return images;
-}
-
-const wxBitmap* Image(const char* name)
-{
-    const wxBitmap* image = nullptr;
-    GlobalAssetManager.LoadImageCached(name, image);
-    return image;
-}
-
-void UseFont(wxWindow* window, const char* name)
-{
-    wxFont font;
-    if (GlobalAssetManager.GetFont(name, font))
-        window->SetFont(font);
-}
-
 VornPushButton* Button(const char* skin, int x, int y, wxWindow* parent, int id, VornControlGroup* group,
                        const char* tip)
 {
-    auto* button = new VornPushButton(States(skin), x, y, parent, id, group, 0);
+    auto* button = new VornPushButton(SkinImages(skin), x, y, parent, id, group, 0);
     button->SetToolTip(GlobalAssetManager.GetMessage(tip));
     button->Show();
     return button;
@@ -93,7 +73,7 @@ VornEdit* Field(const char* skin, int x, int y, wxWindow* parent, int id, int mo
     VornEditInfo info;
     GlobalAssetManager.LoadEditWidgetCached(skin, backing, info);
     auto* field = new VornEdit(backing, info, x, y, parent, id, false, mode, group, style);
-    UseFont(field, font);
+    field->SetFont(SkinFont(font));
     field->Show();
     return field;
 }
@@ -140,15 +120,13 @@ VornLogPanelWidget::VornLogPanelWidget(wxWindow* parent, int id, const std::stri
       sliderGroup(std::make_unique<BUILogMovieSliderCG>(this)), backBuffer(std::max(1, width), std::max(1, height))
 {
     Hide();
-    GlobalAssetManager.GetColour(panelColourKey, panelColour);
-    GlobalAssetManager.GetColour(backgroundColourKey, backgroundColour);
+    panelColour = SkinColour(panelColourKey);
+    backgroundColour = SkinColour(backgroundColourKey);
     SetBgColour(backgroundColour);
-    frameTop = Image("bui_log_frame_top.sts");
-    frame = Image("bui_log_frame.sts");
+    frameTop = SkinPicture("bui_log_frame_top.sts");
+    frame = SkinPicture("bui_log_frame.sts");
     thumbnail = new VornThumbNailWindow(this, -1, wxPoint(75, 24), ThumbnailSide, ThumbnailSide, 0);
-    wxColour thumbnailBackground;
-    GlobalAssetManager.GetColour("logred", thumbnailBackground);
-    thumbnail->SetBgColour(thumbnailBackground);
+    thumbnail->SetBgColour(SkinColour("logred"));
     thumbnail->Show();
     CreateButtons();
     CreateFields();
@@ -164,7 +142,7 @@ void VornLogPanelWidget::CreateButtons()
     addButton = Button("log_add_states.sts", 485, 223, this, AddId, panelGroup.get(), "Create New Entry");
     removeButton = Button("log_delete_states.sts", 578, 222, this, RemoveId, panelGroup.get(), "Remove Entry");
     jumpButton = Button("log_jump_states.sts", 149, 150, this, JumpId, panelGroup.get(), "Jump to Entry");
-    scrollBar = new VornScrollBar(Image("log_scroll_off.sts"), Image("log_scroll_up.sts"), Image("log_scroll_down.sts"),
+    scrollBar = new VornScrollBar(SkinPicture("log_scroll_off.sts"), SkinPicture("log_scroll_up.sts"), SkinPicture("log_scroll_down.sts"),
                                   panelColour, backgroundColour, page, 15, 40, ScrollLength, this, ScrollId,
                                   dragGroup.get(), 0);
     scrollBar->Show();
@@ -180,7 +158,7 @@ void VornLogPanelWidget::CreateFields()
     VornEditInfo info;
     GlobalAssetManager.LoadEditWidgetCached("log_descript_edit.sts", backing, info);
     descriptionField = new VornMultiEdit(backing, info, 246, 87, this, DescriptionId, false, editGroup.get(), 0);
-    UseFont(descriptionField, "bui_log_despr_text");
+    descriptionField->SetFont(SkinFont("bui_log_despr_text"));
     descriptionField->SetScrollColours(panelColour, backgroundColour, panelColour);
     descriptionField->Show();
     const char* other = "bui_log_other_label";
@@ -199,9 +177,9 @@ void VornLogPanelWidget::CreateMovieControls()
                               "Go to Start of Movie");
     movieEndButton = Button("log_timeuparrow_states.sts", 177, 135, this, MovieEndId, movieGroup.get(),
                             "Go to End of Movie");
-    playToggle = new VornButtonToggle(States("log_playmovie_states.sts"), 149, 150, this, PlayId, movieGroup.get(), 0);
+    playToggle = new VornButtonToggle(SkinImages("log_playmovie_states.sts"), 149, 150, this, PlayId, movieGroup.get(), 0);
     playToggle->SetToolTip(GlobalAssetManager.GetMessage("Jump to Movie"));
-    slider = new VornSliderC(Image("bui_log_movieknot.sts"), Image("bui_log_movieslider.sts"), 18, 0, 50, 165, this,
+    slider = new VornSliderC(SkinPicture("bui_log_movieknot.sts"), SkinPicture("bui_log_movieslider.sts"), 18, 0, 50, 165, this,
                              -1, sliderGroup.get(), 0);
 }
 

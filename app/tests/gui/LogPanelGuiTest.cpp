@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
-#include <wx/dcmemory.h>
 #include <wx/utils.h>
 
 #include "RealPointer.h"
@@ -16,6 +15,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -41,6 +41,7 @@
 #include "view/CameraPathRecorder.h"
 #include "view/MainGLWindow.h"
 
+using imagepixels::Painted;
 using realpointer::ClickAt;
 using realpointer::PointerTo;
 using realpointer::ScreenCentre;
@@ -55,18 +56,6 @@ std::string Text(Box* box)
     std::string text;
     box->GetText(text);
     return text;
-}
-
-// The window's own painting, read back from a bitmap of its size.
-wxImage Painted(VornWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    wxBitmap target(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(target);
-        window->OnDraw(&dc);
-    }
-    return target.ConvertToImage();
 }
 
 FunContext* Ctx() { return globalCore->BaseFunContext(); }
