@@ -272,6 +272,18 @@ TEST_F(UplinkQueuePanel, SizeEditsApplyAtLeastOnePixelAndKeepAPanoramaSquare)
 
     ClickOn(panel->GetShadowsToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetShadows() != 0; }, 2000));
+
+    // Another render setting brings its quality and keeps the typed size.
+    VornListBox* list = panel->GetSettingList();
+    const int last = list->GetCount() - 1;
+    ASSERT_GT(last, 0);
+    const auto* chosen = static_cast<const VornRenderEntry*>(list->GetItemData(last));
+    list->SetSelected(last, true);
+    EXPECT_EQ(row.job->GetSourceSettingsId(), chosen->GetId());
+    EXPECT_EQ(row.job->GetAntialiasing(), chosen->GetAntialiasing());
+    EXPECT_EQ(row.job->GetWidth(), 200);
+    EXPECT_EQ(row.job->GetHeight(), 200);
+    EXPECT_EQ(list->GetSelected(), last);
 }
 
 TEST_F(UplinkQueuePanel, TypedOutputNamesStayInTheJobsFolder)
