@@ -75,10 +75,14 @@ protected:
 
     void TearDown() override
     {
+        if (app == nullptr)
+            return;
         wxUIActionSimulator().MouseUp();
         if (frame != nullptr)
             frame->Destroy();
         EmbeddedArvelle::Pump(30);
+        // An opened planet brings a camera of its own.
+        camera = globalCore->GetCurrentCamera();
         camera->SetPosition(savedEye, globalCore->BaseFunContext());
         camera->Invalidate();
         app->ResetBusy();
