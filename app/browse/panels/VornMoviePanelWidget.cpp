@@ -263,7 +263,17 @@ void VornMoviePanelWidget::SetPosition(double fraction)
     SetTime(fraction * GetVornApp()->GetPathPlaybackDuration());
 }
 
-void VornMoviePanelWidget::StartPlay() { GetVornApp()->StartPathPlayback(); }
+void VornMoviePanelWidget::StartPlay()
+{
+    VornApp* app = GetVornApp();
+    if (app->StartPathPlayback() || !app->HasPath())
+        return;
+    // Refused at the end of the range (which released the toggle): play it
+    // again from the start.
+    GoToStart();
+    if (app->StartPathPlayback())
+        GetTransportButton(PlayId)->SetOn(true);
+}
 
 void VornMoviePanelWidget::StopTransport()
 {

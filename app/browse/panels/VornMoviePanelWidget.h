@@ -71,7 +71,8 @@ public:
     void SetDuration(double seconds) override;
     void SetPosition(double fraction) override;
 
-    // Transport steps, in the order the buttons' group calls them.
+    // Transport steps, in the order the buttons' group calls them. Play at
+    // the end of the range starts over.
     void StartPlay();
     void StopTransport();
     void StartRecording();

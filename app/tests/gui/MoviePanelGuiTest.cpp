@@ -292,13 +292,14 @@ TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
     EXPECT_FALSE(Button(Movie::PlayId)->GetOn()) << "the end of playback releases Play";
 
     // Stopped at the end: the first press of Play only releases the state;
-    // from the start the next one plays.
+    // the next one plays again from the start.
     ClickAt(ScreenCentre(Button(Movie::PlayId)));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetButtonsGroup().IsPlaying(); }, 3000));
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
-    ASSERT_TRUE(ClickUntil(Button(Movie::GoToStartId), [this] { return app->GetPathTime() == 0.0; }));
     ASSERT_TRUE(ClickUntil(Button(Movie::PlayId), [this] { return app->IsPathPlaying(); }));
+    EXPECT_TRUE(Button(Movie::PlayId)->GetOn());
+    EXPECT_LT(app->GetPathTime(), 0.5 * duration) << "it starts over";
     ASSERT_TRUE(ClickUntil(Button(Movie::StopId), [this] { return !app->IsPathPlaying(); }));
     EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
 }
