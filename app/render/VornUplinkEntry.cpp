@@ -12,6 +12,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/UIServices.h"
+#include "VornUtil/UserFileFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "render/SceneWarmUp.h"
@@ -48,7 +49,7 @@ VornUplinkEntry::VornUplinkEntry(const VornRenderEntry& settings)
 }
 
 VornUplinkEntry::VornUplinkEntry(const VornUplinkEntry& other)
-    : VornRenderEntry(other), kind(other.kind), cameraPath(CameraPathRecorder::DefaultIntervalMs),
+    : VornRenderEntry(other), outputPathChosen(other.outputPathChosen), kind(other.kind), cameraPath(CameraPathRecorder::DefaultIntervalMs),
       sourceSettingsId(other.sourceSettingsId),
       thumbnail(other.thumbnail ? std::make_unique<wxImage>(other.thumbnail->Copy()) : nullptr),
       planetSnapshot(other.planetSnapshot), rotationPosition(other.rotationPosition),
@@ -233,6 +234,19 @@ std::string VornUplinkEntry::OutputFileName(const std::string& name)
     return part;
 }
 
+void VornUplinkEntry::SetOutputPath(const std::string& path)
+{
+    outputPath = path;
+    outputPathChosen = true;
+}
+
+std::string VornUplinkEntry::GetOutputTarget() const
+{
+    if (outputPathChosen)
+        return outputPath;
+    return UserFileFolder::ForProgram().OutputFolder() + OutputFileName(outputPath);
+}
+
 void VornUplinkEntry::ReadV1(VornInputStream& in)
 {
     rotationFlag = true;
@@ -258,6 +272,7 @@ void VornUplinkEntry::ReadJob(VornInputStream& in, unsigned version)
     yearPosition = ReadFloatField(in, "Damaged render job: its year position is not a number it can hold");
     if (!ReadRecordString(in, fileName, Damage) || !ReadRecordString(in, outputPath, Damage))
         throw EndsEarly;
+    outputPathChosen = false;
     in >> queued >> rendered;
     startFrame = endFrame = 0;
     if (version >= 2)

@@ -98,7 +98,13 @@ public:
     const std::string& GetFileName() const { return fileName; }
     void SetFileName(const std::string& name) { fileName = name; }
     const std::string& GetOutputPath() const { return outputPath; }
-    void SetOutputPath(const std::string& path) { outputPath = path; }
+    // A path the user gave in this run; one read from a planet file is not
+    // trusted (see GetOutputTarget).
+    void SetOutputPath(const std::string& path);
+    // Where the job's output goes: the path the user gave in this run, or
+    // for a job read from a planet file its file name in the user's output
+    // folder, so a planet from elsewhere cannot choose where files are written.
+    std::string GetOutputTarget() const;
     bool IsQueued() const { return queued; }
     void SetQueued(bool on) { queued = on; }
     bool IsRendered() const { return rendered; }
@@ -126,6 +132,7 @@ private:
     void RestoreTimes() const;
 
     bool rotationFlag = false;
+    bool outputPathChosen = true;
     int kind = Still;
     CameraPathRecorder cameraPath;
     int sourceSettingsId = -1;

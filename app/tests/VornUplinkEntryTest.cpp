@@ -12,6 +12,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
+#include "VornUtil/UserFileFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "render/RenderPresets.h"
@@ -381,4 +382,27 @@ TEST(JobOutput, OutputNamesAreReducedToTheirNamePart)
     };
     for (const auto& c : cases)
         EXPECT_EQ(VornUplinkEntry::OutputFileName(c.given), c.name) << c.given;
+}
+
+// A planet from elsewhere cannot choose where a job writes: a stored output
+// path only lends its file name, in the user's output folder; a path the
+// user gives in this run is taken as it is, and copies keep that choice.
+TEST_F(Jobs, StoredOutputPathsWriteIntoTheOutputFolder)
+{
+    const std::string folder = UserFileFolder::ForProgram().OutputFolder();
+    ASSERT_FALSE(folder.empty());
+    for (const char* stored : {"/out/a.png", "../../../etc/a.png", "C:\\renders\\a.png"})
+    {
+        const std::string record = StoredBytes().Raw(Settings(800, 600)).D(0.25).D(0.5).S("a.png").S(stored)
+                                       .B(false).B(true).Raw(Frames(4, 9)).Raw(Tail(100, "")).Str();
+        VornUplinkEntry job;
+        ASSERT_EQ(Read(job, record, 3), "") << stored;
+        EXPECT_EQ(job.GetOutputPath(), stored) << "kept as stored, so the planet file writes back the same";
+        EXPECT_EQ(job.GetOutputTarget(), folder + "a.png") << stored;
+        EXPECT_EQ(VornUplinkEntry(job).GetOutputTarget(), folder + "a.png") << stored;
+
+        job.SetOutputPath("/chosen/b.png");
+        EXPECT_EQ(job.GetOutputTarget(), "/chosen/b.png");
+        EXPECT_EQ(VornUplinkEntry(job).GetOutputTarget(), "/chosen/b.png");
+    }
 }

@@ -70,6 +70,15 @@ bool UserFileFolder::ProgramFolderWritable() const
     return true;
 }
 
+std::string UserFileFolder::OutputFolder() const
+{
+    if (ProgramFolderWritable())
+        return InFolder(programFolder, "");
+    const std::string home = HomeDataFolder();
+    std::string error;
+    return !home.empty() && MakePrivateFolder(home, error) ? home : std::string();
+}
+
 std::string UserFileFolder::ReadPath(const std::string& name) const
 {
     const std::string home = HomeDataFolder();

@@ -107,3 +107,13 @@ TEST(UserFileFolder, MissingOrOversizedFilesAreNotRead)
     EXPECT_EQ(folder.Read("big.txt", text, 2000, error), UserFileFolder::Found::Read);
     EXPECT_EQ(text, std::string(2000, 'x'));
 }
+
+TEST(UserFileFolder, OutputsGoWhereFilesCanBeMade)
+{
+    ScratchFolder scratch, home;
+    EXPECT_EQ(UserFileFolder(scratch.Path(), home.Path()).OutputFolder(), scratch.Path() + "/");
+    const std::string program = scratch.Write("plain", "x") + "/program";
+    EXPECT_EQ(UserFileFolder(program, home.Path()).OutputFolder(), home.Path() + "/.vorndata/");
+    EXPECT_TRUE(fs::is_directory(home.File(".vorndata")));
+    EXPECT_EQ(UserFileFolder(program, "").OutputFolder(), "");
+}

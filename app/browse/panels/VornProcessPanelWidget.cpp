@@ -23,6 +23,7 @@
 #include "VornUI/VornScrollBar.h"
 #include "VornUI/VornTextRadioButton.h"
 #include "VornUI/VornwxBitmapCache.h"
+#include "VornUtil/UserFileFolder.h"
 #include "VornUtil/Bitmap.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/ProcessBtnControlGroup.h"
@@ -433,7 +434,7 @@ void VornProcessPanelWidget::NameNewJob(Row& row)
     const bool moving = job.GetKind() == VornUplinkEntry::Movie || job.GetKind() == VornUplinkEntry::CubicPanorama;
     const char* ext = moving && GetVornApp()->HasMovieWriter() ? ".mov" : ".png";
     const std::string name = "Untitled" + Format("%d", job.GetId()) + ext;
-    job.SetOutputPath(GetApplicationPath() + "/" + name);
+    job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
     ShowFileName(row, name);
 }
 
@@ -562,7 +563,7 @@ void VornProcessPanelWidget::ShowJob(int row)
     SetEditText(GetEdit(FileNameEdit), job.GetFileName());
     SetEditText(GetEdit(WidthEdit), Format("%d", job.GetWidth()));
     SetEditText(GetEdit(HeightEdit), Format("%d", job.GetHeight()));
-    shownPath = job.GetOutputPath();
+    shownPath = job.GetOutputTarget();
     shadowsToggle->SetOn(job.GetShadows() != 0);
     for (int i = 0; i < settingList->GetCount(); ++i)
     {
@@ -700,7 +701,7 @@ void VornProcessPanelWidget::ApplyFileName()
         SetEditText(GetEdit(FileNameEdit), row->job->GetFileName());
         return;
     }
-    std::string path = row->job->GetOutputPath();
+    std::string path = row->job->GetOutputTarget();
     const size_t slash = path.find_last_of('/');
     path = slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
     row->job->SetOutputPath(path);
@@ -740,7 +741,7 @@ void VornProcessPanelWidget::ApplyCubicVR()
     if (GetVornApp()->HasMovieWriter())
     {
         const char* ext = cubicToggle->GetOn() ? ".mov" : ".png";
-        job.SetOutputPath(WithExtension(job.GetOutputPath(), ext));
+        job.SetOutputPath(WithExtension(job.GetOutputTarget(), ext));
         shownPath = job.GetOutputPath();
         ShowFileName(*row, WithExtension(job.GetFileName(), ext));
     }

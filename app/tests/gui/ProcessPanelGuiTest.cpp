@@ -27,6 +27,7 @@
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornScrollBar.h"
 #include "VornUI/VornTextRadioButton.h"
+#include "VornUtil/UserFileFolder.h"
 #include "browse/BrowseIds.h"
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
@@ -159,7 +160,7 @@ TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobL
     {
         const std::string name = "Untitled" + std::to_string(row.id) + ".png";
         EXPECT_EQ(row.job->GetFileName(), name);
-        EXPECT_EQ(row.job->GetOutputPath(), GetApplicationPath() + "/" + name);
+        EXPECT_EQ(row.job->GetOutputPath(), UserFileFolder::ForProgram().OutputFolder() + name);
         EXPECT_EQ(row.job->GetKind(), VornUplinkEntry::Still);
         EXPECT_TRUE(row.status->GetOn());
     }
@@ -286,11 +287,11 @@ TEST_F(UplinkQueuePanel, SizeEditsApplyAtLeastOnePixelAndKeepAPanoramaSquare)
     EXPECT_EQ(list->GetSelected(), last);
 }
 
-TEST_F(UplinkQueuePanel, TypedOutputNamesStayInTheJobsFolder)
+TEST_F(UplinkQueuePanel, TypedOutputNamesStayInTheOutputFolder)
 {
     AddFromRenderMenu();
     const Panel::Row& row = panel->GetRows().back();
-    const std::string folder = GetApplicationPath() + "/";
+    const std::string folder = UserFileFolder::ForProgram().OutputFolder();
     VornEdit* name = panel->GetEdit(Panel::FileNameEdit);
     const struct
     {

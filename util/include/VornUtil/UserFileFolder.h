@@ -26,6 +26,11 @@ public:
     // A file can be created in the program folder.
     bool ProgramFolderWritable() const;
 
+    // Where outputs go by default (render jobs' pictures and movies), with an
+    // ending slash: the program folder when a file can be created there, else
+    // the home folder, created on demand; empty when neither can be used.
+    std::string OutputFolder() const;
+
     // The file read under name: the home copy when the program folder is
     // read-only and the home copy exists, else the program folder's.
     std::string ReadPath(const std::string& name) const;
