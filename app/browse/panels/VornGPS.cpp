@@ -327,18 +327,41 @@ void VornGPS::DrawParallel(Filter& target, int x0, int y, int x1, int yMid, cons
     DrawArc(target, m, yMid, x1, y, CtoCA(colour));
 }
 
-void VornGPS::StrokeMeridian(Filter& target, double angle, const Color& colour) const
-{
-    DrawMeridian(target, offsetX + radius, offsetY, 2 * radius, static_cast<int>(radius * std::cos(angle)), colour);
-}
+double VornGPS::MarkerMeridian() const { return WrapUnit((1.0 - longitude) * 0.5 + spin) * 2.0 * Pi; }
 
-void VornGPS::StrokeParallel(Filter& target, double polar, bool front, const Color& colour) const
+double VornGPS::MarkerParallel() const { return (latitude + 1.0) * 0.5 * Pi; }
+
+int VornGPS::MeridianReach(double angle) const { return static_cast<int>(radius * std::cos(angle)); }
+
+VornGPS::ParallelArcs VornGPS::ParallelAt(double polar, bool front) const
 {
     const double cx = offsetX + radius;
     const double y = offsetY + radius + radius * std::cos(polar);
     const double w = radius * std::sin(polar);
-    DrawParallel(target, static_cast<int>(cx - w), static_cast<int>(y), static_cast<int>(cx + w),
-                 static_cast<int>(front ? y + Tilt * w : y - Tilt * w), colour);
+    return {static_cast<int>(cx - w), static_cast<int>(y), static_cast<int>(cx + w),
+            static_cast<int>(front ? y + Tilt * w : y - Tilt * w)};
+}
+
+void VornGPS::StrokeMeridian(Filter& target, double angle, const Color& colour) const
+{
+    DrawMeridian(target, offsetX + radius, offsetY, 2 * radius, MeridianReach(angle), colour);
+}
+
+void VornGPS::StrokeParallel(Filter& target, double polar, bool front, const Color& colour) const
+{
+    const ParallelArcs arcs = ParallelAt(polar, front);
+    DrawParallel(target, arcs.x0, arcs.y, arcs.x1, arcs.yMid, colour);
+}
+
+std::array<int, 8> VornGPS::MarkerStrokes() const
+{
+    float mx = 0.0f;
+    float my = 0.0f;
+    float side = 0.0f;
+    MarkerScreenPosition(mx, my, side);
+    const ParallelArcs parallel = ParallelAt(MarkerParallel(), true);
+    return {static_cast<int>(mx), static_cast<int>(my), side > 0.0f ? 1 : -1, MeridianReach(MarkerMeridian()),
+            parallel.x0, parallel.y, parallel.x1, parallel.yMid};
 }
 
 void VornGPS::MapColourAt(float lon, float lat, unsigned char* rgb) const { map->ColourAt(lon, lat, rgb); }
@@ -385,8 +408,8 @@ void VornGPS::Redraw()
     const double prime = angles[static_cast<std::size_t>(meridianCount / 2)];
     std::sort(angles.begin(), angles.end());
     const auto onBack = [](double a) { return a > 0.0 && a < Pi; };
-    const double markerMeridian = WrapUnit((1.0 - longitude) * 0.5 + spin) * 2.0 * Pi;
-    const double markerParallel = (latitude + 1.0) * 0.5 * Pi;
+    const double markerMeridian = MarkerMeridian();
+    const double markerParallel = MarkerParallel();
 
     for (int j = 1; j <= parallelCount - 2; ++j)
         StrokeParallel(*target, static_cast<double>(j) / (parallelCount - 1) * Pi, false, GridBack);
@@ -430,13 +453,14 @@ void VornGPS::Redraw()
 
 void VornGPS::OnDraw(wxDC* dc)
 {
-    if (hover != drawnHover || needsRedraw || !finished || latitude != drawnLatitude ||
-        longitude != drawnLongitude || spin != drawnSpin)
+    // A camera on the move shifts the marker by less than a pixel most
+    // frames; only whole-pixel changes make a new picture.
+    const std::array<int, 8> marker = MarkerStrokes();
+    if (hover != drawnHover || needsRedraw || !finished || marker != drawnMarker || spin != drawnSpin)
     {
         Redraw();
         drawnSpin = spin;
-        drawnLongitude = longitude;
-        drawnLatitude = latitude;
+        drawnMarker = marker;
         drawnHover = hover;
         needsRedraw = false;
     }

@@ -6,6 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -105,10 +106,24 @@ private:
     // middle to its ends at height y.
     static void DrawMeridian(Filter& target, int x, int top, int height, int dx, const Color& colour);
     static void DrawParallel(Filter& target, int x0, int y, int x1, int yMid, const Color& colour);
+    // Where the strokes of the parallel at that polar angle lie.
+    struct ParallelArcs
+    {
+        int x0, y, x1, yMid;
+    };
+    ParallelArcs ParallelAt(double polar, bool front) const;
+    // The angle of the marker's meridian and the polar angle of its parallel.
+    double MarkerMeridian() const;
+    double MarkerParallel() const;
+    // How far right of the centre the meridian at that angle bulges.
+    int MeridianReach(double angle) const;
     // The meridian at that angle; the front or back half of the parallel at
     // that polar angle.
     void StrokeMeridian(Filter& target, double angle, const Color& colour) const;
     void StrokeParallel(Filter& target, double polar, bool front, const Color& colour) const;
+    // The whole pixels the marker and its lines are drawn at: a move of the
+    // marker that changes none of them leaves the picture as it is.
+    std::array<int, 8> MarkerStrokes() const;
     // The map's colour at longitude and latitude fractions; black without one.
     void MapColourAt(float lon, float lat, unsigned char* rgb) const;
     // The next part of the map.
@@ -125,8 +140,7 @@ private:
     int radius = 100;
     float spin = 0.5f;
     float drawnSpin = -1000.0f;
-    float drawnLongitude = -1000.0f;
-    float drawnLatitude = -1000.0f;
+    std::array<int, 8> drawnMarker{};
     bool drawnHover = false;
     float longitude = 0.0f;
     float latitude = 0.0f;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +259,30 @@ TEST_F(GlobeWithoutMap, PressOnABackSideMarkerSpinsTheGlobeInstead)
     EXPECT_EQ(globe->GetLongitude(), -0.5);
     EXPECT_EQ(heard.selected, 0);
     EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
+TEST_F(GlobeWithoutMap, SmallMarkerMovesShowWhatAWholeRedrawWouldDraw)
+{
+    // Flying moves the marker by a fraction of a pixel most frames; the
+    // globe keeps its picture then, which must be the one it would draw.
+    const auto shown = [this] {
+        globe->Refresh(false);
+        EmbeddedArvelle::Pump(20);
+        return ScreenPixels();
+    };
+    const std::size_t bytes = static_cast<std::size_t>(Side) * Side * 3;
+    const wxImage first = shown();
+    int changed = 0;
+    for (int step = 1; step <= 40; ++step)
+    {
+        globe->SetPosition(0.5f + 0.0013f * step, 0.2f + 0.0009f * step, false);
+        const wxImage kept = shown();
+        globe->ResetMap();
+        const wxImage redrawn = shown();
+        ASSERT_EQ(0, std::memcmp(kept.GetData(), redrawn.GetData(), bytes)) << "step " << step;
+        changed += std::memcmp(first.GetData(), redrawn.GetData(), bytes) != 0;
+    }
+    EXPECT_GT(changed, 0) << "the marker did move";
 }
 
 TEST_F(GlobeWindow, MapUnderTheMarkerIsTheGroundTheCameraGoesTo)
