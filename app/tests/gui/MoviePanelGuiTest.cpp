@@ -388,9 +388,12 @@ TEST_F(MoviePanel, HoldingTheKnobPausesPlaybackAndDraggingItSeeks)
     const wxPoint knob = bar.ClientToScreen(wxPoint(bar.GetCurrentX() + knobImage->GetWidth() / 2, 6));
     PointerTo(knob);
     wxUIActionSimulator().MouseDown();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 2000)) << "held, it pauses";
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 5000)) << "held, it pauses";
+    // Where on the knob it was taken: playback may have moved the knob a
+    // pixel between reading its place and the press arriving.
+    const int held = bar.ScreenToClient(knob).x - bar.GetCurrentX();
     const int middle = (bar.GetStartX() + bar.GetEndX()) / 2;
-    PointerTo(bar.ClientToScreen(wxPoint(middle + knobImage->GetWidth() / 2, 6)));
+    PointerTo(bar.ClientToScreen(wxPoint(middle + held, 6)));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, 2000));
     EXPECT_NEAR(app->GetPathTime(), 600.0 * bar.GetValue(), 1e-9) << "the path follows the knob";
     EXPECT_NEAR(bar.GetValue(), 0.5, 0.01);
