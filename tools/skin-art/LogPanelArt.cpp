@@ -174,8 +174,9 @@ ArtCanvas Plate()
     RightText(art, "Day", 464, 51);
     RightText(art, "Lat", 616, 37);
     RightText(art, "Long", 616, 51);
-    Well(art, 466, 29, 550, 59);
-    Well(art, 618, 29, 684, 59);
+    // Narrow enough that the fields at 620 end inside the panel.
+    Well(art, 466, 29, 534, 59);
+    Well(art, 618, 29, 686, 59);
 
     // Title and description.
     RightText(art, "Title", 211, 71);
@@ -206,7 +207,7 @@ struct FieldSkin
 const FieldSkin Fields[] = {
     {"log_Num_edit.sts", "log_field_number.png", 36, 18, "Log panel: the entry's number."},
     {"log_title_edit.sts", "log_field_title.png", 300, 20, "Log panel: the entry's title."},
-    {"log_other_edit.sts", "log_field_other.png", 80, 14, "Log panel: year, rotation, latitude and longitude."},
+    {"log_other_edit.sts", "log_field_other.png", 64, 14, "Log panel: year, rotation, latitude and longitude."},
     {"log_duration_edit.sts", "log_field_duration.png", 70, 14, "Log panel: the movie's length and time."},
 };
 

@@ -206,8 +206,8 @@ ArtCanvas Plate()
     // The duration box.
     Recess(art, 484, 110, 684, 142, Rgb(30, 33, 37));
     Text(art, "Duration", 11, 492, 126);
-    Text(art, "m", 10, 610, 126);
-    Text(art, "s", 10, 676, 126);
+    Text(art, "m", 10, 608, 126);
+    Text(art, "s", 10, 673, 126);
 
     for (const double x : {8.0, Width - 8.0})
     {
@@ -242,8 +242,10 @@ bool WriteMoviePanelArt(const std::string& folder)
                          "duration box.") &&
          ok;
     ok = WriteField(folder, "movie_min_edit.sts", "movie_field_min.png", 56, "Movie panel: the time's minutes.") && ok;
-    ok = WriteField(folder, "movie_sec_edit.sts", "movie_field_sec.png", 56, "Movie panel: seconds.") && ok;
-    ok = WriteField(folder, "movie_duration_edit.sts", "movie_field_duration.png", 48,
+    // Narrow enough that the duration's units keep clear of the fields and
+    // the box's rim.
+    ok = WriteField(folder, "movie_sec_edit.sts", "movie_field_sec.png", 52, "Movie panel: seconds.") && ok;
+    ok = WriteField(folder, "movie_duration_edit.sts", "movie_field_duration.png", 44,
                     "Movie panel: the playback duration's minutes.") &&
          ok;
     ok = WriteText(folder, "movie_menu.mnu",

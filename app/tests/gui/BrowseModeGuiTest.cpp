@@ -381,6 +381,36 @@ TEST_F(BrowseScreen, PanelTabsShowOnePanelAtATime)
     panels->ShowDefaultPanel(true);
 }
 
+// Every control of a browse panel is seen whole: the panel area shows the
+// panel's top 244 rows, and nothing may run past its right edge.
+TEST_F(BrowseScreen, PanelControlsLieWithinTheShownPanel)
+{
+    MenuPanel* panels = browse->GetMenuPanel();
+    const wxRect shown(0, 0, MenuPanel::PanelWidth, 244);
+    for (const MenuPanel::Kind kind : {MenuPanel::Time, MenuPanel::Log, MenuPanel::Movie, MenuPanel::Queue,
+                                       MenuPanel::Gauges})
+    {
+        const wxWindow* panel = panels->GetPanel(kind);
+        std::vector<std::pair<const wxWindow*, wxPoint>> open{{panel, wxPoint(0, 0)}};
+        while (!open.empty())
+        {
+            const auto [window, origin] = open.back();
+            open.pop_back();
+            for (const wxWindow* child : window->GetChildren())
+            {
+                if (!child->IsShown() || child->IsTopLevel())
+                    continue;
+                const wxRect place(origin + child->GetPosition(), child->GetSize());
+                EXPECT_TRUE(shown.Contains(place))
+                    << "panel " << kind << ": " << child->GetClassInfo()->GetClassName() << " "
+                    << child->GetToolTipText() << " at " << place.x << "," << place.y << " size " << place.width
+                    << "x" << place.height;
+                open.emplace_back(child, place.GetPosition());
+            }
+        }
+    }
+}
+
 TEST_F(BrowseScreen, ViewModeListSetsWireframeAndClosesTheRenderMenu)
 {
     VornListBox* list = browse->GetViewModeList();
