@@ -1,5 +1,7 @@
 #include "shell/VornThumbNailWindow.h"
 
+#include "shell/EmptyThumbnail.h"
+
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -22,14 +24,24 @@ void VornThumbNailWindow::SetImage(const wxImage* picture)
     Refresh(false);
 }
 
+const wxBitmap& VornThumbNailWindow::EmptyPicture()
+{
+    const wxSize size = GetClientSize();
+    if (!empty.IsOk() || empty.GetSize() != size || emptyColour != GetBackgroundColour())
+    {
+        emptyColour = GetBackgroundColour();
+        empty = wxBitmap(EmptyThumbnail(emptyColour, size.x, size.y));
+    }
+    return empty;
+}
+
 void VornThumbNailWindow::OnDraw(wxDC* dc)
 {
     dc->SetBackground(wxBrush(GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
     dc->Clear();
-    if (!hasImage)
-        return;
+    const wxBitmap& shown = hasImage ? image : EmptyPicture();
     wxMemoryDC source;
-    source.SelectObjectAsSource(image);
-    dc->Blit(0, 0, image.GetWidth(), image.GetHeight(), &source, 0, 0, wxCOPY, false);
+    source.SelectObjectAsSource(shown);
+    dc->Blit(0, 0, shown.GetWidth(), shown.GetHeight(), &source, 0, 0, wxCOPY, false);
     source.SelectObject(wxNullBitmap);
 }

@@ -3,6 +3,7 @@
 // the planet information dialog's log, commit and close, and the thumbnail
 // drawing its picture unscaled.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -234,7 +235,7 @@ TEST_F(MessageSubclasses, PlanetInfoCommitAppendsTheEntryAfterTheWarning)
     dialog->Destroy();
 }
 
-TEST_F(MessageSubclasses, ThumbnailDrawsItsPictureUnscaledAndClearsWithoutOne)
+TEST_F(MessageSubclasses, ThumbnailDrawsItsPictureUnscaledAndAnEmptyWellWithoutOne)
 {
     auto* thumb = new VornThumbNailWindow(main->GetFrame(), wxID_ANY, wxPoint(0, 0), 40, 30, 0);
     thumb->SetBackgroundColour(wxColour(10, 20, 30));
@@ -255,7 +256,22 @@ TEST_F(MessageSubclasses, ThumbnailDrawsItsPictureUnscaledAndClearsWithoutOne)
     EXPECT_EQ(wxColour(shot.GetRed(5, 20), shot.GetGreen(5, 20), shot.GetBlue(5, 20)), wxColour(10, 20, 30));
     thumb->SetImage(nullptr);
     EXPECT_FALSE(thumb->HasImage());
+    thumb->SetBackgroundColour(wxColour(120, 44, 40));
     shot = draw();
-    EXPECT_EQ(wxColour(shot.GetRed(5, 5), shot.GetGreen(5, 5), shot.GetBlue(5, 5)), wxColour(10, 20, 30));
+    // A shaded well in the background's hue with a lighter glyph in the
+    // middle, not one flat block of it.
+    std::set<unsigned long> colours;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+        {
+            colours.insert(shot.GetRed(x, y) << 16 | shot.GetGreen(x, y) << 8 | shot.GetBlue(x, y));
+            EXPECT_GT(shot.GetRed(x, y), shot.GetGreen(x, y)) << "the hue stays red at " << x << "," << y;
+        }
+    EXPECT_GT(colours.size(), 20u);
+    EXPECT_LT(shot.GetRed(20, 1), shot.GetRed(20, 28)) << "shadowed at the top, lit at the bottom";
+    int glyph = 0;
+    for (int x = 8; x < 32; ++x)
+        glyph += shot.GetGreen(x, 15) > shot.GetGreen(x, 22) + 8;
+    EXPECT_GT(glyph, 0) << "the picture outline crosses the middle";
     thumb->Destroy();
 }
