@@ -8,6 +8,7 @@
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/pen.h>
 
 #include <algorithm>
 
@@ -108,6 +109,21 @@ std::unique_ptr<wxBitmap> ArcImage(int w, int h, const Color& back, const Color&
     auto smooth = AntiAlias(CreateFilter(image));
     DrawArc(*smooth, x1, y1, x2, y2, CtoCA(line));
     return std::make_unique<wxBitmap>(image);
+}
+
+void Strip(wxDC& dc, const wxRect& area, const wxColour& colour)
+{
+    if (area.width <= 0 || area.height <= 0)
+        return;
+    const wxColour light = colour.ChangeLightness(118);
+    const wxColour dark = colour.ChangeLightness(78);
+    dc.GradientFillLinear(area, light, dark, wxSOUTH);
+    if (area.height < 3)
+        return;
+    dc.SetPen(wxPen(colour.ChangeLightness(150), 1));
+    dc.DrawLine(area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetTop());
+    dc.SetPen(wxPen(colour.ChangeLightness(55), 1));
+    dc.DrawLine(area.GetLeft(), area.GetBottom(), area.GetRight() + 1, area.GetBottom());
 }
 
 wxColour Visible(const Color& colour)

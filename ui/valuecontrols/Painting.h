@@ -4,6 +4,7 @@
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/dcmemory.h>
+#include <wx/gdicmn.h>
 
 #include <memory>
 
@@ -63,6 +64,11 @@ void Compose(wxDC& dc, int w, int h, const wxColour& background, Draw draw)
     }
     DrawWhole(dc, &picture, 0, 0);
 }
+
+// A bar of the colour lit from above: a gradient from a lighter to a
+// darker tone of it, a highlight along the top edge and a shadow along the
+// bottom one; nothing for an empty rectangle.
+void Strip(wxDC& dc, const wxRect& area, const wxColour& colour);
 
 // Copies the finished picture to the window at (0, 0); a disabled control
 // shows it greyed and sunk towards the background.

@@ -261,15 +261,9 @@ void VornMovieBar::PaintBody(wxDC& dc, bool withBand)
     dc.SetBackground(wxBrush(backgroundColour, wxBRUSHSTYLE_SOLID));
     dc.Clear();
     if (withBand)
-    {
-        dc.SetPen(wxPen(bandColour, 1));
-        dc.SetBrush(wxBrush(bandColour, wxBRUSHSTYLE_SOLID));
-        dc.DrawRectangle(0, bandTop, GetWidth(), bandHeight);
-    }
+        painting::Strip(dc, wxRect(0, bandTop, GetWidth(), bandHeight), bandColour);
     const int knobWidth = painting::Width(knobImage);
-    dc.SetPen(wxPen(spanColour, 1));
-    dc.SetBrush(wxBrush(spanColour, wxBRUSHSTYLE_SOLID));
-    dc.DrawRectangle(startX, bandTop, endX - startX + knobWidth + 1, bandHeight);
+    painting::Strip(dc, wxRect(startX, bandTop, endX - startX + knobWidth + 1, bandHeight), spanColour);
     painting::DrawWhole(dc, startImage, startX - GetStartMarkerWidth(), markerTop);
     painting::DrawWhole(dc, endImage, endX + knobWidth, markerTop);
     painting::DrawWhole(dc, knobImage, currentX, 0);

@@ -5,6 +5,7 @@
 #include "VornUI/VornMovieBarCG.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -139,8 +140,17 @@ TEST_F(MovieBarTest, PaintsBandSpanMarkersAndKnob)
     bar->SetColours(wxColour(0, 0, 100), wxColour(0, 100, 0), wxColour(20, 20, 20));
     bar->SetUp(16, 8);
     bar->SetStart(0.5);
-    EXPECT_EQ(PaintedPixel(bar, 50, 20, 240, 30), wxColour(0, 0, 100));  // the band before the span
-    EXPECT_EQ(PaintedPixel(bar, 150, 20, 240, 30), wxColour(0, 100, 0)); // the span
+    // Band and span are shaded strips of their colours: lit on top, darker
+    // towards the bottom, the given colour in between.
+    const auto near = [](const wxColour& a, const wxColour& b) {
+        return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue()) < 50;
+    };
+    EXPECT_TRUE(near(PaintedPixel(bar, 50, 20, 240, 30), wxColour(0, 0, 100))); // the band before the span
+    EXPECT_TRUE(near(PaintedPixel(bar, 150, 20, 240, 30), wxColour(0, 100, 0))); // the span
+    EXPECT_GT(PaintedPixel(bar, 150, 16, 240, 30).Green(), PaintedPixel(bar, 150, 18, 240, 30).Green());
+    EXPECT_GT(PaintedPixel(bar, 150, 18, 240, 30).Green(), PaintedPixel(bar, 150, 22, 240, 30).Green());
+    EXPECT_GT(PaintedPixel(bar, 150, 22, 240, 30).Green(), PaintedPixel(bar, 150, 23, 240, 30).Green());
+    EXPECT_GT(PaintedPixel(bar, 50, 16, 240, 30).Blue(), PaintedPixel(bar, 50, 23, 240, 30).Blue());
     EXPECT_EQ(PaintedPixel(bar, 150, 24, 240, 30), wxColour(20, 20, 20)); // below the band
     EXPECT_EQ(PaintedPixel(bar, 110, 25, 240, 30), wxColour(255, 0, 0)); // start marker left of 115
     EXPECT_EQ(PaintedPixel(bar, 235, 25, 240, 30), wxColour(0, 0, 255));
