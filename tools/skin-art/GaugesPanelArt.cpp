@@ -66,13 +66,15 @@ ArtCanvas Screen()
 {
     ArtCanvas art(689, 260 - TopHeight, Plate);
     art.Fill(Everywhere(), [](double, double y) { return Mix(Rgb(96, 99, 105), Rgb(70, 73, 78), y / 234.0); });
+    // The wells end above row 244, the last the panel area shows, so their
+    // lower rims are seen.
     // Compass and horizon with pitch and roll.
-    Well(art, PanelBox(9, 27, 267, 251, 7), PanelBox(10, 28, 266, 250, 6));
+    Well(art, PanelBox(9, 27, 267, 240, 7), PanelBox(10, 28, 266, 239, 6));
     // Callipers and the altitude wheel.
     Well(art, PanelBox(271, 27, 453, 167, 7), PanelBox(272, 28, 452, 166, 6));
     // Position, globe and map.
-    Well(art, Any({PanelBox(455, 27, 681, 251, 7), PanelBox(399, 175, 681, 251, 7)}),
-         Any({PanelBox(456, 28, 680, 250, 6), PanelBox(400, 176, 680, 250, 6)}));
+    Well(art, Any({PanelBox(455, 27, 681, 240, 7), PanelBox(399, 175, 681, 240, 7)}),
+         Any({PanelBox(456, 28, 680, 239, 6), PanelBox(400, 176, 680, 239, 6)}));
     Etch(art, "Pitch", 176, 64);
     Etch(art, "Roll", 176, 86);
     Etch(art, "Field of view", 368, 58);

@@ -197,7 +197,8 @@ ArtCanvas Plate()
     Text(art, "Time", 11, 210, 39);
     Text(art, "m", 11, 320, 39);
     Text(art, "s", 11, 408, 39);
-    Recess(art, 44, 50, 666, 103, Rgb(28, 30, 34));
+    // Its floor is the time line's own ground, so the line sits flush in it.
+    Recess(art, 44, 50, 666, 103, Rgb(90, 92, 96));
 
     // The transport console and the process corner.
     Recess(art, 70, 117, 304, 226, Console);

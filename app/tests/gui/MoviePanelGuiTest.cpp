@@ -511,10 +511,13 @@ TEST_F(MoviePanel, PaintsItsFrameAndControls)
     browse->RefreshPanels();
     const wxImage image = Painted(panel);
     // Light steel in the header, the dark screen under it, the time line's
-    // well darker still.
+    // well with a dark rim and the line's own ground as its floor.
     EXPECT_GT(image.GetRed(300, 10), 150);
     EXPECT_LT(image.GetRed(300, 115), 110);
-    EXPECT_LT(image.GetRed(45 + 2, 60), 50);
+    EXPECT_LT(image.GetRed(44, 60), 50);
+    wxColour ground;
+    ASSERT_TRUE(GlobalAssetManager.GetColour("darkgrey", ground));
+    EXPECT_EQ(image.GetRed(47, 60), ground.Red());
 
     // The record button's lamp is red, and brighter while recording.
     VornButton* record = Button(Movie::RecordId);
