@@ -196,6 +196,8 @@ TEST_F(CameraPath, PlaybackEndsAtThePlaybackDurationAndHalvingItDoublesTheSpeed)
     EXPECT_FALSE(r.PlaybackStep(&camera));
     EXPECT_FALSE(r.IsPlaying());
     EXPECT_EQ(calls.log.back(), "stopped");
+    camera.GetPosition(p, core->BaseFunContext());
+    EXPECT_NEAR(p.x, 10.0, 1e-3) << "a step past the end still ends the flight on the last sample";
     EXPECT_LT(r.GetCurrentTime(), 0.2);
     EXPECT_FALSE(r.StartPlayback()) << "at the end of the range";
 }

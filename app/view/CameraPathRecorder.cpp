@@ -352,6 +352,8 @@ bool CameraPathRecorder::PlaybackStep(Camera* camera)
     if (playbackDuration <= currentTime || playbackDuration <= 0.0)
     {
         currentTime = playbackDuration - 1e-6;
+        // However late the last step comes, the flight ends where the range ends.
+        ApplyCameraAt(camera, currentTime);
         if (listener != nullptr)
             listener->SetPosition(playbackDuration > 0.0 ? currentTime / playbackDuration : 1.0);
         playing = false;
