@@ -461,6 +461,9 @@ TEST_F(UplinkQueuePanel, PaintsItsFrameAndLightsTheSelectedRow)
             accent += PixelOf(painted, x, y).Green() > PixelOf(painted, x, y).Red() + 40;
     EXPECT_GT(accent, 20) << "the title is written in the panel's green";
 
+    // The pointer an earlier test left over the rows' place would light the
+    // row made under it.
+    realpointer::PointerTo(panel->GetScreenPosition() - wxPoint(0, 20));
     ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
     ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Movie));
     const auto& rows = panel->GetRows();
