@@ -28,6 +28,7 @@
 #include "browse/panels/LogEditControlGroup.h"
 #include "browse/panels/LogMovieControlGroup.h"
 #include "browse/panels/LogPanelControlGroup.h"
+#include "browse/panels/PanelFrame.h"
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "shell/ApplicationData.h"
@@ -544,12 +545,7 @@ void VornLogPanelWidget::SetPosition(double fraction)
 void VornLogPanelWidget::OnDraw(wxDC* dc)
 {
     wxMemoryDC memory(backBuffer);
-    memory.SetBackground(wxBrush(backgroundColour, wxBRUSHSTYLE_SOLID));
-    memory.Clear();
-    if (frameTop != nullptr && frameTop->IsOk())
-        memory.DrawBitmap(*frameTop, 0, 0);
-    if (frame != nullptr && frame->IsOk())
-        memory.DrawBitmap(*frame, 0, frameTop != nullptr && frameTop->IsOk() ? frameTop->GetHeight() : 0);
+    PaintPanelFrame(memory, backgroundColour, frameTop, frame);
     const wxSize client = GetClientSize();
     dc->Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY);
 }

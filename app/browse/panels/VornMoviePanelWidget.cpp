@@ -22,6 +22,7 @@
 #include "browse/panels/MovieButtonsControlGroup.h"
 #include "browse/panels/MovieControlGroup.h"
 #include "browse/panels/MovieMenuControlGroup.h"
+#include "browse/panels/PanelFrame.h"
 #include "browse/panels/VornLogPanelWidget.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
@@ -452,16 +453,7 @@ void VornMoviePanelWidget::EndMarkerDragged()
 void VornMoviePanelWidget::OnDraw(wxDC* dc)
 {
     wxMemoryDC memory(backBuffer);
-    memory.SetBackground(wxBrush(backgroundColour, wxBRUSHSTYLE_SOLID));
-    memory.Clear();
-    int top = 0;
-    if (frameTop != nullptr && frameTop->IsOk())
-    {
-        memory.DrawBitmap(*frameTop, 0, 0);
-        top = frameTop->GetHeight();
-    }
-    if (frame != nullptr && frame->IsOk())
-        memory.DrawBitmap(*frame, 0, top);
+    PaintPanelFrame(memory, backgroundColour, frameTop, frame);
     memory.SetFont(GetFont());
     memory.SetTextForeground(panelColour);
     memory.DrawText(wxString::FromUTF8(GlobalAssetManager.GetMessage("Movie Panel")), 14, 4);

@@ -26,6 +26,7 @@
 #include "VornUtil/UserFileFolder.h"
 #include "VornUtil/Bitmap.h"
 #include "browse/VornBUIHQ.h"
+#include "browse/panels/PanelFrame.h"
 #include "browse/panels/ProcessBtnControlGroup.h"
 #include "browse/panels/ProcessDragControlGroup.h"
 #include "browse/panels/ProcessPanelControlGroup.h"
@@ -267,16 +268,7 @@ VornEdit* VornProcessPanelWidget::GetEdit(int id) const
 void VornProcessPanelWidget::OnDraw(wxDC* dc)
 {
     wxMemoryDC memory(backBuffer);
-    memory.SetBackground(wxBrush(background, wxBRUSHSTYLE_SOLID));
-    memory.Clear();
-    int topHeight = 0;
-    if (frameTop != nullptr && frameTop->IsOk())
-    {
-        memory.DrawBitmap(*frameTop, 0, 0);
-        topHeight = frameTop->GetHeight();
-    }
-    if (frame != nullptr && frame->IsOk())
-        memory.DrawBitmap(*frame, 0, topHeight);
+    PaintPanelFrame(memory, background, frameTop, frame);
     const wxSize client = GetClientSize();
     dc->Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY);
 }

@@ -14,6 +14,7 @@
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/DegreeText.h"
+#include "browse/panels/PanelFrame.h"
 #include "browse/panels/TextureUpdateHold.h"
 #include "browse/panels/TimeDegreeField.h"
 #include "browse/panels/TimeDragControlGroup.h"
@@ -28,13 +29,6 @@ namespace
 constexpr int DialCentre = 75;
 constexpr int DialRadius = 50;
 constexpr int FieldX = 585;
-
-wxColour Colour(const std::string& name)
-{
-    wxColour colour;
-    GlobalAssetManager.GetColour(name, colour);
-    return colour;
-}
 
 VornBUIHQ* BrowseManager()
 {
@@ -52,13 +46,11 @@ VornTimePanelWidget::VornTimePanelWidget(wxWindow* parent, int id, const std::st
                                          int width, int height, long style)
     : VornWindow(position.x, position.y, width, height, parent, id, style),
       panelGroup(std::make_unique<TimePanelControlGroup>(this)),
-      dragGroup(std::make_unique<TimeDragControlGroup>(this)), panelColour(Colour(panelColourName)),
-      background(Colour(backgroundName))
+      dragGroup(std::make_unique<TimeDragControlGroup>(this)), panelColour(SkinColour(panelColourName)),
+      background(SkinColour(backgroundName))
 {
     SetBgColour(background);
-    const VornwxBitmapCache* closeImages = nullptr;
-    GlobalAssetManager.LoadImagesCached("time_xbutton_states.sts", closeImages);
-    closeButton = new VornPushButton(closeImages, 312, 3, this, CloseId, panelGroup.get(), 0);
+    closeButton = new VornPushButton(SkinImages("time_xbutton_states.sts"), 312, 3, this, CloseId, panelGroup.get(), 0);
     closeButton->SetToolTip(GlobalAssetManager.GetMessage("Close Time Panel"));
     closeButton->Show();
     dayDial = MakeDial("time_sunbutton_states.sts", "bui_time_circlearoundtime.sts", 85, 56, DayDialId);
@@ -112,18 +104,7 @@ void VornTimePanelWidget::BuildBackground()
     const wxSize size = GetClientSize();
     backdrop = wxBitmap(std::max(1, size.x), std::max(1, size.y));
     wxMemoryDC dc(backdrop);
-    dc.SetBackground(wxBrush(background, wxBRUSHSTYLE_SOLID));
-    dc.Clear();
-    const wxBitmap* top = nullptr;
-    int topHeight = 0;
-    if (GlobalAssetManager.LoadImageCached("bui_time_frame_top.sts", top) && top != nullptr && top->IsOk())
-    {
-        dc.DrawBitmap(*top, 0, 0);
-        topHeight = top->GetHeight();
-    }
-    const wxBitmap* frame = nullptr;
-    if (GlobalAssetManager.LoadImageCached("bui_time_frame.sts", frame) && frame != nullptr && frame->IsOk())
-        dc.DrawBitmap(*frame, 0, topHeight);
+    PaintPanelFrame(dc, background, SkinPicture("bui_time_frame_top.sts"), SkinPicture("bui_time_frame.sts"));
 }
 
 bool VornTimePanelWidget::Destroy()
