@@ -66,12 +66,16 @@ void VornAngleClippers::SetValue(double v, bool notify)
         return;
     v = std::clamp(v, 0.0, 1.0);
     const int oldStep = step;
+    const int oldEndX = armEndX;
+    const int oldEndY = armEndY;
     const double theta = 0.25 * v * 2.0 * 3.1415926535;
     value = v;
     armEndX = centreX + static_cast<int>(armLength * std::cos(theta));
     armEndY = centreY - static_cast<int>(armLength * std::sin(theta));
     step = static_cast<int>(range * v);
-    Refresh(false);
+    // A value that moves the arm by less than a pixel draws nothing new.
+    if (armEndX != oldEndX || armEndY != oldEndY)
+        Refresh(false);
     if (step != oldStep && notify)
         valuereports::Changing(*this, valueGroup, value);
 }

@@ -50,11 +50,14 @@ void VornCompassControl::SetValue(float v)
         return;
     if (v < 0.0f || v > 1.0f)
         v -= std::floor(v);
+    const int oldPosition = position;
     position = static_cast<int>(length * v);
     if (position > length)
         position -= length;
     value = static_cast<float>(position) / length;
-    Refresh(false);
+    // The strip moves in whole pixels; a smaller turn draws nothing new.
+    if (position != oldPosition)
+        Refresh(false);
 }
 
 void VornCompassControl::MoveBy(int tenths)

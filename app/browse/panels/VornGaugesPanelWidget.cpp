@@ -68,6 +68,16 @@ void ForceText(VornEdit* box, const std::string& text, bool notify)
     box->SetAllowChangeInFocus(false);
 }
 
+// Follows a value into a box; a box that already shows it is left alone,
+// so a still camera repaints nothing.
+void ShowText(VornEdit* box, const std::string& text, bool notify)
+{
+    std::string shown;
+    box->GetText(shown);
+    if (shown != text)
+        box->SetText(text, notify);
+}
+
 const wxBitmap* CachedBitmap(const char* name)
 {
     const wxBitmap* picture = nullptr;
@@ -325,25 +335,22 @@ void VornGaugesPanelWidget::SetAltitude(double metres)
     altitudeWheel->SetCurrentValue(static_cast<float>(metres));
     if (altitudeWheel->GetCurrentValue() != shown)
         altitudeWheel->Refresh(false);
-    unitBox->SetText(GetUnitTextFromNum(metres), true);
-    altitudeBox->SetText(TwoDecimals(metres / GetUnitFromNum(metres)), true);
+    ShowText(unitBox, GetUnitTextFromNum(metres), true);
+    ShowText(altitudeBox, TwoDecimals(metres / GetUnitFromNum(metres)), true);
 }
 
 void VornGaugesPanelWidget::SetHeading(double turns)
 {
     const float value = static_cast<float>(std::fmod(turns, 1.0));
-    if (value == compass->GetValue())
-        return;
     compass->SetValue(value);
-    compass->Refresh(false);
 }
 
 void VornGaugesPanelWidget::SetLatLong(double latitude, double longitude)
 {
     if (globe != nullptr && globe->IsMarkerDragging())
         return;
-    latitudeBox->SetText(MakeInputTextLat(latitude), false);
-    longitudeBox->SetText(MakeInputTextLong(longitude), false);
+    ShowText(latitudeBox, MakeInputTextLat(latitude), false);
+    ShowText(longitudeBox, MakeInputTextLong(longitude), false);
     PlaceMarker(latitude, longitude);
 }
 
@@ -351,21 +358,25 @@ void VornGaugesPanelWidget::PlaceMarker(double latitude, double longitude)
 {
     if (globe == nullptr)
         return;
-    globe->SetPosition(static_cast<float>(longitude / Pi), static_cast<float>(latitude * 2.0 / Pi), false);
+    const float lon = static_cast<float>(longitude / Pi);
+    const float lat = static_cast<float>(latitude * 2.0 / Pi);
+    if (lon == static_cast<float>(globe->GetLongitude()) && lat == static_cast<float>(globe->GetLatitude()))
+        return;
+    globe->SetPosition(lon, lat, false);
     globe->Refresh(false);
 }
 
 void VornGaugesPanelWidget::SetRoll(double roll)
 {
     roll = Levelled(roll);
-    rollBox->SetText(MakeInuptTextDeg(roll * 180.0), false);
+    ShowText(rollBox, MakeInuptTextDeg(roll * 180.0), false);
     ShowOnHorizon(&VornAHorizonControl::GetValue, &VornAHorizonControl::SetValue, (roll + 1.0) * 0.5);
 }
 
 void VornGaugesPanelWidget::SetPitch(double pitch)
 {
     pitch = Levelled(pitch);
-    pitchBox->SetText(MakeInuptTextDeg(pitch * 90.0), false);
+    ShowText(pitchBox, MakeInuptTextDeg(pitch * 90.0), false);
     ShowOnHorizon(&VornAHorizonControl::GetPitchValue, &VornAHorizonControl::SetPitchValue, (pitch + 1.0) * 0.5);
 }
 
@@ -382,11 +393,8 @@ void VornGaugesPanelWidget::ShowOnHorizon(float (VornAHorizonControl::*get)() co
 
 void VornGaugesPanelWidget::SetFieldOfView(double radians)
 {
-    fovBox->SetText(MakeInuptTextDeg(radians * DegreesPerRadian), false);
-    const double before = callipers->GetValue();
+    ShowText(fovBox, MakeInuptTextDeg(radians * DegreesPerRadian), false);
     callipers->SetValue(radians / Pi, false);
-    if (callipers->GetValue() != before)
-        callipers->Refresh(false);
 }
 
 void VornGaugesPanelWidget::OnPanelPress(unsigned id, VornControl* sender)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
@@ -202,6 +203,36 @@ TEST_F(GaugesPanel, FollowingTheCameraNeverWritesBackToIt)
     for (int i = 0; i < steps; ++i)
         EmbeddedArvelle::Pump(20);
     EXPECT_TRUE(CameraState(camera) == before) << "the camera keeps values the boxes only show rounded";
+}
+
+// Following a camera that does not move repaints no box or instrument, so
+// the open panel costs the view nothing while the camera rests.
+TEST_F(GaugesPanel, AStillCameraRepaintsNothing)
+{
+    camera->SetPitchRoll(-0.123456789, 0.0987654321);
+    camera->Invalidate();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, 3000));
+    EmbeddedArvelle::Pump(100);
+    struct PaintCounter
+    {
+        int paints = 0;
+        void OnPaint(wxPaintEvent& event)
+        {
+            ++paints;
+            event.Skip();
+        }
+    } counter;
+    std::vector<wxWindow*> watched;
+    for (wxWindow* child : panel->GetChildren())
+        if (child != panel->GetGlobe())
+            watched.push_back(child);
+    for (wxWindow* window : watched)
+        window->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, &counter);
+    for (int i = 0; i < 20; ++i)
+        EmbeddedArvelle::Pump(20);
+    for (wxWindow* window : watched)
+        window->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, &counter);
+    EXPECT_EQ(counter.paints, 0);
 }
 
 TEST_F(GaugesPanel, StepButtonsTurnTheCameraAndRepeatWhileHeld)
