@@ -7,12 +7,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
 #include "RealPointer.h"
 #include "VornCore/Core.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/AssetManager.h"
@@ -32,6 +32,7 @@
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
+using imagepixels::Painted;
 using realpointer::PointerTo;
 
 namespace
@@ -333,14 +334,8 @@ TEST(TimePanelWindow, DestroyedWhileADialIsHeldLetsTextureWorkRunAgain)
 // the name in the header and both dial faces.
 TEST_F(TimePanelScreen, PaintsItsFrameAndDials)
 {
-    const wxSize size = panel->GetClientSize();
-    ASSERT_EQ(size, wxSize(689, 260));
-    wxBitmap target(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(target);
-        panel->OnDraw(&dc);
-    }
-    const wxImage painted = target.ConvertToImage();
+    ASSERT_EQ(panel->GetClientSize(), wxSize(689, 260));
+    const wxImage painted = Painted(panel);
     wxColour darkgrey;
     ASSERT_TRUE(GlobalAssetManager.GetColour("darkgrey", darkgrey));
     EXPECT_GT(painted.GetRed(300, 15), 80) << "the steel header";

@@ -1,11 +1,11 @@
 #include "ValueTestSupport.h"
 
+#include "VornTesting/ImagePixels.h"
 #include "VornUI/VornMUIMovieBar.h"
 #include "VornUI/VornMovieBar.h"
 #include "VornUI/VornMovieBarCG.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -142,11 +142,10 @@ TEST_F(MovieBarTest, PaintsBandSpanMarkersAndKnob)
     bar->SetStart(0.5);
     // Band and span are shaded strips of their colours: lit on top, darker
     // towards the bottom, the given colour in between.
-    const auto near = [](const wxColour& a, const wxColour& b) {
-        return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue()) < 50;
-    };
-    EXPECT_TRUE(near(PaintedPixel(bar, 50, 20, 240, 30), wxColour(0, 0, 100))); // the band before the span
-    EXPECT_TRUE(near(PaintedPixel(bar, 150, 20, 240, 30), wxColour(0, 100, 0))); // the span
+    EXPECT_LT(imagepixels::ColourDistance(PaintedPixel(bar, 50, 20, 240, 30), wxColour(0, 0, 100)), 50)
+        << "the band before the span";
+    EXPECT_LT(imagepixels::ColourDistance(PaintedPixel(bar, 150, 20, 240, 30), wxColour(0, 100, 0)), 50)
+        << "the span";
     EXPECT_GT(PaintedPixel(bar, 150, 16, 240, 30).Green(), PaintedPixel(bar, 150, 18, 240, 30).Green());
     EXPECT_GT(PaintedPixel(bar, 150, 18, 240, 30).Green(), PaintedPixel(bar, 150, 22, 240, 30).Green());
     EXPECT_GT(PaintedPixel(bar, 150, 22, 240, 30).Green(), PaintedPixel(bar, 150, 23, 240, 30).Green());
