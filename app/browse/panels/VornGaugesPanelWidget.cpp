@@ -28,6 +28,7 @@
 #include "browse/panels/GaugeInputChecks.h"
 #include "browse/panels/GaugesDragControlGroup.h"
 #include "browse/panels/GaugesPanelControlGroup.h"
+#include "browse/panels/PanelFrame.h"
 #include "browse/panels/VornGPS.h"
 #include "shell/AppHints.h"
 #include "shell/GlobalAssets.h"
@@ -78,29 +79,10 @@ void ShowText(VornEdit* box, const std::string& text, bool notify)
         box->SetText(text, notify);
 }
 
-const wxBitmap* CachedBitmap(const char* name)
-{
-    const wxBitmap* picture = nullptr;
-    return GlobalAssetManager.LoadImageCached(name, picture) && picture->IsOk() ? picture : nullptr;
-}
-
 const BitmapA* CachedPicture(const char* name)
 {
     const BitmapA* picture = nullptr;
     return GlobalAssetManager.LoadImageCached(name, picture) ? picture : nullptr;
-}
-
-const VornwxBitmapCache* CachedStates(const char* name)
-{
-    const VornwxBitmapCache* states = nullptr;
-    return GlobalAssetManager.LoadImagesCached(name, states) ? states : nullptr;
-}
-
-wxFont Font(const char* name)
-{
-    wxFont font;
-    GlobalAssetManager.GetFont(name, font);
-    return font;
 }
 } // namespace
 
@@ -119,8 +101,8 @@ VornGaugesPanelWidget::VornGaugesPanelWidget(wxWindow* parent, int id, const std
     panelGroup = std::make_unique<GaugesPanelControlGroup>(this);
     dragGroup = std::make_unique<GaugesDragControlGroup>(this);
     CreateButtons();
-    frameTop = CachedBitmap("bui_nav_frame_top.sts");
-    frame = CachedBitmap("bui_nav_frame.sts");
+    frameTop = SkinPicture("bui_nav_frame_top.sts");
+    frame = SkinPicture("bui_nav_frame.sts");
     GlobalAssetManager.GetColour(frameColourName, frameColour);
     GlobalAssetManager.GetColour(accentColourName, accentColour);
     CreateHorizonAndGlobe();
@@ -152,13 +134,13 @@ VornGaugesPanelWidget::~VornGaugesPanelWidget() = default;
 
 void VornGaugesPanelWidget::CreateButtons()
 {
-    closeButton = new VornPushButton(CachedStates("nav_xbutton_states.sts"), 580, 3, this, CloseId, panelGroup.get(), 0);
+    closeButton = new VornPushButton(SkinImages("nav_xbutton_states.sts"), 580, 3, this, CloseId, panelGroup.get(), 0);
     closeButton->SetToolTip(GlobalAssetManager.GetMessage("Close Navigation Panel"));
     closeButton->Show();
-    stepLeftButton = new VornMomentBtn(CachedStates("bui_nav_back_states.sts"), 20, 35, this, StepLeftId,
+    stepLeftButton = new VornMomentBtn(SkinImages("bui_nav_back_states.sts"), 20, 35, this, StepLeftId,
                                        panelGroup.get(), 0, FirstRepeatMs, RepeatMs);
     stepLeftButton->Show();
-    stepRightButton = new VornMomentBtn(CachedStates("bui_nav_forward_states.sts"), 151, 35, this, StepRightId,
+    stepRightButton = new VornMomentBtn(SkinImages("bui_nav_forward_states.sts"), 151, 35, this, StepRightId,
                                         panelGroup.get(), 0, FirstRepeatMs, RepeatMs);
     stepRightButton->Show();
     compass = new VornCompassControl(CachedPicture("bui_nav_comp_bg.sts"), CachedPicture("bui_nav_comp_words.sts"),
@@ -231,7 +213,7 @@ void VornGaugesPanelWidget::CreateGlobeControls()
     VornListBoxInfo look;
     if (GlobalAssetManager.LoadListBoxCached("bui_nav_gpsmode.lbs", look))
     {
-        wxFont font = Font("muiedit_tree_lbfont");
+        wxFont font = SkinFont("muiedit_tree_lbfont");
         shadingList = new VornListBox(look, 408, 188, this, font, -1, panelGroup.get(), 0);
         const char* const entries[] = {"No Map", "Unshaded", "Shaded", "Full Shading"};
         for (std::intptr_t mode = 0; mode < 4; ++mode)
@@ -239,7 +221,7 @@ void VornGaugesPanelWidget::CreateGlobeControls()
         shadingList->SetSelected(2, false);
         shadingList->Show();
     }
-    pauseToggle = new VornButtonToggle(CachedStates("bui_nav_gps_pause.sts"), 483, 214, this, -1, panelGroup.get(), 0);
+    pauseToggle = new VornButtonToggle(SkinImages("bui_nav_gps_pause.sts"), 483, 214, this, -1, panelGroup.get(), 0);
     pauseToggle->Show();
 
     statusBox = new VornEdit;
@@ -247,7 +229,7 @@ void VornGaugesPanelWidget::CreateGlobeControls()
     VornEditInfo skin;
     if (GlobalAssetManager.LoadEditWidgetCached("bui_nav_gps_text.sts", backing, skin) && backing != nullptr)
     {
-        skin.font = Font("muiedit_tree_conttext");
+        skin.font = SkinFont("muiedit_tree_conttext");
         statusBox->Create(backing, skin, 413, 213, this, -1, false, VornEdit::EDITSTYLE_STRING, nullptr, 0);
     }
     else
@@ -293,16 +275,7 @@ void VornGaugesPanelWidget::OnEraseBackground(wxEraseEvent&) {}
 void VornGaugesPanelWidget::OnDraw(wxDC* dc)
 {
     wxMemoryDC memory(*offscreen);
-    memory.SetBackground(wxBrush(frameColour, wxBRUSHSTYLE_SOLID));
-    memory.Clear();
-    int topHeight = 0;
-    if (frameTop != nullptr)
-    {
-        memory.DrawBitmap(*frameTop, 0, 0);
-        topHeight = frameTop->GetHeight();
-    }
-    if (frame != nullptr)
-        memory.DrawBitmap(*frame, 0, topHeight);
+    PaintPanelFrame(memory, frameColour, frameTop, frame);
     const wxSize client = GetClientSize();
     dc->Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY);
 }
