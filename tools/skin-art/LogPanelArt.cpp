@@ -188,13 +188,6 @@ ArtCanvas Plate()
     return art;
 }
 
-ArtCanvas Rows(const ArtCanvas& plate, int top, int height)
-{
-    ArtCanvas slice(plate.Width(), height, Rgb(0, 0, 0));
-    slice.Place(plate, 0, -top);
-    return slice;
-}
-
 struct FieldSkin
 {
     const char* script;
@@ -292,12 +285,8 @@ bool WriteLogPanelArt(const std::string& folder)
     bool ok = true;
     for (const StateSet& set : Sets)
         ok = WriteStates(folder, set) && ok;
-    const ArtCanvas plate = Plate();
-    ok = WritePicture(folder, "log_panel_top.png", "bui_log_frame_top.sts", Rows(plate, 0, TopHeight),
-                      "Log panel: the header.") &&
-         ok;
-    ok = WritePicture(folder, "log_panel_frame.png", "bui_log_frame.sts", Rows(plate, TopHeight, Height - TopHeight),
-                      "Log panel: the screen with the thumbnail's bay, the labelled wells and the movie corner.") &&
+    ok = WritePanelFrame(folder, Plate(), TopHeight, "log", "Log panel: the header.",
+                         "Log panel: the screen with the thumbnail's bay, the labelled wells and the movie corner.") &&
          ok;
     for (const FieldSkin& field : Fields)
         ok = WriteField(folder, field) && ok;

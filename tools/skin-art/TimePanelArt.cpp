@@ -94,14 +94,6 @@ ArtCanvas Plate()
     return art;
 }
 
-// A slice of the plate, rows from top on.
-ArtCanvas Rows(const ArtCanvas& plate, int top, int height)
-{
-    ArtCanvas slice(plate.Width(), height, Rgb(0, 0, 0));
-    slice.Place(plate, 0, -top);
-    return slice;
-}
-
 bool WriteField(const std::string& folder)
 {
     ArtCanvas art(FieldWidth, FieldHeight, Rgb(40, 43, 48));
@@ -119,11 +111,7 @@ bool WriteTimePanelArt(const std::string& folder)
 {
     if (!Caption::FontsPresent())
         return false;
-    const ArtCanvas plate = Plate();
-    bool ok = WritePicture(folder, "time_panel_top.png", "bui_time_frame_top.sts", Rows(plate, 0, TopHeight),
-                           "Time panel: the header with the panel's name.");
-    ok = WritePicture(folder, "time_panel_frame.png", "bui_time_frame.sts", Rows(plate, TopHeight, Height - TopHeight),
-                      "Time panel: the screen with the dial wells and the field labels.") &&
-         ok;
+    const bool ok = WritePanelFrame(folder, Plate(), TopHeight, "time", "Time panel: the header with the panel's name.",
+                                    "Time panel: the screen with the dial wells and the field labels.");
     return WriteField(folder) && ok;
 }
