@@ -537,6 +537,20 @@ bool WritePanelFrame(const std::string& folder, const ArtCanvas& plate, int topH
     return WritePicture(folder, name + "_panel_frame.png", "bui_" + name + "_frame.sts", screen, frameComment) && ok;
 }
 
+bool WriteStateSet(const std::string& folder, const std::string& script, const std::string& prefix, int width,
+                   int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint)
+{
+    bool ok = true;
+    std::string text = "size rgb " + std::to_string(width) + " " + std::to_string(height) + "\n# " + comment + "\n";
+    for (const NamedFace& face : ButtonFaceLooks())
+    {
+        const std::string png = prefix + "_" + face.state + ".png";
+        ok = paint(face.look).WriteColour(folder, png) && ok;
+        text += "copy " + png + "\nassign " + face.scriptState + "\n";
+    }
+    return WriteText(folder, script, text + "finish\n") && ok;
+}
+
 bool WriteText(const std::string& folder, const std::string& name, const std::string& text)
 {
     const std::string path = folder + "/" + name;

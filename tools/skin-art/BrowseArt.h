@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class ArtCanvas;
+struct FaceLook;
 
 // Writes the browse screen's button, strip, frame and panel art with the
 // image scripts of the button sets into folder; false after reporting a
@@ -24,3 +26,9 @@ bool WritePicture(const std::string& folder, const std::string& png, const std::
 // that show them; false after reporting a failure.
 bool WritePanelFrame(const std::string& folder, const ArtCanvas& plate, int topHeight, const std::string& name,
                      const std::string& topComment, const std::string& frameComment);
+
+// Writes a button's eight state pictures "<prefix>_<state>.png", each drawn
+// by paint on its face's look, and the width x height image script that
+// assigns them; false after reporting a failure.
+bool WriteStateSet(const std::string& folder, const std::string& script, const std::string& prefix, int width,
+                   int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint);

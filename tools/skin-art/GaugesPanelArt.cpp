@@ -95,22 +95,17 @@ bool WriteStepButton(const std::string& folder, const char* script, const char* 
 {
     constexpr int W = 26;
     constexpr int H = 24;
-    bool ok = true;
-    std::string text = "size rgb 26 24\n# Compass step button: a bevelled face with an arrow.\n";
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
-        ArtCanvas art(W, H, WellFloor);
-        CaptionFace(art, face.look, 4);
-        const double press = face.look.sunken ? 0.5 : 0.0;
-        const Shape arrow = Shifted(StepArrow(W, H - 1, direction), press, press);
-        const bool dim = face.look.lit < 0.1;
-        art.Fill(Shifted(arrow, 0.6, 0.8), Rgb(0, 0, 0, dim ? 0.15 : 0.4));
-        art.Fill(arrow, dim ? Rgb(128, 132, 138) : face.look.glow > 0 ? Accent : Rgb(234, 237, 242));
-        const std::string png = std::string(prefix) + "_" + face.state + ".png";
-        ok = art.WriteColour(folder, png) && ok;
-        text += "copy " + png + "\nassign " + face.scriptState + "\n";
-    }
-    return WriteText(folder, script, text + "finish\n") && ok;
+    return WriteStateSet(folder, script, prefix, W, H, "Compass step button: a bevelled face with an arrow.",
+                         [direction](const FaceLook& look) {
+                             ArtCanvas art(W, H, WellFloor);
+                             CaptionFace(art, look, 4);
+                             const double press = look.sunken ? 0.5 : 0.0;
+                             const Shape arrow = Shifted(StepArrow(W, H - 1, direction), press, press);
+                             const bool dim = look.lit < 0.1;
+                             art.Fill(Shifted(arrow, 0.6, 0.8), Rgb(0, 0, 0, dim ? 0.15 : 0.4));
+                             art.Fill(arrow, dim ? Rgb(128, 132, 138) : look.glow > 0 ? Accent : Rgb(234, 237, 242));
+                             return art;
+                         });
 }
 
 // A sunken number field; a margin of the well's floor on its left for the

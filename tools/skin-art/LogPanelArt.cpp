@@ -94,28 +94,20 @@ const StateSet Sets[] = {
 // shadow, the caption; pressed faces move their glyphs down a half pixel.
 bool WriteStates(const std::string& folder, const StateSet& set)
 {
-    bool ok = true;
-    std::string script = "size rgb " + std::to_string(set.width) + " " + std::to_string(set.height) + "\n# " +
-                         set.comment + "\n";
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
+    return WriteStateSet(folder, set.script, set.prefix, set.width, set.height, set.comment, [&](const FaceLook& look) {
         ArtCanvas art(set.width, set.height, Screen);
-        CaptionFace(art, face.look, set.height < 16 ? 3.5 : 4.5);
-        const double press = face.look.sunken ? 0.5 : 0.0;
-        const bool dim = face.look.lit < 0.1;
-        const bool on = face.look.glow > 0;
+        CaptionFace(art, look, set.height < 16 ? 3.5 : 4.5);
+        const double press = look.sunken ? 0.5 : 0.0;
+        const bool dim = look.lit < 0.1;
+        const bool on = look.glow > 0;
         const ArtColour ink = dim ? GlyphDim : on ? GlyphOn : Glyph;
         const Shape icon = Shifted((on ? set.onIcon : set.icon)(set.width, set.height - 1), press, press);
         art.Fill(Shifted(icon, 0.6, 0.8), Rgb(0, 0, 0, dim ? 0.15 : 0.45));
         art.Fill(icon, ink);
         if (set.caption != nullptr)
             Caption(set.width, set.height, set.caption, 11, 22 + press, set.height / 2.0 - 0.5 + press).Draw(art, ink);
-        const std::string file = std::string(set.prefix) + "_" + face.state + ".png";
-        ok = art.WriteColour(folder, file) && ok;
-        script += "copy " + file + "\nassign " + face.scriptState + "\n";
-    }
-    script += "finish\n";
-    return WriteText(folder, set.script, script) && ok;
+        return art;
+    });
 }
 
 // A well sunk into the screen, lit along its lower edge.

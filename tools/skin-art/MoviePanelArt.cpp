@@ -141,27 +141,19 @@ void DrawLamp(ArtCanvas& art, bool on, bool dim, double press)
 
 bool WriteButtonSet(const std::string& folder, const ButtonSet& set)
 {
-    bool ok = true;
-    std::string script = "size rgb " + std::to_string(set.width) + " " + std::to_string(set.height) + "\n# " +
-                         set.comment + "\n";
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
+    return WriteStateSet(folder, set.script, set.prefix, set.width, set.height, set.comment, [&](const FaceLook& look) {
         ArtCanvas art(set.width, set.height, Console);
-        CaptionFace(art, face.look, 5);
-        const double press = face.look.sunken ? 0.5 : 0.0;
-        const bool dim = face.look.lit < 0.1;
-        const bool on = face.look.glow > 0;
+        CaptionFace(art, look, 5);
+        const double press = look.sunken ? 0.5 : 0.0;
+        const bool dim = look.lit < 0.1;
+        const bool on = look.glow > 0;
         const Shape icon = Shifted(set.icon(set.width, set.height - 2), press, press);
         art.Fill(Shifted(icon, 0.6, 0.8), Rgb(0, 0, 0, dim ? 0.15 : 0.45));
         art.Fill(icon, dim ? GlyphDim : on ? GlyphOn : Glyph);
         if (set.lamp)
             DrawLamp(art, on, dim, press);
-        const std::string file = std::string(set.prefix) + "_" + face.state + ".png";
-        ok = art.WriteColour(folder, file) && ok;
-        script += "copy " + file + "\nassign " + face.scriptState + "\n";
-    }
-    script += "finish\n";
-    return WriteText(folder, set.script, script) && ok;
+        return art;
+    });
 }
 
 // A recessed box on the screen: a dark rim lit along its lower edge.

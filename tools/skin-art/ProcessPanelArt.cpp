@@ -131,15 +131,6 @@ Shape FolderIcon(double w, double h)
                 RoundedRectangle(cx - 7, cy - 5.5, cx - 1, cy - 2.5, 1)});
 }
 
-// An image script of eight state pictures named prefix_<state>.png.
-std::string StateScript(const std::string& prefix, int w, int h, const std::string& comment)
-{
-    std::string script = "size rgb " + std::to_string(w) + " " + std::to_string(h) + "\n# " + comment + "\n";
-    for (const NamedFace& face : ButtonFaceLooks())
-        script += "copy " + prefix + "_" + face.state + ".png\nassign " + face.scriptState + "\n";
-    return script + "finish\n";
-}
-
 // Command buttons: the bevelled face, an icon at the left and a caption.
 struct LabelledButton
 {
@@ -153,48 +144,40 @@ struct LabelledButton
 
 bool WriteLabelledButton(const std::string& folder, const LabelledButton& button)
 {
-    bool ok = true;
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
-        ArtCanvas art(button.width, button.height, Plate);
-        CaptionFace(art, face.look, 4);
-        const double press = face.look.sunken ? 0.5 : 0.0;
-        const ArtColour ink = IsDim(face.look) ? GlyphDim : IsOn(face.look) ? GlyphOn : Glyph;
-        const Shape icon = Shifted(button.icon(button.width, button.height - 1), press, press);
-        art.Fill(Shifted(icon, 0.6, 0.8), Rgb(0, 0, 0, IsDim(face.look) ? 0.15 : 0.4));
-        art.Fill(icon, ink);
-        if (button.caption != nullptr)
-            Text(art, button.caption, 24 + press, button.height / 2.0 + press, 0, ink, 10);
-        ok = art.WriteColour(folder, std::string(button.prefix) + "_" + face.state + ".png") && ok;
-    }
-    return WriteText(folder, button.script,
-                     StateScript(button.prefix, button.width, button.height, "Uplink queue button.")) &&
-           ok;
+    return WriteStateSet(folder, button.script, button.prefix, button.width, button.height, "Uplink queue button.",
+                         [&](const FaceLook& look) {
+                             ArtCanvas art(button.width, button.height, Plate);
+                             CaptionFace(art, look, 4);
+                             const double press = look.sunken ? 0.5 : 0.0;
+                             const ArtColour ink = IsDim(look) ? GlyphDim : IsOn(look) ? GlyphOn : Glyph;
+                             const Shape icon = Shifted(button.icon(button.width, button.height - 1), press, press);
+                             art.Fill(Shifted(icon, 0.6, 0.8), Rgb(0, 0, 0, IsDim(look) ? 0.15 : 0.4));
+                             art.Fill(icon, ink);
+                             if (button.caption != nullptr)
+                                 Text(art, button.caption, 24 + press, button.height / 2.0 + press, 0, ink, 10);
+                             return art;
+                         });
 }
 
 // The shadows and cubic toggles: a sunken box, a tick while on.
 bool WriteCheckToggle(const std::string& folder)
 {
-    bool ok = true;
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
-        ArtCanvas art(16, 16, Plate);
-        art.Fill(Everywhere(), Plate);
-        art.Fill(RoundedRectangle(1, 1, 15, 15, 3), Rgb(22, 24, 27));
-        const ArtColour floor = face.look.top;
-        art.Fill(RoundedRectangle(2, 2, 14, 14, 2.5), Vertical(Mix(floor, Rgb(0, 0, 0), 0.35), floor, 2, 14));
-        if (IsOn(face.look))
-        {
-            const Shape tick = Any({Stroke(4.5, 8.5, 7, 11.5, 1.1), Stroke(7, 11.5, 12, 4.5, 1.1)});
-            art.Fill(Shifted(tick, 0.5, 0.6), Rgb(0, 0, 0, 0.4));
-            art.Fill(tick, IsDim(face.look) ? GlyphDim : Lamp);
-        }
-        ok = art.WriteColour(folder, std::string("uplink_check_") + face.state + ".png") && ok;
-    }
-    return WriteText(
-               folder, "uplink_shadows_states.sts",
-               StateScript("uplink_check", 16, 16, "Shadows and cubic-panorama toggles: a box, ticked while on.")) &&
-           ok;
+    return WriteStateSet(
+        folder, "uplink_shadows_states.sts", "uplink_check", 16, 16,
+        "Shadows and cubic-panorama toggles: a box, ticked while on.", [](const FaceLook& look) {
+            ArtCanvas art(16, 16, Plate);
+            art.Fill(Everywhere(), Plate);
+            art.Fill(RoundedRectangle(1, 1, 15, 15, 3), Rgb(22, 24, 27));
+            const ArtColour floor = look.top;
+            art.Fill(RoundedRectangle(2, 2, 14, 14, 2.5), Vertical(Mix(floor, Rgb(0, 0, 0), 0.35), floor, 2, 14));
+            if (IsOn(look))
+            {
+                const Shape tick = Any({Stroke(4.5, 8.5, 7, 11.5, 1.1), Stroke(7, 11.5, 12, 4.5, 1.1)});
+                art.Fill(Shifted(tick, 0.5, 0.6), Rgb(0, 0, 0, 0.4));
+                art.Fill(tick, IsDim(look) ? GlyphDim : Lamp);
+            }
+            return art;
+        });
 }
 
 Shape FilmIcon(double cx, double cy)
@@ -228,70 +211,60 @@ bool WriteRowCaption(const std::string& folder, const char* script, const char* 
 {
     constexpr int W = 240;
     constexpr int H = 30;
-    bool ok = true;
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
+    const std::string comment =
+        movie ? "Uplink queue row of a movie job." : "Uplink queue row of a still or panorama job.";
+    return WriteStateSet(folder, script, prefix, W, H, comment, [movie](const FaceLook& look) {
         ArtCanvas art(W, H, Rgb(44, 47, 52));
         art.Fill(Everywhere(), Rgb(44, 47, 52));
-        CaptionFace(art, face.look, 3);
+        CaptionFace(art, look, 3);
         art.Fill(Rectangle(34, 5, 35, H - 5), Rgb(0, 0, 0, 0.35));
         art.Fill(Rectangle(35, 5, 36, H - 5), Rgb(255, 255, 255, 0.15));
         const Shape icon = movie ? FilmIcon(52, H / 2.0) : PictureIcon(52, H / 2.0);
         art.Fill(Shifted(icon, 0.5, 0.7), Rgb(0, 0, 0, 0.35));
-        art.Fill(icon, IsDim(face.look) ? GlyphDim : IsOn(face.look) ? GlyphOn : Glyph);
-        ok = art.WriteColour(folder, std::string(prefix) + "_" + face.state + ".png") && ok;
-    }
-    const std::string comment =
-        movie ? "Uplink queue row of a movie job." : "Uplink queue row of a still or panorama job.";
-    return WriteText(folder, script, StateScript(prefix, W, H, comment)) && ok;
+        art.Fill(icon, IsDim(look) ? GlyphDim : IsOn(look) ? GlyphOn : Glyph);
+        return art;
+    });
 }
 
 // The queued toggle of a row: a lamp, lit while the job is queued.
 bool WriteQueuedLamp(const std::string& folder)
 {
-    bool ok = true;
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
-        ArtCanvas art(30, 30, Rgb(44, 47, 52));
-        art.Fill(Everywhere(), Rgb(44, 47, 52));
-        CaptionFace(art, face.look, 4);
-        const double press = face.look.sunken ? 0.5 : 0.0;
-        art.Fill(Disc(15 + press, 15 + press, 6.5), Rgb(20, 22, 25));
-        const ArtColour lit = IsDim(face.look) ? Mix(Lamp, Rgb(70, 74, 80), 0.6) : Lamp;
-        const ArtColour glass = IsOn(face.look) ? lit : Rgb(52, 58, 54);
-        art.Fill(Disc(15 + press, 15 + press, 5.2), [=](double x, double y) {
-            return Mix(glass, Mix(glass, Rgb(0, 0, 0), 0.45), ((x - 15) + (y - 15) + 6) / 12);
+    return WriteStateSet(
+        folder, "uplink_entry_states.sts", "uplink_lamp", 30, 30,
+        "Queued toggle of an uplink queue row: a lamp lit while queued.", [](const FaceLook& look) {
+            ArtCanvas art(30, 30, Rgb(44, 47, 52));
+            art.Fill(Everywhere(), Rgb(44, 47, 52));
+            CaptionFace(art, look, 4);
+            const double press = look.sunken ? 0.5 : 0.0;
+            art.Fill(Disc(15 + press, 15 + press, 6.5), Rgb(20, 22, 25));
+            const ArtColour lit = IsDim(look) ? Mix(Lamp, Rgb(70, 74, 80), 0.6) : Lamp;
+            const ArtColour glass = IsOn(look) ? lit : Rgb(52, 58, 54);
+            art.Fill(Disc(15 + press, 15 + press, 5.2), [=](double x, double y) {
+                return Mix(glass, Mix(glass, Rgb(0, 0, 0), 0.45), ((x - 15) + (y - 15) + 6) / 12);
+            });
+            art.Fill(Disc(13 + press, 13 + press, 1.6), Rgb(255, 255, 255, IsOn(look) ? 0.7 : 0.25));
+            return art;
         });
-        art.Fill(Disc(13 + press, 13 + press, 1.6), Rgb(255, 255, 255, IsOn(face.look) ? 0.7 : 0.25));
-        ok = art.WriteColour(folder, std::string("uplink_lamp_") + face.state + ".png") && ok;
-    }
-    return WriteText(
-               folder, "uplink_entry_states.sts",
-               StateScript("uplink_lamp", 30, 30, "Queued toggle of an uplink queue row: a lamp lit while queued.")) &&
-           ok;
 }
 
 // The rendered mark of a row: a groove, with a green tick once rendered.
 bool WriteRenderedTick(const std::string& folder)
 {
-    bool ok = true;
-    for (const NamedFace& face : ButtonFaceLooks())
-    {
-        ArtCanvas art(15, 30, Rgb(44, 47, 52));
-        art.Fill(Everywhere(), Rgb(44, 47, 52));
-        art.Fill(RoundedRectangle(1, 2, 14, 28, 3), Rgb(22, 24, 27));
-        art.Fill(RoundedRectangle(2, 3, 13, 27, 2.5), Vertical(Rgb(30, 32, 36), Rgb(56, 60, 66), 3, 27));
-        if (IsOn(face.look))
-        {
-            const Shape tick = Any({Stroke(3.8, 15, 6.5, 19, 1.1), Stroke(6.5, 19, 11.2, 10, 1.1)});
-            art.Fill(Shifted(tick, 0.5, 0.6), Rgb(0, 0, 0, 0.5));
-            art.Fill(tick, Lamp);
-        }
-        ok = art.WriteColour(folder, std::string("uplink_tick_") + face.state + ".png") && ok;
-    }
-    return WriteText(folder, "uplink_entry_tick.sts",
-                     StateScript("uplink_tick", 15, 30, "Rendered mark of an uplink queue row.")) &&
-           ok;
+    return WriteStateSet(
+        folder, "uplink_entry_tick.sts", "uplink_tick", 15, 30, "Rendered mark of an uplink queue row.",
+        [](const FaceLook& look) {
+            ArtCanvas art(15, 30, Rgb(44, 47, 52));
+            art.Fill(Everywhere(), Rgb(44, 47, 52));
+            art.Fill(RoundedRectangle(1, 2, 14, 28, 3), Rgb(22, 24, 27));
+            art.Fill(RoundedRectangle(2, 3, 13, 27, 2.5), Vertical(Rgb(30, 32, 36), Rgb(56, 60, 66), 3, 27));
+            if (IsOn(look))
+            {
+                const Shape tick = Any({Stroke(3.8, 15, 6.5, 19, 1.1), Stroke(6.5, 19, 11.2, 10, 1.1)});
+                art.Fill(Shifted(tick, 0.5, 0.6), Rgb(0, 0, 0, 0.5));
+                art.Fill(tick, Lamp);
+            }
+            return art;
+        });
 }
 
 bool WriteField(const std::string& folder, const char* script, const char* png, int w, int h)
