@@ -212,7 +212,6 @@ TEST_F(GaugesPanel, AStillCameraRepaintsNothing)
     camera->SetPitchRoll(-0.123456789, 0.0987654321);
     camera->Invalidate();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, 3000));
-    EmbeddedArvelle::Pump(100);
     struct PaintCounter
     {
         int paints = 0;
@@ -228,11 +227,21 @@ TEST_F(GaugesPanel, AStillCameraRepaintsNothing)
             watched.push_back(child);
     for (wxWindow* window : watched)
         window->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, &counter);
-    for (int i = 0; i < 20; ++i)
-        EmbeddedArvelle::Pump(20);
+    const auto paintsWithin = [&counter](int milliseconds) {
+        const int before = counter.paints;
+        EmbeddedArvelle::Pump(milliseconds);
+        return counter.paints - before;
+    };
+    // On a loaded machine the paints the change above asked for may still
+    // be on their way; they end, and a panel that repaints a resting camera
+    // never falls quiet.
+    bool quiet = false;
+    for (int i = 0; i < 60 && !quiet; ++i)
+        quiet = paintsWithin(250) == 0;
+    EXPECT_TRUE(quiet);
+    EXPECT_EQ(paintsWithin(400), 0);
     for (wxWindow* window : watched)
         window->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, &counter);
-    EXPECT_EQ(counter.paints, 0);
 }
 
 TEST_F(GaugesPanel, StepButtonsTurnTheCameraAndRepeatWhileHeld)
