@@ -154,7 +154,7 @@ ArtCanvas Plate()
     // The scroll bar's channel, the number and the thumbnail's bay.
     Well(art, 13, 36, 30, 234);
     Text(art, "No.", 10, 38, 40);
-    Well(art, 73, 26, 177, 126);
+    Well(art, 74, 23, 176, 125);
 
     // The movie corner: times, transport and slider.
     Well(art, 34, 130, 204, 180);
