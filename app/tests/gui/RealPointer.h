@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <wx/eventfilter.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -20,12 +21,40 @@ inline wxPoint ScreenCentre(const wxWindow* window)
     return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 
+// Notes where the program last saw the pointer, from the motion and
+// entering events its windows get, while it lives.
+class SeenPointer : public wxEventFilter
+{
+public:
+    SeenPointer() { wxEvtHandler::AddFilter(this); }
+    ~SeenPointer() override { wxEvtHandler::RemoveFilter(this); }
+    SeenPointer(const SeenPointer&) = delete;
+    SeenPointer& operator=(const SeenPointer&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_MOTION || type == wxEVT_ENTER_WINDOW)
+            if (const auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+                at = window->ClientToScreen(static_cast<wxMouseEvent&>(event).GetPosition());
+        return Event_Skip;
+    }
+
+    wxPoint at{-1, -1};
+};
+
 // The pointer to a screen point, waiting until the X server has it there
-// and the program has seen it arrive.
+// and the program has seen it arrive: on a loaded machine the motion can
+// come well after the server has moved.
 inline void PointerTo(const wxPoint& to)
 {
+    const bool moves = wxGetMousePosition() != to;
+    SeenPointer seen;
     wxUIActionSimulator().MouseMove(to);
-    EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
+    EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 5000);
+    // A window of the program under it or holding the pointer is told.
+    if (moves && (wxFindWindowAtPoint(to) != nullptr || wxWindow::GetCapture() != nullptr))
+        EmbeddedArvelle::PumpUntil([&seen, to] { return seen.at == to; }, 5000);
     EmbeddedArvelle::Pump(30);
 }
 
