@@ -260,7 +260,14 @@ TEST_F(GaugesPanel, StepButtonsTurnTheCameraAndRepeatWhileHeld)
     realpointer::PointerTo(realpointer::ScreenCentre(panel->GetStepLeftButton()));
     const auto pressed = std::chrono::steady_clock::now();
     wxUIActionSimulator().MouseDown();
-    EmbeddedArvelle::Pump(1300);
+    // Held at least 1.3 s, and on a loaded machine, whose timer ticks come
+    // late, until it has repeated.
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] {
+            return std::chrono::steady_clock::now() - pressed >= std::chrono::milliseconds(1300) &&
+                   std::fabs(camera->GetHeading() - once) / step >= 6.0;
+        },
+        15000));
     wxUIActionSimulator().MouseUp();
     EmbeddedArvelle::Pump(100);
     const double heldMs =
