@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BrowseModeTest.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornUI/VornMenu.h"
@@ -28,18 +29,14 @@
 
 namespace
 {
-class RenderSettings : public ::testing::Test
+class RenderSettings : public BrowseModeTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
-        ASSERT_EQ(main->GetMode(), AM_BUI);
-        browse = main->GetBUIHQ();
-        ASSERT_NE(browse, nullptr);
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         userCount = app->GetSettings().renderSettings.size();
     }
     void TearDown() override
@@ -66,9 +63,6 @@ protected:
         return app->GetSettings().renderSettings.back().get();
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
-    VornBUIHQ* browse = nullptr;
     std::size_t userCount = 0;
 };
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include "BrowseModeTest.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/SyntheticMouse.h"
 #include "VornUI/VornButtonToggle.h"
@@ -52,18 +53,14 @@ std::string Text(VornEdit* field)
     return text;
 }
 
-class BrowseScreen : public ::testing::Test
+class BrowseScreen : public BrowseModeTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
-        ASSERT_EQ(main->GetMode(), AM_BUI);
-        browse = main->GetBUIHQ();
-        ASSERT_NE(browse, nullptr);
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         EmbeddedArvelle::Pump(50);
     }
 
@@ -74,9 +71,6 @@ protected:
         app->ResetBusy();
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
-    VornBUIHQ* browse = nullptr;
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "BrowseModeTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -79,16 +80,14 @@ void MoveCamera(double up)
     TheCamera()->Invalidate();
 }
 
-class LogPanel : public ::testing::Test
+class LogPanel : public BrowseModeTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_EQ(main->GetMode(), AM_BUI);
-        browse = main->GetBUIHQ();
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         panel = browse->GetLogPanel();
         ASSERT_NE(panel, nullptr);
         main->GetFrame()->Raise();
@@ -157,9 +156,6 @@ protected:
         ExpectMovieControls(false, false);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
-    VornBUIHQ* browse = nullptr;
     VornLogPanelWidget* panel = nullptr;
     RecordingUIServices ui;
     ScopedGlobalUIServices installed{ui};

@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 
+#include "BrowseModeTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornTesting/ImagePixels.h"
@@ -77,18 +78,14 @@ double DistanceToPolyline(const Vec3d& p, const std::vector<Vec3d>& line)
     return best;
 }
 
-class MoviePanel : public ::testing::Test
+class MoviePanel : public BrowseModeTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
-        ASSERT_EQ(main->GetMode(), AM_BUI);
-        browse = main->GetBUIHQ();
-        ASSERT_NE(browse, nullptr);
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         panel = browse->GetMoviePanel();
         ASSERT_NE(panel, nullptr);
         camera = globalCore->GetCurrentCamera();
@@ -173,9 +170,6 @@ protected:
         return EmbeddedArvelle::PumpUntil(done, 3000);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
-    VornBUIHQ* browse = nullptr;
     Movie* panel = nullptr;
     Camera* camera = nullptr;
     Vec3d savedEye;

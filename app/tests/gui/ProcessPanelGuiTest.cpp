@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "BrowseModeTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -64,18 +65,14 @@ void ClickOn(wxWindow* window)
     realpointer::ClickAt(realpointer::ScreenCentre(window));
 }
 
-class UplinkQueuePanel : public ::testing::Test
+class UplinkQueuePanel : public BrowseModeTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
-        ASSERT_EQ(main->GetMode(), AM_BUI);
-        browse = main->GetBUIHQ();
-        ASSERT_NE(browse, nullptr);
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         panel = browse->GetQueuePanel();
         ASSERT_NE(panel, nullptr);
         scoped.emplace(ui);
@@ -138,9 +135,6 @@ protected:
         }
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
-    VornBUIHQ* browse = nullptr;
     Panel* panel = nullptr;
     RecordingUIServices ui;
     std::optional<ScopedGlobalUIServices> scoped;
