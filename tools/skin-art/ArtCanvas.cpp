@@ -191,6 +191,11 @@ ArtCanvas::Shape Stroke(double ax, double ay, double bx, double by, double halfW
     return [=](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by) <= halfWidth; };
 }
 
+ArtCanvas::Shape Triangle(double tipX, double cy, double baseX, double half)
+{
+    return Polygon({{baseX, cy - half}, {tipX, cy}, {baseX, cy + half}});
+}
+
 ArtCanvas::Shape Polygon(std::vector<std::pair<double, double>> points)
 {
     return [points](double x, double y) {

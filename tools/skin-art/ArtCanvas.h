@@ -64,6 +64,9 @@ ArtCanvas::Shape Disc(double cx, double cy, double radius);
 ArtCanvas::Shape Ring(double cx, double cy, double inner, double outer);
 ArtCanvas::Shape Stroke(double ax, double ay, double bx, double by, double halfWidth);
 ArtCanvas::Shape Polygon(std::vector<std::pair<double, double>> points);
+// A triangle pointing along x: the tip at (tipX, cy), the upright base at
+// baseX reaching half above and below cy.
+ArtCanvas::Shape Triangle(double tipX, double cy, double baseX, double half);
 // Inside where any of the shapes is.
 ArtCanvas::Shape Any(std::initializer_list<ArtCanvas::Shape> shapes);
 // Inside the outer shape and outside the inner one.

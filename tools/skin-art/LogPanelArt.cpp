@@ -27,11 +27,6 @@ const ArtColour GlyphOn = Rgb(255, 206, 196);
 const ArtColour GlyphDim = Rgb(128, 132, 138);
 const ArtColour Screen = Rgb(34, 36, 40);
 
-Shape Triangle(double tipX, double cy, double baseX, double half)
-{
-    return Polygon({{baseX, cy - half}, {tipX, cy}, {baseX, cy + half}});
-}
-
 // Icons centred in a face of width w and height h; the second form is
 // shown while a toggle is on.
 Shape PlusIcon(double, double h) { return Any({Rectangle(9, h / 2 - 1, 17, h / 2 + 1), Rectangle(12, h / 2 - 4, 14, h / 2 + 4)}); }

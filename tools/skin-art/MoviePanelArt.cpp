@@ -27,11 +27,6 @@ const ArtColour GlyphOn = Rgb(196, 226, 255);
 const ArtColour GlyphDim = Rgb(128, 132, 138);
 const ArtColour Console = Rgb(44, 47, 52);
 
-Shape Triangle(double tipX, double cy, double baseX, double half)
-{
-    return Polygon({{baseX, cy - half}, {tipX, cy}, {baseX, cy + half}});
-}
-
 // Icons, each centred in a button of width w and height h.
 Shape JumpBackIcon(double w, double h)
 {
