@@ -1,6 +1,7 @@
 #include "VornCore/Core.h"
 
 #include "VornCore/BitmapManager.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/PlanetGeometry.h"
 #include <thread>
 
@@ -9,7 +10,8 @@
 Core* globalCore = nullptr;
 
 Core::Core(const std::string& pluginFolder)
-    : bitmaps(std::make_unique<BitmapManager>()), geometry(std::make_unique<SettablePlanetGeometry>())
+    : bitmaps(std::make_unique<BitmapManager>()), geometry(std::make_unique<SettablePlanetGeometry>()),
+      exchange(std::make_unique<CentralExchange>(*this))
 {
     baseContext.lights = &lights;
     if (!globalBitmapManager)

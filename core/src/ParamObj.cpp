@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ParamRecordReader.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/CurveHolder.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
@@ -30,6 +31,9 @@ ParamObj::~ParamObj()
 {
     ForEachViewer(-2, [](ParamObjUICallback* cb) { cb->Destroying(); });
     *alive = false;
+    // Undo steps of a dead object could never be applied.
+    if (globalCore)
+        globalCore->Exchange().ForgetObject(this);
     viewers.clear();
     for (ParamObj* obj : dependsOn)
         EraseOne(obj->dependedOnBy, this);

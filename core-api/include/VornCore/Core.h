@@ -20,6 +20,7 @@ class Backdrop;
 class BitmapManager;
 class CloudLayer;
 class Camera;
+class CentralExchange;
 class CoreCallback;
 class Light;
 class PlanetBody;
@@ -55,6 +56,8 @@ public:
     BlockEvaluator& Evaluator();
     // The plug-in registry.
     Devidarezid& Registry() { return registry; }
+    // The undo system: undoable parameter changes, undo and redo.
+    CentralExchange& Exchange() { return *exchange; }
 
     // Replaces the pixel footprint of nodes whose octave count is fixed.
     double FixedFootprint() const { return fixedFootprint; }
@@ -274,6 +277,7 @@ private:
     Devidarezid registry;
     std::unique_ptr<BitmapManager> bitmaps;
     std::unique_ptr<PlanetGeometry> geometry;
+    std::unique_ptr<CentralExchange> exchange;
     TList<Plugged*> worldObjects;
     TList<Light*> lights;
     FunContext baseContext;

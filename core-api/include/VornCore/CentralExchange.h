@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <variant>
+
+#include "VornUtil/Color.h"
+#include "VornUtil/ColorA.h"
+#include "VornUtil/Quaternion.h"
+#include "VornUtil/Vec2d.h"
+#include "VornUtil/Vec3d.h"
+#include "VornUtil/Vec4d.h"
+
+class Core;
+class Param;
+class ParamObj;
+
+// The core's undo system. Every user change of a parameter value arrives as
+// a message carrying the new and the old value. A message sets the parameter
+// (Param::Set, then ParamObj::Update of its index, which tells the viewers);
+// a recorded one also stores an undo step from the old to the new value.
+// A drag arrives as unrecorded messages, each with the value from before the
+// drag as old value, then one recorded message: one step for the whole drag.
+class CentralExchange
+{
+public:
+    // Undo steps kept; the oldest go first.
+    static constexpr std::size_t StoreBound = 4096;
+    // Entries of the message log kept; the oldest go first.
+    static constexpr std::size_t LogBound = 4096;
+
+    using Value = std::variant<int, double, Vec2d, Vec3d, Vec4d, Quaternion, Color, ColorA, std::string>;
+
+    // One message received, its values as text.
+    struct LogEntry
+    {
+        std::string newValue;
+        std::string oldValue;
+        bool record = false;
+        ParamObj* object = nullptr;
+        int paramIndex = -1;
+    };
+
+    // Values are read and set at the core's base context; every message,
+    // undo and redo marks the core's world modified.
+    explicit CentralExchange(Core& core) : core(core) {}
+    CentralExchange(const CentralExchange&) = delete;
+    CentralExchange& operator=(const CentralExchange&) = delete;
+
+    // A parameter the object does not list is still set, but no step is
+    // recorded for it and no update is sent. Null object or parameter: ignored.
+    void ProcessMessage(int newValue, int oldValue, ParamObj* obj, Param* param, bool record);
+    void ProcessMessage(double newValue, double oldValue, ParamObj* obj, Param* param, bool record);
+    void ProcessMessage(const Vec2d& newValue, const Vec2d& oldValue, ParamObj* obj, Param* param, bool record);
+    void ProcessMessage(const Vec3d& newValue, const Vec3d& oldValue, ParamObj* obj, Param* param, bool record);
+    void ProcessMessage(const Vec4d& newValue, const Vec4d& oldValue, ParamObj* obj, Param* param, bool record);
+    void ProcessMessage(const Quaternion& newValue, const Quaternion& oldValue, ParamObj* obj, Param* param,
+                        bool record);
+    void ProcessMessage(const Color& newValue, const Color& oldValue, ParamObj* obj, Param* param, bool record);
+    void ProcessMessage(const ColorA& newValue, const ColorA& oldValue, ParamObj* obj, Param* param, bool record);
+    void ProcessMessage(const std::string& newValue, const std::string& oldValue, ParamObj* obj, Param* param,
+                        bool record);
+
+    // Sets the parameter of the latest step back to its old value (Undo) or
+    // the latest undone step forward to its new value (Redo), through the
+    // same set-and-notify path. False when there is nothing to do.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return cursor > 0; }
+    bool CanRedo() const { return cursor < steps.size(); }
+    std::size_t UndoCount() const { return cursor; }
+    std::size_t RedoCount() const { return steps.size() - cursor; }
+
+    // Drops every step of the object (it is being destroyed).
+    void ForgetObject(const ParamObj* obj);
+    // Drops every step (a new world).
+    void Clear();
+
+    // The test hook: every message received, oldest first.
+    const std::deque<LogEntry>& Log() const { return log; }
+    void ClearLog() { log.clear(); }
+
+private:
+    struct Step
+    {
+        ParamObj* object;
+        int paramIndex;
+        Value oldValue;
+        Value newValue;
+    };
+
+    template <class T>
+    void Receive(const T& newValue, const T& oldValue, ParamObj* obj, Param* param, bool record);
+    // Sets the step's parameter to v and updates the object; false when the
+    // object no longer has that parameter.
+    bool Apply(const Step& step, const Value& v);
+
+    Core& core;
+    std::deque<Step> steps;
+    // Steps before the cursor can be undone, steps from it on redone.
+    std::size_t cursor = 0;
+    std::deque<LogEntry> log;
+};
