@@ -94,6 +94,8 @@ public:
 protected:
     void SetIconDivider(bool on) { iconDivider = on; }
     void SetNoToolbarLine(bool on) { noToolbarLine = on; }
+    // The picture at the left of the toolbar strip; not owned.
+    void SetIconImage(const wxBitmap* image) { icon = image; }
     const wxColour& GetForegroundColour() const { return foreground; }
     const wxColour& GetBackgroundColour() const { return background; }
 
