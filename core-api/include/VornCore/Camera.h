@@ -43,6 +43,9 @@ public:
     Vec3d GetUp() const;
     // Rows Right, Direction, Up.
     Matrix GetOrientationMatrix() const;
+    // The rotation by angle (radians, right-handed) about a world axis, for
+    // row vectors; the identity for a zero or non-finite axis or angle.
+    static Matrix RotationMatrix(const Vec3d& axis, double angle);
 
     // Up is kept (normalised); the direction is made perpendicular to it.
     // A zero or non-finite vector, or a direction along up, changes nothing.

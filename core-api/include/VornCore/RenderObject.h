@@ -2,6 +2,7 @@
 
 #include "VornCore/DrawRecord.h"
 #include "VornCore/Object.h"
+#include "VornUtil/Matrix.h"
 #include "VornUtil/Vec2d.h"
 
 class Camera;
@@ -22,10 +23,19 @@ public:
     // Fixed-function OpenGL; the base draws nothing.
     virtual void Draw(const DrawRecord& record);
     // The nearest hit of the ray from origin along unit direction; false
-    // when it misses.
+    // when it misses. Primitives are tested in object space through the
+    // inverse matrix, satellites (far objects) by their place in the sky.
     virtual bool RayTest(const Vec3d& origin, const Vec3d& direction, Vec3d& hit) const;
     // The same for the ray through a normalised screen point of a camera.
     bool RayTest(const Camera& camera, const Vec2d& screen, Vec3d& hit) const;
+
+    // Turns a far object across the sky by a rotation about the planet's
+    // centre (the sun's direction, a moon's place, a ring's plane); other
+    // objects turn their placement about the world origin.
+    virtual void RotateBy(const Matrix& rotation);
+    // The edit mode's G key on the selected object. No kind does anything
+    // with it yet: answers 0.
+    virtual int KeyAction(int key);
 
     bool IsVisible() const { return visible; }
     void SetVisible(bool v) { visible = v; }

@@ -50,6 +50,16 @@ Vec3d Camera::GetUp() const { return frame.Up(); }
 
 Matrix Camera::GetOrientationMatrix() const { return frame; }
 
+Matrix Camera::RotationMatrix(const Vec3d& axis, double angle)
+{
+    Matrix r;
+    r.SetIdentity();
+    const double length = axis.Length();
+    if (std::isfinite(length) && length > 0.0 && std::isfinite(angle))
+        r.SetAxisAngle(angle, axis / length);
+    return r;
+}
+
 void Camera::SetOrientation(const Vec3d& direction, const Vec3d& up, FunContext*)
 {
     Vec3d u, d;

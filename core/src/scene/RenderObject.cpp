@@ -3,6 +3,9 @@
 #include "VornCore/Camera.h"
 #include "VornCore/CoreCallback.h"
 #include "VornCore/DrawRecord.h"
+#include "VornCore/Satellite.h"
+#include "picking/FarObjectShapes.h"
+#include "picking/PrimitiveShapes.h"
 
 CoreCallback::~CoreCallback() = default;
 
@@ -22,7 +25,12 @@ int RenderObject::UpdateForCamera(Camera*, FunContext*) { return 1; }
 
 void RenderObject::Draw(const DrawRecord&) {}
 
-bool RenderObject::RayTest(const Vec3d&, const Vec3d&, Vec3d&) const { return false; }
+bool RenderObject::RayTest(const Vec3d& origin, const Vec3d& direction, Vec3d& hit) const
+{
+    if (const auto* far = dynamic_cast<const Satellite*>(this))
+        return FarObjectShapes::RayTest(*far, origin, direction, hit);
+    return PrimitiveShapes::RayTest(*this, origin, direction, hit);
+}
 
 bool RenderObject::RayTest(const Camera& camera, const Vec2d& screen, Vec3d& hit) const
 {
@@ -30,6 +38,16 @@ bool RenderObject::RayTest(const Camera& camera, const Vec2d& screen, Vec3d& hit
     camera.ScreenRay(screen, origin, direction);
     return RayTest(origin, direction, hit);
 }
+
+void RenderObject::RotateBy(const Matrix& rotation)
+{
+    if (auto* far = dynamic_cast<Satellite*>(this))
+        FarObjectShapes::Turn(*far, rotation);
+    else
+        SetPlacement(rotation * transform);
+}
+
+int RenderObject::KeyAction(int) { return 0; }
 
 void RenderObject::SetMaterial(RenderObject* object, Material* m)
 {
