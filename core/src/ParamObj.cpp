@@ -227,7 +227,11 @@ Plugged* ParamObj::Clone(int a, int b)
 
 // ---- hooks
 
-void ParamObj::Update(int index, FunContext*) { NotifyUIObserversOfChange(updateOriginator, index); }
+void ParamObj::Update(int index, FunContext*)
+{
+    ++changeCount;
+    NotifyUIObserversOfChange(updateOriginator, index);
+}
 
 void ParamObj::AnimationStart() {}
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
 #include "VornCore/CoreCallback.h"
 #include "VornCore/Function.h"
@@ -16,6 +17,7 @@
 #include "VornCore/Satellite.h"
 #include "VornCore/RenderObject.h"
 #include "VornCore/SkyObject.h"
+#include "terrain/PlanetMesh.h"
 
 namespace
 {
@@ -117,6 +119,50 @@ TEST_F(DefaultWorld, PlanetHeightIsTheRadiusPlusTheHeightNode)
     EXPECT_NEAR(ctx.altitude, h - core->PlanetRadius(), 1e-9);
     EXPECT_NEAR(ctx.normal.Length(), 1.0, 1e-9);
     EXPECT_NEAR(ctx.surfacePoint.Length(), h, 1e-6);
+}
+
+TEST_F(DefaultWorld, TheMeshFollowsChangesAlongTheHeightChainAndOnlyThose)
+{
+    Function* terrain = planet->GetParam(PlanetBody::HeightIndex)->GetFunction();
+    ASSERT_NE(terrain, nullptr);
+    Param* scale = nullptr;
+    for (int i = 0; i < terrain->NumParams() && !scale; ++i)
+        if (terrain->GetParam(i) && terrain->GetParam(i)->GetName() == "Result Scale")
+            scale = terrain->GetParam(i);
+    ASSERT_NE(scale, nullptr);
+    const Vec3d p = camera->Position();
+    const double radius = core->PlanetRadius();
+    const double before = core->PlanetHeight(p, 1.0);
+    ASSERT_GT(std::fabs(before - radius), 1.0) << "the test point needs ground off the sphere";
+
+    planet->FollowHeightChanges();
+    const unsigned long generation = planet->Mesh().Generation();
+    // A change elsewhere leaves the built mesh alone.
+    camera->Update(-1, Ctx());
+    EXPECT_FALSE(planet->FollowHeightChanges());
+    EXPECT_EQ(planet->Mesh().Generation(), generation);
+
+    // One step of a drag on the terrain node: the ground moves and the mesh
+    // is rebuilt at the next look.
+    const double s = scale->GetDouble(Ctx());
+    core->Exchange().ProcessMessage(2.0 * s, s, terrain, scale, false);
+    EXPECT_NEAR(core->PlanetHeight(p, 1.0) - radius, 2.0 * (before - radius), 1e-6 * std::fabs(before - radius));
+    EXPECT_TRUE(planet->FollowHeightChanges());
+    EXPECT_GT(planet->Mesh().Generation(), generation);
+    EXPECT_FALSE(planet->FollowHeightChanges());
+
+    // The end of the drag, then undo: the ground is back exactly.
+    core->Exchange().ProcessMessage(3.0 * s, s, terrain, scale, true);
+    EXPECT_TRUE(planet->FollowHeightChanges());
+    ASSERT_TRUE(core->Exchange().Undo());
+    EXPECT_EQ(core->PlanetHeight(p, 1.0), before);
+    EXPECT_TRUE(planet->FollowHeightChanges());
+
+    // A node further down the chain (the basis in a sub-plug) counts too.
+    auto* basis = dynamic_cast<ParamObj*>(terrain->GetSubPlug(0));
+    ASSERT_NE(basis, nullptr);
+    basis->Update(-1, Ctx());
+    EXPECT_TRUE(planet->FollowHeightChanges());
 }
 
 TEST_F(DefaultWorld, ScreenRayThroughTheCentreHitsTheGround)

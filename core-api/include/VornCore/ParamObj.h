@@ -163,6 +163,10 @@ public:
     // Sends msg to every object this one depends on.
     void TellDependsOn(DependMessage msg, FunContext* ctx);
 
+    // Counts the base Update calls: what caches built from the object's
+    // values compare to see that they are stale.
+    unsigned long ChangeCount() const { return changeCount; }
+
     // The editable-name (name row) flag.
     int HasEditableName() const { return editableName; }
     void SetEditableName(int v) { editableName = v; }
@@ -206,6 +210,7 @@ private:
     std::vector<SubPlugSlot> subPlugs;
     std::vector<Viewer> viewers;
     int nextMemberId = 0;
+    unsigned long changeCount = 0;
     int updateOriginator = -2;
     std::vector<ParamObj*> dependsOn;
     std::vector<ParamObj*> dependedOnBy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "VornCore/RenderObject.h"
@@ -51,12 +52,21 @@ public:
 
     // Drops the built mesh, so the view rebuilds it (heights or sea changed).
     void InvalidateMesh();
+    // Drops the built mesh when an object on the chain driving the height
+    // (functions driving parameters, and what their sub-plugs hold) was
+    // updated, relinked or replaced since the last look; true when it did.
+    // The view's every frame looks, so the ground follows a drag live.
+    bool FollowHeightChanges();
     PlanetMesh& Mesh() const { return *mesh; }
 
 private:
     void RefreshLook();
+    // A digest of the objects on the height's driving chain and their change
+    // counts.
+    std::uint64_t HeightChainDigest() const;
 
     Color displayColour;
     double bodyValue = 1.0;
     std::unique_ptr<PlanetMesh> mesh;
+    std::uint64_t heightDigest = 0;
 };

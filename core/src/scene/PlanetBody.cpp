@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "VornCore/BlockEvaluator.h"
 #include "VornCore/Camera.h"
@@ -103,6 +104,48 @@ void PlanetBody::SetCamera(Camera*, FunContext*) {}
 
 void PlanetBody::InvalidateMesh() { mesh->Invalidate(); }
 
+std::uint64_t PlanetBody::HeightChainDigest() const
+{
+    const Param* height = GetParam(HeightIndex);
+    std::uint64_t digest = 1469598103934665603ull;
+    auto mix = [&digest](std::uint64_t v) {
+        digest ^= v;
+        digest *= 1099511628211ull;
+    };
+    std::vector<const ParamObj*> seen;
+    std::vector<const ParamObj*> pending;
+    if (height != nullptr && height->GetFunction() != nullptr)
+        pending.push_back(height->GetFunction());
+    // Links refuse cycles, but a node may be reached along several paths.
+    while (!pending.empty())
+    {
+        const ParamObj* obj = pending.back();
+        pending.pop_back();
+        if (std::find(seen.begin(), seen.end(), obj) != seen.end())
+            continue;
+        seen.push_back(obj);
+        mix(reinterpret_cast<std::uintptr_t>(obj));
+        mix(obj->ChangeCount());
+        for (int i = 0; i < obj->NumParams(); ++i)
+            if (const Param* p = obj->GetParam(i); p != nullptr && p->GetFunction() != nullptr)
+                pending.push_back(p->GetFunction());
+        for (int i = 0; i < obj->NumSubPlugs(); ++i)
+            if (const auto* plugged = dynamic_cast<const ParamObj*>(obj->GetSubPlug(i)))
+                pending.push_back(plugged);
+    }
+    return digest;
+}
+
+bool PlanetBody::FollowHeightChanges()
+{
+    const std::uint64_t now = HeightChainDigest();
+    if (now == heightDigest)
+        return false;
+    heightDigest = now;
+    InvalidateMesh();
+    return true;
+}
+
 void PlanetBody::RefreshLook()
 {
     TerrainLook look;
@@ -122,6 +165,7 @@ int PlanetBody::UpdateForCamera(Camera* camera, FunContext* ctx)
     if (camera == nullptr || ctx == nullptr)
         return 1;
     RefreshLook();
+    FollowHeightChanges();
     double hazeStart = 0.0;
     double hazeEnd = 0.0;
     if (const SkyObject* sky = globalCore != nullptr ? globalCore->Sky() : nullptr;

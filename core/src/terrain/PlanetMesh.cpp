@@ -32,6 +32,7 @@ void PlanetMesh::Forget(TerrainPatch& patch) { buffers.Release(patch.buffer, pat
 
 void PlanetMesh::Invalidate()
 {
+    ++generation;
     for (auto& entry : cache)
         Forget(*entry.second);
     cache.clear();

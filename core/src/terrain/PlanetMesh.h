@@ -43,6 +43,8 @@ public:
     void SetLook(const TerrainLook& look);
     const TerrainLook& Look() const { return look; }
     void Invalidate();
+    // Moves on with every Invalidate: built patches older than it are gone.
+    unsigned long Generation() const { return generation; }
 
     // Chooses the patches to draw for the camera and, unless frozen, builds
     // missing ones for at most the time budget (the first call builds only
@@ -122,4 +124,5 @@ private:
     std::vector<double> sampleHeights;
     std::chrono::microseconds buildBudget{8000};
     long frame = 0;
+    unsigned long generation = 0;
 };
