@@ -15,6 +15,7 @@ bool App::Reset()
     meshFilePath.clear();
     pendingCreation = 0;
     movedObject = nullptr;
+    placingObject = nullptr;
     WireframeViewFlag = 0;
     return true;
 }

@@ -24,6 +24,8 @@ public:
     std::string meshFilePath;
     std::int32_t pendingCreation;
     Plugged* movedObject;
+    // An existing object the user places again; null while none is.
+    Plugged* placingObject;
     std::int32_t WireframeViewFlag; // 0 textured, 1 wireframe
 };
 

@@ -9,6 +9,7 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/VornWindowKeyEvent.h"
+#include "edit/editors/VornBaseEditEvent.h"
 #include "shell/FrameDecoration.h"
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
@@ -35,6 +36,11 @@ MainAppWindow::MainAppWindow()
 {
     Bind(VORN_EVT_KEY_PRESS, &MainAppWindow::OnKeyPress, this);
     Bind(VORN_EVT_KEY_RELEASE, &MainAppWindow::OnKeyRelease, this);
+    Bind(VORN_EVT_EDIT_CLOSE, &MainAppWindow::OnEditPanel, this);
+    Bind(VORN_EVT_EDIT_STOW, &MainAppWindow::OnEditPanel, this);
+    Bind(VORN_EVT_EDIT_STOW_ALL, &MainAppWindow::OnEditPanel, this);
+    Bind(VORN_EVT_EDIT_CLOSE_ALL, &MainAppWindow::OnEditPanel, this);
+    Bind(VORN_EVT_EDIT_RAISE, &MainAppWindow::OnEditPanel, this);
 }
 
 MainAppWindow::~MainAppWindow()
@@ -51,7 +57,7 @@ bool MainAppWindow::Create(const std::string& title, int x, int y, int width, in
                          wxDEFAULT_FRAME_STYLE, wxFrameNameStr))
         return false;
     const int shift = wxACCEL_CTRL | wxACCEL_SHIFT;
-    wxAcceleratorEntry entries[12];
+    wxAcceleratorEntry entries[13];
     entries[0].Set(wxACCEL_CTRL, 'N', CMD_NEW_PLANET);
     entries[1].Set(wxACCEL_CTRL, 'O', CMD_OPEN_PLANET);
     entries[2].Set(wxACCEL_CTRL, 'S', CMD_SAVE);
@@ -64,7 +70,8 @@ bool MainAppWindow::Create(const std::string& title, int x, int y, int width, in
     entries[9].Set(wxACCEL_CTRL, 'Z', CMD_UNDO);
     entries[10].Set(shift, 'Z', CMD_REDO);
     entries[11].Set(wxACCEL_CTRL, 'W', CMD_CLOSE_EDITOR);
-    SetAcceleratorTable(wxAcceleratorTable(12, entries));
+    entries[12].Set(wxACCEL_CTRL, 'Y', CMD_REDO);
+    SetAcceleratorTable(wxAcceleratorTable(13, entries));
     return true;
 }
 
@@ -295,8 +302,44 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
     case CMD_EDIT_REFERENCE:
         OpenHelpPage(GetKilnardQuickRefURL);
         break;
+    case CMD_UNDO:
+        owner->Undo();
+        break;
+    case CMD_REDO:
+        owner->Redo();
+        break;
+    case CMD_CLOSE_EDITOR:
+        owner->CloseActiveEditor();
+        break;
     default:
-        // Editors, undo and the web pages join with their own work.
+        // The editors of the Editors menu, revert and planet info join with
+        // their own work; their menu entries stay disabled until then.
+        break;
+    }
+}
+
+void MainAppWindow::OnEditPanel(VornBaseEditEvent& event)
+{
+    if (owner == nullptr)
+        return;
+    switch (event.GetKind())
+    {
+    case VornBaseEditEvent::CloseEditor:
+        owner->OnEditPanelClose(event);
+        break;
+    case VornBaseEditEvent::StowEditor:
+        owner->OnEditPanelStow(event);
+        break;
+    case VornBaseEditEvent::StowAllEditors:
+        owner->OnEditPanelStowAll(event);
+        break;
+    case VornBaseEditEvent::CloseAllEditors:
+        owner->OnEditPanelCloseAll(event);
+        break;
+    case VornBaseEditEvent::RaiseEditor:
+        owner->OnEditPanelRestore(event);
+        break;
+    default:
         break;
     }
 }

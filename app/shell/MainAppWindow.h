@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 
 class MainWindow;
+class VornBaseEditEvent;
 class VornWindowKeyEvent;
 class wxMenuBar;
 
@@ -55,6 +56,7 @@ private:
     void OnKeyPress(VornWindowKeyEvent& event);
     void OnKeyRelease(VornWindowKeyEvent& event);
     void OnCommand(wxCommandEvent& event);
+    void OnEditPanel(VornBaseEditEvent& event);
     void OnStartUpScreen(wxCommandEvent& event);
     void OnPlanetWizard();
     void SwitchMode(int mode, bool endBusy);

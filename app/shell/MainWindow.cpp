@@ -17,7 +17,7 @@
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "shell/VornInitHQ.h"
-#include "shell/VornMUIHQ.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "shell/VornPlanetWizardHQ.h"
 #include "shell/VornRRHQ.h"
 #include "shell/ViewFocusKeeper.h"
@@ -342,6 +342,8 @@ void MainWindow::IdleStep(wxIdleEvent& event)
     if (currentMode == AM_BUI)
         if (VornBUIHQ* browse = GetBUIHQ())
             browse->SendIdleHint();
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->SendIdleHint();
     // Idle steps also run inside the yields that disable every window.
     if (viewFocusWanted && view != nullptr && view->IsEnabled())
     {
@@ -381,6 +383,8 @@ AnimationCallBack* MainWindow::ModeAnimationListener() const
     if (currentMode == AM_BUI)
         if (VornBUIHQ* browse = GetBUIHQ())
             return &browse->GetAnimationListeners();
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        return &edit->GetAnimationListeners();
     return nullptr;
 }
 
@@ -410,6 +414,8 @@ void MainWindow::SetPosition(double fraction)
 
 void MainWindow::UpdateMovieDisplay()
 {
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->RefreshMovieEditor();
     if (currentMode != AM_BUI)
         return;
     if (VornBUIHQ* browse = GetBUIHQ())
@@ -419,15 +425,18 @@ void MainWindow::UpdateMovieDisplay()
 
 void MainWindow::OnKeyDown(VornWindowKeyEvent& event)
 {
-    // Edit mode takes keys once its manager has panels.
     if (VornBUIHQ* browse = GetBUIHQ(); browse != nullptr && currentMode == AM_BUI)
         browse->OnKeyDown(event);
+    else if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->OnKeyDown(event);
 }
 
 void MainWindow::OnKeyUp(VornWindowKeyEvent& event)
 {
     if (VornBUIHQ* browse = GetBUIHQ(); browse != nullptr && currentMode == AM_BUI)
         browse->OnKeyUp(event);
+    else if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->OnKeyUp(event);
 }
 
 bool MainWindow::OnFrameSize(int width, int height)

@@ -17,6 +17,8 @@ class MainGLWindow;
 class VornBUIHQ;
 class VornInfomationDialog;
 class VornMessageDialog;
+class VornMUIColourPicker;
+class VornBaseEditEvent;
 class VornPlanetInfoDialog;
 class VornProgressBarDialog;
 class VornHQBase;
@@ -90,8 +92,8 @@ public:
     // Called by the main frame.
     void IdleStep(wxIdleEvent& event);
 
-    // Camera-path notifications, passed on to browse mode's listeners while
-    // browse mode is current; other modes have none yet.
+    // Camera-path notifications, passed on to the listeners of browse or
+    // edit mode while that mode is current.
     void AnimationStopped() override;
     void SetTime(double seconds) override;
     void SetDuration(double seconds) override;
@@ -183,6 +185,20 @@ public:
     VornLibraryImport* CreateLibraryImport(int kind) const;
     // Null without a frame.
     VornStartUpScreenDialog* CreateStartUpScreen() const;
+    // Built on the frame; null without one or when it cannot be built.
+    VornMUIColourPicker* CreateColourPicker(int id, const wxPoint& position) const;
+
+    // Edit-mode commands; each does nothing unless edit mode is current and
+    // its interface exists.
+    void Undo();
+    void Redo();
+    void CloseActiveEditor();
+    // Editor frame requests that reach the main frame.
+    void OnEditPanelClose(VornBaseEditEvent& event);
+    void OnEditPanelStow(VornBaseEditEvent& event);
+    void OnEditPanelStowAll(VornBaseEditEvent& event);
+    void OnEditPanelCloseAll(VornBaseEditEvent& event);
+    void OnEditPanelRestore(VornBaseEditEvent& event);
 
     MainAppWindow* GetFrame() const { return frame; }
     MainClientWindow* GetClientWindow() const { return client; }
@@ -193,6 +209,8 @@ private:
     // (the ground clamp then leaves the camera alone).
     bool StepCameraPath();
     AnimationCallBack* ModeAnimationListener() const;
+    // The edit-mode manager while edit mode is current, else null.
+    VornMUIHQ* CurrentMUIHQ() const;
     bool SwitchToViewMode(int mode, bool checkGL, bool renderFrame, bool hideOnlyBuilt);
 
     MainAppWindow* frame = nullptr;

@@ -6,6 +6,7 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornUtil/Bitmap.h"
 #include "browse/VornBUIHQ.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "browse/panels/VornTitleWidget.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
@@ -202,9 +203,11 @@ void MainWindow::SetInfoText(const std::string& text)
 
 void MainWindow::RefreshModeUI()
 {
-    // Edit panels and the render queue list refresh here once they exist.
+    // The render queue list refreshes here once it exists.
     if (VornBUIHQ* browse = GetBUIHQ())
         browse->RefreshPanels();
+    if (VornMUIHQ* edit = GetMUIHQ())
+        edit->RefreshPanels();
 }
 
 void MainWindow::MakeGLCurrent()

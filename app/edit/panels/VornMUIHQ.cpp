@@ -1,5 +1,803 @@
-#include "shell/VornMUIHQ.h"
+#include "edit/panels/VornMUIHQ.h"
 
-VornMUIHQ::VornMUIHQ() : ViewModeHQ(1024, 768, -1, -1, 0) {}
+#include <algorithm>
 
-VornMUIHQ::~VornMUIHQ() = default;
+#include <wx/app.h>
+#include <wx/dc.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/Object.h"
+#include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
+#include "VornCore/Plugin.h"
+#include "VornCore/Plugged.h"
+#include "VornCore/Satellite.h"
+#include "VornOhNo/CheckGL.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornEditInfo.h"
+#include "VornUI/VornWindow.h"
+#include "VornUI/VornWindowKeyEvent.h"
+#include "edit/editors/VornBaseEditEvent.h"
+#include "edit/editors/VornMUIBaseEditPanel.h"
+#include "edit/panels/VornMUIEditStowPanel.h"
+#include "edit/panels/VornMUISideWindow.h"
+#include "shell/App.h"
+#include "shell/AppHints.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MUIMainFrameCallBack.h"
+#include "shell/MUIMovementRadioCG.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "shell/VornApp.h"
+#include "shell/WindowLayout.h"
+#include "view/ResetCameraOrientation.h"
+
+namespace
+{
+constexpr unsigned MeshId = 0x20012;
+constexpr unsigned MoonId = 0x20014;
+constexpr unsigned RingId = 0x20022;
+constexpr unsigned TerrainId = 0x20003;
+constexpr unsigned WaterId = 0x20017;
+constexpr unsigned AmbientLightId = 0x20004;
+constexpr unsigned DistantLightId = 0x20005;
+// Never selected.
+constexpr int UnselectableType = 5;
+
+wxColour Colour(const char* name)
+{
+    wxColour colour;
+    GlobalAssetManager.GetColour(name, colour);
+    return colour;
+}
+
+bool IsLetter(int code, const char* letters)
+{
+    for (const char* c = letters; *c != '\0'; ++c)
+        if (code == *c || code == *c + ('a' - 'A'))
+            return true;
+    return false;
+}
+
+MainWindow* Main() { return GetVornApp()->GetMainWindow(); }
+
+// An entry whose editor or command later rounds bring stays disabled, so the
+// menu never offers what it cannot do.
+void Append(wxMenu* menu, int id, const char* label, bool available)
+{
+    menu->Append(id, wxString::FromUTF8(label));
+    menu->Enable(id, available);
+}
+
+void ShowAndRepaint(wxWindow* window, bool show)
+{
+    if (window == nullptr)
+        return;
+    window->Show(show);
+    if (show)
+        window->Refresh(false);
+}
+} // namespace
+
+VornMUIHQ::VornMUIHQ() = default;
+
+VornMUIHQ::~VornMUIHQ() { Cleanup(); }
+
+void VornMUIHQ::Cleanup()
+{
+    if (MainWindow* main = Main(); main != nullptr && menuBar)
+        main->SetMenuBar(nullptr);
+    delete menuBar.get();
+    CloseAllEditors();
+    for (wxWindow* window : {static_cast<wxWindow*>(messageLine.get()), static_cast<wxWindow*>(leftColumn.get()),
+                             static_cast<wxWindow*>(sideWindow.get())})
+        if (window != nullptr)
+            window->Destroy();
+    // The watcher leaves its object before the group goes.
+    nameWatcher.reset();
+    movementGroup.reset();
+}
+
+bool VornMUIHQ::Create(wxWindow* parent)
+{
+    if (parent == nullptr || Main() == nullptr || !VornHQBase::Create(parent))
+        return false;
+    parent->SetMinSize(wxSize(MinWidth, MinHeight));
+    movementGroup = std::make_unique<MUIMovementRadioCG>(this);
+    background = Colour("mui_background");
+    foreground = Colour("mui_foreground");
+    CreateMenuBar();
+    CreateMessageLine(parent);
+    CreateLeftColumn(parent);
+    auto* side = new VornMUISideWindow(parent, wxPoint(SideWindowX, StripThickness + messageLineHeight),
+                                       wxSize(100, 500));
+    side->Build();
+    sideWindow = side;
+    side->ShowGlobalGroup();
+    nameWatcher = std::make_unique<MUIMainFrameCallBack>(this);
+    // Shown when the mode switch shows the manager.
+    leftColumn->Hide();
+    side->Hide();
+    messageLine->Hide();
+    return true;
+}
+
+void VornMUIHQ::CreateMenuBar()
+{
+    const MainWindow* main = Main();
+    auto* file = new wxMenu;
+    Append(file, CMD_NEW_PLANET, "&New...\tCtrl-N", true);
+    Append(file, CMD_PLANET_WIZARD, "&Planet Wizard...", main->HasModeScreen(AM_PLANETWIZARD));
+    Append(file, CMD_OPEN_PLANET, "&Open...\tCtrl-O", true);
+    Append(file, CMD_OPEN_FROM_LIBRARY, "Open using browser...", true);
+    Append(file, CMD_SAVE, "&Save...\tCtrl-S", true);
+    Append(file, CMD_SAVE_AS, "S&ave As...\tCtrl-Shift-S", true);
+    Append(file, CMD_REVERT, "Revert to last save...", false);
+    file->AppendSeparator();
+    Append(file, CMD_ABOUT, "&Info\tCtrl-I", true);
+    Append(file, CMD_PLANET_INFO, "&Planet Info", false);
+    file->AppendSeparator();
+    Append(file, CMD_BROWSE_MODE, "Go To &Roamex\tCtrl-T", main->HasModeScreen(AM_BUI));
+    Append(file, CMD_RENDER_ROOM, "Go To &Render Room\tCtrl-R", main->HasModeScreen(AM_RENDERROOM));
+    file->AppendSeparator();
+    Append(file, CMD_QUIT, "E&xit", true);
+
+    auto* editors = new wxMenu;
+    Append(editors, CMD_STATES_EDITOR, "&States", false);
+    Append(editors, CMD_LOG_EDITOR, "&Log", false);
+    Append(editors, CMD_MOVIE_EDITOR, "&Movie", false);
+    Append(editors, CMD_NAVIGATION_EDITOR, "Navigation", false);
+    Append(editors, CMD_RENDER_QUEUE_EDITOR, "&Uplink Queue", false);
+    Append(editors, CMD_PREFERENCES, "Preferences", false);
+
+    auto* help = new wxMenu;
+    Append(help, CMD_EDIT_TUTORIAL, "QuickStart Tutorial...", true);
+    Append(help, CMD_EDIT_REFERENCE, "Kilnard Quick Reference...", true);
+
+    auto* bar = new wxMenuBar;
+    bar->Append(file, "&File");
+    bar->Append(editors, "&Editors");
+    bar->Append(help, "&Help");
+    menuBar = bar;
+}
+
+void VornMUIHQ::CreateMessageLine(wxWindow* parent)
+{
+    const wxBitmap* skin = nullptr;
+    VornEditInfo info;
+    GlobalAssetManager.LoadEditWidgetCached("mui_gl_message_edit.sts", skin, info);
+    auto* line = new VornEdit(nullptr, info, MessageX, 0, parent, -1, false, VornEdit::EDITSTYLE_STRING, nullptr, 0);
+    line->SetBackgroundColour(background);
+    line->Refresh(false);
+    messageLine = line;
+    messageLineHeight = skin != nullptr && skin->IsOk() ? skin->GetHeight() : 0;
+}
+
+void VornMUIHQ::CreateLeftColumn(wxWindow* parent)
+{
+    auto* column = new VornWindow;
+    column->Create(ColumnX, ColumnY, ColumnWidth, ColumnHeight, parent, -1, 0);
+    column->SetBackgroundColour(background);
+    leftColumn = column;
+    // The create and transform panels and the navigation console stack
+    // above the edit-stow panel once they exist.
+    stowPanel = new VornMUIEditStowPanel(column, -1, wxPoint(0, 0));
+}
+
+VornEdit* VornMUIHQ::GetMessageLine() const { return messageLine.get(); }
+
+VornWindow* VornMUIHQ::GetLeftColumn() const { return leftColumn.get(); }
+
+VornMUIEditStowPanel* VornMUIHQ::GetEditStowPanel() const { return stowPanel.get(); }
+
+VornMUISideWindow* VornMUIHQ::GetSideWindow() const { return sideWindow.get(); }
+
+void VornMUIHQ::SetStatusText(std::string text, bool yield)
+{
+    SetMessageText(text);
+    if (yield)
+        wxYieldIfNeeded();
+}
+
+void VornMUIHQ::SetProgress(float, bool yield)
+{
+    // Progress shows in the top window's render strip, which comes later.
+    if (yield)
+        wxYieldIfNeeded();
+}
+
+void VornMUIHQ::SetInfoText(std::string text) { SetMessageText(text); }
+
+void VornMUIHQ::SetMessageText(const std::string& text)
+{
+    if (!messageLine)
+        return;
+    messageLine->SetText(text, false);
+    messageLine->Refresh(false);
+}
+
+std::string VornMUIHQ::GetMessageText() const
+{
+    std::string text;
+    if (messageLine)
+        messageLine->GetText(text);
+    return text;
+}
+
+void VornMUIHQ::GetMinSize(int* width, int* height)
+{
+    *width = MinWidth;
+    *height = MinHeight;
+}
+
+void VornMUIHQ::OnSize(int width, int height)
+{
+    if (Main() != nullptr && width > 0 && height > 0)
+        LayoutPanels();
+}
+
+void VornMUIHQ::LayoutPanels()
+{
+    MainWindow* main = Main();
+    if (main == nullptr || !IsCreated())
+        return;
+    const wxSize client = main->GetFrameClientSize();
+    const int topHeight = StripThickness;
+    int sideWidth = StripThickness;
+    if (sideWindow)
+    {
+        sideWindow->SetSize(SideWindowX, topHeight + messageLineHeight, topHeight,
+                            client.y - topHeight - messageLineHeight - Gap);
+        sideWidth = sideWindow->GetSize().x;
+    }
+    if (messageLine)
+        messageLine->SetSize(MessageX, 0, std::max(10, client.x - 167), std::max(5, messageLineHeight));
+    const int x = sideWidth + SideWindowX;
+    const int y = messageLineHeight + topHeight + 50;
+    main->SetGLWindowRect(x, y, client.x - x - 6, client.y - y - 100);
+}
+
+void VornMUIHQ::OnDraw(int width, int height, wxDC& dc)
+{
+    dc.SetBackground(wxBrush(background, wxBRUSHSTYLE_SOLID));
+    dc.SetPen(wxPen(foreground, 1, wxPENSTYLE_SOLID));
+    dc.Clear();
+    const int sideWidth = sideWindow ? sideWindow->GetSize().x : StripThickness;
+    dc.DrawLine(sideWidth + SideWindowX, height - 6, width - 5, height - 6);
+    dc.DrawLine(width - 6, StripThickness + messageLineHeight, width - 6, height - 5);
+    dc.SetPen(wxNullPen);
+    dc.SetBackground(wxNullBrush);
+}
+
+bool VornMUIHQ::Show(bool show)
+{
+    wxWindow* windows[] = {leftColumn.get(), stowPanel.get(), sideWindow.get(), messageLine.get()};
+    if (!show)
+    {
+        for (wxWindow* window : windows)
+            if (window != nullptr)
+                window->Hide();
+        CloseEditorsExcept(nullptr);
+        return true;
+    }
+    MainWindow* main = Main();
+    WindowLayout layout;
+    if (main == nullptr || !IsCreated() || !main->GetLayout(layout))
+        return false;
+    if (layout.frameStyle != GetFrameStyle())
+    {
+        main->SetMenuBar(menuBar.get());
+        main->ShowMenuBar(true);
+        main->SetFrameStyle(GetFrameStyle());
+        main->GetLayout(layout);
+    }
+    WindowLayout wanted = layout;
+    const int growX = std::max(0, MinWidth - wanted.clientWidth);
+    const int growY = std::max(0, MinHeight - wanted.clientHeight);
+    wanted.frameWidth += growX;
+    wanted.frameHeight += growY;
+    wanted.clientWidth += growX;
+    wanted.clientHeight += growY;
+    if (WindowLayoutDiffers(wanted, layout))
+        main->SetFrameRect(wanted.frameX, wanted.frameY, wanted.frameWidth, wanted.frameHeight);
+    LayoutPanels();
+    main->SetMenuBar(menuBar.get());
+    main->ShowMenuBar(true);
+    main->EnableMenuBar(true);
+    for (wxWindow* window : windows)
+        ShowAndRepaint(window, true);
+    main->ShowGLWindow(true);
+    wxYieldIfNeeded();
+    main->MakeGLCurrent();
+    CheckGL();
+    RefreshPanels();
+    return true;
+}
+
+void VornMUIHQ::RefreshPanels()
+{
+    GlobalAppState.selectedObject = nullptr;
+    GlobalAppState.currentObject = nullptr;
+    GlobalAppState.pendingObject = nullptr;
+    if (nameWatcher)
+        nameWatcher->SetObject(nullptr);
+    ShowGlobalGroup();
+    CloseEditorsExcept(nullptr);
+}
+
+void VornMUIHQ::SendIdleHint()
+{
+    IdleHint hint;
+    hintGroup.Update(0, nullptr, &hint);
+}
+
+void VornMUIHQ::LockWindows(bool lock)
+{
+    if (MainWindow* main = Main())
+        main->EnableFrame(!lock);
+    if (stowPanel)
+        for (VornMUIBaseEditPanel* frame : stowPanel->GetOpenEditors())
+            frame->Enable(!lock);
+}
+
+VornMUIBaseEditPanel* VornMUIHQ::OpenEditor(int editorId, Plugged* object, int width, int height)
+{
+    return stowPanel ? stowPanel->OpenEditor(editorId, object, width, height) : nullptr;
+}
+
+VornMUIBaseEditPanel* VornMUIHQ::OpenEditorFor(Plugged* object)
+{
+    return stowPanel ? stowPanel->OpenEditorFor(object) : nullptr;
+}
+
+VornMUIBaseEditPanel* VornMUIHQ::FindEditor(int editorId) const
+{
+    return stowPanel ? stowPanel->FindEditor(editorId) : nullptr;
+}
+
+bool VornMUIHQ::FocusMaterialEditor(RenderObject*) { return false; }
+
+bool VornMUIHQ::FocusTextureEditor(Param*) { return false; }
+
+VornMUIColourPicker* VornMUIHQ::CreateColourPicker(int id, const wxPoint& position)
+{
+    MainWindow* main = Main();
+    return main != nullptr ? main->CreateColourPicker(id, position) : nullptr;
+}
+
+void VornMUIHQ::ShowGlobalGroup()
+{
+    if (sideWindow)
+        sideWindow->ShowGlobalGroup();
+}
+
+// The camera list lives in the top window, which comes with the render
+// strip; until then the camera editor alone switches cameras.
+void VornMUIHQ::SelectCameraInTopWindow(ParamObj*) {}
+
+void VornMUIHQ::RefreshCameraList() {}
+
+void VornMUIHQ::SelectCameraFromList() {}
+
+void VornMUIHQ::SelectionChanged()
+{
+    auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject);
+    if (object == nullptr)
+    {
+        ShowGlobalGroup();
+        return;
+    }
+    if (object->ObjectType() == UnselectableType)
+        return;
+    GlobalAppState.pendingCreation = 0;
+    if (sideWindow)
+    {
+        const unsigned id = object->ObjectID();
+        switch (object->ObjectType())
+        {
+        case 2:
+            if (id == TerrainId || id == WaterId)
+                sideWindow->ShowGlobalGroup();
+            else
+                sideWindow->ShowPrimitiveGroup();
+            break;
+        case 4:
+            if (id == AmbientLightId || id == DistantLightId)
+                sideWindow->ShowGenericGroup();
+            else
+                sideWindow->ShowLightGroup();
+            break;
+        case 6:
+            sideWindow->ShowSFGroup();
+            break;
+        case 25:
+            sideWindow->ShowGenericGroup();
+            break;
+        default:
+            sideWindow->ShowGlobalGroup();
+            break;
+        }
+    }
+    if (nameWatcher)
+        nameWatcher->SetObject(object);
+}
+
+void VornMUIHQ::StartCreate(unsigned pluginId)
+{
+    MainWindow* main = Main();
+    if (main == nullptr || globalCore == nullptr)
+        return;
+    if (GlobalAppState.pendingObject != nullptr)
+        globalCore->Delete(GlobalAppState.pendingObject);
+    GlobalAppState.pendingObject = nullptr;
+    main->SetGLFocus();
+    main->SetNavMode(2);
+    VornApp* app = GetVornApp();
+    Plugin* factory = globalCore->Registry().GetByID(pluginId);
+    Plugged* object = factory != nullptr ? factory->Create() : nullptr;
+    if (object == nullptr)
+    {
+        // Nothing of that kind can be made: no creation waits.
+        app->SetArrowCursor();
+        main->SetNavMode(1);
+        return;
+    }
+    GlobalAppState.pendingCreation = 1;
+    GlobalAppState.pendingObject = object;
+    globalCore->Add(object);
+    if (pluginId != MeshId)
+    {
+        app->SetCreateCursor();
+        return;
+    }
+    wxBeginBusyCursor();
+    app->SetSelectCursor();
+    app->SetTransformTool(0);
+    if (movementGroup)
+        movementGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
+    auto* mesh = dynamic_cast<ParamObj*>(object);
+    FunContext* ctx = globalCore->BaseFunContext();
+    bool loaded = false;
+    if (mesh != nullptr && mesh->GetParam(0) != nullptr && mesh->GetParam(1) != nullptr)
+    {
+        mesh->GetParam(0)->Set(GlobalAppState.meshFilePath, ctx);
+        mesh->Update(0, ctx);
+        loaded = mesh->GetParam(1)->GetInt(ctx) != 0;
+    }
+    if (loaded)
+    {
+        GlobalAppState.meshFilePath.clear();
+        wxEndBusyCursor();
+        app->SetCreateCursor();
+        return;
+    }
+    if (UIServices* ui = GetGlobalUIServices())
+        ui->ShowDialog(UIDialogInfo::OkDialog("Error importing mesh file " + GlobalAppState.meshFilePath, "Arvelle"),
+                       false, "");
+    DeleteObject(object);
+    GlobalAppState.pendingCreation = 0;
+    GlobalAppState.selectedObject = nullptr;
+    GlobalAppState.pendingObject = nullptr;
+    wxEndBusyCursor();
+}
+
+void VornMUIHQ::BackToWalking()
+{
+    GetVornApp()->SetArrowCursor();
+    ChooseTool(WalkTool, 1);
+}
+
+void VornMUIHQ::FinishCreate()
+{
+    GlobalAppState.pendingCreation = 0;
+    GlobalAppState.selectedObject = GlobalAppState.pendingObject;
+    GlobalAppState.currentObject = GlobalAppState.pendingObject;
+    GlobalAppState.pendingObject = nullptr;
+    SelectionChanged();
+    BackToWalking();
+}
+
+void VornMUIHQ::CancelCreate()
+{
+    MainWindow* main = Main();
+    if (main == nullptr)
+        return;
+    main->SetGLFocus();
+    auto drop = [this]() {
+        if (GlobalAppState.pendingObject != nullptr && globalCore != nullptr)
+            globalCore->Delete(GlobalAppState.pendingObject);
+        GlobalAppState.pendingObject = nullptr;
+        BackToWalking();
+        SetMessageText("");
+    };
+    if (GlobalAppState.pendingCreation != 0)
+    {
+        GlobalAppState.pendingCreation = 0;
+        drop();
+    }
+    if (GlobalAppState.placingObject != nullptr)
+    {
+        GlobalAppState.placingObject = nullptr;
+        drop();
+    }
+}
+
+void VornMUIHQ::StartPlacing(Plugged* object)
+{
+    MainWindow* main = Main();
+    if (main == nullptr)
+        return;
+    if (GlobalAppState.pendingObject != nullptr && globalCore != nullptr)
+        globalCore->Delete(GlobalAppState.pendingObject);
+    GlobalAppState.pendingObject = nullptr;
+    main->SetGLFocus();
+    main->SetNavMode(2);
+    GlobalAppState.placingObject = object;
+    GetVornApp()->SetCreateCursor();
+    if (auto* placed = dynamic_cast<Placed*>(object))
+    {
+        placed->SetTranslation(Vec3d(0.0, 0.0, 0.0));
+        placed->RecomputeInverse();
+    }
+    GlobalAppState.selectedObject = object;
+    GlobalAppState.currentObject = object;
+    SelectionChanged();
+}
+
+Plugged* VornMUIHQ::CreateSatellite(unsigned pluginId)
+{
+    if ((pluginId != MoonId && pluginId != RingId) || globalCore == nullptr)
+        return nullptr;
+    StartCreate(pluginId);
+    auto* satellite = dynamic_cast<Satellite*>(GlobalAppState.pendingObject);
+    if (satellite == nullptr)
+        return nullptr;
+    if (Camera* camera = globalCore->GetCurrentCamera())
+        satellite->SetPosition(camera->ImagePointToWorld(0.5, 0.5, 1000.0, globalCore->BaseFunContext()));
+    FinishCreate();
+    return satellite;
+}
+
+int VornMUIHQ::DeleteObject(Plugged* object)
+{
+    if (object == nullptr || globalCore == nullptr)
+        return 0;
+    if (object == GlobalAppState.currentObject)
+    {
+        GlobalAppState.currentObject = nullptr;
+        SelectionChanged();
+    }
+    if (object == GlobalAppState.selectedObject)
+    {
+        GlobalAppState.selectedObject = nullptr;
+        SelectionChanged();
+        ShowGlobalGroup();
+    }
+    return globalCore->Delete(object);
+}
+
+Plugged* VornMUIHQ::CloneObject(Plugged* object)
+{
+    auto* original = dynamic_cast<ParamObj*>(object);
+    if (original == nullptr)
+        return nullptr;
+    auto* copy = dynamic_cast<ParamObj*>(original->Clone(1, 1));
+    if (copy != nullptr && copy->ObjectType() != UnselectableType)
+    {
+        GlobalAppState.selectedObject = copy;
+        GlobalAppState.currentObject = copy;
+        SelectionChanged();
+    }
+    return copy;
+}
+
+// The object list comes with its editor.
+void VornMUIHQ::AddToObjectList(ParamObj*) {}
+
+void VornMUIHQ::OnKeyDown(VornWindowKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if (code == ' ' || IsLetter(code, "CGHIJKOPRTU") || event.IsFromView())
+        return;
+    ForwardKey(event, true);
+}
+
+void VornMUIHQ::ForwardKey(VornWindowKeyEvent& event, bool down)
+{
+    MainWindow* main = Main();
+    if (main == nullptr)
+        return;
+    wxKeyEvent key(down ? wxEVT_KEY_DOWN : wxEVT_KEY_UP);
+    event.CopyTo(key);
+    if (down)
+        main->ForwardKeyDown(key);
+    else
+        main->ForwardKeyUp(key);
+    main->SetGLFocus();
+}
+
+void VornMUIHQ::OnKeyUp(VornWindowKeyEvent& event)
+{
+    VornApp* app = GetVornApp();
+    const int code = event.GetKeyCode();
+    const bool control = event.ControlDown();
+    if (code == WXK_BACK || code == WXK_DELETE)
+        ConfirmDelete();
+    else if (code == ' ')
+    {
+        if (MainWindow* main = Main())
+            main->ResetNavigationKeys();
+        // The movie editor comes later; the path stops all the same.
+        if (app->GetShowRecording())
+            app->SetPathRecording(false);
+        if (app->IsPathPlaying())
+            app->StopPathPlayback();
+    }
+    else if (IsLetter(code, "C"))
+    {
+        if (!control)
+            ResetCameraOrientation();
+    }
+    else if (IsLetter(code, "G"))
+    {
+        // The key action of render objects is the core's; it has none yet.
+    }
+    else if (IsLetter(code, "H"))
+    {
+        app->SetScaleCursor();
+        app->SetTransformTool(3);
+        ChooseTool(ScaleTool, 2);
+    }
+    else if (IsLetter(code, "J"))
+    {
+        app->SetTranslateCursor();
+        app->SetTransformTool(2);
+        ChooseTool(TranslateTool, 2);
+    }
+    else if (IsLetter(code, "K"))
+    {
+        app->SetRotateCursor();
+        app->SetTransformTool(1);
+        ChooseTool(RotateTool, 2);
+    }
+    else if (IsLetter(code, "U"))
+    {
+        app->SetSelectCursor();
+        ChooseTool(SelectTool, 2);
+    }
+    else if (IsLetter(code, "IOP"))
+    {
+        app->SetArrowCursor();
+        if (IsLetter(code, "I"))
+            ChooseTool(WalkTool, 1);
+        else if (IsLetter(code, "O"))
+            ChooseTool(FlyTool, 3);
+        else
+            ChooseTool(UFOTool, 7);
+    }
+    else if (IsLetter(code, "R"))
+        app->SetPathRecording(!app->GetShowRecording());
+    else if (IsLetter(code, "T"))
+    {
+        if (app->GetShowRecording())
+            app->SetPathRecording(false);
+    }
+    else if (!event.IsFromView())
+        ForwardKey(event, false);
+}
+
+void VornMUIHQ::ChooseTool(unsigned id, int navMode)
+{
+    // The tool buttons come with the top window and the transform panel;
+    // until then the group only remembers the choice.
+    if (movementGroup)
+    {
+        movementGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
+        movementGroup->SetOnControl(id, true, nullptr);
+    }
+    if (MainWindow* main = Main())
+        main->SetNavMode(navMode);
+}
+
+void VornMUIHQ::ConfirmDelete()
+{
+    Plugged* object = GlobalAppState.selectedObject;
+    if (object == nullptr)
+        return;
+    UIServices* ui = GetGlobalUIServices();
+    const std::string question = "About to delete object \"" + object->Name() + "\", are you sure?";
+    const int no = 1;
+    if (ui != nullptr && ui->ShowDialog(UIDialogInfo::YesNoDialog(question, "Warning"), false, "") == no)
+        return;
+    DeleteObject(object);
+    GlobalAppState.selectedObject = nullptr;
+}
+
+void VornMUIHQ::AddLogEntry(int) {}
+
+void VornMUIHQ::AddUplinkEntry(int, VornRenderEntry*) {}
+
+void VornMUIHQ::OnEditorClose(VornBaseEditEvent& event)
+{
+    if (stowPanel)
+        stowPanel->CloseEditor(event.GetId());
+    if (MainWindow* main = Main())
+        main->SetFocus();
+}
+
+void VornMUIHQ::OnEditorStow(VornBaseEditEvent& event)
+{
+    if (stowPanel)
+        stowPanel->StowEditor(event.GetId());
+}
+
+void VornMUIHQ::OnEditorStowAll(VornBaseEditEvent&)
+{
+    if (stowPanel)
+        stowPanel->StowAllEditors();
+}
+
+void VornMUIHQ::OnEditorCloseAll(VornBaseEditEvent&) { CloseEditorsExcept(nullptr); }
+
+void VornMUIHQ::OnEditorRaise(VornBaseEditEvent& event)
+{
+    if (!stowPanel)
+        return;
+    for (VornMUIBaseEditPanel* frame : stowPanel->GetOpenEditors())
+    {
+        if (frame->GetId() != event.GetId())
+            continue;
+        if (stowPanel->IsEditorStowed(frame))
+            stowPanel->RestoreEditor(event.GetId());
+        else
+        {
+            frame->Show();
+            frame->Raise();
+        }
+        return;
+    }
+}
+
+void VornMUIHQ::CloseAllEditors() { CloseEditorsExcept(nullptr); }
+
+void VornMUIHQ::CloseEditorsExcept(VornMUIBaseEditPanel* keep)
+{
+    if (stowPanel)
+        stowPanel->CloseAllEditors(keep);
+}
+
+void VornMUIHQ::ResetForRevert()
+{
+    CloseEditorsExcept(nullptr);
+    if (nameWatcher)
+        nameWatcher->SetObject(nullptr);
+}
+
+bool VornMUIHQ::AddAnimationCallBack(AnimationCallBack* listener)
+{
+    animationListeners.Add(listener);
+    return true;
+}
+
+bool VornMUIHQ::RemoveAnimationCallBack(AnimationCallBack* listener)
+{
+    animationListeners.Remove(listener);
+    return true;
+}
+
+void VornMUIHQ::AnimationStopped() { animationListeners.AnimationStopped(); }
+
+void VornMUIHQ::AnimationTimeChanged(double seconds) { animationListeners.SetTime(seconds); }
+
+void VornMUIHQ::AnimationDurationChanged(double seconds) { animationListeners.SetDuration(seconds); }
+
+void VornMUIHQ::AnimationPositionChanged(double fraction) { animationListeners.SetPosition(fraction); }
+
+// The movie editor comes later.
+void VornMUIHQ::RefreshMovieEditor() {}

@@ -1,11 +1,211 @@
 #pragma once
 
-#include "shell/ViewModeHQ.h"
+#include <memory>
+#include <string>
 
-// The edit mode's manager: for now the main 3-D view alone.
-class VornMUIHQ : public ViewModeHQ
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/menu.h>
+#include <wx/weakref.h>
+
+#include "VornUI/VornControlGroup.h"
+#include "shell/VornHQBase.h"
+#include "view/AnimationListeners.h"
+
+class MUIMainFrameCallBack;
+class MUIMovementRadioCG;
+class Object;
+class ParamObj;
+class Param;
+class Plugged;
+class RenderObject;
+class VornEdit;
+class VornMUIBaseEditPanel;
+class VornMUIColourPicker;
+class VornMUIEditStowPanel;
+class VornMUISideWindow;
+class VornBaseEditEvent;
+class VornRenderEntry;
+class VornWindow;
+class VornWindowKeyEvent;
+class wxMenuBar;
+class wxWindow;
+
+// The manager of edit mode: the menu bar, the message line over the 3-D
+// view, the left column of panels and the side window; it lays them out
+// around the view, relays idle hints and is the one entry point through
+// which panels and editors open editors and create, select, clone and
+// delete objects. The edit-mode selection itself lives in GlobalAppState.
+class VornMUIHQ : public VornHQBase
 {
 public:
+    static constexpr int MinWidth = 1024;
+    static constexpr int MinHeight = 768;
+    static constexpr int ColumnX = 0;
+    static constexpr int ColumnY = 15;
+    static constexpr int ColumnWidth = 122;
+    static constexpr int ColumnHeight = 727;
+    static constexpr int Gap = 5;
+    static constexpr int MessageX = 157;
+    // The top strip and the side strip are both this thick; the layout keeps
+    // the top strip's room while its window does not exist.
+    static constexpr int StripThickness = 26;
+    static constexpr int SideWindowX = 127;
+
+    // Editor ids.
+    enum EditorId
+    {
+        TimeEditor = 101,
+        SunEditor = 102,
+        ObjectListEditor = 103,
+        MoonEditor = 104,
+        CameraEditor = 105,
+        LogEditor = 106,
+        MovieEditor = 107,
+        StatesEditor = 108,
+        UplinkEditor = 109,
+        SkyEditor = 110,
+        LandEditor = 111,
+        WaterEditor = 112,
+        SkyScatterfallEditor = 113,
+        NavigationEditor = 114,
+        StarsEditor = 115,
+        PrimitiveEditor = 1001,
+        RenderImageWindow = 1002,
+        TextureEditor = 1003,
+        LightEditor = 1004,
+        MaterialEditor = 1005,
+        ScatterfallEditor = 1006,
+        GenericEditor = 1007,
+        FunctionGraphEditor = 1008,
+        NoiseEditor = 1010
+    };
+
+    // Movement tool control ids.
+    enum ToolId
+    {
+        ScaleTool = 223,
+        TranslateTool = 224,
+        RotateTool = 225,
+        WalkTool = 445,
+        FlyTool = 446,
+        UFOTool = 447,
+        SelectTool = 448
+    };
+
     VornMUIHQ();
     ~VornMUIHQ() override;
+
+    // Mode manager slots.
+    void SetStatusText(std::string text, bool yield) override;
+    void SetProgress(float percent, bool yield) override;
+    void OnDraw(int width, int height, wxDC& dc) override;
+    void OnSize(int width, int height) override;
+    bool Show(bool show) override;
+    bool Create(wxWindow* parent) override;
+    void SetInfoText(std::string text) override;
+    void GetMinSize(int* width, int* height) override;
+
+    void SetMessageText(const std::string& text);
+    std::string GetMessageText() const;
+    void SendIdleHint();
+    VornControlGroup& GetControlGroup() { return hintGroup; }
+    void RefreshPanels();
+    void LayoutPanels();
+    void LockWindows(bool lock);
+
+    // Editor launchers; null (or false) without the edit-stow panel.
+    VornMUIBaseEditPanel* OpenEditor(int editorId, Plugged* object, int width, int height);
+    VornMUIBaseEditPanel* OpenEditorFor(Plugged* object);
+    VornMUIBaseEditPanel* FindEditor(int editorId) const;
+    // Later rounds bring the material and texture editors (and texture
+    // leaves); until then no such editor is open to bring forward.
+    bool FocusMaterialEditor(RenderObject* object);
+    bool FocusTextureEditor(Param* param);
+    VornMUIColourPicker* CreateColourPicker(int id, const wxPoint& position);
+
+    // Commands of the panels.
+    void ShowGlobalGroup();
+    void SelectCameraInTopWindow(ParamObj* camera);
+    void RefreshCameraList();
+    void SelectCameraFromList();
+
+    // Selection, creation and object commands.
+    void SelectionChanged();
+    void StartCreate(unsigned pluginId);
+    void FinishCreate();
+    void CancelCreate();
+    void StartPlacing(Plugged* object);
+    Plugged* CreateSatellite(unsigned pluginId);
+    int DeleteObject(Plugged* object);
+    Plugged* CloneObject(Plugged* object);
+    void AddToObjectList(ParamObj* object);
+
+    // Keys that reach the main frame while edit mode is current: the hot
+    // keys act on release; other keys go on to the 3-D view.
+    void OnKeyDown(VornWindowKeyEvent& event);
+    void OnKeyUp(VornWindowKeyEvent& event);
+
+    // Later rounds bring the log and uplink editors; until then these change
+    // nothing and leave the busy state as they found it.
+    void AddLogEntry(int kind);
+    void AddUplinkEntry(int kind, VornRenderEntry* settings);
+
+    // Editor frame requests that reach the main frame; the event id is the
+    // editor's key.
+    void OnEditorClose(VornBaseEditEvent& event);
+    void OnEditorStow(VornBaseEditEvent& event);
+    void OnEditorStowAll(VornBaseEditEvent& event);
+    void OnEditorCloseAll(VornBaseEditEvent& event);
+    void OnEditorRaise(VornBaseEditEvent& event);
+    void CloseAllEditors();
+    void CloseEditorsExcept(VornMUIBaseEditPanel* keep);
+    void ResetForRevert();
+
+    // Camera-path notifications for the editors that follow the path.
+    bool AddAnimationCallBack(AnimationCallBack* listener);
+    bool RemoveAnimationCallBack(AnimationCallBack* listener);
+    AnimationListeners& GetAnimationListeners() { return animationListeners; }
+    void AnimationStopped();
+    void AnimationTimeChanged(double seconds);
+    void AnimationDurationChanged(double seconds);
+    void AnimationPositionChanged(double fraction);
+    void RefreshMovieEditor();
+
+    MUIMovementRadioCG* GetMovementGroup() const { return movementGroup.get(); }
+    MUIMainFrameCallBack* GetNameWatcher() const { return nameWatcher.get(); }
+    VornEdit* GetMessageLine() const;
+    VornWindow* GetLeftColumn() const;
+    VornMUIEditStowPanel* GetEditStowPanel() const;
+    VornMUISideWindow* GetSideWindow() const;
+    wxMenuBar* GetMenuBar() const { return menuBar.get(); }
+    int GetMessageLineHeight() const { return messageLineHeight; }
+
+private:
+    void CreateMenuBar();
+    void CreateMessageLine(wxWindow* parent);
+    void CreateLeftColumn(wxWindow* parent);
+    // Back to walking after a creation or placing ends.
+    void BackToWalking();
+    // A transform or navigation tool chosen by hot key.
+    void ChooseTool(unsigned id, int navMode);
+    void ConfirmDelete();
+    void ForwardKey(VornWindowKeyEvent& event, bool down);
+    void Cleanup();
+
+    std::unique_ptr<MUIMovementRadioCG> movementGroup;
+    std::unique_ptr<MUIMainFrameCallBack> nameWatcher;
+    // Children of the client window, which may go first at quit.
+    wxWeakRef<VornEdit> messageLine;
+    wxWeakRef<VornWindow> leftColumn;
+    wxWeakRef<VornMUISideWindow> sideWindow;
+    // A child of the left column.
+    wxWeakRef<VornMUIEditStowPanel> stowPanel;
+    wxColour background;
+    wxColour foreground;
+    // The frame deletes the bar it keeps when it goes first.
+    wxWeakRef<wxMenuBar> menuBar;
+    VornControlGroup hintGroup;
+    AnimationListeners animationListeners;
+    int messageLineHeight = 0;
 };

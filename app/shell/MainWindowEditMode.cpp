@@ -1,0 +1,92 @@
+// The main window's edit-mode commands and the editor frames' requests.
+#include "shell/MainWindow.h"
+
+#include <wx/utils.h>
+
+#include "VornCore/CentralExchange.h"
+#include "VornCore/Core.h"
+#include "edit/editors/VornBaseEditEvent.h"
+#include "edit/panels/VornMUIEditStowPanel.h"
+#include "edit/panels/VornMUIHQ.h"
+#include "materials/VornMUIColourPicker.h"
+#include "shell/MainAppWindow.h"
+#include "view/MainGLWindow.h"
+
+namespace
+{
+// One undo or redo step, then the view shows its result.
+void Step(bool (CentralExchange::*step)(), MainGLWindow* view)
+{
+    if (globalCore == nullptr)
+        return;
+    wxBusyCursor busy;
+    (globalCore->Exchange().*step)();
+    if (view != nullptr)
+        view->Refresh(false);
+}
+} // namespace
+
+VornMUIHQ* MainWindow::CurrentMUIHQ() const { return currentMode == AM_MUI ? GetMUIHQ() : nullptr; }
+
+VornMUIColourPicker* MainWindow::CreateColourPicker(int id, const wxPoint& position) const
+{
+    if (frame == nullptr)
+        return nullptr;
+    auto* picker = new VornMUIColourPicker;
+    if (picker->Create(frame, id, position))
+        return picker;
+    if (picker->GetHandle() != nullptr)
+        picker->Destroy();
+    else
+        delete picker;
+    return nullptr;
+}
+
+void MainWindow::Undo()
+{
+    if (CurrentMUIHQ() != nullptr)
+        Step(&CentralExchange::Undo, view);
+}
+
+void MainWindow::Redo()
+{
+    if (CurrentMUIHQ() != nullptr)
+        Step(&CentralExchange::Redo, view);
+}
+
+void MainWindow::CloseActiveEditor()
+{
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        if (VornMUIEditStowPanel* panel = edit->GetEditStowPanel())
+            panel->CloseActiveEditor();
+}
+
+void MainWindow::OnEditPanelClose(VornBaseEditEvent& event)
+{
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->OnEditorClose(event);
+}
+
+void MainWindow::OnEditPanelStow(VornBaseEditEvent& event)
+{
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->OnEditorStow(event);
+}
+
+void MainWindow::OnEditPanelStowAll(VornBaseEditEvent& event)
+{
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->OnEditorStowAll(event);
+}
+
+void MainWindow::OnEditPanelCloseAll(VornBaseEditEvent& event)
+{
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->OnEditorCloseAll(event);
+}
+
+void MainWindow::OnEditPanelRestore(VornBaseEditEvent& event)
+{
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->OnEditorRaise(event);
+}
