@@ -8,19 +8,25 @@
 namespace
 {
 // The smallest ray parameter t >= 0 where o + t d meets the unit sphere.
+// Measured from the point of closest approach, so a far origin or a tiny
+// object loses no precision.
 bool UnitSphere(const Vec3d& o, const Vec3d& d, double& t)
 {
-    const double a = d % d;
-    const double b = o % d;
-    const double c = o % o - 1.0;
-    const double disc = b * b - a * c;
-    if (!(a > 0.0) || !(disc >= 0.0))
+    const double length = d.Length();
+    if (!(length > 0.0) || !std::isfinite(length))
         return false;
-    const double root = std::sqrt(disc);
-    const double near = (-b - root) / a;
-    const double far = (-b + root) / a;
-    t = near >= 0.0 ? near : far;
-    return t >= 0.0;
+    const Vec3d u = d / length;
+    const double along = -(o % u);
+    const Vec3d closest = o + u * along;
+    const double half2 = 1.0 - closest % closest;
+    if (!(half2 >= 0.0))
+        return false;
+    const double half = std::sqrt(half2);
+    const double distance = along - half >= 0.0 ? along - half : along + half;
+    if (distance < 0.0)
+        return false;
+    t = distance / length;
+    return true;
 }
 } // namespace
 
