@@ -125,6 +125,16 @@ public:
     // object) under the mouse: onto the nearest scene object hit, or at the
     // default depth between the clip planes. Always true.
     bool DropMovedObject(wxMouseEvent& event);
+    // The object waiting to be created (the edit record's pending object)
+    // follows the mouse: placed at the press as a drop is, upright on the
+    // planet, then moved at that depth until a release finishes it. Each
+    // answers false when there is no pending object to place or no camera.
+    bool PlacePendingObject(wxMouseEvent& event);
+    bool MovePendingObject(wxMouseEvent& event);
+    bool FinishPendingObject(wxMouseEvent& event);
+    // Whether a pending object is being placed (from the press to the
+    // release).
+    bool IsPlacingObject() const { return placingObject; }
     // The depth of the last placement.
     double GetPendingDepth() const { return pendingDepth; }
 
@@ -149,6 +159,7 @@ protected:
     int ViewHeight() const;
 
     bool paused = false;
+    bool placingObject = false;
     // The edit view draws in coordinates relative to the eye, so positions
     // far from the origin keep their precision.
     bool drawEyeRelative = false;

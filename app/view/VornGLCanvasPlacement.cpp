@@ -4,47 +4,36 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Placed.h"
-#include "VornCore/RenderObject.h"
+#include "VornCore/ScenePicker.h"
 #include "VornOhNo/ErrorReports.h"
 #include "shell/App.h"
+#include "shell/VornApp.h"
 #include "view/VornGLCanvas.h"
 
 namespace
 {
-// The nearest hit of the ray through s among the visible scene objects.
-bool PickScene(const Camera& camera, const Vec2d& s, Vec3d& nearest)
+Camera* PlacementCamera()
 {
-    bool found = false;
-    double best = 0.0;
-    TList<RenderObject*>& scene = globalCore->SceneObjects();
-    for (int i = 0; i < scene.Count(); ++i)
-    {
-        const RenderObject* object = scene.GetAt(i);
-        Vec3d hit;
-        if (!object->IsVisible() || !object->RayTest(camera, s, hit))
-            continue;
-        const double d = (hit - camera.Position()).Length();
-        if (!found || d < best)
-        {
-            found = true;
-            best = d;
-            nearest = hit;
-        }
-    }
-    return found;
+    Camera* camera = globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
+    return camera != nullptr && camera->imageWidth > 0 && camera->imageHeight > 0 ? camera : nullptr;
+}
+
+Vec2d ImagePoint(const Camera& camera, const wxMouseEvent& event)
+{
+    return Vec2d(static_cast<double>(event.GetX()) / camera.imageWidth,
+                 1.0 - static_cast<double>(event.GetY()) / camera.imageHeight);
 }
 } // namespace
 
 bool VornGLCanvas::PlacementPoint(const wxMouseEvent& event, Vec3d& point)
 {
-    Camera* camera = globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
-    if (camera == nullptr || camera->imageWidth <= 0 || camera->imageHeight <= 0)
+    Camera* camera = PlacementCamera();
+    if (camera == nullptr)
         return false;
-    const Vec2d s(static_cast<double>(event.GetX()) / camera->imageWidth,
-                  1.0 - static_cast<double>(event.GetY()) / camera->imageHeight);
+    const Vec2d s = ImagePoint(*camera, event);
     wxBusyCursor busy;
     Vec3d hit;
-    const bool picked = PickScene(*camera, s, hit);
+    const bool picked = ScenePicker::Pick(s, camera, hit);
     pendingDepth = 0.03 * camera->farClip + 0.97 * camera->nearClip;
     point = camera->ScreenPoint(s, pendingDepth);
     const Vec3d eye = camera->Position();
@@ -72,4 +61,39 @@ bool VornGLCanvas::DropMovedObject(wxMouseEvent& event)
     SetCursor(wxNullCursor);
     GlobalAppState.movedObject = nullptr;
     return true;
+}
+
+bool VornGLCanvas::PlacePendingObject(wxMouseEvent& event)
+{
+    if (VornApp* app = GetVornApp())
+        app->SetExpandCursor();
+    placingObject = true;
+    auto* placed = dynamic_cast<Placed*>(GlobalAppState.pendingObject);
+    Vec3d p;
+    if (placed == nullptr || !PlacementPoint(event, p))
+        return false;
+    // Upright on the planet where it lands.
+    Matrix frame = globalCore->PlanetSpace(p);
+    for (int k = 0; k < 3; ++k)
+        frame.m[3][k] = p[k];
+    placed->SetPlacement(frame);
+    return true;
+}
+
+bool VornGLCanvas::MovePendingObject(wxMouseEvent& event)
+{
+    auto* placed = dynamic_cast<Placed*>(GlobalAppState.pendingObject);
+    const Camera* camera = PlacementCamera();
+    if (placed == nullptr || camera == nullptr)
+        return false;
+    placed->SetTranslation(camera->ScreenPoint(ImagePoint(*camera, event), pendingDepth));
+    return true;
+}
+
+bool VornGLCanvas::FinishPendingObject(wxMouseEvent& event)
+{
+    wxBusyCursor busy;
+    const bool moved = MovePendingObject(event);
+    placingObject = false;
+    return moved;
 }

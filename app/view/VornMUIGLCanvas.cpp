@@ -1,26 +1,459 @@
 #include "view/VornMUIGLCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <GL/gl.h>
+
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/RenderObject.h"
+#include "VornCore/ScenePicker.h"
+#include "edit/panels/VornMUIHQ.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+
+namespace
+{
+constexpr unsigned TerrainId = 0x20003;
+constexpr unsigned WaterId = 0x20017;
+
+// The ground, the water and the far objects are never picked in the scene
+// and carry no handles.
+bool Pickable(const RenderObject& object)
+{
+    return object.ObjectID() != TerrainId && object.ObjectID() != WaterId && object.ObjectType() != OT_SATELLITE;
+}
+
+Camera* CurrentCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
+
+VornMUIHQ* EditManager()
+{
+    VornApp* app = GetVornApp();
+    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
+    return main != nullptr ? main->GetMUIHQ() : nullptr;
+}
+
+int TransformTool()
+{
+    const VornApp* app = GetVornApp();
+    return app != nullptr ? app->GetTransformTool() : 0;
+}
+
+int TransformSpace()
+{
+    const VornApp* app = GetVornApp();
+    return app != nullptr ? app->GetTransformSpace() : 0;
+}
+
+Matrix Identity()
+{
+    Matrix m;
+    m.SetIdentity();
+    return m;
+}
+
+Vec3d Unit(const Vec3d& v)
+{
+    const double l = v.Length();
+    return l > 0.0 ? v / l : v;
+}
+
+void Select(Plugged* object)
+{
+    GlobalAppState.selectedObject = object;
+    GlobalAppState.currentObject = object;
+    if (VornMUIHQ* hq = EditManager())
+        hq->SelectionChanged();
+}
+
+const unsigned char AxisColours[3][3] = {{200, 80, 80}, {80, 200, 80}, {80, 80, 200}};
+} // namespace
 
 VornMUIGLCanvas::VornMUIGLCanvas(wxWindow* parent, int id, const wxPoint& position, const wxSize& size, long style,
                                  const wxString& name)
     : VornGLCanvas(parent, id, position, size, style, name)
 {
     drawEyeRelative = true;
+    placingObject = false;
+    handleFrame = handleInverse = activeFrame = activeInverse = startTransform = startInverse = Identity();
+    Camera* camera = CurrentCamera();
+    if (camera != nullptr && size.GetWidth() > 0 && size.GetHeight() > 0)
+    {
+        camera->SetAspect(static_cast<double>(size.GetWidth()) / size.GetHeight(), globalCore->BaseFunContext());
+        camera->imageWidth = size.GetWidth();
+        camera->imageHeight = size.GetHeight();
+    }
 }
 
 VornMUIGLCanvas::~VornMUIGLCanvas() = default;
 
-bool VornMUIGLCanvas::CropWindowAllowed() const
+bool VornMUIGLCanvas::CropWindowAllowed() const { return TransformTool() == 0; }
+
+void VornMUIGLCanvas::OnWalkTwoDrag(wxMouseEvent& event) { OnEditMouse(event); }
+
+Vec2d VornMUIGLCanvas::Normalised(const wxMouseEvent& event) const
 {
+    const double w = std::max(1, ViewWidth());
+    const double h = std::max(1, ViewHeight());
+    return Vec2d(event.GetX() / w, 1.0 - event.GetY() / h);
+}
+
+void VornMUIGLCanvas::CancelCreate()
+{
+    if (VornMUIHQ* hq = EditManager())
+        hq->CancelCreate();
+}
+
+void VornMUIGLCanvas::OnEditMouse(wxMouseEvent& event)
+{
+    const int tool = TransformTool();
+    if (event.LeftDown())
+        OnLeftPress(event, tool);
+    else if (event.LeftUp())
+        OnLeftRelease(event, tool);
+    else if (leftButtonDown)
+        OnDragMove(event, tool);
+    else if (GlobalAppState.pendingCreation != 0 && GlobalAppState.pendingObject != nullptr &&
+             GlobalAppState.pendingObject->ObjectType() == OT_MARKER)
+        ShowGroundAltitude(event);
+}
+
+void VornMUIGLCanvas::OnLeftPress(wxMouseEvent& event, int tool)
+{
+    leftButtonDown = true;
+    if (tool != 0)
+        PickHandle(event);
+    else if (GlobalAppState.pendingCreation != 0)
+    {
+        if (!PlacePendingObject(event))
+            CancelCreate();
+    }
+    else if (GlobalAppState.movedObject != nullptr)
+        DropMovedObject(event);
+    else
+        GrabFarObject(event);
+}
+
+void VornMUIGLCanvas::OnLeftRelease(wxMouseEvent& event, int tool)
+{
+    if (!leftButtonDown)
+        return;
+    leftButtonDown = false;
+    if (tool != 0)
+        EndTransform(event);
+    else if (placingObject && GlobalAppState.pendingCreation != 0)
+    {
+        VornMUIHQ* hq = EditManager();
+        const bool finished = FinishPendingObject(event);
+        if (hq != nullptr && finished)
+            hq->FinishCreate();
+        else if (hq != nullptr)
+            hq->CancelCreate();
+    }
+    else
+        SelectSceneObject(event);
+    if (HasCapture())
+        ReleaseMouse();
+    Refresh(false);
+}
+
+void VornMUIGLCanvas::OnDragMove(wxMouseEvent& event, int tool)
+{
+    if (tool != 0)
+        DragHandle(event);
+    else if (GlobalAppState.pendingCreation == 0 && GlobalAppState.grabbedFarObject != nullptr)
+        TurnGrabbedObject(event);
+    else if (GlobalAppState.pendingCreation == 0)
+        OnWalkDrag(event);
+    else if (placingObject && !MovePendingObject(event))
+        CancelCreate();
+    Refresh(false);
+}
+
+void VornMUIGLCanvas::GrabFarObject(wxMouseEvent& event)
+{
+    const Camera* camera = CurrentCamera();
+    if (camera == nullptr)
+        return;
+    const Vec2d s = Normalised(event);
+    Vec3d hit;
+    RenderObject* far = ScenePicker::Nearest(globalCore->FarObjects(), *camera, s, {}, hit);
+    if (far == nullptr)
+    {
+        // The base has the press point; the drag walks.
+        GlobalAppState.grabbedFarObject = nullptr;
+        if (!HasCapture())
+            CaptureMouse();
+        return;
+    }
+    Vec3d origin;
+    camera->ScreenRay(s, origin, grabDirection);
+    grabUp = Unit(camera->GetRight() ^ grabDirection);
+    GlobalAppState.grabbedFarObject = far;
+    Select(far);
+}
+
+void VornMUIGLCanvas::SelectSceneObject(wxMouseEvent& event)
+{
+    const Camera* camera = CurrentCamera();
+    if (camera == nullptr)
+        return;
+    Vec3d hit;
+    RenderObject* picked = ScenePicker::Nearest(globalCore->SceneObjects(), *camera, Normalised(event), Pickable, hit);
+    if (picked != nullptr)
+        Select(picked);
+}
+
+void VornMUIGLCanvas::TurnGrabbedObject(wxMouseEvent& event)
+{
+    Camera* camera = CurrentCamera();
+    auto* far = dynamic_cast<RenderObject*>(GlobalAppState.grabbedFarObject);
+    if (camera == nullptr || far == nullptr)
+        return;
+    Vec3d origin, d;
+    camera->ScreenRay(Normalised(event), origin, d);
+    const Vec3d across = d - grabUp * (d % grabUp);
+    if (!(across.Length() > 0.0))
+        return;
+    const Vec3d h = Unit(across);
+    const double c = grabDirection % h;
+    double angle = c >= 1.0 ? 0.0 : std::acos(std::max(-1.0, c));
+    const Vec3d axis = h ^ grabDirection;
+    if (axis % grabUp > 0.0)
+        angle = -angle;
+    far->RotateBy(camera->RotationMatrix(axis, angle));
+    grabDirection = h;
+}
+
+void VornMUIGLCanvas::ShowGroundAltitude(wxMouseEvent& event)
+{
+    const Camera* camera = CurrentCamera();
+    const PlanetBody* planet = globalCore != nullptr ? globalCore->PlanetObject() : nullptr;
+    if (camera == nullptr)
+        return;
+    Vec3d hit;
+    char text[64];
+    if (planet != nullptr && planet->RayTest(*camera, Normalised(event), hit))
+        std::snprintf(text, sizeof text, "Alt : %f", hit.Length() - globalCore->PlanetRadius());
+    else
+        std::snprintf(text, sizeof text, "Alt : ---");
     VornApp* app = GetVornApp();
-    return app == nullptr || app->GetTransformTool() == 0;
+    if (MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr)
+        main->SetStatusText(text, true);
+}
+
+void VornMUIGLCanvas::PickHandle(wxMouseEvent& event)
+{
+    auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject);
+    const Camera* camera = CurrentCamera();
+    if (object == nullptr || camera == nullptr)
+        return;
+    const Vec2d s = Normalised(event);
+    pressPoint = s;
+    const double g = 5.0 / std::max(1, std::max(ViewWidth(), ViewHeight()));
+    pickedHandle = NoHandle;
+    const Vec3d candidates[4] = {handleCentre + handleOffsets[0], handleCentre + handleOffsets[1],
+                                 handleCentre + handleOffsets[2], handleCentre};
+    for (int i = 0; i < 4 && pickedHandle == NoHandle; ++i)
+    {
+        Vec2d p;
+        if (camera->ProjectToScreen(candidates[i], p) && std::fabs(p.x - s.x) <= g && std::fabs(p.y - s.y) <= g)
+        {
+            pickedHandle = i;
+            pickedHandlePoint = candidates[i];
+        }
+    }
+    if (pickedHandle == NoHandle)
+        return;
+    startTransform = object->transform;
+    startInverse = object->inverse;
+    const bool world = TransformSpace() == 0;
+    activeFrame = world ? Identity() : handleFrame;
+    activeInverse = world ? Identity() : handleInverse;
+    if (TransformTool() == 2 && pickedHandle != CentreHandle)
+    {
+        axisStart = handleCentre;
+        axisEnd = handleCentre + Vec3d(handleFrame.m[pickedHandle][0], handleFrame.m[pickedHandle][1],
+                                       handleFrame.m[pickedHandle][2]);
+        Vec3d origin, direction;
+        camera->ScreenRay(s, origin, direction);
+        lastAxisParameter = ClosestLineParameter(axisStart, axisEnd, origin, origin + direction);
+    }
+}
+
+void VornMUIGLCanvas::DragHandle(wxMouseEvent& event)
+{
+    auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject);
+    const Camera* camera = CurrentCamera();
+    if (object == nullptr || camera == nullptr || pickedHandle == NoHandle)
+        return;
+    const Vec2d s = Normalised(event);
+    const int tool = TransformTool();
+    if ((tool == 1 || tool == 2) && pickedHandle == CentreHandle)
+        return;
+    // Every move starts again from the press state.
+    auto restart = [&]() {
+        object->transform = startTransform;
+        object->inverse = startInverse;
+    };
+    if (tool == 1)
+    {
+        Vec3d axis(0.0, 0.0, 0.0);
+        axis[pickedHandle] = 1.0;
+        restart();
+        object->Rotate(axis, (s.x - pressPoint.x) * 3.141, activeFrame, activeInverse);
+    }
+    else if (tool == 2)
+    {
+        Vec3d origin, direction;
+        camera->ScreenRay(s, origin, direction);
+        Vec3d delta(0.0, 0.0, 0.0);
+        delta[pickedHandle] = ClosestLineParameter(axisStart, axisEnd, origin, origin + direction) - lastAxisParameter;
+        restart();
+        object->Translate(delta, activeFrame, activeInverse);
+    }
+    else if (tool == 3)
+    {
+        const double k = (s.x - pressPoint.x) * 2.5;
+        Vec3d factors(1.0, 1.0, 1.0);
+        if (pickedHandle == CentreHandle)
+            factors = Vec3d(1.0 + k, 1.0 + k, 1.0 + k);
+        else
+            factors[pickedHandle] = 1.0 + k;
+        if (factors < Vec3d(1e-10, 1e-10, 1e-10))
+            factors = Vec3d(1e-10, 1e-10, 1e-10);
+        restart();
+        object->Scale(factors, activeFrame, activeInverse);
+    }
+}
+
+void VornMUIGLCanvas::EndTransform(wxMouseEvent&)
+{
+    if (auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject))
+    {
+        object->FinishTransform();
+        object->TransformDone();
+    }
+}
+
+double VornMUIGLCanvas::ClosestLineParameter(const Vec3d& p0, const Vec3d& p1, const Vec3d& q0, const Vec3d& q1)
+{
+    const Vec3d u = p1 - p0;
+    const Vec3d v = q1 - q0;
+    const Vec3d w = p0 - q0;
+    const double a = u % u;
+    const double b = u % v;
+    const double c = v % v;
+    const double d = u % w;
+    const double e = v % w;
+    const double denominator = a * c - b * b;
+    // Parallel lines: every point is as near as the start.
+    if (!(std::fabs(denominator) > 0.0))
+        return 0.0;
+    return (b * e - c * d) / denominator;
+}
+
+void VornMUIGLCanvas::ComputeHandleFrame(const Object& object, int space)
+{
+    const Vec3d point = object.WorldPosition();
+    Camera* camera = CurrentCamera();
+    switch (space)
+    {
+    case 1: handleFrame = globalCore->PlanetSpace(point); break;
+    case 2: handleFrame = object.transform; break;
+    case 3: handleFrame = camera != nullptr ? camera->GetOrientationMatrix() : Identity(); break;
+    default:
+        handleFrame = handleInverse = Identity();
+        return;
+    }
+    for (int k = 0; k < 3; ++k)
+        handleFrame.m[3][k] = point[k];
+    int singular = 0;
+    handleInverse = handleFrame.Invert(singular, 1e-16);
+}
+
+Object* VornMUIGLCanvas::HandleOwner() const
+{
+    auto* object = dynamic_cast<RenderObject*>(GlobalAppState.selectedObject);
+    if (object == nullptr || globalCore == nullptr || !Pickable(*object))
+        return nullptr;
+    const TList<RenderObject*>& scene = globalCore->SceneObjects();
+    for (int i = 0; i < scene.Count(); ++i)
+        if (scene.GetAt(i) == object)
+            return object;
+    return nullptr;
 }
 
 void VornMUIGLCanvas::RedrawNodes()
 {
     VornGLCanvas::RedrawNodes();
-    // The selected object's transform handles are drawn here with edit mode.
+    Object* object = HandleOwner();
+    const Camera* camera = CurrentCamera();
+    if (object == nullptr || camera == nullptr)
+        return;
+    const Vec3d eye = camera->Position();
+    const Vec3d point = object->WorldPosition();
+    const double size = 0.1 * (point - eye).Length();
+    ComputeHandleFrame(*object, TransformSpace());
+    handleCentre = point;
+    for (int i = 0; i < 3; ++i)
+        handleOffsets[static_cast<std::size_t>(i)] =
+            Unit(Vec3d(handleFrame.m[i][0], handleFrame.m[i][1], handleFrame.m[i][2])) * size;
+    DrawHandles(eye);
+}
+
+void VornMUIGLCanvas::DrawHandles(const Vec3d& eye)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    const Vec3d at = handleCentre - eye;
+    glTranslated(at.x, at.y, at.z);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_FOG);
+    glDisable(GL_BLEND);
+    glLineWidth(2.0f);
+    glBegin(GL_LINES);
+    for (int i = 0; i < 3; ++i)
+    {
+        const Vec3d& tip = handleOffsets[static_cast<std::size_t>(i)];
+        glColor3ubv(AxisColours[i]);
+        glVertex3d(0.0, 0.0, 0.0);
+        glVertex3d(tip.x, tip.y, tip.z);
+    }
+    glEnd();
+    auto points = [this](float size, bool white) {
+        glPointSize(size);
+        glBegin(GL_POINTS);
+        for (int i = 0; i < 3; ++i)
+        {
+            const Vec3d& tip = handleOffsets[static_cast<std::size_t>(i)];
+            if (white)
+                glColor3ub(255, 255, 255);
+            else
+                glColor3ubv(AxisColours[i]);
+            glVertex3d(tip.x, tip.y, tip.z);
+        }
+        glEnd();
+    };
+    points(10.0f, true);
+    points(8.0f, false);
+    glPointSize(10.0f);
+    glBegin(GL_POINTS);
+    glColor3ub(255, 255, 255);
+    glVertex3d(0.0, 0.0, 0.0);
+    glEnd();
+    glPointSize(8.0f);
+    glBegin(GL_POINTS);
+    glColor3ub(0, 0, 0);
+    glVertex3d(0.0, 0.0, 0.0);
+    glEnd();
+    glPopAttrib();
+    glPopMatrix();
 }
