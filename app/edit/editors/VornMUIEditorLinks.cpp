@@ -1,5 +1,7 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 
+#include "edit/panels/VornMUIEditStowPanel.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
@@ -14,14 +16,17 @@ VornMUIHQ* EditModeManager()
 
 VornMUIEditStowPanel* StowPanel()
 {
-    return nullptr;
+    VornMUIHQ* manager = EditModeManager();
+    return manager != nullptr ? manager->GetEditStowPanel() : nullptr;
 }
 
-void AddAutoPlaced(VornMUIEditStowPanel*, VornMUIBaseEditPanel*)
+void AddAutoPlaced(VornMUIEditStowPanel* stow, VornMUIBaseEditPanel* frame)
 {
+    stow->AddAutoPlaced(frame);
 }
 
-void RemoveAutoPlaced(VornMUIEditStowPanel*, VornMUIBaseEditPanel*)
+void RemoveAutoPlaced(VornMUIEditStowPanel* stow, VornMUIBaseEditPanel* frame)
 {
+    stow->RemoveAutoPlaced(frame);
 }
 } // namespace editorlinks
