@@ -1,0 +1,309 @@
+// What the builder does with the hints its rows post: value changes become
+// undoable messages to the core, buttons open editors and dialogs.
+#include "edit/binding/MUITreeBuilder.h"
+
+#include <memory>
+
+#include "VornCore/CentralExchange.h"
+#include "VornCore/Core.h"
+#include "VornCore/Function.h"
+#include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
+#include "VornUI/FunctionButtonPushHint.h"
+#include "VornUI/MUITreeFunctionButton.h"
+#include "VornUI/MUITreeTextureButton.h"
+#include "VornUI/NodeButtonPushHint.h"
+#include "VornUI/NodeChangedHint.h"
+#include "VornUI/NodeChangingHint.h"
+#include "VornUI/ValInterface.h"
+#include "VornUI/VornMUIControlNode.h"
+#include "VornUtil/ExtremeHelper.h"
+#include "edit/binding/LeafParams.h"
+#include "edit/binding/LiveTransfer.h"
+#include "edit/panels/VornMUIHQ.h"
+#include "materials/VornMUIColourPicker.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+constexpr unsigned TextureTreeId = 24;
+constexpr int NoDrag = -2;
+constexpr int ChoosePlain = 0;
+constexpr int ChooseFunction = 2;
+
+FunContext* BaseContext() { return GlobalCore() ? GlobalCore()->BaseFunContext() : nullptr; }
+
+VornMUIHQ* EditModeManager()
+{
+    VornApp* app = GetVornApp();
+    MainWindow* main = app ? app->GetMainWindow() : nullptr;
+    return main ? main->GetMUIHQ() : nullptr;
+}
+
+int HintNodeId(VornControlHint* hint)
+{
+    if (auto* h = dynamic_cast<NodeChangedHint*>(hint))
+        return h->nodeId;
+    if (auto* h = dynamic_cast<NodeChangingHint*>(hint))
+        return h->nodeId;
+    if (auto* h = dynamic_cast<NodeButtonPushHint*>(hint))
+        return h->nodeId;
+    if (auto* h = dynamic_cast<FunctionButtonPushHint*>(hint))
+        return h->nodeId;
+    return -1;
+}
+
+// A modal dialog window is destroyed, not deleted.
+struct DialogCloser
+{
+    void operator()(VornMUIColourPicker* dialog) const { dialog->Destroy(); }
+};
+
+// One pass through the application's busy state.
+class BusyScope
+{
+public:
+    BusyScope() { GetVornApp()->BeginBusy(); }
+    ~BusyScope() { GetVornApp()->EndBusy(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+} // namespace
+
+void MUITreeBuilder::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)
+{
+    if (!EditModeManager() || parameterSetChanging)
+        return;
+    FlushRetiredNodes();
+    if (!built)
+        return;
+    const int id = HintNodeId(hint);
+    if (!OwnsNode(id))
+        return;
+    if (dynamic_cast<NodeChangedHint*>(hint))
+    {
+        if (nameNode && (id == nameNode->GetNodeID() || source == nameNode->GetVornMUIControl()))
+            OnNameChanged();
+        else
+            OnValueChanged(id);
+    }
+    else if (dynamic_cast<NodeChangingHint*>(hint))
+        OnValueChanging(id);
+    else if (dynamic_cast<NodeButtonPushHint*>(hint))
+        OnButtonPush(id);
+    else if (auto* choice = dynamic_cast<FunctionButtonPushHint*>(hint))
+        OnFunctionButton(choice);
+}
+
+// An empty name is refused: the row shows the old name again.
+void MUITreeBuilder::OnNameChanged()
+{
+    VornStringVal* row = NameRow();
+    if (!row || !paramObj)
+        return;
+    std::string text;
+    row->GetValue(text);
+    if (text.empty())
+    {
+        row->SetValue(paramObj->Name());
+        return;
+    }
+    paramObj->SetName(text);
+    paramObj->NotifyUIObserversOfChange(GetMemberID(), -2);
+    paramObj->TellDependedOnBy(DependMessage(0), BaseContext());
+}
+
+void MUITreeBuilder::OnValueChanged(int nodeId)
+{
+    if (texLeaf)
+        return;
+    VornMUIControlNode* node = nullptr;
+    Param* param = nullptr;
+    if (changingNodeId == NoDrag)
+    {
+        if (FindParamRow(nodeId, node, param) && Submit(node, param, true, true))
+            Notify(param);
+        return;
+    }
+    if (changingNodeId != nodeId)
+        return;
+    EndDrag();
+    if (FindParamRow(nodeId, node, param) && Submit(node, param, true, false))
+        Notify(param);
+    changingNodeId = NoDrag;
+}
+
+void MUITreeBuilder::OnValueChanging(int nodeId)
+{
+    if (texLeaf)
+        return;
+    VornMUIControlNode* node = nullptr;
+    Param* param = nullptr;
+    if (changingNodeId == NoDrag)
+    {
+        changingNodeId = nodeId;
+        GlobalCore()->EnableTextureUpdate(0);
+        holdsTextures = true;
+        if (!FindParamRow(nodeId, node, param))
+            return;
+        if (!param->UpdateOnChange())
+        {
+            // The core stays frozen and the view paused until the drag ends.
+            GetVornApp()->BeginBusy();
+            holdsBusy = true;
+        }
+        Submit(node, param, false, true);
+        return;
+    }
+    if (changingNodeId == nodeId && FindParamRow(nodeId, node, param))
+        Submit(node, param, false, false);
+}
+
+bool MUITreeBuilder::Submit(VornMUIControlNode* node, Param* param, bool undoable, bool saveFirst)
+{
+    const bool masked = IsLeafMasked(param);
+    Param* target = masked ? ResolveLeafParam(param, nullptr) : param;
+    ParamObj* owner = masked ? (target ? target->GetOwner() : nullptr) : paramObj;
+    if (!target || !owner)
+        return false;
+    // A leaf-masked parameter's every message carries the value from just
+    // before it.
+    if (saveFirst || masked)
+        savedValue.Save(target);
+    LiveTransfer transfer(node, owner, owner->FindParamFromPtr(target), undoable, undoable, &savedValue);
+    TransferRow(&transfer, true);
+    return true;
+}
+
+void MUITreeBuilder::Notify(Param* param)
+{
+    if (!paramObj)
+        return;
+    const bool masked = IsLeafMasked(param);
+    Param* target = masked ? ResolveLeafParam(param, nullptr) : param;
+    ParamObj* owner = masked ? (target ? target->GetOwner() : nullptr) : paramObj;
+    if (owner)
+        owner->UICall_Update(owner->FindParamFromPtr(target), BaseContext(), masked ? -2 : GetMemberID());
+}
+
+void MUITreeBuilder::EndDrag()
+{
+    if (holdsTextures && GlobalCore())
+        GlobalCore()->EnableTextureUpdate(1);
+    if (holdsBusy && GetVornApp())
+        GetVornApp()->EndBusy();
+    holdsTextures = false;
+    holdsBusy = false;
+}
+
+// The texture, material, curve and gradient editors come later; their
+// buttons do nothing until then.
+void MUITreeBuilder::OnButtonPush(int nodeId)
+{
+    VornMUIControlNode* node = nullptr;
+    Param* param = nullptr;
+    if (!FindParamRow(nodeId, node, param))
+        return;
+    VornMUIControl* control = node->GetVornMUIControl();
+    if (dynamic_cast<MUITreeTextureButton*>(control))
+        return;
+    if (dynamic_cast<MUITreeFunctionButton*>(control))
+        OpenFunctionEditor(param);
+    else if (param->EffectiveWidget() == WIDGET_COLORSWATCH)
+        OpenColourDialog(node, param);
+}
+
+// The function-graph editor when there is one, else the generic editor on
+// the function that drives the parameter.
+void MUITreeBuilder::OpenFunctionEditor(Param* param)
+{
+    VornMUIHQ* hq = EditModeManager();
+    if (!hq || hq->OpenEditor(VornMUIHQ::FunctionGraphEditor, nullptr, -1, -1))
+        return;
+    const Param* base = GetBaseParam(param);
+    if (Function* f = base ? base->GetFunction() : nullptr)
+        hq->OpenEditorFor(f);
+}
+
+void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)
+{
+    VornMUIHQ* hq = EditModeManager();
+    if (texLeaf || !hq)
+        return;
+    const BusyScope busy;
+    const bool masked = IsLeafMasked(param);
+    Param* target = ResolveLeafParam(param, nullptr);
+    ParamObj* owner = masked ? (target ? target->GetOwner() : nullptr) : paramObj;
+    if (!target || !owner)
+        return;
+    const std::unique_ptr<VornMUIColourPicker, DialogCloser> picker(hq->CreateColourPicker(-1, wxPoint(100, 100)));
+    if (!picker)
+        return;
+    picker->SetColour(target->GetColor(BaseContext()));
+    if (!picker->ShowModalAtMouse())
+        return;
+    Color chosen = picker->GetColour();
+    Color minimum;
+    Color maximum;
+    target->GetRange(minimum, maximum);
+    ExtremeHelper::ClampValue(minimum, maximum, chosen);
+    auto* row = dynamic_cast<ColorVal*>(node->GetVornMUIControl());
+    if (!row)
+        return;
+    const Color old = target->GetColor(BaseContext());
+    row->SetValue(chosen);
+    GlobalCore()->Exchange().ProcessMessage(chosen, old, owner, target, true);
+    Notify(param);
+}
+
+void MUITreeBuilder::OnFunctionButton(FunctionButtonPushHint* hint)
+{
+    VornMUIControlNode* node = nullptr;
+    Param* param = nullptr;
+    if (!EditModeManager() || !FindParamRow(hint->nodeId, node, param))
+        return;
+    const int kind = RowKind(param);
+    Param* target = ResolveLeafParam(param, texLeaf);
+    switch (hint->requestedKind)
+    {
+    case ChoosePlain:
+        if (target)
+            target->SetFunction(nullptr);
+        break;
+    case ChooseFunction:
+        if (kind != RowPlain)
+            ConvertTextureToFunction(target);
+        OpenFunctionEditor(param);
+        break;
+    default:
+        // A texture comes with the texture editor, in a later round.
+        break;
+    }
+}
+
+void MUITreeBuilder::ConvertTextureToFunction(Param* param)
+{
+    Function* texture = param ? param->GetFunction() : nullptr;
+    Core* core = GlobalCore();
+    if (!texture || texture->ObjectID() != TextureTreeId || !core)
+        return;
+    const Param* first = texture->NumParams() > 0 ? texture->GetParam(0) : nullptr;
+    Function* source = first ? first->GetFunction() : nullptr;
+    if (!source)
+    {
+        param->SetFunction(nullptr);
+        return;
+    }
+    const int wasLoading = core->IsLoading();
+    core->SetLoading(1);
+    std::unique_ptr<Plugged> copy(source->Clone(1, 1));
+    core->SetLoading(wasLoading);
+    auto* function = dynamic_cast<Function*>(copy.get());
+    if (!function || !core->Add(function))
+        return;
+    copy.release();
+    // A refused link leaves the copy unused in the world.
+    if (!param->SetFunction(function))
+        core->Delete(function);
+}
