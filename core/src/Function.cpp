@@ -63,6 +63,7 @@ Plugged* Function::Clone(int a, int b)
     copy->editorY = editorY;
     copy->collapsed = collapsed;
     copy->Update(-1, ReadContext());
+    PlaceClone(copy);
     return copy;
 }
 

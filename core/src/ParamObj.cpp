@@ -17,6 +17,10 @@
 
 namespace
 {
+// Copies being made for the creating slots of a copy: they belong to their
+// slot, not to the world.
+int nestedClones = 0;
+
 void EraseOne(std::vector<ParamObj*>& list, const void* obj)
 {
     const auto it = std::find(list.begin(), list.end(), obj);
@@ -31,9 +35,13 @@ ParamObj::~ParamObj()
 {
     ForEachViewer(-2, [](ParamObjUICallback* cb) { cb->Destroying(); });
     *alive = false;
-    // Undo steps of a dead object could never be applied.
+    // Undo steps of a dead object could never be applied; a world object
+    // deleted directly leaves the world here.
     if (globalCore)
+    {
         globalCore->Exchange().ForgetObject(this);
+        globalCore->ForgetDestroyed(this);
+    }
     viewers.clear();
     for (ParamObj* obj : dependsOn)
         EraseOne(obj->dependedOnBy, this);
@@ -203,7 +211,13 @@ ParamObj* ParamObj::CloneThroughRecords(int a, int b)
         const SubPlugSlot& slot = subPlugs[static_cast<std::size_t>(i)];
         if (!slot.object)
             continue;
-        Plugged* attached = slot.owned ? slot.object->Clone(a, b) : slot.object;
+        Plugged* attached = slot.object;
+        if (slot.owned)
+        {
+            ++nestedClones;
+            attached = slot.object->Clone(a, b);
+            --nestedClones;
+        }
         if (attached)
             copy->SetSubPlug(i, attached);
     }
@@ -221,8 +235,21 @@ Plugged* ParamObj::Clone(int a, int b)
 {
     ParamObj* copy = CloneThroughRecords(a, b);
     if (copy)
+    {
         copy->Update(-1, ReadContext());
+        PlaceClone(copy);
+    }
     return copy;
+}
+
+void ParamObj::PlaceClone(Plugged* copy)
+{
+    if (!globalCore || nestedClones > 0)
+        return;
+    if (globalCore->LibrarySaveOpen())
+        globalCore->LibrarySaveObjects().push_back(copy);
+    else
+        globalCore->Add(copy);
 }
 
 // ---- hooks

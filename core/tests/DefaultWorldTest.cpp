@@ -221,7 +221,4 @@ TEST_F(DefaultWorld, FrozenCallsAreRecordedAndPlanetDeletionLeavesASphere)
     EXPECT_EQ(core->PlanetObject(), nullptr);
     EXPECT_EQ(core->SceneObjects().Count(), 1);
     EXPECT_EQ(core->PlanetHeight(Vec3d(1.0, 2.0, 3.0), 1.0), core->PlanetRadius());
-    EXPECT_EQ(core->Delete(camera), 1);
-    EXPECT_EQ(core->GetCurrentCamera(), nullptr);
-    EXPECT_EQ(Ctx()->camera, nullptr);
 }

@@ -23,9 +23,11 @@ class Camera;
 class CentralExchange;
 class CoreCallback;
 class Light;
+class Material;
 class PlanetBody;
 class POcean;
 class RenderObject;
+class Satellite;
 class SkyObject;
 class ParamObj;
 class VornInputStream;
@@ -89,12 +91,22 @@ public:
     // Takes an object made by Plugin::Create into the world; the core owns it
     // from then on. False (nothing taken) for null or an object already there.
     bool Add(Plugged* obj);
-    // Unlinks the object from every world list, every sub-plug slot and every
-    // parameter it drives, drops its dependency records, and deletes it with
-    // what its creating slots own; afterwards nothing in the world reaches it.
-    // Accepts world objects and objects held in a creating slot of one;
-    // answers 0 and does nothing for any other pointer.
+    // Unlinks the object from every world list and member, every sub-plug
+    // slot, every parameter it drives and every render object using it as
+    // material, drops its dependency records and undo steps, and deletes it
+    // with what its creating slots own; afterwards nothing in the world
+    // reaches it. Accepts world objects and objects held in a creating slot
+    // of one; answers 0 and does nothing for any other pointer, and for the
+    // world's last camera (the view always has a current camera). Deleting
+    // the current camera makes the first remaining camera current.
     int Delete(Plugged* obj);
+    // Takes a camera out of the world lists (and the current camera, as
+    // Delete does) without deleting it; the caller owns it afterwards.
+    // False for a camera that is not in the world.
+    bool RemoveFromLists(Camera* camera);
+    // Called by a world object's destructor when it was deleted directly:
+    // the world lets go of it as Delete would, without deleting.
+    void ForgetDestroyed(Plugged* obj);
     // Every world object in the order it arrived.
     const TList<Plugged*>& WorldObjects() const { return worldObjects; }
     bool IsWorldObject(const Plugged* obj) const;
@@ -152,6 +164,10 @@ public:
     // Near and far clip planes of the current camera for the navigation step.
     void UpdateClipPlanes();
     TList<Camera*>& Cameras() { return cameras; }
+    // Moons, rings and suns, in the order they joined the world.
+    TList<Satellite*>& Satellites() { return satellites; }
+    // Every material of the world (leaf or not).
+    TList<Material*>& Materials() { return materials; }
     // Render objects in drawing order, and the distant ones drawn first.
     TList<RenderObject*>& SceneObjects() { return sceneObjects; }
     TList<RenderObject*>& FarObjects() { return farObjects; }
@@ -255,12 +271,16 @@ public:
 
 private:
     // Puts a new world object into the lists and members of its kind, and
-    // takes a leaving one out of them.
+    // takes a leaving one out of them (by address, so also while it dies).
     void Enlist(Plugged* obj);
     void Delist(Plugged* obj);
+    // Out of the world object list, the lists and members, the context's
+    // object pair, and every reference other objects hold.
+    void LetGo(const std::vector<Plugged*>& doomed);
 
     // Clears every sub-plug slot, among the world objects and what their
-    // creating slots own, that holds one of the given objects.
+    // creating slots own, that holds one of the given objects, and every
+    // render object's material that is one of them.
     void ForgetReferences(const std::vector<Plugged*>& doomed);
 
     friend class WorldSwap;
@@ -295,6 +315,8 @@ private:
     bool worldReady = false;
     Camera* currentCamera = nullptr;
     TList<Camera*> cameras;
+    TList<Satellite*> satellites;
+    TList<Material*> materials;
     TList<RenderObject*> sceneObjects;
     TList<RenderObject*> farObjects;
     PlanetBody* planet = nullptr;

@@ -50,7 +50,9 @@ public:
     int PostLoad(TList<Plugged*>* loaded) override;
     // A deep copy made through the registry by ObjectID: parameter values,
     // name, copies of creating sub-plugs, shared sub-plugs and driving
-    // functions referred to as they are. The caller owns it.
+    // functions referred to as they are. The copy is in the world, or, while
+    // the library-save bracket is open, in LibrarySaveObjects and out of the
+    // world; the copies in its creating slots belong to their slots.
     Plugged* Clone(int a, int b) override;
 
     // Hooks, in the order plug-ins were built against.
@@ -186,6 +188,9 @@ protected:
     // registry has none), its parameters read back from this object's record,
     // name, sub-plugs and driving functions carried over; not yet updated.
     ParamObj* CloneThroughRecords(int a, int b);
+    // Where a finished copy goes (see Clone); nothing for the copy of a
+    // creating slot's object or without a core.
+    static void PlaceClone(Plugged* copy);
 
     std::string loadError;
 

@@ -10,10 +10,13 @@
 #include "VornCore/CoreCallback.h"
 #include "VornCore/DefaultScene.h"
 #include "VornCore/Environment.h"
+#include "VornCore/Light.h"
+#include "VornCore/Material.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/PlanetGeometry.h"
 #include "VornCore/RenderObject.h"
+#include "VornCore/Satellite.h"
 #include "VornCore/SkyObject.h"
 #include "planet/PlanetBodyGeometry.h"
 
@@ -87,36 +90,57 @@ void Core::Enlist(Plugged* obj)
         backdrop = b;
     if (auto* layer = dynamic_cast<CloudLayer*>(obj))
         cloudLayers.Add(layer);
+    if (auto* satellite = dynamic_cast<Satellite*>(obj))
+        satellites.Add(satellite);
+    if (auto* material = dynamic_cast<Material*>(obj))
+        materials.Add(material);
     if (auto* render = dynamic_cast<RenderObject*>(obj))
         (render->ObjectType() == OT_SATELLITE ? farObjects : sceneObjects).Add(render);
 }
 
+namespace
+{
+// Removes obj from a list of some derived kind by address alone, so that it
+// also works while obj is being destroyed and no longer casts down.
+template <class T>
+void DropByAddress(TList<T*>& list, const Plugged* obj)
+{
+    for (int i = list.Count() - 1; i >= 0; --i)
+        if (static_cast<const Plugged*>(list.GetAt(i)) == obj)
+            list.RemoveAt(i);
+}
+
+template <class T>
+bool Is(const T* member, const Plugged* obj)
+{
+    return member != nullptr && static_cast<const Plugged*>(member) == obj;
+}
+} // namespace
+
 void Core::Delist(Plugged* obj)
 {
-    if (auto* camera = dynamic_cast<Camera*>(obj))
-        cameras.Remove(camera);
-    if (obj == currentCamera)
+    DropByAddress(lights, obj);
+    DropByAddress(cameras, obj);
+    if (Is(currentCamera, obj))
         SetCurrentCamera(cameras.GetAt(0));
-    if (obj == planet)
+    if (Is(planet, obj))
     {
         planet = nullptr;
         SetPlanetGeometry(std::make_unique<SettablePlanetGeometry>());
     }
-    if (obj == ocean)
+    if (Is(ocean, obj))
         ocean = nullptr;
-    if (obj == sky)
+    if (Is(sky, obj))
         sky = nullptr;
-    if (obj == atmosphere)
+    if (Is(atmosphere, obj))
         atmosphere = nullptr;
-    if (obj == backdrop)
+    if (Is(backdrop, obj))
         backdrop = nullptr;
-    if (auto* layer = dynamic_cast<CloudLayer*>(obj))
-        cloudLayers.Remove(layer);
-    if (auto* render = dynamic_cast<RenderObject*>(obj))
-    {
-        sceneObjects.Remove(render);
-        farObjects.Remove(render);
-    }
+    DropByAddress(cloudLayers, obj);
+    DropByAddress(satellites, obj);
+    DropByAddress(materials, obj);
+    DropByAddress(sceneObjects, obj);
+    DropByAddress(farObjects, obj);
 }
 
 Plugged* Core::EnvironmentObject() const { return sky; }

@@ -2,10 +2,13 @@
 #include <functional>
 #include <memory>
 
+#include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Light.h"
+#include "VornCore/Material.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugged.h"
+#include "VornCore/RenderObject.h"
 
 namespace
 {
@@ -78,27 +81,51 @@ int Core::Delete(Plugged* obj)
     ParamObj* holder = worldObjects.Contains(obj) ? nullptr : OwningHolder(worldObjects, obj, slot);
     if (!holder && !worldObjects.Contains(obj))
         return 0;
+    std::vector<Plugged*> doomed;
+    CollectOwned(obj, doomed);
+    // The view always has a current camera: the last one stays.
+    const auto doomedCameras = std::count_if(doomed.begin(), doomed.end(), [this](Plugged* d) {
+        auto* camera = dynamic_cast<Camera*>(d);
+        return camera != nullptr && cameras.Contains(camera);
+    });
+    if (doomedCameras > 0 && doomedCameras == cameras.Count())
+        return 0;
     // The owning slot lets go without deleting, so the object dies only here.
     if (holder)
         holder->DetachSubPlug(slot);
+    LetGo(doomed);
+    // Its destructor tells the viewers, unlinks the parameters it drives,
+    // drops its dependency records and undo steps, and deletes what its
+    // creating slots own.
+    delete obj;
+    return 1;
+}
 
-    std::vector<Plugged*> doomed;
-    CollectOwned(obj, doomed);
+void Core::LetGo(const std::vector<Plugged*>& doomed)
+{
     for (Plugged* d : doomed)
     {
         worldObjects.Remove(d);
-        if (auto* light = dynamic_cast<Light*>(d))
-            lights.Remove(light);
         Delist(d);
         for (Plugged*& ref : baseContext.objects)
             if (ref == d)
                 ref = nullptr;
     }
     ForgetReferences(doomed);
-    // Its destructor tells the viewers, unlinks the parameters it drives,
-    // drops its dependency records and deletes what its creating slots own.
-    delete obj;
-    return 1;
+}
+
+bool Core::RemoveFromLists(Camera* camera)
+{
+    if (camera == nullptr || !worldObjects.Contains(camera))
+        return false;
+    LetGo({camera});
+    return true;
+}
+
+void Core::ForgetDestroyed(Plugged* obj)
+{
+    if (obj != nullptr && worldObjects.Contains(obj))
+        LetGo({obj});
 }
 
 void Core::DeleteWorld()
@@ -112,8 +139,6 @@ void Core::DeleteWorld()
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
     {
         worldObjects.RemoveAt(worldObjects.Count() - 1);
-        if (auto* light = dynamic_cast<Light*>(*it))
-            lights.Remove(light);
         Delist(*it);
     }
     for (Plugged*& ref : baseContext.objects)
@@ -143,8 +168,13 @@ void Core::ForgetReferences(const std::vector<Plugged*>& doomed)
         CollectOwned(w, reachable);
     for (Plugged* p : reachable)
     {
+        if (Holds(doomed, p))
+            continue;
+        if (auto* ro = dynamic_cast<RenderObject*>(p); ro && ro->GetMaterial() &&
+                                                          Holds(doomed, static_cast<Plugged*>(ro->GetMaterial())))
+            RenderObject::SetMaterial(ro, nullptr);
         auto* po = dynamic_cast<ParamObj*>(p);
-        if (!po || Holds(doomed, p))
+        if (!po)
             continue;
         bool changed = false;
         for (int i = 0; i < po->NumSubPlugs(); ++i)
