@@ -62,6 +62,30 @@ TEST_F(LibraryItem, ObjectAndItsDependenciesComeBackAsNewWorldObjects)
     EXPECT_EQ(SaveItem({copy}), item);
 }
 
+TEST_F(LibraryItem, AnItemOfTheWrongKindCanBeTakenBackWithoutATrace)
+{
+    // An editor wanting a material is given a planet item: it reads the
+    // kind of what came, refuses it and deletes everything the load made.
+    const std::string item = SaveItem({core->PlanetObject()});
+    const std::string worldBefore = core->SaveSnapshot();
+    const int objects = core->WorldObjects().Count();
+    const int materials = core->Materials().Count();
+
+    std::istringstream in(item, std::ios::binary);
+    VornInputStream s(in);
+    std::vector<Plugged*> loaded, created;
+    ASSERT_EQ(core->LoadFromLibrary(loaded, s, &created), 1) << core->FileError();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_NE(loaded[0]->ObjectType(), OT_MATERIAL);
+    EXPECT_EQ(core->Materials().Count(), materials + 1);
+    for (auto it = created.rbegin(); it != created.rend(); ++it)
+        EXPECT_EQ(core->Delete(*it), 1);
+
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
+    EXPECT_EQ(core->Materials().Count(), materials);
+    EXPECT_EQ(core->SaveSnapshot(), worldBefore);
+}
+
 TEST_F(LibraryItem, RecognisersAnswerForItemsAndJunkAndKeepThePosition)
 {
     Plugged* material = core->PlanetObject()->GetMaterial();
