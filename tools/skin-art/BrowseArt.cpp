@@ -537,18 +537,36 @@ bool WritePanelFrame(const std::string& folder, const ArtCanvas& plate, int topH
     return WritePicture(folder, name + "_panel_frame.png", "bui_" + name + "_frame.sts", screen, frameComment) && ok;
 }
 
-bool WriteStateSet(const std::string& folder, const std::string& script, const std::string& prefix, int width,
-                   int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint)
+namespace
+{
+bool WriteLooks(const std::string& folder, const std::string& script, const std::string& prefix, int width, int height,
+                const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint,
+                std::initializer_list<int> looks)
 {
     bool ok = true;
     std::string text = "size rgb " + std::to_string(width) + " " + std::to_string(height) + "\n# " + comment + "\n";
-    for (const NamedFace& face : ButtonFaceLooks())
+    for (const int look : looks)
     {
+        const NamedFace& face = ButtonFaceLooks()[look];
         const std::string png = prefix + "_" + face.state + ".png";
         ok = paint(face.look).WriteColour(folder, png) && ok;
         text += "copy " + png + "\nassign " + face.scriptState + "\n";
     }
     return WriteText(folder, script, text + "finish\n") && ok;
+}
+} // namespace
+
+bool WriteStateSet(const std::string& folder, const std::string& script, const std::string& prefix, int width,
+                   int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint)
+{
+    return WriteLooks(folder, script, prefix, width, height, comment, paint, {0, 1, 2, 3, 4, 5, 6, 7});
+}
+
+bool WritePushSet(const std::string& folder, const std::string& script, const std::string& prefix, int width,
+                  int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint)
+{
+    // off, over, down and disabled of the eight looks.
+    return WriteLooks(folder, script, prefix, width, height, comment, paint, {0, 1, 2, 6});
 }
 
 bool WriteText(const std::string& folder, const std::string& name, const std::string& text)

@@ -32,3 +32,8 @@ bool WritePanelFrame(const std::string& folder, const ArtCanvas& plate, int topH
 // assigns them; false after reporting a failure.
 bool WriteStateSet(const std::string& folder, const std::string& script, const std::string& prefix, int width,
                    int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint);
+
+// The same for a push button: the four states off, off_mouse_over, off_down
+// and disabled_off.
+bool WritePushSet(const std::string& folder, const std::string& script, const std::string& prefix, int width,
+                  int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint);

@@ -121,7 +121,9 @@ enum class Icon
     Function,
     Curve,
     Gradient,
-    Material
+    Material,
+    Editor,
+    Browse
 };
 
 void ObjectButton(ArtCanvas& art, Icon icon, Look look)
@@ -178,6 +180,34 @@ void ObjectButton(ArtCanvas& art, Icon icon, Look look)
             return Shaded(Mix(Rgb(60, 40, 30), Rgb(240, 200, 160), light), look);
         });
         break;
+    case Icon::Editor:
+    {
+        // An arrow pointing left, towards the row's label: open what is plugged in.
+        const Shape arrow = [=](double x, double y) {
+            return Polygon({{4.0 + d, 8.5 + d}, {9.5 + d, 3.5 + d}, {9.5 + d, 13.5 + d}})(x, y) ||
+                   RoundedRectangle(9.0 + d, 6.6 + d, 15.5 + d, 10.4 + d, 1.0)(x, y);
+        };
+        art.Fill([=](double x, double y) { return arrow(x - 0.6, y - 0.7); }, Rgb(0, 0, 0, 0.4));
+        art.Fill(arrow, [=](double, double y) {
+            return Shaded(Mix(Rgb(190, 230, 255), Rgb(90, 160, 230), (y - 3.5 - d) / 10.0), look);
+        });
+        break;
+    }
+    case Icon::Browse:
+    {
+        // A folder with the dots of a file chooser on it.
+        const Shape folder = [=](double x, double y) {
+            return RoundedRectangle(4.0 + d, 5.5 + d, 16.0 + d, 13.5 + d, 1.2)(x, y) ||
+                   RoundedRectangle(4.0 + d, 3.8 + d, 9.0 + d, 6.5 + d, 0.8)(x, y);
+        };
+        art.Fill([=](double x, double y) { return folder(x - 0.6, y - 0.7); }, Rgb(0, 0, 0, 0.4));
+        art.Fill(folder, [=](double, double y) {
+            return Shaded(Mix(Rgb(252, 222, 140), Rgb(214, 164, 70), (y - 3.8 - d) / 9.7), look);
+        });
+        for (const double x : {7.0, 10.0, 13.0})
+            art.Fill(Disc(x + d, 10.0 + d, 0.9), Shaded(Rgb(90, 64, 30), look));
+        break;
+    }
     }
 }
 
@@ -238,7 +268,9 @@ bool WriteTreeArt(const std::string& folder)
                    {"tree_function_", Icon::Function},
                    {"tree_curve_", Icon::Curve},
                    {"tree_gradient_", Icon::Gradient},
-                   {"tree_material_", Icon::Material}};
+                   {"tree_material_", Icon::Material},
+                   {"tree_subplug_", Icon::Editor},
+                   {"tree_filebrowse_", Icon::Browse}};
     for (const auto& object : objects)
         for (const auto& state : buttons)
         {

@@ -6,6 +6,8 @@
 #include "ArtCanvas.h"
 #include "BrowseArt.h"
 #include "ColourControlArt.h"
+#include "EditFrameArt.h"
+#include "EditPanelArt.h"
 #include "GaugesPanelArt.h"
 #include "GlyphSheet.h"
 #include "LibraryArt.h"
@@ -64,7 +66,8 @@ void Usage()
                 "the colour art of the text and choice widgets, the value controls,\n"
                 "instruments, labelled buttons, panel pieces, the table and colour controls (PNG, with a grey _alpha\n"
                 "PNG where they are transparent), the browse screen's buttons, strips and\n"
-                "panels with the image scripts of its button sets, the library importer's\n"
+                "panels with the image scripts of its button sets, the edit screen's\n"
+                "editor frames, panels, hot buttons and icons, the library importer's\n"
                 "buttons, icons and no-preview picture, the overlay font fontSmall0.png / fontSmall0.txt\n"
                 "(DejaVu Sans Mono) and the 3-D view's overlay pictures into OUTPUT_FOLDER,\n"
                 "normally resources/Generic; with CURSOR_FOLDER (normally vorndata) also the\n"
@@ -131,6 +134,8 @@ int main(int argc, char** argv)
     ok = WriteProgressArt(folder) && ok;
     ok = WriteSplashArt(folder) && ok;
     ok = WriteStartupScreenArt(folder) && ok;
+    ok = WriteEditFrameArt(folder) && ok;
+    ok = WriteEditPanelArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
