@@ -30,6 +30,7 @@ public:
 
     // The kept menu bar is attached only while menus are shown.
     void SetMenuBar(wxMenuBar* bar) override;
+    wxMenuBar* GetKeptMenuBar() const { return keptMenuBar; }
     void ShowMenuBar(bool show);
     // Disabling the menus also stops every command handler but 142.
     void EnableMenuBar(bool enable);

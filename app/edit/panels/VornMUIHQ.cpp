@@ -32,6 +32,7 @@
 #include "shell/GlobalAssets.h"
 #include "shell/MUIMainFrameCallBack.h"
 #include "shell/MUIMovementRadioCG.h"
+#include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
@@ -91,8 +92,9 @@ VornMUIHQ::~VornMUIHQ() { Cleanup(); }
 
 void VornMUIHQ::Cleanup()
 {
-    if (MainWindow* main = Main(); main != nullptr && menuBar)
-        main->SetMenuBar(nullptr);
+    // At exit the main window may be half gone: only the frame is asked.
+    if (frame && menuBar && frame->GetKeptMenuBar() == menuBar.get())
+        frame->SetMenuBar(nullptr);
     delete menuBar.get();
     CloseAllEditors();
     for (wxWindow* window : {static_cast<wxWindow*>(messageLine.get()), static_cast<wxWindow*>(leftColumn.get()),
@@ -109,6 +111,7 @@ bool VornMUIHQ::Create(wxWindow* parent)
     if (parent == nullptr || Main() == nullptr || !VornHQBase::Create(parent))
         return false;
     parent->SetMinSize(wxSize(MinWidth, MinHeight));
+    frame = Main()->GetFrame();
     movementGroup = std::make_unique<MUIMovementRadioCG>(this);
     background = Colour("mui_background");
     foreground = Colour("mui_foreground");

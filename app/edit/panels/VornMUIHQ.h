@@ -13,6 +13,7 @@
 #include "view/AnimationListeners.h"
 
 class MUIMainFrameCallBack;
+class MainAppWindow;
 class MUIMovementRadioCG;
 class Object;
 class ParamObj;
@@ -205,6 +206,7 @@ private:
     wxColour foreground;
     // The frame deletes the bar it keeps when it goes first.
     wxWeakRef<wxMenuBar> menuBar;
+    wxWeakRef<MainAppWindow> frame;
     VornControlGroup hintGroup;
     AnimationListeners animationListeners;
     int messageLineHeight = 0;

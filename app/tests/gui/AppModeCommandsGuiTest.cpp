@@ -1,7 +1,7 @@
 // The running program under Xvfb keeps the user out of modes whose screens
-// are not built yet: their keys and commands leave browse mode current, the
-// browse file menu does not offer them, and a stored start-up mode without
-// a screen starts in browse mode. The running program is shared with the
+// are not built yet (the render room and the planet wizard): their keys and
+// commands leave browse mode current, and a stored start-up mode without a
+// screen starts in browse mode. Edit mode has its screen and is offered. The running program is shared with the
 // main window's suite, whose last test quits it, so this file sorts first.
 #include <vector>
 
@@ -51,13 +51,14 @@ protected:
 };
 } // namespace
 
-// Ctrl+G and Ctrl+R, typed for real, and the wizard's command arrive at the
-// frame and change nothing.
+// Ctrl+R, typed for real, and the wizard's command arrive at the frame and
+// change nothing.
 TEST_F(UnbuiltModes, KeysAndCommandsOfUnbuiltModesKeepBrowseMode)
 {
-    for (int mode : {AM_MUI, AM_RENDERROOM, AM_PLANETWIZARD})
+    for (int mode : {AM_RENDERROOM, AM_PLANETWIZARD})
         EXPECT_FALSE(main->HasModeScreen(mode)) << mode;
     EXPECT_TRUE(main->HasModeScreen(AM_BUI));
+    EXPECT_TRUE(main->HasModeScreen(AM_MUI));
 
     std::vector<int> arrived;
     MainAppWindow* frame = main->GetFrame();
@@ -65,35 +66,31 @@ TEST_F(UnbuiltModes, KeysAndCommandsOfUnbuiltModesKeepBrowseMode)
         arrived.push_back(event.GetId());
         event.Skip();
     };
-    frame->Bind(wxEVT_MENU, record, CMD_EDIT_MODE, CMD_PLANET_WIZARD);
+    frame->Bind(wxEVT_MENU, record, CMD_RENDER_ROOM, CMD_PLANET_WIZARD);
     frame->Raise();
     main->GetGLWindow()->SetFocus();
     EmbeddedArvelle::Pump(100);
-    for (char key : {'g', 'r'})
-    {
-        const std::size_t before = arrived.size();
-        wxUIActionSimulator().Char(key, wxMOD_CONTROL);
-        EmbeddedArvelle::PumpUntil([&] { return arrived.size() > before; }, 3000);
-        EmbeddedArvelle::Pump(100);
-        EXPECT_EQ(main->GetMode(), AM_BUI) << "Ctrl+" << key;
-    }
+    wxUIActionSimulator().Char('r', wxMOD_CONTROL);
+    EmbeddedArvelle::PumpUntil([&] { return !arrived.empty(); }, 3000);
+    EmbeddedArvelle::Pump(100);
+    EXPECT_EQ(main->GetMode(), AM_BUI) << "Ctrl+R";
     main->PostCommand(CMD_PLANET_WIZARD);
-    EmbeddedArvelle::PumpUntil([&] { return arrived.size() >= 3; }, 3000);
-    frame->Unbind(wxEVT_MENU, record, CMD_EDIT_MODE, CMD_PLANET_WIZARD);
-    EXPECT_EQ(arrived, (std::vector<int>{CMD_EDIT_MODE, CMD_RENDER_ROOM, CMD_PLANET_WIZARD}));
+    EmbeddedArvelle::PumpUntil([&] { return arrived.size() >= 2; }, 3000);
+    frame->Unbind(wxEVT_MENU, record, CMD_RENDER_ROOM, CMD_PLANET_WIZARD);
+    EXPECT_EQ(arrived, (std::vector<int>{CMD_RENDER_ROOM, CMD_PLANET_WIZARD}));
     EXPECT_EQ(main->GetMode(), AM_BUI);
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_TRUE(main->GetBUIHQ()->GetTitleWidget()->IsShown());
 
     VornMenu* file = main->GetBUIHQ()->GetFileMenuButton()->GetMenu();
-    EXPECT_LT(file->FindItem(BUIFileMenuControlGroup::EditModeEntry), 0) << "no way into edit mode is offered";
+    EXPECT_GE(file->FindItem(BUIFileMenuControlGroup::EditModeEntry), 0) << "edit mode is offered";
     EXPECT_GE(file->FindItem(104), 0) << "the other entries stay";
 }
 
-// The settings file of an earlier run may name edit mode or the render room.
+// The settings file of an earlier run may name the render room or the wizard.
 TEST_F(UnbuiltModes, StoredModeWithoutAScreenStartsInBrowseMode)
 {
-    for (int mode : {AM_MUI, AM_RENDERROOM, AM_PLANETWIZARD, AM_STARTUP})
+    for (int mode : {AM_RENDERROOM, AM_PLANETWIZARD, AM_STARTUP})
     {
         app->SetStartupMode(mode);
         app->EnterStartupMode();

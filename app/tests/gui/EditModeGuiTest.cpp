@@ -1,0 +1,256 @@
+// Edit mode in the running program under Xvfb: the way in and out, the
+// screen laid out around the 3-D view, the hot keys typed for real, the
+// delete question, creation and the selected object's name.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "EditModeTest.h"
+#include "VornCore/Camera.h"
+#include "VornCore/ParamObj.h"
+#include "VornCore/Plugged.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornWindow.h"
+#include "edit/panels/VornMUIEditStowPanel.h"
+#include "edit/panels/VornMUISideWindow.h"
+#include "shell/MUIMainFrameCallBack.h"
+#include "shell/MUIMovementRadioCG.h"
+
+namespace
+{
+constexpr unsigned SphereId = 0x20001;
+
+class EditScreen : public EditModeTest
+{
+protected:
+    // A sphere in the world, as the create panel leaves one.
+    Plugged* AddSphere(const std::string& name)
+    {
+        Plugged* sphere = globalCore->Create(SphereId);
+        if (sphere != nullptr)
+            sphere->SetName(name);
+        return sphere;
+    }
+
+    wxCursor ViewCursor() const { return main->GetGLWindow()->GetCursor(); }
+};
+} // namespace
+
+// The command of the browse file menu (Ctrl+G) brings the edit screen with
+// its menus; "Go To Roamex" takes the user back and hides it again.
+TEST_F(EditScreen, ModeCommandsSwitchToTheEditScreenAndBack)
+{
+    ASSERT_TRUE(main->HasModeScreen(AM_MUI));
+    wxMenuBar* bar = main->GetFrame()->GetMenuBar();
+    ASSERT_EQ(bar, hq->GetMenuBar());
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&File");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Editors");
+    EXPECT_EQ(bar->GetMenuLabel(2), "&Help");
+    // Editors of later rounds are not offered.
+    for (int id : {CMD_STATES_EDITOR, CMD_LOG_EDITOR, CMD_MOVIE_EDITOR, CMD_NAVIGATION_EDITOR,
+                   CMD_RENDER_QUEUE_EDITOR, CMD_PREFERENCES, CMD_REVERT, CMD_PLANET_INFO})
+        EXPECT_FALSE(bar->IsEnabled(id)) << id;
+    for (int id : {CMD_NEW_PLANET, CMD_OPEN_PLANET, CMD_SAVE, CMD_BROWSE_MODE, CMD_QUIT, CMD_EDIT_TUTORIAL})
+        EXPECT_TRUE(bar->IsEnabled(id)) << id;
+    EXPECT_EQ(bar->GetLabel(CMD_BROWSE_MODE), "Go To &Roamex\tCtrl-T");
+    EXPECT_TRUE(hq->GetLeftColumn()->IsShown());
+    EXPECT_TRUE(hq->GetEditStowPanel()->IsShown());
+    EXPECT_TRUE(hq->GetSideWindow()->IsShown());
+    EXPECT_TRUE(hq->GetMessageLine()->IsShown());
+
+    main->PostCommand(CMD_BROWSE_MODE);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    EXPECT_FALSE(hq->GetLeftColumn()->IsShown());
+    EXPECT_FALSE(hq->GetSideWindow()->IsShown());
+    EXPECT_FALSE(hq->GetMessageLine()->IsShown());
+    EXPECT_EQ(app->GetBusyCount(), 0);
+
+    ASSERT_TRUE(Type('g', wxMOD_CONTROL));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    EXPECT_TRUE(hq->GetSideWindow()->IsShown());
+    EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
+// Start-up may now enter edit mode, as the settings file stores it.
+TEST_F(EditScreen, StoredEditModeStartsInEditMode)
+{
+    const int stored = app->GetStartupMode();
+    main->SetMode(AM_BUI);
+    app->SetStartupMode(AM_MUI);
+    app->EnterStartupMode();
+    EXPECT_EQ(main->GetMode(), AM_MUI);
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_TRUE(hq->GetSideWindow()->IsShown());
+    app->SetStartupMode(stored);
+}
+
+// A 1024 x 768 client area with a 20-pixel message line: the side strip
+// 26 x 717, the message line 857 wide and the 3-D view at (153, 96),
+// 865 x 572; the left column at (0, 15), 122 x 727.
+TEST_F(EditScreen, PanelsAreLaidOutAroundTheView)
+{
+    ASSERT_EQ(hq->GetMessageLineHeight(), 20) << "the message line's skin";
+    main->SetFrameRect(0, 0, 1100, 900);
+    const wxSize frame = main->GetFrame()->GetSize();
+    const wxSize client = main->GetFrameClientSize();
+    main->SetFrameRect(0, 0, frame.x - client.x + 1024, frame.y - client.y + 768);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetFrameClientSize() == wxSize(1024, 768); },
+                                           3000));
+    hq->LayoutPanels();
+    EXPECT_EQ(hq->GetSideWindow()->GetRect(), wxRect(127, 46, 26, 717));
+    EXPECT_EQ(hq->GetMessageLine()->GetRect(), wxRect(157, 0, 857, 20));
+    EXPECT_EQ(main->GetGLWindow()->GetRect(), wxRect(153, 96, 865, 572));
+    EXPECT_EQ(hq->GetLeftColumn()->GetRect(), wxRect(0, 15, 122, 727));
+    EXPECT_EQ(hq->GetEditStowPanel()->GetParent(), hq->GetLeftColumn());
+}
+
+// The tool letters act on release: the cursor, the transform tool, the
+// navigation mode and the tool group's choice.
+TEST_F(EditScreen, ToolLettersSetToolCursorAndNavigation)
+{
+    struct Case
+    {
+        char key;
+        int tool;
+        int navMode;
+        int chosen;
+        void (VornApp::*cursor)();
+    };
+    const Case cases[] = {
+        {'h', 3, 2, VornMUIHQ::ScaleTool, &VornApp::SetScaleCursor},
+        {'j', 2, 2, VornMUIHQ::TranslateTool, &VornApp::SetTranslateCursor},
+        {'k', 1, 2, VornMUIHQ::RotateTool, &VornApp::SetRotateCursor},
+        {'u', 0, 2, VornMUIHQ::SelectTool, &VornApp::SetSelectCursor},
+        {'i', 0, 1, VornMUIHQ::WalkTool, &VornApp::SetArrowCursor},
+        {'o', 0, 3, VornMUIHQ::FlyTool, &VornApp::SetArrowCursor},
+        {'p', 0, 7, VornMUIHQ::UFOTool, &VornApp::SetArrowCursor},
+    };
+    for (const Case& c : cases)
+    {
+        app->SetTransformTool(0);
+        ASSERT_TRUE(Type(c.key)) << c.key;
+        EXPECT_EQ(main->GetNavMode(), c.navMode) << c.key;
+        EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), c.chosen) << c.key;
+        if (c.tool != 0)
+            EXPECT_EQ(app->GetTransformTool(), c.tool) << c.key;
+        const wxCursor shown = ViewCursor();
+        (app->*c.cursor)();
+        EXPECT_TRUE(shown.IsSameAs(ViewCursor())) << c.key;
+        app->SetCreateCursor();
+        EXPECT_FALSE(shown.IsSameAs(ViewCursor())) << c.key;
+    }
+}
+
+// C turns the camera straight down; with Control held neither C nor G does
+// anything.
+TEST_F(EditScreen, CLevelsTheCameraDownUnlessControlIsHeld)
+{
+    Camera* camera = globalCore->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetOrientation(0.3, 0.2);
+    ASSERT_NEAR(camera->GetPitch(), 0.3, 1e-9);
+    ASSERT_TRUE(Type('c', wxMOD_CONTROL));
+    EXPECT_NEAR(camera->GetPitch(), 0.3, 1e-9);
+    ASSERT_TRUE(Type('g', wxMOD_CONTROL));
+    EXPECT_EQ(main->GetMode(), AM_MUI);
+    ASSERT_TRUE(Type('c'));
+    EXPECT_NEAR(camera->GetPitch(), -1.0, 1e-6) << "looks straight down";
+}
+
+// Delete asks first: nothing selected asks nothing; No keeps the object;
+// Yes deletes it and leaves nothing selected.
+TEST_F(EditScreen, DeleteKeyAsksBeforeDeletingTheSelection)
+{
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    ASSERT_TRUE(Type(WXK_DELETE));
+    EXPECT_TRUE(ui.Dialogs().empty());
+
+    Plugged* sphere = AddSphere("Ball");
+    ASSERT_NE(sphere, nullptr);
+    Select(sphere);
+    ui.QueueButton(1);
+    ASSERT_TRUE(Type(WXK_DELETE));
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "About to delete object \"Ball\", are you sure?");
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Warning");
+    EXPECT_TRUE(globalCore->IsWorldObject(sphere));
+    EXPECT_EQ(GlobalAppState.selectedObject, sphere);
+
+    ui.QueueButton(0);
+    ASSERT_TRUE(Type(WXK_BACK));
+    ASSERT_EQ(ui.Dialogs().size(), 2u);
+    EXPECT_FALSE(globalCore->IsWorldObject(sphere));
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
+    EXPECT_EQ(GlobalAppState.currentObject, nullptr);
+    EXPECT_EQ(hq->GetNameWatcher()->GetObject(), nullptr);
+    EXPECT_EQ(hq->GetMessageText(), "");
+}
+
+// Creation: the object waits in the world until it is placed or given up;
+// choosing a tool gives it up too.
+TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
+{
+    const int objects = globalCore->WorldObjects().Count();
+    hq->StartCreate(SphereId);
+    Plugged* first = GlobalAppState.pendingObject;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(GlobalAppState.pendingCreation, 1);
+    EXPECT_TRUE(globalCore->IsWorldObject(first));
+    EXPECT_EQ(globalCore->WorldObjects().Count(), objects + 1);
+    EXPECT_EQ(main->GetNavMode(), 2);
+
+    hq->StartCreate(SphereId);
+    EXPECT_EQ(globalCore->WorldObjects().Count(), objects + 1) << "a new creation drops the waiting one";
+    Plugged* second = GlobalAppState.pendingObject;
+    hq->CancelCreate();
+    EXPECT_FALSE(globalCore->IsWorldObject(second));
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_EQ(GlobalAppState.pendingCreation, 0);
+    EXPECT_EQ(main->GetNavMode(), 1);
+
+    hq->StartCreate(SphereId);
+    Plugged* third = GlobalAppState.pendingObject;
+    hq->GetMovementGroup()->ControlSelected(VornMUIHQ::FlyTool, static_cast<VornControl*>(nullptr));
+    EXPECT_FALSE(globalCore->IsWorldObject(third));
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_EQ(main->GetNavMode(), 3) << "a plain fly button is the fly model";
+
+    hq->StartCreate(SphereId);
+    Plugged* placed = GlobalAppState.pendingObject;
+    placed->SetName("Placed ball");
+    hq->FinishCreate();
+    EXPECT_TRUE(globalCore->IsWorldObject(placed));
+    EXPECT_EQ(GlobalAppState.selectedObject, placed);
+    EXPECT_EQ(GlobalAppState.currentObject, placed);
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_EQ(main->GetNavMode(), 1);
+    EXPECT_EQ(hq->GetMessageText(), "PLACED BALL");
+    globalCore->Delete(placed);
+}
+
+// The message line follows the selected object's name: upper-cased when
+// selected, as typed after a rename, empty when it goes.
+TEST_F(EditScreen, MessageLineShowsTheSelectedName)
+{
+    auto* sphere = dynamic_cast<ParamObj*>(AddSphere("Moonlet"));
+    ASSERT_NE(sphere, nullptr);
+    Select(sphere);
+    EXPECT_EQ(hq->GetMessageText(), "MOONLET");
+    EXPECT_EQ(sphere->GetCallbacksOfType(UIV_MAIN_FRAME).size(), 1u);
+    hq->GetNameWatcher()->SetObject(sphere);
+    EXPECT_EQ(sphere->GetCallbacksOfType(UIV_MAIN_FRAME).size(), 1u) << "watched once";
+
+    sphere->SetName("Pebble");
+    sphere->NotifyUIObserversOfChange(-1, -2);
+    EXPECT_EQ(hq->GetMessageText(), "Pebble");
+
+    hq->DeleteObject(sphere);
+    EXPECT_EQ(hq->GetNameWatcher()->GetObject(), nullptr);
+    EXPECT_EQ(hq->GetMessageText(), "");
+}

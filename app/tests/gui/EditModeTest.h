@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/eventfilter.h>
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
+#include "VornCore/Core.h"
+#include "edit/panels/VornMUIHQ.h"
+#include "shell/App.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "shell/VornApp.h"
+#include "view/MainGLWindow.h"
+
+// The program running in this process, taken into edit mode by its own
+// command, with nothing selected and nothing waiting to be placed: the
+// start of the edit-mode suites. A suite's own SetUp calls this one first
+// and returns when it failed.
+class EditModeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        main = app->GetMainWindow();
+        ASSERT_NE(main, nullptr);
+        if (main->GetMode() != AM_MUI)
+        {
+            main->PostCommand(CMD_EDIT_MODE);
+            ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+        }
+        hq = main->GetMUIHQ();
+        ASSERT_NE(hq, nullptr);
+        hq->CancelCreate();
+        hq->RefreshPanels();
+        EmbeddedArvelle::Pump(30);
+    }
+
+    void TearDown() override
+    {
+        if (hq != nullptr)
+        {
+            hq->CancelCreate();
+            hq->RefreshPanels();
+        }
+        // The other suites of the process start in browse mode.
+        if (main != nullptr && main->GetMode() != AM_BUI)
+            main->SetMode(AM_BUI);
+        if (app != nullptr)
+            app->ResetBusy();
+        EmbeddedArvelle::Pump(30);
+    }
+
+    // As a click in the 3-D view selects: the object becomes the selection
+    // and the selected scene object.
+    void Select(Plugged* object)
+    {
+        GlobalAppState.selectedObject = object;
+        GlobalAppState.currentObject = object;
+        hq->SelectionChanged();
+    }
+
+    // A key typed for real while the 3-D view has the keyboard; answers once
+    // the program has handled its release.
+    bool Type(int code, int modifiers = wxMOD_NONE)
+    {
+        main->GetFrame()->Raise();
+        main->SetGLFocus();
+        if (!EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 3000))
+            return false;
+        KeyReleases released;
+        wxUIActionSimulator().Char(code, modifiers);
+        return EmbeddedArvelle::PumpUntil([&released] { return released.count > 0; }, 3000);
+    }
+
+    // Counts the key releases the program's windows get while it lives.
+    class KeyReleases : public wxEventFilter
+    {
+    public:
+        KeyReleases() { wxEvtHandler::AddFilter(this); }
+        ~KeyReleases() override { wxEvtHandler::RemoveFilter(this); }
+        KeyReleases(const KeyReleases&) = delete;
+        KeyReleases& operator=(const KeyReleases&) = delete;
+
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_KEY_UP)
+                ++count;
+            return Event_Skip;
+        }
+
+        int count = 0;
+    };
+
+    VornApp* app = nullptr;
+    MainWindow* main = nullptr;
+    VornMUIHQ* hq = nullptr;
+};
