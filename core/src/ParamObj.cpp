@@ -33,7 +33,7 @@ ParamObj::ParamObj() : alive(std::make_shared<bool>(true)) {}
 
 ParamObj::~ParamObj()
 {
-    ForEachViewer(-2, [](ParamObjUICallback* cb) { cb->Destroying(); });
+    TellDestroying();
     *alive = false;
     // Undo steps of a dead object could never be applied; a world object
     // deleted directly leaves the world here.
@@ -472,6 +472,14 @@ void ParamObj::ForEachViewer(int originator, Call call)
             continue;
         call(v.callback);
     }
+}
+
+void ParamObj::TellDestroying()
+{
+    if (destroyingTold)
+        return;
+    destroyingTold = true;
+    ForEachViewer(-2, [](ParamObjUICallback* cb) { cb->Destroying(); });
 }
 
 void ParamObj::RegisterCallback(ParamObjUICallback* cb)

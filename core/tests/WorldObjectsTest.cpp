@@ -94,6 +94,38 @@ TEST_F(WorldObjects, DeleteTakesWhatCreatingSlotsOwnAndRefusesStrangers)
     EXPECT_EQ(core->WorldObjects().Count(), 2);
 }
 
+TEST_F(WorldObjects, ViewersHearOfADeleteOnceWhileTheObjectIsWhole)
+{
+    auto* owner = AddNew<SlotNode>();
+    auto* node = new AllTypesNode();
+    owner->SetSubPlug(0, node);
+
+    std::vector<std::string> log;
+    LoggingViewer watching(log, "node");
+    node->RegisterCallback(&watching);
+    unsigned seenId = 0;
+    double seenValue = 0.0;
+    bool stillListed = false;
+    int secondDelete = -1;
+    watching.onDestroying = [&] {
+        seenId = node->ObjectID();
+        seenValue = node->GetParam(1)->GetDouble(Ctx());
+        stillListed = core->IsWorldObject(owner) && owner->GetSubPlug(0) == node;
+        secondDelete = core->Delete(node);
+    };
+    LoggingViewer ownerViewer(log, "owner");
+    owner->RegisterCallback(&ownerViewer);
+
+    EXPECT_EQ(core->Delete(owner), 1);
+    EXPECT_EQ(seenId, AllTypesNode::ID) << "told before the derived parts went";
+    EXPECT_EQ(seenValue, 0.1);
+    EXPECT_TRUE(stillListed);
+    EXPECT_EQ(secondDelete, 0) << "a viewer cannot delete it a second time";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "node:destroying"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "owner:destroying"), 1);
+    EXPECT_EQ(core->WorldObjects().Count(), 0);
+}
+
 TEST_F(WorldObjects, LightsAnswerTheirHomogeneousPositions)
 {
     auto* distant = dynamic_cast<Light*>(core->Create(DistantLightID));

@@ -97,8 +97,10 @@ public:
     // with what its creating slots own; afterwards nothing in the world
     // reaches it. Accepts world objects and objects held in a creating slot
     // of one; answers 0 and does nothing for any other pointer, and for the
-    // world's last camera (the view always has a current camera). Deleting
-    // the current camera makes the first remaining camera current.
+    // world's last camera (the view always has a current camera) or an
+    // object already being deleted. Viewers are told Destroying while the
+    // object is still whole and listed. Deleting the current camera makes the
+    // first remaining camera current.
     int Delete(Plugged* obj);
     // Takes a camera out of the world lists (and the current camera, as
     // Delete does) without deleting it; the caller owns it afterwards.
@@ -291,6 +293,9 @@ private:
     std::vector<Plugged*> librarySaveObjects;
     std::vector<Plugged*> librarySaveLeaves;
     std::vector<WorldObserver*> worldObservers;
+    // Objects a Delete is taking apart: a viewer told Destroying cannot
+    // delete them a second time.
+    std::vector<Plugged*> beingDeleted;
 
     // Declared first so it is destroyed last: objects made by plug-ins go
     // before their libraries are closed.

@@ -139,6 +139,9 @@ public:
     // Tells every viewer but the originator HaveChanged(code).
     void NotifyUIObserversOfChange(int originator, int code);
     void NotifyGainFocus();
+    // Tells every viewer Destroying, once: Core::Delete calls it while the
+    // object is still whole, the destructor when nobody did.
+    void TellDestroying();
     // Bracket a change of the parameter set; relayed to the viewers.
     void PrepareForParameterSetChanged();
     void ParameterSetChanged();
@@ -216,6 +219,7 @@ private:
     std::vector<Viewer> viewers;
     int nextMemberId = 0;
     unsigned long changeCount = 0;
+    bool destroyingTold = false;
     int updateOriginator = -2;
     std::vector<ParamObj*> dependsOn;
     std::vector<ParamObj*> dependedOnBy;

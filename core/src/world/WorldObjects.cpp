@@ -75,7 +75,7 @@ bool Core::IsWorldObject(const Plugged* obj) const
 
 int Core::Delete(Plugged* obj)
 {
-    if (!obj)
+    if (!obj || Holds(beingDeleted, obj))
         return 0;
     int slot = -1;
     ParamObj* holder = worldObjects.Contains(obj) ? nullptr : OwningHolder(worldObjects, obj, slot);
@@ -90,14 +90,21 @@ int Core::Delete(Plugged* obj)
     });
     if (doomedCameras > 0 && doomedCameras == cameras.Count())
         return 0;
+
+    beingDeleted.insert(beingDeleted.end(), doomed.begin(), doomed.end());
+    // Viewers hear of it while the objects are whole (their destructors
+    // would tell them only after the derived parts are gone).
+    for (Plugged* d : doomed)
+        if (auto* po = dynamic_cast<ParamObj*>(d))
+            po->TellDestroying();
     // The owning slot lets go without deleting, so the object dies only here.
     if (holder)
         holder->DetachSubPlug(slot);
     LetGo(doomed);
-    // Its destructor tells the viewers, unlinks the parameters it drives,
-    // drops its dependency records and undo steps, and deletes what its
-    // creating slots own.
+    // Its destructor unlinks the parameters it drives, drops its dependency
+    // records and undo steps, and deletes what its creating slots own.
     delete obj;
+    beingDeleted.erase(beingDeleted.end() - static_cast<std::ptrdiff_t>(doomed.size()), beingDeleted.end());
     return 1;
 }
 
