@@ -39,6 +39,24 @@ Target Terrain()
     return {core, node, param};
 }
 
+// The terrain node, or false with the benchmark skipped.
+bool Ready(benchmark::State& state, const Target& t)
+{
+    if (t.param)
+        return true;
+    state.SkipWithError("no terrain node");
+    return false;
+}
+
+void CloneAndDelete(benchmark::State& state, const Target& t)
+{
+    for (auto _ : state)
+    {
+        Plugged* copy = t.node->Clone(1, 1);
+        t.core->Delete(copy);
+    }
+}
+
 void Count(benchmark::State& state, int perIteration)
 {
     state.counters["changes/s"] = benchmark::Counter(
@@ -54,11 +72,8 @@ void RecordChanges(CentralExchange& x, const Target& t)
 void Record1000(benchmark::State& state)
 {
     const Target t = Terrain();
-    if (!t.param)
-    {
-        state.SkipWithError("no terrain node");
+    if (!Ready(state, t))
         return;
-    }
     CentralExchange& x = t.core->Exchange();
     for (auto _ : state)
     {
@@ -75,11 +90,8 @@ BENCHMARK(Record1000)->Unit(benchmark::kMicrosecond);
 void UndoRedo1000(benchmark::State& state)
 {
     const Target t = Terrain();
-    if (!t.param)
-    {
-        state.SkipWithError("no terrain node");
+    if (!Ready(state, t))
         return;
-    }
     CentralExchange& x = t.core->Exchange();
     x.Clear();
     RecordChanges(x, t);
@@ -98,11 +110,8 @@ BENCHMARK(UndoRedo1000)->Unit(benchmark::kMicrosecond);
 void DirectSetAndUpdate1000(benchmark::State& state)
 {
     const Target t = Terrain();
-    if (!t.param)
-    {
-        state.SkipWithError("no terrain node");
+    if (!Ready(state, t))
         return;
-    }
     FunContext* ctx = t.core->BaseFunContext();
     const int index = t.node->FindParamFromPtr(t.param);
     for (auto _ : state)
@@ -119,21 +128,13 @@ BENCHMARK(DirectSetAndUpdate1000)->Unit(benchmark::kMicrosecond);
 void DestroyWithFullStore(benchmark::State& state)
 {
     const Target t = Terrain();
-    if (!t.param)
-    {
-        state.SkipWithError("no terrain node");
+    if (!Ready(state, t))
         return;
-    }
     CentralExchange& x = t.core->Exchange();
     x.Clear();
     for (std::size_t i = 0; i < CentralExchange::StoreBound; ++i)
         x.ProcessMessage(1.0, 1.0, t.node, t.param, true);
-    for (auto _ : state)
-    {
-        Plugged* copy = t.node->Clone(1, 1);
-        t.core->Delete(copy);
-    }
-    benchmark::DoNotOptimize(x.UndoCount());
+    CloneAndDelete(state, t);
 }
 BENCHMARK(DestroyWithFullStore)->Unit(benchmark::kMicrosecond);
 
@@ -141,17 +142,10 @@ BENCHMARK(DestroyWithFullStore)->Unit(benchmark::kMicrosecond);
 void DestroyWithEmptyStore(benchmark::State& state)
 {
     const Target t = Terrain();
-    if (!t.param)
-    {
-        state.SkipWithError("no terrain node");
+    if (!Ready(state, t))
         return;
-    }
     t.core->Exchange().Clear();
-    for (auto _ : state)
-    {
-        Plugged* copy = t.node->Clone(1, 1);
-        t.core->Delete(copy);
-    }
+    CloneAndDelete(state, t);
 }
 BENCHMARK(DestroyWithEmptyStore)->Unit(benchmark::kMicrosecond);
 } // namespace
