@@ -57,37 +57,26 @@ const Kind kinds[] = {
 };
 } // namespace
 
-TEST_F(WorldLists, EveryKindJoinsItsListAndDeleteTakesItOut)
-{
-    for (const Kind& k : kinds)
-    {
-        SCOPED_TRACE(k.name);
-        Plugged* made = core->Create(k.id);
-        ASSERT_NE(made, nullptr);
-        if (k.adopt)
-            k.adopt(*core, made);
-        EXPECT_TRUE(k.listed(*core, made));
-        EXPECT_EQ(core->Delete(made), 1);
-        EXPECT_FALSE(k.listed(*core, made)) << "a deleted object stays listed";
-        EXPECT_FALSE(core->IsWorldObject(made));
-    }
-}
-
-TEST_F(WorldLists, AnObjectDeletedDirectlyLeavesTheWorld)
+TEST_F(WorldLists, EveryKindJoinsItsListAndLeavesItWhicheverWayItIsDeleted)
 {
     const int before = core->WorldObjects().Count();
-    for (const Kind& k : kinds)
-    {
-        SCOPED_TRACE(k.name);
-        Plugged* made = core->Create(k.id);
-        ASSERT_NE(made, nullptr);
-        if (k.adopt)
-            k.adopt(*core, made);
-        ASSERT_TRUE(k.listed(*core, made));
-        delete made;
-        EXPECT_FALSE(k.listed(*core, made));
-        EXPECT_EQ(core->WorldObjects().Count(), before);
-    }
+    for (const bool direct : {false, true})
+        for (const Kind& k : kinds)
+        {
+            SCOPED_TRACE(std::string(k.name) + (direct ? " deleted directly" : " deleted by the core"));
+            Plugged* made = core->Create(k.id);
+            ASSERT_NE(made, nullptr);
+            if (k.adopt)
+                k.adopt(*core, made);
+            ASSERT_TRUE(k.listed(*core, made));
+            if (direct)
+                delete made;
+            else
+                EXPECT_EQ(core->Delete(made), 1);
+            EXPECT_FALSE(k.listed(*core, made)) << "a deleted object stays listed";
+            EXPECT_FALSE(core->IsWorldObject(made));
+            EXPECT_EQ(core->WorldObjects().Count(), before);
+        }
     // The members of the default world, too.
     delete core->OceanObject();
     EXPECT_FALSE(core->HasOcean());
