@@ -221,11 +221,9 @@ void VornMUIGLCanvas::TurnGrabbedObject(wxMouseEvent& event)
         return;
     const Vec3d h = Unit(across);
     const double c = grabDirection % h;
-    double angle = c >= 1.0 ? 0.0 : std::acos(std::max(-1.0, c));
-    const Vec3d axis = h ^ grabDirection;
-    if (axis % grabUp > 0.0)
-        angle = -angle;
-    far->RotateBy(camera->RotationMatrix(axis, angle));
+    const double angle = c >= 1.0 ? 0.0 : std::acos(std::max(-1.0, c));
+    // From the grabbed direction towards the pointer's, on either side.
+    far->RotateBy(camera->RotationMatrix(grabDirection ^ h, angle));
     grabDirection = h;
 }
 

@@ -1,0 +1,401 @@
+// The edit-mode 3-D view in the running program under Xvfb, worked with the
+// real pointer: clicks pick objects and never the ground, the transform
+// handles are drawn in their colours and taken within five pixels, and drags
+// on them turn, move and scale the selected object; a press on the sun grabs
+// it and a drag turns it across the sky.
+#include <cmath>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include "EditModeTest.h"
+#include "RealPointer.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Primitive.h"
+#include "VornCore/Satellite.h"
+#include "VornCore/TList.h"
+
+namespace
+{
+constexpr double Pi = 3.141592653589793;
+
+Matrix Identity()
+{
+    Matrix m;
+    m.SetIdentity();
+    return m;
+}
+
+struct Rgb
+{
+    int r, g, b;
+};
+
+class EditView : public EditModeTest
+{
+protected:
+    void SetUp() override
+    {
+        EditModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        view = main->GetGLWindow();
+        ASSERT_NE(view, nullptr);
+        camera = globalCore->GetCurrentCamera();
+        savedEye = camera->Position();
+        savedRotation = camera->GetRotation();
+        main->GetFrame()->Raise();
+        main->SetNavMode(2);
+        app->SetTransformTool(0);
+        app->SetTransformSpace(0);
+        LookNorthAndDown();
+        ASSERT_TRUE(CameraAtRest());
+        sphere = dynamic_cast<SpherePrimitive*>(globalCore->Create(SpherePrimitive::ID));
+        ASSERT_NE(sphere, nullptr);
+        PlaceSphere(Vec2d(0.5, 0.5));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    void TearDown() override
+    {
+        if (wxWindow::GetCapture() != nullptr)
+            wxUIActionSimulator().MouseUp();
+        app->SetTransformTool(0);
+        app->SetTransformSpace(0);
+        if (hq != nullptr && sphere != nullptr)
+            hq->DeleteObject(sphere);
+        GlobalAppState.selectedObject = GlobalAppState.currentObject = nullptr;
+        GlobalAppState.grabbedFarObject = nullptr;
+        if (camera != nullptr)
+        {
+            camera->SetPosition(savedEye, nullptr);
+            camera->SetRotation(savedRotation);
+            camera->Invalidate();
+        }
+        EditModeTest::TearDown();
+    }
+
+    // Over the north pole, 2 km above the ground, looking 45 degrees down
+    // with world x to the right, so the handles spread across the view.
+    void LookNorthAndDown()
+    {
+        const Vec3d pole(0.0, 0.0, 1.0);
+        const double ground = globalCore->PlanetObject()->GroundHeight(pole * globalCore->PlanetRadius(), 1.0);
+        camera->SetPosition(pole * (globalCore->PlanetRadius() + ground + 2000.0), nullptr);
+        const double c = std::sqrt(0.5);
+        camera->SetOrientation(Vec3d(0.0, c, -c), Vec3d(0.0, c, c), nullptr);
+        camera->Invalidate();
+    }
+
+    // The navigation may still settle the camera it was given.
+    bool CameraAtRest()
+    {
+        Vec3d eye = camera->Position();
+        Quaternion rotation = camera->GetRotation();
+        return EmbeddedArvelle::PumpUntil(
+            [&] {
+                EmbeddedArvelle::Pump(100);
+                const bool still = camera->Position() == eye && camera->GetRotation() == rotation;
+                eye = camera->Position();
+                rotation = camera->GetRotation();
+                return still;
+            },
+            5000);
+    }
+
+    // A sphere of radius 10 at 200 units from the eye under a view point.
+    void PlaceSphere(const Vec2d& s)
+    {
+        Matrix m;
+        m.SetIdentity();
+        for (int k = 0; k < 3; ++k)
+            m.m[k][k] = 10.0;
+        sphere->SetPlacement(m);
+        sphere->SetTranslation(camera->ScreenPoint(s, 200.0));
+    }
+
+    // The view pixel of a world point, (0, 0) top-left.
+    wxPoint Pixel(const Vec3d& p) const
+    {
+        Vec2d s;
+        EXPECT_TRUE(camera->ProjectToScreen(p, s));
+        const wxSize size = view->GetClientSize();
+        return wxPoint(static_cast<int>(std::lround(s.x * size.x)), static_cast<int>(std::lround((1.0 - s.y) * size.y)));
+    }
+
+    wxPoint ScreenAt(const wxPoint& pixel) const { return view->ClientToScreen(pixel); }
+
+    void ClickAt(const wxPoint& pixel) { realpointer::ClickAt(ScreenAt(pixel)); }
+
+    // The handles of the selected sphere once a new frame has drawn them.
+    bool HandlesDrawn()
+    {
+        const long before = view->FramesDrawn();
+        view->Refresh(false);
+        return EmbeddedArvelle::PumpUntil(
+            [this, before] {
+                return view->FramesDrawn() > before &&
+                       (view->HandleCentre() - sphere->WorldPosition()).Length() < 1e-6;
+            },
+            5000);
+    }
+
+    wxPoint Tip(int axis) const { return Pixel(view->HandleCentre() + view->HandleOffset(axis)); }
+
+    // A press with the real pointer; true once the view has taken it.
+    void PressAt(const wxPoint& pixel)
+    {
+        realpointer::PointerTo(ScreenAt(pixel));
+        wxUIActionSimulator().MouseDown();
+        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, 3000);
+    }
+
+    void Release()
+    {
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
+    }
+
+    // The colour the view draws at a pixel in a fresh frame.
+    Rgb DrawnAt(const wxPoint& pixel)
+    {
+        unsigned char rgb[3] = {0, 0, 0};
+        if (view->MakeCurrent())
+        {
+            view->RedrawNodes();
+            glFinish();
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(pixel.x, view->GetClientSize().y - 1 - pixel.y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        }
+        return Rgb{rgb[0], rgb[1], rgb[2]};
+    }
+
+    // How many pixels of the 11 x 11 square about a pixel are drawn white.
+    int WhiteAround(const wxPoint& pixel)
+    {
+        unsigned char rgb[11 * 11 * 3] = {};
+        if (!view->MakeCurrent())
+            return 0;
+        view->RedrawNodes();
+        glFinish();
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(pixel.x - 5, view->GetClientSize().y - 1 - pixel.y - 5, 11, 11, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        int white = 0;
+        for (int i = 0; i < 11 * 11; ++i)
+            white += rgb[3 * i] == 255 && rgb[3 * i + 1] == 255 && rgb[3 * i + 2] == 255 ? 1 : 0;
+        return white;
+    }
+
+    MainGLWindow* view = nullptr;
+    Camera* camera = nullptr;
+    SpherePrimitive* sphere = nullptr;
+    Vec3d savedEye;
+    Quaternion savedRotation;
+};
+
+double Distance(const Matrix& a, const Matrix& b)
+{
+    double worst = 0.0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            worst = std::max(worst, std::fabs(a.m[i][j] - b.m[i][j]));
+    return worst;
+}
+
+void ExpectColour(const Rgb& seen, const Rgb& wanted, const char* what)
+{
+    EXPECT_NEAR(seen.r, wanted.r, 3) << what;
+    EXPECT_NEAR(seen.g, wanted.g, 3) << what;
+    EXPECT_NEAR(seen.b, wanted.b, 3) << what;
+}
+} // namespace
+
+// A click on the sphere selects it; a click on the ground below selects
+// nothing, however the sphere was selected before.
+TEST_F(EditView, ClickSelectsThePrimitiveAndNeverTheGround)
+{
+    const wxSize size = view->GetClientSize();
+    const wxPoint onGround(size.x / 2, size.y * 9 / 10);
+    Vec3d hit;
+    ASSERT_TRUE(globalCore->PlanetObject()->RayTest(*camera, Vec2d(0.5, 0.1), hit)) << "ground below the sphere";
+
+    ClickAt(Pixel(sphere->WorldPosition()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return GlobalAppState.currentObject == sphere; }, 3000));
+    EXPECT_EQ(GlobalAppState.selectedObject, sphere);
+    EXPECT_EQ(GlobalAppState.grabbedFarObject, nullptr);
+
+    Select(nullptr);
+    ClickAt(onGround);
+    EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
+    EmbeddedArvelle::Pump(100);
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
+    EXPECT_EQ(GlobalAppState.currentObject, nullptr);
+}
+
+// The handles are drawn in their colours: each tip a dot of its axis colour
+// in a white ring, the centre a black dot; none without a selection.
+TEST_F(EditView, HandlesAreDrawnInTheirColoursOnTheSelectedObjectOnly)
+{
+    const wxPoint tipX = Pixel(sphere->WorldPosition() + Vec3d(20.0, 0.0, 0.0));
+    EXPECT_NE(DrawnAt(tipX).r, 200);
+    Select(sphere);
+    ASSERT_TRUE(HandlesDrawn());
+    EXPECT_LT((view->HandleOffset(0) - Vec3d(20.0, 0.0, 0.0)).Length(), 1e-6) << "a tenth of the distance";
+    ExpectColour(DrawnAt(Tip(0)), {200, 80, 80}, "x tip");
+    ExpectColour(DrawnAt(Tip(1)), {80, 200, 80}, "y tip");
+    ExpectColour(DrawnAt(Tip(2)), {80, 80, 200}, "z tip");
+    const wxPoint centre = Pixel(view->HandleCentre());
+    ExpectColour(DrawnAt(centre), {0, 0, 0}, "centre");
+    for (const wxPoint& dot : {Tip(0), Tip(1), Tip(2), centre})
+        EXPECT_GT(WhiteAround(dot), 4) << "a white ring around " << dot.x << "," << dot.y;
+}
+
+// In world space the handles keep to the world axes; in object space they
+// follow the object's turn.
+TEST_F(EditView, HandlesFollowTheTransformSpace)
+{
+    sphere->Rotate(Vec3d(0.0, 0.0, 1.0), Pi / 2.0, Identity(), Identity());
+    Select(sphere);
+    ASSERT_TRUE(HandlesDrawn());
+    EXPECT_LT((view->HandleOffset(0) / 20.0 - Vec3d(1.0, 0.0, 0.0)).Length(), 1e-9);
+    app->SetTransformSpace(2);
+    view->Refresh(false);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [this] { return (view->HandleOffset(0) / 20.0 - Vec3d(0.0, 1.0, 0.0)).Length() < 1e-9; }, 5000));
+    EXPECT_LT((view->HandleOffset(1) / 20.0 - Vec3d(-1.0, 0.0, 0.0)).Length(), 1e-9);
+}
+
+// A press 4 pixels beside the x tip takes the x handle, 6 pixels beside it
+// takes none; a press with no transform tool takes no handle at all.
+TEST_F(EditView, HandleIsTakenWithinFivePixels)
+{
+    Select(sphere);
+    app->SetTransformTool(1);
+    ASSERT_TRUE(HandlesDrawn());
+    struct Case
+    {
+        int dx;
+        int handle;
+    };
+    for (const Case& c : {Case{4, VornMUIGLCanvas::XHandle}, Case{-4, VornMUIGLCanvas::XHandle},
+                          Case{6, VornMUIGLCanvas::NoHandle}, Case{-6, VornMUIGLCanvas::NoHandle}})
+    {
+        PressAt(Tip(0) + wxPoint(c.dx, 0));
+        EXPECT_EQ(view->PickedHandle(), c.handle) << c.dx;
+        Release();
+    }
+    PressAt(Pixel(view->HandleCentre()));
+    EXPECT_EQ(view->PickedHandle(), VornMUIGLCanvas::CentreHandle);
+    Release();
+}
+
+// Rotating by a whole view width turns by 3.141 radians about the handle's
+// axis; back at the press point the object is as it was.
+TEST_F(EditView, RotateByAFullWidthTurnsByPiAndBackRestores)
+{
+    // Near the left edge, so a whole width to the right stays on the screen.
+    PlaceSphere(Vec2d(0.05, 0.5));
+    Select(sphere);
+    app->SetTransformTool(1);
+    ASSERT_TRUE(HandlesDrawn());
+    const Matrix start = sphere->transform;
+    const wxPoint press = Tip(0);
+    const int width = view->GetClientSize().x;
+    ASSERT_LT(ScreenAt(press).x + width, wxGetDisplaySize().x);
+
+    PressAt(press);
+    ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
+    realpointer::PointerTo(ScreenAt(press + wxPoint(width, 0)));
+    // The turn about world x through the sphere's centre.
+    Object expected;
+    expected.SetPlacement(start);
+    expected.Rotate(Vec3d(1.0, 0.0, 0.0), 3.141, Identity(), Identity());
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Distance(sphere->transform, expected.transform) < 1e-6; },
+                                           3000));
+    realpointer::PointerTo(ScreenAt(press));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Distance(sphere->transform, start) < 1e-9; }, 3000));
+    Release();
+    EXPECT_LT(Distance(sphere->transform, start), 1e-9);
+}
+
+// Moving 0.4 view widths to the left on the centre handle gives the smallest
+// scale, 1e-10 on every axis, with an inverse that still holds.
+TEST_F(EditView, ScaleLeftByFourTenthsGivesTheSmallestScale)
+{
+    PlaceSphere(Vec2d(0.7, 0.5));
+    Select(sphere);
+    app->SetTransformTool(3);
+    ASSERT_TRUE(HandlesDrawn());
+    const wxPoint press = Pixel(view->HandleCentre());
+    const int width = view->GetClientSize().x;
+    PressAt(press);
+    ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::CentreHandle);
+    realpointer::PointerTo(ScreenAt(press - wxPoint(static_cast<int>(std::lround(0.4 * width)), 0)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return std::fabs(sphere->transform.m[0][0] - 1e-9) < 1e-20; },
+                                           3000));
+    Release();
+    // The radius-10 sphere scaled by 1e-10, and an inverse to match.
+    for (int k = 0; k < 3; ++k)
+    {
+        EXPECT_NEAR(sphere->transform.m[k][k], 1e-9, 1e-20);
+        EXPECT_NEAR(sphere->inverse.m[k][k], 1e9, 1e-3);
+    }
+}
+
+// Dragging the translate tool along the x handle moves the sphere along x by
+// the distance the pointer covers on that axis.
+TEST_F(EditView, TranslateAlongTheXHandleFollowsThePointer)
+{
+    Select(sphere);
+    app->SetTransformTool(2);
+    ASSERT_TRUE(HandlesDrawn());
+    const Vec3d start = sphere->WorldPosition();
+    const wxPoint press = Tip(0);
+    PressAt(press);
+    ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
+    // To where the point 20 units further along x shows.
+    realpointer::PointerTo(ScreenAt(Pixel(start + Vec3d(40.0, 0.0, 0.0))));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(sphere->WorldPosition().x - start.x - 20.0) < 0.5; },
+                                           3000));
+    Release();
+    EXPECT_NEAR(sphere->WorldPosition().y, start.y, 1e-6);
+    EXPECT_NEAR(sphere->WorldPosition().z, start.z, 1e-6);
+}
+
+// A press on the sun selects and grabs it; dragging carries it with the
+// pointer across the sky, to either side.
+TEST_F(EditView, PressOnTheSunGrabsItAndADragTurnsIt)
+{
+    Sun* sun = nullptr;
+    const TList<RenderObject*>& far = globalCore->FarObjects();
+    for (int i = 0; i < far.Count() && sun == nullptr; ++i)
+        sun = dynamic_cast<Sun*>(far.GetAt(i));
+    ASSERT_NE(sun, nullptr);
+    Param* direction = sun->GetParam(Sun::DirectionIndex);
+    const Vec3d saved = direction->GetVec3d(nullptr);
+    Vec3d eye, towards;
+    camera->ScreenRay(Vec2d(0.5, 0.8), eye, towards);
+    direction->Set(towards, nullptr);
+    sun->Update(Sun::DirectionIndex, nullptr);
+    auto sunPixel = [&] { return Pixel(eye + sun->Direction() * 1e6); };
+
+    const wxPoint press = sunPixel();
+    PressAt(press);
+    EXPECT_EQ(GlobalAppState.grabbedFarObject, sun);
+    EXPECT_EQ(GlobalAppState.currentObject, sun);
+    for (int dx : {-150, 100})
+    {
+        const wxPoint to = press + wxPoint(dx, 0);
+        realpointer::PointerTo(ScreenAt(to));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::abs(sunPixel().x - to.x) <= 2; }, 3000)) << dx;
+        EXPECT_NEAR(sunPixel().y, to.y, 2) << dx;
+    }
+    Release();
+    direction->Set(saved, nullptr);
+    sun->Update(Sun::DirectionIndex, nullptr);
+}
