@@ -57,11 +57,12 @@ bool WriteTitleIcon(const std::string& folder, const std::string& subject)
 
 // A stowed editor's button: a small window, its title strip over the
 // subject, on the bevelled face.
-bool WriteStowButton(const std::string& folder, const std::string& name, const std::string& subject)
+bool WriteStowButton(const std::string& folder, const std::string& script, const std::string& name,
+                     const std::string& subject)
 {
     bool drawn = true;
     const bool ok = WritePushSet(
-        folder, "mui_edtstow_" + name + ".sts", "edit_stow_" + name, Cell, Cell,
+        folder, script, "edit_stow_" + name, Cell, Cell,
         "Edit-stow panel: the button of a stowed editor (" + subject + "); a click brings the editor back.",
         [&](const FaceLook& look) {
             ArtCanvas art(Cell, Cell, Channel);
@@ -248,23 +249,19 @@ bool WriteEditorPictures(const std::string& folder)
     bool ok = true;
     for (const char* subject : icons)
         ok = WriteTitleIcon(folder, subject) && ok;
-    // Stow-button names by the subject they show.
-    const std::pair<const char*, const char*> stows[] = {
-        {"basis_function", "basis_function"}, {"camera", "camera"},         {"cone", "cone"},
-        {"cylinder", "cylinder"},             {"default", "default"},       {"eplise", "eplise"},
-        {"function", "function"},             {"heightmap", "heightmap"},   {"land", "land"},
-        {"lightpoint", "lightpoint"},         {"lightsun", "lightsun"},     {"log", "log"},
-        {"marker", "marker"},                 {"material", "material"},     {"mesh", "mesh"},
-        {"moon", "moon"},                     {"movie", "movie"},           {"objlist", "objlist"},
-        {"plane", "plane"},                   {"render", "render"},         {"selcylinder", "selcylinder"},
-        {"selrivers", "selrivers"},           {"selsquare", "selsquare"},   {"sky", "sky"},
-        {"sphere", "sphere"},                 {"square", "square"},         {"stateedt", "stateedt"},
-        {"sun", "sun"},                       {"texture", "texture"},       {"time", "time"},
-        {"torus", "torus"},                   {"triangulate", "triangulate"}, {"uplinkque", "uplink"},
-        {"water", "water"},                   {"stars", "stars"},           {"navedit", "navedit"},
-    };
-    for (const auto& [name, subject] : stows)
-        ok = WriteStowButton(folder, name, subject) && ok;
+    // The stow buttons by the subject they show; the stars editor asks for
+    // the second spelling under the sky's name.
+    const char* const stows[] = {"basis_function", "camera",    "cone",        "cylinder",    "default",   "eplise",
+                                 "function",       "heightmap", "land",        "lightpoint",  "lightsun",  "log",
+                                 "marker",         "material",  "mesh",        "moon",        "movie",     "objlist",
+                                 "plane",          "render",    "selcylinder", "selrivers",   "selsquare", "sky",
+                                 "sphere",         "square",    "stateedt",    "sun",         "texture",   "time",
+                                 "torus",          "triangulate", "water"};
+    for (const char* subject : stows)
+        ok = WriteStowButton(folder, std::string("mui_edtstow_") + subject + ".sts", subject, subject) && ok;
+    ok = WriteStowButton(folder, "mui_edtstow_uplinkque.sts", "uplinkque", "uplink") && ok;
+    ok = WriteStowButton(folder, "mui_editstow_navedit.sts", "navedit", "navedit") && ok;
+    ok = WriteStowButton(folder, "mui_editstow_sky.sts", "stars", "stars") && ok;
     return ok;
 }
 } // namespace

@@ -34,9 +34,9 @@ const char* const HotSubjects[] = {"stars",     "sun",        "moon",       "sky
 
 const char* const StowNames[] = {"basis_function", "camera",    "cone",      "cylinder", "default",     "eplise",
                                  "function",       "heightmap", "land",      "lightpoint", "lightsun",  "log",
-                                 "marker",         "material",  "mesh",      "moon",     "movie",       "navedit",
+                                 "marker",         "material",  "mesh",      "moon",     "movie",
                                  "objlist",        "plane",     "render",    "selcylinder", "selrivers", "selsquare",
-                                 "sky",            "sphere",    "square",    "stars",    "stateedt",    "sun",
+                                 "sky",            "sphere",    "square",    "stateedt",    "sun",
                                  "texture",        "time",      "torus",     "triangulate", "uplinkque", "water"};
 
 const char* const IconNames[] = {"basis_function", "camera",    "cone",       "cylinder",  "default",    "eplise",
@@ -146,6 +146,9 @@ TEST_F(EditScreenSkinsTest, EditorFrameChrome)
         ExpectPicture(std::string("mui_icon_") + icon + ".sts", 24, 24);
     for (const char* stow : StowNames)
         ExpectButton(std::string("mui_edtstow_") + stow + ".sts", 24, 24, PushStates);
+    // The navigation and stars editors spell theirs another way.
+    ExpectButton("mui_editstow_navedit.sts", 24, 24, PushStates);
+    ExpectButton("mui_editstow_sky.sts", 24, 24, PushStates);
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 
