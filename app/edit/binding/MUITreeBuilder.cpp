@@ -240,9 +240,10 @@ void MUITreeBuilder::ApplyDisplayOrder()
     ParamObj::DisplayList order = paramObj->GetStackDisplayList();
     if (order.empty())
         return;
+    // A row is placed once, at its first mention; every separator is drawn.
     ParamObj::DisplayList unique;
     for (const auto& item : order)
-        if (std::find(unique.begin(), unique.end(), item) == unique.end())
+        if (item.first == ParamObj::ITEM_SEPARATOR || std::find(unique.begin(), unique.end(), item) == unique.end())
             unique.push_back(item);
 
     VornTreeNode* container = parentNode->GetRoot();

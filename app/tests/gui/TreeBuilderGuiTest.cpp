@@ -1,0 +1,416 @@
+// The parameter-tree builder in a real tree panel of its own frame, in the
+// running program's edit mode, under Xvfb: the rows it makes for each
+// widget id, value changes made with the real pointer and keyboard reaching
+// the core's undo system, rows replaced when what drives a parameter
+// changes, display order, rebinding and the end of the shown object.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "EditModeTest.h"
+#include "RealPointer.h"
+#include "VornCore/CentralExchange.h"
+#include "VornCore/Core.h"
+#include "VornCore/Function.h"
+#include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
+#include "VornUI/ErrorControl.h"
+#include "VornUI/MUITreeAngleSelect.h"
+#include "VornUI/MUITreeColorButton.h"
+#include "VornUI/MUITreeFunctionButton.h"
+#include "VornUI/MUITreeSeperator.h"
+#include "VornUI/MUITreeSlider.h"
+#include "VornUI/MUITreeSubEditBox.h"
+#include "VornUI/MUITreeSubSlider.h"
+#include "VornUI/MUITreeTextEdits.h"
+#include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/VornBranchNode.h"
+#include "VornUI/VornListButton.h"
+#include "VornUI/VornMUIControlNode.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornTerminatorControl.h"
+#include "VornUI/VornTreeRootNode.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "shell/GlobalAssets.h"
+
+namespace
+{
+enum Row
+{
+    Height,
+    Octaves,
+    Roughness,
+    Tint,
+    Label,
+    Strange,
+    Spin,
+    Driven,
+    Hidden,
+    RowCount
+};
+
+// A function that drives a parameter with a constant.
+class ConstantNode : public Function
+{
+public:
+    unsigned ObjectID() const override { return 0x7E570001; }
+};
+
+// An object with one parameter for each kind of row, a group of advanced
+// parameters, and a display order the test chooses.
+class TestObject : public ParamObj
+{
+public:
+    static constexpr unsigned ID = 0x7E570002;
+
+    TestObject()
+    {
+        SetName("Crater field");
+        SetNumParams(RowCount);
+        Add(Height, new SParam<double>(this, 2.0, 0.0, 10.0), "Height", WIDGET_SLIDER);
+        Add(Octaves, new SParam<int>(this, 4, 0, 10), "Octaves", WIDGET_SLIDER);
+        Add(Roughness, new SParam<double>(this, 3.0, 0.0, 10.0), "Roughness", WIDGET_TEXTEDIT);
+        Add(Tint, new SParam<Color>(this, Color(0.2, 0.4, 0.6)), "Tint", WIDGET_COLORSWATCH);
+        Add(Label, new SParam<std::string>(this, std::string("rim")), "Label", WIDGET_SLIDER);
+        Add(Strange, new SParam<double>(this, 1.0), "Strange", 12);
+        Add(Spin, new SParam<double>(this, 0.5, -2.0, 2.0), "Spin", WIDGET_DIAL);
+        Add(Driven, new SParam<double>(this, 1.0, 0.0, 10.0), "Driven", WIDGET_SLIDER);
+        Add(Hidden, new SParam<double>(this, 1.0), "Hidden", WIDGET_SLIDER);
+        GetParam(Hidden)->SetVisible(0);
+    }
+
+    unsigned ObjectID() const override { return ID; }
+    int NumGroups() const override { return 2; }
+    bool GetParamsInGroup(int group, std::vector<int>& indices) const override
+    {
+        if (group == -1)
+            for (int i = Height; i <= Driven; ++i)
+                if (i != Spin)
+                    indices.push_back(i);
+        if (group == 0)
+            indices.push_back(Spin);
+        if (group == 1)
+            indices.push_back(Hidden);
+        return group <= 1;
+    }
+    std::string GetGroupName(int group) const override
+    {
+        return group == 0 ? "Advanced Settings" : "Never Shown";
+    }
+    DisplayList GetStackDisplayList() const override { return order; }
+
+    DisplayList order;
+
+private:
+    void Add(int index, Param* param, const std::string& name, int widget)
+    {
+        SetParam(index, param);
+        param->SetName(name);
+        param->SetWidget(widget);
+    }
+};
+
+class TreeBuilderTest : public EditModeTest
+{
+protected:
+    void SetUp() override
+    {
+        EditModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        object = std::make_unique<TestObject>();
+        driver = std::make_unique<ConstantNode>();
+        ASSERT_TRUE(object->GetParam(Driven)->SetFunction(driver.get()));
+        frame = new wxFrame(nullptr, wxID_ANY, "tree", wxPoint(40, 40), wxSize(560, 760));
+        panel = new VornMainMUITreeControl();
+        panel->Create(190, &GlobalAssetManager, 0, 0, 540, 740, frame, -1, nullptr, 0);
+        frame->Show();
+        frame->Raise();
+        globalCore->Exchange().ClearLog();
+    }
+
+    void TearDown() override
+    {
+        builder.reset();
+        if (frame != nullptr)
+            frame->Destroy();
+        object.reset();
+        driver.reset();
+        EditModeTest::TearDown();
+    }
+
+    void Build()
+    {
+        builder = std::make_unique<MUITreeBuilder>();
+        builder->Build(panel->GetTreeRoot(), object.get());
+        builder->Connect(true);
+        Lay();
+    }
+
+    void Lay()
+    {
+        VornTreeRootNode* root = panel->GetTreeRoot();
+        root->ResetAllign(root->GetRealTreeAllign());
+        panel->RefreshTree();
+        EmbeddedArvelle::Pump(50);
+    }
+
+    VornMUIControl* RowOf(int index) const
+    {
+        VornNode* node = builder->FindNode(MUITreeBuilder::NodeParam, index);
+        return node ? node->GetVornMUIControl() : nullptr;
+    }
+
+    template <class Control>
+    Control* Top(int position) const
+    {
+        VornLeafNode* leaf = panel->GetTreeRoot()->GetAtPos(position);
+        return leaf ? dynamic_cast<Control*>(leaf->GetVornMUIControl()) : nullptr;
+    }
+
+    double Value(int index) const { return object->GetParam(index)->GetDouble(globalCore->BaseFunContext()); }
+    const std::deque<CentralExchange::LogEntry>& Messages() const { return globalCore->Exchange().Log(); }
+
+    std::unique_ptr<TestObject> object;
+    std::unique_ptr<ConstantNode> driver;
+    wxFrame* frame = nullptr;
+    VornMainMUITreeControl* panel = nullptr;
+    std::unique_ptr<MUITreeBuilder> builder;
+};
+} // namespace
+
+TEST_F(TreeBuilderTest, RowsFollowTheWidgetTableAndMisfitsBecomeErrorRows)
+{
+    Build();
+    ASSERT_NE(Top<MUITreeTextEdits>(0), nullptr) << "the name row comes first";
+    std::string name;
+    static_cast<VornStringVal*>(Top<MUITreeTextEdits>(0))->GetValue(name);
+    EXPECT_EQ(name, "Crater field");
+
+    auto* height = dynamic_cast<MUITreeSlider*>(RowOf(Height));
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->GetVal(), 2.0);
+    auto* octaves = dynamic_cast<MUITreeSlider*>(RowOf(Octaves));
+    ASSERT_NE(octaves, nullptr);
+    EXPECT_EQ(octaves->GetVal(), 4.0);
+
+    auto* roughness = dynamic_cast<MUITreeTextEdits*>(RowOf(Roughness));
+    ASSERT_NE(roughness, nullptr);
+    double typed = 0.0;
+    static_cast<RealVal*>(roughness)->GetValue(typed);
+    EXPECT_EQ(typed, 3.0);
+    EXPECT_NE(dynamic_cast<MUITreeColorButton*>(RowOf(Tint)), nullptr);
+    EXPECT_NE(dynamic_cast<MUITreeFunctionButton*>(RowOf(Driven)), nullptr);
+
+    const struct
+    {
+        int param;
+        const char* error;
+    } misfits[] = {{Label, "Sliders should only be used with param type of Int or Double"},
+                   {Strange, "Unknown Widget Type"}};
+    for (const auto& misfit : misfits)
+    {
+        auto* error = dynamic_cast<ErrorControl*>(RowOf(misfit.param));
+        ASSERT_NE(error, nullptr) << misfit.error;
+        EXPECT_EQ(error->GetErrorText(), misfit.error);
+        EXPECT_EQ(error->GetParameterName(), object->GetParam(misfit.param)->GetName());
+    }
+
+    // The grouped dial sits in its branch, which ends with a terminator; a
+    // group with nothing shown still has its branch.
+    VornNode* spinNode = builder->FindNode(MUITreeBuilder::NodeParam, Spin);
+    ASSERT_NE(spinNode, nullptr);
+    auto* advanced = dynamic_cast<VornBranchNode*>(spinNode->GetParent()->GetParent());
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->GetTree()->GetSize(), 2);
+    EXPECT_NE(dynamic_cast<VornTerminatorControl*>(advanced->GetTree()->GetEnd()->GetVornMUIControl()), nullptr);
+    EXPECT_EQ(builder->FindNode(MUITreeBuilder::NodeParam, Hidden), nullptr);
+    auto* empty = dynamic_cast<VornBranchNode*>(panel->GetTreeRoot()->GetAtPos(panel->GetTreeRoot()->GetSize() - 2));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetTree()->GetSize(), 1);
+    EXPECT_NE(Top<VornTerminatorControl>(panel->GetTreeRoot()->GetSize() - 1), nullptr);
+}
+
+TEST_F(TreeBuilderTest, PointerDragSendsUnrecordedStepsThenOneRecordedStepFromThePreDragValue)
+{
+    object->GetParam(Height)->SetUpdateOnChange(0);
+    Build();
+    auto* row = dynamic_cast<MUITreeSlider*>(RowOf(Height));
+    ASSERT_NE(row, nullptr);
+    MUITreeSubSlider* slider = row->GetSlider();
+    ASSERT_NE(slider, nullptr);
+    const wxRect r = slider->GetScreenRect();
+    // The knob (12 wide) travels the slider's width less its own.
+    const wxPoint knob(r.x + 6 + static_cast<int>(0.2 * (r.width - 12)), r.y + r.height / 2);
+    const int busyBefore = app->GetBusyCount();
+
+    wxUIActionSimulator mouse;
+    realpointer::PointerTo(knob);
+    mouse.MouseDown();
+    for (const int dx : {8, 16, 24})
+        realpointer::PointerTo(knob + wxPoint(dx, 0));
+    EXPECT_GT(app->GetBusyCount(), busyBefore) << "a drag holds the busy state";
+    EXPECT_EQ(globalCore->TextureUpdateEnabled(), 0);
+    mouse.MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty() && Messages().back().record; }, 3000));
+
+    ASSERT_GE(Messages().size(), 2u);
+    for (std::size_t i = 0; i + 1 < Messages().size(); ++i)
+    {
+        EXPECT_FALSE(Messages()[i].record);
+        EXPECT_EQ(Messages()[i].oldValue, "2.000000");
+    }
+    EXPECT_EQ(Messages().back().oldValue, "2.000000");
+    EXPECT_GT(Value(Height), 2.0);
+    std::string finalText;
+    Converter::convert(Value(Height), finalText);
+    EXPECT_EQ(Messages().back().newValue, finalText);
+    EXPECT_EQ(app->GetBusyCount(), busyBefore);
+    EXPECT_EQ(globalCore->TextureUpdateEnabled(), 1);
+    EXPECT_EQ(globalCore->Exchange().UndoCount(), 1u);
+}
+
+TEST_F(TreeBuilderTest, TypedValuesAreOneRecordedStepClampedAndNeverNotANumber)
+{
+    Build();
+    auto* row = dynamic_cast<MUITreeTextEdits*>(RowOf(Roughness));
+    ASSERT_NE(row, nullptr);
+    realpointer::TypeInto(row->GetBox(0), "7");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty(); }, 2000));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].record);
+    EXPECT_EQ(Messages()[0].oldValue, "3.000000");
+    EXPECT_EQ(Messages()[0].newValue, "7.000000");
+    EXPECT_EQ(Value(Roughness), 7.0);
+
+    const struct
+    {
+        const char* text;
+        double kept;
+    } cases[] = {{"25", 10.0}, {"nan", 10.0}};
+    for (const auto& typed : cases)
+    {
+        realpointer::TypeInto(row->GetBox(0), typed.text);
+        EmbeddedArvelle::Pump(50);
+        EXPECT_EQ(Value(Roughness), typed.kept) << typed.text;
+        double shown = 0.0;
+        static_cast<RealVal*>(row)->GetValue(shown);
+        EXPECT_EQ(shown, typed.kept) << typed.text << ": the row shows what the parameter holds";
+    }
+}
+
+TEST_F(TreeBuilderTest, NameRowRenamesAndRefusesAnEmptyName)
+{
+    Build();
+    auto* nameRow = Top<MUITreeTextEdits>(0);
+    ASSERT_NE(nameRow, nullptr);
+    const std::string longName(64, 'k');
+    realpointer::TypeInto(nameRow->GetBox(0), longName);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return object->Name() == longName; }, 2000))
+        << "a long name is kept whole";
+
+    realpointer::TypeInto(nameRow->GetBox(0), "");
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(object->Name(), longName);
+    std::string shown;
+    static_cast<VornStringVal*>(nameRow)->GetValue(shown);
+    EXPECT_EQ(shown, longName) << "the refused empty name is replaced by the kept one";
+}
+
+TEST_F(TreeBuilderTest, PlainValueChoiceReplacesTheFunctionRowInPlace)
+{
+    Build();
+    VornNode* before = builder->FindNode(MUITreeBuilder::NodeParam, Driven);
+    ASSERT_NE(before, nullptr);
+    auto* tree = dynamic_cast<VornTreeNode*>(before->GetParent());
+    int position = -1;
+    ASSERT_TRUE(tree->GetNodePos(static_cast<VornLeafNode*>(before), position));
+    auto* button = dynamic_cast<MUITreeFunctionButton*>(before->GetVornMUIControl());
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetFunctionButton(), nullptr);
+
+    // The menu is filled as it opens; its third entry on a function row is
+    // the plain widget.
+    button->UpDateData(button->GetFunctionButton());
+    button->GetFunctionButton()->SetSelected(2, true);
+    EmbeddedArvelle::Pump(50);
+
+    EXPECT_FALSE(object->GetParam(Driven)->HasFunction());
+    VornNode* after = builder->FindNode(MUITreeBuilder::NodeParam, Driven);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(tree->GetAtPos(position), after);
+    EXPECT_NE(dynamic_cast<MUITreeSlider*>(after->GetVornMUIControl()), nullptr);
+    EXPECT_TRUE(builder->OwnsNode(after->GetNodeID()));
+}
+
+TEST_F(TreeBuilderTest, DisplayListOrdersRowsOnceAndInsertsSeparators)
+{
+    object->order = {{ParamObj::ITEM_PARAM, Tint},
+                     {ParamObj::ITEM_SEPARATOR, 0},
+                     {ParamObj::ITEM_PARAM, Height},
+                     {ParamObj::ITEM_PARAM, Tint},
+                     {ParamObj::ITEM_SEPARATOR, 0},
+                     {ParamObj::ITEM_NAME, 0},
+                     {ParamObj::ITEM_PARAM, Spin}};
+    Build();
+    VornTreeRootNode* root = panel->GetTreeRoot();
+    EXPECT_EQ(root->GetAtPos(0), builder->FindNode(MUITreeBuilder::NodeParam, Tint));
+    EXPECT_NE(Top<MUITreeSeperator>(1), nullptr);
+    EXPECT_EQ(root->GetAtPos(2), builder->FindNode(MUITreeBuilder::NodeParam, Height));
+    EXPECT_NE(Top<MUITreeSeperator>(3), nullptr);
+    EXPECT_EQ(root->GetAtPos(4), builder->FindNode(MUITreeBuilder::NodeName, 0));
+    EXPECT_EQ(root->GetAtPos(5), builder->FindNode(MUITreeBuilder::NodeParam, Octaves))
+        << "rows the list does not name keep their order after it; a grouped row stays in its branch";
+}
+
+TEST_F(TreeBuilderTest, RebindShowsAnotherObjectInTheSameRows)
+{
+    Build();
+    auto other = std::make_unique<TestObject>();
+    other->SetName("Dune sea");
+    other->GetParam(Height)->Set(6.5, globalCore->BaseFunContext());
+    ASSERT_TRUE(other->GetParam(Driven)->SetFunction(driver.get()));
+    std::vector<VornNode*> rows;
+    for (int i = Height; i <= Driven; ++i)
+        rows.push_back(builder->FindNode(MUITreeBuilder::NodeParam, i));
+
+    ParamObj stranger;
+    EXPECT_FALSE(builder->CanRebind(&stranger));
+    ASSERT_TRUE(builder->Rebind(other.get()));
+    EXPECT_EQ(builder->GetParamObj(), other.get());
+    for (int i = Height; i <= Driven; ++i)
+        EXPECT_EQ(builder->FindNode(MUITreeBuilder::NodeParam, i), rows[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(dynamic_cast<MUITreeSlider*>(RowOf(Height))->GetVal(), 6.5);
+    std::string name;
+    static_cast<VornStringVal*>(Top<MUITreeTextEdits>(0))->GetValue(name);
+    EXPECT_EQ(name, "Dune sea");
+    EXPECT_TRUE(builder->IsConnected());
+    EXPECT_TRUE(other->CurrentlyRegistered(builder.get()));
+    EXPECT_FALSE(object->CurrentlyRegistered(builder.get()));
+    builder.reset();
+}
+
+TEST_F(TreeBuilderTest, DestroyedObjectLeavesRowsAndMakesRefreshAndStoreNoOps)
+{
+    Build();
+    object.reset();
+    EXPECT_EQ(builder->GetParamObj(), nullptr);
+    EXPECT_FALSE(builder->IsConnected());
+    auto* height = dynamic_cast<MUITreeSlider*>(RowOf(Height));
+    EXPECT_EQ(height, nullptr) << "with no object there is no parameter to look the row up by";
+    ASSERT_FALSE(builder->GetParamRows().empty());
+    auto* row = dynamic_cast<MUITreeSlider*>(builder->GetParamRows()[0].node->GetVornMUIControl());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetVal(), 2.0);
+    builder->Refresh(-1, nullptr);
+    builder->StoreValues();
+    EXPECT_EQ(row->GetVal(), 2.0);
+    TestObject another;
+    EXPECT_FALSE(builder->Rebind(&another));
+    EXPECT_TRUE(Messages().empty());
+}
