@@ -5,18 +5,30 @@
 // the same size: laying them out with SetSize, and scrolling it with
 // Scroll. Run under Xvfb.
 //
-// Counters: "rows" the rows laid out or scrolled.
+// The parameter-tree builder on an object of 60 slider parameters: building
+// its tree, and bringing the tree up to date after one parameter changed
+// (the core's HaveChanged of that index, which reloads every row and writes
+// the one that differs). Their peers make the same 60 rows by hand, and
+// write the one changed value straight into its row.
+//
+// Counters: "rows" the rows laid out, scrolled, built or kept up to date.
 
 #include <benchmark/benchmark.h>
 
+#include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/FileAssetLoader.h"
+#include "VornUI/MUITreeSlider.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornBranchNode.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornTreeBuilding.h"
+#include "VornUI/VornTreeRootNode.h"
 #include "VornUI/VornTreeRootScrollControl.h"
 #include "VornOhNo/PathHelpers.h"
+#include "edit/binding/MUITreeBuilder.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -27,11 +39,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
 constexpr int Rows = 1000;
 constexpr int RowHeight = 32;
+constexpr int Parameters = 60;
 
 class BenchApp : public wxApp
 {
@@ -64,6 +78,7 @@ struct Session
         assets.LoadFontData("vorn_fonts.txt");
         frame = new wxFrame(nullptr, wxID_ANY, "tree", wxPoint(0, 0), wxSize(900, 700));
         frame->Show();
+        core = VornInitialize(std::string());
         Pump();
     }
 
@@ -76,6 +91,7 @@ struct Session
     bool ok = false;
     AssetManager assets;
     wxFrame* frame = nullptr;
+    Core* core = nullptr;
 };
 
 Session& TheSession()
@@ -187,4 +203,136 @@ void BM_PeerScrollStep(benchmark::State& state)
     state.counters["rows"] = Rows;
 }
 BENCHMARK(BM_PeerScrollStep)->Unit(benchmark::kMicrosecond);
+
+// An object of 60 real-number slider parameters.
+class SliderObject : public ParamObj
+{
+public:
+    SliderObject()
+    {
+        SetNumParams(Parameters);
+        for (int i = 0; i < Parameters; ++i)
+        {
+            Param* p = new SParam<double>(this, 0.5, 0.0, 1.0);
+            p->SetName("Value " + std::to_string(i));
+            p->SetWidget(WIDGET_SLIDER);
+            SetParam(i, p);
+        }
+    }
+};
+
+SliderObject& Object()
+{
+    static SliderObject object;
+    return object;
+}
+
+// A second panel for the parameter trees.
+VornMainMUITreeControl* ParamPanel()
+{
+    static VornMainMUITreeControl* panel = nullptr;
+    if (panel != nullptr)
+        return panel;
+    Session& session = TheSession();
+    panel = new VornMainMUITreeControl();
+    panel->Create(180, &session.assets, 0, 0, 400, 600, session.frame, -1, nullptr, 0);
+    panel->Show();
+    return panel;
+}
+
+// Takes the panel's rows away, outside the timing.
+void ClearPanel(VornMainMUITreeControl* panel)
+{
+    VornLeafNode* leaf = nullptr;
+    while (panel->GetTreeRoot()->RemoveFromEnd(leaf))
+        delete leaf;
+}
+
+void BM_BuildParamTree(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    VornMainMUITreeControl* panel = ParamPanel();
+    for (auto _ : state)
+    {
+        MUITreeBuilder builder;
+        builder.Build(panel->GetTreeRoot(), &Object());
+        panel->RefreshTree();
+        state.PauseTiming();
+        ClearPanel(panel);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = Parameters;
+}
+BENCHMARK(BM_BuildParamTree)->Unit(benchmark::kMillisecond);
+
+void BM_PeerBuildRowsByHand(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    VornMainMUITreeControl* panel = ParamPanel();
+    FunContext* ctx = TheSession().core->BaseFunContext();
+    for (auto _ : state)
+    {
+        for (int i = 0; i < Parameters; ++i)
+        {
+            const Param* p = Object().GetParam(i);
+            AddToEnd(panel, new MUITreeSlider(&TheSession().assets, p->GetName(), true, 1.0, 0.0,
+                                              p->GetDouble(ctx), true));
+        }
+        panel->RefreshTree();
+        state.PauseTiming();
+        ClearPanel(panel);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = Parameters;
+}
+BENCHMARK(BM_PeerBuildRowsByHand)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateAfterOneChange(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    VornMainMUITreeControl* panel = ParamPanel();
+    MUITreeBuilder builder;
+    builder.Build(panel->GetTreeRoot(), &Object());
+    panel->RefreshTree();
+    FunContext* ctx = TheSession().core->BaseFunContext();
+    Param* changed = Object().GetParam(Parameters / 2);
+    double value = 0.25;
+    for (auto _ : state)
+    {
+        value = 1.0 - value;
+        changed->Set(value, ctx);
+        builder.HaveChanged(Parameters / 2);
+    }
+    ClearPanel(panel);
+    state.counters["rows"] = Parameters;
+}
+BENCHMARK(BM_UpdateAfterOneChange)->Unit(benchmark::kMicrosecond);
+
+void BM_PeerUpdateOneRowByHand(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    VornMainMUITreeControl* panel = ParamPanel();
+    std::vector<MUITreeSlider*> rows;
+    for (int i = 0; i < Parameters; ++i)
+        rows.push_back(static_cast<MUITreeSlider*>(AddToEnd(
+            panel, new MUITreeSlider(&TheSession().assets, "Value " + std::to_string(i), true, 1.0, 0.0, 0.5, true))
+                                                       ->GetVornMUIControl()));
+    panel->RefreshTree();
+    FunContext* ctx = TheSession().core->BaseFunContext();
+    Param* changed = Object().GetParam(Parameters / 2);
+    double value = 0.25;
+    for (auto _ : state)
+    {
+        value = 1.0 - value;
+        changed->Set(value, ctx);
+        static_cast<RealVal*>(rows[Parameters / 2])->SetValue(changed->GetDouble(ctx));
+    }
+    ClearPanel(panel);
+    state.counters["rows"] = Parameters;
+}
+BENCHMARK(BM_PeerUpdateOneRowByHand)->Unit(benchmark::kMicrosecond);
 } // namespace
