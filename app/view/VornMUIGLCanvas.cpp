@@ -240,8 +240,14 @@ void VornMUIGLCanvas::ShowGroundAltitude(wxMouseEvent& event)
     else
         std::snprintf(text, sizeof text, "Alt : ---");
     VornApp* app = GetVornApp();
-    if (MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr)
-        main->SetStatusText(text, true);
+    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
+    // The yield runs idle steps, whose pointer motion would come back here
+    // before the first text is shown, without end.
+    if (main == nullptr || showingAltitude)
+        return;
+    showingAltitude = true;
+    main->SetStatusText(text, true);
+    showingAltitude = false;
 }
 
 void VornMUIGLCanvas::PickHandle(wxMouseEvent& event)

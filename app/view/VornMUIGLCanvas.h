@@ -91,6 +91,7 @@ private:
     Matrix startInverse;
     Vec3d handleCentre{0.0, 0.0, 0.0};
     std::array<Vec3d, 3> handleOffsets{};
+    bool showingAltitude = false;
     Vec3d grabDirection{0.0, 0.0, 1.0};
     Vec3d grabUp{0.0, 0.0, 1.0};
 };

@@ -4,6 +4,7 @@
 // on them turn, move and scale the selected object; a press on the sun grabs
 // it and a drag turns it across the sky.
 #include <cmath>
+#include <cstdio>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ Matrix Identity()
     m.SetIdentity();
     return m;
 }
+
+Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
 
 struct Rgb
 {
@@ -398,4 +401,80 @@ TEST_F(EditView, PressOnTheSunGrabsItAndADragTurnsIt)
     Release();
     direction->Set(saved, nullptr);
     sun->Update(Sun::DirectionIndex, nullptr);
+}
+
+// Creating an object with the pointer: the press puts it on the ground under
+// the pointer, moves carry it at that depth and the release finishes the
+// creation and selects it.
+TEST_F(EditView, PendingObjectIsPlacedOnTheGroundAndFollowsThePointer)
+{
+    const wxSize size = view->GetClientSize();
+    const wxPoint press(size.x / 2, size.y * 9 / 10);
+    Vec3d ground;
+    ASSERT_TRUE(globalCore->PlanetObject()->RayTest(
+        *camera, Vec2d(static_cast<double>(press.x) / size.x, 1.0 - static_cast<double>(press.y) / size.y), ground));
+    hq->StartCreate(SpherePrimitive::ID);
+    auto* created = dynamic_cast<SpherePrimitive*>(GlobalAppState.pendingObject);
+    ASSERT_NE(created, nullptr);
+
+    PressAt(press);
+    EXPECT_TRUE(view->IsPlacingObject());
+    EXPECT_LT((created->WorldPosition() - ground).Length(), 1.0);
+    EXPECT_NEAR(view->GetPendingDepth(), (ground - camera->Position()).Length(), 1.0);
+    // Upright on the planet: its up axis points away from the centre.
+    EXPECT_GT(Unit(created->transform.Up()) % Unit(ground), 0.999999);
+
+    const wxPoint to = press + wxPoint(60, -20);
+    realpointer::PointerTo(ScreenAt(to));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Pixel(created->WorldPosition()) == to; }, 3000));
+    Release();
+    EXPECT_EQ(GlobalAppState.pendingCreation, 0);
+    EXPECT_EQ(GlobalAppState.selectedObject, created);
+    EXPECT_EQ(GlobalAppState.currentObject, created);
+    EXPECT_FALSE(view->IsPlacingObject());
+    EXPECT_EQ(Pixel(created->WorldPosition()), to);
+    EXPECT_NEAR((created->WorldPosition() - camera->Position()).Length(), view->GetPendingDepth(), 1e-6);
+    hq->DeleteObject(created);
+}
+
+// While a marker waits to be placed, the message line tells the altitude of
+// the ground under the pointer, and "Alt : ---" where there is none.
+TEST_F(EditView, WaitingMarkerShowsTheGroundAltitudeUnderThePointer)
+{
+    struct Marker : RenderObject
+    {
+        OTYPE ObjectType() const override { return OT_MARKER; }
+    } marker;
+    // The marker is the test's: the edit mode must not delete it.
+    struct Waiting
+    {
+        explicit Waiting(Plugged* object)
+        {
+            GlobalAppState.pendingObject = object;
+            GlobalAppState.pendingCreation = 1;
+        }
+        ~Waiting()
+        {
+            GlobalAppState.pendingObject = nullptr;
+            GlobalAppState.pendingCreation = 0;
+        }
+    } waiting(&marker);
+
+    const wxSize size = view->GetClientSize();
+    const wxPoint over(size.x / 2, size.y * 9 / 10);
+    realpointer::PointerTo(ScreenAt(over));
+    Vec3d ground;
+    ASSERT_TRUE(globalCore->PlanetObject()->RayTest(
+        *camera, Vec2d(static_cast<double>(over.x) / size.x, 1.0 - static_cast<double>(over.y) / size.y), ground));
+    char wanted[64];
+    std::snprintf(wanted, sizeof wanted, "Alt : %f", ground.Length() - globalCore->PlanetRadius());
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetMessageText() == wanted; }, 3000))
+        << hq->GetMessageText() << " for " << wanted;
+
+    // Looking straight up there is no ground under the pointer.
+    camera->SetOrientation(Unit(camera->Position()), Vec3d(0.0, 1.0, 0.0), nullptr);
+    camera->Invalidate();
+    realpointer::PointerTo(ScreenAt(wxPoint(size.x / 2, size.y / 2)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetMessageText() == "Alt : ---"; }, 3000))
+        << hq->GetMessageText();
 }
