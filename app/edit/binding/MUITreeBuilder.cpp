@@ -96,6 +96,9 @@ MUITreeBuilder::MUITreeBuilder() = default;
 
 MUITreeBuilder::~MUITreeBuilder()
 {
+    // Even in the middle of a parameter-set change the object must not keep
+    // a viewer that is gone.
+    parameterSetChanging = false;
     Disconnect();
     EndDrag();
     FlushRetiredNodes();
@@ -331,6 +334,12 @@ VornMUIControlNode* MUITreeBuilder::SwapRowNode(ParamRow& row, VornMUIControl* c
     {
         delete control;
         return row.node;
+    }
+    // The hidden old control can no longer end its drag.
+    if (row.nodeId == changingNodeId)
+    {
+        EndDrag();
+        changingNodeId = -2;
     }
     VornLeafNode* taken = nullptr;
     tree->RemoveAtPosition(taken, at);

@@ -414,3 +414,31 @@ TEST_F(TreeBuilderTest, DestroyedObjectLeavesRowsAndMakesRefreshAndStoreNoOps)
     EXPECT_FALSE(builder->Rebind(&another));
     EXPECT_TRUE(Messages().empty());
 }
+
+TEST_F(TreeBuilderTest, ParameterSetChangeReplacesRetypedRowsAndABuilderGoneMeanwhileIsForgotten)
+{
+    Build();
+    VornNode* before = builder->FindNode(MUITreeBuilder::NodeParam, Octaves);
+    ASSERT_NE(before, nullptr);
+    object->PrepareForParameterSetChanged();
+    auto* retyped = new SParam<double>(object.get(), 0.25, 0.0, 1.0);
+    retyped->SetName("Octaves");
+    retyped->SetWidget(WIDGET_THUMBWHEEL);
+    object->SetParam(Octaves, retyped);
+    builder->Refresh(-1, nullptr);
+    EXPECT_EQ(builder->FindNode(MUITreeBuilder::NodeParam, Octaves), nullptr) << "frozen while the set changes";
+    object->ParameterSetChanged();
+
+    VornNode* after = builder->FindNode(MUITreeBuilder::NodeParam, Octaves);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetParent(), before->GetParent());
+    auto* wheel = dynamic_cast<MUITreeThumbWheel*>(after->GetVornMUIControl());
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->GetVal(), 0.25);
+    EXPECT_TRUE(builder->IsConnected());
+
+    object->PrepareForParameterSetChanged();
+    builder.reset();
+    EXPECT_EQ(object->NumCallbacks(), 0) << "the object would call a viewer that no longer exists";
+    object->ParameterSetChanged();
+}
