@@ -20,7 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
 
-#include "VornCore/Camera.h"
+#include "OneKilometreCamera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
@@ -61,20 +61,10 @@ MainGLWindow* EditView()
     }
     main->SetGLWindowRect(0, 0, 1024, 768);
     EmbeddedArvelle::Pump(200);
-    Core& core = *globalCore;
-    Camera& camera = *core.GetCurrentCamera();
-    Vec3d where(1.0, -0.001, 0.01);
-    where.Normalize();
-    const double ground = std::max(core.PlanetHeight(where * core.PlanetRadius(), 1.0),
-                                   core.PlanetRadius() + core.SeaLevel());
-    FunContext* ctx = core.BaseFunContext();
-    camera.SetPosition(where * (ground + 1000.0), ctx);
-    camera.SetOrientation(Vec3d(0.0, 1.0, -0.08), where, ctx);
-    camera.Invalidate();
-    core.UpdateClipPlanes();
+    PlaceCameraOneKilometreUp();
     MainGLWindow* view = main->GetGLWindow();
     // The mesh finishes its detail for this camera first.
-    PlanetMesh& mesh = core.PlanetObject()->Mesh();
+    PlanetMesh& mesh = globalCore->PlanetObject()->Mesh();
     for (int frame = 0; frame < 2000 && (frame == 0 || mesh.Pending() > 0); ++frame)
         view->Paint();
     return view;

@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
+#include "OneKilometreCamera.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
@@ -38,22 +39,6 @@
 
 namespace
 {
-// The camera 1 km above the default start point, looking along the ground.
-void PlaceCamera()
-{
-    Core& core = *globalCore;
-    Camera& camera = *core.GetCurrentCamera();
-    Vec3d where(1.0, -0.001, 0.01);
-    where.Normalize();
-    const double ground = std::max(core.PlanetHeight(where * core.PlanetRadius(), 1.0),
-                                   core.PlanetRadius() + core.SeaLevel());
-    FunContext* ctx = core.BaseFunContext();
-    camera.SetPosition(where * (ground + 1000.0), ctx);
-    camera.SetOrientation(Vec3d(0.0, 1.0, -0.08), where, ctx);
-    camera.Invalidate();
-    core.UpdateClipPlanes();
-}
-
 using Clock = std::chrono::steady_clock;
 
 // One turn of the program's loop; adds the time of its events and painting
@@ -87,7 +72,7 @@ void BrowseFrames(benchmark::State& state, bool gaugesOpen, bool flying)
     }
     EmbeddedArvelle::Pump(200);
     MainGLWindow& view = *main->GetGLWindow();
-    PlaceCamera();
+    PlaceCameraOneKilometreUp();
     PlanetMesh& mesh = globalCore->PlanetObject()->Mesh();
     for (int frame = 0; frame < 2000 && (frame == 0 || mesh.Pending() > 0); ++frame)
         view.Paint();

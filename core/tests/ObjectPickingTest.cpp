@@ -7,6 +7,7 @@
 #include "VornCore/Primitive.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/ScenePicker.h"
+#include "VornTesting/MatrixCompare.h"
 
 namespace
 {
@@ -28,19 +29,10 @@ Matrix QuarterTurnFrame()
     return f;
 }
 
-double Distance(const Matrix& a, const Matrix& b)
-{
-    double worst = 0.0;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            worst = std::max(worst, std::fabs(a.m[i][j] - b.m[i][j]));
-    return worst;
-}
-
 void ExpectInverseExact(const Object& o)
 {
     // transform · inverse: the inverse is applied after the transform.
-    EXPECT_LT(Distance(o.inverse * o.transform, Identity()), 1e-9);
+    EXPECT_LT(LargestDifference(o.inverse * o.transform, Identity()), 1e-9);
 }
 
 // A unit sphere placed at (10, 0, 0), scaled by 2.

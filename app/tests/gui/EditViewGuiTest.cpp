@@ -18,6 +18,7 @@
 #include "VornCore/Primitive.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/TList.h"
+#include "VornTesting/MatrixCompare.h"
 
 namespace
 {
@@ -126,7 +127,8 @@ protected:
         Vec2d s;
         EXPECT_TRUE(camera->ProjectToScreen(p, s));
         const wxSize size = view->GetClientSize();
-        return wxPoint(static_cast<int>(std::lround(s.x * size.x)), static_cast<int>(std::lround((1.0 - s.y) * size.y)));
+        return wxPoint(static_cast<int>(std::lround(s.x * size.x)),
+                       static_cast<int>(std::lround((1.0 - s.y) * size.y)));
     }
 
     wxPoint ScreenAt(const wxPoint& pixel) const { return view->ClientToScreen(pixel); }
@@ -200,15 +202,6 @@ protected:
     Vec3d savedEye;
     Quaternion savedRotation;
 };
-
-double Distance(const Matrix& a, const Matrix& b)
-{
-    double worst = 0.0;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            worst = std::max(worst, std::fabs(a.m[i][j] - b.m[i][j]));
-    return worst;
-}
 
 void ExpectColour(const Rgb& seen, const Rgb& wanted, const char* what)
 {
@@ -318,12 +311,12 @@ TEST_F(EditView, RotateByAFullWidthTurnsByPiAndBackRestores)
     Object expected;
     expected.SetPlacement(start);
     expected.Rotate(Vec3d(1.0, 0.0, 0.0), 3.141, Identity(), Identity());
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Distance(sphere->transform, expected.transform) < 1e-6; },
-                                           3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return LargestDifference(sphere->transform, expected.transform) < 1e-6; }, 3000));
     realpointer::PointerTo(ScreenAt(press));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Distance(sphere->transform, start) < 1e-9; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return LargestDifference(sphere->transform, start) < 1e-9; }, 3000));
     Release();
-    EXPECT_LT(Distance(sphere->transform, start), 1e-9);
+    EXPECT_LT(LargestDifference(sphere->transform, start), 1e-9);
 }
 
 // Moving 0.4 view widths to the left on the centre handle gives the smallest
