@@ -30,11 +30,14 @@
 #include "VornUI/MUITreeThumbWheel.h"
 #include "VornUI/VornBranchNode.h"
 #include "VornUI/VornListButton.h"
+#include "VornUI/VornPushButton.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeRootNode.h"
 #include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/panels/VornMUIEditStowPanel.h"
 #include "shell/GlobalAssets.h"
 
 namespace
@@ -441,4 +444,27 @@ TEST_F(TreeBuilderTest, ParameterSetChangeReplacesRetypedRowsAndABuilderGoneMean
     builder.reset();
     EXPECT_EQ(object->NumCallbacks(), 0) << "the object would call a viewer that no longer exists";
     object->ParameterSetChanged();
+}
+
+TEST_F(TreeBuilderTest, FunctionButtonOpensTheGenericEditorOnTheDrivingFunctionWhileThereIsNoGraphEditor)
+{
+    Build();
+    auto* row = dynamic_cast<MUITreeFunctionButton*>(RowOf(Driven));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GetPushButton(), nullptr);
+    VornMUIEditStowPanel* stow = hq->GetEditStowPanel();
+    ASSERT_NE(stow, nullptr);
+    const auto editorOnDriver = [stow, this]() -> VornMUIGenParamEdit* {
+        for (VornMUIBaseEditPanel* open : stow->GetOpenEditors())
+            if (auto* generic = dynamic_cast<VornMUIGenParamEdit*>(open))
+                if (generic->GetEditObject() == driver.get())
+                    return generic;
+        return nullptr;
+    };
+    ASSERT_EQ(editorOnDriver(), nullptr);
+
+    realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editorOnDriver() != nullptr; }, 3000));
+    hq->CloseAllEditors();
+    EmbeddedArvelle::Pump(50);
 }
