@@ -1,7 +1,133 @@
 #include "edit/panels/MUIMainWindowCG.h"
 
+#include "VornCore/Plugged.h"
+#include "VornUI/VornListBox.h"
+#include "edit/panels/VornMUIHQ.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+#include <cstdint>
+
+namespace
+{
+constexpr unsigned MoonId = 0x20014;
+constexpr unsigned SunId = 0x20015;
+
+bool HasMainWindow()
+{
+    const VornApp* app = GetVornApp();
+    return app != nullptr && app->GetMainWindow() != nullptr;
+}
+} // namespace
+
 MUIMainWindowCG::~MUIMainWindowCG() = default;
 
-void MUIMainWindowCG::ControlSelected(unsigned, VornControl*) {}
-void MUIMainWindowCG::ControlUnSelected(unsigned, VornControl*) {}
-int MUIMainWindowCG::EditorOfButton(int) { return 0; }
+int MUIMainWindowCG::EditorOfButton(unsigned id)
+{
+    switch (id)
+    {
+    case TimeButton:
+        return 101;
+    case ObjectListButton:
+        return 103;
+    case SkyButton:
+        return 110;
+    case WaterButton:
+        return 112;
+    case LandButton:
+        return 111;
+    case SFSkyButton:
+        return 113;
+    case StarsButton:
+        return 115;
+    case SunButton:
+        return 102;
+    case MoonButton:
+        return 104;
+    case CameraButton:
+        return 105;
+    default:
+        return 0;
+    }
+}
+
+void MUIMainWindowCG::ControlSelected(unsigned id, VornControl* control)
+{
+    if (!HasMainWindow())
+        return;
+    switch (id)
+    {
+    case CropToggle:
+        if (host != nullptr)
+            GetVornApp()->ShowCropWindow(true);
+        break;
+    case RealTimeList:
+        if (auto* list = dynamic_cast<VornListBox*>(control))
+        {
+            const auto data = reinterpret_cast<std::intptr_t>(list->GetItemData(list->GetSelected()));
+            if (data == TexturedItem)
+                GlobalAppState.WireframeViewFlag = 0;
+            else if (data == WireframeItem)
+                GlobalAppState.WireframeViewFlag = 1;
+        }
+        break;
+    case CameraList:
+        if (host != nullptr)
+        {
+            host->SelectCameraFromList();
+            control->Reset();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The material and texture buttons (5, 7, 8, 10, 17, 19, 20, 26) and the
+// top window's render button act once their editors and window are in the
+// program; the side window keeps those buttons hidden until then.
+void MUIMainWindowCG::ControlUnSelected(unsigned id, VornControl*)
+{
+    if (!HasMainWindow() || host == nullptr)
+        return;
+    if (const int editor = EditorOfButton(id))
+    {
+        host->OpenEditor(editor, nullptr, -1, -1);
+        return;
+    }
+    switch (id)
+    {
+    case GlobalButton:
+        host->ShowGlobalGroup();
+        break;
+    case PrimitiveKindButton:
+    case LightKindButton:
+    case SFKindButton:
+        host->OpenEditorFor(GlobalAppState.currentObject);
+        break;
+    case GenericKindButton:
+    case GenericRenderKindButton:
+        OpenKindEditor();
+        break;
+    case CropToggle:
+        GetVornApp()->ShowCropWindow(false);
+        host->SetMessageText("");
+        break;
+    default:
+        break;
+    }
+}
+
+void MUIMainWindowCG::OpenKindEditor()
+{
+    Plugged* selected = GlobalAppState.currentObject;
+    if (selected == nullptr)
+        return;
+    // A moon or sun goes to its own editor, which stands in the generic one
+    // while that editor is not in the program.
+    if (selected->ObjectID() == MoonId || selected->ObjectID() == SunId)
+        host->OpenEditorFor(selected);
+    else
+        host->OpenEditor(1007, selected, -1, -1);
+}

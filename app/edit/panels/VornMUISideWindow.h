@@ -38,7 +38,7 @@ public:
     void OnDraw(wxDC* dc) override;
 
     // A button of the window by id (command or hot button); null when absent.
-    VornPushButton* GetButton(int id) const;
+    VornPushButton* GetButton(unsigned id) const;
     // The group windows, for the manager's tests and layout.
     enum Group
     {
@@ -53,20 +53,14 @@ public:
     VornMUIGroupWindow* GetGroupWindow(Group group) const { return groups[group]; }
 
 private:
-    struct HotButton
-    {
-        int id;
-        const char* images;
-        const char* tooltip; // message key; null for none
-    };
-
     void MakeCornerImage();
     void MakeCommandButtons();
-    void MakeGroup(Group group, const char* image, const HotButton* buttons, int count);
-    VornPushButton* MakeButton(wxWindow* parent, int id, const char* images, int y,
+    VornMUIGroupWindow* MakeGroup(Group group, const char* image);
+    void MakeGroups();
+    VornPushButton* MakeButton(wxWindow* parent, unsigned id, const char* images, int y,
                                const char* tooltip);
     void ShowOnly(Group group);
-    void SetKindButton(int id, const char* images, bool nameAsTooltip);
+    void SetKindButton(unsigned id, const char* images, bool nameAsTooltip);
     // Hides the buttons whose editor cannot be opened now.
     void UpdateAvailability();
     void OnSize(wxSizeEvent& event);
@@ -80,7 +74,7 @@ private:
     std::unique_ptr<wxBitmap> corner;
     std::unique_ptr<MUIMainWindowCG> buttonGroup;
     VornMUIGroupWindow* groups[GroupCount] = {};
-    std::map<int, VornPushButton*> buttons; // children of this window or a group window
+    std::map<unsigned, VornPushButton*> buttons; // children of this window or a group window
 
     wxDECLARE_EVENT_TABLE();
 };

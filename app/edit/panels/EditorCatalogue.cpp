@@ -1,0 +1,56 @@
+#include "edit/panels/EditorCatalogue.h"
+
+#include "VornCore/Plugged.h"
+#include "edit/panels/InterimEditorFallback.h"
+
+namespace
+{
+enum : unsigned
+{
+    TerrainId = 0x20003,
+    DistantLightId = 0x20004,
+    AmbientLightId = 0x20005,
+    SunId = 0x20015,
+    WaterId = 0x20017
+};
+} // namespace
+
+int EditorCatalogue::EditorIdFor(const Plugged* object)
+{
+    if (object == nullptr)
+        return GenericEditor;
+    const unsigned plugin = object->ObjectID();
+    switch (static_cast<int>(object->ObjectType()))
+    {
+    case 0: // texture tree
+        return 1003;
+    case 1: // material
+        return 1005;
+    case 2: // render object
+        return plugin == TerrainId ? 111 : plugin == WaterId ? 112 : 1001;
+    case 4: // light
+        return plugin == DistantLightId || plugin == AmbientLightId ? GenericEditor : 1004;
+    case 6: // Scatterfall object
+        return 1006;
+    case 7:
+    case 8:
+    case 24: // atmosphere, backdrop, cloud layer
+        return 110;
+    case 16: // basis function
+        return 1010;
+    case 17: // satellite
+        return plugin == SunId ? 102 : 104;
+    default:
+        return GenericEditor;
+    }
+}
+
+bool EditorCatalogue::IsBuilt(int editorId)
+{
+    return editorId == CameraEditor || editorId == GenericEditor;
+}
+
+bool EditorCatalogue::CanOpen(int editorId)
+{
+    return IsBuilt(editorId) || InterimEditorFallback::WorldMember(editorId) != nullptr;
+}
