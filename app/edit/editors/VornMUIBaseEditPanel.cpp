@@ -388,7 +388,9 @@ int VornMUIBaseEditPanel::GetToolBarTop() const
 
 void VornMUIBaseEditPanel::SetFrameSizeHints()
 {
-    SetSizeHints(minWidth, minHeight, maxWidth, maxHeight);
+    // A largest size not yet set (0) is no bound.
+    const auto bound = [](int smallest, int largest) { return largest > 0 ? std::max(smallest, largest) : wxDefaultCoord; };
+    SetSizeHints(minWidth, minHeight, bound(minWidth, maxWidth), bound(minHeight, maxHeight));
     if (maxButton != nullptr)
         maxButton->SetEnabled(minWidth != maxWidth || minHeight != maxHeight);
 }

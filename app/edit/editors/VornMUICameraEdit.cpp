@@ -1,0 +1,202 @@
+#include "edit/editors/VornMUICameraEdit.h"
+
+#include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/VornMUIEditorLinks.h"
+#include "edit/panels/VornMUIHQ.h"
+#include "shell/GlobalAssets.h"
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornTreeRootNode.h"
+
+namespace
+{
+Camera* CurrentCamera()
+{
+    return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
+}
+
+bool IsWorldCamera(const Camera* camera)
+{
+    if (globalCore == nullptr || camera == nullptr)
+        return false;
+    const TList<Camera*>& cameras = globalCore->Cameras();
+    for (int i = 0; i < cameras.Count(); ++i)
+        if (cameras.GetAt(i) == camera)
+            return true;
+    return false;
+}
+} // namespace
+
+VornMUICameraEdit::VornMUICameraEdit() = default;
+
+VornMUICameraEdit::VornMUICameraEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconImage,
+                                     bool toolBarOnTop, const wxPoint& position)
+    : VornMUIBaseEditPanel(parent, id, title, iconImage, toolBarOnTop, position)
+{
+    Build();
+}
+
+VornMUICameraEdit::~VornMUICameraEdit()
+{
+    Teardown();
+}
+
+bool VornMUICameraEdit::Create(wxWindow* parent, int id, const wxString& title, const wxString& iconImage,
+                               bool toolBarOnTop, const wxPoint& position)
+{
+    if (!VornMUIBaseEditPanel::Create(parent, id, title, iconImage, toolBarOnTop, position))
+        return false;
+    Build();
+    return true;
+}
+
+void VornMUICameraEdit::Build()
+{
+    GetMinimiseButton()->Hide();
+    GetMaximiseButton()->Hide();
+    CreateListBox();
+    UpDateData(GetListBox());
+    AddRTRButtons();
+    std::vector<MENUITEM> items;
+    GlobalAssetManager.LoadMenuText("mui_camera_menu.mnu", items);
+    BuildPopupMenu(items);
+    Camera* camera = CurrentCamera();
+    if (camera == nullptr)
+    {
+        FitToTree(nullptr);
+        return;
+    }
+    tree.Build(GetBodyPanel(), camera, "mui_editor_toolbar");
+    FitToTree(tree.GetPanel());
+    tree.GetPanel()->GetTreeRoot()->Refresh();
+    camera->RegisterCallback(this);
+}
+
+const VornwxBitmapCache* VornMUICameraEdit::GetStowImages()
+{
+    return SkinImages("mui_edtstow_camera.sts");
+}
+
+std::string VornMUICameraEdit::GetTitle()
+{
+    Camera* camera = CurrentCamera();
+    return camera != nullptr ? camera->Name() : std::string();
+}
+
+void VornMUICameraEdit::Teardown()
+{
+    Camera* camera = CurrentCamera();
+    if (camera != nullptr && camera->CurrentlyRegistered(this))
+        camera->DeRegisterCallback(this);
+    tree.Release();
+}
+
+void VornMUICameraEdit::LayoutContents()
+{
+    const wxSize body = GetBodyPanel()->GetSize();
+    tree.FitBody(body.x, body.y);
+}
+
+void VornMUICameraEdit::UpDateData(VornListBox* box)
+{
+    Camera* current = CurrentCamera();
+    if (box == nullptr || current == nullptr)
+        return;
+    box->ClearAll();
+    box->Append(current->Name(), current);
+    const TList<Camera*>& cameras = globalCore->Cameras();
+    if (cameras.Count() > 1)
+        box->Append();
+    for (int i = 0; i < cameras.Count(); ++i)
+    {
+        Camera* camera = cameras.GetAt(i);
+        if (camera != nullptr && camera != current && camera->ObjectID() != HiddenCameraId)
+            box->Append(camera->Name(), camera);
+    }
+    box->SetSelected(0, false);
+}
+
+void VornMUICameraEdit::RefillList()
+{
+    UpDateData(GetListBox());
+    if (GetListBox() != nullptr)
+        GetListBox()->Refresh(false);
+}
+
+void VornMUICameraEdit::SetEditObject(void* item)
+{
+    VornMUIHQ* manager = editorlinks::EditModeManager();
+    auto* chosen = static_cast<Camera*>(item);
+    Camera* old = CurrentCamera();
+    // A list item may name a camera deleted since the list was filled.
+    if (manager == nullptr || chosen == old || !IsWorldCamera(chosen))
+        return;
+    if (old != nullptr && old->CurrentlyRegistered(this))
+        old->DeRegisterCallback(this);
+    chosen->Update(-1, globalCore->BaseFunContext());
+    chosen->Invalidate();
+    globalCore->SetCurrentCamera(chosen);
+    MUITreeBuilder* builder = tree.GetBuilder();
+    if (builder != nullptr && builder->CanRebind(chosen))
+        builder->Rebind(chosen);
+    chosen->RegisterCallback(this);
+    manager->SelectCameraInTopWindow(chosen);
+}
+
+void VornMUICameraEdit::OnMenuCommand(int id)
+{
+    if (id == DuplicateCommand)
+        Duplicate();
+    else if (id == DeleteCommand)
+        DeleteCurrent();
+    else
+        return;
+    RefillList();
+}
+
+void VornMUICameraEdit::Duplicate()
+{
+    VornMUIHQ* manager = editorlinks::EditModeManager();
+    Camera* current = CurrentCamera();
+    if (manager == nullptr || current == nullptr)
+        return;
+    if (auto* copy = dynamic_cast<Camera*>(manager->CloneObject(current)))
+        SetEditObject(copy);
+}
+
+void VornMUICameraEdit::DeleteCurrent()
+{
+    VornMUIHQ* manager = editorlinks::EditModeManager();
+    Camera* current = CurrentCamera();
+    if (manager == nullptr || current == nullptr)
+        return;
+    const TList<Camera*>& cameras = globalCore->Cameras();
+    const int count = cameras.Count();
+    if (count < 2)
+        return;
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (cameras.GetAt(i) == current)
+            at = i;
+    Camera* next = cameras.GetAt(at == count - 1 ? at - 1 : at + 1);
+    SetEditObject(next);
+    // Never delete the camera the views still use.
+    if (CurrentCamera() == current)
+        return;
+    manager->DeleteObject(current);
+}
+
+void VornMUICameraEdit::HaveChanged(int index)
+{
+    if (index != -1 && index != -2)
+        return;
+    RefillList();
+    if (VornMUIHQ* manager = editorlinks::EditModeManager())
+        manager->RefreshCameraList();
+}
