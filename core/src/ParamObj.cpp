@@ -10,6 +10,8 @@
 #include "VornCore/FunContext.h"
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
+#include "VornCore/Placed.h"
+#include "VornCore/RenderObject.h"
 #include "VornUtil/Gradient.h"
 #include "VornUtil/ParamObjUICallback.h"
 #include "VornUtil/VornInputStream.h"
@@ -221,6 +223,17 @@ ParamObj* ParamObj::CloneThroughRecords(int a, int b)
         if (attached)
             copy->SetSubPlug(i, attached);
     }
+    // Neither are the place and look of scene objects; their material is a
+    // world object of its own, shared by the copy.
+    if (const auto* placed = dynamic_cast<const Placed*>(this))
+        if (auto* target = dynamic_cast<Placed*>(copy))
+            target->SetPlacement(placed->PlacementMatrix());
+    if (const auto* render = dynamic_cast<const RenderObject*>(this))
+        if (auto* target = dynamic_cast<RenderObject*>(copy))
+        {
+            target->SetVisible(render->IsVisible());
+            RenderObject::SetMaterial(target, render->GetMaterial());
+        }
     // Curve holders and gradients are not in the parameter record.
     for (int i = 0; i < NumCurves() && i < copy->NumCurves(); ++i)
         if (GetCurve(i) && copy->GetCurve(i))

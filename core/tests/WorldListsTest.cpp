@@ -158,3 +158,20 @@ TEST_F(WorldLists, ClonesGoIntoTheWorldOrIntoAnOpenLibrarySave)
     core->LibrarySaveObjects().clear();
     EXPECT_EQ(core->WorldObjects().Count(), before);
 }
+
+TEST_F(WorldLists, AClonedSceneObjectKeepsItsPlaceLookAndMaterial)
+{
+    auto* sphere = dynamic_cast<RenderObject*>(core->Create(SpherePrimitive::ID));
+    ASSERT_NE(sphere, nullptr);
+    Material* rock = core->PlanetObject()->GetMaterial();
+    RenderObject::SetMaterial(sphere, rock);
+    sphere->SetTranslation(Vec3d(10.0, -20.0, 6.1e6));
+    sphere->SetVisible(false);
+
+    auto* copy = dynamic_cast<RenderObject*>(sphere->Clone(1, 1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Centre(), Vec3d(10.0, -20.0, 6.1e6));
+    EXPECT_FALSE(copy->IsVisible());
+    EXPECT_EQ(copy->GetMaterial(), rock) << "materials are shared, not copied";
+    EXPECT_TRUE(InList(core->SceneObjects(), copy));
+}
