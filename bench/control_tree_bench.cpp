@@ -100,6 +100,16 @@ Session& TheSession()
     return session;
 }
 
+// A shown 400 x 600 tree panel in the session's frame.
+VornMainMUITreeControl* NewPanel()
+{
+    Session& session = TheSession();
+    auto* panel = new VornMainMUITreeControl();
+    panel->Create(180, &session.assets, 0, 0, 400, 600, session.frame, -1, nullptr, 0);
+    panel->Show();
+    return panel;
+}
+
 // The tree panel with its thousand rows, built once.
 VornMainMUITreeControl* Tree()
 {
@@ -107,9 +117,7 @@ VornMainMUITreeControl* Tree()
     if (panel != nullptr)
         return panel;
     Session& session = TheSession();
-    panel = new VornMainMUITreeControl();
-    panel->Create(180, &session.assets, 0, 0, 400, 600, session.frame, -1, nullptr, 0);
-    panel->Show();
+    panel = NewPanel();
     VornBranchNode* branch = AddBranchToEnd(panel, "Parameters");
     for (int i = 0; i < Rows; ++i)
         AddToEnd(branch, new MUITreeTextEdits(&session.assets, "Value " + std::to_string(i), false, PT_DOUBLE));
@@ -231,12 +239,8 @@ SliderObject& Object()
 VornMainMUITreeControl* ParamPanel()
 {
     static VornMainMUITreeControl* panel = nullptr;
-    if (panel != nullptr)
-        return panel;
-    Session& session = TheSession();
-    panel = new VornMainMUITreeControl();
-    panel->Create(180, &session.assets, 0, 0, 400, 600, session.frame, -1, nullptr, 0);
-    panel->Show();
+    if (panel == nullptr)
+        panel = NewPanel();
     return panel;
 }
 

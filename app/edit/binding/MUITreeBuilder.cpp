@@ -70,6 +70,31 @@ int PositionIn(VornTreeNode* tree, VornNode* node)
     return index;
 }
 
+// The first record of the node id: its node and what it shows.
+template <class Record, class Item>
+bool FindRecord(const std::vector<Record>& rows, int nodeId, Item* Record::*field, VornMUIControlNode*& node,
+                Item*& item)
+{
+    for (const Record& row : rows)
+        if (row.nodeId == nodeId)
+        {
+            node = row.node;
+            item = row.*field;
+            return node && item;
+        }
+    return false;
+}
+
+// The node of the record that shows the item; null for a null item.
+template <class Record, class Item>
+VornMUIControlNode* NodeShowing(const std::vector<Record>& rows, const Item* item, Item* Record::*field)
+{
+    for (const Record& row : rows)
+        if (item && row.*field == item)
+            return row.node;
+    return nullptr;
+}
+
 // The focused edit box may take a value the core sends while it is focused.
 class FocusedEditUnlock
 {
@@ -511,29 +536,16 @@ VornNode* MUITreeBuilder::FindNode(int kind, int index) const
     case NodeName:
         return nameNode;
     case NodeParam:
-    {
-        const Param* p = index >= 0 && index < paramObj->NumParams() ? paramObj->GetParam(index) : nullptr;
-        for (const ParamRow& row : paramRows)
-            if (p && row.param == p)
-                return row.node;
-        return nullptr;
-    }
+        return NodeShowing(paramRows, index < paramObj->NumParams() ? paramObj->GetParam(index) : nullptr,
+                           &ParamRow::param);
     case NodeCurve:
-    {
-        const CurveHolder* c = index >= 0 && index < paramObj->NumCurves() ? paramObj->GetCurve(index) : nullptr;
-        for (const CurveRow& row : curveRows)
-            if (c && row.curve == c)
-                return row.node;
-        return nullptr;
-    }
+        return NodeShowing(curveRows,
+                           index >= 0 && index < paramObj->NumCurves() ? paramObj->GetCurve(index) : nullptr,
+                           &CurveRow::curve);
     case NodeGradient:
-    {
-        const Gradient* g = index >= 0 && index < paramObj->NumGradients() ? paramObj->GetGradient(index) : nullptr;
-        for (const GradientRow& row : gradientRows)
-            if (g && row.gradient == g)
-                return row.node;
-        return nullptr;
-    }
+        return NodeShowing(gradientRows,
+                           index >= 0 && index < paramObj->NumGradients() ? paramObj->GetGradient(index) : nullptr,
+                           &GradientRow::gradient);
     case NodeSubPlug:
         for (const SubPlugRow& row : subPlugRows)
             if (index < paramObj->NumSubPlugs() && row.slot == index)
@@ -546,38 +558,17 @@ VornNode* MUITreeBuilder::FindNode(int kind, int index) const
 
 bool MUITreeBuilder::FindParamRow(int nodeId, VornMUIControlNode*& node, Param*& param) const
 {
-    for (const ParamRow& row : paramRows)
-        if (row.nodeId == nodeId)
-        {
-            node = row.node;
-            param = row.param;
-            return node && param;
-        }
-    return false;
+    return FindRecord(paramRows, nodeId, &ParamRow::param, node, param);
 }
 
 bool MUITreeBuilder::FindCurveRow(int nodeId, VornMUIControlNode*& node, CurveHolder*& curve) const
 {
-    for (const CurveRow& row : curveRows)
-        if (row.nodeId == nodeId)
-        {
-            node = row.node;
-            curve = row.curve;
-            return node && curve;
-        }
-    return false;
+    return FindRecord(curveRows, nodeId, &CurveRow::curve, node, curve);
 }
 
 bool MUITreeBuilder::FindGradientRow(int nodeId, VornMUIControlNode*& node, Gradient*& gradient) const
 {
-    for (const GradientRow& row : gradientRows)
-        if (row.nodeId == nodeId)
-        {
-            node = row.node;
-            gradient = row.gradient;
-            return node && gradient;
-        }
-    return false;
+    return FindRecord(gradientRows, nodeId, &GradientRow::gradient, node, gradient);
 }
 
 void MUITreeBuilder::HaveChanged(int index)

@@ -116,7 +116,8 @@ bool ValueTransferer::HasRow() const
     return RowInterface<T>(GetNode()) != nullptr && GetParam() != nullptr;
 }
 
-#define VORN_TRANSFER_TYPES(X) X(int) X(double) X(Vec2d) X(Vec3d) X(Vec4d) X(Quaternion) X(Color) X(ColorA) X(std::string)
+#define VORN_TRANSFER_TYPES(X)                                                                                 \
+    X(int) X(double) X(Vec2d) X(Vec3d) X(Vec4d) X(Quaternion) X(Color) X(ColorA) X(std::string)
 #define VORN_INSTANTIATE(T)                                                                                    \
     template bool ValueTransferer::LoadRow<T>(Param*);                                                         \
     template ValueTransferer::RowValue ValueTransferer::ReadRow<T>(Param*, bool, T&);                          \

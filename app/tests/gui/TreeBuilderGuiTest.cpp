@@ -39,6 +39,7 @@
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "shell/GlobalAssets.h"
+#include "shell/VornUserPreferences.h"
 
 namespace
 {
@@ -467,4 +468,39 @@ TEST_F(TreeBuilderTest, FunctionButtonOpensTheGenericEditorOnTheDrivingFunctionW
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editorOnDriver() != nullptr; }, 3000));
     hq->CloseAllEditors();
     EmbeddedArvelle::Pump(50);
+}
+
+TEST_F(TreeBuilderTest, FilterFollowsSimpleModeAndTheBuilderOptions)
+{
+    object->GetParam(Octaves)->SetBasic(0);
+    object->GetParam(Height)->SetAcceptsFunction(0);
+    const bool simpleBefore = GlobalUserPreferences.muiSimpleMode;
+    const struct
+    {
+        bool simple;
+        bool showAll;
+        bool functionParamsOnly;
+        bool height;
+        bool octaves;
+        bool hidden;
+    } cases[] = {{false, false, false, true, true, false},
+                 {true, false, false, true, false, false},
+                 {true, true, false, true, true, true},
+                 {false, false, true, false, true, false}};
+    for (const auto& c : cases)
+    {
+        GlobalUserPreferences.muiSimpleMode = c.simple;
+        builder = std::make_unique<MUITreeBuilder>();
+        builder->SetShowAll(c.showAll);
+        builder->SetFunctionParamsOnly(c.functionParamsOnly);
+        builder->Build(panel->GetTreeRoot(), object.get());
+        EXPECT_EQ(builder->FindNode(MUITreeBuilder::NodeParam, Height) != nullptr, c.height);
+        EXPECT_EQ(builder->FindNode(MUITreeBuilder::NodeParam, Octaves) != nullptr, c.octaves);
+        EXPECT_EQ(builder->FindNode(MUITreeBuilder::NodeParam, Hidden) != nullptr, c.hidden);
+        builder.reset();
+        VornLeafNode* leaf = nullptr;
+        while (panel->GetTreeRoot()->RemoveFromEnd(leaf))
+            delete leaf;
+    }
+    GlobalUserPreferences.muiSimpleMode = simpleBefore;
 }
