@@ -191,6 +191,7 @@ private:
     // A transform or navigation tool chosen by hot key.
     void ChooseTool(unsigned id, int navMode);
     void ConfirmDelete();
+    VornMUIBaseEditPanel* ShareUndoKeys(VornMUIBaseEditPanel* frame);
     void ForwardKey(VornWindowKeyEvent& event, bool down);
     void Cleanup();
 

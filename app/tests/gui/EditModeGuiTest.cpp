@@ -1,6 +1,7 @@
 // Edit mode in the running program under Xvfb: the way in and out, the
 // screen laid out around the 3-D view, the hot keys typed for real, the
-// delete question, creation and the selected object's name.
+// delete question, creation and the selected object's name, and a change
+// of the terrain made, undone and redone as a user does it.
 #include <string>
 #include <vector>
 
@@ -8,13 +9,25 @@
 #include <wx/menu.h>
 
 #include "EditModeTest.h"
+#include "RealPointer.h"
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
+#include "VornCore/Function.h"
+#include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
+#include "VornCore/PlanetBody.h"
 #include "VornCore/Plugged.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/MUITreeFunctionButton.h"
+#include "VornUI/MUITreeSubThumbWheel.h"
+#include "VornUI/MUITreeThumbWheel.h"
 #include "VornUI/VornEdit.h"
+#include "VornUI/VornMUIControlNode.h"
+#include "VornUI/VornPushButton.h"
 #include "VornUI/VornWindow.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUISideWindow.h"
 #include "shell/MUIMainFrameCallBack.h"
@@ -37,6 +50,39 @@ protected:
     }
 
     wxCursor ViewCursor() const { return main->GetGLWindow()->GetCursor(); }
+
+    // The open generic editor of the object; null when none shows it.
+    VornMUIGenParamEdit* EditorOf(const ParamObj* object) const
+    {
+        for (VornMUIBaseEditPanel* frame : hq->GetEditStowPanel()->GetOpenEditors())
+            if (auto* editor = dynamic_cast<VornMUIGenParamEdit*>(frame); editor && editor->GetEditObject() == object)
+                return editor;
+        return nullptr;
+    }
+
+    VornMUIGenParamEdit* WaitForEditorOf(const ParamObj* object) const
+    {
+        VornMUIGenParamEdit* editor = nullptr;
+        EmbeddedArvelle::PumpUntil(
+            [&] {
+                editor = EditorOf(object);
+                return editor != nullptr && editor->IsShownOnScreen();
+            },
+            5000);
+        return editor;
+    }
+
+    // The row of the editor's tree that shows the parameter of that name.
+    static const MUITreeBuilder::ParamRow* RowNamed(const VornMUIGenParamEdit* editor, const std::string& name)
+    {
+        const MUITreeBuilder* builder = editor->GetTree().GetBuilder();
+        if (builder == nullptr)
+            return nullptr;
+        for (const MUITreeBuilder::ParamRow& row : builder->GetParamRows())
+            if (row.param != nullptr && row.param->GetName() == name && row.node != nullptr)
+                return &row;
+        return nullptr;
+    }
 };
 } // namespace
 
@@ -252,5 +298,91 @@ TEST_F(EditScreen, MessageLineShowsTheSelectedName)
 
     hq->DeleteObject(sphere);
     EXPECT_EQ(hq->GetNameWatcher()->GetObject(), nullptr);
+    EXPECT_EQ(hq->GetMessageText(), "");
+}
+
+// The way a user reaches the terrain height: Land in the side window opens
+// the planet's editor, its Height function button the terrain fractal's;
+// a 100-step drag of the "Result Scale" wheel is 100 unrecorded messages and one
+// recorded step, Ctrl+Z (typed in the editor) brings back the exact old
+// value and Ctrl+Y the dragged one.
+TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
+{
+    VornPushButton* land = hq->GetSideWindow()->GetButton(6);
+    ASSERT_NE(land, nullptr);
+    ASSERT_TRUE(land->IsShownOnScreen());
+    realpointer::ClickAt(realpointer::ScreenCentre(land));
+    ParamObj* planet = globalCore->PlanetObject();
+    VornMUIGenParamEdit* planetEditor = WaitForEditorOf(planet);
+    ASSERT_NE(planetEditor, nullptr);
+
+    const MUITreeBuilder::ParamRow* height = RowNamed(planetEditor, "Height");
+    ASSERT_NE(height, nullptr);
+    auto* heightRow = dynamic_cast<MUITreeFunctionButton*>(height->node->GetVornMUIControl());
+    ASSERT_NE(heightRow, nullptr);
+    Function* fractal = height->param->GetFunction();
+    ASSERT_NE(fractal, nullptr);
+    realpointer::ClickAt(realpointer::ScreenCentre(heightRow->GetPushButton()));
+    VornMUIGenParamEdit* fractalEditor = WaitForEditorOf(fractal);
+    ASSERT_NE(fractalEditor, nullptr);
+
+    const MUITreeBuilder::ParamRow* scale = RowNamed(fractalEditor, "Result Scale");
+    ASSERT_NE(scale, nullptr);
+    auto* scaleRow = dynamic_cast<MUITreeThumbWheel*>(scale->node->GetVornMUIControl());
+    ASSERT_NE(scaleRow, nullptr) << "an unbounded number is a thumb wheel";
+    Param* param = scale->param;
+    FunContext* ctx = globalCore->BaseFunContext();
+    const double before = param->GetDouble(ctx);
+    // The wheel holds the pointer while pressed: a pixel of travel a step.
+    const wxPoint wheel = realpointer::ScreenCentre(scaleRow->GetWheel());
+    CentralExchange& exchange = globalCore->Exchange();
+    exchange.ClearLog();
+    const std::size_t undoSteps = exchange.UndoCount();
+
+    wxUIActionSimulator mouse;
+    realpointer::PointerTo(wheel);
+    mouse.MouseDown();
+    for (int i = 1; i <= 100; ++i)
+        realpointer::PointerTo(wheel + wxPoint(i, 0));
+    mouse.MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !exchange.Log().empty() && exchange.Log().back().record; },
+                                           3000));
+    int unrecorded = 0;
+    for (const CentralExchange::LogEntry& entry : exchange.Log())
+        unrecorded += entry.record ? 0 : 1;
+    EXPECT_EQ(unrecorded, 100);
+    EXPECT_EQ(exchange.Log().size(), 101u);
+    EXPECT_EQ(exchange.UndoCount(), undoSteps + 1);
+    const double dragged = param->GetDouble(ctx);
+    EXPECT_NE(dragged, before);
+
+    ASSERT_TRUE(fractalEditor->IsActive()) << "the keys go to the editor the user dragged in";
+    wxUIActionSimulator().Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == before; }, 3000));
+    EXPECT_EQ(param->GetDouble(ctx), before);
+    EXPECT_EQ(scaleRow->GetVal(), before) << "the row follows";
+    wxUIActionSimulator().Char('y', wxMOD_CONTROL);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == dragged; }, 3000));
+    EXPECT_EQ(param->GetDouble(ctx), dragged);
+    exchange.Undo();
+}
+
+// Deleting an object whose editor is open closes the editor; nothing of it
+// is left to paint or to be told.
+TEST_F(EditScreen, DeletingAnObjectClosesItsEditor)
+{
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    auto* sphere = dynamic_cast<ParamObj*>(AddSphere("Doomed"));
+    ASSERT_NE(sphere, nullptr);
+    Select(sphere);
+    ASSERT_NE(hq->OpenEditorFor(sphere), nullptr);
+    ASSERT_NE(WaitForEditorOf(sphere), nullptr);
+
+    ui.QueueButton(0);
+    ASSERT_TRUE(Type(WXK_DELETE));
+    EXPECT_FALSE(globalCore->IsWorldObject(sphere));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetEditStowPanel()->GetOpenEditors().empty(); }, 3000));
+    EmbeddedArvelle::Pump(100);
     EXPECT_EQ(hq->GetMessageText(), "");
 }
