@@ -95,10 +95,12 @@ bool WriteHotButton(const std::string& folder, const std::string& script, const 
 
 // A group background of the side window: the panel's ground between its
 // edge lines, with a dark channel behind each run of buttons (rows y0 to
-// y1, the buttons' own rows) and a groove where one run meets the next.
+// y1, the buttons' own rows), a faint bed at each button's place (so a
+// place whose button is hidden still reads as one) and a groove where one
+// run meets the next.
 bool WriteGroupBackground(const std::string& folder, const std::string& script, const std::string& png, int height,
-                          const std::vector<std::pair<int, int>>& runs, const std::vector<int>& grooves,
-                          const std::string& comment)
+                          const std::vector<std::pair<int, int>>& runs, const std::vector<int>& slots,
+                          const std::vector<int>& grooves, const std::string& comment)
 {
     constexpr double W = 26;
     ArtCanvas art(26, height, Ground);
@@ -109,6 +111,13 @@ bool WriteGroupBackground(const std::string& folder, const std::string& script, 
         art.Fill(channel, Vertical(Rgb(26, 28, 31), Channel, y0 - 3, y1 + 3));
         art.Fill(Rectangle(1, y0 - 3, W - 1, y0 - 2), Rgb(0, 0, 0, 0.55));
         art.Fill(Rectangle(1, y1 + 3, W - 1, y1 + 4), Rgb(255, 255, 255, 0.16));
+    }
+    for (const int y : slots)
+    {
+        art.Fill(Without(RoundedRectangle(2, y + 1, W - 2, y + Cell - 1, 3.5),
+                         RoundedRectangle(3, y + 2, W - 3, y + Cell - 2, 3)),
+                 Rgb(255, 255, 255, 0.06));
+        art.Fill(RoundedRectangle(3, y + 2, W - 3, y + Cell - 2, 3), Rgb(0, 0, 0, 0.18));
     }
     for (const int y : grooves)
         art.Fill(Rectangle(3, y, W - 3, y + 1), Rgb(90, 140, 200, 0.8));
@@ -159,17 +168,17 @@ bool WriteSideWindow(const std::string& folder)
 
     // Rows of the buttons as the side window places them (24 high each).
     ok = WriteGroupBackground(folder, "mui_main_globalgroup.sts", "side_group_global.png", 268,
-                              {{10, 109}, {137, 258}}, {185},
+                              {{10, 109}, {137, 258}}, {10, 35, 60, 85, 137, 161, 186, 210, 234}, {185},
                               "Side window: the global group (stars, sun, moon, sky; water, land).") &&
          ok;
-    ok = WriteGroupBackground(folder, "mui_main_primgroup.sts", "side_group_primitive.png", 68, {{10, 58}}, {},
+    ok = WriteGroupBackground(folder, "mui_main_primgroup.sts", "side_group_primitive.png", 68, {{10, 58}}, {10, 34}, {},
                               "Side window: the group of a primitive or a render object (kind, material).") &&
          ok;
-    ok = WriteGroupBackground(folder, "mui_main_lightgroup.sts", "side_group_light.png", 44, {{10, 34}}, {},
+    ok = WriteGroupBackground(folder, "mui_main_lightgroup.sts", "side_group_light.png", 44, {{10, 34}}, {10}, {},
                               "Side window: the group of a light or another object (kind).") &&
          ok;
     ok = WriteGroupBackground(folder, "mui_main_paramgroup.sts", "side_group_scatter.png", 190,
-                              {{10, 58}, {59, 107}, {108, 180}}, {58, 107},
+                              {{10, 58}, {59, 107}, {108, 180}}, {10, 34, 59, 83, 108, 132, 156}, {58, 107},
                               "Side window: the Scatterfall group (kind, sky, water and land layers).") &&
          ok;
     return ok;
