@@ -11,5 +11,6 @@ void AppWorldObserver::WorldReplacing()
     GlobalAppState.currentObject = nullptr;
     GlobalAppState.grabbedFarObject = nullptr;
     GlobalAppState.movedObject = nullptr;
+    GlobalAppState.placingObject = nullptr;
     GlobalAppState.pendingCreation = 0;
 }

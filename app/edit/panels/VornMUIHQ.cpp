@@ -15,6 +15,7 @@
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/Plugged.h"
+#include "VornCore/RenderObject.h"
 #include "VornCore/Satellite.h"
 #include "VornOhNo/CheckGL.h"
 #include "VornOhNo/UIDialogInfo.h"
@@ -665,7 +666,8 @@ void VornMUIHQ::OnKeyUp(VornWindowKeyEvent& event)
     }
     else if (IsLetter(code, "G"))
     {
-        // The key action of render objects is the core's; it has none yet.
+        if (auto* object = dynamic_cast<RenderObject*>(GlobalAppState.currentObject); object != nullptr && !control)
+            object->KeyAction(code);
     }
     else if (IsLetter(code, "H"))
     {
@@ -701,7 +703,7 @@ void VornMUIHQ::OnKeyUp(VornWindowKeyEvent& event)
             ChooseTool(UFOTool, 7);
     }
     else if (IsLetter(code, "R"))
-        app->SetPathRecording(!app->GetShowRecording());
+        ToggleRecording();
     else if (IsLetter(code, "T"))
     {
         if (app->GetShowRecording())
@@ -709,6 +711,20 @@ void VornMUIHQ::OnKeyUp(VornWindowKeyEvent& event)
     }
     else if (!event.IsFromView())
         ForwardKey(event, false);
+}
+
+void VornMUIHQ::ToggleRecording()
+{
+    VornApp* app = GetVornApp();
+    if (app->GetShowRecording())
+    {
+        app->SetPathRecording(false);
+        return;
+    }
+    // The user records the view unobstructed.
+    if (stowPanel)
+        stowPanel->StowAllEditors();
+    app->SetPathRecording(true);
 }
 
 void VornMUIHQ::ChooseTool(unsigned id, int navMode)

@@ -190,6 +190,8 @@ private:
     void BackToWalking();
     // A transform or navigation tool chosen by hot key.
     void ChooseTool(unsigned id, int navMode);
+    // R: recording of the camera path starts, every editor stowed, or ends.
+    void ToggleRecording();
     void ConfirmDelete();
     VornMUIBaseEditPanel* ShareUndoKeys(VornMUIBaseEditPanel* frame);
     void ForwardKey(VornWindowKeyEvent& event, bool down);

@@ -208,6 +208,26 @@ TEST_F(EditScreen, CLevelsTheCameraDownUnlessControlIsHeld)
     EXPECT_NEAR(camera->GetPitch(), -1.0, 1e-6) << "looks straight down";
 }
 
+// R records the camera path with every editor stowed out of the view and
+// ends the recording; space and T end it too.
+TEST_F(EditScreen, RecordingKeysStowTheEditorsAndStopThePath)
+{
+    auto* sphere = dynamic_cast<ParamObj*>(AddSphere("Watched"));
+    ASSERT_NE(sphere, nullptr);
+    VornMUIBaseEditPanel* editor = hq->OpenEditorFor(sphere);
+    ASSERT_NE(editor, nullptr);
+    for (const int stop : {'r', ' ', 't'})
+    {
+        ASSERT_FALSE(app->GetShowRecording());
+        ASSERT_TRUE(Type('r'));
+        EXPECT_TRUE(app->GetShowRecording());
+        EXPECT_TRUE(hq->GetEditStowPanel()->IsEditorStowed(editor));
+        ASSERT_TRUE(Type(stop));
+        EXPECT_FALSE(app->GetShowRecording()) << static_cast<char>(stop);
+    }
+    hq->DeleteObject(sphere);
+}
+
 // Delete asks first: nothing selected asks nothing; No keeps the object;
 // Yes deletes it and leaves nothing selected.
 TEST_F(EditScreen, DeleteKeyAsksBeforeDeletingTheSelection)
