@@ -297,12 +297,15 @@ void MUITreeBuilder::ConvertTextureToFunction(Param* param)
     }
     const int wasLoading = core->IsLoading();
     core->SetLoading(1);
-    std::unique_ptr<Plugged> copy(source->Clone(1, 1));
+    // The copy joins the world as it is made; the world owns it.
+    Plugged* copy = source->Clone(1, 1);
     core->SetLoading(wasLoading);
-    auto* function = dynamic_cast<Function*>(copy.get());
-    if (!function || !core->Add(function))
+    auto* function = dynamic_cast<Function*>(copy);
+    if (!function)
+    {
+        core->Delete(copy);
         return;
-    copy.release();
+    }
     // A refused link leaves the copy unused in the world.
     if (!param->SetFunction(function))
         core->Delete(function);
