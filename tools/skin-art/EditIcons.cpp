@@ -661,7 +661,10 @@ void IconPlace::Fill(const ArtCanvas::Shape& inside, const ArtColour& colour)
 void IconPlace::Shadow(const ArtCanvas::Shape& inside)
 {
     const double lift = 0.9 / scale;
-    art.Fill([=, this](double px, double py) { return inside((px - x) / scale - lift, (py - y) / scale - lift); },
+    const double ox = x;
+    const double oy = y;
+    const double s = scale;
+    art.Fill([=](double px, double py) { return inside((px - ox) / s - lift, (py - oy) / s - lift); },
              Flat(Rgb(0, 0, 0, 0.4 * (1 - dim * 0.6))));
 }
 
