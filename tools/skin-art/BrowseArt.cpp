@@ -595,19 +595,10 @@ bool WriteBrowseArt(const std::string& folder)
                              "uplink_xbutton_states.sts", "nav_xbutton_states.sts"})
         ok = WriteText(folder, name, script) && ok;
 
-    std::string listScript = "size rgb 118 22\n# View-mode list: the raised list face on the tool strip.\n";
-    for (const bool hovered : {false, true})
-    {
-        ArtCanvas face(118, 22, TitleGround);
-        face.Fill(Everywhere(), Steel(3));
-        ListBoxFace(face, 118, 22, hovered);
-        const std::string png = hovered ? "bui_listbox_over.png" : "bui_listbox_face.png";
-        ok = face.WriteColour(folder, png) && ok;
-        listScript += "copy " + png + "\nassign " + (hovered ? "on_mouse_over" : "on") + "\n";
-    }
-    listScript += "lbText 7 3 88 17 mui_editor_fg\nlbExpand 120 FILE_COLOR PP_SEL_PP_COLOUR WHITE_COLOR\n"
-                  "lbSelDot listbox_seldot.png\nfinish\n";
-    ok = WriteText(folder, "bui_listbox.lbs", listScript) && ok;
+    ok = WriteListBoxSkin(folder, "bui_listbox.lbs", "bui_listbox", 118, 22, Steel(3),
+                          "View-mode list: the raised list face on the tool strip.",
+                          "lbText 7 3 88 17 mui_editor_fg\nlbExpand 120 FILE_COLOR PP_SEL_PP_COLOUR WHITE_COLOR\n") &&
+         ok;
 
     for (const bool locked : {false, true})
     {

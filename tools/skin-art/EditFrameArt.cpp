@@ -201,19 +201,10 @@ bool WriteSizerGrip(const std::string& folder)
 // 220 x 20 on the tool bar.
 bool WriteToolBarList(const std::string& folder)
 {
-    std::string script = "size rgb 220 20\n# Editor tool bar: the list of objects the editor can show.\n";
-    bool ok = true;
-    for (const bool hovered : {false, true})
-    {
-        ArtCanvas face(220, 20, ToolBar);
-        ListBoxFace(face, 220, 20, hovered);
-        const std::string png = hovered ? "frame_list_over.png" : "frame_list_face.png";
-        ok = face.WriteColour(folder, png) && ok;
-        script += "copy " + png + "\nassign " + (hovered ? "on_mouse_over" : "on") + "\n";
-    }
-    script += "lbText 7 2 184 16 mui_editor_fg\nlbExpand 220 mui_pp_bg mui_pp_selected white\n"
-              "lbSelDot listbox_seldot.png\nfinish\n";
-    return WriteText(folder, "mui_baseframe_listbox.lbs", script) && ok;
+    return WriteListBoxSkin(folder, "mui_baseframe_listbox.lbs", "frame_list", 220, 20,
+                            [](double, double) { return ToolBar; },
+                            "Editor tool bar: the list of objects the editor can show.",
+                            "lbText 7 2 184 16 mui_editor_fg\nlbExpand 220 mui_pp_bg mui_pp_selected white\n");
 }
 } // namespace
 

@@ -125,19 +125,10 @@ bool WriteField(const std::string& folder, const char* script, const char* png, 
 
 bool WriteShadingList(const std::string& folder)
 {
-    std::string text = "size rgb 100 20\n# Globe shading list: a raised face with the drop arrow.\n";
-    bool ok = true;
-    for (const bool hovered : {false, true})
-    {
-        ArtCanvas face(100, 20, WellFloor);
-        ListBoxFace(face, 100, 20, hovered);
-        const std::string png = hovered ? "nav_gpsmode_over.png" : "nav_gpsmode_face.png";
-        ok = face.WriteColour(folder, png) && ok;
-        text += "copy " + png + "\nassign " + (hovered ? "on_mouse_over" : "on") + "\n";
-    }
-    text += "lbText 6 2 70 16 mui_editor_fg\nlbExpand 120 mui_pp_bg mui_pp_selected white\n"
-            "lbSelDot listbox_seldot.png\nfinish\n";
-    return WriteText(folder, "bui_nav_gpsmode.lbs", text) && ok;
+    return WriteListBoxSkin(folder, "bui_nav_gpsmode.lbs", "nav_gpsmode", 100, 20,
+                            [](double, double) { return WellFloor; },
+                            "Globe shading list: a raised face with the drop arrow.",
+                            "lbText 6 2 70 16 mui_editor_fg\nlbExpand 120 mui_pp_bg mui_pp_selected white\n");
 }
 
 // The globe's picture: a bezel ring about the disc of radius 60 whose

@@ -313,19 +313,10 @@ void GradientIcon(ArtCanvas& art)
 // both fit between their labels and the dialog's edge.
 bool WriteListSkin(const std::string& folder)
 {
-    std::string script = "size rgb 140 22\n# Library importer: the \"View By:\" and \"Sort By:\" lists.\n";
-    bool ok = true;
-    for (const bool hovered : {false, true})
-    {
-        ArtCanvas face(140, 22, Dialog);
-        ListBoxFace(face, 140, 22, hovered);
-        const std::string png = hovered ? "lib_list_over.png" : "lib_list_face.png";
-        ok = face.WriteColour(folder, png) && ok;
-        script += "copy " + png + "\nassign " + (hovered ? "on_mouse_over" : "on") + "\n";
-    }
-    script += "lbText 7 3 108 17 mui_editor_fg\nlbExpand 60 mui_pp_bg mui_pp_selected white\n"
-              "lbSelDot listbox_seldot.png\nfinish\n";
-    return WriteText(folder, "mui_libpreview_lisbox.lbs", script) && ok;
+    return WriteListBoxSkin(folder, "mui_libpreview_lisbox.lbs", "lib_list", 140, 22,
+                            [](double, double) { return Dialog; },
+                            "Library importer: the \"View By:\" and \"Sort By:\" lists.",
+                            "lbText 7 3 108 17 mui_editor_fg\nlbExpand 60 mui_pp_bg mui_pp_selected white\n");
 }
 
 bool WriteItemIcons(const std::string& folder)

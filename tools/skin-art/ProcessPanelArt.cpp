@@ -280,21 +280,9 @@ bool WriteField(const std::string& folder, const char* script, const char* png, 
 
 bool WriteSettingList(const std::string& folder)
 {
-    constexpr int W = 160;
-    constexpr int H = 18;
-    bool ok = true;
-    std::string script = "size rgb 160 18\n# Render-setting list of the uplink queue.\n";
-    for (const bool hovered : {false, true})
-    {
-        ArtCanvas face(W, H, Plate);
-        ListBoxFace(face, W, H, hovered);
-        const std::string png = hovered ? "uplink_listbox_over.png" : "uplink_listbox_face.png";
-        ok = face.WriteColour(folder, png) && ok;
-        script += "copy " + png + "\nassign " + (hovered ? "on_mouse_over" : "on") + "\n";
-    }
-    script += "lbText 7 1 130 16 mui_editor_fg\nlbExpand 160 FILE_COLOR PP_SEL_PP_COLOUR WHITE_COLOR\n"
-              "lbSelDot listbox_seldot.png\nfinish\n";
-    return WriteText(folder, "uplink_listbox.lbs", script) && ok;
+    return WriteListBoxSkin(folder, "uplink_listbox.lbs", "uplink_listbox", 160, 18,
+                            [](double, double) { return Plate; }, "Render-setting list of the uplink queue.",
+                            "lbText 7 1 130 16 mui_editor_fg\nlbExpand 160 FILE_COLOR PP_SEL_PP_COLOUR WHITE_COLOR\n");
 }
 
 // Scroll thumbs in the panel's accent on its dark groove.

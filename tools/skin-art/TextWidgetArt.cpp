@@ -6,6 +6,7 @@
 #include "TextWidgetArt.h"
 
 #include "ArtCanvas.h"
+#include "BrowseArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,23 @@ void ListBoxFace(ArtCanvas& art, int w, int h, bool hovered)
     art.Fill(Rectangle(divider, 4, divider + 1, h - 4), Rgb(44, 46, 51));
     art.Fill(Rectangle(divider + 1, 4, divider + 2, h - 4), Mix(top, White, 0.12));
     art.Fill(DownChevron(w - 11.0, h / 2.0 + 2.5, 4.0, 4.0, 1.6), hovered ? White : Glyph);
+}
+
+bool WriteListBoxSkin(const std::string& folder, const std::string& script, const std::string& prefix, int w, int h,
+                      const ArtCanvas::Paint& ground, const std::string& comment, const std::string& listLines)
+{
+    std::string text = "size rgb " + std::to_string(w) + " " + std::to_string(h) + "\n# " + comment + "\n";
+    bool ok = true;
+    for (const bool hovered : {false, true})
+    {
+        ArtCanvas face(w, h, Rgb(0, 0, 0));
+        face.Fill(Everywhere(), ground);
+        ListBoxFace(face, w, h, hovered);
+        const std::string png = prefix + (hovered ? "_over.png" : "_face.png");
+        ok = face.WriteColour(folder, png) && ok;
+        text += "copy " + png + "\nassign " + (hovered ? "on_mouse_over" : "on") + "\n";
+    }
+    return WriteText(folder, script, text + listLines + "lbSelDot listbox_seldot.png\nfinish\n") && ok;
 }
 
 bool WriteTextWidgetArt(const std::string& folder)

@@ -16,3 +16,9 @@ void EditField(ArtCanvas& art, int w, int h);
 void RaisedFace(ArtCanvas& art, int w, int h, ArtColour top, ArtColour bottom, bool pressed);
 // The raised face of a list box with its drop arrow at the right.
 void ListBoxFace(ArtCanvas& art, int w, int h, bool hovered);
+// Writes a list box's image script: its face at w x h on the ground, at rest
+// ("<prefix>_face.png", state on) and under the pointer ("<prefix>_over.png",
+// state on_mouse_over), then the script's text and drop-down lines; false
+// after reporting a failure.
+bool WriteListBoxSkin(const std::string& folder, const std::string& script, const std::string& prefix, int w, int h,
+                      const ArtCanvas::Paint& ground, const std::string& comment, const std::string& listLines);
