@@ -6,6 +6,7 @@
 #include "ArtCanvas.h"
 #include "BrowseArt.h"
 #include "ButtonFaces.h"
+#include "EditScreenColours.h"
 #include "TextWidgetArt.h"
 
 #include <cmath>
@@ -13,13 +14,7 @@
 namespace
 {
 using Shape = ArtCanvas::Shape;
-
-// The colour table's "mui_editor_titlebar", "mui_editor_activetoolbar",
-// "mui_editor_toolbar" and "mui_editor_bg".
-const ArtColour TitleInactive = Rgb(40, 42, 47);
-const ArtColour TitleActive = Rgb(52, 84, 126);
-const ArtColour ToolBar = Rgb(66, 69, 75);
-const ArtColour EditorGround = Rgb(46, 48, 52);
+using namespace editcolours;
 
 constexpr int TitleButtonWidth = 16;
 constexpr int TitleButtonHeight = 14;
@@ -135,29 +130,34 @@ bool WriteTitleButtons(const std::string& folder)
 
 bool WriteToolBarButtons(const std::string& folder)
 {
-    bool ok = WriteStateSet(folder, "mui_frame_applybtn_states.sts", "frame_rtr_start", 28, 24,
-                            "Editor tool bar: start the real-time view (a play mark, green while running).",
-                            [](const FaceLook& look) {
-                                const Shape glyph = PlayGlyph(28, 24);
-                                return ButtonPicture(28, 24, 4, ToolBar, look, glyph, glyph,
-                                                     {Rgb(230, 234, 240), Rgb(130, 236, 140)});
-                            });
-    ok = WriteStateSet(folder, "mui_frame_pausebtn_states.sts", "frame_rtr_pause", 28, 24,
-                       "Editor tool bar: pause the real-time view (two bars, amber while paused).",
-                       [](const FaceLook& look) {
-                           const Shape glyph = PauseGlyph(28, 24);
-                           return ButtonPicture(28, 24, 4, ToolBar, look, glyph, glyph,
-                                                {Rgb(230, 234, 240), Rgb(255, 200, 90)});
-                       }) &&
-         ok;
-    ok = WriteStateSet(folder, "mui_frame_menu_states.sts", "frame_menu", 40, 24,
-                       "Editor tool bar: the editor's menu button (menu lines and a drop chevron).",
-                       [](const FaceLook& look) {
-                           const Shape glyph = MenuGlyph(40, 24);
-                           return ButtonPicture(40, 24, 4, ToolBar, look, glyph, glyph,
-                                                {Rgb(230, 234, 240), Rgb(196, 226, 255)});
-                       }) &&
-         ok;
+    const struct
+    {
+        const char* script;
+        const char* prefix;
+        int width;
+        Shape (*glyph)(double, double);
+        ArtColour onColour;
+        const char* comment;
+    } buttons[] = {
+        {"mui_frame_applybtn_states.sts", "frame_rtr_start", 28, PlayGlyph, Rgb(130, 236, 140),
+         "Editor tool bar: start the real-time view (a play mark, green while running)."},
+        {"mui_frame_pausebtn_states.sts", "frame_rtr_pause", 28, PauseGlyph, Rgb(255, 200, 90),
+         "Editor tool bar: pause the real-time view (two bars, amber while paused)."},
+        {"mui_frame_menu_states.sts", "frame_menu", 40, MenuGlyph, Rgb(196, 226, 255),
+         "Editor tool bar: the editor's menu button (menu lines and a drop chevron)."},
+    };
+    constexpr int Height = 24;
+    bool ok = true;
+    for (const auto& button : buttons)
+    {
+        const Shape glyph = button.glyph(button.width, Height);
+        const GlyphLook colours = {Rgb(230, 234, 240), button.onColour};
+        ok = WriteStateSet(folder, button.script, button.prefix, button.width, Height, button.comment,
+                           [&](const FaceLook& look) {
+                               return ButtonPicture(button.width, Height, 4, ToolBar, look, glyph, glyph, colours);
+                           }) &&
+             ok;
+    }
     return ok;
 }
 

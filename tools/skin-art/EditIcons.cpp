@@ -341,7 +341,8 @@ void LightPoint(IconPlace& p)
     for (int i = 0; i < 8; ++i)
     {
         const double a = Pi * i / 4 + Pi / 8;
-        p.Fill(Stroke(12 + 8 * std::cos(a), 10 + 8 * std::sin(a), 12 + 10.5 * std::cos(a), 10 + 10.5 * std::sin(a), 0.7),
+        p.Fill(Stroke(12 + 8 * std::cos(a), 10 + 8 * std::sin(a), 12 + 10.5 * std::cos(a),
+                      10 + 10.5 * std::sin(a), 0.7),
                Rgb(255, 230, 140));
     }
     p.Raised(Union({Disc(12, 10, 5.5), Polygon({{8.5, 13}, {15.5, 13}, {14.2, 17}, {9.8, 17}})}),
@@ -567,7 +568,8 @@ void BasisFunction(IconPlace& p)
 
 void TerrainExport(IconPlace& p)
 {
-    p.Raised(Polygon({{2, 19}, {7, 9}, {10, 13}, {13, 7}, {18, 19}}), Vertical(Rgb(200, 180, 150), Rgb(80, 110, 60), 7, 19));
+    p.Raised(Polygon({{2, 19}, {7, 9}, {10, 13}, {13, 7}, {18, 19}}),
+             Vertical(Rgb(200, 180, 150), Rgb(80, 110, 60), 7, 19));
     p.Raised(Union({Rectangle(12, 12.2, 18, 14.8), Polygon({{17, 9}, {22.5, 13.5}, {17, 18}})}),
              Vertical(Rgb(140, 230, 140), Rgb(40, 140, 60), 9, 18));
 }

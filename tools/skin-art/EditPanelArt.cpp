@@ -8,6 +8,7 @@
 #include "BrowseArt.h"
 #include "ButtonFaces.h"
 #include "EditIcons.h"
+#include "EditScreenColours.h"
 #include "TextWidgetArt.h"
 
 #include <cmath>
@@ -18,13 +19,9 @@
 namespace
 {
 using Shape = ArtCanvas::Shape;
+using namespace editcolours;
 
-// The colour table's "mui_background", "mui_foreground" and
-// "mui_editor_titlebar", "mui_editor_activetoolbar".
-const ArtColour Ground = Rgb(58, 61, 66);
-const ArtColour Line = Rgb(120, 124, 132);
-const ArtColour TitleInactive = Rgb(40, 42, 47);
-const ArtColour TitleActive = Rgb(52, 84, 126);
+// The dark channels the panels' buttons sit in.
 const ArtColour Channel = Rgb(32, 34, 38);
 
 constexpr int Cell = 24;
@@ -103,7 +100,7 @@ bool WriteGroupBackground(const std::string& folder, const std::string& script, 
                           const std::vector<int>& grooves, const std::string& comment)
 {
     constexpr double W = 26;
-    ArtCanvas art(26, height, Ground);
+    ArtCanvas art(26, height, PanelGround);
     art.Fill(Everywhere(), [=](double, double y) { return Mix(Rgb(62, 65, 71), Rgb(54, 57, 62), y / height); });
     for (const auto& [y0, y1] : runs)
     {
@@ -132,8 +129,8 @@ bool WriteGroupBackground(const std::string& folder, const std::string& script, 
             return Mix(Rgb(220, 224, 230), Rgb(110, 114, 122), (x - 13 + y - cy + 2) / 4);
         });
     }
-    art.Fill(Rectangle(0, 0, 1, height), Line);
-    art.Fill(Rectangle(W - 1, 0, W, height), Line);
+    art.Fill(Rectangle(0, 0, 1, height), PanelLine);
+    art.Fill(Rectangle(W - 1, 0, W, height), PanelLine);
     return WritePicture(folder, png, script, art, comment);
 }
 
@@ -151,7 +148,8 @@ bool WriteSideWindow(const std::string& folder)
         {"mui_gl_objlist_states.sts", "objlist", "Side window: launch the object list (a list)."},
     };
     for (const auto& command : commands)
-        ok = WriteHotButton(folder, command.script, std::string("side_") + command.subject, command.subject, Ground,
+        ok = WriteHotButton(folder, command.script, std::string("side_") + command.subject, command.subject,
+                            PanelGround,
                             command.comment) &&
              ok;
 
@@ -171,7 +169,8 @@ bool WriteSideWindow(const std::string& folder)
                               {{10, 109}, {137, 258}}, {10, 35, 60, 85, 137, 161, 186, 210, 234}, {185},
                               "Side window: the global group (stars, sun, moon, sky; water, land).") &&
          ok;
-    ok = WriteGroupBackground(folder, "mui_main_primgroup.sts", "side_group_primitive.png", 68, {{10, 58}}, {10, 34}, {},
+    ok = WriteGroupBackground(folder, "mui_main_primgroup.sts", "side_group_primitive.png", 68, {{10, 58}}, {10, 34},
+                              {},
                               "Side window: the group of a primitive or a render object (kind, material).") &&
          ok;
     ok = WriteGroupBackground(folder, "mui_main_lightgroup.sts", "side_group_light.png", 44, {{10, 34}}, {10}, {},
@@ -191,7 +190,7 @@ bool WriteStowPanel(const std::string& folder)
     constexpr int W = 122;
     constexpr int H = 210;
     constexpr int Rows = 7;
-    ArtCanvas art(W, H, Ground);
+    ArtCanvas art(W, H, PanelGround);
     art.Fill(Everywhere(), [](double, double y) { return Mix(Rgb(64, 67, 73), Rgb(52, 55, 60), y / H); });
     art.Fill(Rectangle(0, 0, W, 1), Rgb(255, 255, 255, 0.14));
     art.Fill(Rectangle(4, 23, W - 4, 24), Rgb(0, 0, 0, 0.4));
@@ -206,7 +205,8 @@ bool WriteStowPanel(const std::string& folder)
     art.Fill(Without(RoundedRectangle(x0 - 2, y0 - 2, x1 + 2, y1 + 2, 3.5),
                      RoundedRectangle(x0 - 2, y0 - 0.5, x1 + 2, y1 + 2, 3.5)),
              Rgb(0, 0, 0, 0.6));
-    art.Fill(Without(RoundedRectangle(x0 - 3, y0 - 3, x1 + 3, y1 + 4, 4), RoundedRectangle(x0 - 3, y0 - 3, x1 + 3, y1 + 3, 4)),
+    art.Fill(Without(RoundedRectangle(x0 - 3, y0 - 3, x1 + 3, y1 + 4, 4),
+                     RoundedRectangle(x0 - 3, y0 - 3, x1 + 3, y1 + 3, 4)),
              Rgb(255, 255, 255, 0.15));
     // Faint cell marks, so the empty tray shows where buttons go.
     for (int row = 0; row < Rows; ++row)
@@ -225,11 +225,11 @@ bool WriteStowPanel(const std::string& folder)
             return Mix(Rgb(220, 224, 230), Rgb(110, 114, 122), (px - x + py - y1 - 1) / 4);
         });
     }
-    art.Fill(Rectangle(W - 1, 0, W, H), Line);
-    art.Fill(Rectangle(0, H - 1, W, H), Line);
+    art.Fill(Rectangle(W - 1, 0, W, H), PanelLine);
+    art.Fill(Rectangle(0, H - 1, W, H), PanelLine);
     return WritePicture(folder, "edit_stow_panel.png", "mui_editstowpanel.sts", art,
-                        "Edit-stow panel, 122 x 210: the header and the tray of stow-button cells (24 x 24 from 12, 30, "
-                        "four across).");
+                        "Edit-stow panel, 122 x 210: the header and the tray of stow-button cells "
+                        "(24 x 24 from 12, 30, four across).");
 }
 
 // The message line over the 3-D view: the program draws only its text on
@@ -238,7 +238,7 @@ bool WriteMessageLine(const std::string& folder)
 {
     constexpr int W = 857;
     constexpr int H = 20;
-    ArtCanvas art(W, H, Ground);
+    ArtCanvas art(W, H, PanelGround);
     EditField(art, W, H);
     const std::string text = "size rgb 857 20\n# Edit mode's message line over the 3-D view: read-only text.\ncopy "
                              "edit_message_line.png\nassign image\nedit 8 2 841 16 mui_editor_fg mui_pp_selected "
