@@ -75,7 +75,26 @@ void VornMUICameraEdit::Build()
     tree.Build(GetBodyPanel(), camera, "mui_editor_toolbar");
     FitToTree(tree.GetPanel());
     tree.GetPanel()->GetTreeRoot()->Refresh();
+    Watch(camera);
+}
+
+void VornMUICameraEdit::Watch(Camera* camera)
+{
+    StopWatching();
     camera->RegisterCallback(this);
+    watched = camera;
+}
+
+void VornMUICameraEdit::StopWatching()
+{
+    if (watched != nullptr && watched->CurrentlyRegistered(this))
+        watched->DeRegisterCallback(this);
+    watched = nullptr;
+}
+
+void VornMUICameraEdit::Destroying()
+{
+    watched = nullptr;
 }
 
 const VornwxBitmapCache* VornMUICameraEdit::GetStowImages()
@@ -91,9 +110,7 @@ std::string VornMUICameraEdit::GetTitle()
 
 void VornMUICameraEdit::Teardown()
 {
-    Camera* camera = CurrentCamera();
-    if (camera != nullptr && camera->CurrentlyRegistered(this))
-        camera->DeRegisterCallback(this);
+    StopWatching();
     tree.Release();
 }
 
@@ -137,15 +154,14 @@ void VornMUICameraEdit::SetEditObject(void* item)
     // A list item may name a camera deleted since the list was filled.
     if (manager == nullptr || chosen == old || !IsWorldCamera(chosen))
         return;
-    if (old != nullptr && old->CurrentlyRegistered(this))
-        old->DeRegisterCallback(this);
+    StopWatching();
     chosen->Update(-1, globalCore->BaseFunContext());
     chosen->Invalidate();
     globalCore->SetCurrentCamera(chosen);
     MUITreeBuilder* builder = tree.GetBuilder();
     if (builder != nullptr && builder->CanRebind(chosen))
         builder->Rebind(chosen);
-    chosen->RegisterCallback(this);
+    Watch(chosen);
     manager->SelectCameraInTopWindow(chosen);
 }
 

@@ -38,6 +38,7 @@ public:
     void SetEditObject(void* item) override;
 
     void HaveChanged(int index) override;
+    void Destroying() override;
     void UpDateData(VornListBox* box) override;
 
     const MUIEditorTree& GetTree() const { return tree; }
@@ -47,6 +48,11 @@ private:
     void Duplicate();
     void DeleteCurrent();
     void RefillList();
+    void Watch(Camera* camera);
+    void StopWatching();
 
     MUIEditorTree tree;
+    // Only to deregister from: the current camera may change behind the
+    // editor's back (camera paths, other panels).
+    Camera* watched = nullptr;
 };

@@ -285,3 +285,19 @@ TEST_F(EditorsInEditMode, GenericEditorClosesItselfWhenItsObjectIsDeleted)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, 3000));
     EXPECT_EQ(closes, 1);
 }
+
+TEST_F(EditorsInEditMode, ClosedCameraEditorLeavesNoViewerWhenTheCurrentCameraChangedElsewhere)
+{
+    Camera* b = MakeCamera("B");
+    VornMUICameraEdit* camera = OpenCameraEditor();
+    ASSERT_TRUE(original->CurrentlyRegistered(camera));
+    // As a camera path or another panel switches cameras.
+    globalCore->SetCurrentCamera(b);
+    wxWeakRef<VornMUIBaseEditPanel> alive(camera);
+    camera->Destroy();
+    editor = nullptr;
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, 3000));
+    EXPECT_FALSE(original->CurrentlyRegistered(camera));
+    // Told of a change, the old camera must reach no destroyed viewer.
+    original->UICall_Update(-1, globalCore->BaseFunContext(), -2);
+}
