@@ -79,12 +79,17 @@ private:
 
     Made Factory(int editorId, Plugged* object, int width, int height);
     Made Construct(int editorId, Plugged* object);
+    Made MakeGeneric(Plugged* object);
+    // Tells the object's open editor to come forward; false when it has none.
+    static bool FocusOpenEditor(Plugged* object);
     VornMUIBaseEditPanel* Open(int editorId, Plugged* object, int width, int height, bool stowed);
     Record* FindRecord(int key);
     const Record* FindRecord(const VornMUIBaseEditPanel* frame) const;
     void DestroyFrame(VornMUIBaseEditPanel* frame);
+    void DestroyStowButton(VornPushButton* button);
     void DestroyStowButtons();
-    void FlushDestroyedWindows();
+    // deleteNow: the frames are gone when the call returns.
+    void CloseAll(VornMUIBaseEditPanel* keep, bool deleteNow);
 
     void OnClose(VornBaseEditEvent& event);
     void OnStow(VornBaseEditEvent& event);
