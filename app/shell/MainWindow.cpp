@@ -160,6 +160,15 @@ bool MainWindow::SwitchToViewMode(int mode, bool checkGL, bool renderFrame, bool
         if (!manager->Create(client))
             return false;
     }
+    // Hidden first: a mode leaving takes its menu bar with it, which the
+    // limits below must not count.
+    for (int m = AM_STARTUP; m <= AM_PLANETWIZARD; ++m)
+    {
+        VornHQBase* other = managers[m - 1].get();
+        if (m == mode || other == nullptr || (hideOnlyBuilt && !other->IsCreated()))
+            continue;
+        other->Hide();
+    }
     if (mode != AM_PLANETWIZARD)
     {
         if (checkGL)
@@ -172,13 +181,6 @@ bool MainWindow::SwitchToViewMode(int mode, bool checkGL, bool renderFrame, bool
         // they are gone, so frame-size limits cut into that area.
         frame->SetMinClientSize(wxSize(minW, minH));
         frame->SetMaxClientSize(wxSize(maxW, maxH));
-    }
-    for (int m = AM_STARTUP; m <= AM_PLANETWIZARD; ++m)
-    {
-        VornHQBase* other = managers[m - 1].get();
-        if (m == mode || other == nullptr || (hideOnlyBuilt && !other->IsCreated()))
-            continue;
-        other->Hide();
     }
     if (view != nullptr)
     {

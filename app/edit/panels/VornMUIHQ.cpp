@@ -289,6 +289,9 @@ bool VornMUIHQ::Show(bool show)
             if (window != nullptr)
                 window->Hide();
         CloseEditorsExcept(nullptr);
+        // The next mode sizes the frame without the menu bar.
+        if (MainWindow* main = Main())
+            main->ShowMenuBar(false);
         return true;
     }
     MainWindow* main = Main();

@@ -19,6 +19,9 @@ protected:
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         main = app->GetMainWindow();
         ASSERT_NE(main, nullptr);
+        // A suite before may have left the program in another mode.
+        if (main->GetMode() != AM_BUI)
+            main->SetMode(AM_BUI);
         ASSERT_EQ(main->GetMode(), AM_BUI);
         browse = main->GetBUIHQ();
         ASSERT_NE(browse, nullptr);

@@ -27,6 +27,7 @@
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornWindow.h"
 #include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUISideWindow.h"
@@ -109,8 +110,13 @@ TEST_F(EditScreen, ModeCommandsSwitchToTheEditScreenAndBack)
     EXPECT_TRUE(hq->GetSideWindow()->IsShown());
     EXPECT_TRUE(hq->GetMessageLine()->IsShown());
 
+    auto* sphere = dynamic_cast<ParamObj*>(AddSphere("Left behind"));
+    ASSERT_NE(sphere, nullptr);
+    Select(sphere);
+    ASSERT_NE(hq->OpenEditorFor(sphere), nullptr);
     main->PostCommand(CMD_BROWSE_MODE);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    EXPECT_TRUE(hq->GetEditStowPanel()->GetOpenEditors().empty()) << "leaving edit mode closes the editors";
     EXPECT_FALSE(hq->GetLeftColumn()->IsShown());
     EXPECT_FALSE(hq->GetSideWindow()->IsShown());
     EXPECT_FALSE(hq->GetMessageLine()->IsShown());
@@ -120,6 +126,10 @@ TEST_F(EditScreen, ModeCommandsSwitchToTheEditScreenAndBack)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
     EXPECT_TRUE(hq->GetSideWindow()->IsShown());
     EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_TRUE(hq->GetEditStowPanel()->GetOpenEditors().empty());
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr) << "a new visit starts with no selection";
+    EXPECT_EQ(hq->GetMessageText(), "");
+    hq->DeleteObject(sphere);
 }
 
 // Start-up may now enter edit mode, as the settings file stores it.
@@ -225,6 +235,31 @@ TEST_F(EditScreen, RecordingKeysStowTheEditorsAndStopThePath)
         ASSERT_TRUE(Type(stop));
         EXPECT_FALSE(app->GetShowRecording()) << static_cast<char>(stop);
     }
+    hq->DeleteObject(sphere);
+}
+
+// Requests of editor frames that climb past the edit-stow panel to the main
+// frame are carried out there: stow, raise (restore), stow all, close.
+TEST_F(EditScreen, EditorRequestsThatReachTheMainFrameAreCarriedOut)
+{
+    auto* sphere = dynamic_cast<ParamObj*>(AddSphere("Requested"));
+    ASSERT_NE(sphere, nullptr);
+    VornMUIBaseEditPanel* editor = hq->OpenEditorFor(sphere);
+    ASSERT_NE(editor, nullptr);
+    VornMUIEditStowPanel* stow = hq->GetEditStowPanel();
+    auto send = [&](int kind) {
+        VornBaseEditEvent event = VornBaseEditEvent::Make(kind, editor->GetId());
+        main->GetFrame()->GetEventHandler()->ProcessEvent(event);
+    };
+    send(VornBaseEditEvent::StowEditor);
+    EXPECT_TRUE(stow->IsEditorStowed(editor));
+    send(VornBaseEditEvent::RaiseEditor);
+    EXPECT_FALSE(stow->IsEditorStowed(editor));
+    EXPECT_TRUE(editor->IsShown());
+    send(VornBaseEditEvent::StowAllEditors);
+    EXPECT_TRUE(stow->IsEditorStowed(editor));
+    send(VornBaseEditEvent::CloseEditor);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->GetOpenEditors().empty(); }, 3000));
     hq->DeleteObject(sphere);
 }
 
