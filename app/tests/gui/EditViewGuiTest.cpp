@@ -23,6 +23,12 @@
 namespace
 {
 constexpr double Pi = 3.141592653589793;
+// The sphere's distance from the eye: beyond the near clip plane, which
+// navigation puts at half the eye's 2 km height, and before the ground.
+constexpr double Distance = 1500.0;
+constexpr double Radius = Distance / 20.0;
+// The handles reach a tenth of the distance.
+constexpr double Reach = Distance / 10.0;
 
 Matrix Identity()
 {
@@ -61,6 +67,7 @@ protected:
         ASSERT_NE(sphere, nullptr);
         PlaceSphere(Vec2d(0.5, 0.5));
         EmbeddedArvelle::Pump(50);
+        ASSERT_LT(camera->nearClip, Distance - Reach) << "the sphere and its handles are in view";
     }
 
     void TearDown() override
@@ -80,6 +87,17 @@ protected:
             camera->Invalidate();
         }
         EditModeTest::TearDown();
+    }
+
+    // The suites after this one start from browse mode.
+    static void TearDownTestSuite()
+    {
+        VornApp* running = GetVornApp();
+        MainWindow* window = running != nullptr ? running->GetMainWindow() : nullptr;
+        if (window == nullptr || window->GetMode() == AM_BUI)
+            return;
+        window->PostCommand(CMD_BROWSE_MODE);
+        EmbeddedArvelle::PumpUntil([window] { return window->GetMode() == AM_BUI; }, 5000);
     }
 
     // Over the north pole, 2 km above the ground, looking 45 degrees down
@@ -110,15 +128,15 @@ protected:
             5000);
     }
 
-    // A sphere of radius 10 at 200 units from the eye under a view point.
+    // The sphere at its distance from the eye under a view point.
     void PlaceSphere(const Vec2d& s)
     {
         Matrix m;
         m.SetIdentity();
         for (int k = 0; k < 3; ++k)
-            m.m[k][k] = 10.0;
+            m.m[k][k] = Radius;
         sphere->SetPlacement(m);
-        sphere->SetTranslation(camera->ScreenPoint(s, 200.0));
+        sphere->SetTranslation(camera->ScreenPoint(s, Distance));
     }
 
     // The view pixel of a world point, (0, 0) top-left.
@@ -237,11 +255,11 @@ TEST_F(EditView, ClickSelectsThePrimitiveAndNeverTheGround)
 // in a white ring, the centre a black dot; none without a selection.
 TEST_F(EditView, HandlesAreDrawnInTheirColoursOnTheSelectedObjectOnly)
 {
-    const wxPoint tipX = Pixel(sphere->WorldPosition() + Vec3d(20.0, 0.0, 0.0));
+    const wxPoint tipX = Pixel(sphere->WorldPosition() + Vec3d(Reach, 0.0, 0.0));
     EXPECT_NE(DrawnAt(tipX).r, 200);
     Select(sphere);
     ASSERT_TRUE(HandlesDrawn());
-    EXPECT_LT((view->HandleOffset(0) - Vec3d(20.0, 0.0, 0.0)).Length(), 1e-6) << "a tenth of the distance";
+    EXPECT_LT((view->HandleOffset(0) - Vec3d(Reach, 0.0, 0.0)).Length(), 1e-6) << "a tenth of the distance";
     ExpectColour(DrawnAt(Tip(0)), {200, 80, 80}, "x tip");
     ExpectColour(DrawnAt(Tip(1)), {80, 200, 80}, "y tip");
     ExpectColour(DrawnAt(Tip(2)), {80, 80, 200}, "z tip");
@@ -258,12 +276,12 @@ TEST_F(EditView, HandlesFollowTheTransformSpace)
     sphere->Rotate(Vec3d(0.0, 0.0, 1.0), Pi / 2.0, Identity(), Identity());
     Select(sphere);
     ASSERT_TRUE(HandlesDrawn());
-    EXPECT_LT((view->HandleOffset(0) / 20.0 - Vec3d(1.0, 0.0, 0.0)).Length(), 1e-9);
+    EXPECT_LT((view->HandleOffset(0) / Reach - Vec3d(1.0, 0.0, 0.0)).Length(), 1e-9);
     app->SetTransformSpace(2);
     view->Refresh(false);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [this] { return (view->HandleOffset(0) / 20.0 - Vec3d(0.0, 1.0, 0.0)).Length() < 1e-9; }, 5000));
-    EXPECT_LT((view->HandleOffset(1) / 20.0 - Vec3d(-1.0, 0.0, 0.0)).Length(), 1e-9);
+        [this] { return (view->HandleOffset(0) / Reach - Vec3d(0.0, 1.0, 0.0)).Length() < 1e-9; }, 5000));
+    EXPECT_LT((view->HandleOffset(1) / Reach - Vec3d(-1.0, 0.0, 0.0)).Length(), 1e-9);
 }
 
 // A press 4 pixels beside the x tip takes the x handle, 6 pixels beside it
@@ -332,14 +350,15 @@ TEST_F(EditView, ScaleLeftByFourTenthsGivesTheSmallestScale)
     PressAt(press);
     ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::CentreHandle);
     realpointer::PointerTo(ScreenAt(press - wxPoint(static_cast<int>(std::lround(0.4 * width)), 0)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return std::fabs(sphere->transform.m[0][0] - 1e-9) < 1e-20; },
-                                           3000));
+    const double smallest = Radius * 1e-10;
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return std::fabs(sphere->transform.m[0][0] - smallest) < smallest * 1e-9; }, 3000));
     Release();
-    // The radius-10 sphere scaled by 1e-10, and an inverse to match.
+    // The sphere scaled by 1e-10, and an inverse to match.
     for (int k = 0; k < 3; ++k)
     {
-        EXPECT_NEAR(sphere->transform.m[k][k], 1e-9, 1e-20);
-        EXPECT_NEAR(sphere->inverse.m[k][k], 1e9, 1e-3);
+        EXPECT_NEAR(sphere->transform.m[k][k], smallest, smallest * 1e-9);
+        EXPECT_NEAR(sphere->inverse.m[k][k], 1.0 / smallest, 1e-9 / smallest);
     }
 }
 
@@ -354,10 +373,10 @@ TEST_F(EditView, TranslateAlongTheXHandleFollowsThePointer)
     const wxPoint press = Tip(0);
     PressAt(press);
     ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
-    // To where the point 20 units further along x shows.
-    realpointer::PointerTo(ScreenAt(Pixel(start + Vec3d(40.0, 0.0, 0.0))));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(sphere->WorldPosition().x - start.x - 20.0) < 0.5; },
-                                           3000));
+    // To where the point one reach further along x shows.
+    realpointer::PointerTo(ScreenAt(Pixel(start + Vec3d(2.0 * Reach, 0.0, 0.0))));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return std::fabs(sphere->WorldPosition().x - start.x - Reach) < Reach / 40.0; }, 3000));
     Release();
     EXPECT_NEAR(sphere->WorldPosition().y, start.y, 1e-6);
     EXPECT_NEAR(sphere->WorldPosition().z, start.z, 1e-6);
