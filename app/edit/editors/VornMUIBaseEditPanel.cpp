@@ -79,6 +79,7 @@ wxBEGIN_EVENT_TABLE(VornMUIBaseEditPanel, wxFrame)
     EVT_KEY_UP(VornMUIBaseEditPanel::OnKey)
     EVT_LEAVE_WINDOW(VornMUIBaseEditPanel::OnLeaveWindow)
     EVT_MOUSE_CAPTURE_LOST(VornMUIBaseEditPanel::OnCaptureLost)
+    EVT_CLOSE(VornMUIBaseEditPanel::OnClose)
 wxEND_EVENT_TABLE()
 
 VornMUIBaseEditPanel::VornMUIBaseEditPanel() = default;
@@ -241,11 +242,11 @@ void VornMUIBaseEditPanel::OnUpdate(unsigned, VornControl*, VornControlHint* hin
         SetRTRState(false);
 }
 
-void VornMUIBaseEditPanel::SendEditEvent(int kind)
+bool VornMUIBaseEditPanel::SendEditEvent(int kind)
 {
     VornBaseEditEvent event = VornBaseEditEvent::Make(kind, GetId());
     event.SetEventObject(this);
-    GetEventHandler()->ProcessEvent(event);
+    return GetEventHandler()->ProcessEvent(event);
 }
 
 void VornMUIBaseEditPanel::QueueEditEvent(int kind)
@@ -858,6 +859,21 @@ void VornMUIBaseEditPanel::SetGripState(int state)
         return;
     gripState = state;
     Refresh(false);
+}
+
+// A close from outside (the window manager, the toolkit) goes the way of
+// the close button, so the window keeping the frames forgets it; a frame
+// nobody keeps, or one that must go, closes itself.
+void VornMUIBaseEditPanel::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto())
+    {
+        event.Veto();
+        LeaveAutoPlaced();
+        if (SendEditEvent(VornBaseEditEvent::CloseEditor))
+            return;
+    }
+    Destroy();
 }
 
 void VornMUIBaseEditPanel::OnLeaveWindow(wxMouseEvent&)

@@ -143,8 +143,9 @@ protected:
     void SetIgnoreActivation(bool ignore) { ignoreActivation = ignore; }
     // Shows the image in the icon window, when the frame has one.
     void SetIconImage(const wxString& imageName);
-    // Sends a request about this frame at once to its own event handler.
-    void SendEditEvent(int kind);
+    // Sends a request about this frame at once to its own event handler;
+    // false when no window handled it.
+    bool SendEditEvent(int kind);
     // Queues a request, for callers inside the core library's calls.
     void QueueEditEvent(int kind);
 
@@ -178,6 +179,7 @@ private:
     void OnKey(wxKeyEvent& event);
     void OnLeaveWindow(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnClose(wxCloseEvent& event);
 
     // Child windows of the frame; the frame destroys them.
     VornPushButton* minButton = nullptr;

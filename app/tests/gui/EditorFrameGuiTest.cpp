@@ -188,6 +188,16 @@ TEST_F(EditorFrame, TitleBarButtonsSendTheirRequestsWithTheFrameId)
     EXPECT_EQ(requests.kinds.size(), std::size(cases));
 }
 
+TEST_F(EditorFrame, CloseFromOutsideBecomesACloseRequest)
+{
+    PlainEditor* frame = Make();
+    Requests requests(frame);
+    EXPECT_FALSE(static_cast<wxWindow*>(frame)->Close());
+    EXPECT_EQ(requests.kinds, std::vector<int>{VornBaseEditEvent::CloseEditor});
+    EXPECT_FALSE(frame->IsBeingDeleted());
+    EXPECT_FALSE(frame->IsAutoPlaced());
+}
+
 TEST_F(EditorFrame, MaximiseKeepsTheFrameOnTheDisplayAndRestoreGoesBack)
 {
     const wxSize display = wxGetDisplaySize();
