@@ -31,6 +31,7 @@ namespace
 {
 using imagepixels::ColourDistance;
 using imagepixels::PixelOf;
+using imagepixels::ScreenImage;
 using realpointer::PointerTo;
 
 // Counts the hooks the base calls.
@@ -51,16 +52,6 @@ public:
     int layouts = 0;
     std::vector<int> commands;
 };
-
-wxImage ScreenImage(const wxRect& rect)
-{
-    wxBitmap shot(rect.width, rect.height, 24);
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return shot.ConvertToImage();
-}
 
 
 // The skin's image for a state, as a wxImage.

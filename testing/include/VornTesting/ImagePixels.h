@@ -3,6 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 
 #include <cstdlib>
@@ -21,6 +22,17 @@ inline wxColour PixelOf(const wxImage& image, const wxPoint& at) { return PixelO
 inline int ColourDistance(const wxColour& a, const wxColour& b)
 {
     return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
+}
+
+// A rectangle of the screen as the X server shows it.
+inline wxImage ScreenImage(const wxRect& rect)
+{
+    wxBitmap shot(rect.width, rect.height, 24);
+    wxMemoryDC memory(shot);
+    wxScreenDC screen;
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return shot.ConvertToImage();
 }
 
 // What a skinned window paints through its OnDraw, read back from a
