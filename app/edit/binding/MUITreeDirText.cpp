@@ -1,36 +1,14 @@
 #include "edit/binding/MUITreeDirText.h"
 
-#include "edit/binding/PathRowBrowse.h"
-
 #include "VornOhNo/PathHelpers.h"
 #include "VornOhNo/UIFileDialogInfo.h"
 #include "VornUI/VornEdit.h"
-#include "VornUI/VornPushButton.h"
 
 #include <utility>
 
 MUITreeDirText::MUITreeDirText(AssetManager* assets, std::string label)
-    : MUITreeTextEdits(assets, std::move(label), false, PT_STRING), rowGroup(this)
+    : MUITreePathText(assets, std::move(label), VornEdit::EDITSTYLE_DIRECTORY, "mui_library_dirsel_states.sts")
 {
-}
-
-MUITreeDirText::~MUITreeDirText()
-{
-    browseButton.reset();
-}
-
-bool MUITreeDirText::Create(wxWindow* parent, int id, VornControlGroup* group, long style)
-{
-    SetDoExtraLongString(true);
-    ForceStyle(VornEdit::EDITSTYLE_DIRECTORY);
-    const bool made = MUITreeTextEdits::Create(parent, id, group, style);
-    browseButton = pathrow::MakeBrowseButton(*this, "mui_library_dirsel_states.sts", &rowGroup);
-    return made;
-}
-
-int MUITreeDirText::GetMaxWidth()
-{
-    return pathrow::WidthWithButton(MUITreeTextEdits::GetMaxWidth(), browseButton.get());
 }
 
 void MUITreeDirText::OnBrowse()
@@ -38,7 +16,7 @@ void MUITreeDirText::OnBrowse()
     UIFileDialogInfo info;
     info.title = "Select Directory";
     info.saveMode = 0;
-    std::string folder = pathrow::RowText(*this);
+    std::string folder = GetRowText();
     if (!folder.empty())
     {
         EnsureEndingSlash(folder);
@@ -46,5 +24,5 @@ void MUITreeDirText::OnBrowse()
         ToPathOnly(folder);
         info.defaultFolder = folder;
     }
-    pathrow::Choose(*this, info, true);
+    Choose(info, true);
 }

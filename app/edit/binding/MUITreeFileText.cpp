@@ -1,38 +1,16 @@
 #include "edit/binding/MUITreeFileText.h"
 
-#include "edit/binding/PathRowBrowse.h"
-
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/VornEdit.h"
-#include "VornUI/VornPushButton.h"
 #include "VornUtil/FileDialogParamObj.h"
 
 #include <utility>
 
 MUITreeFileText::MUITreeFileText(AssetManager* assets, std::string label)
-    : MUITreeTextEdits(assets, std::move(label), false, PT_STRING), rowGroup(this)
+    : MUITreePathText(assets, std::move(label), VornEdit::EDITSTYLE_FILE, "mui_tree_filebut.sts")
 {
-}
-
-MUITreeFileText::~MUITreeFileText()
-{
-    browseButton.reset();
-}
-
-bool MUITreeFileText::Create(wxWindow* parent, int id, VornControlGroup* group, long style)
-{
-    SetDoExtraLongString(true);
-    ForceStyle(VornEdit::EDITSTYLE_FILE);
-    const bool made = MUITreeTextEdits::Create(parent, id, group, style);
-    browseButton = pathrow::MakeBrowseButton(*this, "mui_tree_filebut.sts", &rowGroup);
-    return made;
-}
-
-int MUITreeFileText::GetMaxWidth()
-{
-    return pathrow::WidthWithButton(MUITreeTextEdits::GetMaxWidth(), browseButton.get());
 }
 
 void MUITreeFileText::SetRowEntry(const std::vector<MUITreeBuilder::ParamRow>* rows, int index)
@@ -76,7 +54,7 @@ UIFileDialogInfo MUITreeFileText::ChooserDescription() const
 void MUITreeFileText::OnBrowse()
 {
     UIFileDialogInfo info = ChooserDescription();
-    const std::string text = pathrow::RowText(*this);
+    const std::string text = GetRowText();
     if (info.defaultFolder.empty() && !text.empty())
     {
         std::string folder = text;
@@ -92,5 +70,5 @@ void MUITreeFileText::OnBrowse()
             file.clear();
         info.defaultFile = file;
     }
-    pathrow::Choose(*this, info, false);
+    Choose(info, false);
 }
