@@ -2,6 +2,8 @@
 
 #include "EditModeTest.h"
 
+#include "VornCore/ParamObj.h"
+#include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUISideWindow.h"
 
@@ -20,6 +22,13 @@ protected:
         side = hq->GetSideWindow();
         ASSERT_NE(side, nullptr);
         Select(nullptr);
+    }
+
+    // The object a generic editor shows; null for any other frame.
+    static Plugged* ShownBy(VornMUIBaseEditPanel* frame)
+    {
+        const auto* generic = dynamic_cast<VornMUIGenParamEdit*>(frame);
+        return generic != nullptr ? generic->GetEditObject() : nullptr;
     }
 
     VornMUIEditStowPanel* stow = nullptr;

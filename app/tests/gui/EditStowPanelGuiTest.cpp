@@ -32,13 +32,6 @@ std::vector<Plugged*> GenericObjects()
             core->Lights().GetAt(1)};
 }
 
-// The object a generic editor shows; null for any other frame.
-Plugged* ShownBy(VornMUIBaseEditPanel* frame)
-{
-    const auto* generic = dynamic_cast<VornMUIGenParamEdit*>(frame);
-    return generic != nullptr ? generic->GetEditObject() : nullptr;
-}
-
 std::vector<wxPoint> ButtonPlaces(const VornMUIEditStowPanel* stow)
 {
     std::vector<wxPoint> places;
@@ -101,6 +94,7 @@ TEST_F(EditStowPanel, StowButtonsFillTheGridAndCloseUpWhenOneIsRestored)
     }
     EXPECT_EQ(ButtonPlaces(stow), (std::vector<wxPoint>{{12, 30}, {36, 30}, {60, 30}, {84, 30}, {12, 54}}));
     EXPECT_EQ(stow->GetStowButtons()[0]->GetId(), static_cast<unsigned>(frames[0]->GetId()));
+    EXPECT_EQ(stow->GetStowButtons()[0]->GetToolTipText(), wxString::FromUTF8(frames[0]->GetTitle()));
 
     stow->StowEditor(frames[1]->GetId());
     EXPECT_EQ(stow->GetStowButtons().size(), 5u);
@@ -128,6 +122,23 @@ TEST_F(EditStowPanel, ASecondRequestBringsTheOpenEditorBack)
     EXPECT_TRUE(stow->GetStowButtons().empty());
     EXPECT_EQ(stow->GetOpenEditors(), std::vector<VornMUIBaseEditPanel*>{camera});
     EXPECT_EQ(stow->FindEditor(105), camera);
+}
+
+// An editor opened stowed shows only its button; asked for again, it comes
+// back.
+TEST_F(EditStowPanel, AnEditorOpenedStowedShowsOnlyItsButton)
+{
+    VornMUIBaseEditPanel* camera = stow->OpenEditorStowed(105, nullptr, -1, -1);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(stow->IsEditorStowed(camera));
+    EXPECT_FALSE(camera->IsShown());
+    ASSERT_EQ(stow->GetStowButtons().size(), 1u);
+    EXPECT_EQ(stow->GetStowButtons()[0]->GetPosition(), wxPoint(12, 30));
+
+    EXPECT_EQ(stow->OpenEditorStowed(105, nullptr, -1, -1), camera);
+    EXPECT_FALSE(stow->IsEditorStowed(camera));
+    EXPECT_TRUE(camera->IsShown());
+    EXPECT_TRUE(stow->GetStowButtons().empty());
 }
 
 // Only the editors in the program are made; editors of world members that
@@ -177,6 +188,20 @@ TEST_F(EditStowPanel, ClosingEveryEditorRestartsTheKeys)
     VornMUIBaseEditPanel* next = stow->OpenEditor(105, nullptr, -1, -1);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetId(), 4);
+}
+
+// Changing how parameter rows are built closes the parameter editors but
+// the one to keep; a renamed editor's stow button takes its new title.
+TEST_F(EditStowPanel, ParameterEditorsCloseAndStowTitlesFollowRenames)
+{
+    auto frames = OpenGenericEditors(2);
+    frames.push_back(stow->OpenEditor(105, nullptr, -1, -1));
+    stow->CloseParamEditors(frames[1]);
+    EXPECT_EQ(stow->GetOpenEditors(), std::vector<VornMUIBaseEditPanel*>{frames[1]});
+
+    stow->StowEditor(frames[1]->GetId());
+    stow->UpdateStowTooltip(frames[1], "Renamed");
+    EXPECT_EQ(stow->GetStowButtons()[0]->GetToolTipText(), "Renamed");
 }
 
 // New editors cascade from the 3-D view's corner while they stay where they

@@ -23,13 +23,6 @@ using realpointer::ClickAt;
 using realpointer::ScreenCentre;
 using Group = VornMUISideWindow::Group;
 
-// The object a generic editor shows; null for any other frame.
-Plugged* ShownBy(VornMUIBaseEditPanel* frame)
-{
-    const auto* generic = dynamic_cast<VornMUIGenParamEdit*>(frame);
-    return generic != nullptr ? generic->GetEditObject() : nullptr;
-}
-
 class SideWindow : public EditPanelsTest
 {
 protected:
