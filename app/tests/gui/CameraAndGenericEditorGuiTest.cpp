@@ -15,6 +15,9 @@
 #include "VornCore/CoreTypes.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornListBox.h"
+#include "VornUI/VornMenu.h"
+#include "VornUI/VornMenuItem.h"
+#include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornBaseEditEvent.h"
@@ -196,18 +199,35 @@ TEST_F(EditorsInEditMode, DeletingTheCurrentCameraSwitchesToItsNeighbour)
     EXPECT_EQ(camera->GetTree().GetBuilder()->GetParamObj(), c);
 }
 
-TEST_F(EditorsInEditMode, DuplicatingMakesTheCopyCurrent)
+// "Duplicate Camera" chosen from the editor's menu with the real pointer.
+TEST_F(EditorsInEditMode, DuplicatingFromTheMenuMakesTheCopyCurrent)
 {
     original->SetName("A");
     VornMUICameraEdit* camera = OpenCameraEditor();
+    camera->Show();
+    camera->Raise();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([camera] { return camera->IsShownOnScreen(); }, 3000));
+    EmbeddedArvelle::PumpUntil([camera] { return camera->GetScreenPosition() == camera->GetPosition(); }, 2000);
     const int before = globalCore->Cameras().Count();
-    camera->OnMenuCommand(VornMUICameraEdit::DuplicateCommand);
+
+    VornPopUpButton* button = camera->GetMenuButton();
+    ASSERT_NE(button, nullptr);
+    VornMenu* menu = button->GetMenu();
+    ASSERT_GE(menu->FindItem(VornMUICameraEdit::DuplicateCommand), 0);
+    realpointer::ClickAt(realpointer::ScreenCentre(button));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    EmbeddedArvelle::Pump(200);
+    VornMenuItem* entry = menu->GetEntry(menu->FindItem(VornMUICameraEdit::DuplicateCommand));
+    const wxPoint origin = menu->GetScreenPosition();
+    realpointer::ClickAt(wxPoint(origin.x + entry->GetPosX() + entry->GetWidth() / 2,
+                                 origin.y + entry->GetPosY() + entry->GetHeight() / 2));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([before] { return globalCore->Cameras().Count() == before + 1; }, 3000));
     Camera* copy = globalCore->GetCurrentCamera();
     made.push_back(copy);
-    ASSERT_EQ(globalCore->Cameras().Count(), before + 1);
     EXPECT_NE(copy, original);
     EXPECT_TRUE(copy->CurrentlyRegistered(camera));
     EXPECT_EQ(camera->GetListBox()->GetItemData(0), copy);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 2000));
 }
 
 TEST_F(EditorsInEditMode, RenamingTheCurrentCameraRefreshesTheList)
