@@ -490,3 +490,36 @@ TEST_F(EditView, WaitingMarkerShowsTheGroundAltitudeUnderThePointer)
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetMessageText() == "Alt : ---"; }, 3000))
         << hq->GetMessageText();
 }
+
+// With a transform tool chosen, a drag on the crop window's title bar is the
+// tool's, and the crop window stays; without one, the same drag moves it.
+TEST_F(EditView, CropWindowTakesPressesOnlyWithoutATransformTool)
+{
+    main->ShowCropWindow(true);
+    view->Refresh(false);
+    EmbeddedArvelle::Pump(100);
+    int x, y, w, h;
+    ASSERT_TRUE(view->GetCropRect(x, y, w, h));
+    const wxPoint bar(x + w / 2, y + 8);
+    auto dragBar = [&] {
+        PressAt(bar);
+        realpointer::PointerTo(ScreenAt(bar + wxPoint(-40, -30)));
+        Release();
+        EmbeddedArvelle::Pump(50);
+    };
+    struct Case
+    {
+        int tool;
+        bool moves;
+    };
+    for (const Case& c : {Case{2, false}, Case{1, false}, Case{0, true}})
+    {
+        app->SetTransformTool(c.tool);
+        dragBar();
+        int x2, y2, w2, h2;
+        ASSERT_TRUE(view->GetCropRect(x2, y2, w2, h2));
+        EXPECT_EQ(x2 != x || y2 != y, c.moves) << c.tool;
+        EXPECT_EQ(w2, w);
+    }
+    main->ShowCropWindow(false);
+}
