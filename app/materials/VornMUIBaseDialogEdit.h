@@ -85,6 +85,8 @@ public:
     const wxString& GetTitleText() const { return titleText; }
     // Repaint to show it.
     void SetTitleText(const wxString& text) { titleText = text; }
+    // The picture drawn at the left of the toolbar strip, or null.
+    const wxBitmap* GetIconImage() const { return icon; }
     VornPushButton* GetOkButton() const { return okButton; }
     VornPushButton* GetCancelButton() const { return cancelButton; }
     VornPopUpButton* GetMenuButton() const { return menuButton; }

@@ -39,8 +39,13 @@
 #include "edit/binding/MUITreeSubPlugBranchNode.h"
 #include "edit/binding/MUITreeSubPlugLBBranchNode.h"
 #include "edit/binding/MUITreeSubPrimSelect.h"
+#include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/panels/VornMUIEditStowPanel.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/GlobalAssets.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -582,5 +587,44 @@ TEST_F(SubPlugRows, DirectoryRowTakesTheChosenFolder)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.DirectoryDialogs().size() == 2; }, 3000));
     EXPECT_EQ(text(), "/home/me/planets/");
     EXPECT_EQ(app->GetBusyCount(), 0);
+}
+// The arrow of a chooser row opens the editor that fits the plugged object;
+// an empty slot opens nothing.
+TEST_F(SubPlugRows, ArrowOpensTheEditorOfThePluggedObject)
+{
+    MainWindow* main = app->GetMainWindow();
+    if (main->GetMUIHQ() == nullptr)
+        main->CreateModeUI(AM_MUI);
+    main->SetMode(AM_MUI);
+    VornMUIEditStowPanel* stow = main->GetMUIHQ()->GetEditStowPanel();
+    ASSERT_NE(stow, nullptr);
+    stow->CloseAllEditors(nullptr);
+    frame->Raise();
+    EmbeddedArvelle::Pump(50);
+
+    Gadget* first = NewGadget("First");
+    auto* holder = InWorld(new Holder({MUITreeSubPrimSelect::WithoutList, MUITreeSubPrimSelect::WithoutList}, 0));
+    holder->SetSubPlug(0, first);
+    Show(holder);
+    auto* filled = SlotWidget<MUITreeSubPrimSelect>(0);
+    auto* empty = SlotWidget<MUITreeSubPrimSelect>(1);
+    ASSERT_NE(filled, nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(filled->GetListBox(), nullptr);
+
+    realpointer::ClickAt(realpointer::ScreenCentre(empty->GetPushButton()));
+    EmbeddedArvelle::Pump(200);
+    EXPECT_TRUE(stow->GetOpenEditors().empty());
+
+    frame->Raise();
+    realpointer::ClickAt(realpointer::ScreenCentre(filled->GetPushButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([stow] { return stow->GetOpenEditors().size() == 1; }, 3000));
+    auto* editor = dynamic_cast<VornMUIGenParamEdit*>(stow->GetOpenEditors().front());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetEditObject(), first);
+
+    stow->CloseAllEditors(nullptr);
+    main->SetMode(AM_BUI);
+    EmbeddedArvelle::Pump(50);
 }
 } // namespace

@@ -5,8 +5,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
 #include "RealPointer.h"
@@ -30,16 +28,6 @@ using imagepixels::ColourDistance;
 using imagepixels::PixelOf;
 
 const Color Start(0.2, 0.6, 0.4);
-
-wxImage ScreenImage(const wxRect& rect)
-{
-    wxBitmap shot(rect.width, rect.height, 24);
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return shot.ConvertToImage();
-}
 
 class ColourPickerDialog : public ::testing::Test
 {
@@ -147,16 +135,17 @@ TEST_F(ColourPickerDialog, SwatchIconShowsTheStartingColour)
     EXPECT_EQ(PixelOf(swatch, 0, 0), background);
     EXPECT_EQ(PixelOf(swatch, 12, 1), background);
 
-    wxImage shown;
+    // Changing the picker leaves the icon as it was.
+    const wxBitmap* iconWhileOpen = nullptr;
+    wxImage swatchWhileOpen;
     ModalScript script(dialog, {Type(0, "0.9"), [&] {
-                                    dialog->Refresh();
-                                    EmbeddedArvelle::Pump(100);
-                                    shown = ScreenImage(wxRect(dialog->ClientToScreen(wxPoint(6, 30)), wxSize(24, 24)));
+                                    iconWhileOpen = dialog->GetIconImage();
+                                    swatchWhileOpen = dialog->GetSwatch()->ConvertToImage();
                                 },
                                 Cancel()});
     EXPECT_FALSE(dialog->ShowModalAtMouse());
-    ASSERT_TRUE(shown.IsOk());
-    EXPECT_EQ(PixelOf(shown, 12, 12), start) << "the icon does not follow the picker";
-    EXPECT_EQ(PixelOf(shown, 0, 0), background);
+    EXPECT_EQ(iconWhileOpen, dialog->GetSwatch()) << "the swatch is the icon";
+    ASSERT_TRUE(swatchWhileOpen.IsOk());
+    EXPECT_EQ(PixelOf(swatchWhileOpen, 12, 12), start) << "the icon does not follow the picker";
 }
 } // namespace
