@@ -66,6 +66,8 @@ public:
     virtual int GetEditorID() { return -1; }
     virtual bool IsParamEditor() { return true; }
     virtual const VornwxBitmapCache* GetStowImages();
+    // The toolkit's window title stays reachable on const frames.
+    using wxFrame::GetTitle;
     virtual std::string GetTitle() = 0;
     // Before the frame goes: editors deregister their callbacks and delete
     // their tree.
@@ -98,7 +100,7 @@ public:
     void BuildPopupMenu(const std::vector<MENUITEM>& items);
     bool GetToolBarSpot(wxWindow*& parent, int& x, int& y) const;
     void Maximise();
-    void Restore();
+    void Restore() override;
     bool GetGripImage(WallpaperImageInfo<wxBitmap>& info) const;
 
     // Reports of the frame's own controls, through its control groups.
@@ -115,7 +117,8 @@ public:
     bool IsDragging() const { return dragging; }
     bool IsMoving() const { return moving; }
     bool IsResizing() const { return resizing; }
-    bool IsActive() const { return active; }
+    // Drawn with the active title bar.
+    bool IsDrawnActive() const { return active; }
     bool IsToolBarOnTop() const { return toolBarOnTop; }
     bool HasRTRButtons() const { return hasRTRButtons; }
     int GetGripState() const { return gripState; }
