@@ -37,6 +37,9 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     VornApp* app = EmbeddedArvelle::Start();
     ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
     MainWindow* main = app->GetMainWindow();
+    // Browse mode's listeners are told while browse mode is current.
+    if (main->GetMode() != AM_BUI)
+        main->SetMode(AM_BUI);
     VornBUIHQ* browse = main->GetBUIHQ();
     ASSERT_NE(browse, nullptr);
     Heard heard;

@@ -5,34 +5,28 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include "BrowseModeTest.h"
 #include "VornCore/Core.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/App.h"
-#include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
-#include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
-#include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
 
-// The program running in this process, taken into edit mode by its own
-// command, with nothing selected and nothing waiting to be placed: the
-// start of the edit-mode suites. A suite's own SetUp calls this one first
-// and returns when it failed.
-class EditModeTest : public ::testing::Test
+// The program running in this process, taken from browse mode into edit
+// mode by its own command, with nothing selected and nothing waiting to be
+// placed: the start of the edit-mode suites. A suite's own SetUp calls this
+// one first and returns when it failed.
+class EditModeTest : public BrowseModeTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
-        if (main->GetMode() != AM_MUI)
-        {
-            main->PostCommand(CMD_EDIT_MODE);
-            ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
-        }
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        main->PostCommand(CMD_EDIT_MODE);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
         hq = main->GetMUIHQ();
         ASSERT_NE(hq, nullptr);
         hq->CancelCreate();
@@ -96,7 +90,5 @@ protected:
         int count = 0;
     };
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     VornMUIHQ* hq = nullptr;
 };
