@@ -178,7 +178,8 @@ void VornMUIHQ::CreateMessageLine(wxWindow* parent)
     VornEditInfo info;
     GlobalAssetManager.LoadEditWidgetCached("mui_gl_message_edit.sts", skin, info);
     auto* line = new VornEdit(nullptr, info, MessageX, 0, parent, -1, false, VornEdit::EDITSTYLE_STRING, nullptr, 0);
-    line->SetBackgroundColour(background);
+    // The edit paints with its own colour, not the window's.
+    line->SetBackgroundCol(background);
     line->Refresh(false);
     messageLine = line;
     messageLineHeight = skin != nullptr && skin->IsOk() ? skin->GetHeight() : 0;
