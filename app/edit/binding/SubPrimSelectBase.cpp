@@ -170,6 +170,9 @@ void SubPrimSelectBase::Apply(const SubPrimItem& item)
         if (globalCore == nullptr)
             return;
         Plugged* made = globalCore->Create(item.factory->ObjectID());
+        // A factory that makes nothing must not cost the slot its object.
+        if (made == nullptr)
+            return;
         if (current != nullptr)
         {
             globalCore->Delete(current);

@@ -54,6 +54,9 @@ namespace
 constexpr unsigned TestFamily = 0x40000000;
 constexpr unsigned AlphaId = 0x7E5B0001;
 constexpr unsigned BetaId = 0x7E5B0002;
+// A factory of another family that fails to make its object.
+constexpr unsigned DudFamily = 0x10000000;
+constexpr unsigned DudId = 0x7E5B0003;
 
 // A world object with one parameter; counts its own deaths.
 class Gadget : public ParamObj
@@ -84,16 +87,20 @@ int Gadget::deaths = 0;
 class GadgetFactory : public Plugin
 {
 public:
-    GadgetFactory(unsigned factoryId, std::string factoryName) : id(factoryId), label(std::move(factoryName)) {}
+    GadgetFactory(unsigned factoryId, std::string factoryName, unsigned factoryFamily = TestFamily)
+        : id(factoryId), label(std::move(factoryName)), family(factoryFamily)
+    {
+    }
     unsigned ObjectID() override { return id; }
     OTYPE ObjectType() override { return OT_BASIS; }
-    unsigned ObjectTypeFamily() override { return TestFamily; }
-    Plugged* Create() override { return new Gadget(id, label); }
+    unsigned ObjectTypeFamily() override { return family; }
+    Plugged* Create() override { return family == DudFamily ? nullptr : new Gadget(id, label); }
     std::string Name() override { return label; }
 
 private:
     unsigned id;
     std::string label;
+    unsigned family;
 };
 
 // An object whose slots (one per widget kind given) accept gadgets of a
@@ -182,6 +189,8 @@ protected:
             registry.Register(std::make_unique<GadgetFactory>(AlphaId, "Gadget Alpha"));
         if (registry.GetByID(BetaId) == nullptr)
             registry.Register(std::make_unique<GadgetFactory>(BetaId, "Gadget Beta"));
+        if (registry.GetByID(DudId) == nullptr)
+            registry.Register(std::make_unique<GadgetFactory>(DudId, "Gadget Dud", DudFamily));
         frame = new wxFrame(nullptr, wxID_ANY, "Sub-plug rows", wxPoint(40, 40), wxSize(720, 560));
         NewPanel();
         frame->Show();
@@ -370,6 +379,22 @@ TEST_F(SubPlugRows, ChoosingInACreatingSlotMakesAndDeletesObjects)
     EXPECT_EQ(Gadget::deaths, 2);
     EXPECT_EQ(holder->GetSubPlug(0), nullptr);
     EXPECT_EQ(Entries(list)[0], "None");
+}
+
+TEST_F(SubPlugRows, FactoryThatMakesNothingLeavesTheSlotAsItWas)
+{
+    Gadget* kept = NewGadget("Kept");
+    auto* holder = InWorld(new Holder({MUITreeSubPrimSelect::WithList}, 1, DudFamily));
+    holder->SetSubPlug(0, kept);
+    Show(holder);
+    VornListBox* list = SlotWidget<MUITreeSubPrimSelect>(0)->GetListBox();
+    ASSERT_EQ(Entries(list), (std::vector<std::string>{"Kept", "Delete", "--", "Gadget Dud"}));
+
+    Choose(list, "Gadget Dud");
+    EXPECT_EQ(holder->GetSubPlug(0), kept);
+    EXPECT_TRUE(globalCore->IsWorldObject(kept));
+    EXPECT_EQ(Gadget::deaths, 0);
+    EXPECT_EQ(Entries(list)[0], "Kept");
 }
 
 TEST_F(SubPlugRows, ListBranchFillsAndEmptiesWithTheSlot)
