@@ -10,6 +10,10 @@
 #include <wx/uiaction.h>
 
 #include "RealPointer.h"
+#include "VornTesting/ImagePixels.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/StateImage.h"
+#include "VornUI/VornwxBitmapCache.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMUIControl.h"
@@ -29,6 +33,9 @@
 
 namespace
 {
+using imagepixels::ColourDistance;
+using imagepixels::PixelOf;
+using imagepixels::ScreenImage;
 using realpointer::PointerTo;
 
 class PlainEditor : public VornMUIBaseEditPanel
@@ -379,4 +386,32 @@ TEST_F(EditorFrame, RTRButtonsFollowAndSetTheProgramsPause)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPaused(); }, 2000));
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_TRUE(second->GetStartButton()->GetOn());
+}
+
+TEST_F(EditorFrame, PaintsTitleBarToolBarBodyAndGrip)
+{
+    PlainEditor* frame = Make(true, wxPoint(150, 150));
+    Show(frame);
+    const wxSize client = frame->GetClientSize();
+    const wxColour bar = SkinColour(frame->IsDrawnActive() ? "mui_editor_activetoolbar" : "mui_editor_titlebar");
+    const wxColour tools = SkinColour("mui_editor_toolbar");
+    const wxColour body = SkinColour("mui_editor_bg");
+    ASSERT_GT(ColourDistance(bar, tools), 20) << "the skin's colours must tell the strips apart";
+    ASSERT_GT(ColourDistance(tools, body), 20);
+    WallpaperImageInfo<wxBitmap> grip;
+    ASSERT_TRUE(frame->GetGripImage(grip));
+    const wxImage gripImage = grip.bitmap->GetSubBitmap(wxRect(grip.x, grip.y, grip.width, grip.height)).ConvertToImage();
+
+    wxImage shot;
+    const auto painted = [&] {
+        shot = ScreenImage(wxRect(frame->GetScreenPosition(), client));
+        return ColourDistance(PixelOf(shot, 20, 40), body) < 12 || ColourDistance(PixelOf(shot, 5, 9), bar) < 12;
+    };
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(painted, 3000));
+    EXPECT_LT(ColourDistance(PixelOf(shot, 5, 9), bar), 12);
+    EXPECT_LT(ColourDistance(PixelOf(shot, 5, frame->GetTitleBarHeight() + 12), tools), 12);
+    EXPECT_LT(ColourDistance(PixelOf(shot, 20, client.y / 2), body), 12);
+    for (const wxPoint& inGrip : {wxPoint(1, 1), wxPoint(grip.width - 2, grip.height - 2), wxPoint(grip.width / 2, grip.height / 2)})
+        EXPECT_EQ(PixelOf(shot, client.x - grip.width + inGrip.x, client.y - grip.height + inGrip.y),
+                  PixelOf(gripImage, inGrip));
 }
