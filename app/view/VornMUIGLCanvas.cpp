@@ -337,6 +337,9 @@ void VornMUIGLCanvas::DragHandle(wxMouseEvent& event)
 
 void VornMUIGLCanvas::EndTransform(wxMouseEvent&)
 {
+    // A press that took no handle changed nothing: the world stays unmodified.
+    if (pickedHandle == NoHandle)
+        return;
     if (auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject))
     {
         object->FinishTransform();

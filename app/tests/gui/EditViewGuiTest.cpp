@@ -285,12 +285,13 @@ TEST_F(EditView, HandlesFollowTheTransformSpace)
 }
 
 // A press 4 pixels beside the x tip takes the x handle, 6 pixels beside it
-// takes none; a press with no transform tool takes no handle at all.
+// takes none and leaves the planet unmodified; the centre is a handle too.
 TEST_F(EditView, HandleIsTakenWithinFivePixels)
 {
     Select(sphere);
     app->SetTransformTool(1);
     ASSERT_TRUE(HandlesDrawn());
+    globalCore->SetModified(false);
     struct Case
     {
         int dx;
@@ -302,6 +303,8 @@ TEST_F(EditView, HandleIsTakenWithinFivePixels)
         PressAt(Tip(0) + wxPoint(c.dx, 0));
         EXPECT_EQ(view->PickedHandle(), c.handle) << c.dx;
         Release();
+        EXPECT_EQ(globalCore->IsModified(), c.handle != VornMUIGLCanvas::NoHandle) << c.dx;
+        globalCore->SetModified(false);
     }
     PressAt(Pixel(view->HandleCentre()));
     EXPECT_EQ(view->PickedHandle(), VornMUIGLCanvas::CentreHandle);
