@@ -263,6 +263,26 @@ TEST_F(EditScreen, EditorRequestsThatReachTheMainFrameAreCarriedOut)
     hq->DeleteObject(sphere);
 }
 
+// The program's status texts show in the message line; a clone becomes the
+// selection.
+TEST_F(EditScreen, StatusTextAndClonesShowInTheMessageLine)
+{
+    app->SetStatusText("Loading File.....", false);
+    EXPECT_EQ(hq->GetMessageText(), "Loading File.....");
+    auto* sphere = dynamic_cast<ParamObj*>(AddSphere("Twin"));
+    ASSERT_NE(sphere, nullptr);
+    Select(sphere);
+    Plugged* copy = hq->CloneObject(sphere);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, sphere);
+    EXPECT_TRUE(globalCore->IsWorldObject(copy));
+    EXPECT_EQ(GlobalAppState.selectedObject, copy);
+    EXPECT_EQ(GlobalAppState.currentObject, copy);
+    EXPECT_EQ(hq->GetNameWatcher()->GetObject(), copy);
+    hq->DeleteObject(copy);
+    hq->DeleteObject(sphere);
+}
+
 // Delete asks first: nothing selected asks nothing; No keeps the object;
 // Yes deletes it and leaves nothing selected.
 TEST_F(EditScreen, DeleteKeyAsksBeforeDeletingTheSelection)
@@ -419,7 +439,9 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     wxUIActionSimulator().Char('y', wxMOD_CONTROL);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == dragged; }, 3000));
     EXPECT_EQ(param->GetDouble(ctx), dragged);
-    exchange.Undo();
+    // The same keys in the 3-D view.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(param->GetDouble(ctx), before);
 }
 
 // Deleting an object whose editor is open closes the editor; nothing of it
