@@ -176,6 +176,14 @@ std::vector<std::string> Entries(const VornListBox* list)
     return out;
 }
 
+// The text a path row shows.
+std::string Shown(MUITreePathText* row)
+{
+    std::string text;
+    row->GetValue(text);
+    return text;
+}
+
 class SubPlugRows : public ::testing::Test
 {
 protected:
@@ -498,11 +506,7 @@ TEST_F(SubPlugRows, FileRowRoundTripsAPath)
     ASSERT_NE(row->GetRowEntry(), nullptr);
     EXPECT_EQ(row->GetRowEntry()->param, holder->GetParam(0));
     const auto value = [holder] { return holder->GetParam(0)->GetString(globalCore->BaseFunContext()); };
-    const auto text = [row] {
-        std::string t;
-        row->GetValue(t);
-        return t;
-    };
+    const auto text = [row] { return Shown(row); };
 
     ui.QueueFileChoice("/tmp/new maps/terrain.png");
     realpointer::ClickAt(realpointer::ScreenCentre(row->GetBrowseButton()));
@@ -591,11 +595,7 @@ TEST_F(SubPlugRows, DirectoryRowTakesTheChosenFolder)
     root->Refresh();
     row->SetValue(std::string("/data/library/"));
     ASSERT_NE(row->GetBrowseButton(), nullptr);
-    const auto text = [row] {
-        std::string t;
-        row->GetValue(t);
-        return t;
-    };
+    const auto text = [row] { return Shown(row); };
 
     ui.QueueDirectoryChoice("/home/me/planets/");
     realpointer::ClickAt(realpointer::ScreenCentre(row->GetBrowseButton()));
