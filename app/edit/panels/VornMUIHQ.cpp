@@ -78,13 +78,12 @@ void Append(wxMenu* menu, int id, const char* label, bool available)
     menu->Enable(id, available);
 }
 
-void ShowAndRepaint(wxWindow* window, bool show)
+void ShowAndRepaint(wxWindow* window)
 {
     if (window == nullptr)
         return;
-    window->Show(show);
-    if (show)
-        window->Refresh(false);
+    window->Show();
+    window->Refresh(false);
 }
 } // namespace
 
@@ -320,7 +319,7 @@ bool VornMUIHQ::Show(bool show)
     main->ShowMenuBar(true);
     main->EnableMenuBar(true);
     for (wxWindow* window : windows)
-        ShowAndRepaint(window, true);
+        ShowAndRepaint(window);
     main->ShowGLWindow(true);
     wxYieldIfNeeded();
     main->MakeGLCurrent();
