@@ -740,11 +740,8 @@ void VornMUIBaseEditPanel::OnLeftDown(wxMouseEvent& event)
         StartResize();
 }
 
-void VornMUIBaseEditPanel::StartMove()
+void VornMUIBaseEditPanel::GrabPointer()
 {
-    moving = true;
-    dragging = true;
-    EnterBusy();
     CaptureMouse();
     const wxPoint screen = wxGetMousePosition();
     lastX = screen.x;
@@ -752,20 +749,23 @@ void VornMUIBaseEditPanel::StartMove()
     const wxPoint position = GetPosition();
     frameX = position.x;
     frameY = position.y;
+}
+
+void VornMUIBaseEditPanel::StartMove()
+{
+    moving = true;
+    dragging = true;
+    EnterBusy();
+    GrabPointer();
     LeaveAutoPlaced();
 }
 
 void VornMUIBaseEditPanel::StartResize()
 {
-    CaptureMouse();
-    const wxPoint screen = wxGetMousePosition();
-    lastX = screen.x;
-    lastY = screen.y;
-    const wxRect now = GetRect();
-    frameX = now.x;
-    frameY = now.y;
-    startWidth = savedWidth = now.width;
-    startHeight = savedHeight = now.height;
+    GrabPointer();
+    const wxSize now = GetSize();
+    startWidth = savedWidth = now.x;
+    startHeight = savedHeight = now.y;
     resizing = true;
     dragging = true;
     EnterBusy();

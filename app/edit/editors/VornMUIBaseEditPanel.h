@@ -163,6 +163,8 @@ private:
     int SidePanelWidth() const;
     int NextToolButtonX() const;
     bool InGrip(int x, int y) const;
+    // Captures the mouse; keeps the pointer's and the frame's position.
+    void GrabPointer();
     void StartMove();
     void StartResize();
     void StepResize(const wxPoint& screen, const wxPoint& client);
