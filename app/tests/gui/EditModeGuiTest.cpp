@@ -17,6 +17,7 @@
 #include "VornCore/ParamObj.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Plugged.h"
+#include "VornUtil/Bitmap.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/MUITreeFunctionButton.h"
@@ -71,6 +72,17 @@ protected:
             },
             5000);
         return editor;
+    }
+
+    // The 3-D view as it draws the world now.
+    std::vector<unsigned char> ViewPixels() const
+    {
+        Bitmap shot(300, 300, 3, 0);
+        if (!main->GrabView(&shot))
+            return {};
+        const std::size_t size = static_cast<std::size_t>(shot.GetWidth()) *
+                                 static_cast<std::size_t>(shot.GetHeight()) * shot.GetPixelStride();
+        return std::vector<unsigned char>(shot.GetData(), shot.GetData() + size);
     }
 
     // The row of the editor's tree that shows the parameter of that name.
@@ -377,10 +389,11 @@ TEST_F(EditScreen, MessageLineShowsTheSelectedName)
 }
 
 // The way a user reaches the terrain height: Land in the side window opens
-// the planet's editor, its Height function button the terrain fractal's;
-// a 100-step drag of the "Result Scale" wheel is 100 unrecorded messages and one
-// recorded step, Ctrl+Z (typed in the editor) brings back the exact old
-// value and Ctrl+Y the dragged one.
+// the planet's editor, its Height function button the terrain fractal's.
+// A 100-step drag of the "Result Scale" wheel changes the planet in the
+// view while it goes on and is 100 unrecorded messages and one recorded
+// step; Ctrl+Z (typed in the editor) brings back the exact old value and
+// Ctrl+Y the dragged one.
 TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
 {
     VornPushButton* land = hq->GetSideWindow()->GetButton(6);
@@ -414,11 +427,16 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     exchange.ClearLog();
     const std::size_t undoSteps = exchange.UndoCount();
 
+    const std::vector<unsigned char> still = ViewPixels();
+    ASSERT_FALSE(still.empty());
+
     wxUIActionSimulator mouse;
     realpointer::PointerTo(wheel);
     mouse.MouseDown();
     for (int i = 1; i <= 100; ++i)
         realpointer::PointerTo(wheel + wxPoint(i, 0));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ViewPixels() != still; }, 5000))
+        << "the planet follows the drag before the release";
     mouse.MouseUp();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !exchange.Log().empty() && exchange.Log().back().record; },
                                            3000));
