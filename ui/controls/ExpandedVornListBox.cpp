@@ -330,17 +330,27 @@ void ExpandedVornListBox::OnMotion(wxMouseEvent& event)
     const auto& items = owner->Items();
     int top = 0;
     int candidate = -1;
+    bool overDisabled = false;
     for (int i = 0; i < static_cast<int>(items.size()); ++i)
     {
-        const int h = items[static_cast<size_t>(i)]->GetHeight();
-        if (items[static_cast<size_t>(i)]->IsSelectable() && top <= p && p <= top + h)
+        const VornListBoxElement& item = *items[static_cast<size_t>(i)];
+        const int h = item.GetHeight();
+        if (top <= p && p <= top + h)
         {
-            candidate = i;
-            break;
+            if (item.IsSelectable())
+            {
+                candidate = i;
+                break;
+            }
+            overDisabled = overDisabled || item.IsDisabled();
         }
         top += h;
     }
-    if (candidate >= 0 && candidate != highlighted)
+    // Over a greyed choice nothing stays highlighted: a click there must not
+    // choose the item the pointer passed on its way.
+    if (candidate < 0 && !overDisabled)
+        return;
+    if (candidate != highlighted)
     {
         highlighted = candidate;
         RedrawNow();

@@ -21,9 +21,9 @@ int VornListBoxCallback::GetSelected()
     return selected;
 }
 
-void VornListBoxCallback::Append(const std::string& text, void* data)
+void VornListBoxCallback::Append(const std::string& text, void* data, bool enabled)
 {
-    items.push_back(std::make_unique<VornListBoxText>(text, data, ItemWindow()));
+    items.push_back(std::make_unique<VornListBoxText>(text, data, ItemWindow(), enabled));
 }
 
 void VornListBoxCallback::Append()

@@ -17,8 +17,8 @@ int DefaultCharHeight(wxWindow* owner)
 }
 } // namespace
 
-VornListBoxText::VornListBoxText(const std::string& itemText, void* data, wxWindow* owner)
-    : VornListBoxElement(DefaultCharHeight(owner), data, true), text(itemText)
+VornListBoxText::VornListBoxText(const std::string& itemText, void* data, wxWindow* owner, bool enabled)
+    : VornListBoxElement(DefaultCharHeight(owner), data, enabled), text(itemText)
 {
 }
 
@@ -26,5 +26,17 @@ VornListBoxText::~VornListBoxText() = default;
 
 void VornListBoxText::Draw(wxDC& dc, int x, int y)
 {
-    dc.DrawText(wxString::FromUTF8(text.data(), text.size()), x, y);
+    const wxString shown = wxString::FromUTF8(text.data(), text.size());
+    if (!IsDisabled())
+    {
+        dc.DrawText(shown, x, y);
+        return;
+    }
+    const wxColour ink = dc.GetTextForeground();
+    const wxColour paper = dc.GetTextBackground();
+    const auto halfway = [](unsigned char a, unsigned char b) { return static_cast<unsigned char>((a + b) / 2); };
+    dc.SetTextForeground(wxColour(halfway(ink.Red(), paper.Red()), halfway(ink.Green(), paper.Green()),
+                                  halfway(ink.Blue(), paper.Blue())));
+    dc.DrawText(shown, x, y);
+    dc.SetTextForeground(ink);
 }

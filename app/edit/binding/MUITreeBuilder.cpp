@@ -318,6 +318,7 @@ void MUITreeBuilder::Refresh(int index, bool* needsLayout)
                 ReplaceRow(kind, row);
                 changed = true;
             }
+            OfferSources(paramRows[i]);
             if (Param* target = ResolveLeafParam(paramRows[i].param, texLeaf))
             {
                 DirectTransfer load(paramRows[i].node, target, false);

@@ -153,6 +153,9 @@ private:
     // Replaces row's control by a new one of the kind, at the same place.
     void ReplaceRow(int kind, ParamRow& row);
     VornMUIControl* MakeKindControl(int kind, Param* param) const;
+    // What the row's function button offers: only the sources the program
+    // can open an editor for.
+    void OfferSources(const ParamRow& row) const;
     VornMUIControlNode* SwapRowNode(ParamRow& row, VornMUIControl* control);
     void FlushRetiredNodes();
     void LayOutTree();

@@ -11,6 +11,7 @@
 #include "VornUI/MUITreeAngleSelect.h"
 #include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeColorButton.h"
+#include "VornUI/MUITreeControlBase.h"
 #include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeExpandTextEdits.h"
 #include "VornUI/MUITreeFunctionButton.h"
@@ -18,10 +19,13 @@
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/MUITreeTextureButton.h"
 #include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/VornMUIControlNode.h"
 #include "edit/binding/ErrorRow.h"
 #include "edit/binding/LeafParams.h"
 #include "edit/binding/MUITreeFileText.h"
 #include "edit/binding/ValueTransferer.h"
+#include "edit/panels/EditorCatalogue.h"
+#include "edit/panels/VornMUIHQ.h"
 
 namespace
 {
@@ -183,6 +187,19 @@ VornMUIControl* MUITreeBuilder::CreateRowControl(Param* param) const
     default:
         return new MUITreeExpandTextEdits(a, label, f, type);
     }
+}
+
+// A texture needs the texture editor and a new function the function-graph
+// editor; a function that already drives the parameter opens in the generic
+// editor.
+void MUITreeBuilder::OfferSources(const ParamRow& row) const
+{
+    auto* control = dynamic_cast<MUITreeControlBase*>(row.node->GetVornMUIControl());
+    if (!control)
+        return;
+    control->OfferSource(MUITreeControlBase::SourceTexture, EditorCatalogue::IsBuilt(VornMUIHQ::TextureEditor));
+    control->OfferSource(MUITreeControlBase::SourceFunction,
+                         EditorCatalogue::IsBuilt(VornMUIHQ::FunctionGraphEditor) || RowKind(row.param) != RowPlain);
 }
 
 bool MUITreeBuilder::TransferRow(ValueTransferer* transfer, bool toParam) const

@@ -2,13 +2,16 @@
 // running program's edit mode, under Xvfb: the rows it makes for each
 // widget id, value changes made with the real pointer and keyboard reaching
 // the core's undo system, rows replaced when what drives a parameter
-// changes, display order, rebinding and the end of the shown object.
+// changes, display order, rebinding and the end of the shown object; the
+// function-button menu offering only what the program can open, and the
+// colour row through the modal colour dialog.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
 #include "EditModeTest.h"
@@ -18,7 +21,11 @@
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
+#include "VornTesting/ImagePixels.h"
+#include "VornTesting/ModalScript.h"
+#include "VornUI/ColourPicker.h"
 #include "VornUI/ErrorControl.h"
+#include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/MUITreeAngleSelect.h"
 #include "VornUI/MUITreeColorButton.h"
 #include "VornUI/MUITreeFunctionButton.h"
@@ -28,6 +35,7 @@
 #include "VornUI/MUITreeSubSlider.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/RasterConvert.h"
 #include "VornUI/VornBranchNode.h"
 #include "VornUI/VornListButton.h"
 #include "VornUI/VornPushButton.h"
@@ -38,6 +46,7 @@
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
+#include "materials/VornMUIColourPicker.h"
 #include "shell/GlobalAssets.h"
 #include "shell/VornUserPreferences.h"
 
@@ -78,7 +87,8 @@ public:
         Add(Height, new SParam<double>(this, 2.0, 0.0, 10.0), "Height", WIDGET_SLIDER);
         Add(Octaves, new SParam<int>(this, 4, 0, 10), "Octaves", WIDGET_SLIDER);
         Add(Roughness, new SParam<double>(this, 3.0, 0.0, 10.0), "Roughness", WIDGET_TEXTEDIT);
-        Add(Tint, new SParam<Color>(this, Color(0.2, 0.4, 0.6)), "Tint", WIDGET_COLORSWATCH);
+        Add(Tint, new SParam<Color>(this, Color(0.2, 0.4, 0.6), Color(0.0, 0.0, 0.0), Color(0.8, 1.0, 1.0)), "Tint",
+            WIDGET_COLORSWATCH);
         Add(Label, new SParam<std::string>(this, std::string("rim")), "Label", WIDGET_SLIDER);
         Add(Strange, new SParam<double>(this, 1.0), "Strange", 12);
         Add(Spin, new SParam<double>(this, 0.5, -2.0, 2.0), "Spin", WIDGET_DIAL);
@@ -177,6 +187,52 @@ protected:
     }
 
     double Value(int index) const { return object->GetParam(index)->GetDouble(globalCore->BaseFunContext()); }
+    Color ColourValue(int index) const { return object->GetParam(index)->GetColor(globalCore->BaseFunContext()); }
+
+    // A row's function-button menu, opened with the real pointer.
+    static ExpandedVornListBox* OpenMenu(MUITreeControlBase* row)
+    {
+        VornListButton* button = row->GetFunctionButton();
+        realpointer::ClickAt(realpointer::ScreenCentre(button));
+        EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() != nullptr; }, 3000);
+        return button->GetDropDown();
+    }
+
+    // The screen point in the middle of a menu entry.
+    static wxPoint EntryAt(VornListButton* button, int index)
+    {
+        ExpandedVornListBox* list = button->GetDropDown();
+        int y = list->GetScrollOffset();
+        for (int i = 0; i < index; ++i)
+            y += button->Items()[static_cast<std::size_t>(i)]->GetHeight();
+        y += button->Items()[static_cast<std::size_t>(index)]->GetHeight() / 2;
+        return list->GetScreenPosition() + wxPoint(list->GetListWidth() / 3, y);
+    }
+
+    // Clicks a greyed entry, having passed over an offered one on the way.
+    static void ClickGreyedEntry(VornListButton* button, int passed, int greyed)
+    {
+        ExpandedVornListBox* list = button->GetDropDown();
+        realpointer::PointerTo(EntryAt(button, passed));
+        EmbeddedArvelle::PumpUntil([list, passed] { return list->GetHighlighted() == passed; }, 2000);
+        realpointer::ClickAt(EntryAt(button, greyed));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    void CloseMenu(VornListButton* button) const
+    {
+        realpointer::ClickAt(frame->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
+        EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() == nullptr; }, 3000);
+    }
+
+    static VornMUIColourPicker* ColourDialog()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<VornMUIColourPicker*>(window))
+                if (!dialog->IsBeingDeleted())
+                    return dialog;
+        return nullptr;
+    }
     const std::deque<CentralExchange::LogEntry>& Messages() const { return globalCore->Exchange().Log(); }
 
     std::unique_ptr<TestObject> object;
@@ -503,4 +559,64 @@ TEST_F(TreeBuilderTest, FilterFollowsSimpleModeAndTheBuilderOptions)
             delete leaf;
     }
     GlobalUserPreferences.muiSimpleMode = simpleBefore;
+}
+
+// Texture and a new function have no editor in this build: their entries
+// are greyed and a click on one does nothing, not even choose the entry the
+// pointer passed on its way; the plain value still turns a function row
+// back into a widget, whose menu then greys the function too.
+TEST_F(TreeBuilderTest, FunctionMenuGreysWhatTheProgramCannotOpen)
+{
+    Build();
+    VornMUIEditStowPanel* stow = hq->GetEditStowPanel();
+    ASSERT_NE(stow, nullptr);
+    const std::size_t editorsBefore = stow->GetOpenEditors().size();
+    struct Entry
+    {
+        int index;
+        const char* text;
+        bool greyed;
+    };
+    const auto expectEntries = [](VornListButton* button, std::vector<Entry> entries) {
+        ASSERT_EQ(button->GetCount(), 4);
+        for (const Entry& e : entries)
+        {
+            EXPECT_EQ(button->GetItemText(e.index), e.text);
+            EXPECT_EQ(button->Items()[static_cast<std::size_t>(e.index)]->IsDisabled(), e.greyed) << e.text;
+        }
+    };
+
+    auto* plain = dynamic_cast<MUITreeSlider*>(RowOf(Height));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(OpenMenu(plain), nullptr);
+    VornListButton* button = plain->GetFunctionButton();
+    expectEntries(button, {{0, "Widget", false}, {2, "Texture", true}, {3, "Function", true}});
+    for (const int greyed : {2, 3})
+    {
+        ClickGreyedEntry(button, 0, greyed);
+        EXPECT_NE(button->GetDropDown(), nullptr) << "a greyed entry leaves the menu open";
+    }
+    CloseMenu(button);
+    EXPECT_EQ(RowOf(Height), plain);
+    EXPECT_FALSE(object->GetParam(Height)->HasFunction());
+
+    auto* driven = dynamic_cast<MUITreeFunctionButton*>(RowOf(Driven));
+    ASSERT_NE(driven, nullptr);
+    ASSERT_NE(OpenMenu(driven), nullptr);
+    button = driven->GetFunctionButton();
+    expectEntries(button, {{0, "Function", false}, {2, "Widget", false}, {3, "Texture", true}});
+    ClickGreyedEntry(button, 2, 3);
+    EXPECT_NE(button->GetDropDown(), nullptr);
+    EXPECT_TRUE(object->GetParam(Driven)->HasFunction()) << "the click chose the plain value passed on the way";
+    EXPECT_EQ(RowOf(Driven), driven);
+
+    realpointer::ClickAt(EntryAt(button, 2));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !object->GetParam(Driven)->HasFunction(); }, 3000));
+    auto* widget = dynamic_cast<MUITreeSlider*>(RowOf(Driven));
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(OpenMenu(widget), nullptr);
+    expectEntries(widget->GetFunctionButton(), {{2, "Texture", true}, {3, "Function", true}});
+    CloseMenu(widget->GetFunctionButton());
+    EXPECT_EQ(stow->GetOpenEditors().size(), editorsBefore);
+    EXPECT_TRUE(Messages().empty());
 }

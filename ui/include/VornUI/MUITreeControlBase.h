@@ -48,6 +48,11 @@ public:
     void ChangeName(std::string name);
     const std::string& GetRowLabel() const { return label; }
     VornListButton* GetFunctionButton() const { return functionButton; }
+    // Whether the function button offers to drive the parameter by a
+    // texture or a function; a source not offered is listed greyed and
+    // cannot be picked. The plain widget is always offered.
+    void OfferSource(int source, bool offered);
+    bool OffersSource(int source) const;
     VornControlGroupValue* GetInnerGroup() { return &innerGroup; }
     AssetManager* GetAssetManager() const { return assets; }
     bool IsCreated() const { return created; }
@@ -65,6 +70,8 @@ private:
 
     VornListButton* functionButton = nullptr;
     MUITreeFuncCG functionGroup;
+    bool textureOffered = true;
+    bool functionOffered = true;
     bool hasFunctionButton;
     std::string label;
     int nameWidth = 0;

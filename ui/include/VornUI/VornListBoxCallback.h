@@ -32,7 +32,8 @@ public:
     // Shows or hides the owner; the drop-down shows it when it closes.
     virtual bool Show(bool show) = 0;
 
-    void Append(const std::string& text, void* data);
+    // A disabled item is listed greyed and cannot be chosen.
+    void Append(const std::string& text, void* data, bool enabled = true);
     // A separator at the end.
     void Append();
     // Before position index, 0 to the count.

@@ -24,6 +24,9 @@ public:
     void* GetData() const { return data; }
     // Items that are not selectable are never highlighted or chosen.
     bool IsSelectable() const { return selectable; }
+    // A choice shown greyed because it is not offered now: the pointer over
+    // it takes the highlight away, so a click there chooses nothing.
+    virtual bool IsDisabled() const { return false; }
 
 private:
     int height;

@@ -494,6 +494,33 @@ TEST_F(ControlTreeTest, FunctionButtonPicksBecomeSourceRequests)
         << "Widget, the current source, posts nothing";
 }
 
+// Sources not offered are listed greyed; a pick of one (only the keyboard
+// can make it) posts nothing, until the source is offered again.
+TEST_F(ControlTreeTest, SourcesNotOfferedAreGreyedAndPostNothing)
+{
+    auto* row = new ChildRow(&assets, "Scale", true);
+    VornLeafNode* node = AddToEnd(panel, row);
+    panel->RefreshTree();
+    VornListButton* button = row->GetFunctionButton();
+    ASSERT_NE(button, nullptr);
+    row->OfferSource(MUITreeControlBase::SourceTexture, false);
+    row->OfferSource(MUITreeControlBase::SourceFunction, false);
+    row->UpDateData(button);
+    ASSERT_EQ(button->GetCount(), 4);
+    EXPECT_FALSE(button->Items()[0]->IsDisabled()) << "the plain widget is always offered";
+    EXPECT_TRUE(button->Items()[2]->IsDisabled());
+    EXPECT_TRUE(button->Items()[3]->IsDisabled());
+    for (const int pick : {2, 3})
+        button->SetSelected(pick, true);
+    EXPECT_TRUE(recorder.words.empty());
+
+    row->OfferSource(MUITreeControlBase::SourceFunction, true);
+    row->UpDateData(button);
+    EXPECT_FALSE(button->Items()[3]->IsDisabled());
+    button->SetSelected(3, true);
+    EXPECT_EQ(recorder.words, (std::vector<std::string>{"function:" + std::to_string(node->GetNodeID()) + ":2:0"}));
+}
+
 // Child hints become node hints: one per changing or changed hint, none
 // for anything else or for the row's own posts.
 TEST_F(ControlTreeTest, ChildHintsGoUpAsNodeHints)

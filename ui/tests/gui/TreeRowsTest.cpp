@@ -466,6 +466,26 @@ TEST_F(TreeRowsTest, EnumerationRowShowsItsItemsAndHandsBackThePick)
     EXPECT_EQ(list->GetSelected(), -1);
 }
 
+// A source row lists its own source first, never greyed; another source
+// not offered is greyed and a pick of it posts nothing.
+TEST_F(TreeRowsTest, SourceRowsGreyOtherSourcesNotOfferedButNeverTheirOwn)
+{
+    auto* function = new MUITreeFunctionButton(&assets, "Shape", true);
+    const std::string id = Add(function);
+    function->OfferSource(MUITreeControlBase::SourceTexture, false);
+    function->OfferSource(MUITreeControlBase::SourceFunction, false);
+    VornListButton* list = function->GetFunctionButton();
+    ASSERT_NE(list, nullptr);
+    function->UpDateData(list);
+    ASSERT_EQ(list->GetItemText(3), "Texture");
+    EXPECT_FALSE(list->Items()[0]->IsDisabled()) << "Function, its own";
+    EXPECT_FALSE(list->Items()[2]->IsDisabled()) << "Widget";
+    EXPECT_TRUE(list->Items()[3]->IsDisabled());
+    for (const int pick : {3, 2})
+        list->SetSelected(pick, true);
+    EXPECT_EQ(recorder.words, Words({"function:" + id + ":0:2"}));
+}
+
 TEST_F(TreeRowsTest, ObjectButtonsReportPushesAndSourceChanges)
 {
     auto* curve = new MUITreeCurveButton(&assets, "Falloff");

@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,6 +215,54 @@ TEST_F(ListTest, KeysMoveTheHighlightSkipSeparatorsAndChoose)
     EXPECT_EQ(group.words, (std::vector<std::string>{"selected"}));
     EXPECT_EQ(box->GetSelected(), -1);
     EXPECT_EQ(box->GetShownText(), "");
+}
+
+// A disabled item is drawn greyed; the pointer over it highlights nothing,
+// so a click there chooses neither it nor the item the pointer came from.
+TEST_F(ListTest, DisabledItemsAreGreyedAndNeverChosenByThePointerOrKeys)
+{
+    WordGroup group;
+    VornListBox* box = Box({"Widget", "-"}, &group);
+    box->Append("Texture", nullptr, false);
+    box->Append("Function", nullptr);
+    ExpandedVornListBox* list = Open(box);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(box->Items()[2]->IsDisabled());
+    EXPECT_FALSE(box->Items()[1]->IsDisabled()) << "a separator is not a greyed choice";
+
+    wxBitmap shot(BoxWidth, list->GetVisibleHeight() + 2);
+    {
+        wxMemoryDC dc(shot);
+        list->Draw(dc);
+    }
+    const wxImage drawn = shot.ConvertToImage();
+    const auto darkest = [&](int index) {
+        int least = 255;
+        const int top = ItemMiddle(list, box, index) - ItemHeight(box, index) / 2;
+        for (int y = top; y < top + ItemHeight(box, index); ++y)
+            for (int x = 2; x < BoxWidth - 20; ++x)
+                least = std::min(least, static_cast<int>(drawn.GetRed(x, y)));
+        return least;
+    };
+    EXPECT_LT(darkest(0), 60) << "black text";
+    EXPECT_GE(darkest(2), 120) << "grey text, halfway to the white background";
+    EXPECT_LT(darkest(2), 250) << "the greyed text is drawn";
+
+    Mouse(list, wxEVT_MOTION, 30, ItemMiddle(list, box, 0));
+    EXPECT_EQ(list->GetHighlighted(), 0);
+    Mouse(list, wxEVT_MOTION, 30, ItemMiddle(list, box, 1));
+    EXPECT_EQ(list->GetHighlighted(), 0) << "a separator keeps the highlight";
+    Mouse(list, wxEVT_MOTION, 30, ItemMiddle(list, box, 2));
+    EXPECT_EQ(list->GetHighlighted(), -1);
+    Mouse(list, wxEVT_LEFT_DOWN, 30, ItemMiddle(list, box, 2));
+    EXPECT_TRUE(group.words.empty());
+    EXPECT_EQ(box->GetDropDown(), list) << "the list stays open";
+    Key(list, WXK_HOME);
+    Key(list, WXK_DOWN);
+    EXPECT_EQ(list->GetHighlighted(), 3) << "keys skip the disabled item";
+    Mouse(list, wxEVT_LEFT_DOWN, 30, ItemMiddle(list, box, 3));
+    EXPECT_EQ(group.words, (std::vector<std::string>{"selected"}));
+    EXPECT_EQ(box->GetSelected(), 3);
 }
 
 TEST_F(ListTest, TypeAheadFindsByPrefixAndForgetsAfterAPause)

@@ -96,13 +96,30 @@ void MUITreeControlBase::CreateFunctionButton()
     functionButton->Show();
 }
 
+void MUITreeControlBase::OfferSource(int source, bool offered)
+{
+    if (source == SourceTexture)
+        textureOffered = offered;
+    else if (source == SourceFunction)
+        functionOffered = offered;
+}
+
+bool MUITreeControlBase::OffersSource(int source) const
+{
+    if (source == SourceTexture)
+        return textureOffered;
+    if (source == SourceFunction)
+        return functionOffered;
+    return true;
+}
+
 void MUITreeControlBase::UpDateData(VornListButton* button)
 {
     button->ClearAll();
     button->Append("Widget", nullptr);
     button->Append();
-    button->Append("Texture", nullptr);
-    button->Append("Function", nullptr);
+    button->Append("Texture", nullptr, OffersSource(SourceTexture));
+    button->Append("Function", nullptr, OffersSource(SourceFunction));
 }
 
 void MUITreeControlBase::OnFunctionButtonPush()
@@ -124,6 +141,9 @@ void MUITreeControlBase::OnFunctionButtonPush()
     default:
         break;
     }
+    // The keyboard can still pick a greyed entry.
+    if (!OffersSource(chosen))
+        return;
     FunctionButtonPushHint hint(GetNodeIdForHints(), chosen, SourceWidget);
     if (chosen != SourceWidget && GetGroup() != nullptr)
         GetGroup()->Update(0, this, &hint);

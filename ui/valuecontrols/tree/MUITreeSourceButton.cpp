@@ -38,8 +38,8 @@ void MUITreeSourceButton::UpDateData(VornListButton* button)
     button->ClearAll();
     button->Append(Names[ListedSource(0)], nullptr);
     button->Append();
-    button->Append(Names[ListedSource(2)], nullptr);
-    button->Append(Names[ListedSource(3)], nullptr);
+    button->Append(Names[ListedSource(2)], nullptr, OffersSource(ListedSource(2)));
+    button->Append(Names[ListedSource(3)], nullptr, OffersSource(ListedSource(3)));
 }
 
 void MUITreeSourceButton::OnFunctionButtonPush()
@@ -47,7 +47,8 @@ void MUITreeSourceButton::OnFunctionButtonPush()
     if (GetFunctionButton() == nullptr)
         return;
     const int chosen = ListedSource(GetFunctionButton()->GetSelected());
-    if (chosen == source || GetGroup() == nullptr)
+    // The keyboard can still pick a greyed entry.
+    if (chosen == source || !OffersSource(chosen) || GetGroup() == nullptr)
         return;
     FunctionButtonPushHint hint(GetNodeIdForHints(), chosen, source);
     GetGroup()->Update(0, this, &hint);
