@@ -11,12 +11,14 @@
 #include "VornCore/ParamObj.h"
 #include "VornUI/FunctionButtonPushHint.h"
 #include "VornUI/MUITreeFunctionButton.h"
+#include "VornUI/MUITreeSubPrimBase.h"
 #include "VornUI/MUITreeTextureButton.h"
 #include "VornUI/NodeButtonPushHint.h"
 #include "VornUI/NodeChangedHint.h"
 #include "VornUI/NodeChangingHint.h"
 #include "VornUI/ValInterface.h"
 #include "VornUI/VornMUIControlNode.h"
+#include "VornUI/VornPushButton.h"
 #include "VornUtil/ExtremeHelper.h"
 #include "edit/binding/LeafParams.h"
 #include "edit/binding/LiveTransfer.h"
@@ -68,6 +70,32 @@ public:
     ~BusyScope() { GetVornApp()->EndBusy(); }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// A button switched off while the modal dialog its press opened runs. The
+// dialog takes the release of that press; a disabled button forgets the
+// press, so the next one is not taken for the same.
+class DisabledScope
+{
+public:
+    explicit DisabledScope(VornControl* button)
+        : control(button && button->GetEnabled() ? button : nullptr),
+          alive(control ? control->Watch() : std::weak_ptr<const char>())
+    {
+        if (control)
+            control->SetEnabled(false);
+    }
+    ~DisabledScope()
+    {
+        if (control && !alive.expired())
+            control->SetEnabled(true);
+    }
+    DisabledScope(const DisabledScope&) = delete;
+    DisabledScope& operator=(const DisabledScope&) = delete;
+
+private:
+    VornControl* control;
+    std::weak_ptr<const char> alive;
 };
 } // namespace
 
@@ -241,6 +269,8 @@ void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)
     if (!picker)
         return;
     picker->SetColour(target->GetColor(BaseContext()));
+    auto* swatchRow = dynamic_cast<MUITreeSubPrimBase*>(node->GetVornMUIControl());
+    const DisabledScope swatchOff(swatchRow ? swatchRow->GetPushButton() : nullptr);
     if (!picker->ShowModalAtMouse())
         return;
     Color chosen = picker->GetColour();

@@ -620,3 +620,72 @@ TEST_F(TreeBuilderTest, FunctionMenuGreysWhatTheProgramCannotOpen)
     EXPECT_EQ(stow->GetOpenEditors().size(), editorsBefore);
     EXPECT_TRUE(Messages().empty());
 }
+
+// A real click on the colour row's swatch runs the modal colour dialog. OK
+// submits the picked colour, clamped to the parameter's range, as one
+// recorded message from the old colour, and the swatch shows it; Cancel
+// submits nothing. Either way the busy state held meanwhile is left, and
+// the next click on the swatch opens the dialog again.
+TEST_F(TreeBuilderTest, ColourRowPicksThroughTheModalColourDialog)
+{
+    Build();
+    auto* row = dynamic_cast<MUITreeColorButton*>(RowOf(Tint));
+    ASSERT_NE(row, nullptr);
+    const Color start = ColourValue(Tint);
+    const int busyBefore = app->GetBusyCount();
+    const auto typeInto = [](int edit, std::string text) {
+        return [edit, text] { realpointer::TypeInto(ColourDialog()->GetPicker()->GetEdit(edit), text); };
+    };
+    const auto press = [](bool ok) {
+        return [ok] {
+            VornMUIColourPicker* dialog = ColourDialog();
+            realpointer::ClickAt(realpointer::ScreenCentre(ok ? dialog->GetOkButton() : dialog->GetCancelButton()));
+        };
+    };
+    const struct
+    {
+        bool ok;
+        Color kept;
+        std::size_t messages;
+    } cases[] = {{false, start, 0}, {true, Color(0.8, 0.5, 0.25), 1}};
+    for (const auto& c : cases)
+    {
+        globalCore->Exchange().ClearLog();
+        bool modal = false;
+        wxString title;
+        int busyInside = busyBefore;
+        ModalScript script([] { return ColourDialog(); },
+                           {typeInto(0, "1"), typeInto(1, "0.5"), typeInto(2, "0.25"),
+                            [&] {
+                                modal = ColourDialog()->IsModal();
+                                title = ColourDialog()->GetTitleText();
+                                busyInside = app->GetBusyCount();
+                            },
+                            press(c.ok)});
+        // The dialog runs inside the click's own event: the steps note it.
+        realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && ColourDialog() == nullptr; }, 30000))
+            << (c.ok ? "OK" : "Cancel");
+        EXPECT_FALSE(script.TimedOutOnce());
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(title, "Color Picker");
+        EXPECT_GT(busyInside, busyBefore) << "busy while the dialog runs";
+        EXPECT_EQ(app->GetBusyCount(), busyBefore);
+
+        ASSERT_EQ(Messages().size(), c.messages);
+        EXPECT_EQ(ColourValue(Tint), c.kept);
+        Color shown;
+        static_cast<ColorVal*>(row)->GetValue(shown);
+        EXPECT_EQ(shown, c.kept);
+        const wxColour swatch = imagepixels::PixelOf(imagepixels::Painted(row->GetPushButton()), 8, 8);
+        EXPECT_LE(imagepixels::ColourDistance(swatch, CtoWxC(c.kept)), 3) << swatch.GetAsString(wxC2S_HTML_SYNTAX);
+    }
+    EXPECT_TRUE(Messages()[0].record);
+    std::string oldText;
+    std::string newText;
+    Converter::convert(start, oldText);
+    Converter::convert(Color(0.8, 0.5, 0.25), newText);
+    EXPECT_EQ(Messages()[0].oldValue, oldText);
+    EXPECT_EQ(Messages()[0].newValue, newText);
+    EXPECT_EQ(globalCore->Exchange().UndoCount(), 1u);
+}
