@@ -4,6 +4,7 @@
 #include "VornUI/MENUITEM.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUtil/ParamObjUICallback.h"
+#include "VornUtil/UI_VIEWER_TYPE.h"
 
 #include <wx/frame.h>
 
@@ -81,6 +82,8 @@ public:
     virtual void OnMinButton();
 
     bool Destroy() override;
+    // Viewers of this type are editors: an object shows in one at a time.
+    UI_VIEWER_TYPE Type() override { return UIV_EDITOR; }
     void OnUpdate(unsigned id, VornControl* source, VornControlHint* hint) override;
     void UpDateData(VornListBox*) override {}
 

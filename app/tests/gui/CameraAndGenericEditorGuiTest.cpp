@@ -2,6 +2,7 @@
 // in edit mode, under Xvfb: the camera list and its switching, duplicating
 // and deleting cameras, the generic editor's images and title by object
 // type, and its closing when its object goes away.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,8 @@ TEST_F(EditorsInEditMode, GenericEditorImagesAndTitleFollowTheObjectType)
         EXPECT_EQ(generic->GetTitle(), "Object 1");
         EXPECT_EQ(generic->GetEditorID(), 1007);
         EXPECT_TRUE(object->CurrentlyRegistered(generic));
+        const auto editors = object->GetCallbacksOfType(UIV_EDITOR);
+        EXPECT_NE(std::find(editors.begin(), editors.end(), generic), editors.end());
         generic->Destroy();
         EXPECT_FALSE(object->CurrentlyRegistered(generic));
         EmbeddedArvelle::Pump(20);
