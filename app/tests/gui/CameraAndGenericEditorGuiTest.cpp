@@ -15,7 +15,9 @@
 #include "VornCore/Core.h"
 #include "VornCore/CoreTypes.h"
 #include "VornUI/VornButtonToggle.h"
+#include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
+#include "VornUI/VornListBoxElement.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornMenuItem.h"
 #include "VornUI/VornPopUpButton.h"
@@ -110,14 +112,32 @@ protected:
             items.push_back(box->GetItemData(i) == nullptr ? "-" : box->GetItemText(i));
         return items;
     }
-    // Makes the item the list's choice, as the drop-down reports it.
+    // Chooses the camera in the editor's drop-down list with the real pointer.
     static void Choose(VornMUICameraEdit* camera, const std::string& name)
     {
-        VornListBox* box = camera->GetListBox();
-        for (int i = 0; i < box->GetCount(); ++i)
-            if (box->GetItemData(i) != nullptr && box->GetItemText(i) == name)
-                return box->SetSelected(i, true);
-        ADD_FAILURE() << name << " is not in the list";
+        camera->Show();
+        camera->Raise();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([camera] { return camera->IsShownOnScreen(); }, 3000));
+        EmbeddedArvelle::PumpUntil([camera] { return camera->GetScreenPosition() == camera->GetPosition(); }, 2000);
+        VornListBox* list = camera->GetListBox();
+        realpointer::ClickAt(realpointer::ScreenCentre(list));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+        int item = -1;
+        int top = list->GetDropDown()->GetScrollOffset();
+        for (int i = 0; i < list->GetCount() && item < 0; ++i)
+        {
+            if (list->GetItemData(i) != nullptr && list->GetItemText(i) == name)
+                item = i;
+            else
+                top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
+        }
+        ASSERT_GE(item, 0) << name << " is not in the list";
+        ExpandedVornListBox* drop = list->GetDropDown();
+        const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
+        realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+        wxUIActionSimulator().MouseClick();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
     }
 
     VornApp* app = nullptr;
