@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,16 @@ protected:
     void TearDown() override { VornUninitialize(core); }
 
     FunContext* Ctx() { return core->BaseFunContext(); }
+
+    // The terrain fractal's "Result Scale", or null.
+    Param* TerrainScale() const
+    {
+        Function* terrain = planet->GetParam(PlanetBody::HeightIndex)->GetFunction();
+        for (int i = 0; terrain != nullptr && i < terrain->NumParams(); ++i)
+            if (terrain->GetParam(i) && terrain->GetParam(i)->GetName() == "Result Scale")
+                return terrain->GetParam(i);
+        return nullptr;
+    }
 
     Core* core = nullptr;
     Camera* camera = nullptr;
@@ -124,11 +135,7 @@ TEST_F(DefaultWorld, PlanetHeightIsTheRadiusPlusTheHeightNode)
 TEST_F(DefaultWorld, TheMeshFollowsChangesAlongTheHeightChainAndOnlyThose)
 {
     Function* terrain = planet->GetParam(PlanetBody::HeightIndex)->GetFunction();
-    ASSERT_NE(terrain, nullptr);
-    Param* scale = nullptr;
-    for (int i = 0; i < terrain->NumParams() && !scale; ++i)
-        if (terrain->GetParam(i) && terrain->GetParam(i)->GetName() == "Result Scale")
-            scale = terrain->GetParam(i);
+    Param* scale = TerrainScale();
     ASSERT_NE(scale, nullptr);
     const Vec3d p = camera->Position();
     const double radius = core->PlanetRadius();
@@ -163,6 +170,53 @@ TEST_F(DefaultWorld, TheMeshFollowsChangesAlongTheHeightChainAndOnlyThose)
     ASSERT_NE(basis, nullptr);
     basis->Update(-1, Ctx());
     EXPECT_TRUE(planet->FollowHeightChanges());
+}
+
+TEST_F(DefaultWorld, AfterADragStepTheDetailStaysAndRefreshedGroundStandsAtThePlanetHeight)
+{
+    Function* terrain = planet->GetParam(PlanetBody::HeightIndex)->GetFunction();
+    Param* scale = TerrainScale();
+    ASSERT_NE(scale, nullptr);
+    camera->SetAspect(4.0 / 3.0, Ctx());
+    PlanetMesh& mesh = planet->Mesh();
+    mesh.SetBuildBudget(std::chrono::seconds(5));
+    for (int k = 0; k < 40 && (k == 0 || mesh.Pending() > 0); ++k)
+        planet->UpdateForCamera(camera, Ctx());
+    const int settled = mesh.DrawnPatches();
+    ASSERT_GT(settled, 6);
+
+    // Lower ground, so the eye stays above it.
+    const double s = scale->GetDouble(Ctx());
+    core->Exchange().ProcessMessage(0.7 * s, s, terrain, scale, false);
+    mesh.SetBuildBudget(std::chrono::microseconds(1));
+    int frames = 0;
+    for (; frames < settled && (frames == 0 || mesh.StalePatches() > 0); ++frames)
+    {
+        planet->UpdateForCamera(camera, Ctx());
+        EXPECT_GT(mesh.DrawnPatches(), settled * 3 / 4) << "frame " << frames << " fell back to coarse patches";
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(mesh.StalePatches(), 0);
+
+    const double radius = core->PlanetRadius();
+    const double sea = radius + core->OceanObject()->SeaLevel();
+    int dry = 0;
+    for (const PatchKey& key : mesh.DrawnKeys())
+    {
+        const TerrainPatch& patch = *mesh.Find(key);
+        const double spacing = patch.EdgeLength(radius) / (TerrainPatch::PatchSide - 1);
+        for (int k = 0; k < TerrainPatch::SkirtStart; k += 53)
+        {
+            const PatchVertex& v = patch.Vertices()[static_cast<std::size_t>(k)];
+            const Vec3d p = patch.Centre() + Vec3d(v.x, v.y, v.z);
+            if (p.Length() < sea + 1.0)
+                continue;
+            ++dry;
+            EXPECT_NEAR(p.Length(), core->PlanetHeight(p, spacing), 1e-6 * patch.BoundRadius() + 0.01)
+                << "level " << key.level;
+        }
+    }
+    EXPECT_GT(dry, 20);
 }
 
 TEST_F(DefaultWorld, ScreenRayThroughTheCentreHitsTheGround)

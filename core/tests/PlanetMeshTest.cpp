@@ -127,12 +127,27 @@ protected:
         return mesh.DrawnKeys();
     }
 
+    // Every drawn patch shows heights of the mesh's generation.
+    bool AllCurrent() const
+    {
+        for (const PatchKey& key : mesh.DrawnKeys())
+            if (mesh.Find(key)->generation != mesh.Generation())
+                return false;
+        return true;
+    }
+
     int blocks = 0;
+    int patchesWorked = 0;
+    // The heights are Rolling times this.
+    double relief = 1.0;
     PlanetMesh mesh{[this](FunContext* block, int nx, int ny, double* out) {
         ++blocks;
+        patchesWorked += ny / TerrainPatch::SampleSide;
         EXPECT_EQ(nx, TerrainPatch::SampleSide);
         EXPECT_EQ(ny % TerrainPatch::SampleSide, 0);
         RollingBlock(block, nx, ny, out);
+        for (int k = 0; k < nx * ny; ++k)
+            out[k] *= relief;
     }};
     Camera camera;
     Vec3d where;
@@ -238,6 +253,126 @@ TEST_F(PlanetMeshTest, GroundBeyondTheFarPlaneOrTheSeaHorizonIsNotDrawn)
     look.seaLevel = camera.Position().Length() - look.radius - 20.0;
     mesh.SetLook(look);
     EXPECT_LT(farthest(Settle()), 150000.0);
+}
+
+TEST_F(PlanetMeshTest, NewHeightsKeepThePatchesAndReachEveryDrawnOneWithinAFewFrames)
+{
+    const std::vector<PatchKey> settled = Settle();
+    const int drawn = static_cast<int>(settled.size());
+    ASSERT_GT(drawn, 3 * PlanetMesh::PatchesPerBlock);
+    // Lower ground, so the eye stays above it.
+    relief = 0.5;
+    mesh.HeightsChanged();
+    // Until new heights are in, the same patches are drawn as they were.
+    mesh.Update(camera, FunContext(), true);
+    const std::vector<PatchKey> stale = mesh.DrawnKeys();
+    ASSERT_EQ(stale.size(), settled.size());
+    for (std::size_t k = 0; k < stale.size(); ++k)
+        EXPECT_EQ(stale[k].Code(), settled[k].Code());
+    EXPECT_EQ(mesh.StalePatches(), drawn);
+
+    mesh.SetBuildBudget(std::chrono::microseconds(1));
+    int frames = 0;
+    const int bound = drawn / (PlanetMesh::PatchesPerBlock / 2) + 4;
+    for (; frames < bound && (frames == 0 || mesh.StalePatches() > 0); ++frames)
+    {
+        mesh.Update(camera, FunContext(), false);
+        EXPECT_GT(mesh.DrawnPatches(), drawn * 3 / 4) << "frame " << frames << " fell back to coarse patches";
+    }
+    EXPECT_GT(frames, 2) << "a tiny budget spreads the work over frames";
+    EXPECT_EQ(mesh.StalePatches(), 0) << "after " << frames << " frames";
+    EXPECT_TRUE(AllCurrent());
+    // Refreshed ground stands at the new heights.
+    for (const PatchKey& key : mesh.DrawnKeys())
+    {
+        const TerrainPatch& patch = *mesh.Find(key);
+        for (int k = 0; k < TerrainPatch::SkirtStart; k += 37)
+        {
+            const Vec3d p = At(patch, k);
+            EXPECT_NEAR(p.Length() - mesh.Look().radius, 0.5 * Rolling(p / p.Length() * mesh.Look().radius),
+                        1e-7 * patch.BoundRadius() + 1e-3);
+        }
+    }
+}
+
+TEST_F(PlanetMeshTest, ANewerChangeSupersedesTheOlderOnesWorkAndADragReachesEveryPatch)
+{
+    const int drawn = static_cast<int>(Settle().size());
+    mesh.SetBuildBudget(std::chrono::microseconds(1));
+    // A change every frame, as while a slider is dragged: oldest heights go
+    // first, so no patch waits for the drag to end.
+    const unsigned long start = mesh.Generation();
+    const int rounds = drawn / (PlanetMesh::PatchesPerBlock / 2) + 4;
+    for (int frame = 0; frame < rounds; ++frame)
+    {
+        relief = 1.0 - 0.002 * (frame + 1);
+        mesh.HeightsChanged();
+        mesh.Update(camera, FunContext(), false);
+        EXPECT_GT(mesh.DrawnPatches(), drawn * 3 / 4);
+    }
+    for (const PatchKey& key : mesh.DrawnKeys())
+        EXPECT_GT(mesh.Find(key)->generation, start) << "level " << key.level << " never refreshed";
+
+    // Three changes before the next frame cost what one does: only the last
+    // one's heights are worked out (the same heights, so the same patches).
+    Settle();
+    mesh.SetBuildBudget(std::chrono::microseconds(1));
+    auto work = [this](int changes) {
+        for (int c = 0; c < changes; ++c)
+            mesh.HeightsChanged();
+        patchesWorked = 0;
+        for (int frame = 0; frame < 100 && (frame == 0 || mesh.StalePatches() > 0); ++frame)
+            mesh.Update(camera, FunContext(), false);
+        EXPECT_TRUE(AllCurrent());
+        return patchesWorked;
+    };
+    const int once = work(1);
+    EXPECT_GE(once, mesh.DrawnPatches());
+    EXPECT_EQ(work(3), once);
+}
+
+TEST_F(PlanetMeshTest, FreshGroundMeetsStaleNeighboursWithoutCracks)
+{
+    Settle();
+    mesh.SetBuildBudget(std::chrono::microseconds(1));
+    // The ground sinks to a fifth: the edges of fresh patches move far more
+    // than their own skirts reach.
+    relief = 0.2;
+    mesh.HeightsChanged();
+    mesh.Update(camera, FunContext(), false);
+    ASSERT_GT(mesh.StalePatches(), 0);
+    const std::vector<PatchKey> keys = mesh.DrawnKeys();
+    auto drawn = [&keys](const PatchKey& key) {
+        return std::any_of(keys.begin(), keys.end(), [&key](const PatchKey& k) { return k.Code() == key.Code(); });
+    };
+    const int N = TerrainPatch::PatchSide;
+    const int S = TerrainPatch::SkirtStart;
+    int pairs = 0;
+    double widest = 0.0;
+    for (const PatchKey& key : keys)
+    {
+        const PatchKey next{key.face, key.level, key.i + 1, key.j};
+        const TerrainPatch* a = mesh.Find(key);
+        const TerrainPatch* b = mesh.Find(next);
+        if (b == nullptr || a->generation == b->generation || !drawn(next))
+            continue;
+        ++pairs;
+        // a's high-u column meets b's low-u column; the higher edge's skirt
+        // hangs past the lower one.
+        for (int t = 0; t < N; ++t)
+        {
+            const Vec3d pa = At(*a, t * N + N - 1);
+            const Vec3d pb = At(*b, t * N);
+            const double gap = pa.Length() - pb.Length();
+            widest = std::max(widest, std::fabs(gap));
+            if (gap > 0.0)
+                EXPECT_GE((pa - At(*a, S + 3 * N + t)).Length(), gap) << "row " << t;
+            else
+                EXPECT_GE((pb - At(*b, S + 2 * N + t)).Length(), -gap) << "row " << t;
+        }
+    }
+    EXPECT_GT(pairs, 0) << "fresh patches beside stale ones";
+    EXPECT_GT(widest, 50.0) << "the heights moved enough to open cracks";
 }
 
 TEST(TerrainPatch, SkirtsCoverTheGapToACoarserNeighbour)

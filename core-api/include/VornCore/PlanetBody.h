@@ -52,10 +52,12 @@ public:
 
     // Drops the built mesh, so the view rebuilds it (heights or sea changed).
     void InvalidateMesh();
-    // Drops the built mesh when an object on the chain driving the height
-    // (functions driving parameters, and what their sub-plugs hold) was
-    // updated, relinked or replaced since the last look; true when it did.
-    // The view's every frame looks, so the ground follows a drag live.
+    // Marks the built mesh's heights stale when an object on the chain
+    // driving the height (functions driving parameters, and what their
+    // sub-plugs hold) was updated, relinked or replaced since the last look;
+    // true when it did. The view's every frame looks and the mesh keeps its
+    // patches while it works out their new heights, so the ground follows a
+    // drag live and keeps its detail.
     bool FollowHeightChanges();
     PlanetMesh& Mesh() const { return *mesh; }
 

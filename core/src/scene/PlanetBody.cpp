@@ -48,7 +48,11 @@ std::string PlanetBody::TypeName() const { return "Planet"; }
 void PlanetBody::Update(int index, FunContext* ctx)
 {
     RenderObject::Update(index, ctx);
-    InvalidateMesh();
+    // New heights keep the mesh's patches; anything else may change its looks.
+    if (index == HeightIndex)
+        mesh->HeightsChanged();
+    else
+        InvalidateMesh();
 }
 
 double PlanetBody::Radius() const
@@ -142,7 +146,7 @@ bool PlanetBody::FollowHeightChanges()
     if (now == heightDigest)
         return false;
     heightDigest = now;
-    InvalidateMesh();
+    mesh->HeightsChanged();
     return true;
 }
 

@@ -16,6 +16,10 @@ namespace
 constexpr std::size_t MaxCachedPatches = 6000;
 constexpr long KeepUnusedFrames = 600;
 constexpr double MinHazeContrast = 0.5;
+// Skirts reach this much past the largest edge move measured, for ground
+// that moves more elsewhere, and grow by at least this factor so a long
+// drag uploads them seldom.
+constexpr double ReachMargin = 1.5;
 } // namespace
 
 PlanetMesh::PlanetMesh(HeightBlock h) : heights(std::move(h)) {}
@@ -39,15 +43,53 @@ void PlanetMesh::Invalidate()
     drawList.clear();
     drawRanges.clear();
     wanted.clear();
+    staleReach = 0.0;
 }
 
-TerrainPatch* PlanetMesh::Find(const PatchKey& key) const
+void PlanetMesh::HeightsChanged() { ++generation; }
+
+TerrainPatch* PlanetMesh::FindBuilt(const PatchKey& key) const
 {
     const auto it = cache.find(key.Code());
     return it != cache.end() ? it->second.get() : nullptr;
 }
 
-void PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunContext& base)
+const TerrainPatch* PlanetMesh::Find(const PatchKey& key) const { return FindBuilt(key); }
+
+int PlanetMesh::StalePatches() const
+{
+    return static_cast<int>(std::count_if(drawList.begin(), drawList.end(),
+                                          [this](const TerrainPatch* p) { return p->generation != generation; }));
+}
+
+std::vector<PatchKey> PlanetMesh::NextBlock(const View& view) const
+{
+    // Oldest heights first, so during a drag every drawn patch takes its
+    // turn; nearest first among equals.
+    std::vector<std::pair<double, const TerrainPatch*>> stale;
+    for (const TerrainPatch* patch : drawList)
+        if (patch->generation != generation)
+            stale.emplace_back((patch->Centre() - view.eye).Length2(), patch);
+    std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
+        return a.second->generation != b.second->generation ? a.second->generation < b.second->generation
+                                                            : a.first < b.first;
+    });
+    std::vector<std::pair<double, PatchKey>> missing = wanted;
+    std::sort(missing.begin(), missing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t whole = PatchesPerBlock;
+    const std::size_t half = whole / 2;
+    const std::size_t fromStale =
+        std::min(stale.size(), std::max(half, whole - std::min(missing.size(), half)));
+    const std::size_t fromMissing = std::min(missing.size(), whole - fromStale);
+    std::vector<PatchKey> block;
+    for (std::size_t k = 0; k < fromStale; ++k)
+        block.push_back(stale[k].second->Key());
+    for (std::size_t k = 0; k < fromMissing; ++k)
+        block.push_back(missing[k].second);
+    return block;
+}
+
+double PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunContext& base)
 {
     constexpr int S = TerrainPatch::SampleSide;
     const int count = static_cast<int>(keys.size());
@@ -61,16 +103,39 @@ void PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunContex
         TerrainPatch::FillSamples(keys[n], look.radius, base, &samples[static_cast<std::size_t>(n) * TerrainPatch::SampleCount]);
     // The patches sit one under the other in one block.
     heights(samples.data(), S, S * count, sampleHeights.data());
+    double shift = 0.0;
     for (int n = 0; n < count; ++n)
     {
-        auto patch = std::make_unique<TerrainPatch>(keys[n]);
-        patch->Build(&sampleHeights[static_cast<std::size_t>(n) * TerrainPatch::SampleCount], look);
-        patch->lastUsed = frame;
+        const double* patchHeights = &sampleHeights[static_cast<std::size_t>(n) * TerrainPatch::SampleCount];
         std::unique_ptr<TerrainPatch>& slot = cache[keys[n].Code()];
-        if (slot != nullptr)
+        if (slot == nullptr)
+        {
+            slot = std::make_unique<TerrainPatch>(keys[n]);
+            slot->Build(patchHeights, look);
+        }
+        else
+        {
+            // New heights for a stale patch: its old buffer goes.
+            const std::vector<PatchVertex> before = slot->Vertices();
+            const Vec3d beforeCentre = slot->Centre();
+            slot->Build(patchHeights, look);
+            shift = std::max(shift, slot->EdgeShift(before, beforeCentre));
             Forget(*slot);
-        slot = std::move(patch);
+        }
+        slot->lastUsed = frame;
+        slot->generation = generation;
     }
+    return shift;
+}
+
+void PlanetMesh::ReachSkirts()
+{
+    for (TerrainPatch* patch : drawList)
+        if (patch->SkirtReach() < staleReach)
+        {
+            patch->SetSkirtReach(staleReach);
+            Forget(*patch);
+        }
 }
 
 bool PlanetMesh::Visible(const TerrainPatch& patch, const View& view) const
@@ -145,7 +210,7 @@ bool PlanetMesh::WantsSplit(const TerrainPatch& patch, const View& view) const
 
 void PlanetMesh::Select(const PatchKey& key, const View& view)
 {
-    TerrainPatch* patch = Find(key);
+    TerrainPatch* patch = FindBuilt(key);
     if (patch == nullptr)
         return;
     patch->lastUsed = frame;
@@ -157,7 +222,7 @@ void PlanetMesh::Select(const PatchKey& key, const View& view)
         for (int q = 0; q < 4; ++q)
         {
             const PatchKey child = key.Child(q);
-            if (TerrainPatch* c = Find(child))
+            if (TerrainPatch* c = FindBuilt(child))
                 c->lastUsed = frame;
             else
             {
@@ -217,6 +282,7 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
     view.pixelScale = std::max(camera.imageWidth, 1) / std::max(camera.fx, 1e-6);
 
     const auto start = Clock::now();
+    double shift = 0.0;
     for (int pass = 0; pass < 64; ++pass)
     {
         drawList.clear();
@@ -224,17 +290,22 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
         for (int f = 0; f < 6; ++f)
             Select(PatchKey{f, 0, 0, 0}, view);
         // At least one block per frame, more while the budget lasts.
-        if (frozen || first || wanted.empty() || (pass > 0 && Clock::now() - start > buildBudget))
+        if (frozen || first || (pass > 0 && Clock::now() - start > buildBudget))
             break;
-        std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<PatchKey> batch;
-        for (const auto& w : wanted)
-        {
-            if (static_cast<int>(batch.size()) == PatchesPerBlock)
-                break;
-            batch.push_back(w.second);
-        }
-        BuildPatches(batch, base);
+        const std::vector<PatchKey> block = NextBlock(view);
+        if (block.empty())
+            break;
+        shift = std::max(shift, BuildPatches(block, base));
+    }
+    // Ground of different generations side by side: skirts reach past the
+    // largest move of the edges seen so far.
+    if (StalePatches() == 0)
+        staleReach = 0.0;
+    else
+    {
+        if (ReachMargin * shift > staleReach)
+            staleReach = std::max(ReachMargin * shift, ReachMargin * staleReach);
+        ReachSkirts();
     }
     // Nearest first, so hidden ground fails the depth test early.
     std::sort(drawList.begin(), drawList.end(), [&view](const TerrainPatch* a, const TerrainPatch* b) {

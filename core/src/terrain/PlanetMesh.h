@@ -39,11 +39,16 @@ public:
     PlanetMesh(const PlanetMesh&) = delete;
     PlanetMesh& operator=(const PlanetMesh&) = delete;
 
-    // A change of heights or looks drops every built patch.
+    // A change of looks drops every built patch.
     void SetLook(const TerrainLook& look);
     const TerrainLook& Look() const { return look; }
     void Invalidate();
-    // Moves on with every Invalidate: built patches older than it are gone.
+    // The ground heights changed: every built patch is kept but stale, and
+    // is drawn from its old heights until Update has worked out its new
+    // ones. A later change supersedes this one before any work is done.
+    void HeightsChanged();
+    // Moves on with every Invalidate and HeightsChanged; a patch is current
+    // when its heights are of this generation.
     unsigned long Generation() const { return generation; }
 
     // Chooses the patches to draw for the camera and, unless frozen, builds
@@ -74,6 +79,10 @@ public:
     int Pending() const { return static_cast<int>(wanted.size()); }
     int DrawnPatches() const { return static_cast<int>(drawList.size()); }
     int CachedPatches() const { return static_cast<int>(cache.size()); }
+    // Drawn patches whose heights are older than Generation.
+    int StalePatches() const;
+    // A built patch, or null.
+    const TerrainPatch* Find(const PatchKey& key) const;
     long Triangles() const;
     // The patches the last Update chose to draw.
     std::vector<PatchKey> DrawnKeys() const;
@@ -96,8 +105,13 @@ private:
         double hazeEnd;
     };
 
-    TerrainPatch* Find(const PatchKey& key) const;
-    void BuildPatches(const std::vector<PatchKey>& keys, const FunContext& base);
+    TerrainPatch* FindBuilt(const PatchKey& key) const;
+    // The next patches to work out: stale drawn ones and missing wanted
+    // ones, half the block each while both last.
+    std::vector<PatchKey> NextBlock(const View& view) const;
+    // Works out the patches of the keys; the largest edge move of those that
+    // were built before.
+    double BuildPatches(const std::vector<PatchKey>& keys, const FunContext& base);
     void Select(const PatchKey& key, const View& view);
     bool Visible(const TerrainPatch& patch, const View& view) const;
     bool SphereVisible(const Vec3d& centre, double radius, double top, const View& view) const;
@@ -107,6 +121,9 @@ private:
     bool WantsSplit(const TerrainPatch& patch, const View& view) const;
     void Evict();
     void Forget(TerrainPatch& patch);
+    // Deepens the skirts of the drawn patches to the stale reach, so ground
+    // of different generations meets without cracks.
+    void ReachSkirts();
 
     HeightBlock heights;
     TerrainLook look;
@@ -125,4 +142,7 @@ private:
     std::chrono::microseconds buildBudget{8000};
     long frame = 0;
     unsigned long generation = 0;
+    // How far the edges of patches moved when they took new heights while
+    // older ones were still drawn.
+    double staleReach = 0.0;
 };

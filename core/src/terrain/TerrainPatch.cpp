@@ -89,6 +89,26 @@ double TerrainPatch::EdgeLength(double radius) const
     return radius * 1.5707963267948966 / static_cast<double>(1 << key.level);
 }
 
+namespace
+{
+// Rows and columns of the four edges: bottom, top, left and right; -1 runs
+// along the edge.
+constexpr int Edges[4][2] = {{0, -1}, {N - 1, -1}, {-1, 0}, {-1, N - 1}};
+
+int EdgeVertex(int e, int t)
+{
+    const int r = Edges[e][0] >= 0 ? Edges[e][0] : t;
+    const int c = Edges[e][1] >= 0 ? Edges[e][1] : t;
+    return r * N + c;
+}
+
+Vec3d Position(const std::vector<PatchVertex>& vertices, int k)
+{
+    const PatchVertex& v = vertices[static_cast<std::size_t>(k)];
+    return Vec3d(v.x, v.y, v.z);
+}
+} // namespace
+
 void TerrainPatch::Build(const double* heights, const TerrainLook& look)
 {
     const double waterRadius = look.radius + look.seaLevel;
@@ -109,6 +129,7 @@ void TerrainPatch::Build(const double* heights, const TerrainLook& look)
 
     vertices.assign(VertexCount, PatchVertex{});
     double bound2 = 0.0;
+    topRadius = 0.0;
     auto place = [&](PatchVertex& out, const Vec3d& p, const Vec3d& n, const Color& colour) {
         const Vec3d rel = p - centre;
         out = PatchVertex{static_cast<float>(rel.x), static_cast<float>(rel.y), static_cast<float>(rel.z),
@@ -131,49 +152,69 @@ void TerrainPatch::Build(const double* heights, const TerrainLook& look)
             highestGround = r == 0 && c == 0 ? h : std::max(highestGround, h);
             place(vertices[r * N + c], p, wet ? up : n, TerrainColour(h - look.seaLevel, n % up, look, wet));
         }
-    // Skirts: bottom, top, left and right edges, hanging straight down.
-    const int edges[4][2] = {{0, -1}, {N - 1, -1}, {-1, 0}, {-1, N - 1}};
-    const double skirt = SkirtDepth(edges);
+    groundBound = std::sqrt(bound2);
+    skirtDepth = SkirtDepth();
+    HangSkirts();
+}
+
+void TerrainPatch::SetSkirtReach(double extra)
+{
+    skirtReach = std::max(extra, 0.0);
+    HangSkirts();
+}
+
+void TerrainPatch::HangSkirts()
+{
+    // Straight down from each edge vertex.
+    const double depth = skirtDepth + skirtReach;
     for (int e = 0; e < 4; ++e)
         for (int t = 0; t < N; ++t)
         {
-            const int r = edges[e][0] >= 0 ? edges[e][0] : t;
-            const int c = edges[e][1] >= 0 ? edges[e][1] : t;
-            const PatchVertex& top = vertices[r * N + c];
-            const Vec3d down = directions[(r + 1) * S + (c + 1)] * -skirt;
-            PatchVertex& v = vertices[SkirtStart + e * N + t];
+            const PatchVertex& top = vertices[static_cast<std::size_t>(EdgeVertex(e, t))];
+            const Vec3d p = centre + Vec3d(top.x, top.y, top.z);
+            const Vec3d down = p * (-depth / p.Length());
+            PatchVertex& v = vertices[static_cast<std::size_t>(SkirtStart + e * N + t)];
             v = top;
             v.x += static_cast<float>(down.x);
             v.y += static_cast<float>(down.y);
             v.z += static_cast<float>(down.z);
         }
-    boundRadius = std::sqrt(bound2) + skirt;
+    boundRadius = groundBound + depth;
     BoundBlocks();
 }
 
-double TerrainPatch::SkirtDepth(const int (&edges)[4][2]) const
+double TerrainPatch::EdgeShift(const std::vector<PatchVertex>& before, const Vec3d& beforeCentre) const
+{
+    if (before.size() != vertices.size())
+        return 0.0;
+    double shift = 0.0;
+    for (int e = 0; e < 4; ++e)
+        for (int t = 0; t < N; ++t)
+        {
+            const int k = EdgeVertex(e, t);
+            const double now = (centre + Position(vertices, k)).Length();
+            shift = std::max(shift, std::fabs(now - (beforeCentre + Position(before, k)).Length()));
+        }
+    return shift;
+}
+
+double TerrainPatch::SkirtDepth() const
 {
     // A coarser neighbour's edge is a chord over every 2nd, 4th or 8th of
     // these vertices; the skirt must reach past the gap to it. Rougher ground
     // opens wider gaps, and the neighbour's own skirt covers the gap from the
     // other side by the same measure of its ground.
-    auto at = [this, &edges](int e, int t) {
-        const int r = edges[e][0] >= 0 ? edges[e][0] : t;
-        const int c = edges[e][1] >= 0 ? edges[e][1] : t;
-        const PatchVertex& v = vertices[r * N + c];
-        return Vec3d(v.x, v.y, v.z);
-    };
     double gap = 0.0;
     for (int e = 0; e < 4; ++e)
         for (int step : {2, 4, 8})
             for (int t0 = 0; t0 + step < N; t0 += step)
             {
-                const Vec3d a = at(e, t0);
-                const Vec3d b = at(e, t0 + step);
+                const Vec3d a = Position(vertices, EdgeVertex(e, t0));
+                const Vec3d b = Position(vertices, EdgeVertex(e, t0 + step));
                 for (int t = t0 + 1; t < t0 + step; ++t)
                 {
                     const double f = static_cast<double>(t - t0) / step;
-                    const Vec3d p = at(e, t);
+                    const Vec3d p = Position(vertices, EdgeVertex(e, t));
                     const Vec3d up = (centre + p) / (centre + p).Length();
                     gap = std::max(gap, std::fabs((p - (a + (b - a) * f)) % up));
                 }

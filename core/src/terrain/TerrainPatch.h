@@ -44,7 +44,8 @@ struct TerrainLook
 
 // One square of the planet's mesh: a grid of PatchSide x PatchSide vertices
 // displaced by the ground height, plus a skirt hanging from its edges that
-// hides the cracks where a finer neighbour meets it.
+// hides the cracks where a finer neighbour, or one built from older heights,
+// meets it.
 class TerrainPatch
 {
 public:
@@ -62,8 +63,16 @@ public:
     // The contexts of the height samples (row after row), each a copy of
     // base with its position on the sphere of the given radius.
     static void FillSamples(const PatchKey& key, double radius, const FunContext& base, FunContext* samples);
-    // The patch from the ground heights above the radius of its samples.
+    // The patch from the ground heights above the radius of its samples;
+    // a patch built before is built anew, its skirt's extra reach kept.
     void Build(const double* heights, const TerrainLook& look);
+    // Hangs the skirt this much deeper than the ground's own gaps need, so it
+    // also covers a neighbour whose heights are older.
+    void SetSkirtReach(double extra);
+    double SkirtReach() const { return skirtReach; }
+    // The greatest distance the edge vertices moved between before and this
+    // patch (the same key), along the vertical.
+    double EdgeShift(const std::vector<PatchVertex>& before, const Vec3d& beforeCentre) const;
 
     // The triangle list shared by every patch, block after block: the grid
     // in BlockSide x BlockSide squares, then each edge's skirt in BlockSide
@@ -99,6 +108,8 @@ public:
     const std::vector<PatchVertex>& Vertices() const { return vertices; }
 
     long lastUsed = 0;
+    // The mesh generation whose heights the patch shows.
+    unsigned long generation = 0;
     // The OpenGL buffer holding the vertices once drawn (PatchBuffers).
     unsigned buffer = 0;
     unsigned bufferGeneration = 0;
@@ -107,7 +118,9 @@ private:
     static Vec3d SampleDirection(const PatchKey& key, int row, int column);
     // How far the skirts hang below the edges (the rows or columns named by
     // edges, as in Build).
-    double SkirtDepth(const int (&edges)[4][2]) const;
+    double SkirtDepth() const;
+    // Skirt vertices and bounds from the grid vertices.
+    void HangSkirts();
     void BoundBlocks();
 
     PatchKey key;
@@ -115,6 +128,9 @@ private:
     double boundRadius = 0.0;
     double topRadius = 0.0;
     double highestGround = 0.0;
+    double groundBound = 0.0;
+    double skirtDepth = 0.0;
+    double skirtReach = 0.0;
     std::vector<PatchVertex> vertices;
     std::vector<BlockBound> blocks;
 };
