@@ -282,10 +282,12 @@ TEST_F(PlanetMeshTest, NewHeightsKeepThePatchesAndReachEveryDrawnOneWithinAFewFr
     EXPECT_GT(frames, 2) << "a tiny budget spreads the work over frames";
     EXPECT_EQ(mesh.StalePatches(), 0) << "after " << frames << " frames";
     EXPECT_TRUE(AllCurrent());
-    // Refreshed ground stands at the new heights.
+    // Refreshed ground stands at the new heights, its skirts no deeper than
+    // its own ground needs.
     for (const PatchKey& key : mesh.DrawnKeys())
     {
         const TerrainPatch& patch = *mesh.Find(key);
+        EXPECT_EQ(patch.SkirtReach(), 0.0);
         for (int k = 0; k < TerrainPatch::SkirtStart; k += 37)
         {
             const Vec3d p = At(patch, k);

@@ -62,13 +62,13 @@ int PlanetMesh::StalePatches() const
                                           [this](const TerrainPatch* p) { return p->generation != generation; }));
 }
 
-std::vector<PatchKey> PlanetMesh::NextBlock(const View& view) const
+std::vector<PatchKey> PlanetMesh::NextBlock(const View& view, bool refresh) const
 {
     // Oldest heights first, so during a drag every drawn patch takes its
     // turn; nearest first among equals.
     std::vector<std::pair<double, const TerrainPatch*>> stale;
     for (const TerrainPatch* patch : drawList)
-        if (patch->generation != generation)
+        if (refresh && patch->generation != generation)
             stale.emplace_back((patch->Centre() - view.eye).Length2(), patch);
     std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
         return a.second->generation != b.second->generation ? a.second->generation < b.second->generation
@@ -131,7 +131,7 @@ double PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunCont
 void PlanetMesh::ReachSkirts()
 {
     for (TerrainPatch* patch : drawList)
-        if (patch->SkirtReach() < staleReach)
+        if (patch->SkirtReach() != staleReach)
         {
             patch->SetSkirtReach(staleReach);
             Forget(*patch);
@@ -192,8 +192,10 @@ bool PlanetMesh::WantsSplit(const TerrainPatch& patch, const View& view) const
     const double edge = patch.EdgeLength(look.radius);
     if (look.ocean && patch.HighestGround() < look.seaLevel - 0.05 * edge - 2.0)
         return false;
-    // Nothing nearer than the near clip plane is seen.
-    const double distance = std::max((patch.Centre() - view.eye).Length() - patch.BoundRadius(), view.nearDistance);
+    // Nothing nearer than the near clip plane is seen. Skirts reaching past
+    // older ground make the patch no finer.
+    const double distance = std::max((patch.Centre() - view.eye).Length() - (patch.BoundRadius() - patch.SkirtReach()),
+                                     view.nearDistance);
     const double step = edge / (TerrainPatch::PatchSide - 1);
     double contrast = 1.0;
     if (view.hazeEnd > view.hazeStart)
@@ -289,24 +291,26 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
         wanted.clear();
         for (int f = 0; f < 6; ++f)
             Select(PatchKey{f, 0, 0, 0}, view);
-        // At least one block per frame, more while the budget lasts.
-        if (frozen || first || (pass > 0 && Clock::now() - start > buildBudget))
+        // At least one block per frame, more while the budget lasts. New
+        // heights for patches already drawn get a quarter of it: while a
+        // drag sends a change every frame, frames matter more than
+        // refreshing the whole ground in each.
+        const auto spent = Clock::now() - start;
+        if (frozen || first || (pass > 0 && spent > buildBudget))
             break;
-        const std::vector<PatchKey> block = NextBlock(view);
+        const std::vector<PatchKey> block = NextBlock(view, pass == 0 || spent <= buildBudget / 4);
         if (block.empty())
             break;
         shift = std::max(shift, BuildPatches(block, base));
     }
     // Ground of different generations side by side: skirts reach past the
-    // largest move of the edges seen so far.
+    // largest move of the edges seen so far. Once all are current, they hang
+    // as their own ground needs again.
     if (StalePatches() == 0)
         staleReach = 0.0;
-    else
-    {
-        if (ReachMargin * shift > staleReach)
-            staleReach = std::max(ReachMargin * shift, ReachMargin * staleReach);
-        ReachSkirts();
-    }
+    else if (ReachMargin * shift > staleReach)
+        staleReach = std::max(ReachMargin * shift, ReachMargin * staleReach);
+    ReachSkirts();
     // Nearest first, so hidden ground fails the depth test early.
     std::sort(drawList.begin(), drawList.end(), [&view](const TerrainPatch* a, const TerrainPatch* b) {
         return (a->Centre() - view.eye).Length2() < (b->Centre() - view.eye).Length2();

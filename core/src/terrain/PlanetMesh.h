@@ -106,9 +106,9 @@ private:
     };
 
     TerrainPatch* FindBuilt(const PatchKey& key) const;
-    // The next patches to work out: stale drawn ones and missing wanted
-    // ones, half the block each while both last.
-    std::vector<PatchKey> NextBlock(const View& view) const;
+    // The next patches to work out: stale drawn ones (unless refresh is
+    // false) and missing wanted ones, half the block each while both last.
+    std::vector<PatchKey> NextBlock(const View& view, bool refresh) const;
     // Works out the patches of the keys; the largest edge move of those that
     // were built before.
     double BuildPatches(const std::vector<PatchKey>& keys, const FunContext& base);
@@ -121,8 +121,8 @@ private:
     bool WantsSplit(const TerrainPatch& patch, const View& view) const;
     void Evict();
     void Forget(TerrainPatch& patch);
-    // Deepens the skirts of the drawn patches to the stale reach, so ground
-    // of different generations meets without cracks.
+    // Hangs the skirts of the drawn patches to the stale reach, so ground of
+    // different generations meets without cracks.
     void ReachSkirts();
 
     HeightBlock heights;

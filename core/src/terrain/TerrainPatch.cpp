@@ -154,6 +154,7 @@ void TerrainPatch::Build(const double* heights, const TerrainLook& look)
         }
     groundBound = std::sqrt(bound2);
     skirtDepth = SkirtDepth();
+    skirtReach = 0.0;
     HangSkirts();
 }
 

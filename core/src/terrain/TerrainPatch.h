@@ -63,8 +63,9 @@ public:
     // The contexts of the height samples (row after row), each a copy of
     // base with its position on the sphere of the given radius.
     static void FillSamples(const PatchKey& key, double radius, const FunContext& base, FunContext* samples);
-    // The patch from the ground heights above the radius of its samples;
-    // a patch built before is built anew, its skirt's extra reach kept.
+    // The patch from the ground heights above the radius of its samples
+    // (anew when built before), its skirt reaching no further than its own
+    // ground needs.
     void Build(const double* heights, const TerrainLook& look);
     // Hangs the skirt this much deeper than the ground's own gaps need, so it
     // also covers a neighbour whose heights are older.
