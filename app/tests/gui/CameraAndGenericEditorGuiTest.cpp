@@ -3,6 +3,7 @@
 // and deleting cameras, the generic editor's images and title by object
 // type, and its closing when its object goes away.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include "EditModeVisit.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -31,7 +33,6 @@
 #include "shell/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
 #include "shell/VornThumbNailWindow.h"
 
@@ -59,14 +60,12 @@ protected:
         app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         main = app->GetMainWindow();
-        if (main->GetMode() != AM_MUI)
-        {
-            main->PostCommand(CMD_EDIT_MODE);
-            ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
-        }
+        visit = std::make_unique<EditModeVisit>(main);
+        ASSERT_TRUE(visit->Entered());
         ASSERT_NE(main->GetMUIHQ(), nullptr);
         original = globalCore->GetCurrentCamera();
         ASSERT_NE(original, nullptr);
+        originalName = original->InstanceName();
     }
     void TearDown() override
     {
@@ -78,7 +77,10 @@ protected:
         for (Plugged* object : made)
             if (globalCore->IsWorldObject(object))
                 globalCore->Delete(object);
+        if (original != nullptr)
+            original->SetName(originalName);
         EmbeddedArvelle::Pump(30);
+        visit.reset();
     }
 
     Camera* MakeCamera(const std::string& name)
@@ -142,7 +144,9 @@ protected:
 
     VornApp* app = nullptr;
     MainWindow* main = nullptr;
+    std::unique_ptr<EditModeVisit> visit;
     Camera* original = nullptr;
+    std::string originalName;
     std::vector<Plugged*> made;
     VornMUIBaseEditPanel* editor = nullptr;
 };

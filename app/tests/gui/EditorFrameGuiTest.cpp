@@ -2,6 +2,7 @@
 // title-bar buttons, moving and resizing with the real pointer, maximising,
 // the layout of its tool and title bars, fitting to a tree, and the
 // real-time rendering buttons.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <wx/settings.h>
 #include <wx/uiaction.h>
 
+#include "EditModeVisit.h"
 #include "RealPointer.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornUI/AssetManager.h"
@@ -28,7 +30,6 @@
 #include "shell/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -89,12 +90,8 @@ protected:
         app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         // Editor frames live in edit mode.
-        MainWindow* main = app->GetMainWindow();
-        if (main->GetMode() != AM_MUI)
-        {
-            main->PostCommand(CMD_EDIT_MODE);
-            ASSERT_TRUE(EmbeddedArvelle::PumpUntil([main] { return main->GetMode() == AM_MUI; }, 5000));
-        }
+        visit = std::make_unique<EditModeVisit>(app->GetMainWindow());
+        ASSERT_TRUE(visit->Entered());
         app->ResetBusy();
         if (app->IsPaused())
             app->SetPaused(false);
@@ -109,6 +106,7 @@ protected:
         app->ResetBusy();
         if (app->IsPaused())
             app->SetPaused(false);
+        visit.reset();
     }
 
     PlainEditor* Make(bool onTop = true, const wxPoint& at = wxPoint(200, 150))
@@ -159,6 +157,7 @@ protected:
     }
 
     VornApp* app = nullptr;
+    std::unique_ptr<EditModeVisit> visit;
     std::vector<PlainEditor*> frames;
 };
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "VornCore/Core.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+
+// The program taken into edit mode for a test and brought back to the mode
+// it was in, with the world's modified flag as it was, so the suites after
+// it start alike.
+class EditModeVisit
+{
+public:
+    explicit EditModeVisit(MainWindow* window)
+        : window(window), mode(window->GetMode()), modified(globalCore->IsModified())
+    {
+        if (mode != AM_MUI)
+            window->PostCommand(CMD_EDIT_MODE);
+    }
+    EditModeVisit(const EditModeVisit&) = delete;
+    EditModeVisit& operator=(const EditModeVisit&) = delete;
+    ~EditModeVisit()
+    {
+        if (mode == AM_BUI && window->GetMode() != AM_BUI)
+        {
+            window->PostCommand(CMD_BROWSE_MODE);
+            EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return window->GetMode() == AM_BUI; }, 5000));
+        }
+        globalCore->SetModified(modified);
+    }
+
+    bool Entered() const
+    {
+        return EmbeddedArvelle::PumpUntil([this] { return window->GetMode() == AM_MUI; }, 5000);
+    }
+
+private:
+    MainWindow* window;
+    const int mode;
+    const bool modified;
+};
