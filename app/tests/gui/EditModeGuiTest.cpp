@@ -15,6 +15,7 @@
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
+#include "VornCore/Placed.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Plugged.h"
 #include "VornUtil/Bitmap.h"
@@ -364,6 +365,22 @@ TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
     EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
     EXPECT_EQ(main->GetNavMode(), 1);
     EXPECT_EQ(hq->GetMessageText(), "PLACED BALL");
+
+    // Placed again: it leaves its place and is the selection until the
+    // placing is given up, which keeps it.
+    auto* again = dynamic_cast<Placed*>(placed);
+    ASSERT_NE(again, nullptr);
+    again->SetTranslation(Vec3d(10.0, 20.0, 30.0));
+    Select(nullptr);
+    hq->StartPlacing(placed);
+    EXPECT_EQ(GlobalAppState.placingObject, placed);
+    EXPECT_EQ(GlobalAppState.selectedObject, placed);
+    EXPECT_EQ(again->Centre().Length(), 0.0);
+    EXPECT_EQ(main->GetNavMode(), 2);
+    hq->CancelCreate();
+    EXPECT_EQ(GlobalAppState.placingObject, nullptr);
+    EXPECT_TRUE(globalCore->IsWorldObject(placed));
+    EXPECT_EQ(main->GetNavMode(), 1);
     globalCore->Delete(placed);
 }
 
