@@ -331,6 +331,14 @@ TEST_F(EditScreen, DeleteKeyAsksBeforeDeletingTheSelection)
 TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
 {
     const int objects = globalCore->WorldObjects().Count();
+    // A kind no plug-in makes (meshes are not in this build) waits for
+    // nothing.
+    hq->StartCreate(0x20012);
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_EQ(GlobalAppState.pendingCreation, 0);
+    EXPECT_EQ(main->GetNavMode(), 1);
+    EXPECT_EQ(globalCore->WorldObjects().Count(), objects);
+
     hq->StartCreate(SphereId);
     Plugged* first = GlobalAppState.pendingObject;
     ASSERT_NE(first, nullptr);
