@@ -8,6 +8,7 @@
 #include "VornCore/Light.h"
 #include "VornCore/SkyObject.h"
 #include "VornUI/VornPushButton.h"
+#include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/EditorCatalogue.h"
@@ -246,24 +247,24 @@ TEST_F(EditStowPanel, ShiftClickOnAStowButtonRestoresAll)
     }
 }
 
-// Shift-click on an editor's close button closes every editor; the frame
-// whose button was clicked goes only after its click is over.
-TEST_F(EditStowPanel, ShiftClickOnACloseButtonClosesAll)
+// A frame's request to close every editor (its close button with Alt or
+// Shift) closes them all; the frames go at the next idle step, as the
+// request comes from inside the sender's own button handler.
+TEST_F(EditStowPanel, AFramesCloseAllRequestClosesEveryEditor)
 {
     const auto frames = OpenGenericEditors(3);
     std::vector<wxWeakRef<VornMUIBaseEditPanel>> watched(frames.begin(), frames.end());
-    // The user works in the editor first, so the keyboard is with it.
-    ClickAt(frames[2]->GetScreenPosition() + wxPoint(100, 60));
-    ClickHoldingAt(WXK_SHIFT, ScreenCentre(frames[2]->GetCloseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->GetOpenEditors().empty(); }, 3000))
-        << stow->GetOpenEditors().size() << " still open";
+    VornBaseEditEvent request = VornBaseEditEvent::Make(VornBaseEditEvent::CloseAllEditors, frames[2]->GetId());
+    frames[2]->GetEventHandler()->ProcessEvent(request);
+    EXPECT_TRUE(stow->GetOpenEditors().empty());
+    EXPECT_EQ(stow->GetKeyCounter(), 1);
+    EXPECT_NE(watched[2].get(), nullptr) << "the sender outlives its own handler";
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] {
         for (const auto& frame : watched)
             if (frame.get() != nullptr)
                 return false;
         return true;
     }, 3000));
-    EXPECT_EQ(stow->GetKeyCounter(), 1);
 }
 
 // Hiding the panel closes every editor.

@@ -119,6 +119,17 @@ TEST_F(SideWindow, EachSelectionKindShowsItsGroup)
     }
 }
 
+// "Show Global Parameters" takes the window back to the global group from
+// any other.
+TEST_F(SideWindow, GlobalParametersButtonShowsTheGlobalGroup)
+{
+    Select(Make(0x20001));
+    ASSERT_EQ(ShownGroups(), std::vector<Group>{VornMUISideWindow::PrimitiveGroup});
+    ClickAt(ScreenCentre(side->GetButton(2)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return ShownGroups() == std::vector<Group>{VornMUISideWindow::GlobalGroup}; }, 3000));
+}
+
 // "Land Editor", clicked for real, opens the generic editor on the planet;
 // a second click brings the same editor back.
 TEST_F(SideWindow, LandEditorOpensTheGenericEditorOnThePlanet)
@@ -132,10 +143,14 @@ TEST_F(SideWindow, LandEditorOpensTheGenericEditorOnThePlanet)
 }
 
 // The kind buttons open an editor for the selection: the generic editor on
-// a light, and on a moon the moon's own editor, or the generic one while
+// a sphere and a light, and on a moon the moon's own editor, or the generic one while
 // that is not in the program.
 TEST_F(SideWindow, KindButtonsOpenTheSelectionsEditor)
 {
+    Plugged* sphere = Make(0x20001);
+    Select(sphere);
+    EXPECT_NE(OpenWith(9, sphere), nullptr);
+
     Plugged* light = GlobalCore()->Lights().GetAt(0);
     Select(light);
     EXPECT_NE(OpenWith(24, light), nullptr);
