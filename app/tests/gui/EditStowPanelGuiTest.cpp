@@ -125,6 +125,24 @@ TEST_F(EditStowPanel, ASecondRequestBringsTheOpenEditorBack)
     EXPECT_EQ(stow->FindEditor(105), camera);
 }
 
+// A second request for an object that has an editor makes none and brings
+// that editor back, through its raise event; so does the land editor's
+// stand-in for a planet that has its editor already.
+TEST_F(EditStowPanel, AnObjectIsNeverShownInTwoEditors)
+{
+    Plugged* planet = GlobalCore()->PlanetObject();
+    VornMUIBaseEditPanel* generic = stow->OpenEditorFor(planet);
+    ASSERT_NE(generic, nullptr);
+    stow->StowEditor(generic->GetId());
+
+    EXPECT_EQ(stow->OpenEditor(1007, planet, -1, -1), nullptr);
+    EXPECT_FALSE(stow->IsEditorStowed(generic));
+    EXPECT_TRUE(generic->IsShown());
+    EXPECT_TRUE(stow->GetStowButtons().empty());
+    EXPECT_EQ(stow->OpenEditor(111, nullptr, -1, -1), nullptr);
+    EXPECT_EQ(stow->GetOpenEditors(), std::vector<VornMUIBaseEditPanel*>{generic});
+}
+
 // An editor opened stowed shows only its button; asked for again, it comes
 // back.
 TEST_F(EditStowPanel, AnEditorOpenedStowedShowsOnlyItsButton)
