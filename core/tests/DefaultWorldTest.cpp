@@ -192,8 +192,10 @@ TEST_F(DefaultWorld, AfterADragStepTheDetailStaysAndRefreshedGroundStandsAtThePl
     int frames = 0;
     for (; frames < settled && (frames == 0 || mesh.StalePatches() > 0); ++frames)
     {
-        planet->UpdateForCamera(camera, Ctx());
+        const int done = planet->UpdateForCamera(camera, Ctx());
         EXPECT_GT(mesh.DrawnPatches(), settled * 3 / 4) << "frame " << frames << " fell back to coarse patches";
+        // Warming the scene up goes on while ground is drawn from old heights.
+        EXPECT_FALSE(done == 1 && mesh.StalePatches() > 0) << "frame " << frames;
     }
     EXPECT_GT(frames, 1);
     EXPECT_EQ(mesh.StalePatches(), 0);

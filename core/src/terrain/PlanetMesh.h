@@ -75,8 +75,8 @@ public:
         hazeEnd = end;
     }
     void SetBuildBudget(std::chrono::microseconds budget) { buildBudget = budget; }
-    // Patches still wanted for the last camera.
-    int Pending() const { return static_cast<int>(wanted.size()); }
+    // Patches still wanted for the last camera, or drawn from old heights.
+    int Pending() const { return static_cast<int>(wanted.size()) + StalePatches(); }
     int DrawnPatches() const { return static_cast<int>(drawList.size()); }
     int CachedPatches() const { return static_cast<int>(cache.size()); }
     // Drawn patches whose heights are older than Generation.
