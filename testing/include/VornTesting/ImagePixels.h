@@ -3,7 +3,6 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 
 #include <cstdlib>
@@ -24,16 +23,8 @@ inline int ColourDistance(const wxColour& a, const wxColour& b)
     return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
 }
 
-// A rectangle of the screen as the X server shows it.
-inline wxImage ScreenImage(const wxRect& rect)
-{
-    wxBitmap shot(rect.width, rect.height, 24);
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return shot.ConvertToImage();
-}
+// A rectangle of the screen as the X server shows it now.
+wxImage ScreenImage(const wxRect& rect);
 
 // What a skinned window paints through its OnDraw, read back from a
 // bitmap of its client size.
