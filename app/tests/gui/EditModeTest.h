@@ -25,6 +25,7 @@ protected:
         BrowseModeTest::SetUp();
         if (HasFatalFailure())
             return;
+        modifiedBefore = globalCore->IsModified();
         main->PostCommand(CMD_EDIT_MODE);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
         hq = main->GetMUIHQ();
@@ -47,6 +48,9 @@ protected:
         if (app != nullptr)
             app->ResetBusy();
         EmbeddedArvelle::Pump(30);
+        // What a test changed it takes back itself; the flag those changes
+        // raised would make the next open or new ask to save.
+        globalCore->SetModified(modifiedBefore);
     }
 
     // As a click in the 3-D view selects: the object becomes the selection
@@ -91,4 +95,7 @@ protected:
     };
 
     VornMUIHQ* hq = nullptr;
+
+private:
+    bool modifiedBefore = false;
 };
