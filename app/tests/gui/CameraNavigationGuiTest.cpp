@@ -405,6 +405,8 @@ TEST_F(ViewNavigation, CropWindowStaysInsideTheView)
     EXPECT_TRUE(view->IsDragging());
     Mouse(wxEVT_LEFT_UP, x2 + w2 / 2, y2 + h2 / 2, false);
     EXPECT_EQ(camera->GetDirection(), direction);
+    // Where the next show of the process finds it.
+    view->SetCropRect(x, y, w, h);
     main->ShowCropWindow(false);
     EXPECT_FALSE(view->GetCropRect(x2, y2, w2, h2));
 }

@@ -500,15 +500,19 @@ TEST_F(EditView, CropWindowTakesPressesOnlyWithoutATransformTool)
 {
     main->ShowCropWindow(true);
     view->Refresh(false);
-    EmbeddedArvelle::Pump(100);
     int x, y, w, h;
     ASSERT_TRUE(view->GetCropRect(x, y, w, h));
     const wxPoint bar(x + w / 2, y + 8);
+    // The crop window takes presses where the view last drew it.
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return view->GetCropWindow().Contains(bar.x, bar.y); }, 5000));
+    // Towards the view's middle, so a window a suite before left in a
+    // corner can still move.
+    const wxSize size = view->GetClientSize();
+    const wxPoint step(bar.x < size.x / 2 ? 40 : -40, bar.y < size.y / 2 ? 30 : -30);
     auto dragBar = [&] {
         PressAt(bar);
-        realpointer::PointerTo(ScreenAt(bar + wxPoint(-40, -30)));
+        realpointer::PointerTo(ScreenAt(bar + step));
         Release();
-        EmbeddedArvelle::Pump(50);
     };
     struct Case
     {
@@ -524,5 +528,6 @@ TEST_F(EditView, CropWindowTakesPressesOnlyWithoutATransformTool)
         EXPECT_EQ(x2 != x || y2 != y, c.moves) << c.tool;
         EXPECT_EQ(w2, w);
     }
+    view->SetCropRect(x, y, w, h);
     main->ShowCropWindow(false);
 }
