@@ -42,6 +42,14 @@ export DISPLAY=":$(cat "$dir/display")"
 # VORN_TEST_WINDOW_MANAGER names a window manager to run on the display first,
 # as users have; it runs once it names itself on the root window.
 if [ -n "${VORN_TEST_WINDOW_MANAGER:-}" ]; then
+  # A client of our own gets through first: a manager started a moment
+  # earlier has been seen to find the display closed to it and give up.
+  for _ in $(seq 200); do
+    if xprop -root >/dev/null 2>&1; then
+      break
+    fi
+    sleep 0.05
+  done
   "$VORN_TEST_WINDOW_MANAGER" >"$dir/manager.log" 2>&1 &
   manager=$!
   for _ in $(seq 200); do
