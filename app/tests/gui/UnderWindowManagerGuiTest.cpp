@@ -6,11 +6,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/WxTestApp.h"
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/EmbeddedArvelle.h"
@@ -41,13 +39,7 @@ bool WindowManagerRuns()
 double ShareShowing(const wxWindow& window, const wxImage& picture)
 {
     const wxRect area = window.GetScreenRect();
-    wxBitmap grabbed(area.width, area.height, 24);
-    {
-        wxMemoryDC memory(grabbed);
-        wxScreenDC screen;
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    const wxImage shown = grabbed.ConvertToImage();
+    const wxImage shown = imagepixels::ScreenImage(area);
     int points = 0;
     int showing = 0;
     for (int y = 8; y < std::min(area.height, picture.GetHeight()); y += 16)
