@@ -68,4 +68,20 @@ if [ -n "${VORN_TEST_WINDOW_MANAGER:-}" ]; then
     exit 1
   fi
 fi
-"$@"
+# The leak checker of this toolchain stops every thread at exit to scan it;
+# a toolkit thread ending at that moment can fault its tracer, which then
+# reports a fatal error of its own and no leak. That run says nothing about
+# the program, so it is made once more; a leak report is never retried.
+run_once() {
+  { "$@" 2>&1 1>&3 3>&- | tee "$dir/stderr" >&2; } 3>&1
+}
+status=0
+run_once "$@" || status=$?
+if [ "$status" -ne 0 ] && grep -q '^Tracer caught signal' "$dir/stderr" &&
+  grep -q 'LeakSanitizer has encountered a fatal error' "$dir/stderr" &&
+  ! grep -q 'ERROR: LeakSanitizer: detected memory leaks' "$dir/stderr"; then
+  echo "with-xvfb.sh: the leak checker's tracer faulted at exit; running once more" >&2
+  status=0
+  run_once "$@" || status=$?
+fi
+exit "$status"
