@@ -7,6 +7,7 @@
 #include "VornCore/ParamObj.h"
 
 class FunContext;
+class Renderer;
 class VornInputStream;
 class VornOutputStream;
 
@@ -95,6 +96,9 @@ public:
     // Fits the size into the ranges keeping its aspect; true when it had to
     // scale or a value lies outside its range.
     bool SetSize(int newWidth, int newHeight, bool notify);
+
+    // Hands the quality settings to a renderer; a null renderer is ignored.
+    void FillRenderer(Renderer* renderer) const;
 
     // Extent of tile t, its border included; the image's size without tiling.
     int GetTileWidth(int tile) const;

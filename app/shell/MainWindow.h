@@ -9,11 +9,16 @@
 #include "view/AnimationCallBack.h"
 
 class ArvelleSplashScreen;
+class BaseRenderImageWindow;
 class Bitmap;
+class Camera;
 class Core;
+class ImageFileHandler;
 class MainAppWindow;
 class MainClientWindow;
 class MainGLWindow;
+class RenderImageWindow;
+struct RenderGeometry;
 class VornBUIHQ;
 class VornInfomationDialog;
 class VornMessageDialog;
@@ -24,10 +29,13 @@ class VornProgressBarDialog;
 class VornHQBase;
 class VornLibraryImport;
 class VornMUIHQ;
+class VornRenderEntry;
 class VornRRHQ;
+class VornUplinkEntry;
 class VornStartUpScreenDialog;
 class VornWindowKeyEvent;
 class ViewFocusKeeper;
+class ZoomRenderImageWindow;
 class wxCursor;
 class wxDirDialog;
 class wxFileDialog;
@@ -168,6 +176,31 @@ public:
     bool GrabView(Bitmap* out);
     void ClearGLToBlack();
     void InitGLDisplay();
+
+    // Rendering, on the interface thread; the event loop runs inside through
+    // the render callback. RenderStill renders one image into the window,
+    // whose buffer already has the region's size, and writes it when a
+    // handler is given (frame -1: a still); true when it was rendered, also
+    // when writing failed. The cube and movie renders are loops of stills
+    // that RequestStopRender ends between images.
+    bool RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* window, ImageFileHandler* handler, int frame,
+                     bool fixedCamera, bool noCrop);
+    bool ComputeRenderGeometry(int width, int height, bool fixedCamera, RenderGeometry& out, bool noCrop) const;
+    bool RenderCubeFaces(VornRenderEntry* settings, BaseRenderImageWindow* window, ImageFileHandler* handler);
+    bool RenderMovie(VornUplinkEntry* job, BaseRenderImageWindow* window, ImageFileHandler* handler);
+    void RequestStopRender() { stopRender = true; }
+    bool IsStopRenderRequested() const { return stopRender; }
+    void SetRenderCamera(Camera* camera);
+    void UpdateClipPlanes();
+    // Frame number and count, and the last render's time, shown by the
+    // current mode when its panels exist.
+    void SetRenderFrame(int frame, int count);
+    void SetRenderTime(int milliseconds);
+    // A render window over the 3-D view at that rectangle; null without a view.
+    RenderImageWindow* CreateRenderImageWindow(int x, int y, int width, int height) const;
+    // A zooming render window at (x, y) in the client window for an image of
+    // that full size; null without a client window.
+    ZoomRenderImageWindow* CreateZoomRenderImageWindow(int fullWidth, int fullHeight, float zoom, int x, int y) const;
 
     // Dialogs on the frame, for the caller to show and Destroy. A message
     // style of 0 is the default style.
