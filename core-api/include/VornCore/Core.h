@@ -22,6 +22,7 @@ class CloudLayer;
 class Camera;
 class CentralExchange;
 class CoreCallback;
+class ImageFileHandler;
 class Light;
 class Material;
 class PlanetBody;
@@ -35,6 +36,7 @@ class VornOutputStream;
 class WorldObserver;
 class PlanetGeometry;
 class Plugged;
+class RayEngine;
 
 // The one world through which everything of the core is reached.
 class Core
@@ -56,6 +58,9 @@ public:
     // Evaluates large blocks on every processor; made on first use, its
     // threads joined when the core goes.
     BlockEvaluator& Evaluator();
+    // The renderer's triangle engine, made on first use; null when its
+    // device cannot be made.
+    RayEngine* GetRayEngine();
     // The plug-in registry.
     Devidarezid& Registry() { return registry; }
     // The undo system: undoable parameter changes, undo and redo.
@@ -135,6 +140,11 @@ public:
 
     // The shared image cache (also reached through globalBitmapManager).
     BitmapManager& Bitmaps() { return *bitmaps; }
+    // A new writer for files of that extension (case ignored, a leading dot
+    // allowed), owned by the caller: png, bmp, jpg/jpeg, tga, tif/tiff write
+    // stills, "qtvr" six panorama faces, "mov" or "frames" numbered movie
+    // frames. Null for any other extension.
+    ImageFileHandler* GetImageHandler(std::string extension) const;
 
     // ---- start-up, state and the 3-D view's world
 
@@ -303,6 +313,8 @@ private:
     std::unique_ptr<BitmapManager> bitmaps;
     std::unique_ptr<PlanetGeometry> geometry;
     std::unique_ptr<CentralExchange> exchange;
+    std::unique_ptr<RayEngine> rayEngine;
+    bool rayEngineTried = false;
     TList<Plugged*> worldObjects;
     TList<Light*> lights;
     FunContext baseContext;

@@ -6,6 +6,8 @@
 #include "VornCore/ParamObj.h"
 #include "VornOhNo/VornFileType.h"
 
+class Bitmap;
+
 // Registry ids of the writers with a fixed role.
 constexpr unsigned StillImageWriterID = 0xa0000;
 constexpr unsigned PanoramaWriterID = 0xa0001;
@@ -29,4 +31,31 @@ public:
     virtual int WritesTiles() const;
     // False when what it needs to write (a media library) is missing.
     virtual bool IsUsable() const;
+
+    // Writing. Buffers are bottom-up (row 0 is the bottom of the picture) with
+    // three channels; files are written top-down, each beside its final name
+    // and renamed into place. The output name is a path without extension;
+    // the handler adds its own. Writes answer 0 on failure, GetLastError then
+    // says why in a sentence naming the file. A writer of another kind
+    // refuses every write.
+    void SetOutputName(const std::string& pathWithoutExtension);
+    const std::string& GetOutputName() const { return outputName; }
+    void SetFrameCount(int count);
+    int GetFrameCount() const { return frameCount; }
+    virtual void SetFrameRate(int rate);
+    virtual int GetFrameRate() const;
+    virtual int WriteImage(Bitmap* buffer);
+    virtual int WriteFrame(Bitmap* buffer, int frame);
+    // Closes a sequence; an aborted one is tidied as the writer documents.
+    virtual void EndFrames(bool aborted);
+    std::string GetLastError() const { return lastError; }
+
+protected:
+    void SetLastError(const std::string& message) { lastError = message; }
+
+private:
+    std::string outputName;
+    int frameCount = 0;
+    int frameRate = 0;
+    std::string lastError;
 };
