@@ -14,6 +14,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Environment.h"
 #include "VornCore/Primitive.h"
+#include "VornCore/Renderer.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
@@ -83,6 +84,7 @@ void Devidarezid::AddBuiltins()
     builtins.push_back(std::make_unique<BuiltinPlugin<StillImageWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Image Writer"));
     builtins.push_back(std::make_unique<BuiltinPlugin<PanoramaWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Panorama Writer"));
     builtins.push_back(std::make_unique<BuiltinPlugin<MovieFrameWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Movie Writer"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<Renderer>>(OT_HIDDEN, OTF_NONE, "Renderer"));
     std::stable_sort(builtins.begin(), builtins.end(),
                      [](const auto& a, const auto& b) { return a->ObjectID() < b->ObjectID(); });
     for (auto& f : builtins)

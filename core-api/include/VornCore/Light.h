@@ -4,6 +4,9 @@
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec4d.h"
 
+class FunContext;
+class RenderCallback;
+
 // A light of the world (object type 4). Every light the world holds is also
 // in the core's light list, which the base context carries.
 class Light : public Object
@@ -21,6 +24,20 @@ public:
     virtual Vec4d HomogeneousPosition() const = 0;
     // The light's colour at the base context.
     virtual Color LightColor() const = 0;
+
+    // Shadows are traced by the renderer's rays, so preparing them only
+    // checks that the render is still wanted: the callback's KeepGoing
+    // answer (1 without a callback). EndShadows has nothing to release.
+    int PrepareShadows(FunContext* ctx, RenderCallback* callback);
+    void EndShadows();
+    // Whether the light casts shadows in renders (default 1).
+    int GetShadows() const { return castsShadows; }
+    void SetShadows(int on) { castsShadows = on != 0 ? 1 : 0; }
+    // Lights with a direction or a position can; ambient light cannot.
+    bool CanCastShadows() const;
+
+private:
+    int castsShadows = 1;
 };
 
 // Plug-in ids of the core's own light kinds.

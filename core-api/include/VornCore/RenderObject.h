@@ -40,10 +40,19 @@ public:
     bool IsVisible() const { return visible; }
     void SetVisible(bool v) { visible = v; }
 
+    // Whether the object throws shadows on others and is darkened by them
+    // in renders (both default true).
+    bool CastsShadows() const { return castsShadows; }
+    void SetCastsShadows(bool on) { castsShadows = on; }
+    bool ReceivesShadows() const { return receivesShadows; }
+    void SetReceivesShadows(bool on) { receivesShadows = on; }
+
     Material* GetMaterial() const { return material; }
     static void SetMaterial(RenderObject* object, Material* material);
 
 private:
     bool visible = true;
+    bool castsShadows = true;
+    bool receivesShadows = true;
     Material* material = nullptr;
 };

@@ -19,6 +19,8 @@
 #include "VornCore/ParamObj.h"
 #include "VornCore/Placed.h"
 #include "VornCore/PlanetGeometry.h"
+#include "VornCore/RenderCallback.h"
+#include "VornCore/Renderer.h"
 #include "VornCore/Plugged.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/TList.h"
