@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "WorkerScratch.h"
+#include "render/EmbreeRayEngine.h"
 
 Core* globalCore = nullptr;
 
@@ -50,6 +51,14 @@ BlockEvaluator& Core::Evaluator()
 {
     std::call_once(evaluatorMade, [this] { evaluator = std::make_unique<BlockEvaluator>(); });
     return *evaluator;
+}
+
+RayEngine* Core::GetRayEngine()
+{
+    if (!rayEngineTried)
+        rayEngine = EmbreeRayEngine::Create();
+    rayEngineTried = true;
+    return rayEngine.get();
 }
 
 void Core::SetStableState(int state)

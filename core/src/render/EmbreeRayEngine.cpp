@@ -1,0 +1,132 @@
+#include "EmbreeRayEngine.h"
+
+#include <cstring>
+#include <limits>
+
+std::unique_ptr<EmbreeRayEngine> EmbreeRayEngine::Create()
+{
+    RTCDevice device = rtcNewDevice(nullptr);
+    if (device == nullptr)
+        return nullptr;
+    return std::unique_ptr<EmbreeRayEngine>(new EmbreeRayEngine(device));
+}
+
+EmbreeRayEngine::EmbreeRayEngine(RTCDevice d) : device(d) {}
+
+EmbreeRayEngine::~EmbreeRayEngine()
+{
+    CloseRayEngine();
+    rtcReleaseDevice(device);
+}
+
+void EmbreeRayEngine::InitRayEngine()
+{
+    CloseRayEngine();
+    scene = rtcNewScene(device);
+    if (scene == nullptr)
+        return;
+    rtcSetSceneFlags(scene, RTC_SCENE_FLAG_ROBUST);
+    rtcSetSceneBuildQuality(scene, RTC_BUILD_QUALITY_MEDIUM);
+}
+
+void EmbreeRayEngine::CloseRayEngine()
+{
+    if (scene != nullptr)
+        rtcReleaseScene(scene);
+    scene = nullptr;
+    meshes = 0;
+    committed = false;
+}
+
+unsigned EmbreeRayEngine::AddMesh(const float* xyz, std::size_t vertexCount, const std::uint32_t* indices,
+                                  std::size_t triangleCount)
+{
+    if (scene == nullptr)
+        InitRayEngine();
+    const unsigned number = meshes++;
+    if (scene == nullptr || vertexCount == 0 || triangleCount == 0)
+        return number;
+    for (std::size_t i = 0; i < triangleCount * 3; ++i)
+        if (indices[i] >= vertexCount)
+            return number;
+    RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
+    if (geometry == nullptr)
+        return number;
+    void* vertices = rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3,
+                                             3 * sizeof(float), vertexCount);
+    void* triangles = rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3,
+                                              3 * sizeof(std::uint32_t), triangleCount);
+    if (vertices != nullptr && triangles != nullptr)
+    {
+        std::memcpy(vertices, xyz, vertexCount * 3 * sizeof(float));
+        std::memcpy(triangles, indices, triangleCount * 3 * sizeof(std::uint32_t));
+        rtcCommitGeometry(geometry);
+        rtcAttachGeometryByID(scene, geometry, number);
+    }
+    rtcReleaseGeometry(geometry);
+    committed = false;
+    return number;
+}
+
+void EmbreeRayEngine::Commit()
+{
+    if (scene == nullptr)
+        InitRayEngine();
+    if (scene == nullptr)
+        return;
+    rtcCommitScene(scene);
+    committed = true;
+}
+
+namespace
+{
+void FillRay(const EngineRay& ray, RTCRay& r)
+{
+    r.org_x = ray.origin[0];
+    r.org_y = ray.origin[1];
+    r.org_z = ray.origin[2];
+    r.dir_x = ray.direction[0];
+    r.dir_y = ray.direction[1];
+    r.dir_z = ray.direction[2];
+    r.tnear = ray.tnear;
+    r.tfar = ray.tfar;
+    r.time = 0.0f;
+    r.mask = 0xffffffffu;
+    r.id = 0;
+    r.flags = 0;
+}
+}
+
+bool EmbreeRayEngine::Intersect(const EngineRay& ray, EngineHit& hit) const
+{
+    if (!committed)
+        return false;
+    RTCIntersectContext context;
+    rtcInitIntersectContext(&context);
+    RTCRayHit rayHit;
+    FillRay(ray, rayHit.ray);
+    rayHit.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+    rayHit.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+    rtcIntersect1(scene, &context, &rayHit);
+    if (rayHit.hit.geomID == RTC_INVALID_GEOMETRY_ID)
+        return false;
+    hit.t = rayHit.ray.tfar;
+    hit.mesh = rayHit.hit.geomID;
+    hit.triangle = rayHit.hit.primID;
+    hit.u = rayHit.hit.u;
+    hit.v = rayHit.hit.v;
+    return true;
+}
+
+bool EmbreeRayEngine::Occluded(const EngineRay& ray) const
+{
+    if (!committed)
+        return false;
+    RTCIntersectContext context;
+    rtcInitIntersectContext(&context);
+    RTCRay r;
+    FillRay(ray, r);
+    rtcOccluded1(scene, &context, &r);
+    // Embree marks a blocked ray by setting its far end to minus infinity.
+    return r.tfar == -std::numeric_limits<float>::infinity();
+}

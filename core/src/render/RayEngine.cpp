@@ -1,0 +1,3 @@
+#include "VornCore/RayEngine.h"
+
+RayEngine::~RayEngine() = default;
