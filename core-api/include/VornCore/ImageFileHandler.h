@@ -42,11 +42,12 @@ public:
     const std::string& GetOutputName() const { return outputName; }
     void SetFrameCount(int count);
     int GetFrameCount() const { return frameCount; }
+    // Frames a second of a movie; writers of stills keep none (0).
     virtual void SetFrameRate(int rate);
     virtual int GetFrameRate() const;
     virtual int WriteImage(Bitmap* buffer);
     virtual int WriteFrame(Bitmap* buffer, int frame);
-    // Closes a sequence; an aborted one is tidied as the writer documents.
+    // Closes a sequence; aborted when a frame failed or the render stopped.
     virtual void EndFrames(bool aborted);
     std::string GetLastError() const { return lastError; }
 
@@ -56,6 +57,5 @@ protected:
 private:
     std::string outputName;
     int frameCount = 0;
-    int frameRate = 0;
     std::string lastError;
 };

@@ -18,9 +18,9 @@ void ImageFileHandler::SetOutputName(const std::string& pathWithoutExtension) { 
 
 void ImageFileHandler::SetFrameCount(int count) { frameCount = count; }
 
-void ImageFileHandler::SetFrameRate(int rate) { frameRate = rate; }
+void ImageFileHandler::SetFrameRate(int) {}
 
-int ImageFileHandler::GetFrameRate() const { return frameRate; }
+int ImageFileHandler::GetFrameRate() const { return 0; }
 
 int ImageFileHandler::WriteImage(Bitmap*)
 {
