@@ -1,11 +1,77 @@
 #include "VornCore/Renderer.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "BucketPainter.h"
+#include "BucketRun.h"
+#include "BucketScheduler.h"
+#include "PixelSampler.h"
+#include "RenderRegion.h"
+#include "RenderView.h"
+#include "ShadingScene.h"
+#include "TerrainSurface.h"
+#include "TerrainTessellator.h"
+#include "terrain/PlanetMesh.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/RayEngine.h"
 #include "VornCore/RenderCallback.h"
+#include "VornUtil/Bitmap.h"
 
 RenderCallback::~RenderCallback() = default;
 
+namespace
+{
+// How long the calling thread waits for finished buckets before it asks the
+// callback again; well inside the time a stop must take.
+constexpr std::chrono::milliseconds PollInterval{50};
+
+// Finest and coarsest geometry detail taken; a vertex step spans at most
+// 1 / detail pixels.
+constexpr double MinDetail = 0.1;
+constexpr double MaxDetail = 2.0;
+constexpr double DefaultDetail = 0.25;
+
+bool CameraSizeValid(const Camera& camera)
+{
+    return RenderRegion(camera.imageWidth, camera.imageHeight).Valid(Renderer::MaxImageSide) &&
+           std::isfinite(camera.fx) && std::isfinite(camera.fy) && camera.fx > 0.0 && camera.fy > 0.0;
+}
+
+// Asks the callback; a missing callback never stops the render.
+class Asker
+{
+public:
+    explicit Asker(RenderCallback* c) : callback(c) {}
+
+    bool Status(const char* text) { return callback == nullptr || callback->StatusText(text, 0) != 0; }
+    bool KeepGoing()
+    {
+        if (callback == nullptr)
+            return true;
+        if (callback->TimeToYield() != 0 && callback->YieldNow() == 0)
+            return false;
+        return callback->KeepGoing() != 0;
+    }
+    bool Progress(float percent) { return callback == nullptr || callback->Progress(percent, 0) != 0; }
+    bool Rect(int x0, int y0, int x1, int y1) { return callback == nullptr || callback->RectDone(x0, y0, x1, y1, 0) != 0; }
+
+private:
+    RenderCallback* callback;
+};
+} // namespace
+
 struct Renderer::Job
 {
+    TList<RenderObject*>* scene = nullptr;
+    Camera* camera = nullptr;
+    RenderRegion region;
+    std::unique_ptr<TerrainSurface> terrain;
 };
 
 Renderer::Renderer() = default;
@@ -18,10 +84,119 @@ OTYPE Renderer::ObjectType() const { return OT_HIDDEN; }
 
 std::string Renderer::TypeName() const { return "Renderer"; }
 
-int Renderer::Prepare(TList<RenderObject*>*, Camera*, int, int) { return 0; }
+int Renderer::Prepare(TList<RenderObject*>* scene, Camera* camera, int, int)
+{
+    job.reset();
+    const Core* core = GlobalCore();
+    if (camera == nullptr || core == nullptr || core->PlanetObject() == nullptr || !CameraSizeValid(*camera))
+        return 0;
+    job = std::make_unique<Job>();
+    job->scene = scene;
+    job->camera = camera;
+    job->region = RenderRegion(camera->imageWidth, camera->imageHeight);
+    return 1;
+}
 
-void Renderer::SetRegion(int, int, int, int, int, int) {}
+void Renderer::SetRegion(int fullWidth, int fullHeight, int cropX, int cropY, int cropWidth, int cropHeight)
+{
+    if (job)
+        job->region = RenderRegion(fullWidth, fullHeight, cropX, cropY, cropWidth, cropHeight);
+}
 
-int Renderer::Render(Bitmap*, RenderCallback*) { return 0; }
+int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
+{
+    if (!job || buffer == nullptr || !*buffer)
+        return 0;
+    const RenderRegion region = job->region;
+    Core* core = GlobalCore();
+    if (!region.Valid(MaxImageSide) || buffer->GetWidth() != region.cropWidth ||
+        buffer->GetHeight() != region.cropHeight || buffer->GetNumChannels() != 3 || core == nullptr ||
+        core->PlanetObject() == nullptr)
+        return 0;
+    const Camera& camera = *job->camera;
+    Asker ask(callback);
+    try
+    {
+        ShadingSettings settings;
+        settings.shadows = shadows != 0;
+        settings.useBackground = useBackgroundColour;
+        settings.background = backgroundColour;
+        const TList<RenderObject*> noObjects;
+        ShadingScene shading(*core, camera, job->scene != nullptr ? *job->scene : noObjects, settings);
+
+        job->terrain.reset();
+        if (RayEngine* engine = core->GetRayEngine())
+        {
+            if (!ask.Status("Preparing Terrain *#*"))
+                return 0;
+            RenderView view;
+            view.eye = camera.Position();
+            view.right = camera.GetRight();
+            view.up = camera.GetUp();
+            view.direction = camera.GetDirection();
+            view.halfWidth = camera.fx / 2.0;
+            view.halfHeight = camera.fy / 2.0;
+            view.width = region.fullWidth;
+            view.height = region.fullHeight;
+            const double detail =
+                std::isfinite(geometryDetail) ? std::clamp(geometryDetail, MinDetail, MaxDetail) : DefaultDetail;
+            engine->InitRayEngine();
+            auto terrain = std::make_unique<TerrainSurface>();
+            TerrainTessellator tessellator(*core->PlanetObject(), *core->BaseFunContext(),
+                                           core->PlanetObject()->Mesh().Look());
+            if (!tessellator.Build(view, 1.0 / detail, [&ask] { return ask.KeepGoing(); }, *engine, *terrain))
+                return 0;
+            engine->Commit();
+            job->terrain = std::move(terrain);
+            shading.SetTerrain(engine, job->terrain.get());
+        }
+        if (!ask.Status("Rendering *#*") || !ask.Progress(0.0f))
+            return 0;
+
+        const PixelSampler sampler(camera, region.fullWidth, region.fullHeight);
+        const PixelSampler::Tracer trace = [&shading](const Vec3d& d) { return shading.Trace(d); };
+        const int level = antialias != 0 ? std::clamp(antialiasing, 1, PixelSampler::MaxLevel) : 1;
+        const BucketPainter painter(sampler, trace, region, *buffer, level, redoBuckets > 1);
+        const BucketScheduler scheduler(region.cropWidth, region.cropHeight, bucketSize);
+        const std::vector<Bucket>& buckets = scheduler.Buckets();
+        BucketRun run(static_cast<int>(buckets.size()), threads, [&](int i, const std::atomic<bool>& stop) {
+            return painter.Paint(buckets[static_cast<std::size_t>(i)], stop);
+        });
+
+        const double total = static_cast<double>(region.cropWidth) * region.cropHeight;
+        double painted = 0.0;
+        std::size_t delivered = 0;
+        std::vector<int> finished;
+        while (delivered < buckets.size())
+        {
+            finished.clear();
+            // Read before waiting: once every worker has ended, this wait
+            // collects all that is left.
+            const bool ended = run.Ended();
+            run.Wait(PollInterval, finished);
+            bool going = true;
+            for (const int i : finished)
+            {
+                const Bucket& b = buckets[static_cast<std::size_t>(i)];
+                int x0, y0, x1, y1;
+                scheduler.BufferRect(b, x0, y0, x1, y1);
+                ++delivered;
+                painted += static_cast<double>(b.width) * b.height;
+                going = going && ask.Rect(x0, y0, x1, y1);
+            }
+            going = going && ask.Progress(static_cast<float>(100.0 * painted / total)) && ask.KeepGoing();
+            if (!going || run.Failed() || (ended && delivered < buckets.size()))
+            {
+                run.Stop();
+                return 0;
+            }
+        }
+        return 1;
+    }
+    catch (...)
+    {
+        return 0;
+    }
+}
 
 void Renderer::End() { job.reset(); }

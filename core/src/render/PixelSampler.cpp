@@ -1,0 +1,73 @@
+#include "PixelSampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "VornCore/Camera.h"
+
+namespace
+{
+std::uint64_t Mix(std::uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+bool Finite(const Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b); }
+} // namespace
+
+PixelSampler::PixelSampler(const Camera& camera, int fullWidth, int fullHeight)
+    : right(camera.GetRight()), up(camera.GetUp()), direction(camera.GetDirection()), fx(camera.fx), fy(camera.fy),
+      width(fullWidth), height(fullHeight)
+{
+}
+
+void PixelSampler::Offset(int px, int py, int sample, int level, double& ox, double& oy)
+{
+    level = std::clamp(level, 1, MaxLevel);
+    if (level == 1)
+    {
+        ox = oy = 0.5;
+        return;
+    }
+    const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(px)} << 32) | static_cast<std::uint32_t>(py);
+    const std::uint64_t h = Mix(Mix(key) ^ (std::uint64_t{static_cast<std::uint32_t>(sample)} * 0x9e3779b97f4a7c15ULL));
+    const double scale = 1.0 / 16777216.0;
+    const double jx = static_cast<double>(h >> 40) * scale;
+    const double jy = static_cast<double>((h >> 16) & 0xffffffu) * scale;
+    ox = (sample % level + jx) / level;
+    oy = (sample / level + jy) / level;
+}
+
+Vec3d PixelSampler::Direction(double sx, double sy) const
+{
+    const Vec3d d = direction + right * ((sx - 0.5) * fx) + up * ((sy - 0.5) * fy);
+    return d / d.Length();
+}
+
+Color PixelSampler::Pixel(int px, int py, int level, const Tracer& trace) const
+{
+    level = std::clamp(level, 1, MaxLevel);
+    const int samples = level * level;
+    Color sum(0.0, 0.0, 0.0);
+    for (int s = 0; s < samples; ++s)
+    {
+        double ox, oy;
+        Offset(px, py, s, level, ox, oy);
+        const Color c = trace(Direction((px + ox) / width, 1.0 - (py + oy) / height));
+        if (Finite(c))
+            sum += c;
+    }
+    const auto average = [samples](double v) { return std::clamp(v / samples, 0.0, 1.0); };
+    return Color(average(sum.r), average(sum.g), average(sum.b));
+}
+
+unsigned char PixelSampler::ToByte(double channel)
+{
+    return static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0, 1.0) * 255.0));
+}
