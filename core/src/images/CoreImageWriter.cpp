@@ -1,6 +1,9 @@
 #include "images/CoreImageWriter.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "VornCore/Param.h"
 
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/ImageFiles.h"
@@ -35,7 +38,27 @@ bool WritePng(const std::string& path, const Bitmap& buffer, std::string& error)
 }
 } // namespace
 
+CoreImageWriter::CoreImageWriter(const IntSetting& setting) : setting(setting)
+{
+    SetNumParams(1);
+    auto* p = new SParam<int>(this, setting.value, setting.minimum, setting.maximum);
+    p->SetName(setting.name);
+    SetParam(0, p);
+}
+
 CoreImageWriter::~CoreImageWriter() = default;
+
+int CoreImageWriter::Setting() const
+{
+    const Param* p = GetParam(0);
+    return std::clamp(p ? p->GetInt(ReadContext()) : setting.value, setting.minimum, setting.maximum);
+}
+
+void CoreImageWriter::SetSetting(int value)
+{
+    if (Param* p = GetParam(0))
+        p->Set(std::clamp(value, setting.minimum, setting.maximum), ReadContext());
+}
 
 bool CoreImageWriter::HasOutputName()
 {

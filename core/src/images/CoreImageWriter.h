@@ -14,7 +14,18 @@ public:
     ~CoreImageWriter() override;
 
 protected:
+    // A writer's one setting, parameter 0 ("JPEG Quality", "Frame Rate").
+    struct IntSetting
+    {
+        const char* name;
+        int value, minimum, maximum;
+    };
+
     CoreImageWriter() = default;
+    explicit CoreImageWriter(const IntSetting& setting);
+    // The setting kept within its range.
+    int Setting() const;
+    void SetSetting(int value);
 
     // False, with the reason kept, when there is no output name or the
     // frame number is negative.
@@ -25,4 +36,7 @@ protected:
     // the file kept as the last error, for a missing, empty or other than
     // three-channel buffer and for any failure to encode or write.
     int WriteBuffer(const std::string& path, const Bitmap* buffer, int quality);
+
+private:
+    IntSetting setting{"", 0, 0, 0};
 };

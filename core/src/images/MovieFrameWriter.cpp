@@ -2,25 +2,12 @@
 
 #include <algorithm>
 
-#include "VornCore/Param.h"
-
 namespace
 {
-constexpr int RateParam = 0;
-constexpr int DefaultRate = 30;
-constexpr int MinRate = 1;
-constexpr int MaxRate = 1000;
 constexpr std::size_t MinDigits = 4;
 } // namespace
 
-MovieFrameWriter::MovieFrameWriter()
-{
-    SetNumParams(1);
-    auto* rate = new SParam<int>(this, DefaultRate, MinRate, MaxRate);
-    rate->SetName("Frame Rate");
-    SetParam(RateParam, rate);
-    SetName(TypeName());
-}
+MovieFrameWriter::MovieFrameWriter() : CoreImageWriter(IntSetting{"Frame Rate", 30, 1, 1000}) { SetName(TypeName()); }
 
 unsigned MovieFrameWriter::ObjectID() const { return ID; }
 
@@ -33,17 +20,9 @@ std::vector<VornFileType> MovieFrameWriter::GetFileTypes() const
 
 bool MovieFrameWriter::WritesMovies() const { return true; }
 
-void MovieFrameWriter::SetFrameRate(int rate)
-{
-    if (Param* p = GetParam(RateParam))
-        p->Set(std::clamp(rate, MinRate, MaxRate), ReadContext());
-}
+void MovieFrameWriter::SetFrameRate(int rate) { SetSetting(rate); }
 
-int MovieFrameWriter::GetFrameRate() const
-{
-    const Param* p = GetParam(RateParam);
-    return p ? p->GetInt(ReadContext()) : DefaultRate;
-}
+int MovieFrameWriter::GetFrameRate() const { return Setting(); }
 
 int MovieFrameWriter::WriteImage(Bitmap* buffer) { return WriteFrame(buffer, 0); }
 

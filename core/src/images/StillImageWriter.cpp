@@ -2,22 +2,7 @@
 
 #include <algorithm>
 
-#include "VornCore/Param.h"
-
-namespace
-{
-constexpr int QualityParam = 0;
-constexpr int DefaultQuality = 90;
-} // namespace
-
-StillImageWriter::StillImageWriter()
-{
-    SetNumParams(1);
-    auto* quality = new SParam<int>(this, DefaultQuality, 1, 100);
-    quality->SetName("JPEG Quality");
-    SetParam(QualityParam, quality);
-    SetName(TypeName());
-}
+StillImageWriter::StillImageWriter() : CoreImageWriter(IntSetting{"JPEG Quality", 90, 1, 100}) { SetName(TypeName()); }
 
 unsigned StillImageWriter::ObjectID() const { return ID; }
 
@@ -41,11 +26,7 @@ bool StillImageWriter::SetFormat(const std::string& extension)
     return true;
 }
 
-int StillImageWriter::JpegQuality() const
-{
-    const Param* p = GetParam(QualityParam);
-    return p ? std::clamp(p->GetInt(ReadContext()), 1, 100) : DefaultQuality;
-}
+int StillImageWriter::JpegQuality() const { return Setting(); }
 
 int StillImageWriter::WriteImage(Bitmap* buffer) { return Write(std::string(), buffer); }
 
