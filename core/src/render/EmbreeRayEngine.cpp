@@ -72,7 +72,8 @@ void EmbreeRayEngine::Commit()
 {
     if (scene == nullptr)
         InitRayEngine();
-    if (scene == nullptr)
+    // Nothing new since the last build.
+    if (scene == nullptr || committed)
         return;
     rtcCommitScene(scene);
     committed = true;

@@ -1,15 +1,291 @@
 #include "TerrainTessellator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "VornCore/PlanetBody.h"
+#include "VornCore/RayEngine.h"
+
+namespace
+{
+constexpr int N = TerrainPatch::PatchSide;
+constexpr int S = TerrainPatch::SampleSide;
+constexpr double QuarterTurn = 1.5707963267948966;
+// The view pyramid is widened a little, so detail does not end right at the
+// image's border.
+constexpr double ViewMargin = 1.1;
+// Nearer than this, ground counts as touching the eye.
+constexpr double NearestDistance = 1e-3;
+
+double EdgeLength(const PatchKey& key, double radius)
+{
+    return radius * QuarterTurn / static_cast<double>(1 << key.level);
+}
+
+// Grid vertex t along edge e: bottom, top, left and right, as in the
+// shared index list.
+int EdgeVertex(int e, int t)
+{
+    switch (e)
+    {
+    case 0: return t;
+    case 1: return (N - 1) * N + t;
+    case 2: return t * N;
+    default: return t * N + N - 1;
+    }
+}
+
+// How far the skirts must hang: a coarser neighbour's edge is a chord over
+// every 2nd, 4th ... of this edge's vertices, and where this ground rises
+// above that chord the gap is this patch's to close. The other way round
+// the neighbour's skirt closes it, measured the same way on its own ground.
+double SkirtDepth(const std::vector<Vec3d>& grid, double spacing)
+{
+    double gap = 0.0;
+    for (int e = 0; e < 4; ++e)
+        for (int step = 2; step < N; step *= 2)
+            for (int t0 = 0; t0 + step < N; t0 += step)
+            {
+                const Vec3d& a = grid[static_cast<std::size_t>(EdgeVertex(e, t0))];
+                const Vec3d& b = grid[static_cast<std::size_t>(EdgeVertex(e, t0 + step))];
+                for (int t = t0 + 1; t < t0 + step; ++t)
+                {
+                    const Vec3d& p = grid[static_cast<std::size_t>(EdgeVertex(e, t))];
+                    const double f = static_cast<double>(t - t0) / step;
+                    gap = std::max(gap, std::fabs((p - (a + (b - a) * f)) % (p / p.Length())));
+                }
+            }
+    return std::max(1.5 * gap, 0.6 * spacing) + 0.05;
+}
+} // namespace
+
+struct TerrainTessellator::Sight
+{
+    Vec3d eye;
+    // Inward normals of the four sides of the (widened) view pyramid.
+    Vec3d planes[4];
+    // Pixels a unit length spans at unit distance, and its inverse.
+    double pixelScale;
+    double pixelAngle;
+    // The sphere whose horizon hides lower ground, and the eye's distance to
+    // that horizon (negative for none).
+    double horizonRadius;
+    double horizon;
+    bool eyeAboveSea;
+};
+
+struct TerrainTessellator::Ground
+{
+    Vec3d centre;
+    double bound;
+    double top;
+    double highest;
+};
+
 TerrainTessellator::TerrainTessellator(const PlanetBody& p, const FunContext& b, const TerrainLook& l)
     : planet(p), base(b), look(l)
 {
+    const double radius = planet.Radius();
+    if (std::isfinite(radius) && radius > 0.0)
+        look.radius = radius;
 }
 
-bool TerrainTessellator::Build(const RenderView&, double, const std::function<bool()>&, RayEngine&,
-                               TerrainSurface& out)
+void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count,
+                                  const Sight& sight)
+{
+    const std::size_t total = count * TerrainPatch::SampleCount;
+    if (samples.size() < total)
+        samples.resize(total);
+    heights.assign(total, 0.0);
+    for (std::size_t n = 0; n < count; ++n)
+    {
+        FunContext* patchSamples = &samples[n * TerrainPatch::SampleCount];
+        TerrainPatch::FillSamples(keys[first + n], look.radius, base, patchSamples);
+        // A lone sample's footprint is the pixel's at its distance; in a
+        // block, functions measure it from the neighbouring samples.
+        for (int k = 0; k < TerrainPatch::SampleCount; ++k)
+            patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
+    }
+    planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data());
+    for (double& h : heights)
+        if (!std::isfinite(h))
+            h = 0.0;
+}
+
+TerrainTessellator::Ground TerrainTessellator::Measure(const PatchKey& key, const FunContext* patchSamples,
+                                                       const double* patchHeights) const
+{
+    const int middle = (N / 2 + 1) * S + N / 2 + 1;
+    Ground g{patchSamples[middle].normal * (look.radius + patchHeights[middle]), 0.0, 0.0,
+             -std::numeric_limits<double>::infinity()};
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+        {
+            const int k = (r + 1) * S + c + 1;
+            const Vec3d p = patchSamples[k].normal * (look.radius + patchHeights[k]);
+            g.bound = std::max(g.bound, (p - g.centre).Length());
+            g.top = std::max(g.top, p.Length());
+            g.highest = std::max(g.highest, patchHeights[k]);
+        }
+    // Room for the skirts.
+    g.bound += EdgeLength(key, look.radius) / (N - 1);
+    return g;
+}
+
+bool TerrainTessellator::Seen(const Ground& g, const Sight& sight) const
+{
+    const Vec3d rel = g.centre - sight.eye;
+    for (const Vec3d& plane : sight.planes)
+        if (rel % plane < -g.bound)
+            return false;
+    if (sight.horizon < 0.0)
+        return true;
+    // The highest point shows only within its own horizon distance beyond
+    // the eye's.
+    const double r = sight.horizonRadius;
+    const double reach = g.top > r ? std::sqrt(g.top * g.top - r * r) : 0.0;
+    return rel.Length() - g.bound <= sight.horizon + reach;
+}
+
+bool TerrainTessellator::WantsSplit(const PatchKey& key, const Ground& g, const Sight& sight,
+                                    double maxStepPixels) const
+{
+    if (key.level >= MaxLevel)
+        return false;
+    const double edge = EdgeLength(key, look.radius);
+    // Ground deep under the sea is hidden by it at any detail.
+    if (look.ocean && sight.eyeAboveSea && g.highest < look.seaLevel - 0.05 * edge - 2.0)
+        return false;
+    const double distance = std::max((g.centre - sight.eye).Length() - g.bound, NearestDistance);
+    const double coarseness = Seen(g, sight) ? 1.0 : OutOfSightCoarseness;
+    return edge / (N - 1) * sight.pixelScale > maxStepPixels * coarseness * distance;
+}
+
+void TerrainTessellator::AddPatch(const FunContext* patchSamples, const double* patchHeights, const Vec3d& eye,
+                                  std::vector<float>& xyz, TerrainSurface& out)
+{
+    std::vector<Vec3d> ground(TerrainPatch::SampleCount);
+    for (int k = 0; k < TerrainPatch::SampleCount; ++k)
+        ground[static_cast<std::size_t>(k)] = patchSamples[k].normal * (look.radius + patchHeights[k]);
+    std::vector<Vec3d> grid(N * N);
+    const std::size_t first = xyz.size() / 3;
+    const auto put = [&](const Vec3d& p, const Vec3d& n, const Color& colour, double aboveSea) {
+        // Subtracted in double, so the ground near the eye keeps its detail.
+        const Vec3d rel = p - eye;
+        xyz.insert(xyz.end(), {static_cast<float>(rel.x), static_cast<float>(rel.y), static_cast<float>(rel.z)});
+        out.normals.insert(out.normals.end(),
+                           {static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)});
+        out.colours.insert(out.colours.end(), {static_cast<float>(colour.r), static_cast<float>(colour.g),
+                                               static_cast<float>(colour.b)});
+        out.aboveSea.push_back(static_cast<float>(aboveSea));
+    };
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+        {
+            const int k = (r + 1) * S + c + 1;
+            const Vec3d& up = patchSamples[k].normal;
+            const double h = patchHeights[k];
+            Vec3d n = (ground[k + 1] - ground[k - 1]) ^ (ground[k + S] - ground[k - S]);
+            const double l = n.Length();
+            n = l > 0.0 && std::isfinite(l) ? n / l : up;
+            const bool wet = look.ocean && h < look.seaLevel;
+            grid[static_cast<std::size_t>(r * N + c)] = ground[k];
+            put(ground[k], n, TerrainColour(h - look.seaLevel, n % up, look, wet), h - look.seaLevel);
+        }
+    // Skirts hang straight down from the edges, shaded as the edge above.
+    const double depth = SkirtDepth(grid, (grid[1] - grid[0]).Length());
+    for (int e = 0; e < 4; ++e)
+        for (int t = 0; t < N; ++t)
+        {
+            const std::size_t top = first + static_cast<std::size_t>(EdgeVertex(e, t));
+            const Vec3d& p = grid[static_cast<std::size_t>(EdgeVertex(e, t))];
+            const Vec3d n(out.normals[top * 3], out.normals[top * 3 + 1], out.normals[top * 3 + 2]);
+            const Color colour(out.colours[top * 3], out.colours[top * 3 + 1], out.colours[top * 3 + 2]);
+            put(p - p * (depth / p.Length()), n, colour, out.aboveSea[top]);
+        }
+    for (const std::uint16_t index : TerrainPatch::Indices())
+        out.indices.push_back(static_cast<std::uint32_t>(first + index));
+    ++patches;
+}
+
+bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, const std::function<bool()>& keepGoing,
+                               RayEngine& engine, TerrainSurface& out)
 {
     out = TerrainSurface();
-    return false;
+    triangles = 0;
+    patches = 0;
+    if (!std::isfinite(maxStepPixels) || maxStepPixels <= 0.0)
+        maxStepPixels = 1.0;
+    Sight sight;
+    sight.eye = view.eye;
+    const double hx = std::max(view.halfWidth, 1e-9) * ViewMargin;
+    const double hy = std::max(view.halfHeight, 1e-9) * ViewMargin;
+    sight.planes[0] = view.right + view.direction * hx;
+    sight.planes[1] = view.direction * hx - view.right;
+    sight.planes[2] = view.up + view.direction * hy;
+    sight.planes[3] = view.direction * hy - view.up;
+    for (Vec3d& p : sight.planes)
+        p = p / std::max(p.Length(), 1e-300);
+    sight.pixelScale = std::max(view.width, 1) / (2.0 * std::max(view.halfWidth, 1e-9));
+    sight.pixelAngle = 1.0 / sight.pixelScale;
+    const double eyeRadius = view.eye.Length();
+    const double seaRadius = look.radius + look.seaLevel;
+    sight.eyeAboveSea = eyeRadius > seaRadius;
+    sight.horizonRadius = 0.0;
+    sight.horizon = -1.0;
+
+    std::vector<float> xyz;
+    std::vector<PatchKey> level;
+    for (int f = 0; f < 6; ++f)
+        level.push_back(PatchKey{f, 0, 0, 0});
+    bool roots = true;
+    while (!level.empty())
+    {
+        std::vector<PatchKey> next;
+        for (std::size_t first = 0; first < level.size(); first += PatchesPerBlock)
+        {
+            if (!keepGoing())
+            {
+                out = TerrainSurface();
+                patches = 0;
+                return false;
+            }
+            const std::size_t count = std::min<std::size_t>(PatchesPerBlock, level.size() - first);
+            Evaluate(level, first, count, sight);
+            if (roots)
+            {
+                // The horizon of the sea, or else of the lowest ground the
+                // whole planet shows at its coarsest.
+                const double lowest = *std::min_element(heights.begin(), heights.end());
+                sight.horizonRadius = look.ocean && sight.eyeAboveSea ? seaRadius : look.radius + lowest;
+                if (eyeRadius > sight.horizonRadius)
+                    sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
+                roots = false;
+            }
+            for (std::size_t n = 0; n < count; ++n)
+            {
+                const PatchKey& key = level[first + n];
+                const FunContext* patchSamples = &samples[n * TerrainPatch::SampleCount];
+                const double* patchHeights = &heights[n * TerrainPatch::SampleCount];
+                if (WantsSplit(key, Measure(key, patchSamples, patchHeights), sight, maxStepPixels))
+                    for (int q = 0; q < 4; ++q)
+                        next.push_back(key.Child(q));
+                else
+                    AddPatch(patchSamples, patchHeights, view.eye, xyz, out);
+            }
+        }
+        level.swap(next);
+    }
+    samples = std::vector<FunContext>();
+    heights = std::vector<double>();
+    if (!xyz.empty())
+    {
+        out.mesh = engine.AddMesh(xyz.data(), xyz.size() / 3, out.indices.data(), out.indices.size() / 3);
+        out.empty = false;
+    }
+    triangles = static_cast<long>(out.indices.size() / 3);
+    return true;
 }
 
 long TerrainTessellator::Triangles() const

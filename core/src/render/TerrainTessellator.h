@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "RenderView.h"
 #include "TerrainSurface.h"
@@ -12,22 +13,47 @@ class RayEngine;
 
 // The planet's ground as triangles for one image: cube-sphere patches split
 // until a vertex step seen from the eye spans at most a given number of
-// pixels; ground outside the view stays coarse, for shadows.
+// pixels of the full image. Ground outside the view, or beyond the horizon,
+// stays coarse but present, for shadows. Each patch hangs a skirt from its
+// edges, deep enough to close the gap to a coarser neighbour.
 class TerrainTessellator
 {
 public:
+    static constexpr int MaxLevel = 20;
+    // Patches whose heights are worked out together, so every worker has a
+    // share; the caller's keepGoing is asked between blocks.
+    static constexpr int PatchesPerBlock = 48;
+    // Ground out of sight splits as if a step could be this many times
+    // longer on screen.
+    static constexpr double OutOfSightCoarseness = 8.0;
+
     TerrainTessellator(const PlanetBody& planet, const FunContext& base, const TerrainLook& look);
     // Adds the ground to the engine as one mesh (vertices relative to the
-    // eye) and fills out; false when keepGoing answered false.
+    // eye, in single precision) and fills out; the caller commits the
+    // engine. False, with the engine untouched and out empty, when keepGoing
+    // answered false.
     bool Build(const RenderView& view, double maxStepPixels, const std::function<bool()>& keepGoing,
                RayEngine& engine, TerrainSurface& out);
     long Triangles() const;
     int Patches() const;
 
 private:
+    struct Sight;
+    struct Ground;
+
+    // Heights above the radius for the samples of keys[first, first + count).
+    void Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count, const Sight& sight);
+    Ground Measure(const PatchKey& key, const FunContext* samples, const double* heights) const;
+    bool WantsSplit(const PatchKey& key, const Ground& ground, const Sight& sight, double maxStepPixels) const;
+    bool Seen(const Ground& ground, const Sight& sight) const;
+    void AddPatch(const FunContext* samples, const double* heights, const Vec3d& eye, std::vector<float>& xyz,
+                  TerrainSurface& out);
+
     const PlanetBody& planet;
     const FunContext& base;
     TerrainLook look;
+    std::vector<FunContext> samples;
+    std::vector<double> heights;
     long triangles = 0;
     int patches = 0;
 };

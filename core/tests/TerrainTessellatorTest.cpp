@@ -1,0 +1,265 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "CoreTestSupport.h"
+#include "render/EmbreeRayEngine.h"
+#include "render/TerrainTessellator.h"
+#include "VornCore/Camera.h"
+#include "VornCore/PlanetBody.h"
+#include "terrain/PlanetMesh.h"
+
+namespace
+{
+constexpr int Width = 64;
+constexpr int Height = 48;
+
+RenderView ViewOf(const Camera& camera)
+{
+    RenderView view;
+    view.eye = camera.Position();
+    view.right = camera.GetRight();
+    view.up = camera.GetUp();
+    view.direction = camera.GetDirection();
+    view.halfWidth = camera.fx / 2.0;
+    view.halfHeight = camera.fy / 2.0;
+    view.width = Width;
+    view.height = Height;
+    return view;
+}
+
+// The direction through (sx, sy) of the image, each -1 .. 1.
+Vec3d Through(const RenderView& view, double sx, double sy)
+{
+    Vec3d d = view.direction + view.right * (sx * view.halfWidth) + view.up * (sy * view.halfHeight);
+    d.Normalize();
+    return d;
+}
+
+EngineRay FromEye(const Vec3d& d)
+{
+    return EngineRay{{0.0f, 0.0f, 0.0f},
+                     {static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)},
+                     0.0f,
+                     std::numeric_limits<float>::infinity()};
+}
+
+// Whether a ray from the eye enters the sphere of that radius about the
+// planet's centre.
+bool EntersSphere(const Vec3d& eye, const Vec3d& d, double radius)
+{
+    const double b = eye % d;
+    const double c = eye.Length2() - radius * radius;
+    return b * b - c > 0.0 && (c < 0.0 || b < 0.0);
+}
+
+class TerrainTessellatorTest : public PluggedWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        PluggedWorldTest::SetUp();
+        camera = core->GetCurrentCamera();
+        ASSERT_NE(camera, nullptr);
+        camera->SetAspect(static_cast<double>(Width) / Height, core->BaseFunContext());
+        engine = EmbreeRayEngine::Create();
+        ASSERT_NE(engine, nullptr);
+        engine->InitRayEngine();
+    }
+
+    TerrainTessellator Tessellator() const
+    {
+        PlanetBody& planet = *core->PlanetObject();
+        return TerrainTessellator(planet, *core->BaseFunContext(), planet.Mesh().Look());
+    }
+
+    Camera* camera = nullptr;
+    std::unique_ptr<EmbreeRayEngine> engine;
+};
+} // namespace
+
+TEST_F(TerrainTessellatorTest, NoRayThatMeetsTheLowestGroundSphereEscapes)
+{
+    const Vec3d start = camera->Position();
+    const Vec3d startDirection = camera->GetDirection();
+    const Vec3d startUp = camera->GetUp();
+    struct Case
+    {
+        const char* name;
+        double altitudeFactor;   // eye distance from the centre, in radii; 0 keeps the start camera
+        double maxStep;
+    };
+    const Case cases[] = {{"start camera, 4 px", 0.0, 4.0}, {"start camera, 1.4 px", 0.0, 1.4},
+                          {"whole planet in view", 3.0, 2.0}};
+    const double radius = core->PlanetObject()->Radius();
+    const double seaLevel = core->PlanetObject()->Mesh().Look().seaLevel;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.altitudeFactor > 0.0)
+        {
+            const Vec3d out = start / start.Length();
+            camera->SetPosition(out * (radius * c.altitudeFactor), core->BaseFunContext());
+            Vec3d ahead = startDirection - out * (startDirection % out);
+            ahead.Normalize();
+            camera->SetOrientation(out * -1.0, ahead, core->BaseFunContext());
+        }
+        else
+        {
+            camera->SetPosition(start, core->BaseFunContext());
+            camera->SetOrientation(startDirection, startUp, core->BaseFunContext());
+        }
+        camera->Invalidate();
+        const RenderView view = ViewOf(*camera);
+        engine->InitRayEngine();
+        TerrainTessellator tessellator = Tessellator();
+        TerrainSurface surface;
+        ASSERT_TRUE(tessellator.Build(view, c.maxStep, [] { return true; }, *engine, surface));
+        engine->Commit();
+        ASSERT_FALSE(surface.empty);
+        EXPECT_EQ(tessellator.Triangles(), static_cast<long>(surface.indices.size() / 3));
+
+        const double lowest =
+            radius + seaLevel + *std::min_element(surface.aboveSea.begin(), surface.aboveSea.end()) - 1.0;
+        // Five rays a pixel each way.
+        int below = 0;
+        int escaped = 0;
+        for (int y = 0; y < Height * 5; ++y)
+            for (int x = 0; x < Width * 5; ++x)
+            {
+                const Vec3d d = Through(view, (x + 0.5) / (Width * 2.5) - 1.0, (y + 0.5) / (Height * 2.5) - 1.0);
+                if (!EntersSphere(view.eye, d, lowest))
+                    continue;
+                ++below;
+                EngineHit hit{};
+                if (!engine->Intersect(FromEye(d), hit))
+                {
+                    ++escaped;
+                    continue;
+                }
+                ASSERT_EQ(hit.mesh, surface.mesh);
+                Vec3d normal;
+                Color colour;
+                double aboveSea = 0.0;
+                surface.Interpolate(hit.triangle, hit.u, hit.v, normal, colour, aboveSea);
+                ASSERT_NEAR(normal.Length(), 1.0, 1e-6);
+                ASSERT_TRUE(colour.r >= 0.0 && colour.r <= 1.0 && colour.g >= 0.0 && colour.g <= 1.0 &&
+                            colour.b >= 0.0 && colour.b <= 1.0);
+                ASSERT_TRUE(std::isfinite(aboveSea));
+            }
+        EXPECT_GT(below, Width * Height * 25 / 4) << "too few rays reach the ground for the test to mean much";
+        EXPECT_EQ(escaped, 0) << "of " << below;
+    }
+}
+
+TEST_F(TerrainTessellatorTest, AFinerStepTakesMorePatches)
+{
+    const RenderView view = ViewOf(*camera);
+    long triangles[2] = {};
+    int patches[2] = {};
+    const double steps[2] = {8.0, 1.0};
+    for (int k = 0; k < 2; ++k)
+    {
+        engine->InitRayEngine();
+        TerrainTessellator tessellator = Tessellator();
+        TerrainSurface surface;
+        ASSERT_TRUE(tessellator.Build(view, steps[k], [] { return true; }, *engine, surface));
+        patches[k] = tessellator.Patches();
+        triangles[k] = tessellator.Triangles();
+    }
+    EXPECT_GT(patches[1], patches[0]);
+    EXPECT_GT(triangles[1], triangles[0]);
+}
+
+TEST_F(TerrainTessellatorTest, AStopLeavesTheEngineWithoutGroundAndReadyForAnotherBuild)
+{
+    const RenderView view = ViewOf(*camera);
+    const Vec3d down = view.eye * (-1.0 / view.eye.Length());
+    int asked = 0;
+    TerrainTessellator tessellator = Tessellator();
+    TerrainSurface surface;
+    EXPECT_FALSE(tessellator.Build(view, 2.0, [&asked] { return ++asked < 3; }, *engine, surface));
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(surface.empty);
+    EXPECT_TRUE(surface.indices.empty());
+    EXPECT_TRUE(surface.normals.empty());
+    engine->Commit();
+    EngineHit hit{};
+    EXPECT_FALSE(engine->Intersect(FromEye(down), hit));
+
+    ASSERT_TRUE(tessellator.Build(view, 2.0, [] { return true; }, *engine, surface));
+    engine->Commit();
+    ASSERT_TRUE(engine->Intersect(FromEye(down), hit));
+    EXPECT_EQ(hit.mesh, surface.mesh);
+}
+
+namespace
+{
+// Ground with holes in it: heights that are not numbers, or infinite, on
+// parts of the planet, 300 m elsewhere.
+class BrokenHeights : public Function
+{
+public:
+    unsigned ObjectID() const override { return 0x7E57C201; }
+    std::string TypeName() const override { return "Broken Heights"; }
+    using Function::SIMDEval;
+    void SIMDEval(double* results, FunContext* block, int nx, int ny) override
+    {
+        for (int e = 0; e < nx * ny; ++e)
+        {
+            const Vec3d& p = block[e].position;
+            results[e] = p.x > 0.0 ? std::numeric_limits<double>::quiet_NaN()
+                         : p.y > 0.0 ? std::numeric_limits<double>::infinity()
+                                     : 300.0;
+        }
+    }
+};
+} // namespace
+
+TEST_F(CoreTest, HeightsThatAreNotNumbersLieOnTheRadius)
+{
+    BrokenHeights broken;
+    PlanetBody planet;
+    ASSERT_EQ(planet.GetParam(PlanetBody::HeightIndex)->SetFunction(&broken), 1);
+    const double radius = planet.Radius();
+    TerrainLook look;
+    look.radius = radius;
+    look.ocean = false;
+
+    auto engine = EmbreeRayEngine::Create();
+    ASSERT_NE(engine, nullptr);
+    engine->InitRayEngine();
+    // Looking down from 1000 km over the corner where the three kinds meet.
+    const Vec3d corner = Vec3d(0.0, 0.0, 1.0);
+    RenderView view{corner * (radius + 1.0e6), Vec3d(1.0, 0.0, 0.0), Vec3d(0.0, 1.0, 0.0), Vec3d(0.0, 0.0, -1.0),
+                    0.5, 0.375, Width, Height};
+    TerrainTessellator tessellator(planet, *Ctx(), look);
+    TerrainSurface surface;
+    ASSERT_TRUE(tessellator.Build(view, 2.0, [] { return true; }, *engine, surface));
+    engine->Commit();
+    for (const std::vector<float>* values : {&surface.normals, &surface.colours, &surface.aboveSea})
+        EXPECT_TRUE(std::all_of(values->begin(), values->end(), [](float v) { return std::isfinite(v); }));
+
+    const struct
+    {
+        const char* kind;
+        Vec3d ground;    // a direction from the centre
+        double height;
+    } probes[] = {{"not a number", Vec3d(0.03, -0.02, 1.0), 0.0},
+                  {"infinite", Vec3d(-0.03, 0.02, 1.0), 0.0},
+                  {"finite", Vec3d(-0.03, -0.02, 1.0), 300.0}};
+    for (const auto& probe : probes)
+    {
+        SCOPED_TRACE(probe.kind);
+        const Vec3d target = probe.ground / probe.ground.Length() * (radius + probe.height);
+        Vec3d d = target - view.eye;
+        const double distance = d.Length();
+        d.Normalize();
+        EngineHit hit{};
+        ASSERT_TRUE(engine->Intersect(FromEye(d), hit));
+        // Flat triangles a few kilometres wide sag some metres below the
+        // round ground; the kinds differ by 300 m.
+        EXPECT_NEAR(hit.t, distance, 50.0);
+    }
+    planet.GetParam(PlanetBody::HeightIndex)->SetFunction(nullptr);
+}
