@@ -6,7 +6,7 @@ BucketRun::BucketRun(int bucketCount, int threads, Work w) : count(bucketCount),
 {
     if (threads <= 0)
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    threads = std::max(1, std::min(threads, count));
+    threads = std::max(1, std::min({threads, count, MaxThreads}));
     try
     {
         for (int i = 0; i < threads; ++i)

@@ -18,7 +18,9 @@ public:
     // Renders bucket i; false when it gave up because stop was raised.
     using Work = std::function<bool(int i, const std::atomic<bool>& stop)>;
 
-    // threads <= 0: one per processor.
+    static constexpr int MaxThreads = 1024;
+
+    // threads <= 0: one per processor; never more than there are buckets.
     BucketRun(int bucketCount, int threads, Work work);
     ~BucketRun();
     BucketRun(const BucketRun&) = delete;
