@@ -1,19 +1,411 @@
 #include "render/ShadingScene.h"
 
-ShadingScene::ShadingScene(Core&, const Camera&, const TList<RenderObject*>&, const ShadingSettings& s)
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/Environment.h"
+#include "VornCore/Light.h"
+#include "VornCore/Material.h"
+#include "VornCore/POcean.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Primitive.h"
+#include "VornCore/RayEngine.h"
+#include "VornCore/Satellite.h"
+#include "render/AtmosphereScattering.h"
+#include "render/CloudShells.h"
+#include "render/OceanSurface.h"
+#include "render/SphereHit.h"
+#include "render/TerrainSurface.h"
+
+namespace
+{
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+// Shadow rays start this share of the hit's distance off the surface, so the
+// surface's own rounding never shadows it.
+constexpr double ShadowOffset = 1e-4;
+constexpr double MinShadowOffset = 1e-3;
+// Primitives without a material; the 3-D view leaves them undrawn.
+const Color PrimitiveGrey(0.7, 0.7, 0.7);
+constexpr int MaxVeils = 2 * CloudShells::MaxLayers + FarBodies::MaxRings;
+
+// The sky's light is unbounded; this curve keeps it under 1 with colour.
+Color Tone(const Color& c)
+{
+    return Color(1.0 - std::exp(-c.r), 1.0 - std::exp(-c.g), 1.0 - std::exp(-c.b));
+}
+
+bool Finite(const Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b); }
+
+bool Finite(const Vec3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Vec3d Unit(const Vec3d& v, const Vec3d& fallback)
+{
+    const double l = v.Length();
+    return std::isfinite(l) && l > 0.0 ? v / l : fallback;
+}
+
+double DoubleParam(const ParamObj& object, int index, double fallback, FunContext* ctx)
+{
+    const Param* p = object.GetParam(index);
+    const double v = p != nullptr ? p->GetDouble(ctx) : fallback;
+    return std::isfinite(v) ? v : fallback;
+}
+
+Color ColourParam(const ParamObj& object, int index, const Color& fallback, FunContext* ctx)
+{
+    const Param* p = object.GetParam(index);
+    const Color c = p != nullptr ? p->GetColor(ctx) : fallback;
+    return Finite(c) ? c : fallback;
+}
+
+AtmosphereLook LookOf(const Atmosphere* a, FunContext* ctx)
+{
+    AtmosphereLook look;
+    if (a != nullptr)
+    {
+        look.skyTint = ColourParam(*a, 0, look.skyTint, ctx);
+        look.hazeDensity = DoubleParam(*a, 1, look.hazeDensity, ctx);
+        look.hazeHeight = DoubleParam(*a, 2, look.hazeHeight, ctx);
+    }
+    return look;
+}
+
+EngineRay ToEngine(const Vec3d& origin, const Vec3d& dir, double maxT)
+{
+    EngineRay ray;
+    for (int k = 0; k < 3; ++k)
+    {
+        ray.origin[k] = static_cast<float>(origin[k]);
+        ray.direction[k] = static_cast<float>(dir[k]);
+    }
+    ray.tnear = 0.0f;
+    ray.tfar = static_cast<float>(std::min(maxT, static_cast<double>(std::numeric_limits<float>::max())));
+    if (maxT == Infinity)
+        ray.tfar = std::numeric_limits<float>::infinity();
+    return ray;
+}
+} // namespace
+
+ShadingScene::ShadingScene(Core& core, const Camera& camera, const TList<RenderObject*>& scene,
+                           const ShadingSettings& s)
     : settings(s)
 {
+    FunContext* ctx = core.BaseFunContext();
+    eye = camera.Position();
+    if (!Finite(eye))
+        eye = Vec3d(0.0);
+    radius = core.PlanetRadius();
+    atmosphere = std::make_unique<AtmosphereScattering>(radius, LookOf(core.GetAtmosphere(), ctx));
+    radius = atmosphere->Radius();
+    const Backdrop* backdrop = core.GetBackdrop();
+    stars = std::make_unique<StarField>(backdrop ? DoubleParam(*backdrop, 0, 1.0, ctx) : 1.0,
+                                        backdrop ? DoubleParam(*backdrop, 1, 1.0, ctx) : 1.0,
+                                        backdrop ? ColourParam(*backdrop, 2, Color(0.0), ctx) : Color(0.0));
+    if (const PlanetBody* planet = core.PlanetObject())
+    {
+        terrainCasts = planet->CastsShadows();
+        terrainReceives = planet->ReceivesShadows();
+    }
+    TakeLights(core);
+    TakeObjects(scene, ctx);
+    TakeFarObjects(core);
 }
 
 ShadingScene::~ShadingScene() = default;
 
+void ShadingScene::TakeLights(Core& core)
+{
+    ambient = Color(0.0);
+    TList<Light*>& list = core.Lights();
+    for (int i = 0; i < list.Count(); ++i)
+    {
+        const Light* light = list.GetAt(i);
+        const Vec4d p = light->HomogeneousPosition();
+        const Color colour = light->LightColor();
+        if (!Finite(colour) || !std::isfinite(p.x + p.y + p.z + p.w))
+            continue;
+        const Vec3d xyz(p.x, p.y, p.z);
+        const bool casts = light->GetShadows() != 0 && light->CanCastShadows();
+        if (p.w == 0.0 && xyz.Length2() == 0.0)
+            ambient += colour;
+        else if (p.w == 0.0)
+            lights.push_back({-Unit(xyz, Vec3d(0.0, 0.0, 1.0)), true, colour, casts});
+        else
+            lights.push_back({xyz / p.w, false, colour, casts});
+    }
+    for (const SceneLight& l : lights)
+        if (l.distant)
+        {
+            hasSkyLight = true;
+            skyLight = l.where;
+            skyLightColour = l.colour;
+            break;
+        }
+}
+
+void ShadingScene::TakeObjects(const TList<RenderObject*>& scene, FunContext* ctx)
+{
+    std::vector<CloudLayerLook> layers;
+    for (int i = 0; i < scene.Count(); ++i)
+    {
+        const RenderObject* object = scene.GetAt(i);
+        if (object == nullptr || !object->IsVisible())
+            continue;
+        if (const auto* ocean = dynamic_cast<const POcean*>(object))
+        {
+            hasOcean = true;
+            oceanRadius = radius + (std::isfinite(ocean->SeaLevel()) ? ocean->SeaLevel() : 0.0);
+            oceanReceives = ocean->ReceivesShadows();
+        }
+        else if (const auto* layer = dynamic_cast<const CloudLayer*>(object))
+            layers.push_back({DoubleParam(*layer, 0, 3000.0, ctx), DoubleParam(*layer, 1, 0.5, ctx),
+                              ColourParam(*layer, 2, Color(1.0), ctx)});
+        else if (object->ObjectID() == SpherePrimitive::ID)
+        {
+            const Material* material = object->GetMaterial();
+            const Color colour = material != nullptr ? material->PreviewColour() : PrimitiveGrey;
+            spheres.Add({object->transform, object->inverse, Finite(colour) ? colour : PrimitiveGrey,
+                         object->CastsShadows(), object->ReceivesShadows()});
+        }
+    }
+    clouds = std::make_unique<CloudShells>(radius, layers);
+}
+
+void ShadingScene::TakeFarObjects(Core& core)
+{
+    FunContext* ctx = core.BaseFunContext();
+    TList<RenderObject*>& list = core.FarObjects();
+    for (int i = 0; i < list.Count(); ++i)
+    {
+        const RenderObject* object = list.GetAt(i);
+        if (object == nullptr || !object->IsVisible())
+            continue;
+        if (const auto* sun = dynamic_cast<const Sun*>(object))
+        {
+            const double size = std::clamp(DoubleParam(*sun, 4, 0.0093, ctx), 0.0, 1.0);
+            const Color colour = ColourParam(*sun, 1, Color(1.0), ctx) * std::max(0.0, DoubleParam(*sun, 0, 1.0, ctx));
+            far.AddSun({sun->Direction(), std::cos(std::atan(size)), colour});
+            if (!hasSkyLight)
+            {
+                hasSkyLight = true;
+                skyLight = sun->Direction();
+                skyLightColour = colour;
+            }
+        }
+        else if (const auto* satellite = dynamic_cast<const Satellite*>(object))
+        {
+            const Color colour = ColourParam(*satellite, 1, Color(0.7), ctx);
+            if (satellite->ObjectID() == Moon::ID)
+                far.AddMoon({Unit(satellite->transform.Direction(), Vec3d(0.0, 1.0, 0.0)) * satellite->GetDistance(),
+                             std::max(0.0, DoubleParam(*satellite, 0, 1.7e6, ctx)), colour});
+            else if (satellite->ObjectID() == PRing::ID)
+                far.AddRing({Unit(satellite->transform.Up(), Vec3d(0.0, 0.0, 1.0)),
+                             std::max(0.0, DoubleParam(*satellite, 0, 0.0, ctx)), satellite->GetDistance(), colour});
+        }
+    }
+}
+
 void ShadingScene::SetTerrain(const RayEngine* e, const TerrainSurface* t)
 {
     engine = e;
-    terrain = t;
+    terrain = e != nullptr && t != nullptr && !t->empty ? t : nullptr;
 }
 
-Color ShadingScene::Trace(const Vec3d&) const
+bool ShadingScene::NearestSurface(const Vec3d& dir, SurfaceHit& hit) const
 {
-    return Color(0.35, 0.55, 0.9);
+    double nearest = Infinity;
+    if (terrain != nullptr)
+    {
+        EngineHit h;
+        if (engine->Intersect(ToEngine(Vec3d(0.0), dir, Infinity), h) && h.mesh == terrain->mesh &&
+            std::isfinite(h.t) && h.t > 0.0f)
+        {
+            double aboveSea = 0.0;
+            terrain->Interpolate(h.triangle, h.u, h.v, hit.normal, hit.colour, aboveSea);
+            hit.kind = Kind::Terrain;
+            hit.t = nearest = h.t;
+            hit.receives = terrainReceives;
+        }
+    }
+    double t = 0.0;
+    if (hasOcean && SphereHit::Ahead(eye, dir, Vec3d(0.0), oceanRadius, t) && t < nearest)
+    {
+        hit.kind = Kind::Ocean;
+        hit.t = nearest = t;
+        const Vec3d n = Unit(eye + dir * t, Vec3d(0.0, 0.0, 1.0));
+        hit.normal = n % dir > 0.0 ? -n : n;
+        hit.receives = oceanReceives;
+    }
+    PrimitiveSpheres::Hit sphere;
+    if (spheres.Nearest(eye, dir, nearest, sphere))
+    {
+        const PrimitiveSpheres::Sphere& s = spheres.At(sphere.sphere);
+        hit.kind = Kind::Sphere;
+        hit.t = nearest = sphere.t;
+        hit.normal = sphere.normal;
+        hit.colour = s.colour;
+        hit.receives = s.receives;
+    }
+    if (!settings.useBackground)
+    {
+        const int moon = far.NearestMoon(eye, dir, nearest, t);
+        if (moon >= 0)
+        {
+            const FarBodies::Moon& m = far.MoonAt(moon);
+            hit.kind = Kind::Moon;
+            hit.t = nearest = t;
+            hit.normal = Unit(eye + dir * t - m.centre, -dir);
+            hit.colour = m.colour;
+            hit.receives = false;
+        }
+    }
+    return hit.kind != Kind::None;
+}
+
+bool ShadingScene::Shadowed(const Vec3d& point, const Vec3d& normal, const Vec3d& toLight, double maxT) const
+{
+    const double offset = std::max(MinShadowOffset, ShadowOffset * (point - eye).Length());
+    const Vec3d origin = point + normal * offset;
+    if (terrain != nullptr && terrainCasts && engine->Occluded(ToEngine(origin - eye, toLight, maxT)))
+        return true;
+    return spheres.Occluded(origin, toLight, maxT);
+}
+
+Color ShadingScene::Lighting(const Vec3d& point, const Vec3d& normal, bool receives) const
+{
+    Color light = ambient;
+    for (const SceneLight& l : lights)
+    {
+        Vec3d toLight = l.where;
+        double maxT = Infinity;
+        if (!l.distant)
+        {
+            const Vec3d v = l.where - point;
+            maxT = v.Length();
+            if (!(maxT > 0.0))
+                continue;
+            toLight = v / maxT;
+        }
+        const double facing = normal % toLight;
+        if (!(facing > 0.0))
+            continue;
+        Color reaching = l.colour * facing;
+        if (l.distant)
+        {
+            reaching *= atmosphere->LightTransmittance(point, toLight);
+            if (reaching.r + reaching.g + reaching.b <= 0.0)
+                continue;
+        }
+        if (settings.shadows && l.casts && receives && Shadowed(point, normal, toLight, maxT))
+            continue;
+        light += reaching;
+    }
+    return light;
+}
+
+Color ShadingScene::SeenThroughAir(const Vec3d& dir, double t, const Color& surface) const
+{
+    Color inscatter, transmittance;
+    atmosphere->Segment(eye, dir, t, skyLight, hasSkyLight ? skyLightColour : Color(0.0), inscatter, transmittance);
+    return surface * transmittance + Tone(inscatter);
+}
+
+Color ShadingScene::SkyRadiance(const Vec3d& from, const Vec3d& dir) const
+{
+    Color inscatter, transmittance;
+    atmosphere->Segment(from, dir, Infinity, skyLight, hasSkyLight ? skyLightColour : Color(0.0), inscatter,
+                        transmittance);
+    // Light beyond the air, unless the planet stands in its way; stars fade
+    // where the air is bright.
+    SphereHit ground;
+    Color beyond(0.0);
+    if (!(SphereHit::Cross(from, dir, Vec3d(0.0), radius, ground) && ground.near > 0.0))
+    {
+        const double airLight = inscatter.r + inscatter.g + inscatter.b;
+        beyond = stars->Light(dir) * std::clamp(1.0 - 4.0 * airLight, 0.0, 1.0) + far.SunLight(dir);
+    }
+    return Tone(inscatter + transmittance * beyond);
+}
+
+Color ShadingScene::ShadeOcean(const Vec3d& dir, const Vec3d& point, const Vec3d& normal, bool receives) const
+{
+    const double reflect = OceanSurface::Reflectance(-(dir % normal));
+    const Color water = POcean::WaterColour() * Lighting(point, normal, receives);
+    const Vec3d mirror = dir - normal * (2.0 * (dir % normal));
+    Color glint(0.0);
+    for (const SceneLight& l : lights)
+        if (l.distant)
+        {
+            const double g = OceanSurface::Glint(normal, dir, l.where);
+            if (g > 0.0 && !(settings.shadows && l.casts && receives && Shadowed(point, normal, l.where, Infinity)))
+                glint += l.colour * atmosphere->LightTransmittance(point, l.where) * g;
+        }
+    return water * (1.0 - reflect) + SkyRadiance(point, mirror) * reflect + glint;
+}
+
+Color ShadingScene::ShadeSurface(const Vec3d& dir, const SurfaceHit& hit) const
+{
+    const Vec3d point = eye + dir * hit.t;
+    if (hit.kind == Kind::Ocean)
+        return ShadeOcean(dir, point, hit.normal, hit.receives);
+    return hit.colour * Lighting(point, hit.normal, hit.receives);
+}
+
+Color ShadingScene::OverlayVeils(const Vec3d& dir, double maxT, const Color& behind) const
+{
+    struct Veil
+    {
+        double t, opacity;
+        Color colour;
+        Vec3d normal;
+    };
+    Veil veils[MaxVeils];
+    int n = 0;
+    CloudShells::Crossing crossings[2 * CloudShells::MaxLayers];
+    const int cloudCount = clouds->Crossings(eye, dir, maxT, crossings);
+    for (int k = 0; k < cloudCount; ++k)
+    {
+        const Vec3d p = eye + dir * crossings[k].t;
+        const double opacity = clouds->Opacity(crossings[k].layer, p);
+        if (opacity > 0.0)
+            veils[n++] = {crossings[k].t, opacity, clouds->Colour(crossings[k].layer), Unit(p, Vec3d(0.0, 0.0, 1.0))};
+    }
+    FarBodies::RingCrossing rings[FarBodies::MaxRings];
+    const int ringCount = far.RingCrossings(eye, dir, maxT, rings);
+    for (int k = 0; k < ringCount; ++k)
+    {
+        const FarBodies::Ring& ring = far.RingAt(rings[k].ring);
+        const Vec3d p = eye + dir * rings[k].t;
+        // A ring is lit on whichever face the light is on.
+        const Vec3d facing = ring.normal % skyLight >= 0.0 ? ring.normal : -ring.normal;
+        veils[n++] = {rings[k].t, FarBodies::RingOpacity(ring, p.Length()), ring.colour, facing};
+    }
+    std::sort(veils, veils + n, [](const Veil& a, const Veil& b) { return a.t > b.t; });
+    Color result = behind;
+    for (int k = 0; k < n; ++k)
+    {
+        const Vec3d p = eye + dir * veils[k].t;
+        const Color lit = veils[k].colour * Lighting(p, veils[k].normal, false);
+        result = result * (1.0 - veils[k].opacity) + SeenThroughAir(dir, veils[k].t, lit) * veils[k].opacity;
+    }
+    return result;
+}
+
+Color ShadingScene::Trace(const Vec3d& direction) const
+{
+    const double length = direction.Length();
+    if (!(length > 0.0) || !std::isfinite(length))
+        return Color(0.0);
+    const Vec3d dir = direction / length;
+    SurfaceHit hit;
+    const bool found = NearestSurface(dir, hit);
+    if (!found && settings.useBackground)
+        return settings.background;
+    const Color behind = found ? SeenThroughAir(dir, hit.t, ShadeSurface(dir, hit)) : SkyRadiance(eye, dir);
+    const Color seen = OverlayVeils(dir, found ? hit.t : Infinity, behind);
+    return Finite(seen) ? seen : Color(0.0);
 }

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "VornCore/TList.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec3d.h"
+#include "render/FarBodies.h"
+#include "render/PrimitiveSpheres.h"
+#include "render/StarField.h"
 
+class AtmosphereScattering;
 class Camera;
+class CloudShells;
 class Core;
+class FunContext;
 class RayEngine;
 class RenderObject;
 struct TerrainSurface;
@@ -20,7 +29,8 @@ struct ShadingSettings
 // What a render sees of the world, copied on the GUI thread before the
 // buckets start: the eye, lights, sun, ocean, atmosphere, cloud layers,
 // satellites, sphere primitives and stars. Trace reads only this copy (and
-// the committed ray engine), so worker threads may call it at once.
+// the committed ray engine), so worker threads may call it at once; it
+// neither allocates nor touches the world's objects.
 class ShadingScene
 {
 public:
@@ -30,14 +40,67 @@ public:
     ShadingScene(const ShadingScene&) = delete;
     ShadingScene& operator=(const ShadingScene&) = delete;
 
-    // Null for either: no terrain.
+    // Null for either: no terrain. The engine's meshes are relative to the eye.
     void SetTerrain(const RayEngine* engine, const TerrainSurface* terrain);
     // The colour seen from the eye along a unit direction: finite, nominally
-    // 0..1 (may exceed 1; the caller clamps). Black for a non-finite direction.
+    // 0..1 (may exceed 1; the caller clamps). Black for a non-finite or zero
+    // direction. A ray that escapes to space shows exactly the background
+    // colour when the settings ask for it.
     Color Trace(const Vec3d& direction) const;
 
 private:
+    struct SceneLight
+    {
+        Vec3d where;   // unit direction towards a distant light, or a position
+        bool distant;
+        Color colour;
+        bool casts;
+    };
+    enum class Kind { None, Terrain, Ocean, Sphere, Moon };
+    struct SurfaceHit
+    {
+        Kind kind = Kind::None;
+        double t = 0.0;
+        Vec3d normal{0.0};
+        Color colour{0.0};
+        bool receives = false;
+    };
+
+    void TakeLights(Core& core);
+    void TakeObjects(const TList<RenderObject*>& scene, FunContext* ctx);
+    void TakeFarObjects(Core& core);
+
+    bool NearestSurface(const Vec3d& dir, SurfaceHit& hit) const;
+    Color ShadeSurface(const Vec3d& dir, const SurfaceHit& hit) const;
+    Color ShadeOcean(const Vec3d& dir, const Vec3d& point, const Vec3d& normal, bool receives) const;
+    // Ambient plus every light that reaches the point over its normal.
+    Color Lighting(const Vec3d& point, const Vec3d& normal, bool receives) const;
+    bool Shadowed(const Vec3d& point, const Vec3d& normal, const Vec3d& toLight, double maxT) const;
+    // A surface colour at distance t as the eye sees it through the air.
+    Color SeenThroughAir(const Vec3d& dir, double t, const Color& surface) const;
+    // The sky along a ray from a point: air, stars and sun discs.
+    Color SkyRadiance(const Vec3d& from, const Vec3d& dir) const;
+    // Clouds and rings between the eye and distance maxT, over what lies behind.
+    Color OverlayVeils(const Vec3d& dir, double maxT, const Color& behind) const;
+
     ShadingSettings settings;
+    Vec3d eye{0.0};
+    double radius = 0.0;
+    bool hasOcean = false;
+    double oceanRadius = 0.0;
+    bool oceanReceives = true;
+    bool terrainCasts = true, terrainReceives = true;
+    Color ambient{0.0};
+    std::vector<SceneLight> lights;
+    // The light the air scatters: the first distant light (else the sun).
+    bool hasSkyLight = false;
+    Vec3d skyLight{0.0, 0.0, 1.0};
+    Color skyLightColour{0.0};
+    std::unique_ptr<AtmosphereScattering> atmosphere;
+    std::unique_ptr<CloudShells> clouds;
+    std::unique_ptr<StarField> stars;
+    FarBodies far;
+    PrimitiveSpheres spheres;
     const RayEngine* engine = nullptr;
     const TerrainSurface* terrain = nullptr;
 };

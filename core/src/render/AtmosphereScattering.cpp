@@ -1,0 +1,192 @@
+#include "render/AtmosphereScattering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/SphereHit.h"
+
+namespace
+{
+// Earth's values, scaled by the planet's radius against Earth's.
+constexpr double EarthRadius = 6.36e6;
+constexpr double RayleighScaleHeight = 8000.0;
+constexpr double MieScaleHeight = 1200.0;
+const Color RayleighScattering(5.8e-6, 13.5e-6, 33.1e-6);
+constexpr double MieScattering = 21e-6;
+// Aerosols absorb a little of what they meet.
+constexpr double MieExtinctionRatio = 1.0 / 0.9;
+constexpr double MieAnisotropy = 0.76;
+constexpr double ShellFraction = 0.015;
+// The sky's radiance per unit of light colour, before the caller's tone curve.
+constexpr double SkyIntensity = 28.0;
+// Steps along a light's path when the table is built.
+constexpr int TableSteps = 48;
+constexpr double Pi = 3.141592653589793;
+
+double RayleighPhase(double mu) { return 3.0 / (16.0 * Pi) * (1.0 + mu * mu); }
+
+// Cornette-Shanks: a forward lobe around the light.
+double MiePhase(double mu)
+{
+    const double g = MieAnisotropy;
+    const double g2 = g * g;
+    const double denominator = std::max(1.0 + g2 - 2.0 * g * mu, 1e-6);
+    return 3.0 / (8.0 * Pi) * (1.0 - g2) * (1.0 + mu * mu) / ((2.0 + g2) * denominator * std::sqrt(denominator));
+}
+
+double Finite(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+} // namespace
+
+AtmosphereScattering::AtmosphereScattering(double planetRadius, const AtmosphereLook& look)
+{
+    radius = std::isfinite(planetRadius) && planetRadius > 0.0 ? planetRadius : EarthRadius;
+    const double scale = radius / EarthRadius;
+    top = radius * (1.0 + ShellFraction);
+    rayleighHeight = RayleighScaleHeight * scale;
+    const double hazeHeight = std::clamp(Finite(look.hazeHeight, AtmosphereLook::DefaultHazeHeight), 1.0,
+                                         AtmosphereLook::DefaultHazeHeight * 10.0);
+    mieHeight = MieScaleHeight * scale * hazeHeight / AtmosphereLook::DefaultHazeHeight;
+    const AtmosphereLook standard;
+    for (int c = 0; c < 3; ++c)
+    {
+        const double tint = std::clamp(Finite(look.skyTint[c], standard.skyTint[c]), 0.0, 4.0);
+        rayleigh[c] = RayleighScattering[c] / scale * tint / standard.skyTint[c];
+    }
+    mie = Color(MieScattering / scale * std::clamp(Finite(look.hazeDensity, 1.0), 0.0, 100.0));
+    BuildTable();
+}
+
+Color AtmosphereScattering::Extinction(double rayleighDepth, double mieDepth) const
+{
+    const double m = mie.r * MieExtinctionRatio * mieDepth;
+    return Color(std::exp(-(rayleigh.r * rayleighDepth + m)), std::exp(-(rayleigh.g * rayleighDepth + m)),
+                 std::exp(-(rayleigh.b * rayleighDepth + m)));
+}
+
+void AtmosphereScattering::BuildTable()
+{
+    table.assign(static_cast<std::size_t>(TableHeights) * TableAngles * 3, 0.0f);
+    const double shell = top - radius;
+    for (int hi = 0; hi < TableHeights; ++hi)
+    {
+        const double x = static_cast<double>(hi) / (TableHeights - 1);
+        const double r = radius + shell * x * x;
+        for (int ai = 0; ai < TableAngles; ++ai)
+        {
+            const double mu = -1.0 + 2.0 * ai / (TableAngles - 1);
+            const Vec3d p(0.0, 0.0, r);
+            const Vec3d d(std::sqrt(std::max(0.0, 1.0 - mu * mu)), 0.0, mu);
+            SphereHit ground;
+            if (mu < 0.0 && SphereHit::Cross(p, d, Vec3d(0.0), radius, ground) && ground.near > 0.0)
+                continue;
+            SphereHit exit;
+            const double length = SphereHit::Cross(p, d, Vec3d(0.0), top, exit) ? std::max(exit.far, 0.0) : 0.0;
+            const double dt = length / TableSteps;
+            double rayleighDepth = 0.0, mieDepth = 0.0;
+            for (int k = 0; k < TableSteps; ++k)
+            {
+                const double h = std::max((p + d * ((k + 0.5) * dt)).Length() - radius, 0.0);
+                rayleighDepth += std::exp(-h / rayleighHeight) * dt;
+                mieDepth += std::exp(-h / mieHeight) * dt;
+            }
+            const Color t = Extinction(rayleighDepth, mieDepth);
+            float* out = &table[(static_cast<std::size_t>(hi) * TableAngles + ai) * 3];
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<float>(t[c]);
+        }
+    }
+}
+
+Color AtmosphereScattering::LightTransmittance(const Vec3d& point, const Vec3d& toLight) const
+{
+    Vec3d p = point;
+    double r = p.Length();
+    if (r > top)
+    {
+        // Above the shell the light is whole unless its path crosses the shell.
+        SphereHit shell;
+        if (!SphereHit::Cross(p, toLight, Vec3d(0.0), top, shell) || shell.far <= 0.0)
+            return Color(1.0);
+        p = p + toLight * std::max(shell.near, 0.0);
+        r = top;
+    }
+    const double mu = r > 0.0 ? std::clamp((p % toLight) / r, -1.0, 1.0) : 1.0;
+    const double h = std::clamp((r - radius) / (top - radius), 0.0, 1.0);
+    const double x = std::sqrt(h) * (TableHeights - 1);
+    const double y = (mu + 1.0) * 0.5 * (TableAngles - 1);
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return Color(0.0);
+    const int x0 = std::min(static_cast<int>(x), TableHeights - 2);
+    const int y0 = std::min(static_cast<int>(y), TableAngles - 2);
+    const double fx = x - x0, fy = y - y0;
+    const float* a = &table[(static_cast<std::size_t>(x0) * TableAngles + y0) * 3];
+    const float* b = a + TableAngles * 3;
+    Color result;
+    for (int c = 0; c < 3; ++c)
+    {
+        const double low = a[c] + (a[c + 3] - a[c]) * fy;
+        const double high = b[c] + (b[c + 3] - b[c]) * fy;
+        result[c] = low + (high - low) * fx;
+    }
+    return result;
+}
+
+int AtmosphereScattering::PlaceSteps(double from, double to, double lowest, Step* steps) const
+{
+    // Steps bunch up towards the lowest point, where the air is densest.
+    const double before = lowest - from;
+    const double after = to - lowest;
+    const int stepsBefore = before <= 0.0 ? 0 : after <= 0.0 ? ViewSteps : ViewSteps / 2;
+    const int stepsAfter = ViewSteps - stepsBefore;
+    int n = 0;
+    for (int j = 0; j < stepsBefore; ++j)
+    {
+        const double u0 = 1.0 - static_cast<double>(j) / stepsBefore;
+        const double u1 = 1.0 - static_cast<double>(j + 1) / stepsBefore;
+        const double t0 = lowest - before * u0 * u0;
+        const double t1 = lowest - before * u1 * u1;
+        steps[n++] = {0.5 * (t0 + t1), t1 - t0};
+    }
+    for (int j = 0; j < stepsAfter; ++j)
+    {
+        const double u0 = static_cast<double>(j) / stepsAfter;
+        const double u1 = static_cast<double>(j + 1) / stepsAfter;
+        const double t0 = lowest + after * u0 * u0;
+        const double t1 = lowest + after * u1 * u1;
+        steps[n++] = {0.5 * (t0 + t1), t1 - t0};
+    }
+    return n;
+}
+
+void AtmosphereScattering::Segment(const Vec3d& eye, const Vec3d& dir, double length, const Vec3d& toLight,
+                                   const Color& light, Color& inscatter, Color& transmittance) const
+{
+    inscatter = Color(0.0);
+    transmittance = Color(1.0);
+    SphereHit shell;
+    if (!SphereHit::Cross(eye, dir, Vec3d(0.0), top, shell))
+        return;
+    const double from = std::max(shell.near, 0.0);
+    const double to = std::min(shell.far, length);
+    if (!(to > from))
+        return;
+    Step steps[ViewSteps];
+    const int n = PlaceSteps(from, to, std::clamp(-(eye % dir), from, to), steps);
+    double rayleighDepth = 0.0, mieDepth = 0.0;
+    Color rayleighSum(0.0), mieSum(0.0);
+    for (int k = 0; k < n; ++k)
+    {
+        const Vec3d p = eye + dir * steps[k].t;
+        const double h = std::max(p.Length() - radius, 0.0);
+        const double dr = std::exp(-h / rayleighHeight) * steps[k].dt;
+        const double dm = std::exp(-h / mieHeight) * steps[k].dt;
+        const Color reach = Extinction(rayleighDepth + 0.5 * dr, mieDepth + 0.5 * dm) * LightTransmittance(p, toLight);
+        rayleighSum += reach * dr;
+        mieSum += reach * dm;
+        rayleighDepth += dr;
+        mieDepth += dm;
+    }
+    const double mu = dir % toLight;
+    inscatter = light * SkyIntensity * (rayleigh * rayleighSum * RayleighPhase(mu) + mie * mieSum * MiePhase(mu));
+    transmittance = Extinction(rayleighDepth, mieDepth);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "VornUtil/Color.h"
+#include "VornUtil/Vec3d.h"
+
+// How the atmosphere looks: the sky tint scales the molecular (Rayleigh)
+// scattering per channel against the default tint, the haze density and
+// height the aerosol (Mie) scattering.
+struct AtmosphereLook
+{
+    static constexpr double DefaultHazeHeight = 8000.0;
+    Color skyTint{0.36, 0.55, 0.86};
+    double hazeDensity = 1.0;
+    double hazeHeight = DefaultHazeHeight;
+};
+
+// Single scattering in a shell about the planet's centre (1.5 % of the
+// radius thick), with Earth's coefficients scaled to the radius. Light from
+// a distant source reaches a point through a transmittance table built once
+// (altitude against the cosine of the light's angle from the vertical; zero
+// where the planet hides the light); the view path is sampled in a few
+// steps, denser where the path runs lowest. Everything is read-only after
+// construction, so any thread may ask.
+class AtmosphereScattering
+{
+public:
+    static constexpr int ViewSteps = 8;
+
+    AtmosphereScattering(double planetRadius, const AtmosphereLook& look);
+
+    double Radius() const { return radius; }
+    double Top() const { return top; }
+    // The share of a distant light reaching p along the unit toLight.
+    Color LightTransmittance(const Vec3d& p, const Vec3d& toLight) const;
+    // The light scattered towards the eye along eye + t dir, t in
+    // [0, length] (length may be infinite), from a distant light of the
+    // given colour, and the transmittance of that stretch.
+    void Segment(const Vec3d& eye, const Vec3d& dir, double length, const Vec3d& toLight, const Color& light,
+                 Color& inscatter, Color& transmittance) const;
+
+private:
+    struct Step
+    {
+        double t, dt;
+    };
+    int PlaceSteps(double from, double to, double lowest, Step* steps) const;
+    void BuildTable();
+    Color Extinction(double rayleighDepth, double mieDepth) const;
+
+    double radius, top;
+    double rayleighHeight, mieHeight;
+    Color rayleigh, mie;
+    static constexpr int TableHeights = 32;
+    static constexpr int TableAngles = 256;
+    std::vector<float> table;   // rgb per (height, angle)
+};
