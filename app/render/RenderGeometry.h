@@ -18,4 +18,10 @@ struct RenderGeometry
     int viewHeight = -1;
     int requestedWidth = -1;
     int requestedHeight = -1;
+
+    // The geometry of a render of the requested size (either side negative:
+    // the view's size) from a view of that size. With a crop rectangle (view
+    // pixels; null for none) the full image keeps the view's aspect and
+    // covers the requested size, and the region is the part under the crop.
+    static RenderGeometry Fit(int width, int height, int viewWidth, int viewHeight, const int* cropRect);
 };

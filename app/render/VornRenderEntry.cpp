@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "VornCore/Param.h"
+#include "VornCore/Renderer.h"
 #include "VornUtil/ExtremeHelper.h"
 #include "VornUtil/NameHelpers.h"
 #include "VornUtil/VornInputStream.h"
@@ -310,6 +311,21 @@ void VornRenderEntry::ApplySizeLimits()
     SetHeight(height, true);
     SetWidth(width, true);
     ComputeTileCount();
+}
+
+void VornRenderEntry::FillRenderer(Renderer* renderer) const
+{
+    if (renderer == nullptr)
+        return;
+    renderer->bucketSize = bucketSize;
+    renderer->geometryDetail = geometryDetail;
+    renderer->subPrimThreshold = subPrimThreshold;
+    renderer->shadows = shadows;
+    renderer->redoBuckets = redoBuckets;
+    renderer->tileSize = tileSize;
+    renderer->borderSize = borderSize;
+    renderer->antialiasing = antialiasing != 0 ? antialiasing : 1;
+    renderer->antialias = antialiasing != 0 ? 1 : 0;
 }
 
 int VornRenderEntry::GetTileWidth(int tile) const

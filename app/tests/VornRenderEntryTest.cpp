@@ -7,6 +7,7 @@
 
 #include "StoredBytes.h"
 #include "VornCore/Param.h"
+#include "VornCore/Renderer.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "render/RenderPresets.h"
@@ -287,4 +288,41 @@ TEST(RenderEntry, PresetsDifferFromADefaultEntryInQualityNameAndIdOnly)
         EXPECT_DOUBLE_EQ(preset->GetParam(VornRenderEntry::GeometryDetailParam)->GetDouble(nullptr),
                          VornRenderEntry::SliderFromDetail(p.detail));
     }
+}
+
+TEST(RenderEntry, FillsTheRendererWithItsQualitySettings)
+{
+    struct Case
+    {
+        int antialiasing;
+        int level;
+        int on;
+    };
+    for (const Case c : {Case{0, 1, 0}, Case{1, 1, 1}, Case{5, 5, 1}})
+    {
+        VornRenderEntry entry;
+        Edit(entry, VornRenderEntry::AntialiasingParam, c.antialiasing);
+        Edit(entry, VornRenderEntry::BucketSizeParam, 17);
+        Edit(entry, VornRenderEntry::ShadowsParam, 1);
+        Edit(entry, VornRenderEntry::RedoBucketsParam, 0);
+        Edit(entry, VornRenderEntry::TileSizeParam, 200);
+        Edit(entry, VornRenderEntry::BorderSizeParam, 8);
+        entry.GetParam(VornRenderEntry::GeometryDetailParam)->Set(5.0, nullptr);
+        entry.GetParam(VornRenderEntry::SubPrimThresholdParam)->Set(2.5, nullptr);
+        entry.Update(-1, nullptr);
+        Renderer renderer;
+        renderer.threads = 3;
+        entry.FillRenderer(&renderer);
+        EXPECT_EQ(renderer.antialiasing, c.level) << c.antialiasing;
+        EXPECT_EQ(renderer.antialias, c.on) << c.antialiasing;
+        EXPECT_EQ(renderer.bucketSize, 17);
+        EXPECT_DOUBLE_EQ(renderer.geometryDetail, 1.05);
+        EXPECT_DOUBLE_EQ(renderer.subPrimThreshold, 2.5);
+        EXPECT_EQ(renderer.shadows, 1);
+        EXPECT_EQ(renderer.redoBuckets, 0);
+        EXPECT_EQ(renderer.tileSize, 200);
+        EXPECT_EQ(renderer.borderSize, 8);
+        EXPECT_EQ(renderer.threads, 3) << "the thread count is the program's own choice, not a setting";
+    }
+    VornRenderEntry().FillRenderer(nullptr);
 }
