@@ -1,0 +1,250 @@
+// The renderer as a whole on the default world: the same bytes whatever the
+// thread count or vector path, no holes in the ground, the silhouette of
+// the plain sphere march, and pictures that come back from their files as
+// they were rendered.
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SphereMarch.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/ImageFileHandler.h"
+#include "VornCore/RenderCallback.h"
+#include "VornCore/Renderer.h"
+#include "VornCore/SimdDispatch.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornUtil/Bitmap.h"
+#include "VornUtil/ImageFiles.h"
+
+namespace
+{
+// Lets the render run to its end.
+class GoOnCallback : public RenderCallback
+{
+public:
+    int TimeToYield() override { return 0; }
+    int KeepGoing() override { return 1; }
+    int YieldNow() override { return 1; }
+    int StatusText(const char*, int) override { return 1; }
+    int Progress(float, int) override { return 1; }
+    int RectDone(int, int, int, int, int) override { return 1; }
+};
+
+struct RenderSettings
+{
+    int antialiasing = 1;
+    double detail = 0.25;
+    int shadows = 0;
+    int threads = 0;
+    bool magentaSpace = false;
+};
+
+bool IsMagenta(const Bitmap& image, int x, int y)
+{
+    const unsigned char* p = image.GetData() + (static_cast<std::size_t>(y) * image.GetWidth() + x) * 3;
+    return p[0] == 255 && p[1] == 0 && p[2] == 255;
+}
+
+// Where the default world's ground rises highest near the start point.
+Vec3d MountainTop()
+{
+    Vec3d top(1.0, 0.0, 0.002);
+    top.Normalize();
+    return top;
+}
+
+class RenderAcceptance : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core = VornInitialize();
+        ASSERT_EQ(core->Initialize(nullptr), 1);
+        camera = core->GetCurrentCamera();
+        ASSERT_NE(camera, nullptr);
+    }
+    void TearDown() override { VornUninitialize(core); }
+
+    void SizeImage(int width, int height)
+    {
+        camera->imageWidth = width;
+        camera->imageHeight = height;
+        camera->SetAspect(static_cast<double>(width) / height, core->BaseFunContext());
+        camera->Invalidate();
+    }
+
+    // The eye `altitude` metres over the ground (or sea) under `where`.
+    void PlaceEye(Vec3d where, double altitude)
+    {
+        where.Normalize();
+        const double radius = core->PlanetRadius();
+        const double ground = std::max(core->PlanetHeight(where * radius, 1.0), radius + core->SeaLevel());
+        camera->SetPosition(where * (ground + altitude), core->BaseFunContext());
+    }
+
+    // Low over the mountains, looking at the highest of them.
+    void LowOverMountains()
+    {
+        Vec3d where(1.0, -0.002, 0.002);
+        where.Normalize();
+        PlaceEye(where, 300.0);
+        camera->SetOrientation(MountainTop() - where, where, core->BaseFunContext());
+        camera->SetPitchRoll(-0.03, 0.0);
+        Settle();
+    }
+
+    // High over the mountains, looking straight down.
+    void LookingDown()
+    {
+        PlaceEye(MountainTop(), 2500.0);
+        camera->SetOrientation(MountainTop() * -1.0, Vec3d(0.0, 1.0, 0.0), core->BaseFunContext());
+        Settle();
+    }
+
+    void Settle()
+    {
+        camera->Invalidate();
+        core->UpdateClipPlanes();
+    }
+
+    Bitmap Render(const RenderSettings& settings)
+    {
+        std::unique_ptr<Renderer> renderer(dynamic_cast<Renderer*>(core->Registry().Create(Renderer::ID)));
+        Bitmap image(camera->imageWidth, camera->imageHeight, 3, 0);
+        if (!renderer)
+        {
+            ADD_FAILURE() << "no renderer registered";
+            return image;
+        }
+        renderer->antialiasing = settings.antialiasing;
+        renderer->antialias = settings.antialiasing != 0 ? 1 : 0;
+        renderer->geometryDetail = settings.detail;
+        renderer->shadows = settings.shadows;
+        renderer->threads = settings.threads;
+        // More buckets than threads, so they finish out of order.
+        renderer->bucketSize = 16;
+        renderer->useBackgroundColour = settings.magentaSpace;
+        renderer->backgroundColour = Color(1.0, 0.0, 1.0);
+        EXPECT_EQ(renderer->Prepare(&core->SceneObjects(), camera, 0, 0), 1);
+        GoOnCallback callback;
+        EXPECT_EQ(renderer->Render(&image, &callback), 1);
+        renderer->End();
+        return image;
+    }
+
+    static std::vector<unsigned char> Bytes(const Bitmap& image)
+    {
+        return std::vector<unsigned char>(image.GetData(), image.GetData() + image.GetDataSize());
+    }
+
+    Core* core = nullptr;
+    Camera* camera = nullptr;
+};
+
+} // namespace
+
+TEST_F(RenderAcceptance, SameBytesForAnyThreadCountAndVectorPath)
+{
+    SizeImage(64, 48);
+    LowOverMountains();
+    const SimdPath widest = SimdDispatch::SupportedPaths().back();
+    struct Run
+    {
+        int threads;
+        SimdPath path;
+    };
+    const Run runs[] = {{1, widest}, {8, widest}, {1, SimdPath::Baseline}, {8, SimdPath::Baseline}};
+    for (const RenderSettings base : {RenderSettings{1, 0.25, 0, 0, false}, RenderSettings{3, 0.7, 1, 0, false}})
+    {
+        std::vector<unsigned char> first;
+        for (const Run& run : runs)
+        {
+            ASSERT_TRUE(SimdDispatch::Use(run.path));
+            RenderSettings settings = base;
+            settings.threads = run.threads;
+            const std::vector<unsigned char> bytes = Bytes(Render(settings));
+            if (first.empty())
+                first = bytes;
+            else
+                EXPECT_TRUE(bytes == first) << "antialiasing " << base.antialiasing << ", " << run.threads
+                                            << " threads, " << SimdDispatch::Name(run.path);
+        }
+    }
+    SimdDispatch::Use(widest);
+}
+
+TEST_F(RenderAcceptance, SpaceShowsOnlyAboveTheGroundAndAgreesWithTheSphereMarch)
+{
+    // Space is magenta, so a crack between triangles shows as magenta where
+    // the march meets ground on every side of the pixel, and the silhouette
+    // is the magenta / not magenta split.
+    const std::pair<const char*, std::function<void()>> cameras[] = {
+        {"start", [] {}},
+        {"low over mountains", [this] { LowOverMountains(); }},
+        {"looking down", [this] { LookingDown(); }},
+    };
+    for (const auto& [name, place] : cameras)
+    {
+        SCOPED_TRACE(name);
+        SizeImage(64, 48);
+        place();
+        const Bitmap image = Render(RenderSettings{1, 0.25, 0, 0, true});
+        SphereMarch march(*core, *camera, 64, 48);
+        march.Render(8);
+        int holes = 0;
+        int disagreeing = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+            {
+                const bool space = IsMagenta(image, x, y);
+                disagreeing += space == march.Hit(x, y) ? 1 : 0;
+                bool inside = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        inside = inside && march.Hit(std::clamp(x + dx, 0, 63), std::clamp(y + dy, 0, 47));
+                holes += space && inside ? 1 : 0;
+            }
+        EXPECT_EQ(holes, 0);
+        EXPECT_LE(disagreeing, 64 * 48 / 100);
+    }
+}
+
+TEST_F(RenderAcceptance, PictureComesBackFromItsFileAsRendered)
+{
+    SizeImage(64, 48);
+    LowOverMountains();
+    const Bitmap image = Render(RenderSettings{});
+    // Files are top-down, buffers bottom-up.
+    Bitmap expected(image);
+    expected.FlipVertically();
+    ScratchFolder folder;
+    for (const char* extension : {"png", "bmp", "tga", "tif", "jpg"})
+    {
+        SCOPED_TRACE(extension);
+        std::unique_ptr<ImageFileHandler> handler(core->GetImageHandler(extension));
+        ASSERT_NE(handler, nullptr);
+        handler->SetOutputName(folder.File(std::string("render-") + extension));
+        ASSERT_EQ(handler->WriteImage(const_cast<Bitmap*>(&image)), 1) << handler->GetLastError();
+        Bitmap read;
+        ASSERT_TRUE(LoadBitmapA(folder.File(std::string("render-") + extension + "." + extension), read, true));
+        ASSERT_EQ(read.GetWidth(), 64);
+        ASSERT_EQ(read.GetHeight(), 48);
+        if (std::strcmp(extension, "jpg") != 0)
+        {
+            EXPECT_TRUE(Bytes(read) == Bytes(expected));
+            continue;
+        }
+        // JPEG loses a little, never the picture.
+        long total = 0;
+        for (std::size_t i = 0; i < read.GetDataSize(); ++i)
+            total += std::abs(read.GetData()[i] - expected.GetData()[i]);
+        EXPECT_LT(static_cast<double>(total) / read.GetDataSize(), 6.0);
+    }
+}
