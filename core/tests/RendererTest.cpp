@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "CoreTestSupport.h"
 #include "render/BucketPainter.h"
+#include "render/BucketRun.h"
 #include "render/BucketScheduler.h"
 #include "render/PixelSampler.h"
 #include "render/RenderRegion.h"
@@ -249,7 +251,7 @@ TEST(RendererPainter, ACropEqualsTheSameAreaOfTheFullImageWithAndWithoutRedo)
     camera.Invalidate();
     const PixelSampler sampler(camera, 40, 30);
     const PixelSampler::Tracer trace = Stripes;
-    const std::atomic<bool> keep{false};
+    const std::function<bool()> keep = [] { return true; };
     for (bool redo : {false, true})
     {
         const RenderRegion full(40, 30);
@@ -285,7 +287,7 @@ TEST(RendererPainter, RedoSamplesEdgesAgainAndLeavesFlatAreas)
     camera.Invalidate();
     const PixelSampler sampler(camera, 30, 30);
     const RenderRegion region(30, 30);
-    const std::atomic<bool> keep{false};
+    const std::function<bool()> keep = [] { return true; };
     std::vector<int> calls(2, 0);
     // Black on the left half of the image, white on the right.
     const Vec3d right = camera.GetRight();
@@ -310,9 +312,70 @@ TEST(RendererPainter, AStoppedBucketIsNotFinished)
     const PixelSampler sampler(camera, 20, 20);
     const PixelSampler::Tracer trace = Stripes;
     Bitmap buffer(20, 20, 3, 0);
-    const std::atomic<bool> stop{true};
     for (bool redo : {false, true})
-        EXPECT_FALSE(BucketPainter(sampler, trace, RenderRegion(20, 20), buffer, 1, redo).Paint({0, 0, 20, 20}, stop));
+    {
+        int rows = 0;
+        const std::function<bool()> going = [&rows] { return ++rows <= 3; };
+        EXPECT_FALSE(BucketPainter(sampler, trace, RenderRegion(20, 20), buffer, 1, redo).Paint({0, 0, 20, 20}, going));
+        EXPECT_EQ(rows, 4) << "asked once a row, and no more after a no";
+    }
+}
+
+TEST(RendererBucketRun, ReportsEveryBucketOnceAndRestsWhileHeld)
+{
+    using namespace std::chrono_literals;
+    std::atomic<int> rows{0};
+    BucketRun run(16, 4, [&rows](int, const std::function<bool()>& going) {
+        for (int r = 0; r < 40; ++r)
+        {
+            if (!going())
+                return false;
+            ++rows;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    });
+    std::vector<int> finished;
+    {
+        const BucketRun::Held held(run);
+        std::this_thread::sleep_for(BucketRun::HoldDelay + 150ms);
+        const int resting = rows;
+        std::this_thread::sleep_for(150ms);
+        EXPECT_EQ(rows.load(), resting) << "workers went on while the run was held";
+    }
+    while (!run.Ended())
+        run.Wait(50ms, finished);
+    run.Wait(0ms, finished);
+    std::sort(finished.begin(), finished.end());
+    std::vector<int> all(16);
+    for (int i = 0; i < 16; ++i)
+        all[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(finished, all);
+    EXPECT_FALSE(run.Failed());
+}
+
+TEST(RendererBucketRun, AThrowingBucketFailsTheRunAndAStopEndsIt)
+{
+    BucketRun failing(50, 3, [](int i, const std::function<bool()>&) -> bool {
+        if (i == 2)
+            throw std::runtime_error("no memory");
+        return true;
+    });
+    std::vector<int> finished;
+    while (!failing.Ended())
+        failing.Wait(std::chrono::milliseconds(10), finished);
+    EXPECT_TRUE(failing.Failed());
+
+    std::atomic<bool> sawNo{false};
+    BucketRun endless(4, 2, [&sawNo](int, const std::function<bool()>& going) {
+        while (going())
+            std::this_thread::yield();
+        sawNo = true;
+        return false;
+    });
+    endless.Stop();
+    EXPECT_TRUE(endless.Ended());
+    EXPECT_TRUE(sawNo);
 }
 
 TEST(RendererShadows, LightsAskTheCallbackAndKnowWhetherTheyCanCast)

@@ -29,13 +29,13 @@ void BucketPainter::Put(int regionX, int regionY, const Color& c) const
     p[2] = PixelSampler::ToByte(c.b);
 }
 
-bool BucketPainter::Paint(const Bucket& b, const std::atomic<bool>& stop) const
+bool BucketPainter::Paint(const Bucket& b, const std::function<bool()>& going) const
 {
     if (redo)
-        return PaintWithRedo(b, stop);
+        return PaintWithRedo(b, going);
     for (int y = b.y; y < b.y + b.height; ++y)
     {
-        if (stop.load(std::memory_order_relaxed))
+        if (!going())
             return false;
         for (int x = b.x; x < b.x + b.width; ++x)
             Put(x, y, sampler.Pixel(region.cropX + x, region.cropY + y, level, trace));
@@ -43,7 +43,7 @@ bool BucketPainter::Paint(const Bucket& b, const std::atomic<bool>& stop) const
     return true;
 }
 
-bool BucketPainter::PaintWithRedo(const Bucket& b, const std::atomic<bool>& stop) const
+bool BucketPainter::PaintWithRedo(const Bucket& b, const std::function<bool()>& going) const
 {
     // First pass over the bucket and a one-pixel ring around it, in full-image
     // pixels; the ring is clipped to the full image.
@@ -58,7 +58,7 @@ bool BucketPainter::PaintWithRedo(const Bucket& b, const std::atomic<bool>& stop
     };
     for (int py = top; py <= bottom; ++py)
     {
-        if (stop.load(std::memory_order_relaxed))
+        if (!going())
             return false;
         for (int px = left; px <= right; ++px)
             at(px, py) = sampler.Pixel(px, py, level, trace);
@@ -67,7 +67,7 @@ bool BucketPainter::PaintWithRedo(const Bucket& b, const std::atomic<bool>& stop
     static const int dy[4] = {0, 0, -1, 1};
     for (int y = b.y; y < b.y + b.height; ++y)
     {
-        if (stop.load(std::memory_order_relaxed))
+        if (!going())
             return false;
         for (int x = b.x; x < b.x + b.width; ++x)
         {

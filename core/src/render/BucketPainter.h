@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
+#include <functional>
 
 #include "BucketScheduler.h"
 #include "PixelSampler.h"
@@ -22,13 +22,13 @@ public:
     BucketPainter(const PixelSampler& sampler, const PixelSampler::Tracer& trace, const RenderRegion& region,
                   Bitmap& buffer, int level, bool redo);
 
-    // False when stop was raised before the bucket was done (checked every
-    // row).
-    bool Paint(const Bucket& bucket, const std::atomic<bool>& stop) const;
+    // Asks going() before every row; false when it answered false before
+    // the bucket was done.
+    bool Paint(const Bucket& bucket, const std::function<bool()>& going) const;
 
 private:
     void Put(int regionX, int regionY, const Color& c) const;
-    bool PaintWithRedo(const Bucket& bucket, const std::atomic<bool>& stop) const;
+    bool PaintWithRedo(const Bucket& bucket, const std::function<bool()>& going) const;
 
     const PixelSampler& sampler;
     const PixelSampler::Tracer& trace;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-BucketRun::BucketRun(int bucketCount, int threads, Work w) : count(bucketCount), work(std::move(w))
+BucketRun::BucketRun(int bucketCount, int threads, Work w)
+    : count(bucketCount), work(std::move(w)), going([this] { return Going(); })
 {
     if (threads <= 0)
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -46,7 +47,7 @@ void BucketRun::Worker()
         bool finished = false;
         try
         {
-            finished = work(i, stop);
+            finished = work(i, going);
         }
         catch (...)
         {
@@ -78,9 +79,42 @@ bool BucketRun::Ended()
     return running == 0;
 }
 
+bool BucketRun::Going()
+{
+    const std::int64_t since = heldSince.load();
+    if (since != 0 && Now() - since > HoldDelay.count())
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return stop.load() || heldSince.load() == 0; });
+    }
+    return !stop.load(std::memory_order_relaxed);
+}
+
+std::int64_t BucketRun::Now()
+{
+    const auto t = std::chrono::steady_clock::now().time_since_epoch();
+    // Never 0, which means "not held".
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t).count() + 1;
+}
+
+BucketRun::Held::Held(BucketRun& r) : run(r) { run.heldSince = Now(); }
+
+BucketRun::Held::~Held()
+{
+    {
+        const std::lock_guard<std::mutex> lock(run.mutex);
+        run.heldSince = 0;
+    }
+    run.changed.notify_all();
+}
+
 void BucketRun::Stop()
 {
-    stop = true;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    changed.notify_all();
     for (std::thread& t : workers)
         if (t.joinable())
             t.join();

@@ -3,22 +3,26 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 // Renders a number of buckets on worker threads of its own. Workers take
-// buckets in order and tell the waiting thread which ones they finished;
-// a stop ends them at their next check of the flag. The threads are joined
-// by Stop or when the run goes.
+// buckets in order and tell the waiting thread which ones they finished.
+// Work asks Going() between rows: false once the run is stopped, and it
+// waits there while the run has been held for longer than HoldDelay (the
+// calling thread sits in a paused callback), so a paused render rests.
+// The threads are joined by Stop or when the run goes.
 class BucketRun
 {
 public:
-    // Renders bucket i; false when it gave up because stop was raised.
-    using Work = std::function<bool(int i, const std::atomic<bool>& stop)>;
+    // Renders bucket i, asking going() between rows; false when it gave up.
+    using Work = std::function<bool(int i, const std::function<bool()>& going)>;
 
     static constexpr int MaxThreads = 1024;
+    static constexpr std::chrono::milliseconds HoldDelay{100};
 
     // threads <= 0: one per processor; never more than there are buckets.
     BucketRun(int bucketCount, int threads, Work work);
@@ -36,14 +40,32 @@ public:
     // Raises the stop flag and joins the workers.
     void Stop();
 
+    // Holds the run while it lives.
+    class Held
+    {
+    public:
+        explicit Held(BucketRun& r);
+        ~Held();
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+    private:
+        BucketRun& run;
+    };
+
 private:
     void Worker();
+    bool Going();
+    static std::int64_t Now();
 
     const int count;
     const Work work;
+    const std::function<bool()> going;
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
     std::atomic<bool> failed{false};
+    // Since when the run is held (steady clock, ms); 0 when it is not.
+    std::atomic<std::int64_t> heldSince{0};
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<int> done;

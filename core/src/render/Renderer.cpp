@@ -159,8 +159,8 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         const BucketPainter painter(sampler, trace, region, *buffer, level, redoBuckets > 1);
         const BucketScheduler scheduler(region.cropWidth, region.cropHeight, bucketSize);
         const std::vector<Bucket>& buckets = scheduler.Buckets();
-        BucketRun run(static_cast<int>(buckets.size()), threads, [&](int i, const std::atomic<bool>& stop) {
-            return painter.Paint(buckets[static_cast<std::size_t>(i)], stop);
+        BucketRun run(static_cast<int>(buckets.size()), threads, [&](int i, const std::function<bool()>& going) {
+            return painter.Paint(buckets[static_cast<std::size_t>(i)], going);
         });
 
         const double total = static_cast<double>(region.cropWidth) * region.cropHeight;
@@ -175,16 +175,20 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
             const bool ended = run.Ended();
             run.Wait(PollInterval, finished);
             bool going = true;
-            for (const int i : finished)
             {
-                const Bucket& b = buckets[static_cast<std::size_t>(i)];
-                int x0, y0, x1, y1;
-                scheduler.BufferRect(b, x0, y0, x1, y1);
-                ++delivered;
-                painted += static_cast<double>(b.width) * b.height;
-                going = going && ask.Rect(x0, y0, x1, y1);
+                // A callback that keeps the thread long (a pause) rests the workers.
+                const BucketRun::Held held(run);
+                for (const int i : finished)
+                {
+                    const Bucket& b = buckets[static_cast<std::size_t>(i)];
+                    int x0, y0, x1, y1;
+                    scheduler.BufferRect(b, x0, y0, x1, y1);
+                    ++delivered;
+                    painted += static_cast<double>(b.width) * b.height;
+                    going = going && ask.Rect(x0, y0, x1, y1);
+                }
+                going = going && ask.Progress(static_cast<float>(100.0 * painted / total)) && ask.KeepGoing();
             }
-            going = going && ask.Progress(static_cast<float>(100.0 * painted / total)) && ask.KeepGoing();
             if (!going || run.Failed() || (ended && delivered < buckets.size()))
             {
                 run.Stop();
