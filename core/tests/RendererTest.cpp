@@ -366,13 +366,17 @@ TEST(RendererBucketRun, AThrowingBucketFailsTheRunAndAStopEndsIt)
         failing.Wait(std::chrono::milliseconds(10), finished);
     EXPECT_TRUE(failing.Failed());
 
+    std::atomic<bool> started{false};
     std::atomic<bool> sawNo{false};
-    BucketRun endless(4, 2, [&sawNo](int, const std::function<bool()>& going) {
+    BucketRun endless(4, 2, [&started, &sawNo](int, const std::function<bool()>& going) {
+        started = true;
         while (going())
             std::this_thread::yield();
         sawNo = true;
         return false;
     });
+    while (!started)
+        std::this_thread::yield();
     endless.Stop();
     EXPECT_TRUE(endless.Ended());
     EXPECT_TRUE(sawNo);
