@@ -45,12 +45,26 @@ EngineRay FromEye(const Vec3d& d)
 }
 
 // Whether a ray from the eye enters the sphere of that radius about the
-// planet's centre.
-bool EntersSphere(const Vec3d& eye, const Vec3d& d, double radius)
+// planet's centre, and where.
+bool EntersSphere(const Vec3d& eye, const Vec3d& d, double radius, double& t)
 {
     const double b = eye % d;
     const double c = eye.Length2() - radius * radius;
-    return b * b - c > 0.0 && (c < 0.0 || b < 0.0);
+    const double disc = b * b - c;
+    t = -b - std::sqrt(std::max(disc, 0.0));
+    return disc > 0.0 && (c < 0.0 || b < 0.0);
+}
+
+// Whether a ray from the eye must meet ground no lower than that radius,
+// were it made of flat triangles maxStep pixels wide, and by which distance:
+// their middles sag below the round ground, most where they are largest, far
+// from the eye.
+bool MeetsGround(const RenderView& view, const Vec3d& d, double lowest, double maxStep, double& t)
+{
+    if (!EntersSphere(view.eye, d, lowest, t))
+        return false;
+    const double step = maxStep * std::max(t, 0.0) * 2.0 * view.halfWidth / view.width;
+    return EntersSphere(view.eye, d, lowest - step * step / (4.0 * lowest), t);
 }
 
 class TerrainTessellatorTest : public PluggedWorldTest
@@ -78,7 +92,7 @@ protected:
 };
 } // namespace
 
-TEST_F(TerrainTessellatorTest, NoRayThatMeetsTheLowestGroundSphereEscapes)
+TEST_F(TerrainTessellatorTest, EveryRayBoundForTheGroundMeetsItWithNoCrackToSlipThrough)
 {
     const Vec3d start = camera->Position();
     const Vec3d startDirection = camera->GetDirection();
@@ -123,18 +137,20 @@ TEST_F(TerrainTessellatorTest, NoRayThatMeetsTheLowestGroundSphereEscapes)
             radius + seaLevel + *std::min_element(surface.aboveSea.begin(), surface.aboveSea.end()) - 1.0;
         // Five rays a pixel each way.
         int below = 0;
-        int escaped = 0;
-        for (int y = 0; y < Height * 5; ++y)
-            for (int x = 0; x < Width * 5; ++x)
+        int slipped = 0;
+        for (int y = 0; y < Height * 24; ++y)
+            for (int x = 0; x < Width * 24; ++x)
             {
-                const Vec3d d = Through(view, (x + 0.5) / (Width * 2.5) - 1.0, (y + 0.5) / (Height * 2.5) - 1.0);
-                if (!EntersSphere(view.eye, d, lowest))
+                const Vec3d d = Through(view, (x + 0.5) / (Width * 12.0) - 1.0, (y + 0.5) / (Height * 12.0) - 1.0);
+                double reach = 0.0;
+                if (!MeetsGround(view, d, lowest, c.maxStep, reach))
                     continue;
                 ++below;
+                // Through a crack, a ray would meet the planet's far side.
                 EngineHit hit{};
-                if (!engine->Intersect(FromEye(d), hit))
+                if (!engine->Intersect(FromEye(d), hit) || hit.t > reach * (1.0 + 1e-6))
                 {
-                    ++escaped;
+                    ++slipped;
                     continue;
                 }
                 ASSERT_EQ(hit.mesh, surface.mesh);
@@ -148,7 +164,7 @@ TEST_F(TerrainTessellatorTest, NoRayThatMeetsTheLowestGroundSphereEscapes)
                 ASSERT_TRUE(std::isfinite(aboveSea));
             }
         EXPECT_GT(below, Width * Height * 25 / 4) << "too few rays reach the ground for the test to mean much";
-        EXPECT_EQ(escaped, 0) << "of " << below;
+        EXPECT_EQ(slipped, 0) << "of " << below;
     }
 }
 
