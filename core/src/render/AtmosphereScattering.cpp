@@ -110,10 +110,14 @@ Color AtmosphereScattering::LightTransmittance(const Vec3d& point, const Vec3d& 
         p = p + toLight * std::max(shell.near, 0.0);
         r = top;
     }
-    const double mu = r > 0.0 ? std::clamp((p % toLight) / r, -1.0, 1.0) : 1.0;
+    return TableAt(r, r > 0.0 ? (p % toLight) / r : 1.0);
+}
+
+Color AtmosphereScattering::TableAt(double r, double mu) const
+{
     const double h = std::clamp((r - radius) / (top - radius), 0.0, 1.0);
     const double x = std::sqrt(h) * (TableHeights - 1);
-    const double y = (mu + 1.0) * 0.5 * (TableAngles - 1);
+    const double y = (std::clamp(mu, -1.0, 1.0) + 1.0) * 0.5 * (TableAngles - 1);
     if (!std::isfinite(x) || !std::isfinite(y))
         return Color(0.0);
     const int x0 = std::min(static_cast<int>(x), TableHeights - 2);
@@ -131,13 +135,13 @@ Color AtmosphereScattering::LightTransmittance(const Vec3d& point, const Vec3d& 
     return result;
 }
 
-int AtmosphereScattering::PlaceSteps(double from, double to, double lowest, Step* steps) const
+int AtmosphereScattering::PlaceSteps(double from, double to, double lowest, int count, Step* steps) const
 {
     // Steps bunch up towards the lowest point, where the air is densest.
     const double before = lowest - from;
     const double after = to - lowest;
-    const int stepsBefore = before <= 0.0 ? 0 : after <= 0.0 ? ViewSteps : ViewSteps / 2;
-    const int stepsAfter = ViewSteps - stepsBefore;
+    const int stepsBefore = before <= 0.0 ? 0 : after <= 0.0 ? count : count / 2;
+    const int stepsAfter = count - stepsBefore;
     int n = 0;
     for (int j = 0; j < stepsBefore; ++j)
     {
@@ -159,7 +163,7 @@ int AtmosphereScattering::PlaceSteps(double from, double to, double lowest, Step
 }
 
 void AtmosphereScattering::Segment(const Vec3d& eye, const Vec3d& dir, double length, const Vec3d& toLight,
-                                   const Color& light, Color& inscatter, Color& transmittance) const
+                                   const Color& light, int stepCount, Color& inscatter, Color& transmittance) const
 {
     inscatter = Color(0.0);
     transmittance = Color(1.0);
@@ -171,16 +175,18 @@ void AtmosphereScattering::Segment(const Vec3d& eye, const Vec3d& dir, double le
     if (!(to > from))
         return;
     Step steps[ViewSteps];
-    const int n = PlaceSteps(from, to, std::clamp(-(eye % dir), from, to), steps);
+    const int n = PlaceSteps(from, to, std::clamp(-(eye % dir), from, to), std::clamp(stepCount, 1, ViewSteps), steps);
     double rayleighDepth = 0.0, mieDepth = 0.0;
     Color rayleighSum(0.0), mieSum(0.0);
     for (int k = 0; k < n; ++k)
     {
         const Vec3d p = eye + dir * steps[k].t;
-        const double h = std::max(p.Length() - radius, 0.0);
+        const double r = p.Length();
+        const double h = std::max(r - radius, 0.0);
         const double dr = std::exp(-h / rayleighHeight) * steps[k].dt;
         const double dm = std::exp(-h / mieHeight) * steps[k].dt;
-        const Color reach = Extinction(rayleighDepth + 0.5 * dr, mieDepth + 0.5 * dm) * LightTransmittance(p, toLight);
+        const Color reach = Extinction(rayleighDepth + 0.5 * dr, mieDepth + 0.5 * dm) *
+                            TableAt(r, r > 0.0 ? (p % toLight) / r : 1.0);
         rayleighSum += reach * dr;
         mieSum += reach * dm;
         rayleighDepth += dr;

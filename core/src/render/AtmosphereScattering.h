@@ -26,6 +26,7 @@ struct AtmosphereLook
 class AtmosphereScattering
 {
 public:
+    // Steps along a view path; reflections may take fewer.
     static constexpr int ViewSteps = 8;
 
     AtmosphereScattering(double planetRadius, const AtmosphereLook& look);
@@ -36,16 +37,20 @@ public:
     Color LightTransmittance(const Vec3d& p, const Vec3d& toLight) const;
     // The light scattered towards the eye along eye + t dir, t in
     // [0, length] (length may be infinite), from a distant light of the
-    // given colour, and the transmittance of that stretch.
+    // given colour, and the transmittance of that stretch, in up to
+    // ViewSteps steps.
     void Segment(const Vec3d& eye, const Vec3d& dir, double length, const Vec3d& toLight, const Color& light,
-                 Color& inscatter, Color& transmittance) const;
+                 int steps, Color& inscatter, Color& transmittance) const;
 
 private:
     struct Step
     {
         double t, dt;
     };
-    int PlaceSteps(double from, double to, double lowest, Step* steps) const;
+    int PlaceSteps(double from, double to, double lowest, int count, Step* steps) const;
+    // The table at a distance r from the centre (inside the shell) and the
+    // cosine of the light's angle from the vertical.
+    Color TableAt(double r, double mu) const;
     void BuildTable();
     Color Extinction(double rayleighDepth, double mieDepth) const;
 

@@ -30,6 +30,8 @@ constexpr double ShadowOffset = 1e-4;
 constexpr double MinShadowOffset = 1e-3;
 // Primitives without a material; the 3-D view leaves them undrawn.
 const Color PrimitiveGrey(0.7, 0.7, 0.7);
+// The sky in the water is seen through a rougher march.
+constexpr int ReflectionSteps = AtmosphereScattering::ViewSteps / 2;
 constexpr int MaxVeils = 2 * CloudShells::MaxLayers + FarBodies::MaxRings;
 
 // The sky's light is unbounded; this curve keeps it under 1 with colour.
@@ -310,14 +312,15 @@ Color ShadingScene::Lighting(const Vec3d& point, const Vec3d& normal, bool recei
 Color ShadingScene::SeenThroughAir(const Vec3d& dir, double t, const Color& surface) const
 {
     Color inscatter, transmittance;
-    atmosphere->Segment(eye, dir, t, skyLight, hasSkyLight ? skyLightColour : Color(0.0), inscatter, transmittance);
+    atmosphere->Segment(eye, dir, t, skyLight, hasSkyLight ? skyLightColour : Color(0.0),
+                        AtmosphereScattering::ViewSteps, inscatter, transmittance);
     return surface * transmittance + Tone(inscatter);
 }
 
-Color ShadingScene::SkyRadiance(const Vec3d& from, const Vec3d& dir) const
+Color ShadingScene::SkyRadiance(const Vec3d& from, const Vec3d& dir, int steps) const
 {
     Color inscatter, transmittance;
-    atmosphere->Segment(from, dir, Infinity, skyLight, hasSkyLight ? skyLightColour : Color(0.0), inscatter,
+    atmosphere->Segment(from, dir, Infinity, skyLight, hasSkyLight ? skyLightColour : Color(0.0), steps, inscatter,
                         transmittance);
     // Light beyond the air, unless the planet stands in its way; stars fade
     // where the air is bright.
@@ -344,7 +347,7 @@ Color ShadingScene::ShadeOcean(const Vec3d& dir, const Vec3d& point, const Vec3d
             if (g > 0.0 && !(settings.shadows && l.casts && receives && Shadowed(point, normal, l.where, Infinity)))
                 glint += l.colour * atmosphere->LightTransmittance(point, l.where) * g;
         }
-    return water * (1.0 - reflect) + SkyRadiance(point, mirror) * reflect + glint;
+    return water * (1.0 - reflect) + SkyRadiance(point, mirror, ReflectionSteps) * reflect + glint;
 }
 
 Color ShadingScene::ShadeSurface(const Vec3d& dir, const SurfaceHit& hit) const
@@ -405,7 +408,7 @@ Color ShadingScene::Trace(const Vec3d& direction) const
     const bool found = NearestSurface(dir, hit);
     if (!found && settings.useBackground)
         return settings.background;
-    const Color behind = found ? SeenThroughAir(dir, hit.t, ShadeSurface(dir, hit)) : SkyRadiance(eye, dir);
+    const Color behind = found ? SeenThroughAir(dir, hit.t, ShadeSurface(dir, hit)) : SkyRadiance(eye, dir, AtmosphereScattering::ViewSteps);
     const Color seen = OverlayVeils(dir, found ? hit.t : Infinity, behind);
     return Finite(seen) ? seen : Color(0.0);
 }

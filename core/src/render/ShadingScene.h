@@ -79,7 +79,7 @@ private:
     // A surface colour at distance t as the eye sees it through the air.
     Color SeenThroughAir(const Vec3d& dir, double t, const Color& surface) const;
     // The sky along a ray from a point: air, stars and sun discs.
-    Color SkyRadiance(const Vec3d& from, const Vec3d& dir) const;
+    Color SkyRadiance(const Vec3d& from, const Vec3d& dir, int steps) const;
     // Clouds and rings between the eye and distance maxT, over what lies behind.
     Color OverlayVeils(const Vec3d& dir, double maxT, const Color& behind) const;
 

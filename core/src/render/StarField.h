@@ -11,7 +11,7 @@ class StarField
 {
 public:
     static constexpr int CellsPerFace = 768;
-    static constexpr double StarChance = 0.03;
+    static constexpr double StarChance = 0.012;
 
     StarField(double density, double brightness, const Color& background);
     // Background plus any star along the unit direction.
