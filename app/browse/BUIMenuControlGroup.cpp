@@ -12,8 +12,9 @@ void BUIMenuControlGroup::ControlSelected(unsigned id, VirtualControl*)
     owner->CloseRenderMenu();
     if (id == BUI_QUEUE_VIEW && owner->QueueCurrentView(0))
         owner->ShowQueuePanel();
-    // Log entries and panoramas act here once the log panel and the
-    // renderer exist.
+    else if (id == BUI_PANORAMA)
+        owner->StartPanoramaRender();
+    // Log entries act here once the log panel exists.
 }
 
 void BUIMenuControlGroup::ControlUnSelected(unsigned id, VirtualControl*)

@@ -10,4 +10,9 @@ class BUIRenderingControlGroup : public BUIOwnedGroup<VornControlGroup>
 public:
     using BUIOwnedGroup::BUIOwnedGroup;
     ~BUIRenderingControlGroup() override;
+
+    using VornControlGroup::ControlSelected;
+    using VornControlGroup::ControlUnSelected;
+    void ControlSelected(unsigned id, VornControl* control) override;
+    void ControlUnSelected(unsigned id, VornControl* control) override;
 };

@@ -15,6 +15,7 @@
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
 #include "VornUI/VornWindowKeyEvent.h"
+#include "VornUtil/Bitmap.h"
 #include "browse/BUIBatchRendControlGroup.h"
 #include "browse/BUIFileMenuControlGroup.h"
 #include "browse/BUIInterfaceFrame.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/colour.h>
 #include <wx/weakref.h>
@@ -11,6 +12,7 @@
 #include "shell/VornHQBase.h"
 #include "view/AnimationListeners.h"
 
+class Bitmap;
 class BUIFileMenuControlGroup;
 class BUIInterfaceFrame;
 class BUIMenuControlGroup;
@@ -23,6 +25,7 @@ class ButtonFrame;
 class MUIRadioJumpButton;
 class MUIRadioPauseButton;
 class MenuPanel;
+class RenderImageWindow;
 class VornButtonToggle;
 class VornListBox;
 class VornLogPanelWidget;
@@ -32,6 +35,7 @@ class VornPopUpButton;
 class VornProcessPanelWidget;
 class VornPushButton;
 class VornRadioButton;
+class VornRenderEntry;
 class VornStatusWidget;
 class VornTimePanelWidget;
 class VornTitleWidget;
@@ -135,6 +139,44 @@ public:
     void SetNavMode(int mode);
     void ShowCropWindow(bool show);
 
+    // Rendering the current view into a window over the 3-D view: a still
+    // or the six faces of a cubic panorama with the render menu's setting.
+    // The controls stay in the rendering state (one busy level) until
+    // CloseRender; a setting that cannot be found returns them at once.
+    void StartRender() override;
+    void StartPanoramaRender();
+    void RenderScene(VornRenderEntry* setting);
+    void RenderPanorama(VornRenderEntry* setting);
+    void SaveRender();
+    // Controls back to the normal state and the rendering busy level left.
+    void EndRenderMode();
+    // Stops a running render; otherwise closes the window, asking first
+    // when its image is unsaved.
+    void CloseRender();
+    void SetRenderPaused(bool paused);
+    // The batch buttons in place of the tools while the uplink queue runs.
+    void BeginQueueProcessing();
+    void EndQueueProcessing();
+    void SetRenderFrame(int frame, int count);
+    void SetRenderTime(int milliseconds);
+
+    enum RenderKind : int
+    {
+        StillRender = 0,
+        PanoramaRender = 2
+    };
+    RenderImageWindow* GetRenderWindow() const;
+    int GetRenderKind() const { return renderKind; }
+    bool IsRenderUnsaved() const { return renderUnsaved; }
+    const std::vector<std::unique_ptr<Bitmap>>& GetFaceImages() const { return faceImages; }
+    const std::string& GetLastSavePath() const { return lastSavePath; }
+    VornPushButton* GetSaveRenderButton() const { return saveRenderButton; }
+    VornPushButton* GetCloseRenderButton() const { return closeRenderButton; }
+    VornButtonToggle* GetPauseRenderToggle() const { return pauseRenderToggle; }
+    VornPushButton* GetCancelImageButton() const { return cancelImageButton; }
+    VornPushButton* GetCancelBatchButton() const { return cancelBatchButton; }
+    VornButtonToggle* GetPauseBatchToggle() const { return pauseBatchToggle; }
+
 private:
     void CreateMenus(wxWindow* parent);
     void CreateToolStrip();
@@ -153,6 +195,17 @@ private:
     void ToggleRecording();
     // Controls as they are while no render runs.
     void ShowNormalState();
+    // Controls as they are while a render is on screen.
+    void ShowRenderingState();
+    // Rendering state entered for a kind of render, with the setting the
+    // render menu has chosen; without one, the normal state again and null.
+    VornRenderEntry* EnterRenderMode(int kind);
+    // A render window at that rectangle of the view with a buffer of its
+    // size, shown on top; null without a view.
+    RenderImageWindow* OpenRenderWindow(int x, int y, int width, int height);
+    // The image kept after a render: ends the rendering flag and offers Save.
+    void FinishRender(bool unsaved);
+    void SetPopUpsEnabled(bool on);
     void Cleanup();
     // The button frame, status strip, title strip and panel frame; null for
     // those that are gone.
@@ -193,6 +246,14 @@ private:
     VornNavModeButton* ufoButton = nullptr;
     MUIRadioPauseButton* pauseButton = nullptr;
     MUIRadioJumpButton* jumpButton = nullptr;
+
+    // The render on screen: its window (a child of the 3-D view), the faces
+    // of a panorama, whether the image is unsaved and where it went last.
+    int renderKind = StillRender;
+    wxWeakRef<wxWindow> renderWindow;
+    std::vector<std::unique_ptr<Bitmap>> faceImages;
+    bool renderUnsaved = false;
+    std::string lastSavePath;
 
     wxColour background;
     VornControlGroup hintGroup;

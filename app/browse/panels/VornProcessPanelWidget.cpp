@@ -849,23 +849,6 @@ void VornProcessPanelWidget::GrowScrollRange(int delta)
     ScrollEntries();
 }
 
-void VornProcessPanelWidget::ProcessQueue()
-{
-    if (!HasBrowseMode())
-        return;
-    processing = true;
-    SetControlsEnabled(false);
-    if (UIServices* services = GetGlobalUIServices())
-        services->ShowDialog(UIDialogInfo::OkDialog("Rendering is not available in this version of Arvelle, so the "
-                                                    "uplink queue cannot be processed yet. Every job stays in the "
-                                                    "queue as it is.",
-                                                    "Uplink Queue", 0),
-                             true, "");
-    processing = false;
-    SetControlsEnabled(true);
-    ShowJob(static_cast<int>(rows.size()) - 1);
-}
-
 int VornProcessPanelWidget::EditInt(int id) const
 {
     std::string text;

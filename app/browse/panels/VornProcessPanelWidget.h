@@ -7,6 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/weakref.h>
 
 #include "VornUI/VornTabbingMachine.h"
 #include "VornUI/VornWindow.h"
@@ -24,6 +25,7 @@ class VornTextRadioButton;
 class VornThumbNailWindow;
 class VornUplinkEntry;
 class VornwxBitmapCache;
+class ZoomRenderImageWindow;
 
 // The browse panel of the uplink queue: one row per render job of the
 // application's list, in its order (a queued toggle, a caption with the row
@@ -87,9 +89,31 @@ public:
     void ChooseOutputFile();
     void JumpToSelectedJob();
     void ScrollEntries();
-    // Rendering does not exist yet: the queue is left as it is and the user
-    // is told so.
+    // Renders every queued job not yet rendered, each in the planet stored
+    // with it, into its output file, then puts the planet back as it was.
     void ProcessQueue();
+    // The batch buttons while the queue runs: stop after the current job
+    // (which is not marked), skip to the next one, pause the render.
+    void StopQueue();
+    void SkipCurrentJob();
+    void SetQueuePaused(bool on);
+    // "m:ss.cc" in the render-time field.
+    void SetRenderTime(int milliseconds);
+
+    // An image halved until it fits the view; the zoom is a power of a half.
+    struct FittedImage
+    {
+        int width = 0;
+        int height = 0;
+        float zoom = 1.0f;
+    };
+    static FittedImage FitImageToView(int width, int height, wxSize view);
+    FittedImage FitImageToView(int width, int height) const;
+    // The window the job renders into, kept when its size still fits.
+    ZoomRenderImageWindow* PrepareRenderWindow(const VornUplinkEntry& job);
+    // Centred over the view, never above its top strip.
+    void CentreRenderWindow();
+    ZoomRenderImageWindow* GetRenderWindow() const;
 
     void OnDraw(wxDC* dc) override;
 
@@ -150,6 +174,9 @@ private:
     double EditReal(int id) const;
     void SetEditText(VornEdit* edit, const std::string& text);
     void MarkPlanetModified();
+    // One queued job rendered and, unless the queue was stopped, marked.
+    void ProcessJob(std::size_t index);
+    void DestroyRenderWindow();
 
     std::unique_ptr<ProcessDragControlGroup> dragGroup;
     std::unique_ptr<ProcessPanelControlGroup> panelGroup;
@@ -162,6 +189,8 @@ private:
     int selectedRow = -1;
     int scrollOffset = 0;
     bool processing = false;
+    bool stopRequested = false;
+    wxWeakRef<wxWindow> renderWindow;
 
     int rowHeight = 30;
     int entryWidth = 30;

@@ -2,9 +2,8 @@
 // real pointer and keyboard: jobs added from the render menu and by the
 // movie panel's entry point, selected, duplicated and deleted with the rows
 // in step with the application's job list; the size, file name, frame range
-// and queued edits; the output file dialog; the jump to a job's scene; and
-// the start button, which ends stopped with a message while there is no
-// renderer.
+// and queued edits; the output file dialog; and the jump to a job's scene
+// (processing the queue has a suite of its own).
 #include <memory>
 #include <optional>
 #include <string>
@@ -362,23 +361,6 @@ TEST_F(UplinkQueuePanel, QueuedToggleAndRenderedJobsShowTheirState)
     EXPECT_FALSE(panel->GetButton(Panel::FileButton)->GetEnabled());
     EXPECT_FALSE(panel->GetButton(Panel::JumpButton)->GetEnabled());
     EXPECT_TRUE(panel->GetButton(Panel::DeleteButton)->GetEnabled());
-}
-
-TEST_F(UplinkQueuePanel, StartEndsStoppedWithAMessageAndLeavesTheQueueAlone)
-{
-    AddFromRenderMenu();
-    const int busy = app->GetBusyCount();
-    ClickButton(Panel::StartButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !ui.Dialogs().empty(); }, 2000));
-    EXPECT_EQ(ui.Dialogs().back().info.title, "Uplink Queue");
-    EXPECT_NE(ui.Dialogs().back().info.message.find("not available"), std::string::npos);
-    EXPECT_FALSE(panel->IsProcessing());
-    EXPECT_EQ(app->GetBusyCount(), busy);
-    EXPECT_TRUE(Jobs().back()->IsQueued());
-    EXPECT_FALSE(Jobs().back()->IsRendered());
-    for (const int id : {Panel::StartButton, Panel::DeleteButton, Panel::CloseButton, Panel::JumpButton})
-        EXPECT_TRUE(panel->GetButton(id)->GetEnabled()) << id;
-    EXPECT_TRUE(panel->GetRows().back().caption->GetEnabled());
 }
 
 TEST_F(UplinkQueuePanel, JumpAsksAboutChangesAndGoesToTheJobsScene)

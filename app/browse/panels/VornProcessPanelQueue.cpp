@@ -1,0 +1,324 @@
+// The uplink queue at work: the jobs rendered one after the other.
+#include "browse/panels/VornProcessPanelWidget.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <wx/utils.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/ImageFileHandler.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "browse/VornBUIHQ.h"
+#include "render/VornRenderCallBack.h"
+#include "render/VornUplinkEntry.h"
+#include "render/ZoomRenderImageWindow.h"
+#include "shell/MainClientWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+// The writer for the job's output extension; PNG, after telling the user,
+// when no writer knows it (null when even PNG has none).
+std::unique_ptr<ImageFileHandler> JobHandler(int kind, std::string ext)
+{
+    if (kind == VornUplinkEntry::CubicPanorama && ext == "mov")
+        ext = "qtvr";
+    std::unique_ptr<ImageFileHandler> handler(globalCore->GetImageHandler(ext));
+    if (handler)
+        return handler;
+    if (UIServices* services = GetGlobalUIServices())
+        services->ShowDialog(UIDialogInfo::OkDialog("Couldn't identify format \"" + ext +
+                                                        "\". Saving to PNG format instead",
+                                                    "File Format Error", 0),
+                             true, "");
+    return std::unique_ptr<ImageFileHandler>(globalCore->GetImageHandler("png"));
+}
+
+// Whether a file the writers make for that base name is there already: the
+// name itself with any extension, or numbered ("name_0.png", "name_0001.png").
+bool OutputExists(const std::string& base)
+{
+    namespace fs = std::filesystem;
+    const fs::path path(base);
+    const std::string stem = path.filename().string();
+    std::error_code error;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0)
+            continue;
+        std::string rest = name.substr(stem.size());
+        if (rest[0] == '_')
+        {
+            const size_t digits = rest.find_first_not_of("0123456789", 1);
+            if (digits == 1 || digits == std::string::npos)
+                continue;
+            rest.erase(0, digits);
+        }
+        if (rest.size() > 1 && rest[0] == '.' && rest.find('.', 1) == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// Asks before a job writes over files of an earlier render; false skips it.
+bool MayWrite(const std::string& base)
+{
+    if (!OutputExists(base))
+        return true;
+    UIServices* services = GetGlobalUIServices();
+    std::string name = base;
+    ToFileNameOnly(name);
+    return services != nullptr &&
+           services->ShowDialog(UIDialogInfo::YesNoDialog("The output \"" + name +
+                                                              "\" already exists. Do you want to replace it?",
+                                                          "Uplink Queue", 0),
+                                true, "") == 0;
+}
+} // namespace
+
+ZoomRenderImageWindow* VornProcessPanelWidget::GetRenderWindow() const
+{
+    return dynamic_cast<ZoomRenderImageWindow*>(renderWindow.get());
+}
+
+void VornProcessPanelWidget::DestroyRenderWindow()
+{
+    if (wxWindow* window = renderWindow.get())
+        window->Destroy();
+    renderWindow = nullptr;
+}
+
+void VornProcessPanelWidget::ProcessQueue()
+{
+    VornApp* app = GetVornApp();
+    MainWindow* main = app->GetMainWindow();
+    VornBUIHQ* browse = main != nullptr ? main->GetBUIHQ() : nullptr;
+    if (browse == nullptr || globalCore == nullptr || processing)
+        return;
+    if (main->IsCropWindowShown())
+        app->ShowCropWindow(false);
+    processing = true;
+    stopRequested = false;
+    browse->BeginQueueProcessing();
+    SetControlsEnabled(false);
+    app->BeginBusy();
+    main->HideGLWindow();
+    DestroyRenderWindow();
+
+    const bool wasModified = globalCore->IsModified();
+    const std::string planet = globalCore->SaveSnapshot();
+    const float sunPosition = globalCore->GetBUISunPosition();
+    const float yearTime = globalCore->GetBUIYearTime();
+    for (std::size_t i = 0; i < rows.size() && !stopRequested; ++i)
+        if (!rows[i].tick->GetOn() && rows[i].status->GetOn())
+            ProcessJob(i);
+
+    if (!planet.empty())
+        globalCore->LoadSnapshot(planet);
+    globalCore->SetBUISunPosition(sunPosition);
+    globalCore->SetBUIYearTime(yearTime);
+    globalCore->UpdateForLightSourceChanges();
+    main->SetRenderCamera(globalCore->GetCurrentCamera());
+    globalCore->SetModified(wasModified);
+
+    browse->EndQueueProcessing();
+    processing = false;
+    stopRequested = false;
+    SetControlsEnabled(true);
+    ShowJob(static_cast<int>(rows.size()) - 1);
+    app->EndBusy();
+    DestroyRenderWindow();
+    main->ShowGLWindow(true);
+}
+
+void VornProcessPanelWidget::ProcessJob(std::size_t index)
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    VornBUIHQ* browse = main->GetBUIHQ();
+    Row& row = rows[index];
+    VornUplinkEntry& job = *row.job;
+    const int kind = job.GetKind();
+    if (kind == VornUplinkEntry::CubicPanorama)
+    {
+        const int side = std::max(job.GetWidth(), job.GetHeight());
+        job.SetSize(side, side, true);
+    }
+
+    // Job files may come from anyone: only the name is used, in the folder
+    // the job's target lies in.
+    const std::string target = job.GetOutputTarget();
+    std::string ext = target;
+    const int dot = StripToExtension(ext);
+    std::string name = target;
+    if (!ToFileNameOnly(name))
+        return;
+    const std::string base = dot < 0 ? target : target.substr(0, static_cast<size_t>(dot));
+    const std::unique_ptr<ImageFileHandler> handler = JobHandler(kind, ext);
+    if (!MayWrite(base))
+        return;
+
+    {
+        const wxBusyCursor busy;
+        if (!job.LoadWorld())
+            return;
+        main->UpdateClipPlanes();
+    }
+    HighlightCaption(row);
+    SelectJob(row.id);
+    selectedRow = static_cast<int>(index);
+
+    Camera* camera = globalCore->GetCurrentCamera();
+    if (camera != nullptr)
+    {
+        camera->imageWidth = job.GetWidth();
+        camera->imageHeight = job.GetHeight();
+        camera->SetAspect(static_cast<double>(job.GetWidth()) / job.GetHeight(), globalCore->BaseFunContext());
+    }
+    ZoomRenderImageWindow* window = PrepareRenderWindow(job);
+    if (window == nullptr)
+        return;
+    if (handler)
+        handler->SetOutputName(base);
+
+    VornUplinkEntry copy(job);
+    bool done = false;
+    if (kind == VornUplinkEntry::Movie)
+        done = main->RenderMovie(&copy, window, handler.get());
+    else if (kind == VornUplinkEntry::CubicPanorama)
+    {
+        browse->SetRenderFrame(1, 6);
+        done = handler && main->RenderCubeFaces(&copy, window, handler.get());
+    }
+    else
+    {
+        browse->SetRenderFrame(1, 1);
+        done = main->RenderStill(&copy, window, handler.get(), -1, false, false);
+    }
+    if (stopRequested || !done)
+        return;
+    job.SetRendered(true);
+    job.SetQueued(false);
+    row.tick->SetOn(true);
+    row.status->SetOn(false);
+    row.status->SetEnabled(false);
+    UpdateStatusText(row.id);
+}
+
+VornProcessPanelWidget::FittedImage VornProcessPanelWidget::FitImageToView(int width, int height, wxSize view)
+{
+    FittedImage fit;
+    double w = width;
+    double h = height;
+    // A view of no size would never be fitted.
+    if (view.x <= 0 || view.y <= 0)
+        return {width, height, 1.0f};
+    while (w > view.x || h > view.y)
+    {
+        w *= 0.5;
+        h *= 0.5;
+        fit.zoom *= 0.5f;
+    }
+    fit.width = static_cast<int>(w);
+    fit.height = static_cast<int>(h);
+    return fit;
+}
+
+VornProcessPanelWidget::FittedImage VornProcessPanelWidget::FitImageToView(int width, int height) const
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    return FitImageToView(width, height, main != nullptr ? main->GetGLWindowSize() : wxSize());
+}
+
+ZoomRenderImageWindow* VornProcessPanelWidget::PrepareRenderWindow(const VornUplinkEntry& job)
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    if (main == nullptr)
+        return nullptr;
+    const FittedImage fit = FitImageToView(job.GetWidth(), job.GetHeight());
+    ZoomRenderImageWindow* window = GetRenderWindow();
+    if (window != nullptr && window->GetClientSize() != wxSize(fit.width, fit.height))
+    {
+        DestroyRenderWindow();
+        window = nullptr;
+    }
+    if (window != nullptr)
+    {
+        window->SetImageSize(job.GetWidth(), job.GetHeight(), fit.zoom);
+        return window;
+    }
+    auto* made = new ZoomRenderImageWindow;
+    if (!made->Create(job.GetWidth(), job.GetHeight(), fit.zoom, 0, 0, main->GetClientWindow()))
+    {
+        made->Destroy();
+        return nullptr;
+    }
+    window = made;
+    renderWindow = window;
+    CentreRenderWindow();
+    return window;
+}
+
+void VornProcessPanelWidget::CentreRenderWindow()
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    wxWindow* window = renderWindow.get();
+    if (main == nullptr || window == nullptr)
+        return;
+    const wxSize view = main->GetGLWindowSize();
+    const wxSize size = window->GetSize();
+    const int x = static_cast<int>(view.x * 0.5 - size.x * 0.5 + 0.5);
+    const int y = static_cast<int>(view.y * 0.5 - size.y * 0.5 + 0.5);
+    window->Move(x, std::max(y, 16));
+}
+
+void VornProcessPanelWidget::StopQueue()
+{
+    if (!processing)
+        return;
+    stopRequested = true;
+    SkipCurrentJob();
+}
+
+void VornProcessPanelWidget::SkipCurrentJob()
+{
+    ZoomRenderImageWindow* window = GetRenderWindow();
+    if (!processing || window == nullptr)
+        return;
+    GetVornApp()->GetMainWindow()->RequestStopRender();
+    if (VornRenderCallBack* callback = window->GetRenderCallBack())
+        callback->Stop();
+}
+
+void VornProcessPanelWidget::SetQueuePaused(bool on)
+{
+    ZoomRenderImageWindow* window = GetRenderWindow();
+    if (!processing || window == nullptr)
+        return;
+    if (VornRenderCallBack* callback = window->GetRenderCallBack())
+        callback->paused = on;
+}
+
+void VornProcessPanelWidget::SetRenderTime(int milliseconds)
+{
+    // Whole hundredths first, so 59.999 s shows as 1:00.00 and never 0:60.00.
+    const long hundredths = (std::max(0, milliseconds) + 5L) / 10L;
+    const long minutes = hundredths / 6000L;
+    const double seconds = static_cast<double>(hundredths % 6000L) / 100.0;
+    const char* format = seconds < 10.0 ? "%ld:0%.2f" : "%ld:%.2f";
+    std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, format, minutes, seconds)), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, minutes, seconds);
+    SetEditText(GetRenderTimeEdit(), text);
+}

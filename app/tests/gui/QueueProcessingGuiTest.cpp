@@ -1,0 +1,348 @@
+// The uplink queue at work in the running program under Xvfb: the start
+// button renders every queued job in the planet stored with it into its
+// output files and puts the planet back afterwards; the batch buttons skip
+// a job or stop the queue while a render runs; a job never writes over an
+// earlier output without asking; the fit of a large image into the view and
+// the render-time display.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/eventfilter.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "BrowseModeTest.h"
+#include "RealPointer.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornTextRadioButton.h"
+#include "browse/MenuPanel.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/panels/VornProcessPanelWidget.h"
+#include "render/VornRenderCallBack.h"
+#include "render/VornUplinkEntry.h"
+#include "render/ZoomRenderImageWindow.h"
+#include "shell/ApplicationData.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "view/MainGLWindow.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using Panel = VornProcessPanelWidget;
+
+// Acts while the queue turns the event loop: every 20 ms the next step's
+// condition is asked and, once it holds, the step runs.
+class DuringQueue : public wxTimer
+{
+public:
+    struct Step
+    {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    explicit DuringQueue(std::vector<Step> s) : steps(std::move(s)) { Start(20); }
+    ~DuringQueue() override { Stop(); }
+    void Notify() override
+    {
+        if (next < steps.size() && steps[next].ready())
+            steps[next++].act();
+    }
+    bool Done() const { return next == steps.size(); }
+
+private:
+    std::vector<Step> steps;
+    std::size_t next = 0;
+};
+
+// Notes the release of the pointer over one window. The press-and-release
+// it ends runs its command before the event loop asks anything else.
+class SeenRelease : public wxEventFilter
+{
+public:
+    explicit SeenRelease(wxWindow* w) : target(w) { wxEvtHandler::AddFilter(this); }
+    ~SeenRelease() override { wxEvtHandler::RemoveFilter(this); }
+    SeenRelease(const SeenRelease&) = delete;
+    SeenRelease& operator=(const SeenRelease&) = delete;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_LEFT_UP && event.GetEventObject() == target)
+            seen = true;
+        return Event_Skip;
+    }
+    bool seen = false;
+
+private:
+    wxWindow* target;
+};
+
+std::vector<std::string> FilesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class QueueProcessing : public BrowseModeTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        panel = browse->GetQueuePanel();
+        ASSERT_NE(panel, nullptr);
+        scoped.emplace(ui);
+        Jobs().clear();
+        panel->RebuildList();
+        wasModified = globalCore->IsModified();
+        busy = app->GetBusyCount();
+        folder = fs::temp_directory_path() / ("arvelle-queue-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        browse->ShowQueuePanel();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+    }
+
+    void TearDown() override
+    {
+        if (panel == nullptr)
+            return;
+        browse->GetMenuPanel()->ShowDefaultPanel(true);
+        Jobs().clear();
+        panel->RebuildList();
+        scoped.reset();
+        globalCore->SetModified(wasModified);
+        EXPECT_EQ(app->GetBusyCount(), busy);
+        fs::remove_all(folder);
+        EmbeddedArvelle::Pump(30);
+    }
+
+    std::vector<std::unique_ptr<VornUplinkEntry>>& Jobs() { return app->GetApplicationData().RenderJobs(); }
+
+    // A job of the planet as it is now, at a small size and the quickest
+    // quality unless more samples are asked for.
+    VornUplinkEntry* AddJob(int kind, const std::string& file, int width, int height, int antialiasing = 1)
+    {
+        auto job = std::make_unique<VornUplinkEntry>();
+        job->SetId(app->GetApplicationData().TakeRenderJobId());
+        job->SetKind(kind);
+        job->SetSize(width, height, true);
+        FunContext* ctx = globalCore->BaseFunContext();
+        job->GetParam(VornRenderEntry::AntialiasingParam)->Set(antialiasing, ctx);
+        job->GetParam(VornRenderEntry::GeometryDetailParam)->Set(VornRenderEntry::SliderFromDetail(0.1), ctx);
+        job->Update(-1, ctx);
+        job->SetOutputPath((folder / file).string());
+        job->SetFileName(file);
+        Jobs().push_back(std::move(job));
+        return Jobs().back().get();
+    }
+
+    // The start button with the real pointer; the wait until the queue is done.
+    void Start()
+    {
+        panel->RebuildList();
+        wxWindow* button = panel->GetButton(Panel::StartButton);
+        const SeenRelease release(button);
+        realpointer::ClickAt(realpointer::ScreenCentre(button));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return release.seen && !panel->IsProcessing(); }, 300000));
+    }
+
+    void ExpectIdleAgain()
+    {
+        EXPECT_FALSE(panel->IsProcessing());
+        EXPECT_EQ(panel->GetRenderWindow(), nullptr);
+        EXPECT_TRUE(main->GetGLWindow()->IsShown());
+        EXPECT_TRUE(panel->GetButton(Panel::StartButton)->GetEnabled());
+        EXPECT_FALSE(browse->GetCancelBatchButton()->IsShown());
+        EXPECT_TRUE(browse->GetRenderButton()->IsShown());
+        EXPECT_EQ(app->GetBusyCount(), busy);
+    }
+
+    Panel* panel = nullptr;
+    RecordingUIServices ui;
+    std::optional<ScopedGlobalUIServices> scoped;
+    bool wasModified = false;
+    int busy = 0;
+    fs::path folder;
+};
+} // namespace
+
+TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBack)
+{
+    Camera* camera = globalCore->GetCurrentCamera();
+    FunContext* ctx = globalCore->BaseFunContext();
+    const Vec3d home = camera->Position();
+    // The jobs' planet has the eye elsewhere.
+    camera->SetPosition(home * 1.0005, ctx);
+    camera->Invalidate();
+    VornUplinkEntry* still = AddJob(VornUplinkEntry::Still, "still.xyz", 48, 32);
+    VornUplinkEntry* panorama = AddJob(VornUplinkEntry::CubicPanorama, "cube.mov", 40, 24);
+    VornUplinkEntry* movie = AddJob(VornUplinkEntry::Movie, "movie.mov", 48, 32);
+    ASSERT_TRUE(movie->SetFrameRate(10));
+    ASSERT_TRUE(movie->SetMovieDuration(1.0));
+    movie->SetStartFrame(1);
+    movie->SetEndFrame(10);
+    VornUplinkEntry* done = AddJob(VornUplinkEntry::Still, "done.png", 48, 32);
+    done->SetRendered(true);
+    VornUplinkEntry* unqueued = AddJob(VornUplinkEntry::Still, "later.png", 48, 32);
+    unqueued->SetQueued(false);
+    camera->SetPosition(home, ctx);
+    camera->Invalidate();
+    const float sun = globalCore->GetBUISunPosition();
+    const float year = globalCore->GetBUIYearTime();
+
+    Start();
+
+    // One still (through PNG after the message), six faces and ten frames.
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Format Error");
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Couldn't identify format \"xyz\". Saving to PNG format instead");
+    const std::vector<std::string> files = FilesIn(folder);
+    EXPECT_EQ(files.size(), 1u + 6u + 10u);
+    EXPECT_TRUE(fs::exists(folder / "still.png"));
+    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.rfind("cube", 0) == 0; }),
+              6);
+    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.rfind("movie", 0) == 0; }),
+              10);
+    EXPECT_EQ(panorama->GetWidth(), 40);
+    EXPECT_EQ(panorama->GetHeight(), 40) << "a panorama's faces are square";
+
+    const auto& rows = panel->GetRows();
+    ASSERT_EQ(rows.size(), 5u);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(Jobs()[i]->IsRendered()) << i;
+        EXPECT_FALSE(Jobs()[i]->IsQueued()) << i;
+        EXPECT_TRUE(rows[i].tick->GetOn()) << i;
+        EXPECT_FALSE(rows[i].status->GetEnabled()) << i;
+    }
+    EXPECT_FALSE(unqueued->IsRendered());
+    EXPECT_FALSE(fs::exists(folder / "later.png"));
+    EXPECT_FALSE(fs::exists(folder / "done.png"));
+    EXPECT_FALSE(still->IsQueued());
+
+    EXPECT_LT((camera->Position() - home).Length(), 1e-6 * home.Length());
+    EXPECT_EQ(globalCore->GetBUISunPosition(), sun);
+    EXPECT_EQ(globalCore->GetBUIYearTime(), year);
+    ExpectIdleAgain();
+}
+
+// Skip ends only the job under way; stop ends the queue with it. Either way
+// the stopped job is not marked and the planet comes back.
+TEST_F(QueueProcessing, SkipAndStopDuringTheSecondOfThreeJobs)
+{
+    struct Case
+    {
+        bool stop;
+        bool thirdRendered;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}})
+    {
+        SCOPED_TRACE(c.stop ? "stop" : "skip");
+        Jobs().clear();
+        AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
+        // Slow enough to be under way when the pointer arrives.
+        AddJob(VornUplinkEntry::Still, "second.png", 640, 400, 6);
+        AddJob(VornUplinkEntry::Still, "third.png", 48, 32);
+        VornPushButton* button = c.stop ? browse->GetCancelBatchButton() : browse->GetCancelImageButton();
+        DuringQueue steps({
+            {[this, button] {
+                 ZoomRenderImageWindow* window = panel->GetRenderWindow();
+                 return panel->GetSelectedRow() == 1 && window != nullptr && window->GetRenderCallBack() != nullptr &&
+                        button->IsShownOnScreen();
+             },
+             [button] {
+                 wxUIActionSimulator pointer;
+                 pointer.MouseMove(realpointer::ScreenCentre(button));
+                 pointer.MouseClick();
+             }},
+        });
+        Start();
+        EXPECT_TRUE(steps.Done());
+        EXPECT_TRUE(Jobs()[0]->IsRendered());
+        EXPECT_FALSE(Jobs()[1]->IsRendered());
+        EXPECT_TRUE(Jobs()[1]->IsQueued());
+        EXPECT_FALSE(panel->GetRows()[1].tick->GetOn());
+        EXPECT_EQ(Jobs()[2]->IsRendered(), c.thirdRendered);
+        EXPECT_EQ(fs::exists(folder / "third.png"), c.thirdRendered);
+        ExpectIdleAgain();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+}
+
+TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
+{
+    {
+        std::ofstream earlier(folder / "kept.png");
+        earlier << "earlier";
+    }
+    const auto size = fs::file_size(folder / "kept.png");
+    VornUplinkEntry* job = AddJob(VornUplinkEntry::Still, "kept.png", 48, 32);
+    ui.QueueButton(1);
+    Start();
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_NE(ui.Dialogs()[0].info.message.find("kept"), std::string::npos);
+    EXPECT_EQ(fs::file_size(folder / "kept.png"), size);
+    EXPECT_TRUE(job->IsQueued());
+    EXPECT_FALSE(job->IsRendered());
+
+    ui.QueueButton(0);
+    Start();
+    EXPECT_EQ(ui.Dialogs().size(), 2u);
+    EXPECT_NE(fs::file_size(folder / "kept.png"), size);
+    EXPECT_TRUE(job->IsRendered());
+}
+
+TEST(QueueImageFit, ALargeImageIsHalvedUntilItFitsTheView)
+{
+    struct Case
+    {
+        int width, height;
+        wxSize view;
+        int fitWidth, fitHeight;
+        float zoom;
+    };
+    for (const Case& c : {Case{2000, 1500, {800, 600}, 500, 375, 0.25f}, Case{800, 600, {800, 600}, 800, 600, 1.0f},
+                          Case{801, 300, {800, 600}, 400, 150, 0.5f}, Case{300, 1201, {800, 600}, 75, 300, 0.25f}})
+    {
+        const Panel::FittedImage fit = Panel::FitImageToView(c.width, c.height, c.view);
+        EXPECT_EQ(fit.width, c.fitWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(fit.height, c.fitHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(fit.zoom, c.zoom) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(QueueProcessing, RenderTimeShowsMinutesSecondsAndHundredths)
+{
+    const std::pair<int, const char*> cases[] = {
+        {75500, "1:15.50"}, {5250, "0:05.25"}, {0, "0:00.00"}, {59999, "1:00.00"}, {600000, "10:00.00"}};
+    for (const auto& [ms, shown] : cases)
+    {
+        browse->SetRenderTime(ms);
+        std::string text;
+        panel->GetRenderTimeEdit()->GetText(text);
+        EXPECT_EQ(text, shown) << ms;
+    }
+}
