@@ -105,6 +105,18 @@ TEST(RenderImageRegion, HalfZoomTakesEverySecondPixelAndDoubleZoomMakesBlocks)
         for (int j = 0; j < 12; ++j)
             EXPECT_EQ(PixelOf(twiceImage, j, i), Coded(j / 2, i / 2));
 
+    // Zooms between the powers of two scale the whole region too: the
+    // last output column shows the region's last columns, not a crop.
+    for (const float zoom : {0.75f, 1.5f})
+    {
+        wxBitmap scaled;
+        ASSERT_TRUE(ConvertImageRegion(source, 0, 0, 6, 4, zoom, scaled, -1, -1));
+        const wxImage image = scaled.ConvertToImage();
+        const int last = image.GetWidth() - 1;
+        EXPECT_EQ(PixelOf(image, last, 0), Coded(static_cast<int>(last / zoom), 0)) << "zoom " << zoom;
+        EXPECT_GE(static_cast<int>(last / zoom), 4) << "zoom " << zoom;
+    }
+
     wxBitmap untouched;
     EXPECT_FALSE(ConvertImageRegion(source, 6, 0, 2, 2, 1.0f, untouched, -1, -1)) << "outside the buffer";
     EXPECT_FALSE(ConvertImageRegion(Bitmap(), 0, 0, 2, 2, 1.0f, untouched, -1, -1));
@@ -332,5 +344,12 @@ TEST_F(ZoomRenderImageWindowOnScreen, DraggingPansOnlyAZoomedPicture)
     drag(wxPoint(10, 10), wxPoint(60, 40));
     EXPECT_EQ(window->GetOffsetX(), 0) << "panning stops at the picture's edge";
     EXPECT_EQ(window->GetOffsetY(), 0);
+
+    // A window that goes in the middle of a pan leaves the program idle.
+    PointerTo(window->ClientToScreen(wxPoint(40, 30)));
+    wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return window->IsDragging(); }, 2000));
+    window->Destroy();
+    EXPECT_FALSE(app->IsBusy());
 }
 } // namespace
