@@ -39,7 +39,7 @@ public:
     int KeepGoing() override
     {
         ++keepGoingCalls;
-        return stopAtKeepGoing != 0 && keepGoingCalls >= stopAtKeepGoing ? 0 : 1;
+        return Answer(stopAtKeepGoing != 0 && keepGoingCalls >= stopAtKeepGoing);
     }
     int YieldNow() override { return 1; }
     int StatusText(const char* text, int) override
@@ -57,12 +57,21 @@ public:
         rects.push_back({x0, y0, x1, y1});
         if (onRect)
             onRect(rects.back());
-        return stopAtRect != 0 && static_cast<int>(rects.size()) >= stopAtRect ? 0 : 1;
+        return Answer(stopAtRect != 0 && static_cast<int>(rects.size()) >= stopAtRect);
+    }
+
+    int Answer(bool stop)
+    {
+        if (stop && onStop)
+            onStop();
+        return stop ? 0 : 1;
     }
 
     int stopAtKeepGoing = 0;   // 0 never
     int stopAtRect = 0;        // 0 never
     std::function<void(const Rect&)> onRect;
+    // Runs as the callback answers 0.
+    std::function<void()> onStop;
     int keepGoingCalls = 0;
     std::vector<std::string> texts;
     std::vector<float> progress;
@@ -91,6 +100,19 @@ std::vector<unsigned char> Bytes(const Bitmap& b) { return {b.GetData(), b.GetDa
 Color Stripes(const Vec3d& d)
 {
     return Color(0.5 + 0.5 * d.x, std::fmod(std::fabs(d.y) * 40.0, 1.0) < 0.5 ? 0.9 : 0.1, 0.5 + 0.5 * d.z);
+}
+
+// Paints every bucket of a region of the given side into buffer.
+void PaintAll(const BucketPainter& painter, int side, Bitmap& buffer)
+{
+    const std::function<bool()> keep = [] { return true; };
+    const BucketScheduler scheduler(buffer.GetWidth(), buffer.GetHeight(), side);
+    BucketPainter::Tile tile;
+    for (const Bucket& b : scheduler.Buckets())
+    {
+        ASSERT_TRUE(painter.Paint(b, keep, tile));
+        BucketPainter::Place(tile, b, buffer);
+    }
 }
 
 // The default world's camera seeing a small image.
@@ -251,22 +273,12 @@ TEST(RendererPainter, ACropEqualsTheSameAreaOfTheFullImageWithAndWithoutRedo)
     camera.Invalidate();
     const PixelSampler sampler(camera, 40, 30);
     const PixelSampler::Tracer trace = Stripes;
-    const std::function<bool()> keep = [] { return true; };
     for (bool redo : {false, true})
     {
-        const RenderRegion full(40, 30);
         Bitmap whole(40, 30, 3, 0);
-        const BucketPainter wholePainter(sampler, trace, full, whole, 2, redo);
-        const BucketScheduler wholeBuckets(40, 30, 7);
-        for (const Bucket& b : wholeBuckets.Buckets())
-            ASSERT_TRUE(wholePainter.Paint(b, keep));
-
-        const RenderRegion crop(40, 30, 11, 4, 17, 13);
+        PaintAll(BucketPainter(sampler, trace, RenderRegion(40, 30), 2, redo), 7, whole);
         Bitmap part(17, 13, 3, 0);
-        const BucketPainter partPainter(sampler, trace, crop, part, 2, redo);
-        const BucketScheduler partBuckets(17, 13, 5);
-        for (const Bucket& b : partBuckets.Buckets())
-            ASSERT_TRUE(partPainter.Paint(b, keep));
+        PaintAll(BucketPainter(sampler, trace, RenderRegion(40, 30, 11, 4, 17, 13), 2, redo), 5, part);
 
         int differences = 0;
         for (int y = 0; y < 13; ++y)
@@ -298,8 +310,8 @@ TEST(RendererPainter, RedoSamplesEdgesAgainAndLeavesFlatAreas)
             ++n;
             return Color(d % right > 0.0 ? 1.0 : 0.0);
         };
-        Bitmap buffer(30, 30, 3, 0);
-        ASSERT_TRUE(BucketPainter(sampler, trace, region, buffer, 1, redo).Paint({0, 0, 30, 30}, keep));
+        BucketPainter::Tile tile;
+        ASSERT_TRUE(BucketPainter(sampler, trace, region, 1, redo).Paint({0, 0, 30, 30}, keep, tile));
     }
     EXPECT_EQ(calls[0], 900);
     // Every pixel once, and the two columns at the edge again with 2 x 2.
@@ -311,12 +323,12 @@ TEST(RendererPainter, AStoppedBucketIsNotFinished)
     Camera camera;
     const PixelSampler sampler(camera, 20, 20);
     const PixelSampler::Tracer trace = Stripes;
-    Bitmap buffer(20, 20, 3, 0);
+    BucketPainter::Tile tile;
     for (bool redo : {false, true})
     {
         int rows = 0;
         const std::function<bool()> going = [&rows] { return ++rows <= 3; };
-        EXPECT_FALSE(BucketPainter(sampler, trace, RenderRegion(20, 20), buffer, 1, redo).Paint({0, 0, 20, 20}, going));
+        EXPECT_FALSE(BucketPainter(sampler, trace, RenderRegion(20, 20), 1, redo).Paint({0, 0, 20, 20}, going, tile));
         EXPECT_EQ(rows, 4) << "asked once a row, and no more after a no";
     }
 }
@@ -526,7 +538,7 @@ TEST_F(RendererWorld, OneAndFourThreadsAndACropGiveTheSamePixels)
     EXPECT_EQ(differences, 0);
 }
 
-TEST_F(RendererWorld, AStopEndsTheRenderAndNothingIsWrittenAfterwards)
+TEST_F(RendererWorld, AStopEndsTheRenderAndNothingIsWrittenAfterTheStopAnswer)
 {
     struct Case
     {
@@ -544,11 +556,13 @@ TEST_F(RendererWorld, AStopEndsTheRenderAndNothingIsWrittenAfterwards)
         ScriptedCallback callback;
         callback.stopAtKeepGoing = c.stopAtKeepGoing;
         callback.stopAtRect = c.stopAtRect;
+        // As a closed window would, the program takes the buffer back at
+        // once: from here on the renderer must not write it.
+        callback.onStop = [&buffer] { buffer->Set(3, Sentinel); };
         EXPECT_EQ(renderer->Render(buffer.get(), &callback), 0) << c.when;
         EXPECT_LE(callback.rects.size(), static_cast<std::size_t>(c.stopAtRect)) << c.when;
-        const std::vector<unsigned char> atReturn = Bytes(*buffer);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_EQ(Bytes(*buffer), atReturn) << c.when;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(Bytes(*buffer), Bytes(*SentinelBuffer(480, 360))) << c.when;
         renderer->End();
     }
 }

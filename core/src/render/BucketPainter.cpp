@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstddef>
 
 #include "VornUtil/Bitmap.h"
 
@@ -12,38 +12,38 @@ double Contrast(const Color& a, const Color& b)
 {
     return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
 }
+
+void Put(BucketPainter::Tile& tile, std::size_t index, const Color& c)
+{
+    tile[3 * index] = PixelSampler::ToByte(c.r);
+    tile[3 * index + 1] = PixelSampler::ToByte(c.g);
+    tile[3 * index + 2] = PixelSampler::ToByte(c.b);
+}
 } // namespace
 
-BucketPainter::BucketPainter(const PixelSampler& s, const PixelSampler::Tracer& t, const RenderRegion& r,
-                             Bitmap& buffer, int l, bool re)
-    : sampler(s), trace(t), region(r), pixels(buffer.GetData()), stride(buffer.GetPixelStride()), level(l), redo(re)
+BucketPainter::BucketPainter(const PixelSampler& s, const PixelSampler::Tracer& t, const RenderRegion& r, int l,
+                             bool re)
+    : sampler(s), trace(t), region(r), level(l), redo(re)
 {
 }
 
-void BucketPainter::Put(int regionX, int regionY, const Color& c) const
+bool BucketPainter::Paint(const Bucket& b, const std::function<bool()>& going, Tile& tile) const
 {
-    const std::size_t row = static_cast<std::size_t>(region.cropHeight - 1 - regionY);
-    unsigned char* p = pixels + (row * static_cast<std::size_t>(region.cropWidth) + static_cast<std::size_t>(regionX)) * stride;
-    p[0] = PixelSampler::ToByte(c.r);
-    p[1] = PixelSampler::ToByte(c.g);
-    p[2] = PixelSampler::ToByte(c.b);
-}
-
-bool BucketPainter::Paint(const Bucket& b, const std::function<bool()>& going) const
-{
+    tile.assign(3 * static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height), 0);
     if (redo)
-        return PaintWithRedo(b, going);
+        return PaintWithRedo(b, going, tile);
+    std::size_t index = 0;
     for (int y = b.y; y < b.y + b.height; ++y)
     {
         if (!going())
             return false;
         for (int x = b.x; x < b.x + b.width; ++x)
-            Put(x, y, sampler.Pixel(region.cropX + x, region.cropY + y, level, trace));
+            Put(tile, index++, sampler.Pixel(region.cropX + x, region.cropY + y, level, trace));
     }
     return true;
 }
 
-bool BucketPainter::PaintWithRedo(const Bucket& b, const std::function<bool()>& going) const
+bool BucketPainter::PaintWithRedo(const Bucket& b, const std::function<bool()>& going, Tile& tile) const
 {
     // First pass over the bucket and a one-pixel ring around it, in full-image
     // pixels; the ring is clipped to the full image.
@@ -65,6 +65,7 @@ bool BucketPainter::PaintWithRedo(const Bucket& b, const std::function<bool()>& 
     }
     static const int dx[4] = {-1, 1, 0, 0};
     static const int dy[4] = {0, 0, -1, 1};
+    std::size_t index = 0;
     for (int y = b.y; y < b.y + b.height; ++y)
     {
         if (!going())
@@ -82,8 +83,22 @@ bool BucketPainter::PaintWithRedo(const Bucket& b, const std::function<bool()>& 
                 if (nx >= left && nx <= right && ny >= top && ny <= bottom)
                     contrast = std::max(contrast, Contrast(c, at(nx, ny)));
             }
-            Put(x, y, contrast > RedoContrast ? sampler.Pixel(px, py, level + 1, trace) : c);
+            Put(tile, index++, contrast > RedoContrast ? sampler.Pixel(px, py, level + 1, trace) : c);
         }
     }
     return true;
+}
+
+void BucketPainter::Place(const Tile& tile, const Bucket& b, Bitmap& buffer)
+{
+    const std::size_t stride = buffer.GetPixelStride();
+    const std::size_t width = static_cast<std::size_t>(buffer.GetWidth());
+    for (int y = 0; y < b.height; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(buffer.GetHeight() - 1 - (b.y + y));
+        unsigned char* out = buffer.GetData() + (row * width + static_cast<std::size_t>(b.x)) * stride;
+        const unsigned char* in = tile.data() + 3 * static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width);
+        for (int x = 0; x < b.width; ++x, out += stride, in += 3)
+            std::copy(in, in + 3, out);
+    }
 }

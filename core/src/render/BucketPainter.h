@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "BucketScheduler.h"
 #include "PixelSampler.h"
@@ -9,32 +9,35 @@
 
 class Bitmap;
 
-// Fills one bucket of the buffer (bottom-up, region-sized) with sampled
-// pixels. With redo on, a pixel whose colour differs from a neighbour's by
-// more than RedoContrast in any channel is sampled again at level L + 1;
-// neighbours are always sampled at their own place in the full image, so
-// the result does not depend on bucket edges or the crop.
+// Renders one bucket into a tile of its own (3 bytes a pixel, rows from the
+// top), which the calling thread then places into the caller's buffer, so
+// worker threads never write memory the program owns. With redo on, a pixel
+// whose colour differs from a neighbour's by more than RedoContrast in any
+// channel is sampled again at level L + 1; neighbours are always sampled at
+// their own place in the full image, so the result does not depend on
+// bucket edges or the crop.
 class BucketPainter
 {
 public:
     static constexpr double RedoContrast = 0.1;
+    using Tile = std::vector<unsigned char>;
 
     BucketPainter(const PixelSampler& sampler, const PixelSampler::Tracer& trace, const RenderRegion& region,
-                  Bitmap& buffer, int level, bool redo);
+                  int level, bool redo);
 
     // Asks going() before every row; false when it answered false before
     // the bucket was done.
-    bool Paint(const Bucket& bucket, const std::function<bool()>& going) const;
+    bool Paint(const Bucket& bucket, const std::function<bool()>& going, Tile& tile) const;
+    // Copies a painted tile into a 3-channel buffer of the region's size
+    // (bottom-up).
+    static void Place(const Tile& tile, const Bucket& bucket, Bitmap& buffer);
 
 private:
-    void Put(int regionX, int regionY, const Color& c) const;
-    bool PaintWithRedo(const Bucket& bucket, const std::function<bool()>& going) const;
+    bool PaintWithRedo(const Bucket& bucket, const std::function<bool()>& going, Tile& tile) const;
 
     const PixelSampler& sampler;
     const PixelSampler::Tracer& trace;
     const RenderRegion region;
-    unsigned char* pixels;
-    std::size_t stride;
     int level;
     bool redo;
 };

@@ -4,19 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ShadingHash.h"
 #include "VornCore/Camera.h"
 
 namespace
 {
-std::uint64_t Mix(std::uint64_t h)
-{
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-}
+// Keeps the sample jitter apart from the shader's own hashed patterns.
+constexpr std::uint64_t JitterSeed = 0x70697865ULL;
 
 bool Finite(const Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b); }
 } // namespace
@@ -35,11 +29,9 @@ void PixelSampler::Offset(int px, int py, int sample, int level, double& ox, dou
         ox = oy = 0.5;
         return;
     }
-    const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(px)} << 32) | static_cast<std::uint32_t>(py);
-    const std::uint64_t h = Mix(Mix(key) ^ (std::uint64_t{static_cast<std::uint32_t>(sample)} * 0x9e3779b97f4a7c15ULL));
-    const double scale = 1.0 / 16777216.0;
-    const double jx = static_cast<double>(h >> 40) * scale;
-    const double jy = static_cast<double>((h >> 16) & 0xffffffu) * scale;
+    const std::uint64_t h = ShadingHash::Of(px, py, sample, JitterSeed);
+    const double jx = ShadingHash::Unit(h);
+    const double jy = ShadingHash::Unit(ShadingHash::Mix(h));
     ox = (sample % level + jx) / level;
     oy = (sample / level + jy) / level;
 }

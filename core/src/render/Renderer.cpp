@@ -9,9 +9,9 @@
 #include "BucketPainter.h"
 #include "BucketRun.h"
 #include "BucketScheduler.h"
+#include "CameraView.h"
 #include "PixelSampler.h"
 #include "RenderRegion.h"
-#include "RenderView.h"
 #include "ShadingScene.h"
 #include "TerrainSurface.h"
 #include "TerrainTessellator.h"
@@ -64,6 +64,23 @@ public:
 private:
     RenderCallback* callback;
 };
+
+// The ground for the view in the engine; null when the callback stopped it.
+std::unique_ptr<TerrainSurface> BuildTerrain(Core& core, RayEngine& engine, const RenderView& view, double detail,
+                                             Asker& ask)
+{
+    if (!ask.Status("Preparing Terrain *#*"))
+        return nullptr;
+    detail = std::isfinite(detail) ? std::clamp(detail, MinDetail, MaxDetail) : DefaultDetail;
+    engine.InitRayEngine();
+    auto terrain = std::make_unique<TerrainSurface>();
+    PlanetBody& planet = *core.PlanetObject();
+    TerrainTessellator tessellator(planet, *core.BaseFunContext(), planet.Mesh().Look());
+    if (!tessellator.Build(view, 1.0 / detail, [&ask] { return ask.KeepGoing(); }, engine, *terrain))
+        return nullptr;
+    engine.Commit();
+    return terrain;
+}
 } // namespace
 
 struct Renderer::Job
@@ -127,27 +144,10 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         job->terrain.reset();
         if (RayEngine* engine = core->GetRayEngine())
         {
-            if (!ask.Status("Preparing Terrain *#*"))
+            job->terrain = BuildTerrain(*core, *engine, CameraView(camera, region.fullWidth, region.fullHeight),
+                                        geometryDetail, ask);
+            if (!job->terrain)
                 return 0;
-            RenderView view;
-            view.eye = camera.Position();
-            view.right = camera.GetRight();
-            view.up = camera.GetUp();
-            view.direction = camera.GetDirection();
-            view.halfWidth = camera.fx / 2.0;
-            view.halfHeight = camera.fy / 2.0;
-            view.width = region.fullWidth;
-            view.height = region.fullHeight;
-            const double detail =
-                std::isfinite(geometryDetail) ? std::clamp(geometryDetail, MinDetail, MaxDetail) : DefaultDetail;
-            engine->InitRayEngine();
-            auto terrain = std::make_unique<TerrainSurface>();
-            TerrainTessellator tessellator(*core->PlanetObject(), *core->BaseFunContext(),
-                                           core->PlanetObject()->Mesh().Look());
-            if (!tessellator.Build(view, 1.0 / detail, [&ask] { return ask.KeepGoing(); }, *engine, *terrain))
-                return 0;
-            engine->Commit();
-            job->terrain = std::move(terrain);
             shading.SetTerrain(engine, job->terrain.get());
         }
         if (!ask.Status("Rendering *#*") || !ask.Progress(0.0f))
@@ -156,11 +156,15 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         const PixelSampler sampler(camera, region.fullWidth, region.fullHeight);
         const PixelSampler::Tracer trace = [&shading](const Vec3d& d) { return shading.Trace(d); };
         const int level = antialias != 0 ? std::clamp(antialiasing, 1, PixelSampler::MaxLevel) : 1;
-        const BucketPainter painter(sampler, trace, region, *buffer, level, redoBuckets > 1);
+        const BucketPainter painter(sampler, trace, region, level, redoBuckets > 1);
         const BucketScheduler scheduler(region.cropWidth, region.cropHeight, bucketSize);
         const std::vector<Bucket>& buckets = scheduler.Buckets();
+        // Worker i writes tiles[i] only; the buffer is written here, between
+        // callback calls, so a window closed during a yield is never written.
+        std::vector<BucketPainter::Tile> tiles(buckets.size());
         BucketRun run(static_cast<int>(buckets.size()), threads, [&](int i, const std::function<bool()>& going) {
-            return painter.Paint(buckets[static_cast<std::size_t>(i)], going);
+            const std::size_t k = static_cast<std::size_t>(i);
+            return painter.Paint(buckets[k], going, tiles[k]);
         });
 
         const double total = static_cast<double>(region.cropWidth) * region.cropHeight;
@@ -180,12 +184,17 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
                 const BucketRun::Held held(run);
                 for (const int i : finished)
                 {
-                    const Bucket& b = buckets[static_cast<std::size_t>(i)];
+                    if (!going)
+                        break;
+                    const std::size_t k = static_cast<std::size_t>(i);
+                    const Bucket& b = buckets[k];
+                    BucketPainter::Place(tiles[k], b, *buffer);
+                    BucketPainter::Tile().swap(tiles[k]);
                     int x0, y0, x1, y1;
                     scheduler.BufferRect(b, x0, y0, x1, y1);
                     ++delivered;
                     painted += static_cast<double>(b.width) * b.height;
-                    going = going && ask.Rect(x0, y0, x1, y1);
+                    going = ask.Rect(x0, y0, x1, y1);
                 }
                 going = going && ask.Progress(static_cast<float>(100.0 * painted / total)) && ask.KeepGoing();
             }
