@@ -85,6 +85,13 @@ void RenderImageWindow::OnDraw(wxDC* dc)
         dc->Clear();
         return;
     }
+    // A window larger than the picture shows black around it.
+    const wxSize client = GetClientSize();
+    if (client.x > backing->GetWidth() || client.y > backing->GetHeight())
+    {
+        dc->SetBackground(*wxBLACK_BRUSH);
+        dc->Clear();
+    }
     dc->DrawBitmap(*backing, 0, 0);
 }
 

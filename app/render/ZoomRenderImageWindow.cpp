@@ -74,6 +74,7 @@ bool ZoomRenderImageWindow::Create(int width, int height, float zoomTo, int x, i
     const bool made = VornControl::Create(x, y, std::max(displayWidth, 1), std::max(displayHeight, 1), parent, -1,
                                           nullptr, 0);
     created = true;
+    SetDragMode(dragMode);
     return made;
 }
 
