@@ -108,6 +108,14 @@ protected:
         Settle();
     }
 
+    // The start camera, then the two above, each with its name.
+    std::vector<std::pair<const char*, std::function<void()>>> Cameras()
+    {
+        return {{"start", [] {}},
+                {"low over mountains", [this] { LowOverMountains(); }},
+                {"looking down", [this] { LookingDown(); }}};
+    }
+
     void Settle()
     {
         camera->Invalidate();
@@ -180,17 +188,37 @@ TEST_F(RenderAcceptance, SameBytesForAnyThreadCountAndVectorPath)
     SimdDispatch::Use(widest);
 }
 
-TEST_F(RenderAcceptance, SpaceShowsOnlyAboveTheGroundAndAgreesWithTheSphereMarch)
+// Space is magenta in these renders, so a crack between triangles shows as
+// magenta where the march meets ground all round the pixel, and the
+// silhouette is the split between magenta and the rest.
+TEST_F(RenderAcceptance, NoSpaceShowsThroughTheGround)
 {
-    // Space is magenta, so a crack between triangles shows as magenta where
-    // the march meets ground on every side of the pixel, and the silhouette
-    // is the magenta / not magenta split.
-    const std::pair<const char*, std::function<void()>> cameras[] = {
-        {"start", [] {}},
-        {"low over mountains", [this] { LowOverMountains(); }},
-        {"looking down", [this] { LookingDown(); }},
-    };
-    for (const auto& [name, place] : cameras)
+    for (const auto& [name, place] : Cameras())
+    {
+        SCOPED_TRACE(name);
+        SizeImage(96, 72);
+        place();
+        // The finest detail makes the most triangles and the most edges between them.
+        const Bitmap image = Render(RenderSettings{1, 1.0, 0, 0, true});
+        SphereMarch march(*core, *camera, 96, 72);
+        march.Render(8);
+        int holes = 0;
+        for (int y = 0; y < 72; ++y)
+            for (int x = 0; x < 96; ++x)
+            {
+                bool inside = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        inside = inside && march.Hit(std::clamp(x + dx, 0, 95), std::clamp(y + dy, 0, 71));
+                holes += inside && IsMagenta(image, x, y) ? 1 : 0;
+            }
+        EXPECT_EQ(holes, 0);
+    }
+}
+
+TEST_F(RenderAcceptance, SilhouetteAgreesWithTheSphereMarch)
+{
+    for (const auto& [name, place] : Cameras())
     {
         SCOPED_TRACE(name);
         SizeImage(64, 48);
@@ -198,20 +226,10 @@ TEST_F(RenderAcceptance, SpaceShowsOnlyAboveTheGroundAndAgreesWithTheSphereMarch
         const Bitmap image = Render(RenderSettings{1, 0.25, 0, 0, true});
         SphereMarch march(*core, *camera, 64, 48);
         march.Render(8);
-        int holes = 0;
         int disagreeing = 0;
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x)
-            {
-                const bool space = IsMagenta(image, x, y);
-                disagreeing += space == march.Hit(x, y) ? 1 : 0;
-                bool inside = true;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        inside = inside && march.Hit(std::clamp(x + dx, 0, 63), std::clamp(y + dy, 0, 47));
-                holes += space && inside ? 1 : 0;
-            }
-        EXPECT_EQ(holes, 0);
+                disagreeing += IsMagenta(image, x, y) == march.Hit(x, y) ? 1 : 0;
         EXPECT_LE(disagreeing, 64 * 48 / 100);
     }
 }
