@@ -478,6 +478,15 @@ TEST_F(RendererWorld, RenderRefusesBadRegionsAndBuffersWithoutTouchingThem)
     }
     ASSERT_EQ(Prepare(), 1);
     EXPECT_EQ(renderer->Render(nullptr, nullptr), 0);
+
+    // Without a crop the image is the camera's as it is at Render time.
+    camera->imageWidth = 20;
+    camera->imageHeight = 70000;
+    Bitmap old(Width, Height, 3, 0);
+    EXPECT_EQ(renderer->Render(&old, nullptr), 0);
+    camera->imageHeight = 15;
+    Bitmap small(20, 15, 3, 0);
+    EXPECT_EQ(renderer->Render(&small, nullptr), 1);
 }
 
 TEST_F(RendererWorld, FinishedRectanglesCoverTheBufferOnceAndHoldTheirPixels)

@@ -37,10 +37,14 @@ constexpr double MinDetail = 0.1;
 constexpr double MaxDetail = 2.0;
 constexpr double DefaultDetail = 0.25;
 
+bool FrustumValid(const Camera& camera)
+{
+    return std::isfinite(camera.fx) && std::isfinite(camera.fy) && camera.fx > 0.0 && camera.fy > 0.0;
+}
+
 bool CameraSizeValid(const Camera& camera)
 {
-    return RenderRegion(camera.imageWidth, camera.imageHeight).Valid(Renderer::MaxImageSide) &&
-           std::isfinite(camera.fx) && std::isfinite(camera.fy) && camera.fx > 0.0 && camera.fy > 0.0;
+    return RenderRegion(camera.imageWidth, camera.imageHeight).Valid(Renderer::MaxImageSide) && FrustumValid(camera);
 }
 
 // Asks the callback; a missing callback never stops the render.
@@ -87,6 +91,8 @@ struct Renderer::Job
 {
     TList<RenderObject*>* scene = nullptr;
     Camera* camera = nullptr;
+    // Set by SetRegion; otherwise the camera's whole image at Render time.
+    bool cropped = false;
     RenderRegion region;
     std::unique_ptr<TerrainSurface> terrain;
 };
@@ -110,27 +116,28 @@ int Renderer::Prepare(TList<RenderObject*>* scene, Camera* camera, int, int)
     job = std::make_unique<Job>();
     job->scene = scene;
     job->camera = camera;
-    job->region = RenderRegion(camera->imageWidth, camera->imageHeight);
     return 1;
 }
 
 void Renderer::SetRegion(int fullWidth, int fullHeight, int cropX, int cropY, int cropWidth, int cropHeight)
 {
-    if (job)
-        job->region = RenderRegion(fullWidth, fullHeight, cropX, cropY, cropWidth, cropHeight);
+    if (!job)
+        return;
+    job->cropped = true;
+    job->region = RenderRegion(fullWidth, fullHeight, cropX, cropY, cropWidth, cropHeight);
 }
 
 int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
 {
     if (!job || buffer == nullptr || !*buffer)
         return 0;
-    const RenderRegion region = job->region;
+    const Camera& camera = *job->camera;
+    const RenderRegion region = job->cropped ? job->region : RenderRegion(camera.imageWidth, camera.imageHeight);
     Core* core = GlobalCore();
-    if (!region.Valid(MaxImageSide) || buffer->GetWidth() != region.cropWidth ||
+    if (!region.Valid(MaxImageSide) || !FrustumValid(camera) || buffer->GetWidth() != region.cropWidth ||
         buffer->GetHeight() != region.cropHeight || buffer->GetNumChannels() != 3 || core == nullptr ||
         core->PlanetObject() == nullptr)
         return 0;
-    const Camera& camera = *job->camera;
     Asker ask(callback);
     try
     {
