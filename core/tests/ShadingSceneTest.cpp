@@ -157,6 +157,26 @@ TEST_F(ShadingWorld, TheOceanReflectsMoreAtAGrazingAngleThanStraightDown)
     EXPECT_GT(Luminance(scene->Trace(Unit(Vec3d(-1.0, 0.0, 1.0)))), 1.0);
 }
 
+TEST_F(ShadingWorld, ShallowWaterShowsTheGroundBeneath)
+{
+    SetLight(Vec3d(1.0, 0.0, 1.0));
+    SetEye(300.0);
+    RayEngine* engine = core->GetRayEngine();
+    ASSERT_NE(engine, nullptr);
+    const FlatGround ground(*engine, camera->Position());
+    auto straightDown = [&](double seaLevel) {
+        ocean->GetParam(0)->Set(seaLevel, Ctx());
+        const auto scene = Scene();
+        scene->SetTerrain(engine, &ground.surface);
+        return scene->Trace(Vec3d(-1.0, 0.0, 0.0));
+    };
+    const Color shallow = straightDown(1.0);
+    const Color deep = straightDown(200.0);
+    // The grey ground warms the shallow water; deep water keeps its blue.
+    EXPECT_GT(shallow.r, 2.0 * deep.r);
+    EXPECT_GT(Blueness(deep), Blueness(shallow) + 0.1);
+}
+
 TEST_F(ShadingWorld, ASpherePrimitiveShadowsWhatLiesBehindItOnlyWhenAllFlagsAgree)
 {
     const Vec3d toLight = Unit(Vec3d(1.0, 0.0, 0.6));

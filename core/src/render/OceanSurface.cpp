@@ -23,3 +23,9 @@ double OceanSurface::Glint(const Vec3d& normal, const Vec3d& view, const Vec3d& 
     const double c = std::max(0.0, (half % normal) / length);
     return GlintStrength * std::pow(c, GlintSharpness);
 }
+
+Color OceanSurface::Body(const Color& deep, const Color& ground, double depth)
+{
+    const double clear = depth >= 0.0 ? std::exp(-depth / ClearDepth) : 0.0;
+    return deep + (ground - deep) * clear;
+}

@@ -236,6 +236,11 @@ bool ShadingScene::NearestSurface(const Vec3d& dir, SurfaceHit& hit) const
     double t = 0.0;
     if (hasOcean && SphereHit::Ahead(eye, dir, Vec3d(0.0), oceanRadius, t) && t < nearest)
     {
+        if (hit.kind == Kind::Terrain)
+        {
+            hit.seabed = hit.t - t;
+            hit.seabedColour = hit.colour;
+        }
         hit.kind = Kind::Ocean;
         hit.t = nearest = t;
         const Vec3d n = Unit(eye + dir * t, Vec3d(0.0, 0.0, 1.0));
@@ -334,10 +339,14 @@ Color ShadingScene::SkyRadiance(const Vec3d& from, const Vec3d& dir, int steps) 
     return Tone(inscatter + transmittance * beyond);
 }
 
-Color ShadingScene::ShadeOcean(const Vec3d& dir, const Vec3d& point, const Vec3d& normal, bool receives) const
+Color ShadingScene::ShadeOcean(const Vec3d& dir, const SurfaceHit& hit) const
 {
+    const Vec3d point = eye + dir * hit.t;
+    const Vec3d& normal = hit.normal;
+    const bool receives = hit.receives;
     const double reflect = OceanSurface::Reflectance(-(dir % normal));
-    const Color water = POcean::WaterColour() * Lighting(point, normal, receives);
+    const Color water = OceanSurface::Body(POcean::WaterColour(), hit.seabedColour, hit.seabed) *
+                        Lighting(point, normal, receives);
     const Vec3d mirror = dir - normal * (2.0 * (dir % normal));
     Color glint(0.0);
     for (const SceneLight& l : lights)
@@ -352,10 +361,9 @@ Color ShadingScene::ShadeOcean(const Vec3d& dir, const Vec3d& point, const Vec3d
 
 Color ShadingScene::ShadeSurface(const Vec3d& dir, const SurfaceHit& hit) const
 {
-    const Vec3d point = eye + dir * hit.t;
     if (hit.kind == Kind::Ocean)
-        return ShadeOcean(dir, point, hit.normal, hit.receives);
-    return hit.colour * Lighting(point, hit.normal, hit.receives);
+        return ShadeOcean(dir, hit);
+    return hit.colour * Lighting(eye + dir * hit.t, hit.normal, hit.receives);
 }
 
 Color ShadingScene::OverlayVeils(const Vec3d& dir, double maxT, const Color& behind) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,9 @@ private:
         Vec3d normal{0.0};
         Color colour{0.0};
         bool receives = false;
+        // Under water: how far the ray runs on to the ground, and its colour.
+        double seabed = std::numeric_limits<double>::infinity();
+        Color seabedColour{0.0};
     };
 
     void TakeLights(Core& core);
@@ -72,7 +76,7 @@ private:
 
     bool NearestSurface(const Vec3d& dir, SurfaceHit& hit) const;
     Color ShadeSurface(const Vec3d& dir, const SurfaceHit& hit) const;
-    Color ShadeOcean(const Vec3d& dir, const Vec3d& point, const Vec3d& normal, bool receives) const;
+    Color ShadeOcean(const Vec3d& dir, const SurfaceHit& hit) const;
     // Ambient plus every light that reaches the point over its normal.
     Color Lighting(const Vec3d& point, const Vec3d& normal, bool receives) const;
     bool Shadowed(const Vec3d& point, const Vec3d& normal, const Vec3d& toLight, double maxT) const;
