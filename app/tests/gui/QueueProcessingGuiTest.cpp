@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornTextRadioButton.h"
+#include "VornUtil/UserFileFolder.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornProcessPanelWidget.h"
@@ -313,6 +317,32 @@ TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(ui.Dialogs().size(), 2u);
     EXPECT_NE(fs::file_size(folder / "kept.png"), size);
     EXPECT_TRUE(job->IsRendered());
+}
+
+// A planet from elsewhere lends a job only its file name: the output lands
+// in the user's output folder, never where the stored path points.
+TEST_F(QueueProcessing, AJobFromAPlanetFileWritesIntoTheOutputFolder)
+{
+    const std::string name = "queued-from-file-" + std::to_string(::getpid()) + ".png";
+    VornUplinkEntry* made = AddJob(VornUplinkEntry::Still, name, 48, 32);
+    made->SetOutputPath((folder / "elsewhere" / name).string());
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    ASSERT_TRUE(made->Write(out));
+    auto stored = std::make_unique<VornUplinkEntry>();
+    std::istringstream back(bytes.str(), std::ios::binary);
+    VornInputStream in(back);
+    stored->ReadV3(in);
+    stored->SetId(made->GetId());
+    Jobs().back() = std::move(stored);
+    fs::create_directories(folder / "elsewhere");
+
+    Start();
+    const fs::path written = fs::path(UserFileFolder::ForProgram().OutputFolder()) / name;
+    EXPECT_TRUE(fs::exists(written));
+    EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
+    EXPECT_TRUE(Jobs().back()->IsRendered());
+    fs::remove(written);
 }
 
 TEST(QueueImageFit, ALargeImageIsHalvedUntilItFitsTheView)
