@@ -16,27 +16,15 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/ImageFileHandler.h"
-#include "VornCore/RenderCallback.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/SimdDispatch.h"
+#include "VornTesting/GoOnRenderCallback.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/ImageFiles.h"
 
 namespace
 {
-// Lets the render run to its end.
-class GoOnCallback : public RenderCallback
-{
-public:
-    int TimeToYield() override { return 0; }
-    int KeepGoing() override { return 1; }
-    int YieldNow() override { return 1; }
-    int StatusText(const char*, int) override { return 1; }
-    int Progress(float, int) override { return 1; }
-    int RectDone(int, int, int, int, int) override { return 1; }
-};
-
 struct RenderSettings
 {
     int antialiasing = 1;
@@ -108,12 +96,25 @@ protected:
         Settle();
     }
 
-    // The start camera, then the two above, each with its name.
-    std::vector<std::pair<const char*, std::function<void()>>> Cameras()
+    // From the start camera, then the two above: a render whose space is
+    // magenta and the sphere march of the same image, to check.
+    void EachCameraBesideTheMarch(int width, int height, double detail,
+                                  const std::function<void(const Bitmap&, const SphereMarch&)>& check)
     {
-        return {{"start", [] {}},
-                {"low over mountains", [this] { LowOverMountains(); }},
-                {"looking down", [this] { LookingDown(); }}};
+        const std::pair<const char*, std::function<void()>> cameras[] = {
+            {"start", [] {}},
+            {"low over mountains", [this] { LowOverMountains(); }},
+            {"looking down", [this] { LookingDown(); }}};
+        for (const auto& [name, place] : cameras)
+        {
+            SCOPED_TRACE(name);
+            SizeImage(width, height);
+            place();
+            const Bitmap image = Render(RenderSettings{1, detail, 0, 0, true});
+            SphereMarch march(*core, *camera, width, height);
+            march.Render(8);
+            check(image, march);
+        }
     }
 
     void Settle()
@@ -141,7 +142,7 @@ protected:
         renderer->useBackgroundColour = settings.magentaSpace;
         renderer->backgroundColour = Color(1.0, 0.0, 1.0);
         EXPECT_EQ(renderer->Prepare(&core->SceneObjects(), camera, 0, 0), 1);
-        GoOnCallback callback;
+        GoOnRenderCallback callback;
         EXPECT_EQ(renderer->Render(&image, &callback), 1);
         renderer->End();
         return image;
@@ -188,20 +189,13 @@ TEST_F(RenderAcceptance, SameBytesForAnyThreadCountAndVectorPath)
     SimdDispatch::Use(widest);
 }
 
-// Space is magenta in these renders, so a crack between triangles shows as
-// magenta where the march meets ground all round the pixel, and the
-// silhouette is the split between magenta and the rest.
+// A crack between triangles shows as magenta where the march meets ground
+// all round the pixel; the silhouette is the split between magenta and the
+// rest.
 TEST_F(RenderAcceptance, NoSpaceShowsThroughTheGround)
 {
-    for (const auto& [name, place] : Cameras())
-    {
-        SCOPED_TRACE(name);
-        SizeImage(96, 72);
-        place();
-        // The finest detail makes the most triangles and the most edges between them.
-        const Bitmap image = Render(RenderSettings{1, 1.0, 0, 0, true});
-        SphereMarch march(*core, *camera, 96, 72);
-        march.Render(8);
+    // The finest detail makes the most triangles and the most edges between them.
+    EachCameraBesideTheMarch(96, 72, 1.0, [](const Bitmap& image, const SphereMarch& march) {
         int holes = 0;
         for (int y = 0; y < 72; ++y)
             for (int x = 0; x < 96; ++x)
@@ -213,25 +207,18 @@ TEST_F(RenderAcceptance, NoSpaceShowsThroughTheGround)
                 holes += inside && IsMagenta(image, x, y) ? 1 : 0;
             }
         EXPECT_EQ(holes, 0);
-    }
+    });
 }
 
 TEST_F(RenderAcceptance, SilhouetteAgreesWithTheSphereMarch)
 {
-    for (const auto& [name, place] : Cameras())
-    {
-        SCOPED_TRACE(name);
-        SizeImage(64, 48);
-        place();
-        const Bitmap image = Render(RenderSettings{1, 0.25, 0, 0, true});
-        SphereMarch march(*core, *camera, 64, 48);
-        march.Render(8);
+    EachCameraBesideTheMarch(64, 48, 0.25, [](const Bitmap& image, const SphereMarch& march) {
         int disagreeing = 0;
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x)
                 disagreeing += IsMagenta(image, x, y) == march.Hit(x, y) ? 1 : 0;
         EXPECT_LE(disagreeing, 64 * 48 / 100);
-    }
+    });
 }
 
 TEST_F(RenderAcceptance, PictureComesBackFromItsFileAsRendered)

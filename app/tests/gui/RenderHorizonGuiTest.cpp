@@ -9,33 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include "BrowseModeTest.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
-#include "VornCore/RenderCallback.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/SkyObject.h"
+#include "VornTesting/GoOnRenderCallback.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Bitmap.h"
-#include "shell/EmbeddedArvelle.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
 
 namespace
 {
-// Lets the render run to its end.
-class GoOnCallback : public RenderCallback
-{
-public:
-    int TimeToYield() override { return 0; }
-    int KeepGoing() override { return 1; }
-    int YieldNow() override { return 1; }
-    int StatusText(const char*, int) override { return 1; }
-    int Progress(float, int) override { return 1; }
-    int RectDone(int, int, int, int, int) override { return 1; }
-};
-
 const unsigned char* PixelOf(const Bitmap& image, int x, int y)
 {
     return image.GetData() + (static_cast<std::size_t>(y) * image.GetWidth() + x) * 3;
@@ -107,23 +93,19 @@ std::vector<double> SkyOfView(const Bitmap& image, const Camera& camera)
     return sky;
 }
 
-class RenderHorizon : public ::testing::Test
+class RenderHorizon : public BrowseModeTest
 {
 protected:
     void SetUp() override
     {
         FailTestsOnWxAsserts();
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         view = main->GetGLWindow();
         ASSERT_NE(view, nullptr);
-        EmbeddedArvelle::Pump(100);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     MainGLWindow* view = nullptr;
 };
 } // namespace
@@ -151,7 +133,7 @@ TEST_F(RenderHorizon, RenderedHorizonLiesWhereTheViewShowsIt)
     renderer->backgroundColour = Color(1.0, 0.0, 1.0);
     ASSERT_EQ(renderer->Prepare(&globalCore->SceneObjects(), camera, 0, 0), 1);
     Bitmap image(size.x, size.y, 3, 0);
-    GoOnCallback callback;
+    GoOnRenderCallback callback;
     ASSERT_EQ(renderer->Render(&image, &callback), 1);
     renderer->End();
     const std::vector<double> renderSky = SkyOfRender(image);
