@@ -299,6 +299,32 @@ TEST_F(ZoomRenderImageWindowOnScreen, ZoomStepsReturnToTheFitAndZoomedSizesFollo
     }
 }
 
+TEST_F(ZoomRenderImageWindowOnScreen, ViewSizeKeepsTheCentreAndNeverOutgrowsTheZoomedPicture)
+{
+    auto* window = new ZoomRenderImageWindow();
+    ASSERT_TRUE(window->Create(80, 60, 1.0f, 0, 0, frame));
+    window->Show();
+    Bitmap picture(80, 60, 3, 0);
+    FillCoded(picture);
+    window->SetImage(&picture, false);
+    window->SetViewSize(100, 100);
+    EXPECT_EQ(window->GetClientSize(), wxSize(80, 60)) << "larger than the picture at this zoom";
+
+    window->ZoomIn(true);
+    window->SetViewSize(120, 90);
+    EXPECT_EQ(window->GetClientSize(), wxSize(120, 90));
+    // The centre (40, 30) of the zoomed view stays where it was.
+    EXPECT_EQ(window->GetOffsetX(), 9);
+    EXPECT_EQ(window->GetOffsetY(), 7);
+    wxImage shot;
+    ASSERT_TRUE(ShownOnScreen(window, [&](const wxImage& image) {
+        shot = image;
+        return PixelOf(image, 0, 0) == Coded(9, 7);
+    }));
+    EXPECT_EQ(PixelOf(shot, 119, 89), Coded(9 + 59, 7 + 44));
+    EXPECT_EQ(PixelOf(shot, 61, 33), Coded(9 + 30, 7 + 16));
+}
+
 TEST_F(ZoomRenderImageWindowOnScreen, DraggingPansOnlyAZoomedPicture)
 {
     auto* window = new ZoomRenderImageWindow();
