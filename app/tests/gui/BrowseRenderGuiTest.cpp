@@ -288,6 +288,19 @@ TEST_F(BrowseRender, SaveWritesThroughTheChosenWriterOrAfterAskingPng)
     EXPECT_EQ(ui.Dialogs().size(), 2u);
     EXPECT_TRUE(fs::exists(folder / "odd.png"));
     EXPECT_FALSE(browse->IsRenderUnsaved());
+
+    // A file that cannot be written is reported; the attempt still counts.
+    RenderImageWindow* window2 = browse->GetRenderWindow();
+    ASSERT_NE(window2, nullptr);
+    ClickAndPump(browse->GetCloseRenderButton());
+    RenderWithButton();
+    ui.QueueFileChoice((folder / "no-such-folder" / "lost.png").string());
+    ClickAndPump(browse->GetSaveRenderButton());
+    ASSERT_EQ(ui.Dialogs().size(), 3u);
+    EXPECT_EQ(ui.Dialogs()[2].info.title, "Error writing file");
+    EXPECT_EQ(ui.Dialogs()[2].info.message.rfind("Error writing file", 0), 0u);
+    EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
+    EXPECT_FALSE(browse->IsRenderUnsaved());
 }
 
 TEST_F(BrowseRender, PauseToggleHoldsTheRenderAndCloseThenStopsIt)
@@ -379,6 +392,13 @@ TEST_F(BrowseRender, PanoramaRendersSixSquareFacesInTheCubesOrder)
     for (const auto& face : browse->GetFaceImages())
         EXPECT_EQ(wxSize(face->GetWidth(), face->GetHeight()), wxSize(view.y, view.y));
     EXPECT_TRUE(SameImage(*browse->GetFaceImages().back(), *window->GetBuffer()));
+    // Saved under ".mov", the faces go to the six-face writer.
+    ui.QueueFileChoice((folder / "cube.mov").string());
+    ClickAndPump(browse->GetSaveRenderButton());
+    EXPECT_TRUE(ui.Dialogs().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 6);
+    EXPECT_FALSE(browse->IsRenderUnsaved());
+
     // The view is back where it looked.
     EXPECT_EQ(camera->Position(), eye);
     EXPECT_LT((camera->GetDirection() - direction).Length(), 1e-12);
