@@ -171,8 +171,9 @@ void VornRenderCallBack::OnWheelTick()
     if (phase == wheelPhase)
         return;
     wheelPhase = phase;
-    ShowStatus(ReplaceWheelMarker(wheelText, phase));
+    // Showing a text may yield too (the progress window draws at once).
     ++tickDepth;
+    ShowStatus(ReplaceWheelMarker(wheelText, phase));
     YieldNow();
     if (--tickDepth == 0)
         retiredTimer.reset();

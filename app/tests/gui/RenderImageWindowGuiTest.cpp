@@ -248,6 +248,46 @@ TEST_F(RenderImageWindowOnScreen, StatusWheelTurnsInTheStatusStrip)
     window->Destroy();
 }
 
+// Shows a plain text as soon as the wheel's second phase is shown, as a
+// command run by the tick's own yield would.
+class WheelStoppedInItsTick : public VornRenderCallBack
+{
+public:
+    WheelStoppedInItsTick(BaseRenderImageWindow* window, long long& now)
+        : VornRenderCallBack(window, [&now] { return now; })
+    {
+    }
+    bool stoppedInTick = false;
+
+protected:
+    void ShowStatus(const std::string& text) override
+    {
+        VornRenderCallBack::ShowStatus(text);
+        if (!stoppedInTick && text == "Preparing Terrain /")
+        {
+            stoppedInTick = true;
+            StatusText("Rendering", 0);
+        }
+    }
+};
+
+TEST_F(RenderImageWindowOnScreen, WheelStoppedFromInsideItsOwnTickEndsCleanly)
+{
+    auto* window = new RenderImageWindow(frame, 0, 0, 60, 40);
+    long long now = 0;
+    {
+        WheelStoppedInItsTick callback(window, now);
+        VornEdit* status = browse->GetStatusWidget()->GetTextField();
+        ASSERT_EQ(callback.StatusText("Preparing Terrain *#*", 0), 1);
+        now = 500;
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return callback.stoppedInTick; }, 2000));
+        now = 1000;
+        EmbeddedArvelle::Pump(200);
+        EXPECT_EQ(Text(status), "Rendering") << "the stopped wheel turns no more";
+    }
+    window->Destroy();
+}
+
 using ZoomRenderImageWindowOnScreen = RenderWindowTest;
 
 TEST_F(ZoomRenderImageWindowOnScreen, SameImageSizeKeepsTheBufferAndItsPixels)
