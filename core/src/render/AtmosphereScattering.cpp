@@ -13,6 +13,12 @@ constexpr double RayleighScaleHeight = 8000.0;
 constexpr double MieScaleHeight = 1200.0;
 const Color RayleighScattering(5.8e-6, 13.5e-6, 33.1e-6);
 constexpr double MieScattering = 21e-6;
+// Ozone absorbs orange and red light high up; without it a twilight sky
+// turns green. Its density is a tent about OzonePeak, OzoneHalfWidth wide
+// on either side.
+const Color OzoneAbsorption(0.65e-6, 1.881e-6, 0.085e-6);
+constexpr double OzonePeak = 25000.0;
+constexpr double OzoneHalfWidth = 15000.0;
 // Aerosols absorb a little of what they meet.
 constexpr double MieExtinctionRatio = 1.0 / 0.9;
 constexpr double MieAnisotropy = 0.76;
@@ -52,15 +58,26 @@ AtmosphereScattering::AtmosphereScattering(double planetRadius, const Atmosphere
         const double tint = std::clamp(Finite(look.skyTint[c], standard.skyTint[c]), 0.0, 4.0);
         rayleigh[c] = RayleighScattering[c] / scale * tint / standard.skyTint[c];
     }
+    ozone = OzoneAbsorption / scale;
+    ozonePeak = OzonePeak * scale;
+    ozoneHalfWidth = OzoneHalfWidth * scale;
     mie = Color(MieScattering / scale * std::clamp(Finite(look.hazeDensity, 1.0), 0.0, 100.0));
     BuildTable();
 }
 
-Color AtmosphereScattering::Extinction(double rayleighDepth, double mieDepth) const
+AtmosphereScattering::Depth AtmosphereScattering::Density(double h) const
 {
-    const double m = mie.r * MieExtinctionRatio * mieDepth;
-    return Color(std::exp(-(rayleigh.r * rayleighDepth + m)), std::exp(-(rayleigh.g * rayleighDepth + m)),
-                 std::exp(-(rayleigh.b * rayleighDepth + m)));
+    return {std::exp(-h / rayleighHeight), std::exp(-h / mieHeight),
+            std::max(0.0, 1.0 - std::fabs(h - ozonePeak) / ozoneHalfWidth)};
+}
+
+Color AtmosphereScattering::Extinction(const Depth& d) const
+{
+    const double m = mie.r * MieExtinctionRatio * d.mie;
+    Color result;
+    for (int c = 0; c < 3; ++c)
+        result[c] = std::exp(-(rayleigh[c] * d.rayleigh + ozone[c] * d.ozone + m));
+    return result;
 }
 
 void AtmosphereScattering::BuildTable()
@@ -82,14 +99,10 @@ void AtmosphereScattering::BuildTable()
             SphereHit exit;
             const double length = SphereHit::Cross(p, d, Vec3d(0.0), top, exit) ? std::max(exit.far, 0.0) : 0.0;
             const double dt = length / TableSteps;
-            double rayleighDepth = 0.0, mieDepth = 0.0;
+            Depth depth;
             for (int k = 0; k < TableSteps; ++k)
-            {
-                const double h = std::max((p + d * ((k + 0.5) * dt)).Length() - radius, 0.0);
-                rayleighDepth += std::exp(-h / rayleighHeight) * dt;
-                mieDepth += std::exp(-h / mieHeight) * dt;
-            }
-            const Color t = Extinction(rayleighDepth, mieDepth);
+                depth.Add(Density(std::max((p + d * ((k + 0.5) * dt)).Length() - radius, 0.0)), dt);
+            const Color t = Extinction(depth);
             float* out = &table[(static_cast<std::size_t>(hi) * TableAngles + ai) * 3];
             for (int c = 0; c < 3; ++c)
                 out[c] = static_cast<float>(t[c]);
@@ -176,23 +189,21 @@ void AtmosphereScattering::Segment(const Vec3d& eye, const Vec3d& dir, double le
         return;
     Step steps[ViewSteps];
     const int n = PlaceSteps(from, to, std::clamp(-(eye % dir), from, to), std::clamp(stepCount, 1, ViewSteps), steps);
-    double rayleighDepth = 0.0, mieDepth = 0.0;
+    Depth depth;
     Color rayleighSum(0.0), mieSum(0.0);
     for (int k = 0; k < n; ++k)
     {
         const Vec3d p = eye + dir * steps[k].t;
         const double r = p.Length();
-        const double h = std::max(r - radius, 0.0);
-        const double dr = std::exp(-h / rayleighHeight) * steps[k].dt;
-        const double dm = std::exp(-h / mieHeight) * steps[k].dt;
-        const Color reach = Extinction(rayleighDepth + 0.5 * dr, mieDepth + 0.5 * dm) *
-                            TableAt(r, r > 0.0 ? (p % toLight) / r : 1.0);
-        rayleighSum += reach * dr;
-        mieSum += reach * dm;
-        rayleighDepth += dr;
-        mieDepth += dm;
+        const Depth density = Density(std::max(r - radius, 0.0));
+        Depth middle = depth;
+        middle.Add(density, 0.5 * steps[k].dt);
+        const Color reach = Extinction(middle) * TableAt(r, r > 0.0 ? (p % toLight) / r : 1.0);
+        rayleighSum += reach * (density.rayleigh * steps[k].dt);
+        mieSum += reach * (density.mie * steps[k].dt);
+        depth.Add(density, steps[k].dt);
     }
     const double mu = dir % toLight;
     inscatter = light * SkyIntensity * (rayleigh * rayleighSum * RayleighPhase(mu) + mie * mieSum * MiePhase(mu));
-    transmittance = Extinction(rayleighDepth, mieDepth);
+    transmittance = Extinction(depth);
 }

@@ -52,11 +52,24 @@ private:
     // cosine of the light's angle from the vertical.
     Color TableAt(double r, double mu) const;
     void BuildTable();
-    Color Extinction(double rayleighDepth, double mieDepth) const;
+    // Densities against sea level, or their integrals along a path.
+    struct Depth
+    {
+        double rayleigh = 0.0, mie = 0.0, ozone = 0.0;
+        void Add(const Depth& density, double length)
+        {
+            rayleigh += density.rayleigh * length;
+            mie += density.mie * length;
+            ozone += density.ozone * length;
+        }
+    };
+    Depth Density(double height) const;
+    Color Extinction(const Depth& depth) const;
 
     double radius, top;
     double rayleighHeight, mieHeight;
-    Color rayleigh, mie;
+    Color rayleigh, mie, ozone;
+    double ozonePeak, ozoneHalfWidth;
     static constexpr int TableHeights = 32;
     static constexpr int TableAngles = 256;
     std::vector<float> table;   // rgb per (height, angle)
