@@ -7,8 +7,8 @@
 //
 // Counters: "first bucket ms", from the start of Render to the first
 // finished rectangle; "peak MB", the process's resident high-water mark
-// over the big render (reset just before it), "start MB" what was resident
-// before it.
+// over the timed renders (reset just before them); "start MB", what was
+// resident before the big render.
 
 #include <chrono>
 #include <fstream>
@@ -96,37 +96,6 @@ double RenderOnce(Core& core, const Preset& preset, int threads)
     return std::chrono::duration<double, std::milli>(callback.first - start).count();
 }
 
-void Render(benchmark::State& state)
-{
-    const Preset& preset = Presets[state.range(0)];
-    const int threads = static_cast<int>(state.range(1));
-    Core& core = WorldAt(640, 480);
-    state.SetLabel(preset.name);
-    double firstBucket = 0.0;
-    for (auto _ : state)
-    {
-        const double ms = RenderOnce(core, preset, threads);
-        if (ms < 0.0)
-        {
-            state.SkipWithError("the render failed");
-            return;
-        }
-        firstBucket += ms;
-    }
-    state.counters["first bucket ms"] = firstBucket / static_cast<double>(state.iterations());
-}
-
-void SphereMarchPeer(benchmark::State& state)
-{
-    Core& core = WorldAt(640, 480);
-    for (auto _ : state)
-    {
-        SphereMarch march(core, *core.GetCurrentCamera(), 640, 480);
-        march.Render(static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(march.Image().GetData());
-    }
-}
-
 // A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
 double StatusMegabytes(const std::string& key)
 {
@@ -142,6 +111,45 @@ double StatusMegabytes(const std::string& key)
     return 0.0;
 }
 
+// Lowers the resident high-water mark to what is resident now.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void Render(benchmark::State& state)
+{
+    const Preset& preset = Presets[state.range(0)];
+    const int threads = static_cast<int>(state.range(1));
+    Core& core = WorldAt(640, 480);
+    state.SetLabel(preset.name);
+    // The first render of a world also fills the noise tables and the engine.
+    RenderOnce(core, preset, threads);
+    ResetPeak();
+    double firstBucket = 0.0;
+    for (auto _ : state)
+    {
+        const double ms = RenderOnce(core, preset, threads);
+        if (ms < 0.0)
+        {
+            state.SkipWithError("the render failed");
+            return;
+        }
+        firstBucket += ms;
+    }
+    state.counters["first bucket ms"] = firstBucket / static_cast<double>(state.iterations());
+    state.counters["peak MB"] = StatusMegabytes("VmHWM");
+}
+
+void SphereMarchPeer(benchmark::State& state)
+{
+    Core& core = WorldAt(640, 480);
+    SphereMarch(core, *core.GetCurrentCamera(), 64, 48).Render(1);
+    for (auto _ : state)
+    {
+        SphereMarch march(core, *core.GetCurrentCamera(), 640, 480);
+        march.Render(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(march.Image().GetData());
+    }
+}
+
 void PeakMemory(benchmark::State& state)
 {
     Core& core = WorldAt(1920, 1080);
@@ -149,8 +157,7 @@ void PeakMemory(benchmark::State& state)
     for (auto _ : state)
     {
         state.counters["start MB"] = StatusMegabytes("VmRSS");
-        // Resets the high-water mark to what is resident now.
-        std::ofstream("/proc/self/clear_refs") << "5";
+        ResetPeak();
         if (RenderOnce(core, Presets[1], 8) < 0.0)
         {
             state.SkipWithError("the render failed");
