@@ -314,6 +314,14 @@ Color ShadingScene::Lighting(const Vec3d& point, const Vec3d& normal, bool recei
     return light;
 }
 
+Color ShadingScene::VeilLighting(const Vec3d& point) const
+{
+    Color light = ambient;
+    for (const SceneLight& l : lights)
+        light += l.distant ? l.colour * atmosphere->LightTransmittance(point, l.where) : l.colour;
+    return light;
+}
+
 Color ShadingScene::SeenThroughAir(const Vec3d& dir, double t, const Color& surface) const
 {
     Color inscatter, transmittance;
@@ -372,7 +380,6 @@ Color ShadingScene::OverlayVeils(const Vec3d& dir, double maxT, const Color& beh
     {
         double t, opacity;
         Color colour;
-        Vec3d normal;
     };
     Veil veils[MaxVeils];
     int n = 0;
@@ -383,7 +390,7 @@ Color ShadingScene::OverlayVeils(const Vec3d& dir, double maxT, const Color& beh
         const Vec3d p = eye + dir * crossings[k].t;
         const double opacity = clouds->Opacity(crossings[k].layer, p);
         if (opacity > 0.0)
-            veils[n++] = {crossings[k].t, opacity, clouds->Colour(crossings[k].layer), Unit(p, Vec3d(0.0, 0.0, 1.0))};
+            veils[n++] = {crossings[k].t, opacity, clouds->Colour(crossings[k].layer)};
     }
     FarBodies::RingCrossing rings[FarBodies::MaxRings];
     const int ringCount = far.RingCrossings(eye, dir, maxT, rings);
@@ -391,16 +398,14 @@ Color ShadingScene::OverlayVeils(const Vec3d& dir, double maxT, const Color& beh
     {
         const FarBodies::Ring& ring = far.RingAt(rings[k].ring);
         const Vec3d p = eye + dir * rings[k].t;
-        // A ring is lit on whichever face the light is on.
-        const Vec3d facing = ring.normal % skyLight >= 0.0 ? ring.normal : -ring.normal;
-        veils[n++] = {rings[k].t, FarBodies::RingOpacity(ring, p.Length()), ring.colour, facing};
+        veils[n++] = {rings[k].t, FarBodies::RingOpacity(ring, p.Length()), ring.colour};
     }
     std::sort(veils, veils + n, [](const Veil& a, const Veil& b) { return a.t > b.t; });
     Color result = behind;
     for (int k = 0; k < n; ++k)
     {
         const Vec3d p = eye + dir * veils[k].t;
-        const Color lit = veils[k].colour * Lighting(p, veils[k].normal, false);
+        const Color lit = veils[k].colour * VeilLighting(p);
         result = result * (1.0 - veils[k].opacity) + SeenThroughAir(dir, veils[k].t, lit) * veils[k].opacity;
     }
     return result;

@@ -79,6 +79,9 @@ private:
     Color ShadeOcean(const Vec3d& dir, const SurfaceHit& hit) const;
     // Ambient plus every light that reaches the point over its normal.
     Color Lighting(const Vec3d& point, const Vec3d& normal, bool receives) const;
+    // Clouds and rings scatter light every way: ambient plus every light
+    // that reaches the point, whatever its facing.
+    Color VeilLighting(const Vec3d& point) const;
     bool Shadowed(const Vec3d& point, const Vec3d& normal, const Vec3d& toLight, double maxT) const;
     // A surface colour at distance t as the eye sees it through the air.
     Color SeenThroughAir(const Vec3d& dir, double t, const Color& surface) const;
