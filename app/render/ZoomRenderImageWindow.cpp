@@ -95,13 +95,17 @@ void ZoomRenderImageWindow::SetImageSize(int width, int height, float zoomTo)
     minZoom = zoom = lastZoom = zoomTo;
     const int newDisplayWidth = static_cast<int>(width * zoomTo);
     const int newDisplayHeight = static_cast<int>(height * zoomTo);
-    if (buffer != nullptr && width == imageWidth && height == imageHeight && newDisplayWidth == displayWidth
-        && newDisplayHeight == displayHeight)
-        return;
+    const bool unchanged = buffer != nullptr && width == imageWidth && height == imageHeight
+                           && newDisplayWidth == displayWidth && newDisplayHeight == displayHeight;
     imageWidth = width;
     imageHeight = height;
     displayWidth = newDisplayWidth;
     displayHeight = newDisplayHeight;
+    // Back at the fit, offsets from a pan would show the picture shifted
+    // with no way to pan it back.
+    LimitOffsets(displayWidth, displayHeight);
+    if (unchanged)
+        return;
     buffer = std::make_unique<Bitmap>(width, height, 3, 0);
     display = BlackBitmap(displayWidth, displayHeight);
     spare = BlackBitmap(displayWidth, displayHeight);

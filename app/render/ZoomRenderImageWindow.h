@@ -29,7 +29,8 @@ public:
     void SetBufferSize(int width, int height) override;
 
     // The buffer and display are made anew unless their sizes are unchanged;
-    // the zoom becomes the least zoom; the offsets are kept.
+    // the zoom becomes the least zoom; the offsets are kept as far as the
+    // view at that zoom allows.
     void SetImageSize(int width, int height, float zoom);
     // Takes the picture (owned with adopt, else copied) and converts the
     // visible part; the sizes must already be set.

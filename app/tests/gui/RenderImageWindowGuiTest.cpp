@@ -324,6 +324,14 @@ TEST_F(ZoomRenderImageWindowOnScreen, ZoomStepsReturnToTheFitAndZoomedSizesFollo
     EXPECT_EQ(window->GetOffsetX(), 0);
     EXPECT_EQ(window->GetOffsetY(), 0);
 
+    // A new image size returns to the fit: the whole picture, not the part
+    // a zoomed view showed.
+    window->ZoomIn(true);
+    window->SetImageSize(80, 60, 1.0f);
+    EXPECT_EQ(window->GetZoom(), 1.0f);
+    EXPECT_EQ(window->GetOffsetX(), 0);
+    EXPECT_EQ(window->GetOffsetY(), 0);
+
     const struct
     {
         double zoom;
