@@ -25,8 +25,10 @@ void EmbreeRayEngine::InitRayEngine()
     scene = rtcNewScene(device);
     if (scene == nullptr)
         return;
-    rtcSetSceneFlags(scene, RTC_SCENE_FLAG_ROBUST);
-    rtcSetSceneBuildQuality(scene, RTC_BUILD_QUALITY_MEDIUM);
+    // A render's ground is millions of triangles built once: the fast
+    // builder and the compact layout keep the wait and the memory down.
+    rtcSetSceneFlags(scene, RTC_SCENE_FLAG_ROBUST | RTC_SCENE_FLAG_COMPACT);
+    rtcSetSceneBuildQuality(scene, RTC_BUILD_QUALITY_LOW);
 }
 
 void EmbreeRayEngine::CloseRayEngine()

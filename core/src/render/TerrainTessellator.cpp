@@ -1,9 +1,12 @@
 #include "TerrainTessellator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 
+#include "terrain/CubeSphere.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
 
@@ -58,6 +61,26 @@ double SkirtDepth(const std::vector<Vec3d>& grid, double spacing)
             }
     return std::max(1.5 * gap, 0.6 * spacing) + 0.05;
 }
+// Runs work(n) for every n below count, shared out among the processors in
+// small runs; each n writes only its own results.
+void ForEach(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    constexpr std::size_t Run = 4;
+    const std::size_t workers =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), (count + Run - 1) / Run);
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&] {
+        for (std::size_t first = next.fetch_add(Run); first < count; first = next.fetch_add(Run))
+            for (std::size_t n = first; n < std::min(first + Run, count); ++n)
+                work(n);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w)
+        threads.emplace_back(worker);
+    worker();
+    for (std::thread& t : threads)
+        t.join();
+}
 } // namespace
 
 struct TerrainTessellator::Sight
@@ -98,15 +121,14 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, std::size_t
     if (samples.size() < total)
         samples.resize(total);
     heights.assign(total, 0.0);
-    for (std::size_t n = 0; n < count; ++n)
-    {
+    ForEach(count, [&](std::size_t n) {
         FunContext* patchSamples = &samples[n * TerrainPatch::SampleCount];
         TerrainPatch::FillSamples(keys[first + n], look.radius, base, patchSamples);
         // A lone sample's footprint is the pixel's at its distance; in a
         // block, functions measure it from the neighbouring samples.
         for (int k = 0; k < TerrainPatch::SampleCount; ++k)
             patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
-    }
+    });
     planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data());
     for (double& h : heights)
         if (!std::isfinite(h))
@@ -162,36 +184,54 @@ bool TerrainTessellator::WantsSplit(const PatchKey& key, const Ground& g, const 
     return edge / (N - 1) * sight.pixelScale > maxStepPixels * coarseness * distance;
 }
 
-void TerrainTessellator::AddPatch(const FunContext* patchSamples, const double* patchHeights, const Vec3d& eye,
-                                  std::vector<float>& xyz, TerrainSurface& out)
+void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, std::vector<float>& xyz,
+                                   TerrainSurface& out) const
 {
+    constexpr std::size_t Vertices = TerrainPatch::VertexCount;
+    const PatchKey& key = leaves[n];
+    const float* patchHeights = &leafHeights[n * TerrainPatch::SampleCount];
     std::vector<Vec3d> ground(TerrainPatch::SampleCount);
-    for (int k = 0; k < TerrainPatch::SampleCount; ++k)
-        ground[static_cast<std::size_t>(k)] = patchSamples[k].normal * (look.radius + patchHeights[k]);
+    std::vector<Vec3d> ups(TerrainPatch::SampleCount);
+    const double size = 2.0 / static_cast<double>(1 << key.level);
+    for (int r = 0; r < S; ++r)
+        for (int c = 0; c < S; ++c)
+        {
+            // The samples' own directions (TerrainPatch::FillSamples).
+            const double u = -1.0 + (key.i + (c - 1) / static_cast<double>(N - 1)) * size;
+            const double v = -1.0 + (key.j + (r - 1) / static_cast<double>(N - 1)) * size;
+            const int k = r * S + c;
+            ups[static_cast<std::size_t>(k)] = CubeFaceDirection(key.face, u, v);
+            ground[static_cast<std::size_t>(k)] = ups[static_cast<std::size_t>(k)] * (look.radius + patchHeights[k]);
+        }
     std::vector<Vec3d> grid(N * N);
-    const std::size_t first = xyz.size() / 3;
-    const auto put = [&](const Vec3d& p, const Vec3d& n, const Color& colour, double aboveSea) {
+    const std::size_t first = n * Vertices;
+    const auto put = [&](std::size_t at, const Vec3d& p, const Vec3d& normal, const Color& colour, double aboveSea) {
         // Subtracted in double, so the ground near the eye keeps its detail.
         const Vec3d rel = p - eye;
-        xyz.insert(xyz.end(), {static_cast<float>(rel.x), static_cast<float>(rel.y), static_cast<float>(rel.z)});
-        out.normals.insert(out.normals.end(),
-                           {static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)});
-        out.colours.insert(out.colours.end(), {static_cast<float>(colour.r), static_cast<float>(colour.g),
-                                               static_cast<float>(colour.b)});
-        out.aboveSea.push_back(static_cast<float>(aboveSea));
+        float* position = &xyz[at * 3];
+        float* nrm = &out.normals[at * 3];
+        float* rgb = &out.colours[at * 3];
+        for (int i = 0; i < 3; ++i)
+        {
+            position[i] = static_cast<float>(rel[i]);
+            nrm[i] = static_cast<float>(normal[i]);
+            rgb[i] = static_cast<float>(colour[i]);
+        }
+        out.aboveSea[at] = static_cast<float>(aboveSea);
     };
     for (int r = 0; r < N; ++r)
         for (int c = 0; c < N; ++c)
         {
             const int k = (r + 1) * S + c + 1;
-            const Vec3d& up = patchSamples[k].normal;
+            const Vec3d& up = ups[static_cast<std::size_t>(k)];
             const double h = patchHeights[k];
-            Vec3d n = (ground[k + 1] - ground[k - 1]) ^ (ground[k + S] - ground[k - S]);
-            const double l = n.Length();
-            n = l > 0.0 && std::isfinite(l) ? n / l : up;
+            Vec3d normal = (ground[k + 1] - ground[k - 1]) ^ (ground[k + S] - ground[k - S]);
+            const double l = normal.Length();
+            normal = l > 0.0 && std::isfinite(l) ? normal / l : up;
             const bool wet = look.ocean && h < look.seaLevel;
             grid[static_cast<std::size_t>(r * N + c)] = ground[k];
-            put(ground[k], n, TerrainColour(h - look.seaLevel, n % up, look, wet), h - look.seaLevel);
+            put(first + static_cast<std::size_t>(r * N + c), ground[k], normal,
+                TerrainColour(h - look.seaLevel, normal % up, look, wet), h - look.seaLevel);
         }
     // Skirts hang straight down from the edges, shaded as the edge above.
     const double depth = SkirtDepth(grid, (grid[1] - grid[0]).Length());
@@ -200,13 +240,15 @@ void TerrainTessellator::AddPatch(const FunContext* patchSamples, const double* 
         {
             const std::size_t top = first + static_cast<std::size_t>(EdgeVertex(e, t));
             const Vec3d& p = grid[static_cast<std::size_t>(EdgeVertex(e, t))];
-            const Vec3d n(out.normals[top * 3], out.normals[top * 3 + 1], out.normals[top * 3 + 2]);
+            const Vec3d normal(out.normals[top * 3], out.normals[top * 3 + 1], out.normals[top * 3 + 2]);
             const Color colour(out.colours[top * 3], out.colours[top * 3 + 1], out.colours[top * 3 + 2]);
-            put(p - p * (depth / p.Length()), n, colour, out.aboveSea[top]);
+            put(first + static_cast<std::size_t>(TerrainPatch::SkirtStart + e * N + t), p - p * (depth / p.Length()),
+                normal, colour, out.aboveSea[top]);
         }
-    for (const std::uint16_t index : TerrainPatch::Indices())
-        out.indices.push_back(static_cast<std::uint32_t>(first + index));
-    ++patches;
+    const std::vector<std::uint16_t>& indices = TerrainPatch::Indices();
+    std::uint32_t* to = &out.indices[n * indices.size()];
+    for (const std::uint16_t index : indices)
+        *to++ = static_cast<std::uint32_t>(first + index);
 }
 
 bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, const std::function<bool()>& keepGoing,
@@ -235,7 +277,8 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     sight.horizonRadius = 0.0;
     sight.horizon = -1.0;
 
-    std::vector<float> xyz;
+    leaves.clear();
+    leafHeights.clear();
     std::vector<PatchKey> level;
     for (int f = 0; f < 6; ++f)
         level.push_back(PatchKey{f, 0, 0, 0});
@@ -247,8 +290,8 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
         {
             if (!keepGoing())
             {
-                out = TerrainSurface();
-                patches = 0;
+                leaves.clear();
+                leafHeights = std::vector<float>();
                 return false;
             }
             const std::size_t count = std::min<std::size_t>(PatchesPerBlock, level.size() - first);
@@ -263,22 +306,42 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
                     sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
                 roots = false;
             }
+            std::vector<Ground> grounds(count);
+            ForEach(count, [&](std::size_t n) {
+                grounds[n] = Measure(level[first + n], &samples[n * TerrainPatch::SampleCount],
+                                     &heights[n * TerrainPatch::SampleCount]);
+            });
             for (std::size_t n = 0; n < count; ++n)
             {
                 const PatchKey& key = level[first + n];
-                const FunContext* patchSamples = &samples[n * TerrainPatch::SampleCount];
                 const double* patchHeights = &heights[n * TerrainPatch::SampleCount];
-                if (WantsSplit(key, Measure(key, patchSamples, patchHeights), sight, maxStepPixels))
+                if (WantsSplit(key, grounds[n], sight, maxStepPixels))
                     for (int q = 0; q < 4; ++q)
                         next.push_back(key.Child(q));
                 else
-                    AddPatch(patchSamples, patchHeights, view.eye, xyz, out);
+                {
+                    leaves.push_back(key);
+                    leafHeights.insert(leafHeights.end(), patchHeights, patchHeights + TerrainPatch::SampleCount);
+                }
             }
         }
         level.swap(next);
     }
     samples = std::vector<FunContext>();
     heights = std::vector<double>();
+
+    const std::size_t vertices = leaves.size() * TerrainPatch::VertexCount;
+    std::vector<float> xyz(vertices * 3);
+    out.normals.resize(vertices * 3);
+    out.colours.resize(vertices * 3);
+    out.aboveSea.resize(vertices);
+    out.indices.resize(leaves.size() * TerrainPatch::Indices().size());
+    // Every leaf has its own place, so the result is the same for any
+    // number of threads.
+    ForEach(leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, xyz, out); });
+    patches = static_cast<int>(leaves.size());
+    leaves.clear();
+    leafHeights = std::vector<float>();
     if (!xyz.empty())
     {
         out.mesh = engine.AddMesh(xyz.data(), xyz.size() / 3, out.indices.data(), out.indices.size() / 3);

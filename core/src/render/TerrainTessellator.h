@@ -46,14 +46,20 @@ private:
     Ground Measure(const PatchKey& key, const FunContext* samples, const double* heights) const;
     bool WantsSplit(const PatchKey& key, const Ground& ground, const Sight& sight, double maxStepPixels) const;
     bool Seen(const Ground& ground, const Sight& sight) const;
-    void AddPatch(const FunContext* samples, const double* heights, const Vec3d& eye, std::vector<float>& xyz,
-                  TerrainSurface& out);
+    // Writes leaf n's vertices and triangles into their places in xyz and
+    // out, sized for every leaf.
+    void FillPatch(std::size_t n, const Vec3d& eye, std::vector<float>& xyz, TerrainSurface& out) const;
 
     const PlanetBody& planet;
     const FunContext& base;
     TerrainLook look;
     std::vector<FunContext> samples;
     std::vector<double> heights;
+    // The patches chosen, and their sample heights one after the other
+    // (single precision is a millimetre at the highest peaks, and halves
+    // what a large image holds here).
+    std::vector<PatchKey> leaves;
+    std::vector<float> leafHeights;
     long triangles = 0;
     int patches = 0;
 };
