@@ -7,8 +7,8 @@
 //
 // Counters: "first bucket ms", from the start of Render to the first
 // finished rectangle; "peak MB", the process's resident high-water mark
-// over the timed renders (reset just before them); "start MB", what was
-// resident before the big render.
+// over the timed renders (reset just before them); "after MB", what stays
+// resident after them; "start MB", what was resident before the big render.
 
 #include <chrono>
 #include <fstream>
@@ -136,6 +136,7 @@ void Render(benchmark::State& state)
     }
     state.counters["first bucket ms"] = firstBucket / static_cast<double>(state.iterations());
     state.counters["peak MB"] = StatusMegabytes("VmHWM");
+    state.counters["after MB"] = StatusMegabytes("VmRSS");
 }
 
 void SphereMarchPeer(benchmark::State& state)

@@ -58,7 +58,11 @@ protected:
         camera = core->GetCurrentCamera();
         ASSERT_NE(camera, nullptr);
     }
-    void TearDown() override { VornUninitialize(core); }
+    void TearDown() override
+    {
+        SimdDispatch::Use(path);
+        VornUninitialize(core);
+    }
 
     void SizeImage(int width, int height)
     {
@@ -155,6 +159,8 @@ protected:
 
     Core* core = nullptr;
     Camera* camera = nullptr;
+    // The vector path to go back to, whatever a test chose.
+    const SimdPath path = SimdDispatch::Active();
 };
 
 } // namespace
@@ -186,7 +192,6 @@ TEST_F(RenderAcceptance, SameBytesForAnyThreadCountAndVectorPath)
                                             << " threads, " << SimdDispatch::Name(run.path);
         }
     }
-    SimdDispatch::Use(widest);
 }
 
 // A crack between triangles shows as magenta where the march meets ground
