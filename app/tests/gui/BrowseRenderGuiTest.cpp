@@ -7,7 +7,6 @@
 // square faces in the cube's order. Dialogs are answered by a script.
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +14,9 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
 
 #include "BrowseModeTest.h"
+#include "DuringEventLoop.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -62,39 +60,6 @@ bool AllBlack(const Bitmap& image)
 {
     const std::size_t bytes = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * image.GetNumChannels();
     return std::all_of(image.GetData(), image.GetData() + bytes, [](unsigned char c) { return c == 0; });
-}
-
-// Acts while a render turns the event loop: every 20 ms it asks the next
-// step's condition and, once it holds, runs the step.
-class DuringRender : public wxTimer
-{
-public:
-    struct Step
-    {
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    explicit DuringRender(std::vector<Step> s) : steps(std::move(s)) { Start(20); }
-    ~DuringRender() override { Stop(); }
-    void Notify() override
-    {
-        if (next < steps.size() && steps[next].ready())
-            steps[next++].act();
-    }
-    bool Done() const { return next == steps.size(); }
-
-private:
-    std::vector<Step> steps;
-    std::size_t next = 0;
-};
-
-// A click with the real pointer that does not wait for the program to see
-// it, for use while a render holds the event loop.
-void ClickNow(wxWindow* window)
-{
-    wxUIActionSimulator pointer;
-    pointer.MouseMove(realpointer::ScreenCentre(window));
-    pointer.MouseClick();
 }
 
 class BrowseRender : public BrowseModeTest
@@ -314,19 +279,19 @@ TEST_F(BrowseRender, PauseToggleHoldsTheRenderAndCloseThenStopsIt)
         RenderImageWindow* window = browse->GetRenderWindow();
         return window != nullptr ? window->GetRenderCallBack() : nullptr;
     };
-    DuringRender steps({
+    DuringEventLoop steps({
         {[&] { return callback() != nullptr && browse->GetPauseRenderToggle()->IsShownOnScreen(); },
-         [&] { ClickNow(browse->GetPauseRenderToggle()); }},
+         [&] { ClickWithoutWaiting(browse->GetPauseRenderToggle()); }},
         {[&] { return callback() != nullptr && callback()->paused; },
          [&] {
              pausedSeen = true;
              closeGreyedWhilePaused = !browse->GetCloseRenderButton()->GetEnabled();
-             ClickNow(browse->GetPauseRenderToggle());
+             ClickWithoutWaiting(browse->GetPauseRenderToggle());
          }},
         {[&] { return callback() != nullptr && !callback()->paused; },
          [&] {
              resumed = browse->GetCloseRenderButton()->GetEnabled();
-             ClickNow(browse->GetCloseRenderButton());
+             ClickWithoutWaiting(browse->GetCloseRenderButton());
          }},
     });
     const Bitmap* before = app->GetLastRender();

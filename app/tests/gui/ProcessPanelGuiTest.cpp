@@ -10,7 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include "BrowseModeTest.h"
+#include "QueuePanelTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -64,38 +64,9 @@ void ClickOn(wxWindow* window)
     realpointer::ClickAt(realpointer::ScreenCentre(window));
 }
 
-class UplinkQueuePanel : public BrowseModeTest
+class UplinkQueuePanel : public QueuePanelTest
 {
 protected:
-    void SetUp() override
-    {
-        BrowseModeTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        panel = browse->GetQueuePanel();
-        ASSERT_NE(panel, nullptr);
-        scoped.emplace(ui);
-        Jobs().clear();
-        panel->RebuildList();
-        wasModified = globalCore->IsModified();
-        browse->ShowQueuePanel();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
-    }
-
-    void TearDown() override
-    {
-        if (panel == nullptr)
-            return;
-        browse->GetMenuPanel()->ShowDefaultPanel(true);
-        Jobs().clear();
-        panel->RebuildList();
-        scoped.reset();
-        globalCore->SetModified(wasModified);
-        EmbeddedArvelle::Pump(30);
-    }
-
-    std::vector<std::unique_ptr<VornUplinkEntry>>& Jobs() { return app->GetApplicationData().RenderJobs(); }
-
     // "Process Later...." of the browse render menu, with the pointer.
     void AddFromRenderMenu()
     {
@@ -134,10 +105,6 @@ protected:
         }
     }
 
-    Panel* panel = nullptr;
-    RecordingUIServices ui;
-    std::optional<ScopedGlobalUIServices> scoped;
-    bool wasModified = false;
 };
 } // namespace
 

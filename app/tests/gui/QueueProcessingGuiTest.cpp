@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,10 +17,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/eventfilter.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
 
-#include "BrowseModeTest.h"
+#include "DuringEventLoop.h"
+#include "QueuePanelTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -51,30 +49,6 @@ namespace
 {
 namespace fs = std::filesystem;
 using Panel = VornProcessPanelWidget;
-
-// Acts while the queue turns the event loop: every 20 ms the next step's
-// condition is asked and, once it holds, the step runs.
-class DuringQueue : public wxTimer
-{
-public:
-    struct Step
-    {
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    explicit DuringQueue(std::vector<Step> s) : steps(std::move(s)) { Start(20); }
-    ~DuringQueue() override { Stop(); }
-    void Notify() override
-    {
-        if (next < steps.size() && steps[next].ready())
-            steps[next++].act();
-    }
-    bool Done() const { return next == steps.size(); }
-
-private:
-    std::vector<Step> steps;
-    std::size_t next = 0;
-};
 
 // Notes the release of the pointer over one window. The press-and-release
 // it ends runs its command before the event loop asks anything else.
@@ -106,43 +80,28 @@ std::vector<std::string> FilesIn(const fs::path& folder)
     return names;
 }
 
-class QueueProcessing : public BrowseModeTest
+class QueueProcessing : public QueuePanelTest
 {
 protected:
     void SetUp() override
     {
-        BrowseModeTest::SetUp();
+        QueuePanelTest::SetUp();
         if (HasFatalFailure())
             return;
-        panel = browse->GetQueuePanel();
-        ASSERT_NE(panel, nullptr);
-        scoped.emplace(ui);
-        Jobs().clear();
-        panel->RebuildList();
-        wasModified = globalCore->IsModified();
         busy = app->GetBusyCount();
         folder = fs::temp_directory_path() / ("arvelle-queue-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        browse->ShowQueuePanel();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
     }
 
     void TearDown() override
     {
+        QueuePanelTest::TearDown();
         if (panel == nullptr)
             return;
-        browse->GetMenuPanel()->ShowDefaultPanel(true);
-        Jobs().clear();
-        panel->RebuildList();
-        scoped.reset();
-        globalCore->SetModified(wasModified);
         EXPECT_EQ(app->GetBusyCount(), busy);
         fs::remove_all(folder);
-        EmbeddedArvelle::Pump(30);
     }
-
-    std::vector<std::unique_ptr<VornUplinkEntry>>& Jobs() { return app->GetApplicationData().RenderJobs(); }
 
     // A job of the planet as it is now, at a small size and the quickest
     // quality unless more samples are asked for.
@@ -183,10 +142,6 @@ protected:
         EXPECT_EQ(app->GetBusyCount(), busy);
     }
 
-    Panel* panel = nullptr;
-    RecordingUIServices ui;
-    std::optional<ScopedGlobalUIServices> scoped;
-    bool wasModified = false;
     int busy = 0;
     fs::path folder;
 };
@@ -270,17 +225,13 @@ TEST_F(QueueProcessing, SkipAndStopDuringTheSecondOfThreeJobs)
         AddJob(VornUplinkEntry::Still, "second.png", 640, 400, 6);
         AddJob(VornUplinkEntry::Still, "third.png", 48, 32);
         VornPushButton* button = c.stop ? browse->GetCancelBatchButton() : browse->GetCancelImageButton();
-        DuringQueue steps({
+        DuringEventLoop steps({
             {[this, button] {
                  ZoomRenderImageWindow* window = panel->GetRenderWindow();
                  return panel->GetSelectedRow() == 1 && window != nullptr && window->GetRenderCallBack() != nullptr &&
                         button->IsShownOnScreen();
              },
-             [button] {
-                 wxUIActionSimulator pointer;
-                 pointer.MouseMove(realpointer::ScreenCentre(button));
-                 pointer.MouseClick();
-             }},
+             [button] { ClickWithoutWaiting(button); }},
         });
         Start();
         EXPECT_TRUE(steps.Done());
