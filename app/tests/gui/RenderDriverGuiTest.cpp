@@ -1,0 +1,430 @@
+// The main window's render drivers in the running program under Xvfb: a still
+// into a render window over the 3-D view and written to a file, a stop from
+// the window's callback, the six faces of a panorama, the frames of a movie,
+// and the world held still while a render runs. Images are tiny so the real
+// renderer is quick.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "BrowseModeTest.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/ImageFileHandler.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornUI/VornEdit.h"
+#include "VornUtil/Bitmap.h"
+#include "VornUtil/ImageFiles.h"
+#include "VornUtil/Quaternion.h"
+#include "browse/panels/VornStatusWidget.h"
+#include "render/RenderImageWindow.h"
+#include "render/VornRenderCallBack.h"
+#include "render/VornRenderEntry.h"
+#include "render/VornUplinkEntry.h"
+#include "render/ZoomRenderImageWindow.h"
+#include "shell/MainClientWindow.h"
+#include "view/MainGLWindow.h"
+#include "view/VornCameraNavigation.h"
+
+namespace
+{
+constexpr int Width = 64;
+constexpr int Height = 48;
+
+// A render window whose finished rectangles run a step of the test, as a
+// user acting while the image builds.
+class ScriptedRenderWindow : public RenderImageWindow
+{
+public:
+    using RenderImageWindow::RenderImageWindow;
+    bool RectDone(int x0, int y0, int x1, int y1) override
+    {
+        ++rectangles;
+        if (onRectangle)
+            onRectangle(*this);
+        return RenderImageWindow::RectDone(x0, y0, x1, y1);
+    }
+    std::function<void(ScriptedRenderWindow&)> onRectangle;
+    int rectangles = 0;
+};
+
+// Writes nothing; keeps what the drivers asked of it in one shared log.
+class RecordingHandler : public ImageFileHandler
+{
+public:
+    explicit RecordingHandler(std::vector<std::string>& log) : log(log) {}
+    unsigned ObjectID() const override { return 0xa00ff; }
+    std::string TypeName() const override { return "Recording Writer"; }
+    std::vector<VornFileType> GetFileTypes() const override { return {}; }
+    void SetFrameRate(int rate) override { log.push_back("rate " + std::to_string(rate)); }
+    int WriteImage(Bitmap* buffer) override { return Written("image", buffer); }
+    int WriteFrame(Bitmap* buffer, int frame) override { return Written("frame " + std::to_string(frame), buffer); }
+    void EndFrames(bool aborted) override { log.push_back(aborted ? "end aborted" : "end"); }
+
+    std::vector<std::string>& log;
+    std::vector<int> widths, heights;
+    int answer = 1;
+
+private:
+    int Written(const std::string& what, Bitmap* buffer)
+    {
+        log.push_back(what);
+        widths.push_back(buffer != nullptr ? buffer->GetWidth() : -1);
+        heights.push_back(buffer != nullptr ? buffer->GetHeight() : -1);
+        return answer;
+    }
+};
+
+// A world object that logs the animation hooks of a movie.
+class HookRecorder : public ParamObj
+{
+public:
+    explicit HookRecorder(std::vector<std::string>& log) : log(log) {}
+    unsigned ObjectID() const override { return 0x2f0ff; }
+    OTYPE ObjectType() const override { return OT_HIDDEN; }
+    std::string TypeName() const override { return "Hook Recorder"; }
+    void AnimationStart() override { log.push_back("start"); }
+    void AnimationUpdate(double time, FunContext*) override
+    {
+        log.push_back("update " + std::to_string(std::lround(time * 1000.0)));
+    }
+    void AnimationEnd() override { log.push_back("end hooks"); }
+
+    std::vector<std::string>& log;
+};
+
+std::string Shown(VornEdit* box)
+{
+    std::string text;
+    box->GetText(text);
+    return text;
+}
+
+bool HasColour(const Bitmap& image)
+{
+    const unsigned char* data = image.GetData();
+    for (std::size_t i = 0; i < image.GetDataSize(); ++i)
+        if (data[i] > 8)
+            return true;
+    return false;
+}
+
+class RenderDriver : public BrowseModeTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        view = main->GetGLWindow();
+        ASSERT_NE(view, nullptr);
+        camera = globalCore->GetCurrentCamera();
+        camera->GetPosition(savedEye, nullptr);
+        savedRotation = camera->GetRotation();
+        savedFieldOfView = camera->GetFieldOfView(nullptr);
+        savedWidth = camera->imageWidth;
+        savedHeight = camera->imageHeight;
+        main->ShowCropWindow(false);
+        settings.SetSize(Width, Height, true);
+        window = new ScriptedRenderWindow(view, 0, 0, Width, Height);
+        window->SetBufferSize(Width, Height);
+        window->Show();
+        busyBefore = app->GetBusyCount();
+    }
+    void TearDown() override
+    {
+        if (window != nullptr)
+            window->Destroy();
+        if (camera == nullptr)
+            return;
+        camera->SetPosition(savedEye, nullptr);
+        camera->SetRotation(savedRotation);
+        camera->SetFieldOfView(savedFieldOfView, nullptr);
+        camera->imageWidth = savedWidth;
+        camera->imageHeight = savedHeight;
+        camera->Invalidate();
+        main->ResetNavigationKeys();
+        EmbeddedArvelle::Pump(50);
+    }
+
+    std::string Status() const { return Shown(browse->GetStatusWidget()->GetTextField()); }
+    std::string Percent() const { return Shown(browse->GetStatusWidget()->GetPercentField()); }
+
+    // The end state every render leaves, however it ended.
+    void ExpectRenderEnded(const char* status)
+    {
+        EXPECT_EQ(Status(), status);
+        EXPECT_EQ(Percent(), "") << "the percentage is cleared";
+        EXPECT_EQ(app->GetBusyCount(), busyBefore);
+        EXPECT_EQ(globalCore->StableState(), 1);
+        EXPECT_EQ(window->GetRenderCallBack(), nullptr) << "the window lets go of the finished render's callback";
+    }
+
+    MainGLWindow* view = nullptr;
+    Camera* camera = nullptr;
+    Vec3d savedEye;
+    Quaternion savedRotation;
+    double savedFieldOfView = 0.0;
+    int savedWidth = 0, savedHeight = 0;
+    int busyBefore = 0;
+    VornRenderEntry settings;
+    ScriptedRenderWindow* window = nullptr;
+};
+} // namespace
+
+TEST_F(RenderDriver, AStillFillsTheWindowAndIsWrittenToAFile)
+{
+    ScratchFolder folder;
+    std::unique_ptr<ImageFileHandler> png(globalCore->GetImageHandler("png"));
+    ASSERT_NE(png, nullptr);
+    png->SetOutputName(folder.File("still"));
+    int busyDuringRender = 0;
+    window->onRectangle = [&](ScriptedRenderWindow& w) {
+        busyDuringRender = app->GetBusyCount();
+        EXPECT_EQ(camera->imageWidth, Width);
+        EXPECT_EQ(camera->imageHeight, Height);
+        EXPECT_NE(w.GetRenderCallBack(), nullptr) << "the window's stop and pause reach the running render";
+        EXPECT_EQ(globalCore->StableState(), 0);
+    };
+
+    ASSERT_TRUE(main->RenderStill(&settings, window, png.get(), -1, false, false));
+
+    EXPECT_GT(window->rectangles, 0);
+    EXPECT_EQ(busyDuringRender, busyBefore + 1);
+    EXPECT_TRUE(HasColour(*window->GetBuffer())) << "the planet and its sky are drawn";
+    ExpectRenderEnded("Finished Rendering");
+    Bitmap written;
+    ASSERT_TRUE(LoadBitmapA(folder.File("still.png"), written, true)) << png->GetLastError();
+    EXPECT_EQ(written.GetWidth(), Width);
+    EXPECT_EQ(written.GetHeight(), Height);
+}
+
+TEST_F(RenderDriver, AFailedWriteIsReportedAndTheRenderStillCounts)
+{
+    std::vector<std::string> log;
+    RecordingHandler handler(log);
+    handler.answer = 0;
+    RecordingUIServices ui;
+    {
+        ScopedGlobalUIServices installed(ui);
+        EXPECT_TRUE(main->RenderStill(&settings, window, &handler, 3, false, false));
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"frame 3"});
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Fatal Error has occurred while writing file");
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Write Error");
+    EXPECT_EQ(ui.Dialogs()[0].info.buttons.size(), 1u);
+    ExpectRenderEnded("Finished Rendering");
+}
+
+TEST_F(RenderDriver, AStopThroughTheCallbackEndsTheRender)
+{
+    std::vector<std::string> log;
+    RecordingHandler handler(log);
+    window->onRectangle = [](ScriptedRenderWindow& w) {
+        if (w.rectangles == 1)
+            w.GetRenderCallBack()->Stop();
+    };
+
+    EXPECT_FALSE(main->RenderStill(&settings, window, &handler, -1, false, false));
+
+    EXPECT_EQ(window->rectangles, 1) << "the renderer ends at its next call";
+    EXPECT_TRUE(log.empty()) << "a stopped image is not written";
+    ExpectRenderEnded("Stopped Rendering");
+}
+
+TEST_F(RenderDriver, CubeFacesRenderSixSquareFramesLookingEveryWay)
+{
+    std::vector<std::string> log;
+    RecordingHandler handler(log);
+    window->SetBufferSize(Width, Width);
+    int framesSeen = 0;
+    window->onRectangle = [&](ScriptedRenderWindow&) {
+        EXPECT_DOUBLE_EQ(camera->GetFieldOfView(nullptr), 1.5707963267948966);
+        EXPECT_EQ(camera->imageWidth, Width);
+        EXPECT_EQ(camera->imageHeight, Width);
+        framesSeen = static_cast<int>(log.size());
+    };
+
+    EXPECT_TRUE(main->RenderCubeFaces(&settings, window, &handler));
+
+    EXPECT_EQ(settings.GetWidth(), Width);
+    EXPECT_EQ(settings.GetHeight(), Width) << "the faces are square, of the larger side";
+    EXPECT_EQ(handler.GetFrameCount(), 6);
+    EXPECT_EQ(log, (std::vector<std::string>{"frame 0", "frame 1", "frame 2", "frame 3", "frame 4", "frame 5", "end"}));
+    for (std::size_t i = 0; i < handler.widths.size(); ++i)
+    {
+        EXPECT_EQ(handler.widths[i], Width);
+        EXPECT_EQ(handler.heights[i], Width);
+    }
+    EXPECT_EQ(framesSeen, 5);
+    // The last face looks straight down.
+    Vec3d eye;
+    camera->GetPosition(eye, nullptr);
+    EXPECT_NEAR(DotProd(camera->GetDirection(), eye) / eye.Length(), -1.0, 1e-9);
+    ExpectRenderEnded("Finished Rendering");
+}
+
+TEST_F(RenderDriver, AStopBetweenImagesEndsThePanoramaOrMovieAborted)
+{
+    std::vector<std::string> log;
+    RecordingHandler handler(log);
+    window->onRectangle = [this](ScriptedRenderWindow&) { main->RequestStopRender(); };
+
+    window->SetBufferSize(Width, Width);
+    EXPECT_FALSE(main->RenderCubeFaces(&settings, window, &handler));
+    EXPECT_EQ(log, (std::vector<std::string>{"frame 0", "end aborted"}))
+        << "the face in progress is finished, no other is begun";
+
+    log.clear();
+    VornUplinkEntry job(settings);
+    job.SetKind(VornUplinkEntry::Movie);
+    job.SetSize(Width, Height, true);
+    window->SetBufferSize(Width, Height);
+    job.SetEndFrame(4);
+    auto* hooks = new HookRecorder(log);
+    ASSERT_TRUE(globalCore->Add(hooks));
+    const bool rendered = main->RenderMovie(&job, window, &handler);
+    globalCore->Delete(hooks);
+    EXPECT_FALSE(rendered);
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[3], "frame 0");
+    EXPECT_EQ(log[4], "end aborted");
+    EXPECT_EQ(log[5], "end hooks");
+}
+
+TEST_F(RenderDriver, WithoutAHandlerFacesAndFramesRenderUnwritten)
+{
+    window->SetBufferSize(Width, Width);
+    EXPECT_TRUE(main->RenderCubeFaces(&settings, window, nullptr));
+    EXPECT_EQ(window->rectangles % 6, 0);
+    EXPECT_GT(window->rectangles, 0);
+}
+
+TEST_F(RenderDriver, AMovieRendersEveryFrameBetweenTheHooks)
+{
+    std::vector<std::string> log;
+    RecordingHandler handler(log);
+    VornUplinkEntry job(settings);
+    job.SetKind(VornUplinkEntry::Movie);
+    job.SetSize(Width, Height, true);
+    ASSERT_TRUE(job.SetFrameRate(5));
+    ASSERT_TRUE(job.SetMovieDuration(2.0));
+    job.SetStartFrame(0);
+    job.SetEndFrame(9);
+    auto* hooks = new HookRecorder(log);
+    ASSERT_TRUE(globalCore->Add(hooks));
+
+    const bool rendered = main->RenderMovie(&job, window, &handler);
+    globalCore->Delete(hooks);
+
+    EXPECT_TRUE(rendered);
+    std::vector<std::string> expected{"rate 5", "start"};
+    for (int frame = 0; frame <= 9; ++frame)
+    {
+        expected.push_back("update " + std::to_string(frame * 200));
+        expected.push_back("frame " + std::to_string(frame));
+    }
+    expected.push_back("end");
+    expected.push_back("end hooks");
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(handler.GetFrameCount(), 10);
+    ExpectRenderEnded("Finished Rendering");
+}
+
+TEST_F(RenderDriver, KeysPressedDuringARenderLeaveTheCameraAlone)
+{
+    view->SetFocus();
+    EmbeddedArvelle::PumpUntil([this] { return view->HasFocus(); }, 2000);
+    int keysSeen = 0;
+    view->Bind(wxEVT_KEY_DOWN, [&keysSeen](wxKeyEvent& event) {
+        ++keysSeen;
+        event.Skip();
+    });
+    Vec3d before;
+    camera->GetPosition(before, nullptr);
+    window->onRectangle = [&keysSeen](ScriptedRenderWindow& w) {
+        if (w.rectangles != 1)
+            return;
+        wxUIActionSimulator keys;
+        // The key that puts the camera back up high, and a held walk key.
+        keys.Char('b');
+        keys.KeyDown('W');
+        for (int turns = 0; keysSeen < 2 && turns < 300; ++turns)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+    };
+
+    EXPECT_TRUE(main->RenderStill(&settings, window, nullptr, -1, false, false));
+    EXPECT_GE(keysSeen, 2) << "the keys reached the view during the render";
+    EXPECT_FALSE(view->GetNavigation()->AnyHeld()) << "a key held through the render does not walk afterwards";
+    EmbeddedArvelle::Pump(300);
+    wxUIActionSimulator().KeyUp('W');
+    EmbeddedArvelle::Pump(100);
+
+    Vec3d after;
+    camera->GetPosition(after, nullptr);
+    EXPECT_LT((after - before).Length(), 1e-6);
+}
+
+TEST_F(RenderDriver, TheViewChangingSizeDuringARenderLeavesTheCameraAlone)
+{
+    const wxRect viewRect = view->GetRect();
+    std::vector<int> widths;
+    window->onRectangle = [&](ScriptedRenderWindow& w) {
+        widths.push_back(camera->imageWidth);
+        if (w.rectangles != 1)
+            return;
+        // The view is drawn anew at its new size while the render runs.
+        const long frames = view->FramesDrawn();
+        main->SetGLWindowRect(viewRect.x, viewRect.y, viewRect.width - 40, viewRect.height - 20);
+        view->Refresh();
+        for (int turns = 0; view->FramesDrawn() == frames && turns < 300; ++turns)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        widths.push_back(view->FramesDrawn() > frames ? camera->imageWidth : -1);
+    };
+
+    const bool rendered = main->RenderStill(&settings, window, nullptr, -1, false, false);
+    const int widthAfter = camera->imageWidth;
+    main->SetGLWindowRect(viewRect.x, viewRect.y, viewRect.width, viewRect.height);
+    EmbeddedArvelle::PumpUntil([&] { return camera->imageWidth == view->GetClientSize().x; }, 2000);
+
+    EXPECT_TRUE(rendered);
+    ASSERT_GE(widths.size(), 3u);
+    for (const int width : widths)
+        EXPECT_EQ(width, Width) << "the render's camera keeps the render's size";
+    EXPECT_EQ(widthAfter, viewRect.width - 40) << "once the render is over the camera follows the view";
+}
+
+TEST_F(RenderDriver, RenderWindowsAreMadeOverTheViewAndInTheClientWindow)
+{
+    std::unique_ptr<RenderImageWindow> plain(main->CreateRenderImageWindow(10, 20, Width, Height));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetParent(), view);
+    EXPECT_EQ(plain->GetRect(), wxRect(10, 20, Width, Height));
+
+    std::unique_ptr<ZoomRenderImageWindow> zoomed(main->CreateZoomRenderImageWindow(200, 100, 0.5f, 5, 6));
+    ASSERT_NE(zoomed, nullptr);
+    EXPECT_EQ(zoomed->GetParent(), main->GetClientWindow());
+    EXPECT_EQ(zoomed->GetPosition(), wxPoint(5, 6));
+    EXPECT_FLOAT_EQ(zoomed->GetZoom(), 0.5f);
+    ASSERT_NE(zoomed->GetBuffer(), nullptr);
+    EXPECT_EQ(zoomed->GetBuffer()->GetWidth(), 200);
+    EXPECT_EQ(zoomed->GetBuffer()->GetHeight(), 100);
+}
