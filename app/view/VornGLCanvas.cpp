@@ -13,6 +13,7 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/AssetManager.h"
 #include "VornUtil/BitmapA.h"
+#include "render/ViewFraming.h"
 #include "render/VornRenderEntry.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
@@ -244,7 +245,18 @@ void VornGLCanvas::Redraw()
     if (!paused)
         StepNavigation();
     CheckGL("VornGLCanvas::Redraw - post setup", __FILE__, __LINE__);
+    // A paused view draws with its own framing and gives the camera back as
+    // it found it: a render reads the camera meanwhile.
+    Camera* const keptCamera = paused ? CurrentCamera() : nullptr;
+    FunContext* const ctx = keptCamera != nullptr ? globalCore->BaseFunContext() : nullptr;
+    const ViewFraming keptFraming(keptCamera);
+    const double keptFieldOfView = keptCamera != nullptr ? keptCamera->GetFieldOfView(ctx) : 0.0;
     RedrawNodes();
+    if (keptCamera != nullptr)
+    {
+        keptCamera->SetFieldOfView(keptFieldOfView, ctx);
+        keptFraming.ApplyTo(*keptCamera, ctx);
+    }
     CheckGL("VornGLCanvas::Redraw - post RedrawNodes", __FILE__, __LINE__);
     Prepare2D();
     CheckGL("VornGLCanvas::Redraw - post Prepare2D", __FILE__, __LINE__);
@@ -269,6 +281,17 @@ void VornGLCanvas::OnSize(wxSizeEvent& event)
     const wxSize size = GetClientSize();
     if (MakeCurrent())
         glViewport(0, 0, size.x, size.y);
+    if (paused)
+        sizePending = true;
+    else
+        FollowViewSize();
+    event.Skip();
+}
+
+void VornGLCanvas::FollowViewSize()
+{
+    sizePending = false;
+    const wxSize size = GetClientSize();
     GiveCameraSize(CurrentCamera(), size.x, size.y);
     // Views inside other programs (tools, tests) have no render settings.
     if (auto* app = dynamic_cast<VornApp*>(wxTheApp))
@@ -278,7 +301,6 @@ void VornGLCanvas::OnSize(wxSizeEvent& event)
             SetRenderFrameSize(current->GetWidth(), current->GetHeight());
     }
     ComputeRenderFrame();
-    event.Skip();
 }
 
 void VornGLCanvas::ShowRenderFrame(bool show)
@@ -384,6 +406,17 @@ void VornGLCanvas::SetPaused(bool p)
     paused = p;
     if (navigation != nullptr)
         navigation->SetClockPaused(p);
+    // Held keys and a running drag would move the camera as soon as the
+    // busy spell ends; their releases are not seen meanwhile.
+    if (p)
+    {
+        EndDrag();
+        if (HasCapture())
+            ReleaseMouse();
+        ResetNavigationKeys();
+    }
+    else if (sizePending)
+        FollowViewSize();
 }
 
 bool VornGLCanvas::IsNavigationPaused() const { return navigation != nullptr && navigation->IsClockPaused(); }

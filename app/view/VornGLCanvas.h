@@ -65,6 +65,8 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
+    // The camera's image size and the render settings follow the view.
+    void FollowViewSize();
     void OnMouseEvent(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
@@ -159,6 +161,9 @@ protected:
     int ViewHeight() const;
 
     bool paused = false;
+    // A size change while paused, followed once the pause ends: a render
+    // reads the camera meanwhile.
+    bool sizePending = false;
     bool placingObject = false;
     // The edit view draws in coordinates relative to the eye, so positions
     // far from the origin keep their precision.

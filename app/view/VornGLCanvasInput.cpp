@@ -73,6 +73,9 @@ void VornGLCanvas::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    // The world holds still while the program is busy (a render reads it).
+    if (paused)
+        return;
     if (const NavigationKey* key = FindNavigationKey(code))
     {
         navigation->SetShiftDown(event.ShiftDown());
@@ -106,7 +109,7 @@ void VornGLCanvas::OnKeyDown(wxKeyEvent& event)
 
 void VornGLCanvas::OnKeyUp(wxKeyEvent& event)
 {
-    if (navigation == nullptr)
+    if (navigation == nullptr || paused)
         return;
     const int code = event.GetKeyCode();
     if (const NavigationKey* key = FindNavigationKey(code))
@@ -213,7 +216,7 @@ void VornGLCanvas::OnMouseEvent(wxMouseEvent& event)
         lastMouse = mouse;
         return;
     }
-    if (navigation != nullptr)
+    if (navigation != nullptr && !paused)
     {
         if (event.IsButton())
             TrackButtons(event);
