@@ -22,6 +22,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
+#include "render/CameraView.h"
 #include "render/TerrainTessellator.h"
 #include "terrain/PlanetMesh.h"
 
@@ -53,8 +54,7 @@ RenderView ViewFor(const Size& size)
     camera.imageHeight = size.height;
     camera.SetAspect(static_cast<double>(size.width) / size.height, World().BaseFunContext());
     camera.Invalidate();
-    return RenderView{camera.Position(), camera.GetRight(), camera.GetUp(), camera.GetDirection(),
-                      camera.fx / 2.0, camera.fy / 2.0, size.width, size.height};
+    return CameraView(camera, size.width, size.height);
 }
 
 // The resident high-water mark in megabytes, after resetting it when asked.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "CoreTestSupport.h"
+#include "render/CameraView.h"
 #include "render/EmbreeRayEngine.h"
 #include "render/TerrainTessellator.h"
 #include "VornCore/Camera.h"
@@ -13,20 +14,6 @@ namespace
 {
 constexpr int Width = 64;
 constexpr int Height = 48;
-
-RenderView ViewOf(const Camera& camera)
-{
-    RenderView view;
-    view.eye = camera.Position();
-    view.right = camera.GetRight();
-    view.up = camera.GetUp();
-    view.direction = camera.GetDirection();
-    view.halfWidth = camera.fx / 2.0;
-    view.halfHeight = camera.fy / 2.0;
-    view.width = Width;
-    view.height = Height;
-    return view;
-}
 
 // The direction through (sx, sy) of the image, each -1 .. 1.
 Vec3d Through(const RenderView& view, double sx, double sy)
@@ -124,7 +111,7 @@ TEST_F(TerrainTessellatorTest, EveryRayBoundForTheGroundMeetsItWithNoCrackToSlip
             camera->SetOrientation(startDirection, startUp, core->BaseFunContext());
         }
         camera->Invalidate();
-        const RenderView view = ViewOf(*camera);
+        const RenderView view = CameraView(*camera, Width, Height);
         engine->InitRayEngine();
         TerrainTessellator tessellator = Tessellator();
         TerrainSurface surface;
@@ -170,7 +157,7 @@ TEST_F(TerrainTessellatorTest, EveryRayBoundForTheGroundMeetsItWithNoCrackToSlip
 
 TEST_F(TerrainTessellatorTest, AFinerStepTakesMorePatches)
 {
-    const RenderView view = ViewOf(*camera);
+    const RenderView view = CameraView(*camera, Width, Height);
     long triangles[2] = {};
     int patches[2] = {};
     const double steps[2] = {8.0, 1.0};
@@ -189,7 +176,7 @@ TEST_F(TerrainTessellatorTest, AFinerStepTakesMorePatches)
 
 TEST_F(TerrainTessellatorTest, AStopLeavesTheEngineWithoutGroundAndReadyForAnotherBuild)
 {
-    const RenderView view = ViewOf(*camera);
+    const RenderView view = CameraView(*camera, Width, Height);
     const Vec3d down = view.eye * (-1.0 / view.eye.Length());
     int asked = 0;
     TerrainTessellator tessellator = Tessellator();
