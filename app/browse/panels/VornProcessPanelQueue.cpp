@@ -22,7 +22,6 @@
 #include "render/VornRenderCallBack.h"
 #include "render/VornUplinkEntry.h"
 #include "render/ZoomRenderImageWindow.h"
-#include "shell/MainClientWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
@@ -259,13 +258,7 @@ ZoomRenderImageWindow* VornProcessPanelWidget::PrepareRenderWindow(const VornUpl
         window->SetImageSize(job.GetWidth(), job.GetHeight(), fit.zoom);
         return window;
     }
-    auto* made = new ZoomRenderImageWindow;
-    if (!made->Create(job.GetWidth(), job.GetHeight(), fit.zoom, 0, 0, main->GetClientWindow()))
-    {
-        made->Destroy();
-        return nullptr;
-    }
-    window = made;
+    window = main->CreateZoomRenderImageWindow(job.GetWidth(), job.GetHeight(), fit.zoom, 0, 0);
     renderWindow = window;
     CentreRenderWindow();
     return window;
