@@ -189,21 +189,23 @@ void AtmosphereScattering::Segment(const Vec3d& eye, const Vec3d& dir, double le
         return;
     Step steps[ViewSteps];
     const int n = PlaceSteps(from, to, std::clamp(-(eye % dir), from, to), std::clamp(stepCount, 1, ViewSteps), steps);
-    Depth depth;
-    Color rayleighSum(0.0), mieSum(0.0);
+    // The transmittance to a step's middle, then on to its end: half a
+    // step's extinction twice.
+    Color through(1.0), rayleighSum(0.0), mieSum(0.0);
     for (int k = 0; k < n; ++k)
     {
         const Vec3d p = eye + dir * steps[k].t;
         const double r = p.Length();
-        const Depth density = Density(std::max(r - radius, 0.0));
-        Depth middle = depth;
-        middle.Add(density, 0.5 * steps[k].dt);
-        const Color reach = Extinction(middle) * TableAt(r, r > 0.0 ? (p % toLight) / r : 1.0);
-        rayleighSum += reach * (density.rayleigh * steps[k].dt);
-        mieSum += reach * (density.mie * steps[k].dt);
-        depth.Add(density, steps[k].dt);
+        Depth half;
+        half.Add(Density(std::max(r - radius, 0.0)), 0.5 * steps[k].dt);
+        const Color halfStep = Extinction(half);
+        through *= halfStep;
+        const Color reach = through * TableAt(r, r > 0.0 ? (p % toLight) / r : 1.0);
+        rayleighSum += reach * (2.0 * half.rayleigh);
+        mieSum += reach * (2.0 * half.mie);
+        through *= halfStep;
     }
     const double mu = dir % toLight;
     inscatter = light * SkyIntensity * (rayleigh * rayleighSum * RayleighPhase(mu) + mie * mieSum * MiePhase(mu));
-    transmittance = Extinction(depth);
+    transmittance = through;
 }
