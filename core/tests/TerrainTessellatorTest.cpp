@@ -196,6 +196,22 @@ TEST_F(TerrainTessellatorTest, AStopLeavesTheEngineWithoutGroundAndReadyForAnoth
     EXPECT_EQ(hit.mesh, surface.mesh);
 }
 
+TEST_F(TerrainTessellatorTest, AHugeImageGetsCoarserGroundWithinThePatchLimit)
+{
+    // As wide as an image may be, at a fine step.
+    RenderView view = CameraView(*camera, 65536, 49152);
+    const Vec3d down = view.eye * (-1.0 / view.eye.Length());
+    TerrainTessellator tessellator = Tessellator();
+    tessellator.SetPatchLimit(300);
+    TerrainSurface surface;
+    ASSERT_TRUE(tessellator.Build(view, 0.5, [] { return true; }, *engine, surface));
+    EXPECT_LE(tessellator.Patches(), 300);
+    EXPECT_GT(tessellator.Patches(), 250);
+    engine->Commit();
+    EngineHit hit{};
+    EXPECT_TRUE(engine->Intersect(FromEye(down), hit));
+}
+
 namespace
 {
 // Ground with holes in it: heights that are not numbers, or infinite, on

@@ -315,7 +315,11 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
             {
                 const PatchKey& key = level[first + n];
                 const double* patchHeights = &heights[n * TerrainPatch::SampleCount];
-                if (WantsSplit(key, grounds[n], sight, maxStepPixels))
+                // A split adds three patches; past the limit the ground
+                // stays coarser rather than outgrow the memory.
+                const std::size_t planned = leaves.size() + next.size() + (level.size() - first - n);
+                if (planned + 3 <= static_cast<std::size_t>(patchLimit) &&
+                    WantsSplit(key, grounds[n], sight, maxStepPixels))
                     for (int q = 0; q < 4; ++q)
                         next.push_back(key.Child(q));
                 else

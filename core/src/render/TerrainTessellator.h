@@ -26,6 +26,7 @@ public:
     // Ground out of sight splits as if a step could be this many times
     // longer on screen.
     static constexpr double OutOfSightCoarseness = 8.0;
+    static constexpr int DefaultPatchLimit = 40000;
 
     TerrainTessellator(const PlanetBody& planet, const FunContext& base, const TerrainLook& look);
     // Adds the ground to the engine as one mesh (vertices relative to the
@@ -36,6 +37,9 @@ public:
                RayEngine& engine, TerrainSurface& out);
     long Triangles() const;
     int Patches() const;
+    // The most patches one image takes (about 250 kB each, search structure
+    // included); huge images at fine steps get coarser ground instead.
+    void SetPatchLimit(int limit) { patchLimit = limit; }
 
 private:
     struct Sight;
@@ -60,6 +64,7 @@ private:
     // what a large image holds here).
     std::vector<PatchKey> leaves;
     std::vector<float> leafHeights;
+    int patchLimit = DefaultPatchLimit;
     long triangles = 0;
     int patches = 0;
 };
