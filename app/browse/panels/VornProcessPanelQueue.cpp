@@ -163,7 +163,15 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     const int dot = StripToExtension(ext);
     std::string name = target;
     if (!ToFileNameOnly(name))
+    {
+        if (UIServices* services = GetGlobalUIServices())
+            services->ShowDialog(UIDialogInfo::OkDialog("Job " + std::to_string(index + 1) +
+                                                            " has no output file name, so it stays in the queue. "
+                                                            "Give it one and start again.",
+                                                        "Uplink Queue", 0),
+                                 true, "");
         return;
+    }
     const std::string base = dot < 0 ? target : target.substr(0, static_cast<size_t>(dot));
     const std::unique_ptr<ImageFileHandler> handler = JobHandler(kind, ext);
     if (!MayWrite(base))

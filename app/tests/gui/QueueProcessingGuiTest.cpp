@@ -272,7 +272,7 @@ TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
 
 // A planet from elsewhere lends a job only its file name: the output lands
 // in the user's output folder, never where the stored path points.
-TEST_F(QueueProcessing, AJobFromAPlanetFileWritesIntoTheOutputFolder)
+TEST_F(QueueProcessing, AJobFromAPlanetFileWritesIntoTheOutputFolderOrNowhere)
 {
     const std::string name = "queued-from-file-" + std::to_string(::getpid()) + ".png";
     VornUplinkEntry* made = AddJob(VornUplinkEntry::Still, name, 48, 32);
@@ -288,12 +288,21 @@ TEST_F(QueueProcessing, AJobFromAPlanetFileWritesIntoTheOutputFolder)
     Jobs().back() = std::move(stored);
     fs::create_directories(folder / "elsewhere");
 
+    // One whose stored path leaves no file name stays queued, with a word why.
+    VornUplinkEntry* nameless = AddJob(VornUplinkEntry::Still, "", 48, 32);
+    nameless->SetOutputPath(folder.string() + "/");
+
     Start();
     const fs::path written = fs::path(UserFileFolder::ForProgram().OutputFolder()) / name;
     EXPECT_TRUE(fs::exists(written));
     EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
-    EXPECT_TRUE(Jobs().back()->IsRendered());
+    EXPECT_TRUE(Jobs()[0]->IsRendered());
     fs::remove(written);
+    EXPECT_FALSE(nameless->IsRendered());
+    EXPECT_TRUE(nameless->IsQueued());
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.message,
+              "Job 2 has no output file name, so it stays in the queue. Give it one and start again.");
 }
 
 TEST(QueueImageFit, ALargeImageIsHalvedUntilItFitsTheView)
