@@ -212,6 +212,29 @@ TEST_F(TerrainTessellatorTest, AHugeImageGetsCoarserGroundWithinThePatchLimit)
     EXPECT_TRUE(engine->Intersect(FromEye(down), hit));
 }
 
+TEST_F(TerrainTessellatorTest, AnEyeAtThePlanetsCentreSeesGroundAllAround)
+{
+    RenderView view = CameraView(*camera, Width, Height);
+    view.eye = Vec3d(0.0, 0.0, 0.0);
+    TerrainTessellator tessellator = Tessellator();
+    TerrainSurface surface;
+    ASSERT_TRUE(tessellator.Build(view, 2.0, [] { return true; }, *engine, surface));
+    engine->Commit();
+    const double radius = core->PlanetObject()->Radius();
+    const auto [low, high] = std::minmax_element(surface.aboveSea.begin(), surface.aboveSea.end());
+    const double seaLevel = core->PlanetObject()->Mesh().Look().seaLevel;
+    for (int y = 0; y < Height; y += 4)
+        for (int x = 0; x < Width; x += 4)
+        {
+            const Vec3d d = Through(view, (x + 0.5) / (Width / 2.0) - 1.0, (y + 0.5) / (Height / 2.0) - 1.0);
+            EngineHit hit{};
+            ASSERT_TRUE(engine->Intersect(FromEye(d), hit));
+            // Skirts hang lower than any ground, coarse triangles sag.
+            EXPECT_GT(hit.t, 0.9 * (radius + seaLevel + *low));
+            EXPECT_LT(hit.t, radius + seaLevel + *high + 1.0);
+        }
+}
+
 namespace
 {
 // Ground with holes in it: heights that are not numbers, or infinite, on
