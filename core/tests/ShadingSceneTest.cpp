@@ -322,6 +322,12 @@ TEST_F(ShadingWorld, EveryEyeAndDirectionGivesAFiniteColour)
     Add<Sun>(Sun::ID);
     Add<SpherePrimitive>(SpherePrimitive::ID)->SetPlacement(Placement(Ground + Vec3d(30.0, 0.0, 0.0), 10.0));
     SetLight(Vec3d(0.3, 0.2, 1.0));
+    // And things no editor should make: a flat primitive, a moon of no
+    // size, clouds and a sea below the centre.
+    Add<SpherePrimitive>(SpherePrimitive::ID)->SetPlacement(Placement(Ground, 0.0));
+    Add<Moon>(Moon::ID)->GetParam(0)->Set(0.0, Ctx());
+    Add<CloudLayer>(CloudLayer::ID)->GetParam(0)->Set(-3.0 * Radius, Ctx());
+    ocean->GetParam(0)->Set(-2.0 * Radius, Ctx());
 
     const Vec3d eyes[] = {Vec3d(0.0), Ground * 0.5, Ground, Ground + Vec3d(30.0, 0.0, 0.0), Ground * 1.01,
                           Vec3d(0.0, 0.0, Camera::MaxEyeDistance * 0.99), Vec3d(1e-300, 0.0, 0.0)};

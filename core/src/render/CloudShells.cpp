@@ -47,7 +47,8 @@ CloudShells::CloudShells(double planetRadius, const std::vector<CloudLayerLook>&
     {
         if (static_cast<int>(layers.size()) == MaxLayers)
             break;
-        if (!std::isfinite(look.altitude) || !(look.cover > 0.0))
+        // A shell must stand clear of the centre to be a shell at all.
+        if (!(radius + look.altitude > 0.0) || !std::isfinite(look.altitude) || !(look.cover > 0.0))
             continue;
         const double cover = std::min(look.cover, 1.0);
         Color colour = look.colour;

@@ -159,8 +159,8 @@ void ShadingScene::TakeObjects(const TList<RenderObject*>& scene, FunContext* ct
             continue;
         if (const auto* ocean = dynamic_cast<const POcean*>(object))
         {
-            hasOcean = true;
             oceanRadius = radius + (std::isfinite(ocean->SeaLevel()) ? ocean->SeaLevel() : 0.0);
+            hasOcean = oceanRadius > 0.0;
             oceanReceives = ocean->ReceivesShadows();
         }
         else if (const auto* layer = dynamic_cast<const CloudLayer*>(object))
