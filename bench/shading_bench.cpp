@@ -15,7 +15,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
 #include "VornCore/SkyObject.h"
-#include "render/RenderView.h"
+#include "render/CameraView.h"
 #include "render/ShadingScene.h"
 #include "render/TerrainTessellator.h"
 #include "terrain/PlanetMesh.h"
@@ -39,15 +39,7 @@ struct World
         camera.imageHeight = Height;
         camera.SetAspect(static_cast<double>(Width) / Height, core->BaseFunContext());
         camera.Invalidate();
-        RenderView view;
-        view.eye = camera.Position();
-        view.right = camera.GetRight();
-        view.up = camera.GetUp();
-        view.direction = camera.GetDirection();
-        view.halfWidth = camera.fx / 2.0;
-        view.halfHeight = camera.fy / 2.0;
-        view.width = Width;
-        view.height = Height;
+        const RenderView view = CameraView(camera, Width, Height);
         engine = core->GetRayEngine();
         if (engine != nullptr)
         {
