@@ -271,7 +271,7 @@ TEST_F(BrowseRender, SaveWritesThroughTheChosenWriterOrAfterAskingPng)
 TEST_F(BrowseRender, PauseToggleHoldsTheRenderAndCloseThenStopsIt)
 {
     // Many samples a pixel, so the render is still going when the pointer arrives.
-    chosen = UserSetting(browse->GetRenderMenuSelection(), 6);
+    chosen = UserSetting(browse->GetRenderMenuSelection(), 8);
     bool pausedSeen = false;
     bool closeGreyedWhilePaused = false;
     bool resumed = false;

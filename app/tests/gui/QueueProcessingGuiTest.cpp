@@ -222,7 +222,7 @@ TEST_F(QueueProcessing, SkipAndStopDuringTheSecondOfThreeJobs)
         Jobs().clear();
         AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
         // Slow enough to be under way when the pointer arrives.
-        AddJob(VornUplinkEntry::Still, "second.png", 640, 400, 6);
+        AddJob(VornUplinkEntry::Still, "second.png", 1000, 460, 8);
         AddJob(VornUplinkEntry::Still, "third.png", 48, 32);
         VornPushButton* button = c.stop ? browse->GetCancelBatchButton() : browse->GetCancelImageButton();
         DuringEventLoop steps({
