@@ -28,6 +28,8 @@ constexpr double SkyIntensity = 28.0;
 // Steps along a light's path when the table is built.
 constexpr int TableSteps = 48;
 constexpr double Pi = 3.141592653589793;
+constexpr double ShortStepShare = 0.5;
+constexpr int MinViewSteps = 2;
 
 double RayleighPhase(double mu) { return 3.0 / (16.0 * Pi) * (1.0 + mu * mu); }
 
@@ -188,7 +190,11 @@ void AtmosphereScattering::Segment(const Vec3d& eye, const Vec3d& dir, double le
     if (!(to > from))
         return;
     Step steps[ViewSteps];
-    const int n = PlaceSteps(from, to, std::clamp(-(eye % dir), from, to), std::clamp(stepCount, 1, ViewSteps), steps);
+    // A short path barely changes the air it crosses: a step per half scale
+    // height is enough there.
+    const int wanted = static_cast<int>(std::min((to - from) / (ShortStepShare * rayleighHeight), 1e6)) + 1;
+    const int count = std::clamp(std::min(wanted, stepCount), MinViewSteps, ViewSteps);
+    const int n = PlaceSteps(from, to, std::clamp(-(eye % dir), from, to), count, steps);
     // The transmittance to a step's middle, then on to its end: half a
     // step's extinction twice.
     Color through(1.0), rayleighSum(0.0), mieSum(0.0);
