@@ -12,7 +12,7 @@ constexpr int RingBands = 48;
 constexpr std::uint64_t RingSeed = 0x52494E47ULL;
 } // namespace
 
-void FarBodies::AddRing(const Ring& ring)
+void FarBodies::AddRing(const RingBand& ring)
 {
     if (static_cast<int>(rings.size()) < MaxRings)
         rings.push_back(ring);
@@ -48,7 +48,7 @@ int FarBodies::RingCrossings(const Vec3d& eye, const Vec3d& dir, double maxT, Ri
     int n = 0;
     for (std::size_t i = 0; i < rings.size(); ++i)
     {
-        const Ring& ring = rings[i];
+        const RingBand& ring = rings[i];
         const double facing = dir % ring.normal;
         if (facing == 0.0)
             continue;
@@ -62,7 +62,7 @@ int FarBodies::RingCrossings(const Vec3d& eye, const Vec3d& dir, double maxT, Ri
     return n;
 }
 
-double FarBodies::RingOpacity(const Ring& ring, double distance)
+double FarBodies::RingOpacity(const RingBand& ring, double distance)
 {
     const double width = ring.outer - ring.inner;
     if (!(width > 0.0))

@@ -21,13 +21,13 @@ public:
         double cosRadius;
         Color colour;
     };
-    struct Moon
+    struct MoonBody
     {
         Vec3d centre;
         double radius;
         Color colour;
     };
-    struct Ring
+    struct RingBand
     {
         Vec3d normal;
         double inner, outer;
@@ -40,22 +40,22 @@ public:
     };
 
     void AddSun(const SunDisc& sun) { suns.push_back(sun); }
-    void AddMoon(const Moon& moon) { moons.push_back(moon); }
-    void AddRing(const Ring& ring);
+    void AddMoon(const MoonBody& moon) { moons.push_back(moon); }
+    void AddRing(const RingBand& ring);
 
     // Light from any sun disc along a unit direction.
     Color SunLight(const Vec3d& direction) const;
     // The nearest moon the ray meets before maxT: its index, or -1.
     int NearestMoon(const Vec3d& eye, const Vec3d& dir, double maxT, double& t) const;
-    const Moon& MoonAt(int i) const { return moons[static_cast<std::size_t>(i)]; }
+    const MoonBody& MoonAt(int i) const { return moons[static_cast<std::size_t>(i)]; }
     // Rings crossed before maxT, in no particular order; at most MaxRings.
     int RingCrossings(const Vec3d& eye, const Vec3d& dir, double maxT, RingCrossing* out) const;
-    const Ring& RingAt(int i) const { return rings[static_cast<std::size_t>(i)]; }
+    const RingBand& RingAt(int i) const { return rings[static_cast<std::size_t>(i)]; }
     // How opaque a ring is at a distance from the centre: faint bands.
-    static double RingOpacity(const Ring& ring, double distance);
+    static double RingOpacity(const RingBand& ring, double distance);
 
 private:
     std::vector<SunDisc> suns;
-    std::vector<Moon> moons;
-    std::vector<Ring> rings;
+    std::vector<MoonBody> moons;
+    std::vector<RingBand> rings;
 };

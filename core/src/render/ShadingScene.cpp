@@ -85,9 +85,8 @@ EngineRay ToEngine(const Vec3d& origin, const Vec3d& dir, double maxT)
         ray.direction[k] = static_cast<float>(dir[k]);
     }
     ray.tnear = 0.0f;
-    ray.tfar = static_cast<float>(std::min(maxT, static_cast<double>(std::numeric_limits<float>::max())));
-    if (maxT == Infinity)
-        ray.tfar = std::numeric_limits<float>::infinity();
+    ray.tfar = maxT < std::numeric_limits<float>::max() ? static_cast<float>(maxT)
+                                                         : std::numeric_limits<float>::infinity();
     return ray;
 }
 } // namespace
@@ -262,7 +261,7 @@ bool ShadingScene::NearestSurface(const Vec3d& dir, SurfaceHit& hit) const
         const int moon = far.NearestMoon(eye, dir, nearest, t);
         if (moon >= 0)
         {
-            const FarBodies::Moon& m = far.MoonAt(moon);
+            const FarBodies::MoonBody& m = far.MoonAt(moon);
             hit.kind = Kind::Moon;
             hit.t = nearest = t;
             hit.normal = Unit(eye + dir * t - m.centre, -dir);
@@ -396,7 +395,7 @@ Color ShadingScene::OverlayVeils(const Vec3d& dir, double maxT, const Color& beh
     const int ringCount = far.RingCrossings(eye, dir, maxT, rings);
     for (int k = 0; k < ringCount; ++k)
     {
-        const FarBodies::Ring& ring = far.RingAt(rings[k].ring);
+        const FarBodies::RingBand& ring = far.RingAt(rings[k].ring);
         const Vec3d p = eye + dir * rings[k].t;
         veils[n++] = {rings[k].t, FarBodies::RingOpacity(ring, p.Length()), ring.colour};
     }
