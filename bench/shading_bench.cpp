@@ -39,6 +39,8 @@ struct World
         camera.imageHeight = Height;
         camera.SetAspect(static_cast<double>(Width) / Height, core->BaseFunContext());
         camera.Invalidate();
+        // As the render drivers do: the ground's colours follow the sea level.
+        core->PlanetObject()->UpdateForCamera(&camera, core->BaseFunContext());
         const RenderView view = CameraView(camera, Width, Height);
         engine = core->GetRayEngine();
         if (engine != nullptr)
