@@ -351,6 +351,23 @@ TEST_F(ShadingWorld, EveryEyeAndDirectionGivesAFiniteColour)
     }
 }
 
+TEST_F(ShadingWorld, TheSceneKeepsWhatItCopiedWhileTheWorldChanges)
+{
+    SetLight(Vec3d(1.0, 0.0, 0.6));
+    auto* sphere = Add<SpherePrimitive>(SpherePrimitive::ID);
+    sphere->SetPlacement(Placement(Ground + Vec3d(5.0, 0.0, 20.0), 3.0));
+    const auto scene = Scene();
+    const Vec3d atSphere = Unit(Vec3d(-5.0, 0.0, 20.0));
+    const Vec3d up(1.0, 0.0, 0.0);
+    const Color sphereBefore = scene->Trace(atSphere), skyBefore = scene->Trace(up);
+    SetLight(Vec3d(-1.0, 0.0, 0.1));
+    sphere->SetPlacement(Placement(Ground + Vec3d(500.0, 0.0, 0.0), 3.0));
+    ocean->SetVisible(false);
+    EXPECT_EQ(scene->Trace(atSphere), sphereBefore);
+    EXPECT_EQ(scene->Trace(up), skyBefore);
+    EXPECT_NE(Scene()->Trace(atSphere), sphereBefore) << "a new scene sees the change";
+}
+
 TEST_F(ShadingWorld, ManyThreadsSeeWhatOneThreadSees)
 {
     Add<CloudLayer>(CloudLayer::ID);
