@@ -299,9 +299,11 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
             if (roots)
             {
                 // The horizon of the sea, or else of the lowest ground the
-                // whole planet shows at its coarsest.
-                const double lowest = *std::min_element(heights.begin(), heights.end());
-                sight.horizonRadius = look.ocean && sight.eyeAboveSea ? seaRadius : look.radius + lowest;
+                // whole planet shows at its coarsest, lowered by the whole
+                // relief there for valleys its samples missed.
+                const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+                sight.horizonRadius =
+                    look.ocean && sight.eyeAboveSea ? seaRadius : look.radius + *low - (*high - *low);
                 if (eyeRadius > sight.horizonRadius)
                     sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
                 roots = false;
