@@ -22,6 +22,8 @@ EmbreeRayEngine::~EmbreeRayEngine()
 void EmbreeRayEngine::InitRayEngine()
 {
     CloseRayEngine();
+    // Forgets an error of an earlier scene.
+    rtcGetDeviceError(device);
     scene = rtcNewScene(device);
     if (scene == nullptr)
         return;
@@ -78,6 +80,12 @@ void EmbreeRayEngine::Commit()
     if (scene == nullptr || committed)
         return;
     rtcCommitScene(scene);
+    // A build that failed (out of memory) leaves nothing to query.
+    if (rtcGetDeviceError(device) != RTC_ERROR_NONE)
+    {
+        CloseRayEngine();
+        return;
+    }
     committed = true;
 }
 

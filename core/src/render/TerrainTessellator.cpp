@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include "terrain/CubeSphere.h"
@@ -61,18 +63,32 @@ double SkirtDepth(const std::vector<Vec3d>& grid, double spacing)
             }
     return std::max(1.5 * gap, 0.6 * spacing) + 0.05;
 }
+
 // Runs work(n) for every n below count, shared out among the processors in
-// small runs; each n writes only its own results.
+// small runs; each n writes only its own results. The first exception a
+// worker meets ends the work and is thrown again here.
 void ForEach(std::size_t count, const std::function<void(std::size_t)>& work)
 {
     constexpr std::size_t Run = 4;
     const std::size_t workers =
         std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), (count + Run - 1) / Run);
     std::atomic<std::size_t> next{0};
+    std::mutex failing;
+    std::exception_ptr failure;
     const auto worker = [&] {
-        for (std::size_t first = next.fetch_add(Run); first < count; first = next.fetch_add(Run))
-            for (std::size_t n = first; n < std::min(first + Run, count); ++n)
-                work(n);
+        try
+        {
+            for (std::size_t first = next.fetch_add(Run); first < count; first = next.fetch_add(Run))
+                for (std::size_t n = first; n < std::min(first + Run, count); ++n)
+                    work(n);
+        }
+        catch (...)
+        {
+            next = count;
+            const std::lock_guard<std::mutex> lock(failing);
+            if (!failure)
+                failure = std::current_exception();
+        }
     };
     std::vector<std::thread> threads;
     for (std::size_t w = 1; w < workers; ++w)
@@ -80,6 +96,8 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work)
     worker();
     for (std::thread& t : threads)
         t.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 } // namespace
 
