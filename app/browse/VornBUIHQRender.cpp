@@ -1,6 +1,8 @@
 #include "browse/VornBUIHQ.h"
 
+#include <memory>
 #include <sstream>
+#include <string>
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -88,7 +90,7 @@ std::unique_ptr<VornRenderEntry> SizedCopy(const VornRenderEntry& setting, wxSiz
 
 // The writer for an extension, or after asking, the PNG writer; null when
 // the user declines or none exists.
-std::unique_ptr<ImageFileHandler> HandlerOrPng(std::string& ext)
+std::unique_ptr<ImageFileHandler> HandlerOrPng(const std::string& ext)
 {
     std::unique_ptr<ImageFileHandler> handler(globalCore->GetImageHandler(ext));
     if (handler)
@@ -103,8 +105,7 @@ std::unique_ptr<ImageFileHandler> HandlerOrPng(std::string& ext)
                                    true, "");
     if (answer != 0)
         return nullptr;
-    ext = "png";
-    return std::unique_ptr<ImageFileHandler>(globalCore->GetImageHandler(ext));
+    return std::unique_ptr<ImageFileHandler>(globalCore->GetImageHandler("png"));
 }
 
 void ReportWriteError(const ImageFileHandler& handler)
