@@ -3,6 +3,7 @@
 // the window's callback, the six faces of a panorama, the frames of a movie,
 // and the world held still while a render runs. Images are tiny so the real
 // renderer is quick.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "VornUtil/ImageFiles.h"
 #include "VornUtil/Quaternion.h"
 #include "browse/panels/VornStatusWidget.h"
+#include "render/RenderGeometry.h"
 #include "render/RenderImageWindow.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornRenderEntry.h"
@@ -269,6 +271,8 @@ TEST_F(RenderDriver, CubeFacesRenderSixSquareFramesLookingEveryWay)
         EXPECT_EQ(handler.heights[i], Width);
     }
     EXPECT_EQ(framesSeen, 5);
+    EXPECT_EQ(Shown(browse->GetStatusWidget()->GetFrameField()), "6");
+    EXPECT_EQ(Shown(browse->GetStatusWidget()->GetFrameCountField()), "6");
     // The last face looks straight down.
     Vec3d eye;
     camera->GetPosition(eye, nullptr);
@@ -427,4 +431,59 @@ TEST_F(RenderDriver, RenderWindowsAreMadeOverTheViewAndInTheClientWindow)
     ASSERT_NE(zoomed->GetBuffer(), nullptr);
     EXPECT_EQ(zoomed->GetBuffer()->GetWidth(), 200);
     EXPECT_EQ(zoomed->GetBuffer()->GetHeight(), 100);
+}
+
+TEST_F(RenderDriver, ACroppedRenderRendersThePartUnderTheCropWindow)
+{
+    main->ShowCropWindow(true);
+    view->SetCropRect(40, 30, 2 * Width, 2 * Height);
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(main->GetCropRect(&x, &y, &w, &h));
+    const wxSize viewSize = main->GetGLWindowSize();
+
+    RenderGeometry g;
+    ASSERT_TRUE(main->ComputeRenderGeometry(-1, -1, false, g, false));
+    EXPECT_TRUE(g.crop);
+    EXPECT_EQ(g.fullWidth, viewSize.x);
+    EXPECT_EQ(g.fullHeight, viewSize.y);
+    EXPECT_EQ(g.cropX, x);
+    EXPECT_EQ(g.cropY, y);
+    EXPECT_EQ(g.regionWidth, w);
+    EXPECT_EQ(g.regionHeight, h);
+    for (const bool fixedCamera : {true, false})
+    {
+        ASSERT_TRUE(main->ComputeRenderGeometry(Width, Height, fixedCamera, g, !fixedCamera));
+        EXPECT_FALSE(g.crop) << "cube faces and callers that ask for no crop render the whole image";
+        EXPECT_EQ(g.regionWidth, Width);
+    }
+
+    // Half the view's size: the region is half the crop window.
+    settings.SetSize(viewSize.x / 2, viewSize.y / 2, true);
+    ASSERT_TRUE(main->ComputeRenderGeometry(settings.GetWidth(), settings.GetHeight(), false, g, false));
+    window->SetBufferSize(g.regionWidth, g.regionHeight);
+    EXPECT_TRUE(main->RenderStill(&settings, window, nullptr, -1, false, false));
+    EXPECT_EQ(camera->imageWidth, g.fullWidth) << "the camera sees the full image; the renderer renders the crop";
+    EXPECT_TRUE(HasColour(*window->GetBuffer()));
+    main->ShowCropWindow(false);
+}
+
+TEST_F(RenderDriver, ClipPlanesFollowTheAltitudeAndStayPositiveUnderGround)
+{
+    Vec3d eye;
+    camera->GetPosition(eye, nullptr);
+    const Vec3d up = eye * (1.0 / eye.Length());
+    const double ground = std::max(globalCore->PlanetHeight(eye, 1.0),
+                                   globalCore->HasOcean() ? globalCore->PlanetRadius() + globalCore->SeaLevel() : 0.0);
+    camera->SetPosition(up * (ground + 1000.0), nullptr);
+    main->UpdateClipPlanes();
+    camera->GetPosition(eye, nullptr);
+    const double altitude = eye.Length() - std::max(globalCore->PlanetHeight(eye, 1.0), ground);
+    EXPECT_NEAR(camera->nearClip, altitude * 0.5, 1.0);
+    EXPECT_NEAR(camera->farClip, std::pow(altitude * 5.0, 0.42713) * 13987.388, 100.0);
+
+    camera->SetPosition(up * (ground - 500.0), nullptr);
+    main->UpdateClipPlanes();
+    EXPECT_GT(camera->nearClip, 0.0);
+    EXPECT_TRUE(std::isfinite(camera->farClip));
+    EXPECT_GT(camera->farClip, camera->nearClip);
 }
