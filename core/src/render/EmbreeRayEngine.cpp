@@ -3,6 +3,8 @@
 #include <cstring>
 #include <limits>
 
+#include "HugePages.h"
+
 std::unique_ptr<EmbreeRayEngine> EmbreeRayEngine::Create()
 {
     RTCDevice device = rtcNewDevice(nullptr);
@@ -62,6 +64,8 @@ unsigned EmbreeRayEngine::AddMesh(const float* xyz, std::size_t vertexCount, con
                                               3 * sizeof(std::uint32_t), triangleCount);
     if (vertices != nullptr && triangles != nullptr)
     {
+        AdviseHugePages(vertices, vertexCount * 3 * sizeof(float));
+        AdviseHugePages(triangles, triangleCount * 3 * sizeof(std::uint32_t));
         std::memcpy(vertices, xyz, vertexCount * 3 * sizeof(float));
         std::memcpy(triangles, indices, triangleCount * 3 * sizeof(std::uint32_t));
         rtcCommitGeometry(geometry);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "HugePages.h"
 #include "terrain/CubeSphere.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
@@ -355,11 +356,12 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     heights = std::vector<double>();
 
     const std::size_t vertices = leaves.size() * TerrainPatch::VertexCount;
-    std::vector<float> xyz(vertices * 3);
-    out.normals.resize(vertices * 3);
-    out.colours.resize(vertices * 3);
-    out.aboveSea.resize(vertices);
-    out.indices.resize(leaves.size() * TerrainPatch::Indices().size());
+    std::vector<float> xyz;
+    ResizeLarge(xyz, vertices * 3);
+    ResizeLarge(out.normals, vertices * 3);
+    ResizeLarge(out.colours, vertices * 3);
+    ResizeLarge(out.aboveSea, vertices);
+    ResizeLarge(out.indices, leaves.size() * TerrainPatch::Indices().size());
     // Every leaf has its own place, so the result is the same for any
     // number of threads.
     ForEach(leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, xyz, out); });
