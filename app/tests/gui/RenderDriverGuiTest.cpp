@@ -314,6 +314,22 @@ TEST_F(RenderDriver, WithoutAHandlerFacesAndFramesRenderUnwritten)
     EXPECT_TRUE(main->RenderCubeFaces(&settings, window, nullptr));
     EXPECT_EQ(window->rectangles % 6, 0);
     EXPECT_GT(window->rectangles, 0);
+
+    const int faceRectangles = window->rectangles / 6;
+    window->rectangles = 0;
+    VornUplinkEntry job(settings);
+    job.SetKind(VornUplinkEntry::Movie);
+    job.SetEndFrame(2);
+    EXPECT_TRUE(main->RenderMovie(&job, window, nullptr));
+    EXPECT_EQ(window->rectangles, 3 * faceRectangles);
+}
+
+TEST_F(RenderDriver, AnImageWithoutPixelsIsRefusedBeforeRendering)
+{
+    settings.SetSize(0, 0, false);
+    EXPECT_FALSE(main->RenderStill(&settings, window, nullptr, -1, false, false));
+    EXPECT_EQ(window->rectangles, 0);
+    ExpectRenderEnded("Stopped Rendering");
 }
 
 TEST_F(RenderDriver, AMovieRendersEveryFrameBetweenTheHooks)
