@@ -182,14 +182,15 @@ public:
     // whose buffer already has the region's size, and writes it when a
     // handler is given (frame -1: a still); true when it was rendered, also
     // when writing failed. The cube and movie renders are loops of stills
-    // that RequestStopRender ends between images.
+    // that RequestStopRender ends between images; a sequence ended early
+    // answers false and its writer is told it was aborted. Without a writer
+    // the images are rendered and not written.
     bool RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* window, ImageFileHandler* handler, int frame,
                      bool fixedCamera, bool noCrop);
     bool ComputeRenderGeometry(int width, int height, bool fixedCamera, RenderGeometry& out, bool noCrop) const;
     bool RenderCubeFaces(VornRenderEntry* settings, BaseRenderImageWindow* window, ImageFileHandler* handler);
     bool RenderMovie(VornUplinkEntry* job, BaseRenderImageWindow* window, ImageFileHandler* handler);
     void RequestStopRender() { stopRender = true; }
-    bool IsStopRenderRequested() const { return stopRender; }
     void SetRenderCamera(Camera* camera);
     void UpdateClipPlanes();
     // Frame number and count, and the last render's time, shown by the
