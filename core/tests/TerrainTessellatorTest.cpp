@@ -206,7 +206,7 @@ TEST_F(TerrainTessellatorTest, AHugeImageGetsCoarserGroundWithinThePatchLimit)
     TerrainSurface surface;
     ASSERT_TRUE(tessellator.Build(view, 0.5, [] { return true; }, *engine, surface));
     EXPECT_LE(tessellator.Patches(), 300);
-    EXPECT_GT(tessellator.Patches(), 250);
+    EXPECT_GE(tessellator.Patches(), 298);
     engine->Commit();
     EngineHit hit{};
     EXPECT_TRUE(engine->Intersect(FromEye(down), hit));

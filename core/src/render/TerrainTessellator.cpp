@@ -189,26 +189,40 @@ bool TerrainTessellator::Seen(const Ground& g, const Sight& sight) const
     return rel.Length() - g.bound <= sight.horizon + reach;
 }
 
-bool TerrainTessellator::WantsSplit(const PatchKey& key, const Ground& g, const Sight& sight,
-                                    double maxStepPixels) const
+double TerrainTessellator::SplitNeed(const PatchKey& key, const Ground& g, const Sight& sight,
+                                     double maxStepPixels) const
 {
     if (key.level >= MaxLevel)
-        return false;
+        return 0.0;
     const double edge = EdgeLength(key, look.radius);
     // Ground deep under the sea is hidden by it at any detail.
     if (look.ocean && sight.eyeAboveSea && g.highest < look.seaLevel - 0.05 * edge - 2.0)
-        return false;
+        return 0.0;
     const double distance = std::max((g.centre - sight.eye).Length() - g.bound, NearestDistance);
     const double coarseness = Seen(g, sight) ? 1.0 : OutOfSightCoarseness;
-    return edge / (N - 1) * sight.pixelScale > maxStepPixels * coarseness * distance;
+    return edge / (N - 1) * sight.pixelScale / (maxStepPixels * coarseness * distance);
+}
+
+std::size_t TerrainTessellator::Keep(const double* patchHeights)
+{
+    std::size_t slot = kept.size() / TerrainPatch::SampleCount;
+    if (freeSlots.empty())
+        kept.resize(kept.size() + TerrainPatch::SampleCount);
+    else
+    {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    }
+    std::copy(patchHeights, patchHeights + TerrainPatch::SampleCount, &kept[slot * TerrainPatch::SampleCount]);
+    return slot;
 }
 
 void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, std::vector<float>& xyz,
                                    TerrainSurface& out) const
 {
     constexpr std::size_t Vertices = TerrainPatch::VertexCount;
-    const PatchKey& key = leaves[n];
-    const float* patchHeights = &leafHeights[n * TerrainPatch::SampleCount];
+    const PatchKey& key = leaves[n].key;
+    const float* patchHeights = &kept[leaves[n].slot * TerrainPatch::SampleCount];
     std::vector<Vec3d> ground(TerrainPatch::SampleCount);
     std::vector<Vec3d> ups(TerrainPatch::SampleCount);
     const double size = 2.0 / static_cast<double>(1 << key.level);
@@ -296,62 +310,82 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     sight.horizonRadius = 0.0;
     sight.horizon = -1.0;
 
-    leaves.clear();
-    leafHeights.clear();
-    std::vector<PatchKey> level;
-    for (int f = 0; f < 6; ++f)
-        level.push_back(PatchKey{f, 0, 0, 0});
-    bool roots = true;
-    while (!level.empty())
+    // Patches that want a split, neediest first (ties by key, so the order
+    // never depends on timing).
+    struct Candidate
     {
-        std::vector<PatchKey> next;
-        for (std::size_t first = 0; first < level.size(); first += PatchesPerBlock)
+        double need;
+        PatchKey key;
+        std::size_t slot;
+    };
+    const auto lessNeedy = [](const Candidate& a, const Candidate& b) {
+        return a.need != b.need ? a.need < b.need : a.key.Code() > b.key.Code();
+    };
+    std::vector<Candidate> candidates;
+    leaves.clear();
+    kept.clear();
+    freeSlots.clear();
+    const auto forget = [&] {
+        leaves.clear();
+        kept = std::vector<float>();
+        freeSlots.clear();
+    };
+    std::vector<PatchKey> block;
+    for (int f = 0; f < 6; ++f)
+        block.push_back(PatchKey{f, 0, 0, 0});
+    bool roots = true;
+    while (!block.empty())
+    {
+        if (!keepGoing())
         {
-            if (!keepGoing())
-            {
-                leaves.clear();
-                leafHeights = std::vector<float>();
-                return false;
-            }
-            const std::size_t count = std::min<std::size_t>(PatchesPerBlock, level.size() - first);
-            Evaluate(level, first, count, sight);
-            if (roots)
-            {
-                // The horizon of the sea, or else of the lowest ground the
-                // whole planet shows at its coarsest, lowered by the whole
-                // relief there for valleys its samples missed.
-                const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-                sight.horizonRadius =
-                    look.ocean && sight.eyeAboveSea ? seaRadius : look.radius + *low - (*high - *low);
-                if (eyeRadius > sight.horizonRadius)
-                    sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
-                roots = false;
-            }
-            std::vector<Ground> grounds(count);
-            ForEach(count, [&](std::size_t n) {
-                grounds[n] = Measure(level[first + n], &samples[n * TerrainPatch::SampleCount],
-                                     &heights[n * TerrainPatch::SampleCount]);
-            });
-            for (std::size_t n = 0; n < count; ++n)
-            {
-                const PatchKey& key = level[first + n];
-                const double* patchHeights = &heights[n * TerrainPatch::SampleCount];
-                // A split adds three patches; past the limit the ground
-                // stays coarser rather than outgrow the memory.
-                const std::size_t planned = leaves.size() + next.size() + (level.size() - first - n);
-                if (planned + 3 <= static_cast<std::size_t>(patchLimit) &&
-                    WantsSplit(key, grounds[n], sight, maxStepPixels))
-                    for (int q = 0; q < 4; ++q)
-                        next.push_back(key.Child(q));
-                else
-                {
-                    leaves.push_back(key);
-                    leafHeights.insert(leafHeights.end(), patchHeights, patchHeights + TerrainPatch::SampleCount);
-                }
-            }
+            forget();
+            return false;
         }
-        level.swap(next);
+        Evaluate(block, 0, block.size(), sight);
+        if (roots)
+        {
+            // The horizon of the sea, or else of the lowest ground the
+            // whole planet shows at its coarsest, lowered by the whole
+            // relief there for valleys its samples missed.
+            const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+            sight.horizonRadius = look.ocean && sight.eyeAboveSea ? seaRadius : look.radius + *low - (*high - *low);
+            if (eyeRadius > sight.horizonRadius)
+                sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
+            roots = false;
+        }
+        std::vector<Ground> grounds(block.size());
+        ForEach(block.size(), [&](std::size_t n) {
+            grounds[n] = Measure(block[n], &samples[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
+        });
+        for (std::size_t n = 0; n < block.size(); ++n)
+        {
+            const std::size_t slot = Keep(&heights[n * TerrainPatch::SampleCount]);
+            const double need = SplitNeed(block[n], grounds[n], sight, maxStepPixels);
+            if (need > 1.0)
+            {
+                candidates.push_back(Candidate{need, block[n], slot});
+                std::push_heap(candidates.begin(), candidates.end(), lessNeedy);
+            }
+            else
+                leaves.push_back(Leaf{block[n], slot});
+        }
+        // The next block: the quarters of the neediest, while a split (three
+        // patches more) stays within the limit.
+        block.clear();
+        while (!candidates.empty() && block.size() < static_cast<std::size_t>(PatchesPerBlock) &&
+               leaves.size() + candidates.size() + block.size() + 3 <= static_cast<std::size_t>(patchLimit))
+        {
+            std::pop_heap(candidates.begin(), candidates.end(), lessNeedy);
+            const Candidate split = candidates.back();
+            candidates.pop_back();
+            freeSlots.push_back(split.slot);
+            for (int q = 0; q < 4; ++q)
+                block.push_back(split.key.Child(q));
+        }
     }
+    // Past the limit, the rest stay as they are.
+    for (const Candidate& c : candidates)
+        leaves.push_back(Leaf{c.key, c.slot});
     samples = std::vector<FunContext>();
     heights = std::vector<double>();
 
@@ -366,8 +400,7 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     // number of threads.
     ForEach(leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, xyz, out); });
     patches = static_cast<int>(leaves.size());
-    leaves.clear();
-    leafHeights = std::vector<float>();
+    forget();
     if (!xyz.empty())
     {
         out.mesh = engine.AddMesh(xyz.data(), xyz.size() / 3, out.indices.data(), out.indices.size() / 3);

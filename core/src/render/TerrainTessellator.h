@@ -38,7 +38,8 @@ public:
     long Triangles() const;
     int Patches() const;
     // The most patches one image takes (about 250 kB each, search structure
-    // included); huge images at fine steps get coarser ground instead.
+    // included). Patches split neediest first, so when a huge image at a
+    // fine step reaches the limit its ground is evenly a little coarser.
     void SetPatchLimit(int limit) { patchLimit = limit; }
 
 private:
@@ -48,7 +49,9 @@ private:
     // Heights above the radius for the samples of keys[first, first + count).
     void Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count, const Sight& sight);
     Ground Measure(const PatchKey& key, const FunContext* samples, const double* heights) const;
-    bool WantsSplit(const PatchKey& key, const Ground& ground, const Sight& sight, double maxStepPixels) const;
+    // How many times longer than allowed the patch's step looks; it splits
+    // above 1. 0 for a patch that never splits.
+    double SplitNeed(const PatchKey& key, const Ground& ground, const Sight& sight, double maxStepPixels) const;
     bool Seen(const Ground& ground, const Sight& sight) const;
     // Writes leaf n's vertices and triangles into their places in xyz and
     // out, sized for every leaf.
@@ -59,11 +62,18 @@ private:
     TerrainLook look;
     std::vector<FunContext> samples;
     std::vector<double> heights;
-    // The patches chosen, and their sample heights one after the other
+    // Sample heights of the patches worked out and kept, a slot each
     // (single precision is a millimetre at the highest peaks, and halves
-    // what a large image holds here).
-    std::vector<PatchKey> leaves;
-    std::vector<float> leafHeights;
+    // what a large image holds here); slots of split patches are reused.
+    std::size_t Keep(const double* patchHeights);
+    std::vector<float> kept;
+    std::vector<std::size_t> freeSlots;
+    struct Leaf
+    {
+        PatchKey key;
+        std::size_t slot;
+    };
+    std::vector<Leaf> leaves;
     int patchLimit = DefaultPatchLimit;
     long triangles = 0;
     int patches = 0;
