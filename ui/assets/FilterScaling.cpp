@@ -74,12 +74,15 @@ void FitWithMargins(unsigned char* target, int tw, int th, const Bitmap& source)
     const int sw = source.GetWidth();
     const int sh = source.GetHeight();
     const double radius = SmoothingRadius(tw, th, sw, sh);
+    // Share of the target's height (or width) the source's shape fills.
+    const double heightShare = static_cast<double>(sh) / sw * (static_cast<double>(tw) / th);
+    const double widthShare = static_cast<double>(sw) / sh * (static_cast<double>(th) / tw);
     int marginX = 0;
     int marginY = 0;
-    if (sh < sw)
-        marginY = static_cast<int>(th * (1.0 - static_cast<double>(sh) / sw) * 0.5);
+    if (heightShare < 1.0)
+        marginY = static_cast<int>(th * (1.0 - heightShare) * 0.5);
     else
-        marginX = static_cast<int>(tw * (1.0 - static_cast<double>(sw) / sh) * 0.5);
+        marginX = static_cast<int>(tw * (1.0 - widthShare) * 0.5);
     if (th - marginY <= marginY || tw - marginX <= marginX)
         return;
     const float rowScale = 1.0f / static_cast<float>(th - 2 * marginY);

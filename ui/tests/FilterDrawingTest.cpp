@@ -242,6 +242,44 @@ TEST(ScaleKeepPrespective, FitsAWideSourceWithMargins)
     EXPECT_FALSE(Scale(&plainInto, &emptySource));
 }
 
+// A target that is not square keeps the source's shape: bands only where
+// the two shapes differ, none when they match.
+TEST(ScaleKeepPrespective, FitsTheTargetsOwnShape)
+{
+    struct Case
+    {
+        int sw, sh, tw, th;
+        int marginX, marginY;
+    };
+    for (const Case& c : {Case{160, 120, 160, 120, 0, 0}, Case{160, 120, 320, 240, 0, 0},
+                          Case{200, 100, 300, 100, 50, 0}, Case{100, 200, 100, 300, 0, 50},
+                          Case{200, 100, 100, 100, 0, 25}})
+    {
+        Bitmap from(c.sw, c.sh, 3, 0);
+        std::fill(from.GetData(), from.GetData() + from.GetDataSize(), 255);
+        Bitmap into(c.tw, c.th, 3, 0);
+        std::fill(into.GetData(), into.GetData() + into.GetDataSize(), 7);
+        ScaleKeepPrespective(into, from);
+        const auto at = [&](int x, int y) { return into.GetData()[(y * c.tw + x) * 3]; };
+        const std::string shape = std::to_string(c.sw) + "x" + std::to_string(c.sh) + " into " +
+                                  std::to_string(c.tw) + "x" + std::to_string(c.th);
+        const int midX = c.tw / 2;
+        const int midY = c.th / 2;
+        EXPECT_GT(at(midX, c.marginY), 250) << shape;
+        EXPECT_GT(at(midX, c.th - 1 - c.marginY), 250) << shape;
+        EXPECT_GT(at(c.marginX, midY), 250) << shape;
+        EXPECT_GT(at(c.tw - 1 - c.marginX, midY), 250) << shape;
+        if (c.marginY > 0)
+        {
+            EXPECT_EQ(at(midX, c.marginY - 1), 7) << shape;
+        }
+        if (c.marginX > 0)
+        {
+            EXPECT_EQ(at(c.marginX - 1, midY), 7) << shape;
+        }
+    }
+}
+
 // The byte fast paths of plain RGB surfaces against the per-pixel path that
 // every other filter takes (a pass-through decorator hides plainness).
 TEST(FastPaths, MatchThePerPixelPath)
