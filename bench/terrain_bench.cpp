@@ -6,10 +6,9 @@
 // structure), so the ratio says what the render's tessellation costs beyond
 // the view's.
 //
-// Counters: "patches", "triangles"; "surface MB", the bytes the shading
-// reads per vertex and triangle plus the engine's copy of the vertices and
-// triangles; "peak MB", the rise of the process's resident high-water mark
-// over one build (the search structure and every transient included).
+// Counters: "patches", "triangles"; "surface MB", the vertices and grids
+// the engine reads in place and what the shading reads per vertex; "peak
+// MB", the rise of the process's resident high-water mark over one build (the search structure and every transient included).
 
 #include <chrono>
 #include <fstream>
@@ -93,12 +92,12 @@ void Tessellate(benchmark::State& state)
         engine->Commit();
         peak = std::max(peak, HighWaterMegabytes() - before);
         state.PauseTiming();
-        const double vertices = static_cast<double>(surface.aboveSea.size());
-        const double triangles = static_cast<double>(surface.indices.size() / 3);
+        const double vertices = static_cast<double>(surface.Vertices());
         state.counters["patches"] = tessellator.Patches();
-        state.counters["triangles"] = triangles;
-        state.counters["surface MB"] = (vertices * (7 + 3) * sizeof(float) + triangles * 2 * 3 * sizeof(std::uint32_t)) /
-                                       (1024.0 * 1024.0);
+        state.counters["triangles"] = static_cast<double>(surface.Triangles());
+        state.counters["surface MB"] =
+            (vertices * (3 * sizeof(float) + 3 * sizeof(std::int16_t) + 3 + sizeof(float)) +
+             static_cast<double>(surface.grids.size() * sizeof(EngineGrid))) / (1024.0 * 1024.0);
         engine->CloseRayEngine();
         state.ResumeTiming();
     }

@@ -151,3 +151,31 @@ TEST_F(CoreTest, TheCoreKeepsOneRayEngine)
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(core->GetRayEngine(), engine);
 }
+
+TEST_F(RayEngineTest, GridsAreHitWhereTheyLieAndRefusedPastTheirVertices)
+{
+    // A 3 x 2 grid in the plane z = 1 over x 0..2, y 0..1, in a row stride
+    // of 4 (the fourth vertex of each row is not part of it), read in place.
+    std::vector<float> xyz;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            xyz.insert(xyz.end(), {float(x), float(y), x < 3 ? 1.0f : 9.0f});
+    xyz.push_back(0.0f);
+    const EngineGrid grids[] = {{0, 4, 3, 2}, {0, 4, 2, 2}};
+    const unsigned mesh = engine->AddGrids(xyz.data(), 8, grids, 2);
+    // Past the last vertex: a mesh without ground.
+    const EngineGrid outside[] = {{2, 4, 3, 2}};
+    EXPECT_EQ(engine->AddGrids(xyz.data(), 8, outside, 1), mesh + 1);
+    engine->Commit();
+
+    EngineHit hit{};
+    ASSERT_TRUE(engine->Intersect(Ray(1.5f, 0.25f, 5.0f, 0.0f, 0.0f, -1.0f), hit));
+    EXPECT_EQ(hit.mesh, mesh);
+    EXPECT_EQ(hit.triangle, 0u);
+    EXPECT_FLOAT_EQ(hit.t, 4.0f);
+    EXPECT_NEAR(hit.u, 0.75f, 1e-5f);
+    EXPECT_NEAR(hit.v, 0.25f, 1e-5f);
+    // Only the grids' cells are ground; the fourth column is not.
+    EXPECT_FALSE(engine->Intersect(Ray(2.5f, 0.5f, 5.0f, 0.0f, 0.0f, -1.0f), hit));
+    EXPECT_TRUE(engine->Occluded(Ray(0.5f, 0.5f, 5.0f, 0.0f, 0.0f, -1.0f)));
+}

@@ -96,19 +96,14 @@ struct FlatGround
 {
     FlatGround(RayEngine& engine, const Vec3d& eye)
     {
-        std::vector<float> xyz;
+        surface.Resize(4);
+        std::size_t k = 0;
         for (const double y : {-200.0, 200.0})
             for (const double z : {-200.0, 200.0})
-            {
-                const Vec3d p = Ground + Vec3d(0.0, y, z) - eye;
-                xyz.insert(xyz.end(), {float(p.x), float(p.y), float(p.z)});
-                surface.normals.insert(surface.normals.end(), {1.0f, 0.0f, 0.0f});
-                surface.colours.insert(surface.colours.end(), {0.5f, 0.5f, 0.5f});
-                surface.aboveSea.push_back(0.0f);
-            }
-        surface.indices = {0, 1, 3, 0, 3, 2};
+                surface.Set(k++, Ground + Vec3d(0.0, y, z) - eye, Vec3d(1.0, 0.0, 0.0), Color(0.5), 0.0);
+        surface.grids = {EngineGrid{0, 2, 2, 2}};
         engine.InitRayEngine();
-        surface.mesh = engine.AddMesh(xyz.data(), 4, surface.indices.data(), 2);
+        surface.mesh = engine.AddGrids(surface.xyz.data(), 4, surface.grids.data(), 1);
         engine.Commit();
         surface.empty = false;
     }

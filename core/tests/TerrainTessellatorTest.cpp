@@ -118,7 +118,8 @@ TEST_F(TerrainTessellatorTest, EveryRayBoundForTheGroundMeetsItWithNoCrackToSlip
         ASSERT_TRUE(tessellator.Build(view, c.maxStep, [] { return true; }, *engine, surface));
         engine->Commit();
         ASSERT_FALSE(surface.empty);
-        EXPECT_EQ(tessellator.Triangles(), static_cast<long>(surface.indices.size() / 3));
+        EXPECT_EQ(tessellator.Triangles(), surface.Triangles());
+        EXPECT_EQ(tessellator.Triangles(), tessellator.Patches() * 2L * (32 * 32 + 4 * 32));
 
         const double lowest =
             radius + seaLevel + *std::min_element(surface.aboveSea.begin(), surface.aboveSea.end()) - 1.0;
@@ -184,7 +185,7 @@ TEST_F(TerrainTessellatorTest, AStopLeavesTheEngineWithoutGroundAndReadyForAnoth
     EXPECT_FALSE(tessellator.Build(view, 2.0, [&asked] { return ++asked < 3; }, *engine, surface));
     EXPECT_EQ(asked, 3);
     EXPECT_TRUE(surface.empty);
-    EXPECT_TRUE(surface.indices.empty());
+    EXPECT_TRUE(surface.grids.empty());
     EXPECT_TRUE(surface.normals.empty());
     engine->Commit();
     EngineHit hit{};
@@ -279,7 +280,7 @@ TEST_F(CoreTest, HeightsThatAreNotNumbersLieOnTheRadius)
     TerrainSurface surface;
     ASSERT_TRUE(tessellator.Build(view, 2.0, [] { return true; }, *engine, surface));
     engine->Commit();
-    for (const std::vector<float>* values : {&surface.normals, &surface.colours, &surface.aboveSea})
+    for (const std::vector<float>* values : {&surface.xyz, &surface.aboveSea})
         EXPECT_TRUE(std::all_of(values->begin(), values->end(), [](float v) { return std::isfinite(v); }));
 
     const struct
@@ -304,4 +305,54 @@ TEST_F(CoreTest, HeightsThatAreNotNumbersLieOnTheRadius)
         EXPECT_NEAR(hit.t, distance, 50.0);
     }
     planet.GetParam(PlanetBody::HeightIndex)->SetFunction(nullptr);
+}
+
+TEST(TerrainSurfaceTest, InterpolatesAcrossAGridFromItsSmallStoredValues)
+{
+    // A 2 x 2 grid in a row stride of 3: the last column is not its own.
+    TerrainSurface surface;
+    surface.Resize(6);
+    const Vec3d tilted = Vec3d(1.0, 2.0, 2.0) / 3.0;
+    for (const std::size_t outside : {2, 5})
+        surface.Set(outside, Vec3d(0.0), Vec3d(1.0, 0.0, 0.0), Color(0.9), 1000.0);
+    surface.Set(0, Vec3d(0.0), Vec3d(0.0, 0.0, 1.0), Color(0.0, 0.2, 1.0), -10.0);
+    surface.Set(1, Vec3d(0.0), Vec3d(0.0, 0.0, 1.0), Color(1.0, 0.2, 0.0), 30.0);
+    surface.Set(3, Vec3d(0.0), tilted, Color(0.4), 50.0);
+    surface.Set(4, Vec3d(0.0), tilted, Color(0.6), 10.0);
+    surface.grids = {EngineGrid{0, 3, 2, 2}};
+    EXPECT_EQ(surface.Triangles(), 2);
+
+    const struct
+    {
+        float u, v;
+        Vec3d normal;
+        Color colour;
+        double aboveSea;
+    } cases[] = {
+        {0.0f, 0.0f, Vec3d(0.0, 0.0, 1.0), Color(0.0, 0.2, 1.0), -10.0},
+        {1.0f, 1.0f, tilted, Color(0.6), 10.0},
+        {0.5f, 0.0f, Vec3d(0.0, 0.0, 1.0), Color(0.5, 0.2, 0.5), 10.0},
+        {0.5f, 0.5f, (Vec3d(0.0, 0.0, 1.0) + tilted) / (Vec3d(0.0, 0.0, 1.0) + tilted).Length(), Color(0.5, 0.35, 0.5),
+         20.0},
+    };
+    for (const auto& c : cases)
+    {
+        Vec3d normal;
+        Color colour;
+        double aboveSea = 0.0;
+        surface.Interpolate(0, c.u, c.v, normal, colour, aboveSea);
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_NEAR(normal[i], c.normal[i], 1e-4) << c.u << " " << c.v;
+            EXPECT_NEAR(colour[i], c.colour[i], 0.5 / 255.0 + 1e-9) << c.u << " " << c.v;
+        }
+        EXPECT_NEAR(aboveSea, c.aboveSea, 1e-9);
+    }
+    // A grid the surface does not have still answers with defined values.
+    Vec3d normal;
+    Color colour;
+    double aboveSea = 1.0;
+    surface.Interpolate(1, 0.5f, 0.5f, normal, colour, aboveSea);
+    EXPECT_NEAR(normal.Length(), 1.0, 1e-12);
+    EXPECT_EQ(aboveSea, 0.0);
 }

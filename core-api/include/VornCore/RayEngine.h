@@ -13,9 +13,21 @@ struct EngineRay
     float tfar;
 };
 
+// A rectangle of vertices in a vertex list: vertex (x, y) is number
+// start + y * stride + x; its cells are two triangles each.
+struct EngineGrid
+{
+    std::uint32_t start;
+    std::uint32_t stride;
+    std::uint16_t width;
+    std::uint16_t height;
+};
+
 // The nearest triangle a ray met: its distance along the direction, which
 // mesh and triangle, and the barycentric weights of its second and third
-// vertices.
+// vertices. In a mesh of grids, the triangle is the grid's number and u, v
+// the place across the grid, 0 to 1 from its first column and row to its
+// last.
 struct EngineHit
 {
     float t;
@@ -38,6 +50,14 @@ public:
     // each); the mesh's number, counting from 0 after InitRayEngine.
     virtual unsigned AddMesh(const float* xyz, std::size_t vertexCount, const std::uint32_t* indices,
                              std::size_t triangleCount) = 0;
+    // Adds a mesh of grids over vertices the caller keeps: the vertices are
+    // not copied and must stay as they are until the scene is dropped, and
+    // xyz holds one float more than the vertices (the engine reads 16 bytes
+    // at a time). Grids are the leanest form, in the search structure too.
+    // The mesh's number; it holds nothing when a grid reaches past the
+    // vertices.
+    virtual unsigned AddGrids(const float* xyz, std::size_t vertexCount, const EngineGrid* grids,
+                              std::size_t gridCount) = 0;
     // Builds the search structure; queries are answered after this.
     virtual void Commit() = 0;
     // Thread-safe after Commit.

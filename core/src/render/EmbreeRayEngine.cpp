@@ -76,6 +76,41 @@ unsigned EmbreeRayEngine::AddMesh(const float* xyz, std::size_t vertexCount, con
     return number;
 }
 
+unsigned EmbreeRayEngine::AddGrids(const float* xyz, std::size_t vertexCount, const EngineGrid* grids,
+                                   std::size_t gridCount)
+{
+    if (scene == nullptr)
+        InitRayEngine();
+    const unsigned number = meshes++;
+    if (scene == nullptr || vertexCount == 0 || vertexCount > 0xffffffffu || gridCount == 0 ||
+        gridCount > 0xffffffffu)
+        return number;
+    for (std::size_t i = 0; i < gridCount; ++i)
+    {
+        const EngineGrid& g = grids[i];
+        if (g.width < 2 || g.height < 2 || g.width > g.stride ||
+            g.start + std::uint64_t(g.height - 1) * g.stride + g.width > vertexCount)
+            return number;
+    }
+    RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_GRID);
+    if (geometry == nullptr)
+        return number;
+    rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, xyz, 0, 3 * sizeof(float),
+                               vertexCount);
+    auto* to = static_cast<RTCGrid*>(
+        rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_GRID, 0, RTC_FORMAT_GRID, sizeof(RTCGrid), gridCount));
+    if (to != nullptr)
+    {
+        for (std::size_t i = 0; i < gridCount; ++i)
+            to[i] = RTCGrid{grids[i].start, grids[i].stride, grids[i].width, grids[i].height};
+        rtcCommitGeometry(geometry);
+        rtcAttachGeometryByID(scene, geometry, number);
+    }
+    rtcReleaseGeometry(geometry);
+    committed = false;
+    return number;
+}
+
 void EmbreeRayEngine::Commit()
 {
     if (scene == nullptr)

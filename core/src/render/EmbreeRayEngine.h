@@ -21,6 +21,8 @@ public:
     void CloseRayEngine() override;
     unsigned AddMesh(const float* xyz, std::size_t vertexCount, const std::uint32_t* indices,
                      std::size_t triangleCount) override;
+    unsigned AddGrids(const float* xyz, std::size_t vertexCount, const EngineGrid* grids,
+                      std::size_t gridCount) override;
     void Commit() override;
     bool Intersect(const EngineRay& ray, EngineHit& hit) const override;
     bool Occluded(const EngineRay& ray) const override;

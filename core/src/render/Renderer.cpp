@@ -148,8 +148,12 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         const TList<RenderObject*> noObjects;
         ShadingScene shading(*core, camera, job->scene != nullptr ? *job->scene : noObjects, settings);
 
+        RayEngine* engine = core->GetRayEngine();
+        // The engine's scene reads the old ground in place.
+        if (engine != nullptr)
+            engine->CloseRayEngine();
         job->terrain.reset();
-        if (RayEngine* engine = core->GetRayEngine())
+        if (engine != nullptr)
         {
             job->terrain = BuildTerrain(*core, *engine, CameraView(camera, region.fullWidth, region.fullHeight),
                                         geometryDetail, ask);
@@ -219,4 +223,11 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
     }
 }
 
-void Renderer::End() { job.reset(); }
+void Renderer::End()
+{
+    // The engine's scene reads the ground in place.
+    Core* core = GlobalCore();
+    if (job && job->terrain && core != nullptr && core->GetRayEngine() != nullptr)
+        core->GetRayEngine()->CloseRayEngine();
+    job.reset();
+}

@@ -3,19 +3,35 @@
 #include <cstdint>
 #include <vector>
 
+#include "VornCore/RayEngine.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec3d.h"
 
-// What the shader interpolates over the terrain's triangles, per vertex.
+// The terrain as the ray engine sees it (grids over vertices kept here,
+// which the engine reads in place) and what the shader interpolates over
+// it, per vertex. Normals and colours are stored small: a render's ground
+// is tens of millions of vertices.
 struct TerrainSurface
 {
     unsigned mesh = 0;
     bool empty = true;
-    std::vector<std::uint32_t> indices;
-    // 3, 3 and 1 per vertex: world unit normals, 0..1 colours, height above
-    // sea level.
-    std::vector<float> normals, colours, aboveSea;
+    // x, y, z per vertex relative to the eye, and one float spare for the
+    // engine's wide reads.
+    std::vector<float> xyz;
+    std::vector<EngineGrid> grids;
+    // 3, 3 and 1 per vertex: unit normals in 1/32767ths, colours in
+    // 1/255ths, height above sea level.
+    std::vector<std::int16_t> normals;
+    std::vector<std::uint8_t> colours;
+    std::vector<float> aboveSea;
 
-    // The values at barycentric (u, v) of a triangle; the normal is unit.
-    void Interpolate(unsigned triangle, float u, float v, Vec3d& normal, Color& colour, double& aboveSea) const;
+    // Room for the vertices and the spare float.
+    void Resize(std::size_t vertices);
+    std::size_t Vertices() const { return aboveSea.size(); }
+    long Triangles() const;
+    void Set(std::size_t vertex, const Vec3d& fromEye, const Vec3d& normal, const Color& colour, double height);
+    Vec3d Normal(std::size_t vertex) const;
+    Color Colour(std::size_t vertex) const;
+    // The values at (u, v) across a grid; the normal is unit.
+    void Interpolate(unsigned grid, float u, float v, Vec3d& normal, Color& colour, double& aboveSea) const;
 };

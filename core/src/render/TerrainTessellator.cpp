@@ -8,7 +8,6 @@
 #include <mutex>
 #include <thread>
 
-#include "HugePages.h"
 #include "terrain/CubeSphere.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
@@ -217,10 +216,8 @@ std::size_t TerrainTessellator::Keep(const double* patchHeights)
     return slot;
 }
 
-void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, std::vector<float>& xyz,
-                                   TerrainSurface& out) const
+void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, TerrainSurface& out) const
 {
-    constexpr std::size_t Vertices = TerrainPatch::VertexCount;
     const PatchKey& key = leaves[n].key;
     const float* patchHeights = &kept[leaves[n].slot * TerrainPatch::SampleCount];
     std::vector<Vec3d> ground(TerrainPatch::SampleCount);
@@ -237,51 +234,46 @@ void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, std::vector<
             ground[static_cast<std::size_t>(k)] = ups[static_cast<std::size_t>(k)] * (look.radius + patchHeights[k]);
         }
     std::vector<Vec3d> grid(N * N);
-    const std::size_t first = n * Vertices;
-    const auto put = [&](std::size_t at, const Vec3d& p, const Vec3d& normal, const Color& colour, double aboveSea) {
-        // Subtracted in double, so the ground near the eye keeps its detail.
-        const Vec3d rel = p - eye;
-        float* position = &xyz[at * 3];
-        float* nrm = &out.normals[at * 3];
-        float* rgb = &out.colours[at * 3];
-        for (int i = 0; i < 3; ++i)
-        {
-            position[i] = static_cast<float>(rel[i]);
-            nrm[i] = static_cast<float>(normal[i]);
-            rgb[i] = static_cast<float>(colour[i]);
-        }
-        out.aboveSea[at] = static_cast<float>(aboveSea);
-    };
+    std::vector<Vec3d> normals(N * N);
+    std::vector<Color> colours(N * N);
+    std::vector<double> aboveSea(N * N);
+    const std::size_t first = n * VerticesPerPatch;
     for (int r = 0; r < N; ++r)
         for (int c = 0; c < N; ++c)
         {
             const int k = (r + 1) * S + c + 1;
+            const std::size_t g = static_cast<std::size_t>(r * N + c);
             const Vec3d& up = ups[static_cast<std::size_t>(k)];
             const double h = patchHeights[k];
             Vec3d normal = (ground[k + 1] - ground[k - 1]) ^ (ground[k + S] - ground[k - S]);
             const double l = normal.Length();
             normal = l > 0.0 && std::isfinite(l) ? normal / l : up;
             const bool wet = look.ocean && h < look.seaLevel;
-            grid[static_cast<std::size_t>(r * N + c)] = ground[k];
-            put(first + static_cast<std::size_t>(r * N + c), ground[k], normal,
-                TerrainColour(h - look.seaLevel, normal % up, look, wet), h - look.seaLevel);
+            grid[g] = ground[k];
+            normals[g] = normal;
+            colours[g] = TerrainColour(h - look.seaLevel, normal % up, look, wet);
+            aboveSea[g] = h - look.seaLevel;
+            // Subtracted in double, so the ground near the eye keeps its detail.
+            out.Set(first + g, ground[k] - eye, normal, colours[g], aboveSea[g]);
         }
-    // Skirts hang straight down from the edges, shaded as the edge above.
+    out.grids[n * GridsPerPatch] = EngineGrid{static_cast<std::uint32_t>(first), N, N, N};
+    // Skirts hang straight down from the edges, shaded as the edge above:
+    // a grid of two rows each, the edge and its foot.
     const double depth = SkirtDepth(grid, (grid[1] - grid[0]).Length());
     for (int e = 0; e < 4; ++e)
+    {
+        const std::size_t skirt = first + static_cast<std::size_t>(N * N + e * 2 * N);
         for (int t = 0; t < N; ++t)
         {
-            const std::size_t top = first + static_cast<std::size_t>(EdgeVertex(e, t));
-            const Vec3d& p = grid[static_cast<std::size_t>(EdgeVertex(e, t))];
-            const Vec3d normal(out.normals[top * 3], out.normals[top * 3 + 1], out.normals[top * 3 + 2]);
-            const Color colour(out.colours[top * 3], out.colours[top * 3 + 1], out.colours[top * 3 + 2]);
-            put(first + static_cast<std::size_t>(TerrainPatch::SkirtStart + e * N + t), p - p * (depth / p.Length()),
-                normal, colour, out.aboveSea[top]);
+            const std::size_t top = static_cast<std::size_t>(EdgeVertex(e, t));
+            const Vec3d& p = grid[top];
+            const std::size_t at = skirt + static_cast<std::size_t>(t);
+            out.Set(at, p - eye, normals[top], colours[top], aboveSea[top]);
+            out.Set(at + N, p - p * (depth / p.Length()) - eye, normals[top], colours[top], aboveSea[top]);
         }
-    const std::vector<std::uint16_t>& indices = TerrainPatch::Indices();
-    std::uint32_t* to = &out.indices[n * indices.size()];
-    for (const std::uint16_t index : indices)
-        *to++ = static_cast<std::uint32_t>(first + index);
+        out.grids[n * GridsPerPatch + 1 + static_cast<std::size_t>(e)] =
+            EngineGrid{static_cast<std::uint32_t>(skirt), N, N, 2};
+    }
 }
 
 bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, const std::function<bool()>& keepGoing,
@@ -389,24 +381,19 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     samples = std::vector<FunContext>();
     heights = std::vector<double>();
 
-    const std::size_t vertices = leaves.size() * TerrainPatch::VertexCount;
-    std::vector<float> xyz;
-    ResizeLarge(xyz, vertices * 3);
-    ResizeLarge(out.normals, vertices * 3);
-    ResizeLarge(out.colours, vertices * 3);
-    ResizeLarge(out.aboveSea, vertices);
-    ResizeLarge(out.indices, leaves.size() * TerrainPatch::Indices().size());
+    out.Resize(leaves.size() * VerticesPerPatch);
+    out.grids.resize(leaves.size() * GridsPerPatch);
     // Every leaf has its own place, so the result is the same for any
     // number of threads.
-    ForEach(leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, xyz, out); });
+    ForEach(leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
     patches = static_cast<int>(leaves.size());
     forget();
-    if (!xyz.empty())
+    if (patches > 0)
     {
-        out.mesh = engine.AddMesh(xyz.data(), xyz.size() / 3, out.indices.data(), out.indices.size() / 3);
+        out.mesh = engine.AddGrids(out.xyz.data(), out.Vertices(), out.grids.data(), out.grids.size());
         out.empty = false;
     }
-    triangles = static_cast<long>(out.indices.size() / 3);
+    triangles = out.Triangles();
     return true;
 }
 

@@ -26,19 +26,28 @@ public:
     // Ground out of sight splits as if a step could be this many times
     // longer on screen.
     static constexpr double OutOfSightCoarseness = 8.0;
-    static constexpr int DefaultPatchLimit = 40000;
+    // What the ground of one image may take at its peak (the surface, the
+    // engine's search structure and its build), and what a patch takes of
+    // it, as measured on a 1920 x 1080 render.
+    static constexpr long long MemoryBudget = 1536LL << 20;
+    static constexpr long long BytesPerPatch = 48LL << 10;
+    static constexpr int DefaultPatchLimit = static_cast<int>(MemoryBudget / BytesPerPatch);
+    // A patch is a grid of PatchSide x PatchSide vertices and four skirts,
+    // each a grid of an edge's vertices over their feet.
+    static constexpr int GridsPerPatch = 5;
+    static constexpr int VerticesPerPatch = TerrainPatch::PatchSide * TerrainPatch::PatchSide + 4 * 2 * TerrainPatch::PatchSide;
 
     TerrainTessellator(const PlanetBody& planet, const FunContext& base, const TerrainLook& look);
-    // Adds the ground to the engine as one mesh (vertices relative to the
-    // eye, in single precision) and fills out; the caller commits the
+    // Fills out and adds its grids to the engine as one mesh (vertices
+    // relative to the eye, in single precision, read by the engine from out,
+    // which must outlive the engine's scene); the caller commits the
     // engine. False, with the engine untouched and out empty, when keepGoing
     // answered false.
     bool Build(const RenderView& view, double maxStepPixels, const std::function<bool()>& keepGoing,
                RayEngine& engine, TerrainSurface& out);
     long Triangles() const;
     int Patches() const;
-    // The most patches one image takes (about 250 kB each, search structure
-    // included). Patches split neediest first, so when a huge image at a
+    // The most patches one image takes. Patches split neediest first, so when a huge image at a
     // fine step reaches the limit its ground is evenly a little coarser.
     void SetPatchLimit(int limit) { patchLimit = limit; }
 
@@ -53,9 +62,9 @@ private:
     // above 1. 0 for a patch that never splits.
     double SplitNeed(const PatchKey& key, const Ground& ground, const Sight& sight, double maxStepPixels) const;
     bool Seen(const Ground& ground, const Sight& sight) const;
-    // Writes leaf n's vertices and triangles into their places in xyz and
-    // out, sized for every leaf.
-    void FillPatch(std::size_t n, const Vec3d& eye, std::vector<float>& xyz, TerrainSurface& out) const;
+    // Writes leaf n's vertices and grids into their places in out, sized for
+    // every leaf.
+    void FillPatch(std::size_t n, const Vec3d& eye, TerrainSurface& out) const;
 
     const PlanetBody& planet;
     const FunContext& base;
