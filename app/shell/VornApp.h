@@ -101,6 +101,9 @@ public:
     Bitmap* GetLastRender() const { return lastRender.get(); }
     // An empty bitmap keeps the previous copy.
     void SetLastRender(const Bitmap* image);
+    // Puts back a copy taken earlier, or none: for those who must leave the
+    // program as they found it.
+    void RestoreLastRender(std::unique_ptr<Bitmap> image);
 
     // The 3-D view's crop window; false without a main window.
     bool ShowCropWindow(bool show);

@@ -60,6 +60,11 @@ void VornApp::SetLastRender(const Bitmap* image)
     lastRender = std::make_unique<Bitmap>(*image);
 }
 
+void VornApp::RestoreLastRender(std::unique_ptr<Bitmap> image)
+{
+    lastRender = std::move(image);
+}
+
 bool VornApp::ShowCropWindow(bool show)
 {
     if (mainWindow == nullptr)

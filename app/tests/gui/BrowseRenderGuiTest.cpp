@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -74,6 +75,9 @@ protected:
         main->ShowCropWindow(false);
         userCount = app->GetSettings().renderSettings.size();
         busy = app->GetBusyCount();
+        modifiedBefore = globalCore->IsModified();
+        if (const Bitmap* last = app->GetLastRender())
+            lastRenderBefore = std::make_unique<Bitmap>(*last);
         folder = fs::temp_directory_path() / ("arvelle-browse-render-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -97,6 +101,9 @@ protected:
         app->GetSettings().renderSettings.resize(userCount);
         ui.SetDontShowAgain(UnsavedKey, false);
         EXPECT_EQ(app->GetBusyCount(), busy);
+        // The suites after this one in the process see the program as it was.
+        app->RestoreLastRender(std::move(lastRenderBefore));
+        globalCore->SetModified(modifiedBefore);
         scoped.reset();
         fs::remove_all(folder);
         EmbeddedArvelle::Pump(30);
@@ -154,6 +161,8 @@ protected:
     std::optional<ScopedGlobalUIServices> scoped;
     std::size_t userCount = 0;
     int busy = 0;
+    bool modifiedBefore = false;
+    std::unique_ptr<Bitmap> lastRenderBefore;
     fs::path folder;
     VornRenderEntry* chosen = nullptr;
 };

@@ -439,6 +439,7 @@ TEST_F(ViewNavigation, ApplicationStateServices)
     EXPECT_EQ(app->GetLastRender()->GetWidth(), 4);
     app->SetLastRender(&none);
     EXPECT_EQ(app->GetLastRender()->GetHeight(), 3) << "an empty picture keeps the copy";
+    app->RestoreLastRender(nullptr);
     EXPECT_TRUE(app->ShowCropWindow(true));
     EXPECT_TRUE(main->IsCropWindowShown());
     app->ShowCropWindow(false);
