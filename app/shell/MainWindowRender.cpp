@@ -172,7 +172,10 @@ bool MainWindow::RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* w
             if (Light* light = lights.GetAt(i); light != nullptr && light->PrepareShadows(ctx, shadowCallback.get()) == 0)
                 throw "Shadow Prepare Fail";
         wxYieldIfNeeded();
-        if (renderer->Render(window->GetBuffer(), callback.get()) == 0)
+        const int rendered = renderer->Render(window->GetBuffer(), callback.get());
+        // The render is over: its busy wheel must not turn over the texts that follow.
+        callback->StopWheel();
+        if (rendered == 0)
             throw "Rendering Fail";
         if (handler != nullptr)
         {
@@ -189,6 +192,8 @@ bool MainWindow::RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* w
     {
         // The reason is not shown; the status line says the render ended.
         done = false;
+        if (callback != nullptr)
+            callback->StopWheel();
         app->SetStatusText("Stopped Rendering", false);
         app->SetProgress(-1.0f, true);
     }
