@@ -175,6 +175,30 @@ TEST_F(TerrainTessellatorTest, AFinerStepTakesMorePatches)
     EXPECT_GT(triangles[1], triangles[0]);
 }
 
+TEST_F(TerrainTessellatorTest, OneThreadAndThreeBuildTheSameGround)
+{
+    const RenderView view = CameraView(*camera, Width, Height);
+    TerrainSurface surfaces[2];
+    const int threads[2] = {1, 3};
+    for (int k = 0; k < 2; ++k)
+    {
+        engine->SetThreads(threads[k]);
+        engine->InitRayEngine();
+        TerrainTessellator tessellator = Tessellator();
+        tessellator.SetThreads(threads[k]);
+        ASSERT_TRUE(tessellator.Build(view, 2.0, [] { return true; }, *engine, surfaces[k]));
+        engine->Commit();
+        EngineHit hit{};
+        EXPECT_TRUE(engine->Intersect(FromEye(view.direction), hit)) << threads[k] << " threads";
+    }
+    engine->SetThreads(0);
+    EXPECT_FALSE(surfaces[0].empty);
+    EXPECT_EQ(surfaces[0].xyz, surfaces[1].xyz);
+    EXPECT_EQ(surfaces[0].normals, surfaces[1].normals);
+    EXPECT_EQ(surfaces[0].colours, surfaces[1].colours);
+    EXPECT_EQ(surfaces[0].aboveSea, surfaces[1].aboveSea);
+}
+
 TEST_F(TerrainTessellatorTest, AStopLeavesTheEngineWithoutGroundAndReadyForAnotherBuild)
 {
     const RenderView view = CameraView(*camera, Width, Height);

@@ -6,6 +6,7 @@
 #include "VornCore/RenderObject.h"
 #include "VornUtil/Color.h"
 
+class BlockEvaluator;
 class PlanetMesh;
 
 // The planet body (terrain): a sphere of radius parameter 0 whose ground
@@ -36,6 +37,8 @@ public:
     // Heights above the radius for a block of contexts whose positions lie on
     // the sphere of the radius; large blocks run on the core's worker threads.
     void GroundHeights(FunContext* block, int nx, int ny, double* out) const;
+    // The same on the given evaluator's threads.
+    void GroundHeights(FunContext* block, int nx, int ny, double* out, BlockEvaluator& evaluator) const;
 
     int UpdateForCamera(Camera* camera, FunContext* ctx) override;
     void Draw(const DrawRecord& record) override;

@@ -42,6 +42,9 @@ class RayEngine
 {
 public:
     virtual ~RayEngine();
+    // The threads that build later scenes' search structures; 0 (the
+    // default) for one per processor. Drops the scene when it changes.
+    virtual void SetThreads(int threads) = 0;
     // An empty scene, dropping any earlier one.
     virtual void InitRayEngine() = 0;
     // Releases every mesh.

@@ -39,7 +39,7 @@ public:
     int borderSize = 0;
     int antialiasing = 1;   // level L: L x L samples a pixel; 0 is taken as 1
     int antialias = 1;      // switch; 1 when the level is non-zero
-    int threads = 0;        // bucket threads; 0 one per processor
+    int threads = 0;        // threads of the whole render, terrain included; 0 one per processor
     bool useBackgroundColour = false;   // space shows this colour
     Color backgroundColour;
 

@@ -1,7 +1,9 @@
 #include "EmbreeRayEngine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "HugePages.h"
 
@@ -19,6 +21,22 @@ EmbreeRayEngine::~EmbreeRayEngine()
 {
     CloseRayEngine();
     rtcReleaseDevice(device);
+}
+
+void EmbreeRayEngine::SetThreads(int count)
+{
+    count = std::max(count, 0);
+    if (count == threads)
+        return;
+    // The device's thread count is fixed when it is made.
+    const std::string config = "threads=" + std::to_string(count);
+    RTCDevice made = rtcNewDevice(config.c_str());
+    if (made == nullptr)
+        return;
+    CloseRayEngine();
+    rtcReleaseDevice(device);
+    device = made;
+    threads = count;
 }
 
 void EmbreeRayEngine::InitRayEngine()

@@ -17,6 +17,7 @@ public:
     EmbreeRayEngine(const EmbreeRayEngine&) = delete;
     EmbreeRayEngine& operator=(const EmbreeRayEngine&) = delete;
 
+    void SetThreads(int threads) override;
     void InitRayEngine() override;
     void CloseRayEngine() override;
     unsigned AddMesh(const float* xyz, std::size_t vertexCount, const std::uint32_t* indices,
@@ -31,6 +32,7 @@ private:
     explicit EmbreeRayEngine(RTCDevice device);
 
     RTCDevice device;
+    int threads = 0;
     RTCScene scene = nullptr;
     unsigned meshes = 0;
     bool committed = false;

@@ -71,15 +71,17 @@ private:
 
 // The ground for the view in the engine; null when the callback stopped it.
 std::unique_ptr<TerrainSurface> BuildTerrain(Core& core, RayEngine& engine, const RenderView& view, double detail,
-                                             Asker& ask)
+                                             int threads, Asker& ask)
 {
     if (!ask.Status("Preparing Terrain *#*"))
         return nullptr;
     detail = std::isfinite(detail) ? std::clamp(detail, MinDetail, MaxDetail) : DefaultDetail;
+    engine.SetThreads(threads);
     engine.InitRayEngine();
     auto terrain = std::make_unique<TerrainSurface>();
     PlanetBody& planet = *core.PlanetObject();
     TerrainTessellator tessellator(planet, *core.BaseFunContext(), planet.Mesh().Look());
+    tessellator.SetThreads(threads);
     if (!tessellator.Build(view, 1.0 / detail, [&ask] { return ask.KeepGoing(); }, engine, *terrain))
         return nullptr;
     engine.Commit();
@@ -156,7 +158,7 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         if (engine != nullptr)
         {
             job->terrain = BuildTerrain(*core, *engine, CameraView(camera, region.fullWidth, region.fullHeight),
-                                        geometryDetail, ask);
+                                        geometryDetail, threads, ask);
             if (!job->terrain)
                 return 0;
             shading.SetTerrain(engine, job->terrain.get());

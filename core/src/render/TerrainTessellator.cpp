@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "terrain/CubeSphere.h"
+#include "VornCore/BlockEvaluator.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
 
@@ -64,14 +65,15 @@ double SkirtDepth(const std::vector<Vec3d>& grid, double spacing)
     return std::max(1.5 * gap, 0.6 * spacing) + 0.05;
 }
 
-// Runs work(n) for every n below count, shared out among the processors in
-// small runs; each n writes only its own results. The first exception a
-// worker meets ends the work and is thrown again here.
-void ForEach(std::size_t count, const std::function<void(std::size_t)>& work)
+// Runs work(n) for every n below count, shared out among threads (0 for one
+// per processor) in small runs; each n writes only its own results. The
+// first exception a worker meets ends the work and is thrown again here.
+void ForEach(int threads, std::size_t count, const std::function<void(std::size_t)>& work)
 {
     constexpr std::size_t Run = 4;
-    const std::size_t workers =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), (count + Run - 1) / Run);
+    const std::size_t most =
+        threads > 0 ? static_cast<std::size_t>(threads) : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::min<std::size_t>(most, (count + Run - 1) / Run);
     std::atomic<std::size_t> next{0};
     std::mutex failing;
     std::exception_ptr failure;
@@ -90,11 +92,11 @@ void ForEach(std::size_t count, const std::function<void(std::size_t)>& work)
                 failure = std::current_exception();
         }
     };
-    std::vector<std::thread> threads;
+    std::vector<std::thread> helpers;
     for (std::size_t w = 1; w < workers; ++w)
-        threads.emplace_back(worker);
+        helpers.emplace_back(worker);
     worker();
-    for (std::thread& t : threads)
+    for (std::thread& t : helpers)
         t.join();
     if (failure)
         std::rethrow_exception(failure);
@@ -132,6 +134,14 @@ TerrainTessellator::TerrainTessellator(const PlanetBody& p, const FunContext& b,
         look.radius = radius;
 }
 
+TerrainTessellator::~TerrainTessellator() = default;
+
+void TerrainTessellator::SetThreads(int count)
+{
+    threads = std::max(count, 0);
+    evaluator = threads > 0 ? std::make_unique<BlockEvaluator>(threads) : nullptr;
+}
+
 void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count,
                                   const Sight& sight)
 {
@@ -139,7 +149,7 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, std::size_t
     if (samples.size() < total)
         samples.resize(total);
     heights.assign(total, 0.0);
-    ForEach(count, [&](std::size_t n) {
+    ForEach(threads, count, [&](std::size_t n) {
         FunContext* patchSamples = &samples[n * TerrainPatch::SampleCount];
         TerrainPatch::FillSamples(keys[first + n], look.radius, base, patchSamples);
         // A lone sample's footprint is the pixel's at its distance; in a
@@ -147,7 +157,10 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, std::size_t
         for (int k = 0; k < TerrainPatch::SampleCount; ++k)
             patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
     });
-    planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data());
+    if (evaluator)
+        planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data(), *evaluator);
+    else
+        planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data());
     for (double& h : heights)
         if (!std::isfinite(h))
             h = 0.0;
@@ -346,7 +359,7 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
             roots = false;
         }
         std::vector<Ground> grounds(block.size());
-        ForEach(block.size(), [&](std::size_t n) {
+        ForEach(threads, block.size(), [&](std::size_t n) {
             grounds[n] = Measure(block[n], &samples[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
         });
         for (std::size_t n = 0; n < block.size(); ++n)
@@ -385,7 +398,7 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     out.grids.resize(leaves.size() * GridsPerPatch);
     // Every leaf has its own place, so the result is the same for any
     // number of threads.
-    ForEach(leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
+    ForEach(threads, leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
     patches = static_cast<int>(leaves.size());
     forget();
     if (patches > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "RenderView.h"
@@ -8,6 +9,7 @@
 #include "terrain/TerrainPatch.h"
 #include "VornCore/FunContext.h"
 
+class BlockEvaluator;
 class PlanetBody;
 class RayEngine;
 
@@ -38,6 +40,10 @@ public:
     static constexpr int VerticesPerPatch = TerrainPatch::PatchSide * TerrainPatch::PatchSide + 4 * 2 * TerrainPatch::PatchSide;
 
     TerrainTessellator(const PlanetBody& planet, const FunContext& base, const TerrainLook& look);
+    ~TerrainTessellator();
+    // The threads that work out heights and vertices, the caller included;
+    // 0 (the default) for the core's evaluator and one per processor.
+    void SetThreads(int threads);
     // Fills out and adds its grids to the engine as one mesh (vertices
     // relative to the eye, in single precision, read by the engine from out,
     // which must outlive the engine's scene); the caller commits the
@@ -84,6 +90,9 @@ private:
     };
     std::vector<Leaf> leaves;
     int patchLimit = DefaultPatchLimit;
+    int threads = 0;
+    // Null for the core's.
+    std::unique_ptr<BlockEvaluator> evaluator;
     long triangles = 0;
     int patches = 0;
 };

@@ -80,20 +80,27 @@ double PlanetBody::GroundHeight(const Vec3d& p, double footprint) const
 
 void PlanetBody::GroundHeights(FunContext* block, int nx, int ny, double* out) const
 {
-    const Param* height = GetParam(HeightIndex);
-    if (height == nullptr)
+    if (globalCore != nullptr)
     {
-        std::fill(out, out + static_cast<std::size_t>(nx) * ny, 0.0);
+        GroundHeights(block, nx, ny, out, globalCore->Evaluator());
         return;
     }
-    if (Function* f = height->GetFunction())
-    {
-        // Large blocks go to the core's worker threads.
-        if (globalCore != nullptr)
-            globalCore->Evaluator().Evaluate(*f, out, block, nx, ny);
-        else
-            f->SIMDEval(out, block, nx, ny);
-    }
+    const Param* height = GetParam(HeightIndex);
+    if (height == nullptr)
+        std::fill(out, out + static_cast<std::size_t>(nx) * ny, 0.0);
+    else if (Function* f = height->GetFunction())
+        f->SIMDEval(out, block, nx, ny);
+    else
+        height->SIMDGetDouble(out, block, nx, ny);
+}
+
+void PlanetBody::GroundHeights(FunContext* block, int nx, int ny, double* out, BlockEvaluator& evaluator) const
+{
+    const Param* height = GetParam(HeightIndex);
+    if (height == nullptr)
+        std::fill(out, out + static_cast<std::size_t>(nx) * ny, 0.0);
+    else if (Function* f = height->GetFunction())
+        evaluator.Evaluate(*f, out, block, nx, ny);
     else
         height->SIMDGetDouble(out, block, nx, ny);
 }
