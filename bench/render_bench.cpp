@@ -5,7 +5,8 @@
 // (the peer: ratios of the two say what the triangle engine buys). Also the
 // peak memory of a 1920 x 1080 High render.
 //
-// Counters: "first bucket ms", from the start of Render to the first
+// Counters: "prepared ms", from the start of Render to the end of its
+// preparation (terrain and shading scene); "first bucket ms", to the first
 // finished rectangle; "peak MB", the process's resident high-water mark
 // over the timed renders (reset just before them); "after MB", what stays
 // resident after them; "start MB", what was resident before the big render.
@@ -45,7 +46,12 @@ public:
     int TimeToYield() override { return 0; }
     int KeepGoing() override { return 1; }
     int YieldNow() override { return 1; }
-    int StatusText(const char*, int) override { return 1; }
+    int StatusText(const char* text, int) override
+    {
+        if (std::string(text).rfind("Rendering", 0) == 0)
+            rendering = Clock::now();
+        return 1;
+    }
     int Progress(float, int) override { return 1; }
     int RectDone(int, int, int, int, int) override
     {
@@ -54,6 +60,7 @@ public:
         return 1;
     }
 
+    Clock::time_point rendering;
     Clock::time_point first;
 };
 
@@ -73,14 +80,20 @@ Core& WorldAt(int width, int height)
     return *core;
 }
 
-// One render; the milliseconds to its first finished bucket, or a negative
-// number when it failed.
-double RenderOnce(Core& core, const Preset& preset, int threads)
+struct Timing
+{
+    double prepared = 0.0;
+    double firstBucket = 0.0;
+};
+
+// One render; the milliseconds to the end of its preparation and to its
+// first finished bucket, negative when it failed.
+Timing RenderOnce(Core& core, const Preset& preset, int threads)
 {
     Camera& camera = *core.GetCurrentCamera();
     std::unique_ptr<Renderer> renderer(dynamic_cast<Renderer*>(core.Registry().Create(Renderer::ID)));
     if (!renderer)
-        return -1.0;
+        return Timing{-1.0, -1.0};
     renderer->antialiasing = preset.antialiasing;
     renderer->antialias = 1;
     renderer->geometryDetail = preset.detail;
@@ -92,8 +105,9 @@ double RenderOnce(Core& core, const Preset& preset, int threads)
     const int done = renderer->Prepare(&core.SceneObjects(), &camera, 0, 0) != 0 && renderer->Render(&image, &callback) != 0;
     renderer->End();
     if (!done)
-        return -1.0;
-    return std::chrono::duration<double, std::milli>(callback.first - start).count();
+        return Timing{-1.0, -1.0};
+    using Ms = std::chrono::duration<double, std::milli>;
+    return Timing{Ms(callback.rendering - start).count(), Ms(callback.first - start).count()};
 }
 
 // A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
@@ -123,18 +137,20 @@ void Render(benchmark::State& state)
     // The first render of a world also fills the noise tables and the engine.
     RenderOnce(core, preset, threads);
     ResetPeak();
-    double firstBucket = 0.0;
+    Timing sum;
     for (auto _ : state)
     {
-        const double ms = RenderOnce(core, preset, threads);
-        if (ms < 0.0)
+        const Timing t = RenderOnce(core, preset, threads);
+        if (t.firstBucket < 0.0)
         {
             state.SkipWithError("the render failed");
             return;
         }
-        firstBucket += ms;
+        sum.prepared += t.prepared;
+        sum.firstBucket += t.firstBucket;
     }
-    state.counters["first bucket ms"] = firstBucket / static_cast<double>(state.iterations());
+    state.counters["prepared ms"] = sum.prepared / static_cast<double>(state.iterations());
+    state.counters["first bucket ms"] = sum.firstBucket / static_cast<double>(state.iterations());
     state.counters["peak MB"] = StatusMegabytes("VmHWM");
     state.counters["after MB"] = StatusMegabytes("VmRSS");
 }
@@ -159,7 +175,7 @@ void PeakMemory(benchmark::State& state)
     {
         state.counters["start MB"] = StatusMegabytes("VmRSS");
         ResetPeak();
-        if (RenderOnce(core, Presets[1], 8) < 0.0)
+        if (RenderOnce(core, Presets[1], 8).firstBucket < 0.0)
         {
             state.SkipWithError("the render failed");
             return;

@@ -69,6 +69,7 @@ double HighWaterMegabytes()
 void Tessellate(benchmark::State& state)
 {
     const Size& size = Sizes[state.range(0)];
+    const int threads = static_cast<int>(state.range(1));
     Core& core = World();
     RayEngine* engine = core.GetRayEngine();
     if (engine == nullptr)
@@ -85,8 +86,10 @@ void Tessellate(benchmark::State& state)
     {
         std::ofstream("/proc/self/clear_refs") << "5";
         const double before = HighWaterMegabytes();
+        engine->SetThreads(threads);
         engine->InitRayEngine();
         TerrainTessellator tessellator(planet, *core.BaseFunContext(), planet.Mesh().Look());
+        tessellator.SetThreads(threads);
         TerrainSurface surface;
         tessellator.Build(view, size.step, [] { return true; }, *engine, surface);
         engine->Commit();
@@ -125,5 +128,6 @@ void ViewMeshPeer(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(Tessellate)->DenseRange(0, 2)->ArgName("size")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Tessellate)->ArgsProduct({{0, 1, 2}, {8, 1}})->ArgNames({"size", "threads"})->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewMeshPeer)->DenseRange(0, 2)->ArgName("size")->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 
 #include "terrain/CubeSphere.h"
 #include "VornCore/BlockEvaluator.h"
+#include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
 
@@ -139,7 +140,9 @@ TerrainTessellator::~TerrainTessellator() = default;
 void TerrainTessellator::SetThreads(int count)
 {
     threads = std::max(count, 0);
-    evaluator = threads > 0 ? std::make_unique<BlockEvaluator>(threads) : nullptr;
+    // The core's evaluator when it has as many threads.
+    const bool own = threads > 0 && (globalCore == nullptr || globalCore->Evaluator().Threads() != threads);
+    evaluator = own ? std::make_unique<BlockEvaluator>(threads) : nullptr;
 }
 
 void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count,
