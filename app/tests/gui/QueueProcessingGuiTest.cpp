@@ -201,7 +201,10 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
     EXPECT_FALSE(fs::exists(folder / "done.png"));
     EXPECT_FALSE(still->IsQueued());
 
-    EXPECT_LT((camera->Position() - home).Length(), 1e-6 * home.Length());
+    // The planet that came back has a camera of its own; the one above is gone.
+    const Camera* back = globalCore->GetCurrentCamera();
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT((back->Position() - home).Length(), 1e-6 * home.Length());
     EXPECT_EQ(globalCore->GetBUISunPosition(), sun);
     EXPECT_EQ(globalCore->GetBUIYearTime(), year);
     ExpectIdleAgain();
