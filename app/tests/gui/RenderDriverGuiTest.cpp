@@ -137,6 +137,8 @@ protected:
         savedFieldOfView = camera->GetFieldOfView(nullptr);
         savedWidth = camera->imageWidth;
         savedHeight = camera->imageHeight;
+        savedNearClip = camera->nearClip;
+        savedFarClip = camera->farClip;
         main->ShowCropWindow(false);
         settings.SetSize(Width, Height, true);
         window = new ScriptedRenderWindow(view, 0, 0, Width, Height);
@@ -155,6 +157,9 @@ protected:
         camera->SetFieldOfView(savedFieldOfView, nullptr);
         camera->imageWidth = savedWidth;
         camera->imageHeight = savedHeight;
+        // The view and the suites after this one draw with these planes.
+        camera->nearClip = savedNearClip;
+        camera->farClip = savedFarClip;
         camera->Invalidate();
         main->ResetNavigationKeys();
         EmbeddedArvelle::Pump(50);
@@ -179,6 +184,7 @@ protected:
     Quaternion savedRotation;
     double savedFieldOfView = 0.0;
     int savedWidth = 0, savedHeight = 0;
+    double savedNearClip = 0.0, savedFarClip = 0.0;
     int busyBefore = 0;
     VornRenderEntry settings;
     ScriptedRenderWindow* window = nullptr;
