@@ -298,9 +298,16 @@ void VornProcessPanelWidget::SkipCurrentJob()
     ZoomRenderImageWindow* window = GetRenderWindow();
     if (!processing || window == nullptr)
         return;
-    GetVornApp()->GetMainWindow()->RequestStopRender();
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    main->RequestStopRender();
+    // A paused render would hold the stop back until the user resumed it.
+    if (VornBUIHQ* browse = main->GetBUIHQ(); browse != nullptr && browse->GetPauseBatchToggle() != nullptr)
+        browse->GetPauseBatchToggle()->SetOn(false);
     if (VornRenderCallBack* callback = window->GetRenderCallBack())
+    {
+        callback->paused = false;
         callback->Stop();
+    }
 }
 
 void VornProcessPanelWidget::SetQueuePaused(bool on)
