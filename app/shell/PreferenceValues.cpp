@@ -109,7 +109,9 @@ std::vector<std::string> ReadPreferenceLines(std::istream& in)
     std::string line;
     while (std::getline(in, line))
     {
-        if (!line.empty() && line.back() == '\r')
+        // Every carriage return a line ends in goes, or a rewrite would
+        // shed one more at each run.
+        while (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);
     }

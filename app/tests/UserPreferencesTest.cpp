@@ -277,6 +277,17 @@ TEST_F(UserPreferencesTest, EveryValueSurvivesAWriteAndARead)
     EXPECT_EQ(again, text);
 }
 
+TEST_F(UserPreferencesTest, LinesEndingInSeveralCarriageReturnsSettleAfterOneRewrite)
+{
+    VornUserPreferences preferences;
+    std::string text = "# Mine\r\r\r\ntooltips true\r\r\n";
+    ASSERT_TRUE(preferences.RewriteText(text));
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    std::string again = text;
+    ASSERT_TRUE(preferences.RewriteText(again));
+    EXPECT_EQ(again, text);
+}
+
 TEST_F(UserPreferencesTest, RegistryEntriesSetAtRunTimeAreAppendedInKeyOrder)
 {
     LoadAndRewrite("dontshowmeagain middle false\n");
