@@ -1,0 +1,48 @@
+#include "edit/panels/CreatePanelMenuCG.h"
+
+#include "edit/panels/VornMUICreatePanel.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+constexpr unsigned RiverId = 0x72401;
+
+bool HasManager()
+{
+    VornApp* app = GetVornApp();
+    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
+    return main != nullptr && main->GetMUIHQ() != nullptr;
+}
+} // namespace
+
+void CreatePanelMenuCG::ControlSelected(unsigned id, VornControl*)
+{
+    if (panel == nullptr || !HasManager())
+        return;
+    switch (id)
+    {
+    case LibraryPrimitive:
+        panel->LoadLibraryPrimitive();
+        break;
+    case ImportMesh:
+        panel->ImportMesh();
+        break;
+    case RiverScatterfall:
+        panel->ResetMenuButton();
+        panel->StartCreate(RiverId);
+        break;
+    case MenuId:
+        break;
+    default:
+        panel->ResetMenuButton();
+        panel->StartCreate(id);
+        break;
+    }
+}
+
+void CreatePanelMenuCG::ControlUnSelected(unsigned id, VornControl*)
+{
+    if (id == MenuId && panel != nullptr)
+        panel->ResetMenuButton();
+}
