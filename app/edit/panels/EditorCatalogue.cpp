@@ -47,7 +47,7 @@ int EditorCatalogue::EditorIdFor(const Plugged* object)
 
 bool EditorCatalogue::IsBuilt(int editorId)
 {
-    return editorId == CameraEditor || editorId == GenericEditor;
+    return editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor;
 }
 
 bool EditorCatalogue::CanOpen(int editorId)

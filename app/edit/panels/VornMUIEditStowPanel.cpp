@@ -9,6 +9,7 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/editors/VornMUIRenderWindow.h"
 #include "edit/panels/EditStowBtnControlGroup.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "edit/panels/InterimEditorFallback.h"
@@ -38,8 +39,18 @@ constexpr int CascadeY = 23;
 constexpr int EditorViewer = 0;
 
 constexpr int CameraEditor = EditorCatalogue::CameraEditor;
+constexpr int RenderWindowEditor = EditorCatalogue::RenderWindowEditor;
+constexpr int RenderWindowX = 50;
+constexpr int RenderWindowY = 50;
+constexpr int RenderWindowDefaultSide = 700;
 constexpr int GenericEditor = EditorCatalogue::GenericEditor;
 constexpr int FirstObjectEditor = EditorCatalogue::FirstObjectEditor;
+
+wxSize RenderWindowSize(int width, int height)
+{
+    const wxSize requested(width, height);
+    return requested == wxDefaultSize ? wxSize(RenderWindowDefaultSide, RenderWindowDefaultSide) : requested;
+}
 
 MainWindow* TheMainWindow()
 {
@@ -108,9 +119,18 @@ VornMUIBaseEditPanel* VornMUIEditStowPanel::Open(int editorId, Plugged* object, 
     return made.frame;
 }
 
-VornMUIEditStowPanel::Made VornMUIEditStowPanel::Factory(int editorId, Plugged* object, int, int)
+VornMUIEditStowPanel::Made VornMUIEditStowPanel::Factory(int editorId, Plugged* object, int width,
+                                                          int height)
 {
     currentTitle.clear();
+    // The render window edits no object: one more is made at every request.
+    if (editorId == RenderWindowEditor)
+    {
+        currentTitle = "Render Window";
+        return Made{new VornMUIRenderWindow(this, keyCounter, currentTitle, wxPoint(RenderWindowX, RenderWindowY),
+                                            RenderWindowSize(width, height)),
+                    true};
+    }
     if (editorId < FirstObjectEditor)
     {
         for (const Record& record : registry)
