@@ -23,12 +23,15 @@
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornEditInfo.h"
+#include "VornUI/VornListBox.h"
 #include "VornUI/VornWindow.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
+#include "edit/panels/CameraChoices.h"
 #include "edit/panels/VornMUISideWindow.h"
+#include "edit/panels/VornMUITopWindow.h"
 #include "shell/App.h"
 #include "shell/AppHints.h"
 #include "shell/GlobalAssets.h"
@@ -99,7 +102,7 @@ void VornMUIHQ::Cleanup()
     delete menuBar.get();
     CloseAllEditors();
     for (wxWindow* window : {static_cast<wxWindow*>(messageLine.get()), static_cast<wxWindow*>(leftColumn.get()),
-                             static_cast<wxWindow*>(sideWindow.get())})
+                             static_cast<wxWindow*>(topWindow.get()), static_cast<wxWindow*>(sideWindow.get())})
         if (window != nullptr)
             window->Destroy();
     // The watcher leaves its object before the group goes.
@@ -119,14 +122,18 @@ bool VornMUIHQ::Create(wxWindow* parent)
     CreateMenuBar();
     CreateMessageLine(parent);
     CreateLeftColumn(parent);
-    auto* side = new VornMUISideWindow(parent, wxPoint(SideWindowX, StripThickness + messageLineHeight),
+    auto* top = new VornMUITopWindow(parent, movementGroup.get(), wxPoint(SideWindowX, messageLineHeight),
+                                     wxSize(100, 50));
+    topWindow = top;
+    // The side window builds itself as it is made.
+    auto* side = new VornMUISideWindow(parent, wxPoint(SideWindowX, top->GetHeight() + messageLineHeight),
                                        wxSize(100, 500));
-    side->Build();
     sideWindow = side;
     side->ShowGlobalGroup();
     nameWatcher = std::make_unique<MUIMainFrameCallBack>(this);
     // Shown when the mode switch shows the manager.
     leftColumn->Hide();
+    top->Hide();
     side->Hide();
     messageLine->Hide();
     return true;
@@ -203,16 +210,28 @@ VornMUIEditStowPanel* VornMUIHQ::GetEditStowPanel() const { return stowPanel.get
 
 VornMUISideWindow* VornMUIHQ::GetSideWindow() const { return sideWindow.get(); }
 
+VornMUICreatePanel* VornMUIHQ::GetCreatePanel() const { return createPanel.get(); }
+
+VornMUITransformPanel* VornMUIHQ::GetTransformPanel() const { return transformPanel.get(); }
+
+VornMUINavPanel* VornMUIHQ::GetNavPanel() const { return navPanel.get(); }
+
+VornMUITopWindow* VornMUIHQ::GetTopWindow() const { return topWindow.get(); }
+
 void VornMUIHQ::SetStatusText(std::string text, bool yield)
 {
-    SetMessageText(text);
+    if (topWindow && topWindow->IsRendering())
+        topWindow->SetRenderStatus(text.c_str(), false);
+    else
+        SetMessageText(text);
     if (yield)
         wxYieldIfNeeded();
 }
 
-void VornMUIHQ::SetProgress(float, bool yield)
+void VornMUIHQ::SetProgress(float percent, bool yield)
 {
-    // Progress shows in the top window's render strip, which comes later.
+    if (topWindow && topWindow->IsRendering())
+        topWindow->SetRenderProgress(percent, false);
     if (yield)
         wxYieldIfNeeded();
 }
@@ -243,8 +262,14 @@ void VornMUIHQ::GetMinSize(int* width, int* height)
 
 void VornMUIHQ::OnSize(int width, int height)
 {
-    if (Main() != nullptr && width > 0 && height > 0)
+    MainWindow* main = Main();
+    if (main == nullptr)
+        return;
+    if (width > 0 && height > 0)
         LayoutPanels();
+    // A render keeps the frame locked unless it is minimised.
+    if (topWindow && topWindow->IsRendering())
+        main->EnableFrame(width == 0 && height == 0);
 }
 
 void VornMUIHQ::LayoutPanels()
@@ -253,7 +278,12 @@ void VornMUIHQ::LayoutPanels()
     if (main == nullptr || !IsCreated())
         return;
     const wxSize client = main->GetFrameClientSize();
-    const int topHeight = StripThickness;
+    int topHeight = StripThickness;
+    if (topWindow)
+    {
+        topWindow->SetWindowPos(SideWindowX, messageLineHeight, client.x - 132, -1);
+        topHeight = topWindow->GetHeight();
+    }
     int sideWidth = StripThickness;
     if (sideWindow)
     {
@@ -274,15 +304,16 @@ void VornMUIHQ::OnDraw(int width, int height, wxDC& dc)
     dc.SetPen(wxPen(foreground, 1, wxPENSTYLE_SOLID));
     dc.Clear();
     const int sideWidth = sideWindow ? sideWindow->GetSize().x : StripThickness;
+    const int topHeight = topWindow ? topWindow->GetHeight() : StripThickness;
     dc.DrawLine(sideWidth + SideWindowX, height - 6, width - 5, height - 6);
-    dc.DrawLine(width - 6, StripThickness + messageLineHeight, width - 6, height - 5);
+    dc.DrawLine(width - 6, topHeight + messageLineHeight, width - 6, height - 5);
     dc.SetPen(wxNullPen);
     dc.SetBackground(wxNullBrush);
 }
 
 bool VornMUIHQ::Show(bool show)
 {
-    wxWindow* windows[] = {leftColumn.get(), stowPanel.get(), sideWindow.get(), messageLine.get()};
+    wxWindow* windows[] = {leftColumn.get(), stowPanel.get(), topWindow.get(), sideWindow.get(), messageLine.get()};
     if (!show)
     {
         for (wxWindow* window : windows)
@@ -336,6 +367,8 @@ void VornMUIHQ::RefreshPanels()
     if (nameWatcher)
         nameWatcher->SetObject(nullptr);
     ShowGlobalGroup();
+    if (topWindow)
+        topWindow->Refresh();
     CloseEditorsExcept(nullptr);
 }
 
@@ -400,13 +433,84 @@ void VornMUIHQ::ShowGlobalGroup()
         sideWindow->ShowGlobalGroup();
 }
 
-// The camera list lives in the top window, which comes with the render
-// strip; until then the camera editor alone switches cameras.
-void VornMUIHQ::SelectCameraInTopWindow(ParamObj*) {}
+void VornMUIHQ::SelectCameraInTopWindow(ParamObj* camera)
+{
+    if (topWindow)
+        topWindow->SelectCamera(camera);
+}
 
-void VornMUIHQ::RefreshCameraList() {}
+void VornMUIHQ::RefreshCameraList()
+{
+    if (topWindow)
+        topWindow->RefreshCameraList();
+}
 
-void VornMUIHQ::SelectCameraFromList() {}
+void VornMUIHQ::SelectCameraFromList()
+{
+    VornListBox* list = topWindow ? topWindow->GetCameraList() : nullptr;
+    if (list == nullptr || globalCore == nullptr)
+        return;
+    const int chosen = list->GetSelected();
+    auto* camera = list->IsValidIndex(chosen) ? static_cast<Camera*>(list->GetItemData(chosen)) : nullptr;
+    // An item may name a camera deleted since the list was filled.
+    if (!IsWorldCamera(camera))
+    {
+        topWindow->RefreshCameraList();
+        return;
+    }
+    VornMUIBaseEditPanel* editor = FindEditor(CameraEditor);
+    VornListBox* editorList = editor != nullptr ? editor->GetListBox() : nullptr;
+    if (editorList != nullptr)
+    {
+        for (int i = 0; i < editorList->GetCount(); ++i)
+            if (editorList->GetItemData(i) == camera)
+                editorList->SetSelected(i, true);
+    }
+    else
+    {
+        FunContext* ctx = globalCore->BaseFunContext();
+        camera->Update(-1, ctx);
+        camera->Invalidate();
+        globalCore->SetCurrentCamera(camera);
+    }
+    list->Reset();
+}
+
+void VornMUIHQ::ResetRenderButton()
+{
+    if (topWindow)
+        topWindow->ResetRenderButton();
+}
+
+void VornMUIHQ::RenderStill()
+{
+    if (topWindow)
+        topWindow->RenderStill();
+}
+
+void VornMUIHQ::RenderPanorama()
+{
+    if (topWindow)
+        topWindow->RenderPanorama();
+}
+
+void VornMUIHQ::ShowLastRender()
+{
+    if (topWindow)
+        topWindow->ShowLastRender();
+}
+
+void VornMUIHQ::LoadImage()
+{
+    if (topWindow)
+        topWindow->LoadImage();
+}
+
+void VornMUIHQ::EditRenderSettings()
+{
+    if (topWindow)
+        topWindow->EditRenderSettings();
+}
 
 void VornMUIHQ::SelectionChanged()
 {

@@ -23,8 +23,12 @@ class RenderObject;
 class VornEdit;
 class VornMUIBaseEditPanel;
 class VornMUIColourPicker;
+class VornMUICreatePanel;
 class VornMUIEditStowPanel;
+class VornMUINavPanel;
 class VornMUISideWindow;
+class VornMUITopWindow;
+class VornMUITransformPanel;
 class VornBaseEditEvent;
 class VornRenderEntry;
 class VornWindow;
@@ -130,6 +134,13 @@ public:
     void SelectCameraInTopWindow(ParamObj* camera);
     void RefreshCameraList();
     void SelectCameraFromList();
+    // The top window's render commands.
+    void ResetRenderButton();
+    void RenderStill();
+    void RenderPanorama();
+    void ShowLastRender();
+    void LoadImage();
+    void EditRenderSettings();
 
     // Selection, creation and object commands.
     void SelectionChanged();
@@ -179,6 +190,10 @@ public:
     VornWindow* GetLeftColumn() const;
     VornMUIEditStowPanel* GetEditStowPanel() const;
     VornMUISideWindow* GetSideWindow() const;
+    VornMUICreatePanel* GetCreatePanel() const;
+    VornMUITransformPanel* GetTransformPanel() const;
+    VornMUINavPanel* GetNavPanel() const;
+    VornMUITopWindow* GetTopWindow() const;
     wxMenuBar* GetMenuBar() const { return menuBar.get(); }
     int GetMessageLineHeight() const { return messageLineHeight; }
 
@@ -203,7 +218,11 @@ private:
     wxWeakRef<VornEdit> messageLine;
     wxWeakRef<VornWindow> leftColumn;
     wxWeakRef<VornMUISideWindow> sideWindow;
-    // A child of the left column.
+    wxWeakRef<VornMUITopWindow> topWindow;
+    // Children of the left column.
+    wxWeakRef<VornMUICreatePanel> createPanel;
+    wxWeakRef<VornMUITransformPanel> transformPanel;
+    wxWeakRef<VornMUINavPanel> navPanel;
     wxWeakRef<VornMUIEditStowPanel> stowPanel;
     wxColour background;
     wxColour foreground;
