@@ -311,6 +311,9 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
     case CMD_CLOSE_EDITOR:
         owner->CloseActiveEditor();
         break;
+    case CMD_PREFERENCES:
+        owner->OpenPreferences();
+        break;
     default:
         // The editors of the Editors menu, revert and planet info join with
         // their own work; their menu entries stay disabled until then.

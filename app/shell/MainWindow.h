@@ -29,6 +29,7 @@ class VornProgressBarDialog;
 class VornHQBase;
 class VornLibraryImport;
 class VornMUIHQ;
+class VornMUIRenderDialog;
 class VornRenderEntry;
 class VornRRHQ;
 class VornUplinkEntry;
@@ -221,6 +222,11 @@ public:
     VornStartUpScreenDialog* CreateStartUpScreen() const;
     // Built on the frame; null without one or when it cannot be built.
     VornMUIColourPicker* CreateColourPicker(int id, const wxPoint& position) const;
+    // The render settings dialog on the frame; null without one.
+    VornMUIRenderDialog* CreateRenderDialog(int id, const std::string& title, const std::string& icon) const;
+    // The preferences dialog, built anew, shown at the mouse and destroyed;
+    // in any mode.
+    void OpenPreferences();
 
     // Edit-mode commands; each does nothing unless edit mode is current and
     // its interface exists.

@@ -5,10 +5,12 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
+#include "render/VornMUIRenderDialog.h"
 #include "shell/MainAppWindow.h"
 #include "shell/VornInfomationDialog.h"
 #include "shell/VornLibraryImport.h"
 #include "shell/VornMessageDialog.h"
+#include "shell/VornMUIPrefDialog.h"
 #include "shell/VornPlanetInfoDialog.h"
 #include "shell/VornProgressBarDialog.h"
 #include "shell/VornStartUpScreenDialog.h"
@@ -73,4 +75,29 @@ VornStartUpScreenDialog* MainWindow::CreateStartUpScreen() const
     if (frame == nullptr)
         return nullptr;
     return new VornStartUpScreenDialog(frame, "ALERT!", "Welcome to Arvelle 2.0");
+}
+
+VornMUIRenderDialog* MainWindow::CreateRenderDialog(int id, const std::string& title, const std::string& icon) const
+{
+    if (frame == nullptr)
+        return nullptr;
+    return new VornMUIRenderDialog(frame, id, title, icon, wxDefaultPosition);
+}
+
+void MainWindow::OpenPreferences()
+{
+    if (frame == nullptr)
+        return;
+    VornApp* app = GetVornApp();
+    app->BeginBusy();
+    auto* dialog = new VornMUIPrefDialog;
+    if (dialog->BuildContents(frame))
+    {
+        dialog->ShowModalAtMouse();
+        dialog->Destroy();
+    }
+    else
+        // Never made into a window, so there is nothing to destroy later.
+        delete dialog;
+    app->EndBusy();
 }
