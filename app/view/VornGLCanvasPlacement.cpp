@@ -4,6 +4,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Placed.h"
+#include "VornCore/PreviewObject.h"
 #include "VornCore/ScenePicker.h"
 #include "VornOhNo/ErrorReports.h"
 #include "shell/App.h"
@@ -68,12 +69,16 @@ bool VornGLCanvas::PlacePendingObject(wxMouseEvent& event)
     if (VornApp* app = GetVornApp())
         app->SetExpandCursor();
     placingObject = true;
-    auto* placed = dynamic_cast<Placed*>(GlobalAppState.pendingObject);
+    Plugged* object = GlobalAppState.pendingObject;
+    auto* pending = dynamic_cast<PendingObject*>(object);
+    auto* placed = dynamic_cast<Placed*>(object);
     Vec3d p;
-    if (placed == nullptr || !PlacementPoint(event, p))
+    if ((pending == nullptr && placed == nullptr) || !PlacementPoint(event, p))
         return false;
     // Upright on the planet where it lands.
     Matrix frame = globalCore->PlanetSpace(p);
+    if (pending != nullptr)
+        return pending->PlaceAt(frame, p, globalCore->BaseFunContext()) != 0;
     for (int k = 0; k < 3; ++k)
         frame.m[3][k] = p[k];
     placed->SetPlacement(frame);
@@ -82,18 +87,27 @@ bool VornGLCanvas::PlacePendingObject(wxMouseEvent& event)
 
 bool VornGLCanvas::MovePendingObject(wxMouseEvent& event)
 {
-    auto* placed = dynamic_cast<Placed*>(GlobalAppState.pendingObject);
+    Plugged* object = GlobalAppState.pendingObject;
+    auto* pending = dynamic_cast<PendingObject*>(object);
+    auto* placed = dynamic_cast<Placed*>(object);
     const Camera* camera = PlacementCamera();
-    if (placed == nullptr || camera == nullptr)
+    if ((pending == nullptr && placed == nullptr) || camera == nullptr)
         return false;
-    placed->SetTranslation(camera->ScreenPoint(ImagePoint(*camera, event), pendingDepth));
+    const Vec3d p = camera->ScreenPoint(ImagePoint(*camera, event), pendingDepth);
+    if (pending != nullptr)
+        return pending->MoveTo(p, globalCore->BaseFunContext()) != 0;
+    placed->SetTranslation(p);
     return true;
 }
 
 bool VornGLCanvas::FinishPendingObject(wxMouseEvent& event)
 {
     wxBusyCursor busy;
-    const bool moved = MovePendingObject(event);
     placingObject = false;
-    return moved;
+    auto* pending = dynamic_cast<PendingObject*>(GlobalAppState.pendingObject);
+    const Camera* camera = PlacementCamera();
+    if (pending == nullptr || camera == nullptr)
+        return MovePendingObject(event);
+    const Vec3d p = camera->ScreenPoint(ImagePoint(*camera, event), pendingDepth);
+    return pending->FinishAt(p, globalCore->BaseFunContext()) != 0;
 }

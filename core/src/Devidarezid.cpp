@@ -13,6 +13,8 @@
 #include "world/CoreLights.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Environment.h"
+#include "VornCore/HelperObject.h"
+#include "VornCore/MeshObject.h"
 #include "VornCore/Primitive.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/Material.h"
@@ -76,7 +78,21 @@ void Devidarezid::AddBuiltins()
     builtins.push_back(std::make_unique<BuiltinPlugin<MUIMaterial>>(OT_MATERIAL, OTF_NONE, "Material"));
     builtins.push_back(std::make_unique<BuiltinPlugin<Moon>>(OT_SATELLITE, OTF_NONE, "Moon"));
     builtins.push_back(std::make_unique<BuiltinPlugin<PRing>>(OT_SATELLITE, OTF_NONE, "Ring"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<SpotLight>>(OT_LIGHT, OTF_NONE, "Spot Light"));
     builtins.push_back(std::make_unique<BuiltinPlugin<SpherePrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Sphere"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<MeshObject>>(OT_RENDER_OBJECT, OTF_NONE, "Mesh"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<BoxPrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Box"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<CylinderPrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Cylinder"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<ConePrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Cone"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<TorusPrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Torus"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<RectanglePrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Rectangle"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<PyramidPrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Pyramid"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<CirclePrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Circle"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<MarkerPrimitive>>(OT_MARKER, OTF_NONE, "Marker"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<HeightMapPrimitive>>(OT_RENDER_OBJECT, OTF_NONE, "Height Map"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<SquareScatterfall>>(OT_HELPER, OTF_NONE, "Square Scatterfall"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<CircleScatterfall>>(OT_HELPER, OTF_NONE, "Circle Scatterfall"));
+    builtins.push_back(std::make_unique<BuiltinPlugin<RiverScatterfall>>(OT_HELPER, OTF_NONE, "River Scatterfall"));
     builtins.push_back(std::make_unique<BuiltinPlugin<Atmosphere>>(OT_ATMOSPHERE, OTF_NONE, "Atmosphere"));
     builtins.push_back(std::make_unique<BuiltinPlugin<Backdrop>>(OT_BACKDROP, OTF_NONE, "Stars"));
     builtins.push_back(std::make_unique<BuiltinPlugin<CloudLayer>>(OT_CLOUD_LAYER, OTF_NONE, "Cloud Layer"));

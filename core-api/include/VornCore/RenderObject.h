@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "VornCore/DrawRecord.h"
 #include "VornCore/Object.h"
+#include "VornUtil/BBox3d.h"
 #include "VornUtil/Matrix.h"
 #include "VornUtil/Vec2d.h"
 
@@ -36,6 +39,17 @@ public:
     // The edit mode's G key on the selected object. No kind does anything
     // with it yet: answers 0.
     virtual int KeyAction(int key);
+
+    // The object's extent in object space; a point at the origin for kinds
+    // without a shape of their own.
+    virtual BBox3d BoundingBox() const;
+    // The largest extent of the bounding box through the matrix, in world units.
+    double MaxDimension() const;
+    // How much the matrix scales the object: the longest of its three axes.
+    virtual double SizeFactor() const;
+    // The object's surface as triangles in object space, for the renderer;
+    // false (and nothing added) for kinds without one.
+    virtual bool ObjectTriangles(std::vector<Vec3d>& vertices, std::vector<unsigned>& indices) const;
 
     bool IsVisible() const { return visible; }
     void SetVisible(bool v) { visible = v; }

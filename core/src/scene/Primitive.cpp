@@ -1,9 +1,70 @@
 #include "VornCore/Primitive.h"
 
-SpherePrimitive::SpherePrimitive() { SetName(TypeName()); }
+#include <GL/gl.h>
 
-SpherePrimitive::~SpherePrimitive() = default;
+#include "VornCore/Param.h"
 
-unsigned SpherePrimitive::ObjectID() const { return ID; }
+Primitive::Primitive()
+{
+    SetNumParams(1);
+    auto* colour = new SParam<Color>(this, Color(0.8, 0.8, 0.8));
+    colour->SetName("Color");
+    SetParam(0, colour);
+}
 
-std::string SpherePrimitive::TypeName() const { return "Sphere"; }
+Primitive::~Primitive() = default;
+
+bool Primitive::IsCreatable() const { return true; }
+
+Color Primitive::DrawColour() const
+{
+    const Param* p = GetParam(0);
+    return p != nullptr ? p->GetColor(ReadContext()) : Color(0.8, 0.8, 0.8);
+}
+
+void Primitive::Draw(const DrawRecord& record)
+{
+    std::vector<Vec3d> vertices;
+    std::vector<unsigned> indices;
+    if (!ObjectTriangles(vertices, indices))
+        return;
+    const Vec3d origin = record.eyeRelative ? record.eye : Vec3d(0.0, 0.0, 0.0);
+    for (Vec3d& v : vertices)
+        v = v * transform - origin;
+    // Smooth normals where triangles share vertices; shapes repeat the
+    // vertices of sharp edges.
+    std::vector<Vec3d> normals(vertices.size(), Vec3d(0.0, 0.0, 0.0));
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    {
+        const Vec3d n = (vertices[indices[i + 1]] - vertices[indices[i]]) ^ (vertices[indices[i + 2]] - vertices[indices[i]]);
+        for (std::size_t k = 0; k < 3; ++k)
+            normals[indices[i + k]] += n;
+    }
+    const Color c = DrawColour();
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    if (record.wireframe)
+    {
+        glDisable(GL_LIGHTING);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    }
+    else
+    {
+        glEnable(GL_LIGHTING);
+        glEnable(GL_NORMALIZE);
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    }
+    glColor3d(c.r, c.g, c.b);
+    glBegin(GL_TRIANGLES);
+    for (unsigned i : indices)
+    {
+        const Vec3d& n = normals[i];
+        glNormal3d(n.x, n.y, n.z);
+        glVertex3d(vertices[i].x, vertices[i].y, vertices[i].z);
+    }
+    glEnd();
+    glPopAttrib();
+}

@@ -1,5 +1,7 @@
 #include "VornCore/RenderObject.h"
 
+#include <algorithm>
+
 #include "VornCore/Camera.h"
 #include "VornCore/CoreCallback.h"
 #include "VornCore/DrawRecord.h"
@@ -48,6 +50,20 @@ void RenderObject::RotateBy(const Matrix& rotation)
 }
 
 int RenderObject::KeyAction(int) { return 0; }
+
+BBox3d RenderObject::BoundingBox() const { return BBox3d(Vec3d(0.0, 0.0, 0.0), Vec3d(0.0, 0.0, 0.0)); }
+
+double RenderObject::MaxDimension() const { return (BoundingBox() * transform).MaxDimension(); }
+
+double RenderObject::SizeFactor() const
+{
+    double longest = 0.0;
+    for (int r = 0; r < 3; ++r)
+        longest = std::max(longest, Vec3d(transform.m[r][0], transform.m[r][1], transform.m[r][2]).Length());
+    return longest;
+}
+
+bool RenderObject::ObjectTriangles(std::vector<Vec3d>&, std::vector<unsigned>&) const { return false; }
 
 void RenderObject::SetMaterial(RenderObject* object, Material* m)
 {

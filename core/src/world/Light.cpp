@@ -17,6 +17,12 @@ int Light::PrepareShadows(FunContext*, RenderCallback* callback)
 
 void Light::EndShadows() {}
 
+bool Light::RayTest(const Vec3d&, const Vec3d&, Vec3d&) const { return false; }
+
+void Light::DrawMarker(const DrawRecord&) const {}
+
+bool Light::SpotCone(Vec3d&, double&) const { return false; }
+
 bool Light::CanCastShadows() const
 {
     const Vec4d p = HomogeneousPosition();
