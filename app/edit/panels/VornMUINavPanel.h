@@ -13,6 +13,8 @@ class VornCompassControl;
 class VornControl;
 class VornEdit;
 class VornMomentBtn;
+class VornMUIHQ;
+class wxFont;
 class wxBitmap;
 class wxEraseEvent;
 class wxPaintEvent;
@@ -62,8 +64,27 @@ public:
     NavConsoleControlGroup* GetControlGroup() const { return group.get(); }
 
 private:
+    // Panel coordinates of the layout.
+    enum
+    {
+        EditX = 53,
+        LatitudeY = 71,
+        LongitudeY = 87,
+        SeaAltitudeY = 103,
+        GroundAltitudeY = 119,
+        SpeedY = 135,
+        ButtonY = 35
+    };
+
+    // The edit-mode manager, also while it is still building its screen.
+    static VornMUIHQ* Manager();
     void Build();
+    VornEdit* MakeEdit(VornEdit* edit, int y, bool editable, int mode, const wxFont& font);
+    VornMomentBtn* MakeButton(const char* images, int x, int id);
     void RefreshFromCamera();
+    void EnterAltitudeAboveSea();
+    void EnterAltitudeAboveGround();
+    void EnterLatLong();
     void DeregisterFromManager();
     void OnEraseBackground(wxEraseEvent& event);
 
