@@ -4,7 +4,7 @@
 VORN_PACKAGES=(
   cmake g++ make pkg-config
   libwxgtk3.2-dev libmagick++-dev libpng-dev libtiff-dev zlib1g-dev libjpeg-dev
-  libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libembree-dev
+  libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libembree-dev libassimp-dev
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev libnoise-dev
   clang libclang-rt-14-dev

@@ -1,0 +1,189 @@
+#include "mesh/MeshImporter.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <new>
+#include <string>
+
+#include <assimp/Importer.hpp>
+#include <assimp/config.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include "mesh/MeshGeometry.h"
+
+namespace
+{
+constexpr std::array<const char*, 5> Extensions{"obj", "3ds", "dxf", "lwo", "lw"};
+
+std::string LowerExtension(const std::string& path)
+{
+    const std::filesystem::path p(path);
+    std::string ext = p.extension().string();
+    if (!ext.empty() && ext[0] == '.')
+        ext.erase(0, 1);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+bool Finite(const aiVector3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The counts of the triangles every mesh of the scene holds, refusing a
+// scene past the limits before anything is copied.
+bool CountTriangles(const aiScene& scene, std::size_t& vertices, std::size_t& triangles, std::string& why)
+{
+    vertices = triangles = 0;
+    for (unsigned m = 0; m < scene.mNumMeshes; ++m)
+    {
+        const aiMesh* mesh = scene.mMeshes[m];
+        if (mesh == nullptr || !(mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE))
+            continue;
+        if (mesh->mVertices == nullptr && mesh->mNumVertices > 0)
+        {
+            why = "a mesh has no vertex list";
+            return false;
+        }
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f)
+            if (mesh->mFaces[f].mNumIndices == 3)
+                ++triangles;
+        vertices += mesh->mNumVertices;
+        if (triangles > MeshImporter::MaxTriangles)
+        {
+            why = "it holds more than " + std::to_string(MeshImporter::MaxTriangles) + " triangles";
+            return false;
+        }
+        if (vertices > std::numeric_limits<std::uint32_t>::max())
+        {
+            why = "it holds too many vertices";
+            return false;
+        }
+    }
+    if (triangles == 0)
+    {
+        why = "it holds no triangles";
+        return false;
+    }
+    return true;
+}
+
+// Copies every triangle, checking each index and coordinate on the way.
+bool Collect(const aiScene& scene, MeshGeometry& out, std::string& why)
+{
+    std::size_t vertices = 0, triangles = 0;
+    if (!CountTriangles(scene, vertices, triangles, why))
+        return false;
+    out.xyz.reserve(3 * vertices);
+    out.indices.reserve(3 * triangles);
+    for (unsigned m = 0; m < scene.mNumMeshes; ++m)
+    {
+        const aiMesh* mesh = scene.mMeshes[m];
+        if (mesh == nullptr || !(mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE))
+            continue;
+        const auto first = static_cast<std::uint32_t>(out.Vertices());
+        for (unsigned v = 0; v < mesh->mNumVertices; ++v)
+        {
+            const aiVector3D& p = mesh->mVertices[v];
+            if (!Finite(p))
+            {
+                why = "a vertex has a coordinate that is not a finite number";
+                return false;
+            }
+            out.xyz.insert(out.xyz.end(), {p.x, p.y, p.z});
+        }
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f)
+        {
+            const aiFace& face = mesh->mFaces[f];
+            if (face.mNumIndices != 3)
+                continue;
+            for (unsigned k = 0; k < 3; ++k)
+            {
+                if (face.mIndices[k] >= mesh->mNumVertices)
+                {
+                    why = "a face refers to a vertex that does not exist";
+                    return false;
+                }
+                out.indices.push_back(first + face.mIndices[k]);
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool MeshImporter::KnownExtension(const std::string& path)
+{
+    const std::string ext = LowerExtension(path);
+    for (const char* known : Extensions)
+        if (ext == known)
+            return true;
+    return false;
+}
+
+bool MeshImporter::Refuse(const std::string& why)
+{
+    error = why;
+    return false;
+}
+
+bool MeshImporter::CheckFile(const std::string& path)
+{
+    if (path.empty())
+        return Refuse("no file was named");
+    if (!KnownExtension(path))
+        return Refuse("the file type is not one of obj, 3ds, dxf, lwo, lw");
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status))
+        return Refuse("the file does not exist");
+    if (!std::filesystem::is_regular_file(status))
+        return Refuse("it is not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return Refuse("the file cannot be read");
+    if (size == 0)
+        return Refuse("the file is empty");
+    if (size > MaxFileBytes)
+        return Refuse("the file is larger than 2 GiB");
+    return true;
+}
+
+bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
+{
+    error.clear();
+    if (!CheckFile(path))
+        return false;
+    MeshGeometry read;
+    try
+    {
+        Assimp::Importer importer;
+        // Points and lines are no surface; drop them while sorting.
+        importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
+        const aiScene* scene = importer.ReadFile(path, aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
+                                                           aiProcess_SortByPType | aiProcess_PreTransformVertices);
+        if (scene == nullptr)
+        {
+            const std::string why = importer.GetErrorString();
+            return Refuse(why.empty() ? "the file cannot be read as a mesh" : why);
+        }
+        std::string why;
+        if (!Collect(*scene, read, why))
+            return Refuse(why);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return Refuse("there is not enough memory for it");
+    }
+    catch (const std::exception& e)
+    {
+        return Refuse(e.what());
+    }
+    // Wavefront and LightWave files stand on y; 3DS and DXF files on z.
+    const std::string ext = LowerExtension(path);
+    read.Normalise(ext == "obj" || ext == "lwo" || ext == "lw");
+    geometry = std::move(read);
+    return true;
+}

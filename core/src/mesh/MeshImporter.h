@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct MeshGeometry;
+
+// Reads a mesh file of the create panel's formats (obj, 3ds, dxf, lwo, lw)
+// into geometry. The file is checked before it is read and the result after:
+// a refused file leaves the geometry as it was and says why.
+class MeshImporter
+{
+public:
+    static constexpr std::uint64_t MaxFileBytes = std::uint64_t(2) << 30;
+    static constexpr std::size_t MaxTriangles = 50000000;
+
+    // Whether the path ends in one of the formats' extensions, in any case.
+    static bool KnownExtension(const std::string& path);
+    // True when the geometry now holds the file's triangles, normalised.
+    bool Import(const std::string& path, MeshGeometry& geometry);
+    // Why the last import failed; empty after a success.
+    const std::string& Error() const { return error; }
+
+private:
+    bool Refuse(const std::string& why);
+    bool CheckFile(const std::string& path);
+
+    std::string error;
+};
