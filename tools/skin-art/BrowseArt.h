@@ -29,9 +29,11 @@ bool WritePanelFrame(const std::string& folder, const ArtCanvas& plate, int topH
 
 // Writes a button's eight state pictures "<prefix>_<state>.png", each drawn
 // by paint on its face's look, and the width x height image script that
-// assigns them; false after reporting a failure.
+// assigns them, ending with the extra lines (a list button's list); false
+// after reporting a failure.
 bool WriteStateSet(const std::string& folder, const std::string& script, const std::string& prefix, int width,
-                   int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint);
+                   int height, const std::string& comment, const std::function<ArtCanvas(const FaceLook&)>& paint,
+                   const std::string& extra = "");
 
 // The same for a push button: the four states off, off_mouse_over, off_down
 // and disabled_off.

@@ -7,6 +7,7 @@
 #include "ArtCanvas.h"
 #include "BrowseArt.h"
 #include "ButtonFaces.h"
+#include "EditButtonArt.h"
 #include "EditIcons.h"
 #include "EditScreenColours.h"
 #include "TextWidgetArt.h"
@@ -21,8 +22,7 @@ namespace
 using Shape = ArtCanvas::Shape;
 using namespace editcolours;
 
-// The dark channels the panels' buttons sit in.
-const ArtColour Channel = Rgb(32, 34, 38);
+const ArtColour Channel = PanelChannel;
 
 constexpr int Cell = 24;
 
@@ -79,15 +79,8 @@ bool WriteStowButton(const std::string& folder, const std::string& script, const
 bool WriteHotButton(const std::string& folder, const std::string& script, const std::string& prefix,
                     const std::string& subject, const ArtColour& ground, const std::string& comment)
 {
-    bool drawn = true;
-    const bool ok = WritePushSet(folder, script, prefix, Cell, Cell, comment, [&](const FaceLook& look) {
-        ArtCanvas art(Cell, Cell, ground);
-        CaptionFace(art, look, 4);
-        const double press = look.sunken ? 0.5 : 0.0;
-        drawn = Draw(subject, art, 3.4 + press, 3.2 + press, 0.72, look.lit < 0.1 ? 0.6 : 0.0) && drawn;
-        return art;
-    });
-    return ok && drawn;
+    return WriteSubjectButton(folder, script, prefix, Cell, Cell, ground, ButtonStates::Push, subject, 3.4, 3.2, 0.72,
+                              comment);
 }
 
 // A group background of the side window: the panel's ground between its

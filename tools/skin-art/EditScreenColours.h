@@ -17,4 +17,6 @@ inline const ArtColour EditorGround = Rgb(46, 48, 52);
 // edge lines.
 inline const ArtColour PanelGround = Rgb(58, 61, 66);
 inline const ArtColour PanelLine = Rgb(120, 124, 132);
+// The dark channels cut into the panels' ground that their buttons sit in.
+inline const ArtColour PanelChannel = Rgb(32, 34, 38);
 } // namespace editcolours

@@ -6,6 +6,7 @@
 #include "ArtCanvas.h"
 #include "BrowseArt.h"
 #include "ColourControlArt.h"
+#include "CreatePanelArt.h"
 #include "EditFrameArt.h"
 #include "EditPanelArt.h"
 #include "GaugesPanelArt.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
     ok = WriteStartupScreenArt(folder) && ok;
     ok = WriteEditFrameArt(folder) && ok;
     ok = WriteEditPanelArt(folder) && ok;
+    ok = WriteCreatePanelArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;

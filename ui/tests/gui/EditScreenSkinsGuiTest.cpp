@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -204,4 +205,29 @@ TEST_F(EditScreenSkinsTest, ColoursFontsAndTooltipsAreInTheTables)
         EXPECT_FALSE(shipped.SetMessage(key, "again")) << key;
         EXPECT_EQ(shipped.GetMessage(key), key);
     }
+}
+
+TEST_F(EditScreenSkinsTest, CreatePanel)
+{
+    // Rows at 40, 86, 110, 134 and 178 of 24-pixel buttons; four across
+    // from x 10 end at 106 inside the 122-wide column.
+    ExpectPicture("mui_createpanel.sts", 122, 178 + 24);
+    for (const char* kind : {"sel_square", "sel_cylinder", "obj_sphere", "obj_square", "obj_cylinder", "obj_cone",
+                             "obj_torus", "obj_triangulate", "obj_plane", "obj_eplise", "obj_mesh", "obj_marker",
+                             "obj_heightmap", "light_sun", "light_point"})
+        ExpectButton(std::string("mui_") + kind + "_states.sts", 24, 24, AllStates);
+
+    std::vector<MENUITEM> menu;
+    ASSERT_TRUE(shipped.LoadMenuText("mui_mesh_menu.mnu", menu));
+    ASSERT_EQ(menu.size(), 4u);
+    EXPECT_EQ(menu[0].text[0], '@');
+    const std::vector<std::pair<int, std::string>> entries = {{101, "%Load Primitive from Library..."},
+                                                              {102, "%Import Mesh File..."},
+                                                              {103, "%New River Scatterfall"}};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        EXPECT_EQ(menu[i + 1].id, entries[i].first);
+        EXPECT_EQ(menu[i + 1].text, entries[i].second);
+    }
+    EXPECT_THAT(Warnings(), IsEmpty());
 }
