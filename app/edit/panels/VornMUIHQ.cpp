@@ -10,6 +10,7 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/MeshObject.h"
 #include "VornCore/Object.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
@@ -604,8 +605,12 @@ void VornMUIHQ::StartCreate(unsigned pluginId)
         app->SetCreateCursor();
         return;
     }
+    const auto* meshObject = dynamic_cast<const MeshObject*>(object);
+    const std::string why = meshObject != nullptr ? meshObject->ImportError() : std::string();
     if (UIServices* ui = GetGlobalUIServices())
-        ui->ShowDialog(UIDialogInfo::OkDialog("Error importing mesh file " + GlobalAppState.meshFilePath, "Arvelle"),
+        ui->ShowDialog(UIDialogInfo::OkDialog("Error importing mesh file " + GlobalAppState.meshFilePath +
+                                                  (why.empty() ? std::string() : ": " + why),
+                                              "Arvelle"),
                        false, "");
     DeleteObject(object);
     GlobalAppState.pendingCreation = 0;
