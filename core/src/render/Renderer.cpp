@@ -12,6 +12,7 @@
 #include "CameraView.h"
 #include "PixelSampler.h"
 #include "RenderRegion.h"
+#include "SceneMeshes.h"
 #include "ShadingScene.h"
 #include "TerrainSurface.h"
 #include "TerrainTessellator.h"
@@ -69,9 +70,10 @@ private:
     RenderCallback* callback;
 };
 
-// The ground for the view in the engine; null when the callback stopped it.
+// The ground for the view and the scene's shaped objects in the engine;
+// null when the callback stopped it.
 std::unique_ptr<TerrainSurface> BuildTerrain(Core& core, RayEngine& engine, const RenderView& view, double detail,
-                                             int threads, Asker& ask)
+                                             int threads, SceneMeshes& meshes, Asker& ask)
 {
     if (!ask.Status("Preparing Terrain *#*"))
         return nullptr;
@@ -84,6 +86,7 @@ std::unique_ptr<TerrainSurface> BuildTerrain(Core& core, RayEngine& engine, cons
     tessellator.SetThreads(threads);
     if (!tessellator.Build(view, 1.0 / detail, [&ask] { return ask.KeepGoing(); }, engine, *terrain))
         return nullptr;
+    meshes.AddTo(engine);
     engine.Commit();
     return terrain;
 }
@@ -148,7 +151,9 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         settings.useBackground = useBackgroundColour;
         settings.background = backgroundColour;
         const TList<RenderObject*> noObjects;
-        ShadingScene shading(*core, camera, job->scene != nullptr ? *job->scene : noObjects, settings);
+        const TList<RenderObject*>& objects = job->scene != nullptr ? *job->scene : noObjects;
+        ShadingScene shading(*core, camera, objects, settings);
+        SceneMeshes meshes(objects, camera.Position());
 
         RayEngine* engine = core->GetRayEngine();
         // The engine's scene reads the old ground in place.
@@ -158,10 +163,11 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         if (engine != nullptr)
         {
             job->terrain = BuildTerrain(*core, *engine, CameraView(camera, region.fullWidth, region.fullHeight),
-                                        geometryDetail, threads, ask);
+                                        geometryDetail, threads, meshes, ask);
             if (!job->terrain)
                 return 0;
             shading.SetTerrain(engine, job->terrain.get());
+            shading.SetMeshes(&meshes);
         }
         if (!ask.Status("Rendering *#*") || !ask.Progress(0.0f))
             return 0;

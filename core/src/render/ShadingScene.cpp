@@ -17,7 +17,9 @@
 #include "VornCore/Satellite.h"
 #include "render/AtmosphereScattering.h"
 #include "render/CloudShells.h"
+#include "render/ObjectColour.h"
 #include "render/OceanSurface.h"
+#include "render/SceneMeshes.h"
 #include "render/SphereHit.h"
 #include "render/TerrainSurface.h"
 
@@ -28,8 +30,8 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // surface's own rounding never shadows it.
 constexpr double ShadowOffset = 1e-4;
 constexpr double MinShadowOffset = 1e-3;
-// Primitives without a material; the 3-D view leaves them undrawn.
-const Color PrimitiveGrey(0.7, 0.7, 0.7);
+// Shadow rays step past shapes that throw none at most this often.
+constexpr int MaxShadowSteps = 64;
 // The sky in the water is seen through a rougher march.
 constexpr int ReflectionSteps = AtmosphereScattering::ViewSteps / 2;
 constexpr int MaxVeils = 2 * CloudShells::MaxLayers + FarBodies::MaxRings;
@@ -167,10 +169,8 @@ void ShadingScene::TakeObjects(const TList<RenderObject*>& scene, FunContext* ct
                               ColourParam(*layer, 2, Color(1.0), ctx)});
         else if (object->ObjectID() == SpherePrimitive::ID)
         {
-            const Material* material = object->GetMaterial();
-            const Color colour = material != nullptr ? material->PreviewColour() : PrimitiveGrey;
-            spheres.Add({object->transform, object->inverse, Finite(colour) ? colour : PrimitiveGrey,
-                         object->CastsShadows(), object->ReceivesShadows()});
+            spheres.Add({object->transform, object->inverse, ObjectColour(*object), object->CastsShadows(),
+                         object->ReceivesShadows()});
         }
     }
     clouds = std::make_unique<CloudShells>(radius, layers);
@@ -216,26 +216,67 @@ void ShadingScene::SetTerrain(const RayEngine* e, const TerrainSurface* t)
     terrain = e != nullptr && t != nullptr && !t->empty ? t : nullptr;
 }
 
-bool ShadingScene::NearestSurface(const Vec3d& dir, SurfaceHit& hit) const
+void ShadingScene::SetMeshes(const SceneMeshes* m) { meshes = m != nullptr && !m->Empty() ? m : nullptr; }
+
+void ShadingScene::NearestInEngine(const Vec3d& dir, SurfaceHit& hit) const
 {
-    double nearest = Infinity;
-    if (terrain != nullptr)
+    if (engine == nullptr || (terrain == nullptr && meshes == nullptr))
+        return;
+    EngineHit h;
+    if (!engine->Intersect(ToEngine(Vec3d(0.0), dir, Infinity), h) || !std::isfinite(h.t) || !(h.t > 0.0f))
+        return;
+    if (terrain != nullptr && h.mesh == terrain->mesh)
+    {
+        double aboveSea = 0.0;
+        terrain->Interpolate(h.triangle, h.u, h.v, hit.normal, hit.colour, aboveSea);
+        hit.kind = Kind::Terrain;
+        hit.t = h.t;
+        hit.receives = terrainReceives;
+    }
+    else if (meshes != nullptr && meshes->Holds(h.mesh))
+    {
+        const SceneMeshes::Surface surface = meshes->At(h, dir);
+        hit.kind = Kind::Mesh;
+        hit.t = h.t;
+        hit.normal = surface.normal;
+        hit.colour = surface.colour;
+        hit.receives = surface.receives;
+    }
+}
+
+bool ShadingScene::EngineOccluded(const Vec3d& origin, const Vec3d& dir, double maxT) const
+{
+    if (engine == nullptr || (terrain == nullptr && meshes == nullptr))
+        return false;
+    const bool terrainBlocks = terrain != nullptr && terrainCasts;
+    if (!terrainBlocks && meshes == nullptr)
+        return false;
+    EngineRay ray = ToEngine(origin - eye, dir, maxT);
+    if ((terrain == nullptr || terrainCasts) && (meshes == nullptr || meshes->AllCast()))
+        return engine->Occluded(ray);
+    // Some shapes throw no shadow: step past them.
+    for (int step = 0; step < MaxShadowSteps; ++step)
     {
         EngineHit h;
-        if (engine->Intersect(ToEngine(Vec3d(0.0), dir, Infinity), h) && h.mesh == terrain->mesh &&
-            std::isfinite(h.t) && h.t > 0.0f)
-        {
-            double aboveSea = 0.0;
-            terrain->Interpolate(h.triangle, h.u, h.v, hit.normal, hit.colour, aboveSea);
-            hit.kind = Kind::Terrain;
-            hit.t = nearest = h.t;
-            hit.receives = terrainReceives;
-        }
+        if (!engine->Intersect(ray, h) || !std::isfinite(h.t))
+            return false;
+        if ((terrainBlocks && h.mesh == terrain->mesh) || (meshes != nullptr && meshes->Casts(h.mesh)))
+            return true;
+        ray.tnear = std::nextafter(h.t, std::numeric_limits<float>::infinity());
+        if (!(ray.tnear < ray.tfar))
+            return false;
     }
+    return false;
+}
+
+bool ShadingScene::NearestSurface(const Vec3d& dir, SurfaceHit& hit) const
+{
+    NearestInEngine(dir, hit);
+    double nearest = hit.kind != Kind::None ? hit.t : Infinity;
     double t = 0.0;
     if (hasOcean && SphereHit::Ahead(eye, dir, Vec3d(0.0), oceanRadius, t) && t < nearest)
     {
-        if (hit.kind == Kind::Terrain)
+        if (hit.kind == Kind::Terrain || hit.kind == Kind::Mesh)
         {
             hit.seabed = hit.t - t;
             hit.seabedColour = hit.colour;
@@ -276,7 +317,7 @@ bool ShadingScene::Shadowed(const Vec3d& point, const Vec3d& normal, const Vec3d
 {
     const double offset = std::max(MinShadowOffset, ShadowOffset * (point - eye).Length());
     const Vec3d origin = point + normal * offset;
-    if (terrain != nullptr && terrainCasts && engine->Occluded(ToEngine(origin - eye, toLight, maxT)))
+    if (EngineOccluded(origin, toLight, maxT))
         return true;
     return spheres.Occluded(origin, toLight, maxT);
 }

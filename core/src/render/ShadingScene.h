@@ -18,6 +18,7 @@ class Core;
 class FunContext;
 class RayEngine;
 class RenderObject;
+class SceneMeshes;
 struct TerrainSurface;
 
 struct ShadingSettings
@@ -43,6 +44,8 @@ public:
 
     // Null for either: no terrain. The engine's meshes are relative to the eye.
     void SetTerrain(const RayEngine* engine, const TerrainSurface* terrain);
+    // The shaped objects in the same engine; null for none.
+    void SetMeshes(const SceneMeshes* meshes);
     // The colour seen from the eye along a unit direction: finite, nominally
     // 0..1 (may exceed 1; the caller clamps). Black for a non-finite or zero
     // direction. A ray that escapes to space shows exactly the background
@@ -57,7 +60,7 @@ private:
         Color colour;
         bool casts;
     };
-    enum class Kind { None, Terrain, Ocean, Sphere, Moon };
+    enum class Kind { None, Terrain, Ocean, Sphere, Mesh, Moon };
     struct SurfaceHit
     {
         Kind kind = Kind::None;
@@ -75,6 +78,10 @@ private:
     void TakeFarObjects(Core& core);
 
     bool NearestSurface(const Vec3d& dir, SurfaceHit& hit) const;
+    // The engine's terrain or shaped objects nearest along dir.
+    void NearestInEngine(const Vec3d& dir, SurfaceHit& hit) const;
+    // Whether something in the engine that throws shadows lies on the ray.
+    bool EngineOccluded(const Vec3d& origin, const Vec3d& dir, double maxT) const;
     Color ShadeSurface(const Vec3d& dir, const SurfaceHit& hit) const;
     Color ShadeOcean(const Vec3d& dir, const SurfaceHit& hit) const;
     // Ambient plus every light that reaches the point over its normal.
@@ -110,4 +117,5 @@ private:
     PrimitiveSpheres spheres;
     const RayEngine* engine = nullptr;
     const TerrainSurface* terrain = nullptr;
+    const SceneMeshes* meshes = nullptr;
 };
