@@ -78,3 +78,7 @@ ArtCanvas::Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1)
 
 // Writes the skins of the value controls and instruments into the folder.
 bool WriteValueControlArt(const std::string& folder);
+// Writes a compass w x 33 as "<prefix>_tape.png" (321 pixels a turn plus
+// the window, so it wraps), "<prefix>_shade.png" and "<prefix>_frame.png"
+// with their alpha pictures.
+bool WriteCompassArt(const std::string& folder, int w, const std::string& prefix);

@@ -72,8 +72,8 @@ bool WriteButtons(const std::string& folder)
         {"mui_obj_mesh_states.sts", "mesh", "the import and plug-in menu (a mesh)"},
         {"mui_obj_marker_states.sts", "marker", "a marker"},
         {"mui_obj_heightmap_states.sts", "heightmap", "a height map"},
-        {"mui_light_sun_states.sts", "lightsun", "a point light"},
-        {"mui_light_point_states.sts", "lightpoint", "a spot light"},
+        {"mui_light_sun_states.sts", "lightpoint", "a point light"},
+        {"mui_light_point_states.sts", "lightspot", "a spot light"},
     };
     bool ok = true;
     for (const auto& button : buttons)

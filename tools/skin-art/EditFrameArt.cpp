@@ -161,9 +161,19 @@ bool WriteToolBarButtons(const std::string& folder)
     return ok;
 }
 
-// The bottom-right grip: three ridges across the corner, cut into the
-// editor's ground, lit while the pointer is on it and pressed while held.
-bool WriteSizerGrip(const std::string& folder)
+// The tool-bar list box (object lists of the editors): the list-box face at
+// 220 x 20 on the tool bar.
+bool WriteToolBarList(const std::string& folder)
+{
+    return WriteListBoxSkin(folder, "mui_baseframe_listbox.lbs", "frame_list", 220, 20,
+                            [](double, double) { return ToolBar; },
+                            "Editor tool bar: the list of objects the editor can show.",
+                            "lbText 7 2 184 16 mui_editor_fg\nlbExpand 220 mui_pp_bg mui_pp_selected white\n");
+}
+} // namespace
+
+bool WriteSizerGrip(const std::string& folder, const std::string& script, const std::string& prefix,
+                    const ArtColour& ground, const std::string& comment)
 {
     constexpr int Size = 14;
     const struct
@@ -177,11 +187,11 @@ bool WriteSizerGrip(const std::string& folder)
         {"over", "off_mouse_over", Rgb(170, 200, 236), 0},
         {"down", "off_down", Rgb(110, 150, 200), 0.5},
     };
-    std::string script = "size rgb 14 14\n# Editor frames: the sizer grip in the bottom-right corner.\n";
+    std::string text = "size rgb 14 14\n# " + comment + "\n";
     bool ok = true;
     for (const auto& look : looks)
     {
-        ArtCanvas art(Size, Size, EditorGround);
+        ArtCanvas art(Size, Size, ground);
         for (int i = 0; i < 3; ++i)
         {
             const double o = 3.5 + 4 * i + look.drop;
@@ -190,29 +200,20 @@ bool WriteSizerGrip(const std::string& folder)
             art.Fill(Shifted(ridge, -0.5, -0.5), Rgb(0, 0, 0, 0.5));
             art.Fill(ridge, look.ridge);
         }
-        const std::string png = std::string("frame_grip_") + look.state + ".png";
+        const std::string png = prefix + "_" + look.state + ".png";
         ok = art.WriteColour(folder, png) && ok;
-        script += "copy " + png + "\nassign " + look.scriptState + "\n";
+        text += "copy " + png + "\nassign " + look.scriptState + "\n";
     }
-    return WriteText(folder, "mui_frame_sizer_states.sts", script + "finish\n") && ok;
+    return WriteText(folder, script, text + "finish\n") && ok;
 }
-
-// The tool-bar list box (object lists of the editors): the list-box face at
-// 220 x 20 on the tool bar.
-bool WriteToolBarList(const std::string& folder)
-{
-    return WriteListBoxSkin(folder, "mui_baseframe_listbox.lbs", "frame_list", 220, 20,
-                            [](double, double) { return ToolBar; },
-                            "Editor tool bar: the list of objects the editor can show.",
-                            "lbText 7 2 184 16 mui_editor_fg\nlbExpand 220 mui_pp_bg mui_pp_selected white\n");
-}
-} // namespace
 
 bool WriteEditFrameArt(const std::string& folder)
 {
     bool ok = WriteTitleButtons(folder);
     ok = WriteToolBarButtons(folder) && ok;
-    ok = WriteSizerGrip(folder) && ok;
+    ok = WriteSizerGrip(folder, "mui_frame_sizer_states.sts", "frame_grip", EditorGround,
+                        "Editor frames: the sizer grip in the bottom-right corner.") &&
+         ok;
     ok = WriteToolBarList(folder) && ok;
     ok = WriteText(folder, "mui_camera_menu.mnu",
                    "0 @Camera\n101 %Duplicate Camera\n102 %Delete Camera\nFINISH|\n") &&

@@ -3,6 +3,7 @@
 // bars of the edit screens.
 #include "EditIcons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -352,6 +353,18 @@ void LightPoint(IconPlace& p)
     Highlight(p, 10.2, 8, 1.4);
 }
 
+void LightSpot(IconPlace& p)
+{
+    // A lamp at the top left throwing a cone of light onto the ground.
+    p.Fill(Ellipse(17.5, 19, 5.5, 2.6), Rgb(255, 230, 140, 0.35));
+    p.Fill(Polygon({{8.5, 12.5}, {12.5, 8.5}, {22, 17.5}, {14, 21.5}}), [](double x, double y) {
+        return Rgb(255, 232, 150, 0.75 - 0.5 * std::min(1.0, (x + y - 20) / 20));
+    });
+    p.Raised(Polygon({{5.1, 0.9}, {0.9, 5.1}, {7.9, 12.1}, {12.1, 7.9}}), Lit(6, 6, 6, Steel, SteelDark));
+    p.Fill(Stroke(7.9, 12.1, 12.1, 7.9, 0.8), Rgb(255, 250, 210));
+    Highlight(p, 4.5, 4, 1.0);
+}
+
 // Scatter areas: an outline on the ground with plants inside.
 void ScatterInside(IconPlace& p, const Shape& area)
 {
@@ -610,6 +623,7 @@ const std::map<std::string, void (*)(IconPlace&)>& Drawings()
         {"heightmap", HeightMap},
         {"lightsun", LightSun},
         {"lightpoint", LightPoint},
+        {"lightspot", LightSpot},
         {"selcylinder", SelCylinder},
         {"selsquare", SelSquare},
         {"selrivers", SelRivers},

@@ -39,14 +39,7 @@ bool Draw(const std::string& subject, ArtCanvas& art, double x, double y, double
 // bar's colour.
 bool WriteTitleIcon(const std::string& folder, const std::string& subject)
 {
-    ArtCanvas art(Cell, Cell, TitleInactive);
-    art.Fill(RoundedRectangle(1, 1, 23, 23, 3.5), Rgb(20, 21, 24));
-    art.Fill(RoundedRectangle(1.8, 1.8, 22.2, 22.2, 3), [](double x, double y) {
-        const double glow = std::exp(-(std::pow(x - 10, 2) + std::pow(y - 9, 2)) / 120.0);
-        return Mix(Rgb(34, 37, 42), Rgb(70, 78, 92), glow);
-    });
-    art.Fill(Without(RoundedRectangle(1.8, 1.8, 22.2, 22.2, 3), RoundedRectangle(1.8, 2.8, 22.2, 22.2, 3)),
-             Rgb(0, 0, 0, 0.5));
+    ArtCanvas art = TitleIconWell();
     const bool drawn = Draw(subject, art, 2.4, 2.4, 0.8, 0.0);
     return drawn && WritePicture(folder, "edit_icon_" + subject + ".png", "mui_icon_" + subject + ".sts", art,
                                  "Editor title icon: " + subject + ".");
@@ -267,6 +260,19 @@ bool WriteEditorPictures(const std::string& folder)
     return ok;
 }
 } // namespace
+
+ArtCanvas TitleIconWell()
+{
+    ArtCanvas art(Cell, Cell, TitleInactive);
+    art.Fill(RoundedRectangle(1, 1, 23, 23, 3.5), Rgb(20, 21, 24));
+    art.Fill(RoundedRectangle(1.8, 1.8, 22.2, 22.2, 3), [](double x, double y) {
+        const double glow = std::exp(-(std::pow(x - 10, 2) + std::pow(y - 9, 2)) / 120.0);
+        return Mix(Rgb(34, 37, 42), Rgb(70, 78, 92), glow);
+    });
+    art.Fill(Without(RoundedRectangle(1.8, 1.8, 22.2, 22.2, 3), RoundedRectangle(1.8, 2.8, 22.2, 22.2, 3)),
+             Rgb(0, 0, 0, 0.5));
+    return art;
+}
 
 bool WriteEditPanelArt(const std::string& folder)
 {

@@ -187,48 +187,6 @@ void Letter(ArtCanvas& c, char letter, double cx, double top, const ArtColour& c
         c.Fill(Stroke(k[0], k[1], k[2], k[3], s), colour);
 }
 
-bool Compass(const std::string& folder)
-{
-    const int w = 102;
-    const int h = 33;
-    const double turn = 321.0;
-    ArtCanvas tape(static_cast<int>(turn) + w, h, Rgb(24, 32, 48));
-    tape.Fill(Everywhere(), Vertical(Rgb(34, 46, 68), Rgb(18, 24, 36), 0.0, h));
-    for (int degrees = 0; degrees < 360; degrees += 5)
-    {
-        const double base = w / 2.0 + degrees * turn / 360.0;
-        for (double x : {base - turn, base, base + turn})
-        {
-            if (x < -10 || x > tape.Width() + 10)
-                continue;
-            const bool major = degrees % 30 == 0;
-            const bool mid = degrees % 10 == 0;
-            const double length = major ? 9.0 : mid ? 6.0 : 3.5;
-            tape.Fill(Stroke(x, h - 2.0 - length, x, h - 2.0, major ? 0.7 : 0.5),
-                      major ? Light : Rgb(150, 160, 178));
-            if (degrees % 90 == 0)
-                Letter(tape, "NESW"[degrees / 90], x, 5.0, degrees == 0 ? Orange : Light);
-        }
-    }
-    ArtCanvas shade(w, h, Clear);
-    shade.Fill(Everywhere(), [=](double x, double) {
-        const double t = std::fabs(x - w / 2.0) / (w / 2.0);
-        return Rgb(0, 0, 0, 0.8 * std::pow(t, 3.0));
-    });
-    shade.Fill(Rectangle(0, 1, w, 4), Rgb(255, 255, 255, 0.12));
-    ArtCanvas frame(w, h, Clear);
-    frame.Fill(
-        [=](double x, double y) {
-            return RoundedRectangle(0, 0, w, h, 5.0)(x, y) && !RoundedRectangle(2, 2, w - 2, h - 2, 3.5)(x, y);
-        },
-        Vertical(Rgb(120, 124, 132), Rgb(30, 32, 36), 0.0, h));
-    frame.Fill(Polygon({{w / 2.0 - 4.5, 2.0}, {w / 2.0 + 4.5, 2.0}, {w / 2.0, 8.0}}), Orange);
-    frame.Fill(Rectangle(w / 2.0 - 0.5, 8.0, w / 2.0 + 0.5, h - 2.0), Rgb(235, 150, 50, 0.55));
-    bool ok = Write(tape, folder, "compass_tape", false);
-    ok = Write(shade, folder, "compass_shade", true) && ok;
-    return Write(frame, folder, "compass_frame", true) && ok;
-}
-
 // --- Horizon face: bezel, a dark glass face and roll ticks every 10
 // degrees, longer every 30, with an index at the top. ---
 
@@ -368,12 +326,53 @@ bool MovieBar(const std::string& folder)
 }
 } // namespace
 
+bool WriteCompassArt(const std::string& folder, int w, const std::string& prefix)
+{
+    const int h = 33;
+    const double turn = 321.0;
+    ArtCanvas tape(static_cast<int>(turn) + w, h, Rgb(24, 32, 48));
+    tape.Fill(Everywhere(), Vertical(Rgb(34, 46, 68), Rgb(18, 24, 36), 0.0, h));
+    for (int degrees = 0; degrees < 360; degrees += 5)
+    {
+        const double base = w / 2.0 + degrees * turn / 360.0;
+        for (double x : {base - turn, base, base + turn})
+        {
+            if (x < -10 || x > tape.Width() + 10)
+                continue;
+            const bool major = degrees % 30 == 0;
+            const bool mid = degrees % 10 == 0;
+            const double length = major ? 9.0 : mid ? 6.0 : 3.5;
+            tape.Fill(Stroke(x, h - 2.0 - length, x, h - 2.0, major ? 0.7 : 0.5),
+                      major ? Light : Rgb(150, 160, 178));
+            if (degrees % 90 == 0)
+                Letter(tape, "NESW"[degrees / 90], x, 5.0, degrees == 0 ? Orange : Light);
+        }
+    }
+    ArtCanvas shade(w, h, Clear);
+    shade.Fill(Everywhere(), [=](double x, double) {
+        const double t = std::fabs(x - w / 2.0) / (w / 2.0);
+        return Rgb(0, 0, 0, 0.8 * std::pow(t, 3.0));
+    });
+    shade.Fill(Rectangle(0, 1, w, 4), Rgb(255, 255, 255, 0.12));
+    ArtCanvas frame(w, h, Clear);
+    frame.Fill(
+        [=](double x, double y) {
+            return RoundedRectangle(0, 0, w, h, 5.0)(x, y) && !RoundedRectangle(2, 2, w - 2, h - 2, 3.5)(x, y);
+        },
+        Vertical(Rgb(120, 124, 132), Rgb(30, 32, 36), 0.0, h));
+    frame.Fill(Polygon({{w / 2.0 - 4.5, 2.0}, {w / 2.0 + 4.5, 2.0}, {w / 2.0, 8.0}}), Orange);
+    frame.Fill(Rectangle(w / 2.0 - 0.5, 8.0, w / 2.0 + 0.5, h - 2.0), Rgb(235, 150, 50, 0.55));
+    bool ok = Write(tape, folder, prefix + "_tape", false);
+    ok = Write(shade, folder, prefix + "_shade", true) && ok;
+    return Write(frame, folder, prefix + "_frame", true) && ok;
+}
+
 bool WriteValueControlArt(const std::string& folder)
 {
     bool ok = StackSlider(folder);
     ok = TrackSlider(folder) && ok;
     ok = Wheels(folder) && ok;
-    ok = Compass(folder) && ok;
+    ok = WriteCompassArt(folder, 102, "compass") && ok;
     ok = Horizon(folder) && ok;
     ok = TimeDial(folder) && ok;
     return MovieBar(folder) && ok;

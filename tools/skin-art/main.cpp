@@ -7,6 +7,7 @@
 #include "BrowseArt.h"
 #include "ColourControlArt.h"
 #include "CreatePanelArt.h"
+#include "EditDialogArt.h"
 #include "EditFrameArt.h"
 #include "EditPanelArt.h"
 #include "GaugesPanelArt.h"
@@ -15,14 +16,18 @@
 #include "LogPanelArt.h"
 #include "MessageDialogArt.h"
 #include "MoviePanelArt.h"
+#include "NavConsoleArt.h"
 #include "PanelWidgetArt.h"
 #include "ProcessPanelArt.h"
 #include "ProgressArt.h"
+#include "RenderWindowArt.h"
 #include "SplashArt.h"
 #include "StartupScreenArt.h"
 #include "TableArt.h"
 #include "TextWidgetArt.h"
 #include "TimePanelArt.h"
+#include "TopWindowArt.h"
+#include "TransformPanelArt.h"
 #include "TreeArt.h"
 #include "ViewOverlayArt.h"
 
@@ -138,6 +143,11 @@ int main(int argc, char** argv)
     ok = WriteEditFrameArt(folder) && ok;
     ok = WriteEditPanelArt(folder) && ok;
     ok = WriteCreatePanelArt(folder) && ok;
+    ok = WriteTopWindowArt(folder) && ok;
+    ok = WriteTransformPanelArt(folder) && ok;
+    ok = WriteNavConsoleArt(folder) && ok;
+    ok = WriteRenderWindowArt(folder) && ok;
+    ok = WriteEditDialogArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;

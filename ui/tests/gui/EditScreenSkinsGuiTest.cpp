@@ -1,9 +1,11 @@
 // The edit screen's shipped skins: every script the editor frames, the
-// edit-stow panel and the side window name loads without a warning, at the
-// size their layout assumes, with the states their buttons use, and shows
-// drawn art rather than flat blocks.
+// edit-stow panel, the side window and edit mode's other panels, windows
+// and dialogs name loads without a warning, at the size their layout
+// assumes, with the states their buttons use, and shows drawn art rather
+// than flat blocks.
 #include "../ImageScriptTestSupport.h"
 #include "VornTesting/WxTestApp.h"
+#include "VornUtil/BitmapA.h"
 #include "VornUI/MENUITEM.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornListBoxInfo.h"
@@ -13,9 +15,9 @@
 #include <gmock/gmock.h>
 
 #include <set>
-#include <utility>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -230,4 +232,223 @@ TEST_F(EditScreenSkinsTest, CreatePanel)
         EXPECT_EQ(menu[i + 1].text, entries[i].second);
     }
     EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, TopWindow)
+{
+    // The groups stand at y 1 of the 26-pixel bar.
+    for (const char* group : {"mui_main_leftgroup.sts", "mui_main_middlegroup.sts", "mui_main_rightgroup.sts"})
+    {
+        SCOPED_TRACE(group);
+        const wxImage* picture = nullptr;
+        ASSERT_TRUE(shipped.LoadImageCached(group, picture));
+        EXPECT_EQ(picture->GetHeight(), 25);
+        EXPECT_GE(Colours(*picture), 12);
+    }
+    const auto width = [&](const char* name) {
+        const wxImage* picture = nullptr;
+        return shipped.LoadImageCached(name, picture) ? picture->GetWidth() : 0;
+    };
+    const auto size = [&](const char* name) {
+        const VornwxBitmapCache* cache = nullptr;
+        return shipped.LoadImagesCached(name, cache) ? wxSize(cache->GetWidth(), cache->GetHeight()) : wxSize();
+    };
+    const auto list = [&](const char* name, const std::vector<int>& states) {
+        VornListBoxInfo info;
+        EXPECT_TRUE(shipped.LoadListBoxCached(name, info)) << name;
+        if (info.imageCache == nullptr)
+            return wxSize();
+        EXPECT_THAT(States(*info.imageCache), ElementsAreArray(states)) << name;
+        EXPECT_GT(info.textWidth, 0) << name;
+        return wxSize(info.imageCache->GetWidth(), info.imageCache->GetHeight());
+    };
+    for (const char* tool : {"mui_gl_arrow_states.sts", "mui_gl_man_states.sts", "mui_main_jumpbtn_states.sts",
+                             "mui_gl_crop_states.sts", "mui_gl_uplinkque_states.sts"})
+        ExpectButton(tool, size(tool).x, 25, AllStates);
+    ExpectButton("mui_main_pausebtn_states.sts", size("mui_main_pausebtn_states.sts").x, 21, AllStates);
+    ExpectButton("mui_gl_camera_states.sts", size("mui_gl_camera_states.sts").x, 25, PushStates);
+    ExpectButton("mui_gl_editbtn_states.sts", size("mui_gl_editbtn_states.sts").x, 18, PushStates);
+
+    // The left group's run: four tools from x 10, the drawing list 3 to
+    // their right at y 4, then pause at 273 and start at 312.
+    const wxSize fly = list("mui_flymode_listbox.lbs", AllStates);
+    const wxSize ufo = list("mui_ufomode_listbox.lbs", AllStates);
+    const wxSize drawing = list("mui_gl_texture_listbox.lbs", {3, 4});
+    const int toolsEnd = 10 + size("mui_gl_arrow_states.sts").x + size("mui_gl_man_states.sts").x + fly.x + ufo.x;
+    EXPECT_LE(toolsEnd + 3 + drawing.x, 273);
+    EXPECT_LE(4 + drawing.y, 25);
+    EXPECT_LE(273 + size("mui_main_pausebtn_states.sts").x, 312);
+    EXPECT_LE(312 + size("mui_main_jumpbtn_states.sts").x, width("mui_main_leftgroup.sts"));
+    // Middle: crop 15, render 50, menu 80.
+    EXPECT_LE(15 + size("mui_gl_crop_states.sts").x, 50);
+    EXPECT_LE(50 + size("mui_gl_camera_states.sts").x, 80);
+    EXPECT_LE(80 + size("mui_gl_uplinkque_states.sts").x, width("mui_main_middlegroup.sts"));
+    // Right: the camera list at (20, 4), its settings button at (165, 4).
+    const wxSize cameras = list("mui_gl_camera_listbox.lbs", {3, 4});
+    EXPECT_LE(20 + cameras.x, 165);
+    EXPECT_LE(4 + cameras.y, 25);
+    EXPECT_LE(165 + size("mui_gl_editbtn_states.sts").x, width("mui_main_rightgroup.sts"));
+
+    std::vector<MENUITEM> menu;
+    ASSERT_TRUE(shipped.LoadMenuText("mui_render_menu.mnu", menu));
+    std::vector<std::pair<int, std::string>> commands;
+    for (const MENUITEM& item : menu)
+        if (item.id != 0)
+            commands.emplace_back(item.id, item.text);
+    EXPECT_THAT(commands, ElementsAre(std::pair<int, std::string>(101, "%Add Log Entry"),
+                                      std::pair<int, std::string>(102, "%Add to Uplink Queue"),
+                                      std::pair<int, std::string>(103, "%Render Panorama..."),
+                                      std::pair<int, std::string>(104, "%Show Last Render"),
+                                      std::pair<int, std::string>(105, "%Load Image..."),
+                                      std::pair<int, std::string>(106, "%Export Planet..."),
+                                      std::pair<int, std::string>(107, "%Render Settings...")));
+    const VornwxBitmapCache* dots = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_render_menu_dot.sts", dots));
+    EXPECT_THAT(States(*dots), ElementsAre(2, 3, 4, 5));
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, TransformPanelAndNavigationConsole)
+{
+    const VornwxBitmapCache* tool = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_trans_scale_states.sts", tool));
+    const int toolWidth = tool->GetWidth();
+    for (const char* name : {"mui_trans_scale_states.sts", "mui_trans_move_states.sts", "mui_trans_rotate_states.sts"})
+        ExpectButton(name, toolWidth, 24, AllStates);
+    // Three tools from x 30 and the space list at (6, 74) inside the panel.
+    const wxImage* transform = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_transformpanel.sts", transform));
+    EXPECT_EQ(transform->GetWidth(), 122);
+    EXPECT_LE(30 + 3 * toolWidth, 122);
+    VornListBoxInfo spaces;
+    ASSERT_TRUE(shipped.LoadListBoxCached("mui_transform_listbox.lbs", spaces));
+    EXPECT_LE(6 + spaces.imageCache->GetWidth(), 122);
+    EXPECT_LE(74 + spaces.imageCache->GetHeight(), transform->GetHeight());
+
+    const wxImage* console = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_navconsolepanel.sts", console));
+    EXPECT_EQ(console->GetWidth(), 122);
+    const wxBitmap* field = nullptr;
+    VornEditInfo edit;
+    ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_navconsole_edit.sts", field, edit));
+    // Five rows 16 apart from y 71 at x 53.
+    EXPECT_LE(field->GetHeight(), 16);
+    EXPECT_LE(53 + field->GetWidth(), 122);
+    EXPECT_LE(71 + 4 * 16 + field->GetHeight(), console->GetHeight());
+    EXPECT_LE(edit.left + edit.width, field->GetWidth());
+    // The compass is 80 x 33 at (21, 26); its tape is a turn of 321 pixels
+    // plus the window, and its step buttons stand at (3, 35) and (102, 35).
+    const BitmapA* frame = nullptr;
+    const BitmapA* tape = nullptr;
+    const BitmapA* shade = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_nav_comp_bg.sts", frame));
+    ASSERT_TRUE(shipped.LoadImageCached("mui_nav_comp_words.sts", tape));
+    ASSERT_TRUE(shipped.LoadImageCached("mui_nav_comp_over.sts", shade));
+    EXPECT_EQ(frame->GetWidth(), 80);
+    EXPECT_EQ(frame->GetHeight(), 33);
+    EXPECT_EQ(tape->GetWidth(), 321 + 80);
+    EXPECT_EQ(shade->GetWidth(), 80);
+    const VornwxBitmapCache* step = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_nav_backward_states.sts", step));
+    EXPECT_LE(3 + step->GetWidth(), 21);
+    EXPECT_LE(102 + step->GetWidth(), 122);
+    EXPECT_LE(35 + step->GetHeight(), 26 + 33);
+    ExpectButton("mui_nav_backward_states.sts", step->GetWidth(), step->GetHeight(), PushStates);
+    ExpectButton("mui_nav_forward_states.sts", step->GetWidth(), step->GetHeight(), PushStates);
+
+    // The left column holds create, transform, console and edit-stow
+    // panels 5 apart within 727 pixels.
+    const wxImage* create = nullptr;
+    const wxImage* stow = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_createpanel.sts", create));
+    ASSERT_TRUE(shipped.LoadImageCached("mui_editstowpanel.sts", stow));
+    EXPECT_LE(create->GetHeight() + transform->GetHeight() + console->GetHeight() + stow->GetHeight() + 3 * 5, 727);
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, RenderWindowToolBar)
+{
+    // Every control fits the 20-pixel tool bar.
+    const auto height = [&](const char* name) {
+        const VornwxBitmapCache* cache = nullptr;
+        return shipped.LoadImagesCached(name, cache) ? cache->GetHeight() : 0;
+    };
+    for (const char* push : {"mui_renderstop_states.sts", "mui_render_zin_states.sts", "mui_render_zout_states.sts"})
+        ExpectButton(push, 24, height(push), PushStates);
+    for (const char* toggle : {"mui_renderpause_states.sts", "mui_render_move_states.sts"})
+        ExpectButton(toggle, 24, height(toggle), AllStates);
+    const VornwxBitmapCache* save = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_render_save_states.sts", save));
+    ExpectButton("mui_render_save_states.sts", save->GetWidth(), save->GetHeight(), PushStates);
+    for (const char* name : {"mui_renderstop_states.sts", "mui_renderpause_states.sts", "mui_render_zin_states.sts",
+                             "mui_render_zout_states.sts", "mui_render_move_states.sts", "mui_render_save_states.sts"})
+        EXPECT_LE(height(name), 20) << name;
+    const wxBitmap* message = nullptr;
+    const wxBitmap* scale = nullptr;
+    VornEditInfo messageInfo;
+    VornEditInfo scaleInfo;
+    ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_renwin_message_edit.sts", message, messageInfo));
+    ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_renwin_scale_edit.sts", scale, scaleInfo));
+    EXPECT_LE(message->GetHeight(), 20);
+    EXPECT_LE(scale->GetHeight(), 20);
+    // The scale field stands 150 from the right edge and the save button
+    // 30 plus its width: the field must end before the button.
+    EXPECT_LE(scale->GetWidth(), 150 - 30 - save->GetWidth());
+    // While rendering, the status field is centred 50 right of the middle
+    // of the smallest body (450 wide) and must clear pause and the scale
+    // field.
+    const int centre = static_cast<int>((450 - 150) * 0.5 + 0.5) + 50;
+    EXPECT_LE(centre + message->GetWidth() / 2, 450 - 150);
+    EXPECT_GE(centre - message->GetWidth() / 2, 24 + 18 + 24);
+    const VornwxBitmapCache* grip = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_frame_render_sizer.sts", grip));
+    EXPECT_EQ(grip->GetWidth(), 14);
+    EXPECT_THAT(States(*grip), ElementsAre(2, 5, 9));
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, SettingsDialogs)
+{
+    // The render settings list stands at (130, 34) above the picture,
+    // whose top is at 54.
+    VornListBoxInfo entries;
+    ASSERT_TRUE(shipped.LoadListBoxCached("mui_dialog_listbox.lbs", entries));
+    EXPECT_THAT(States(*entries.imageCache), ElementsAre(3, 4));
+    EXPECT_LE(34 + entries.imageCache->GetHeight(), 54);
+    EXPECT_LE(130 + entries.imageCache->GetWidth(), 400);
+    // The picture stands on y 70 below the dialog's title bar.
+    const wxImage* picture = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_dialog_bobbly.sts", picture));
+    EXPECT_LE(picture->GetHeight(), 70 - 34);
+    EXPECT_GE(Colours(*picture), 12);
+    ExpectPicture("mui_dialog_blankicon.sts", 24, 24);
+
+    std::vector<MENUITEM> menu;
+    ASSERT_TRUE(shipped.LoadMenuText("mui_ren_set_menu.mnu", menu));
+    std::vector<std::pair<int, std::string>> commands;
+    for (const MENUITEM& item : menu)
+        if (item.id != 0)
+            commands.emplace_back(item.id, item.text);
+    EXPECT_THAT(commands, ElementsAre(std::pair<int, std::string>(101, "%New Entry"),
+                                      std::pair<int, std::string>(102, "%Delete"),
+                                      std::pair<int, std::string>(103, "%Copy")));
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, EditModeWindowTooltipsAreInTheTable)
+{
+    for (const char* key :
+         {"Create New Square Scatterfall", "Create New Circle Scatterfall", "Create New Sphere", "Create New Box",
+          "Create New Cylinder", "Create New Cone", "Create New Torus", "Create New Pyramid", "Create New Rectangle",
+          "Create New Circle", "Importing and Plugins' Menu", "Create New Marker", "Create New Height Map",
+          "Create New Point Light", "Create New Spot Light", "Navigate using Selecting mode",
+          "Navigate using Walk mode", "Navigate using Fly mode", "Navigate using UFO zero-G mode",
+          "Choose real-time rendering mode", "Activates Cropping window", "Render current scene",
+          "Adjust render settings", "Select a Current Camera", "Adjust camera settings",
+          "Select a Current Transformation Space", "Scale", "Translate", "Rotation", "Stop Current Render",
+          "Pause Current Render", "Zoom-in", "Zoom-out", "Enable/Disable Pan Mode", "Save Render to File"})
+    {
+        EXPECT_FALSE(shipped.SetMessage(key, "again")) << key;
+        EXPECT_EQ(shipped.GetMessage(key), key);
+    }
 }

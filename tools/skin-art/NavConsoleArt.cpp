@@ -1,0 +1,91 @@
+// The navigation console: a compass between two step buttons under the
+// header, and a well of five labelled readouts below it.
+#include "NavConsoleArt.h"
+
+#include "BrowseArt.h"
+#include "ColumnPanelArt.h"
+#include "EditButtonArt.h"
+#include "EditScreenColours.h"
+#include "TextWidgetArt.h"
+
+namespace
+{
+using Shape = ArtCanvas::Shape;
+
+constexpr int Height = 158;
+constexpr int EditX = 53;
+constexpr int EditWidth = 65;
+constexpr int EditHeight = 16;
+constexpr int FirstRow = 71;
+constexpr int RowStep = 16;
+constexpr int StepWidth = 17;
+constexpr int StepHeight = 16;
+
+bool WriteBackground(const std::string& folder)
+{
+    ColumnPanelArt panel(Height, "Navigation");
+    // Behind the compass (21, 26, 80 x 33) and its buttons at (3, 35) and (102, 35).
+    panel.Channel(2, 25, 120, 60);
+    panel.Channel(4, FirstRow - 3, 119, FirstRow + 5 * RowStep + 2);
+    const char* const labels[] = {"Lat", "Long", "Alt (sea)", "Alt (gnd)", "Speed"};
+    for (int row = 0; row < 5; ++row)
+        panel.LabelRight(labels[row], EditX - 4, FirstRow + row * RowStep + EditHeight / 2.0, 44, 9);
+    return panel.Write(folder, "navconsole_panel.png", "mui_navconsolepanel.sts",
+                       "Navigation console, 122 x 158: the compass at (21, 26) between step buttons at (3, 35) and "
+                       "(102, 35); labelled readouts at x 53 in rows 16 apart from y 71.");
+}
+
+bool WriteEdit(const std::string& folder)
+{
+    ArtCanvas art(EditWidth, EditHeight, editcolours::PanelChannel);
+    EditField(art, EditWidth, EditHeight);
+    const std::string text = "size rgb " + std::to_string(EditWidth) + " " + std::to_string(EditHeight) +
+                             "\n# Navigation console: a readout field.\ncopy navconsole_field.png\nassign image\n"
+                             "edit 4 1 " + std::to_string(EditWidth - 8) + " 14 mui_editor_fg mui_pp_selected\nfinish\n";
+    return art.WriteColour(folder, "navconsole_field.png") && WriteText(folder, "mui_navconsole_edit.sts", text);
+}
+
+bool WriteCompass(const std::string& folder)
+{
+    bool ok = WriteCompassArt(folder, 80, "navconsole_compass");
+    ok = WriteText(folder, "mui_nav_comp_bg.sts",
+                   "size rgba 80 33\n# Navigation console compass: the bezel and the index at the centre.\n"
+                   "clear black\ncopy navconsole_compass_frame.png\nsetalphafromgrey "
+                   "navconsole_compass_frame_alpha.png\nassign image\nfinish\n") &&
+         ok;
+    ok = WriteText(folder, "mui_nav_comp_words.sts",
+                   "size rgb 401 33\n# Navigation console compass: the heading tape, 321 pixels a turn plus the "
+                   "window.\nclear black\ncopy navconsole_compass_tape.png\nassign image\nfinish\n") &&
+         ok;
+    ok = WriteText(folder, "mui_nav_comp_over.sts",
+                   "size rgba 80 33\n# Navigation console compass: the tape curving away at both ends.\nclear "
+                   "black\ncopy navconsole_compass_shade.png\nsetalphafromgrey navconsole_compass_shade_alpha.png\n"
+                   "assign image\nfinish\n") &&
+         ok;
+    return ok;
+}
+
+// A step button's arrow pointing left (direction -1) or right (1).
+Shape StepArrow(int direction)
+{
+    const double cx = StepWidth / 2.0 + direction * 0.5;
+    const double cy = (StepHeight - 1) / 2.0;
+    return Polygon({{cx + direction * 3.5, cy}, {cx - direction * 2.5, cy - 4.5}, {cx - direction * 2.5, cy + 4.5}});
+}
+} // namespace
+
+bool WriteNavConsoleArt(const std::string& folder)
+{
+    bool ok = WriteBackground(folder);
+    ok = WriteEdit(folder) && ok;
+    ok = WriteCompass(folder) && ok;
+    ok = WriteGlyphButton(folder, "mui_nav_backward_states.sts", "navconsole_back", StepWidth, StepHeight,
+                          editcolours::PanelChannel, ButtonStates::Push, StepArrow(-1),
+                          "Navigation console: turn the compass back (an arrow left); repeats while held.") &&
+         ok;
+    ok = WriteGlyphButton(folder, "mui_nav_forward_states.sts", "navconsole_forward", StepWidth, StepHeight,
+                          editcolours::PanelChannel, ButtonStates::Push, StepArrow(1),
+                          "Navigation console: turn the compass on (an arrow right); repeats while held.") &&
+         ok;
+    return ok;
+}
