@@ -76,14 +76,16 @@ bool Collect(const aiScene& scene, MeshGeometry& out, std::string& why)
     std::size_t vertices = 0, triangles = 0;
     if (!CountTriangles(scene, vertices, triangles, why))
         return false;
-    out.xyz.reserve(3 * vertices);
-    out.indices.reserve(3 * triangles);
+    out.xyz.resize(3 * vertices);
+    out.indices.resize(3 * triangles);
+    float* xyz = out.xyz.data();
+    std::uint32_t* index = out.indices.data();
+    std::uint32_t first = 0;
     for (unsigned m = 0; m < scene.mNumMeshes; ++m)
     {
         const aiMesh* mesh = scene.mMeshes[m];
         if (mesh == nullptr || !(mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE))
             continue;
-        const auto first = static_cast<std::uint32_t>(out.Vertices());
         for (unsigned v = 0; v < mesh->mNumVertices; ++v)
         {
             const aiVector3D& p = mesh->mVertices[v];
@@ -92,7 +94,9 @@ bool Collect(const aiScene& scene, MeshGeometry& out, std::string& why)
                 why = "a vertex has a coordinate that is not a finite number";
                 return false;
             }
-            out.xyz.insert(out.xyz.end(), {p.x, p.y, p.z});
+            *xyz++ = p.x;
+            *xyz++ = p.y;
+            *xyz++ = p.z;
         }
         for (unsigned f = 0; f < mesh->mNumFaces; ++f)
         {
@@ -106,9 +110,10 @@ bool Collect(const aiScene& scene, MeshGeometry& out, std::string& why)
                     why = "a face refers to a vertex that does not exist";
                     return false;
                 }
-                out.indices.push_back(first + face.mIndices[k]);
+                *index++ = first + face.mIndices[k];
             }
         }
+        first += mesh->mNumVertices;
     }
     return true;
 }
