@@ -45,6 +45,7 @@ public:
     void LayoutContents() override { LayoutToolbar(); }
     void OnCloseButton() override { Close(); }
     void OnMinButton() override { Minimize(); }
+    void DrawToolBar(wxDC& dc) override;
 
     void SetRenderingState();
     void SetFinishedState();
