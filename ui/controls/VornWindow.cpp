@@ -74,8 +74,11 @@ bool VornWindow::CreateNative(int x, int y, const wxSize& size, wxWindow* parent
 {
     // Only OnDraw paints: the GUI library must not fill the background first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const bool made = wxWindow::Create(parent, id, wxPoint(x, y), size, style | wxCLIP_CHILDREN,
-                                       wxPanelNameStr);
+    // The GUI library refuses ids from 32767 up (plug-in type ids serve as
+    // control ids): the window gets one of its own and GetId keeps ours.
+    wideId = id >= NativeIdLimit ? id : -1;
+    const bool made = wxWindow::Create(parent, wideId >= 0 ? wxID_ANY : id, wxPoint(x, y), size,
+                                       style | wxCLIP_CHILDREN, wxPanelNameStr);
     if (parent != nullptr && parent->UseBgCol())
         SetBackgroundColour(parent->GetBackgroundColour());
     else
@@ -147,7 +150,7 @@ void VornWindow::SetWindowPos(int x, int y, int w, int h)
 
 unsigned VornWindow::GetId() const
 {
-    return static_cast<unsigned>(wxWindow::GetId());
+    return static_cast<unsigned>(wideId >= 0 ? wideId : wxWindow::GetId());
 }
 
 void VornWindow::Show()

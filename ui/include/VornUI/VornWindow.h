@@ -53,8 +53,11 @@ public:
     void SetPosition(int x, int y);
     // -1 is a real coordinate here; a width or height of -1 keeps the current one.
     void SetWindowPos(int x, int y, int w, int h);
-    // The native id; ids the GUI library assigns are negative and so large here.
+    // The id the window was made with, also one the GUI library cannot
+    // take (32767 and up); ids the library assigns are negative and so large
+    // here.
     unsigned GetId() const;
+    static constexpr int NativeIdLimit = 32767;
 
     // Visibility: the flag follows these calls only, not native changes
     // made behind the window's back.
@@ -122,6 +125,8 @@ private:
     bool wheelConnected = false;
     // Rotation of the wheel not yet worth a whole notch (smooth scrolling).
     int wheelRemainder = 0;
+    // The id asked for when the native window could not take it, else -1.
+    int wideId = -1;
 
     wxDECLARE_EVENT_TABLE();
 };

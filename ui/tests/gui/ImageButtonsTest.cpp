@@ -105,6 +105,25 @@ TEST_F(ImageButtonsTest, RadioGroupKeepsExactlyOneOn)
     EXPECT_EQ(radios[0]->GetGroup(), &group);
 }
 
+// Plug-in type ids are beyond what the GUI library takes as window ids; the
+// buttons still get a window, register, report and select under them.
+TEST_F(ImageButtonsTest, RadioKeepsAnIdTheGuiLibraryCannotTake)
+{
+    Recording<VornControlGroup1ofN> group;
+    auto* sphere = new VornRadioButton(skin.get(), 0, 0, frame, 0x20001, &group, 0);
+    auto* box = new VornRadioButton(skin.get(), 40, 0, frame, 0x20009, &group, 0);
+    ASSERT_NE(sphere->GetHandle(), nullptr);
+    EXPECT_EQ(sphere->GetId(), 0x20001u);
+    EXPECT_LT(sphere->wxWindow::GetId(), VornWindow::NativeIdLimit);
+    Click(box);
+    Click(sphere);
+    EXPECT_EQ(group.GetSelected(), 0x20001);
+    EXPECT_FALSE(box->GetOn());
+    ASSERT_EQ(group.reports.size(), 2u);
+    EXPECT_EQ(group.reports[0].id, 0x20009u);
+    EXPECT_EQ(group.reports[1].id, 0x20001u);
+}
+
 TEST_F(ImageButtonsTest, RadioInToggleModeTurnsOffButKeepsTheSelection)
 {
     Recording<VornControlGroup1ofN> group;
