@@ -12,6 +12,7 @@
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
 #include "VornCore/Plugin.h"
+#include "VornUtil/Matrix.h"
 #include "VornUtil/ParamObjUICallback.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
@@ -196,6 +197,19 @@ std::string BytesOf(Saver save)
 }
 
 // Little helpers to build byte fixtures.
+// A placement that scales evenly and puts the origin at a point.
+inline Matrix ScaledPlacement(const Vec3d& at, double scale)
+{
+    Matrix m;
+    m.SetIdentity();
+    for (int k = 0; k < 3; ++k)
+    {
+        m.m[k][k] = scale;
+        m.m[3][k] = at[k];
+    }
+    return m;
+}
+
 inline void PutU32(std::string& s, unsigned v)
 {
     for (int i = 0; i < 4; ++i)

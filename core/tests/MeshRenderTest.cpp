@@ -27,18 +27,6 @@ namespace
 const char* const CubeObj = "v -1 -1 -1\nv 1 -1 -1\nv 1 1 -1\nv -1 1 -1\nv -1 -1 1\nv 1 -1 1\nv 1 1 1\nv -1 1 1\n"
                            "f 1 2 3 4\nf 8 7 6 5\nf 1 5 6 2\nf 2 6 7 3\nf 3 7 8 4\nf 4 8 5 1\n";
 
-Matrix Placement(const Vec3d& at, double scale)
-{
-    Matrix m;
-    m.SetIdentity();
-    for (int k = 0; k < 3; ++k)
-    {
-        m.m[k][k] = scale;
-        m.m[3][k] = at[k];
-    }
-    return m;
-}
-
 class MeshRenderWorld : public PluggedWorldTest
 {
 protected:
@@ -90,7 +78,7 @@ TEST_F(MeshRenderWorld, ABoxAndAMeshBeforeTheCameraShowInTheImageAndNothingElseC
         {"box", [&]() -> RenderObject* {
              auto* box = dynamic_cast<BoxPrimitive*>(core->Create(BoxPrimitive::ID));
              box->GetParam(0)->Set(Color(1.0, 0.0, 0.0), core->BaseFunContext());
-             box->SetPlacement(Placement(ahead, 3.0));
+             box->SetPlacement(ScaledPlacement(ahead, 3.0));
              return box;
          }, true},
         {"mesh", [&]() -> RenderObject* {
@@ -98,7 +86,7 @@ TEST_F(MeshRenderWorld, ABoxAndAMeshBeforeTheCameraShowInTheImageAndNothingElseC
              mesh->GetParam(0)->Set(folder.Write("cube.obj", CubeObj), core->BaseFunContext());
              mesh->Update(0, core->BaseFunContext());
              // The mesh stands on its base: from 3 below to 3 above the point.
-             mesh->SetPlacement(Placement(ahead - Vec3d(0.0, 0.0, 3.0), 6.0));
+             mesh->SetPlacement(ScaledPlacement(ahead - Vec3d(0.0, 0.0, 3.0), 6.0));
              return mesh;
          }, false},
     };
@@ -161,7 +149,8 @@ protected:
         ASSERT_NE(engine, nullptr);
     }
 
-    Color SeenBeneath()
+    // The colour seen from the eye along dir, the engine holding the square.
+    Color Seen(const Vec3d& dir)
     {
         ShadingScene scene(*core, *camera, core->SceneObjects(), ShadingSettings());
         SceneMeshes meshes(core->SceneObjects(), camera->Position());
@@ -170,8 +159,9 @@ protected:
         engine->Commit();
         scene.SetTerrain(engine.get(), nullptr);
         scene.SetMeshes(&meshes);
-        return scene.Trace(Vec3d(-10.0, 0.0, 30.0));
+        return scene.Trace(dir);
     }
+    Color SeenBeneath() { return Seen(Vec3d(-10.0, 0.0, 30.0)); }
 
     static constexpr double Radius = 6000000.0;
     const Vec3d Ground{Radius, 0.0, 0.0};
@@ -194,14 +184,7 @@ TEST_F(MeshShadowWorld, TheSquareShadowsTheWaterOnlyWhenItCasts)
 
     // Seen from above, the square itself shows its colour lit from above.
     square->GetParam(0)->Set(Color(0.0, 1.0, 0.0), Ctx());
-    ShadingScene scene(*core, *camera, core->SceneObjects(), ShadingSettings());
-    SceneMeshes meshes(core->SceneObjects(), camera->Position());
-    engine->InitRayEngine();
-    meshes.AddTo(*engine);
-    engine->Commit();
-    scene.SetTerrain(engine.get(), nullptr);
-    scene.SetMeshes(&meshes);
-    const Color top = scene.Trace(Vec3d(-5.0, 0.0, 30.0));
+    const Color top = Seen(Vec3d(-5.0, 0.0, 30.0));
     EXPECT_GT(top.g, top.r + 0.1);
     EXPECT_GT(top.g, top.b + 0.1);
 }

@@ -27,18 +27,6 @@ double Blueness(const Color& c) { return c.b / (c.r + c.g + c.b); }
 
 Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
 
-Matrix Placement(const Vec3d& at, double scale)
-{
-    Matrix m;
-    m.SetIdentity();
-    for (int k = 0; k < 3; ++k)
-    {
-        m.m[k][k] = scale;
-        m.m[3][k] = at[k];
-    }
-    return m;
-}
-
 // A smooth planet with an ocean at the radius, a distant light and an
 // ambient light; the eye stands some height over Ground, where x is up and
 // y and z are level.
@@ -179,7 +167,7 @@ TEST_F(ShadingWorld, ASpherePrimitiveShadowsWhatLiesBehindItOnlyWhenAllFlagsAgre
     // The eye looks at P; the sphere stands between P and the light, off the view ray.
     const Vec3d p = Ground + Vec3d(0.0, 0.0, 20.0);
     auto* sphere = Add<SpherePrimitive>(SpherePrimitive::ID);
-    sphere->SetPlacement(Placement(p + toLight * 40.0, 5.0));
+    sphere->SetPlacement(ScaledPlacement(p + toLight * 40.0, 5.0));
     const Vec3d view = Unit(p - camera->Position());
     RayEngine* engine = core->GetRayEngine();
     ASSERT_NE(engine, nullptr);
@@ -315,11 +303,11 @@ TEST_F(ShadingWorld, EveryEyeAndDirectionGivesAFiniteColour)
     Add<Moon>(Moon::ID);
     Add<PRing>(PRing::ID);
     Add<Sun>(Sun::ID);
-    Add<SpherePrimitive>(SpherePrimitive::ID)->SetPlacement(Placement(Ground + Vec3d(30.0, 0.0, 0.0), 10.0));
+    Add<SpherePrimitive>(SpherePrimitive::ID)->SetPlacement(ScaledPlacement(Ground + Vec3d(30.0, 0.0, 0.0), 10.0));
     SetLight(Vec3d(0.3, 0.2, 1.0));
     // And things no editor should make: a flat primitive, a moon of no
     // size, clouds and a sea below the centre.
-    Add<SpherePrimitive>(SpherePrimitive::ID)->SetPlacement(Placement(Ground, 0.0));
+    Add<SpherePrimitive>(SpherePrimitive::ID)->SetPlacement(ScaledPlacement(Ground, 0.0));
     Add<Moon>(Moon::ID)->GetParam(0)->Set(0.0, Ctx());
     Add<CloudLayer>(CloudLayer::ID)->GetParam(0)->Set(-3.0 * Radius, Ctx());
     ocean->GetParam(0)->Set(-2.0 * Radius, Ctx());
@@ -350,13 +338,13 @@ TEST_F(ShadingWorld, TheSceneKeepsWhatItCopiedWhileTheWorldChanges)
 {
     SetLight(Vec3d(1.0, 0.0, 0.6));
     auto* sphere = Add<SpherePrimitive>(SpherePrimitive::ID);
-    sphere->SetPlacement(Placement(Ground + Vec3d(5.0, 0.0, 20.0), 3.0));
+    sphere->SetPlacement(ScaledPlacement(Ground + Vec3d(5.0, 0.0, 20.0), 3.0));
     const auto scene = Scene();
     const Vec3d atSphere = Unit(Vec3d(-5.0, 0.0, 20.0));
     const Vec3d up(1.0, 0.0, 0.0);
     const Color sphereBefore = scene->Trace(atSphere), skyBefore = scene->Trace(up);
     SetLight(Vec3d(-1.0, 0.0, 0.1));
-    sphere->SetPlacement(Placement(Ground + Vec3d(500.0, 0.0, 0.0), 3.0));
+    sphere->SetPlacement(ScaledPlacement(Ground + Vec3d(500.0, 0.0, 0.0), 3.0));
     ocean->SetVisible(false);
     EXPECT_EQ(scene->Trace(atSphere), sphereBefore);
     EXPECT_EQ(scene->Trace(up), skyBefore);

@@ -12,6 +12,7 @@
 #include "mesh/MeshBvh.h"
 #include "mesh/MeshGeometry.h"
 #include "mesh/MeshImporter.h"
+#include "scene/ShapeDrawState.h"
 
 namespace
 {
@@ -156,25 +157,8 @@ void MeshObject::Draw(const DrawRecord& record)
     for (int k = 0; k < 3; ++k)
         placed.m[3][k] -= origin[k];
     const Material* material = GetMaterial();
-    const Color c = material != nullptr ? material->PreviewColour() : MeshGrey;
-    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
+    const ShapeDrawState state(record.wireframe, material != nullptr ? material->PreviewColour() : MeshGrey);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_CULL_FACE);
-    if (record.wireframe)
-    {
-        glDisable(GL_LIGHTING);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    }
-    else
-    {
-        glEnable(GL_LIGHTING);
-        glEnable(GL_NORMALIZE);
-        glEnable(GL_COLOR_MATERIAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
-    }
-    glColor3d(c.r, c.g, c.b);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     // Row-major for row vectors is OpenGL's column-major for columns.
@@ -187,5 +171,4 @@ void MeshObject::Draw(const DrawRecord& record)
                    geometry->indices.data());
     glPopMatrix();
     glPopClientAttrib();
-    glPopAttrib();
 }

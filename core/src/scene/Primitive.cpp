@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "VornCore/Param.h"
+#include "scene/ShapeDrawState.h"
 
 Primitive::Primitive()
 {
@@ -40,24 +41,7 @@ void Primitive::Draw(const DrawRecord& record)
         for (std::size_t k = 0; k < 3; ++k)
             normals[indices[i + k]] += n;
     }
-    const Color c = DrawColour();
-    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_CULL_FACE);
-    if (record.wireframe)
-    {
-        glDisable(GL_LIGHTING);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    }
-    else
-    {
-        glEnable(GL_LIGHTING);
-        glEnable(GL_NORMALIZE);
-        glEnable(GL_COLOR_MATERIAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
-    }
-    glColor3d(c.r, c.g, c.b);
+    const ShapeDrawState state(record.wireframe, DrawColour());
     glBegin(GL_TRIANGLES);
     for (unsigned i : indices)
     {
@@ -66,5 +50,4 @@ void Primitive::Draw(const DrawRecord& record)
         glVertex3d(vertices[i].x, vertices[i].y, vertices[i].z);
     }
     glEnd();
-    glPopAttrib();
 }
