@@ -35,16 +35,6 @@ bool WriteBackground(const std::string& folder)
                        "(102, 35); labelled readouts at x 53 in rows 16 apart from y 71.");
 }
 
-bool WriteEdit(const std::string& folder)
-{
-    ArtCanvas art(EditWidth, EditHeight, editcolours::PanelChannel);
-    EditField(art, EditWidth, EditHeight);
-    const std::string text = "size rgb " + std::to_string(EditWidth) + " " + std::to_string(EditHeight) +
-                             "\n# Navigation console: a readout field.\ncopy navconsole_field.png\nassign image\n"
-                             "edit 4 1 " + std::to_string(EditWidth - 8) + " 14 mui_editor_fg mui_pp_selected\nfinish\n";
-    return art.WriteColour(folder, "navconsole_field.png") && WriteText(folder, "mui_navconsole_edit.sts", text);
-}
-
 bool WriteCompass(const std::string& folder)
 {
     bool ok = WriteCompassArt(folder, 80, "navconsole_compass");
@@ -77,7 +67,9 @@ Shape StepArrow(int direction)
 bool WriteNavConsoleArt(const std::string& folder)
 {
     bool ok = WriteBackground(folder);
-    ok = WriteEdit(folder) && ok;
+    ok = WriteEditFieldSkin(folder, "mui_navconsole_edit.sts", "navconsole_field.png", EditWidth, EditHeight,
+                            editcolours::PanelChannel, 4, 1, "Navigation console: a readout field.") &&
+         ok;
     ok = WriteCompass(folder) && ok;
     ok = WriteGlyphButton(folder, "mui_nav_backward_states.sts", "navconsole_back", StepWidth, StepHeight,
                           editcolours::PanelChannel, ButtonStates::Push, StepArrow(-1),

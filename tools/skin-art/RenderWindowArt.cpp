@@ -49,15 +49,6 @@ Shape HandIcon(double w, double h)
                 Stroke(cx + 3, cy - 1, cx + 3, cy - 5.5, 0.9), Stroke(cx + 3.5, cy + 1.5, cx + 6, cy - 1.5, 0.9)});
 }
 
-bool WriteField(const std::string& folder, const char* script, const char* png, int width, const char* comment)
-{
-    ArtCanvas art(width, FieldHeight, ToolBar);
-    EditField(art, width, FieldHeight);
-    const std::string text = "size rgb " + std::to_string(width) + " " + std::to_string(FieldHeight) + "\n# " +
-                             comment + "\ncopy " + png + "\nassign image\nedit 5 1 " + std::to_string(width - 10) +
-                             " 14 mui_editor_fg mui_pp_selected\nfinish\n";
-    return art.WriteColour(folder, png) && WriteText(folder, script, text);
-}
 } // namespace
 
 bool WriteRenderWindowArt(const std::string& folder)
@@ -89,11 +80,11 @@ bool WriteRenderWindowArt(const std::string& folder)
         ok = WriteGlyphButton(folder, button.script, button.prefix, button.width, ButtonHeight, ToolBar,
                               button.states, button.glyph(button.width, ButtonHeight), button.comment) &&
              ok;
-    ok = WriteField(folder, "mui_renwin_message_edit.sts", "renwin_status_field.png", 180,
-                    "Render image window: the render's status, read-only.") &&
+    ok = WriteEditFieldSkin(folder, "mui_renwin_message_edit.sts", "renwin_status_field.png", 180, FieldHeight, ToolBar,
+                            5, 1, "Render image window: the render's status, read-only.") &&
          ok;
-    ok = WriteField(folder, "mui_renwin_scale_edit.sts", "renwin_scale_field.png", 76,
-                    "Render image window: the image's scale, read-only.") &&
+    ok = WriteEditFieldSkin(folder, "mui_renwin_scale_edit.sts", "renwin_scale_field.png", 76, FieldHeight, ToolBar, 5,
+                            1, "Render image window: the image's scale, read-only.") &&
          ok;
     ok = WriteSizerGrip(folder, "mui_frame_render_sizer.sts", "renwin_grip", ToolBar,
                         "Render image window: the sizer grip in the tool bar's corner.") &&

@@ -90,6 +90,18 @@ void ListBoxFace(ArtCanvas& art, int w, int h, bool hovered)
     art.Fill(DownChevron(w - 11.0, h / 2.0 + 2.5, 4.0, 4.0, 1.6), hovered ? White : Glyph);
 }
 
+bool WriteEditFieldSkin(const std::string& folder, const std::string& script, const std::string& png, int w, int h,
+                        const ArtColour& ground, int textX, int textY, const std::string& comment)
+{
+    ArtCanvas art(w, h, ground);
+    EditField(art, w, h);
+    const std::string text = "size rgb " + std::to_string(w) + " " + std::to_string(h) + "\n# " + comment +
+                             "\ncopy " + png + "\nassign image\nedit " + std::to_string(textX) + " " +
+                             std::to_string(textY) + " " + std::to_string(w - textX - 5) + " " +
+                             std::to_string(h - textY - 1) + " mui_editor_fg mui_pp_selected\nfinish\n";
+    return art.WriteColour(folder, png) && WriteText(folder, script, text);
+}
+
 bool WriteListBoxSkin(const std::string& folder, const std::string& script, const std::string& prefix, int w, int h,
                       const ArtCanvas::Paint& ground, const std::string& comment, const std::string& listLines)
 {

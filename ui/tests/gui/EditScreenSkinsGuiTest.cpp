@@ -114,6 +114,19 @@ protected:
         EXPECT_GE(Colours(*picture), 12);
     }
 
+    // The entries of a menu file with an id: its commands, without the
+    // heading and lines.
+    std::vector<std::pair<int, std::string>> MenuCommands(const char* name)
+    {
+        std::vector<MENUITEM> menu;
+        EXPECT_TRUE(shipped.LoadMenuText(name, menu)) << name;
+        std::vector<std::pair<int, std::string>> commands;
+        for (const MENUITEM& item : menu)
+            if (item.id != 0)
+                commands.emplace_back(item.id, item.text);
+        return commands;
+    }
+
     AssetManager shipped;
 };
 } // namespace
@@ -219,18 +232,10 @@ TEST_F(EditScreenSkinsTest, CreatePanel)
                              "obj_heightmap", "light_sun", "light_point"})
         ExpectButton(std::string("mui_") + kind + "_states.sts", 24, 24, AllStates);
 
-    std::vector<MENUITEM> menu;
-    ASSERT_TRUE(shipped.LoadMenuText("mui_mesh_menu.mnu", menu));
-    ASSERT_EQ(menu.size(), 4u);
-    EXPECT_EQ(menu[0].text[0], '@');
-    const std::vector<std::pair<int, std::string>> entries = {{101, "%Load Primitive from Library..."},
-                                                              {102, "%Import Mesh File..."},
-                                                              {103, "%New River Scatterfall"}};
-    for (std::size_t i = 0; i < entries.size(); ++i)
-    {
-        EXPECT_EQ(menu[i + 1].id, entries[i].first);
-        EXPECT_EQ(menu[i + 1].text, entries[i].second);
-    }
+    EXPECT_THAT(MenuCommands("mui_mesh_menu.mnu"),
+                ElementsAre(std::pair<int, std::string>(101, "%Load Primitive from Library..."),
+                            std::pair<int, std::string>(102, "%Import Mesh File..."),
+                            std::pair<int, std::string>(103, "%New River Scatterfall")));
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 
@@ -289,13 +294,7 @@ TEST_F(EditScreenSkinsTest, TopWindow)
     EXPECT_LE(4 + cameras.y, 25);
     EXPECT_LE(165 + size("mui_gl_editbtn_states.sts").x, width("mui_main_rightgroup.sts"));
 
-    std::vector<MENUITEM> menu;
-    ASSERT_TRUE(shipped.LoadMenuText("mui_render_menu.mnu", menu));
-    std::vector<std::pair<int, std::string>> commands;
-    for (const MENUITEM& item : menu)
-        if (item.id != 0)
-            commands.emplace_back(item.id, item.text);
-    EXPECT_THAT(commands, ElementsAre(std::pair<int, std::string>(101, "%Add Log Entry"),
+    EXPECT_THAT(MenuCommands("mui_render_menu.mnu"), ElementsAre(std::pair<int, std::string>(101, "%Add Log Entry"),
                                       std::pair<int, std::string>(102, "%Add to Uplink Queue"),
                                       std::pair<int, std::string>(103, "%Render Panorama..."),
                                       std::pair<int, std::string>(104, "%Show Last Render"),
@@ -423,13 +422,7 @@ TEST_F(EditScreenSkinsTest, SettingsDialogs)
     EXPECT_GE(Colours(*picture), 12);
     ExpectPicture("mui_dialog_blankicon.sts", 24, 24);
 
-    std::vector<MENUITEM> menu;
-    ASSERT_TRUE(shipped.LoadMenuText("mui_ren_set_menu.mnu", menu));
-    std::vector<std::pair<int, std::string>> commands;
-    for (const MENUITEM& item : menu)
-        if (item.id != 0)
-            commands.emplace_back(item.id, item.text);
-    EXPECT_THAT(commands, ElementsAre(std::pair<int, std::string>(101, "%New Entry"),
+    EXPECT_THAT(MenuCommands("mui_ren_set_menu.mnu"), ElementsAre(std::pair<int, std::string>(101, "%New Entry"),
                                       std::pair<int, std::string>(102, "%Delete"),
                                       std::pair<int, std::string>(103, "%Copy")));
     EXPECT_THAT(Warnings(), IsEmpty());
