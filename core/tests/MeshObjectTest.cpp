@@ -133,7 +133,15 @@ TEST_F(MeshObjectTest, APlanetReadsItsMeshAgainAndLoadsWhenTheFileIsGone)
     EXPECT_EQ(again->TriangleCount(), 12u);
     EXPECT_TRUE(ui.Dialogs().empty());
 
-    std::filesystem::remove(path);
+    // Named in another case on this disk: found all the same.
+    const std::string renamed = folder.File("BOX.OBJ");
+    std::filesystem::rename(path, renamed);
+    ASSERT_EQ(load(), 1) << core->FileError();
+    ASSERT_NE(meshInWorld(), nullptr);
+    EXPECT_EQ(meshInWorld()->TriangleCount(), 12u);
+    EXPECT_TRUE(ui.Dialogs().empty());
+
+    std::filesystem::remove(renamed);
     ASSERT_EQ(load(), 1) << core->FileError();
     MeshObject* empty = meshInWorld();
     ASSERT_NE(empty, nullptr);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "VornCore/BitmapManager.h"
 #include "VornCore/Core.h"
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
@@ -91,7 +92,10 @@ void MeshObject::Import(const std::string& path)
     MeshImporter importer;
     auto read = std::make_unique<MeshGeometry>();
     FunContext* ctx = ReadContext();
-    if (importer.Import(path, *read))
+    // A planet from another machine may name the file in another case, or
+    // travel with it in its own folder.
+    const std::string found = BitmapManager::ResolvePath(path);
+    if (importer.Import(found.empty() ? path : found, *read))
     {
         importError.clear();
         geometry = std::move(read);
