@@ -182,27 +182,24 @@ void VornMUIRenderWindow::DrawToolBar(wxDC& dc)
 
 void VornMUIRenderWindow::SetRenderingState()
 {
-    for (VornControl* button : {static_cast<VornControl*>(saveButton), static_cast<VornControl*>(panButton),
-                                static_cast<VornControl*>(zoomInButton), static_cast<VornControl*>(zoomOutButton)})
-        SetShownAndEnabled(button, false);
-    SetShownAndEnabled(stopButton, true);
-    SetShownAndEnabled(pauseButton, true);
-    GetMinimiseButton()->SetEnabled(true);
-    GetMaximiseButton()->SetEnabled(false);
-    messageEdit->Show();
-    scaleEdit->Show();
+    ShowToolBarFor(true);
 }
 
 void VornMUIRenderWindow::SetFinishedState()
 {
+    ShowToolBarFor(false);
+}
+
+void VornMUIRenderWindow::ShowToolBarFor(bool rendering)
+{
     for (VornControl* button : {static_cast<VornControl*>(saveButton), static_cast<VornControl*>(panButton),
                                 static_cast<VornControl*>(zoomInButton), static_cast<VornControl*>(zoomOutButton)})
-        SetShownAndEnabled(button, true);
-    SetShownAndEnabled(stopButton, false);
-    SetShownAndEnabled(pauseButton, false);
+        SetShownAndEnabled(button, !rendering);
+    SetShownAndEnabled(stopButton, rendering);
+    SetShownAndEnabled(pauseButton, rendering);
     GetMinimiseButton()->SetEnabled(true);
-    GetMaximiseButton()->SetEnabled(true);
-    messageEdit->Hide();
+    GetMaximiseButton()->SetEnabled(!rendering);
+    messageEdit->Show(rendering);
     scaleEdit->Show();
 }
 
@@ -416,15 +413,11 @@ void VornMUIRenderWindow::ZoomIn()
     if (imageWindow == nullptr)
         return;
     imageWindow->ZoomIn(false);
-    UpdateScaleText();
-    imageWindow->Hide();
     int w = 0;
     int h = 0;
     imageWindow->GetZoomedSize(imageWindow->GetZoom(), GetClientSize().x, BodyHeight(), w, h);
     const wxSize now = imageWindow->GetClientSize();
-    imageWindow->SetViewSize(std::max(w, now.x), std::max(h, now.y));
-    CentreImage();
-    imageWindow->Show();
+    ShowZoomedView(wxSize(std::max(w, now.x), std::max(h, now.y)));
 }
 
 void VornMUIRenderWindow::ZoomOut()
@@ -432,8 +425,6 @@ void VornMUIRenderWindow::ZoomOut()
     if (imageWindow == nullptr)
         return;
     imageWindow->ZoomOut(false);
-    UpdateScaleText();
-    imageWindow->Hide();
     wxSize limit(GetClientSize().x, BodyHeight());
     const wxSize now = imageWindow->GetClientSize();
     if (now.x < limit.x || now.y < limit.y)
@@ -441,7 +432,15 @@ void VornMUIRenderWindow::ZoomOut()
     int w = 0;
     int h = 0;
     imageWindow->GetZoomedSize(imageWindow->GetZoom(), limit.x, limit.y, w, h);
-    imageWindow->SetViewSize(w, h);
+    ShowZoomedView(wxSize(w, h));
+}
+
+void VornMUIRenderWindow::ShowZoomedView(const wxSize& view)
+{
+    UpdateScaleText();
+    // Hidden while it changes size, so the old view is not drawn at the new place.
+    imageWindow->Hide();
+    imageWindow->SetViewSize(view.x, view.y);
     CentreImage();
     imageWindow->Show();
 }

@@ -96,6 +96,9 @@ private:
     void Init();
     void BuildControls();
     void LayoutToolbar();
+    void ShowToolBarFor(bool rendering);
+    // The zoom has changed: the scale text, then the view at that size, centred.
+    void ShowZoomedView(const wxSize& view);
     // The body's height: below the title bar, above the tool bar.
     int BodyHeight() const;
     // A new image window for an image of that size, fitted and centred.
