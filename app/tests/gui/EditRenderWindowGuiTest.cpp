@@ -597,3 +597,13 @@ TEST_F(EditRenderWindow, ThePanToggleLetsTheZoomedPictureBeDragged)
     drag();
     EXPECT_EQ(wxPoint(image->GetOffsetX(), image->GetOffsetY()), panned) << "pan mode off again";
 }
+
+TEST_F(EditRenderWindow, TheMinimiseButtonStowsAFinishedPicture)
+{
+    VornMUIRenderWindow* window = OpenWithPicture(96, 44, 451, 111);
+    ASSERT_NE(window, nullptr);
+    Click(window->GetMinimiseButton());
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->IsEditorStowed(window); }, 3000));
+    EXPECT_TRUE(IsOpen(window));
+    EXPECT_FALSE(window->IsShown());
+}
