@@ -16,7 +16,15 @@ bool HasManager()
 }
 } // namespace
 
-void CreatePanelMenuCG::ControlSelected(unsigned id, VornControl*)
+void CreatePanelMenuCG::ControlSelected(unsigned id, VirtualControl*) { Command(id); }
+
+void CreatePanelMenuCG::ControlSelected(unsigned id, VornControl*) { Command(id); }
+
+void CreatePanelMenuCG::ControlUnSelected(unsigned id, VirtualControl*) { Closed(id); }
+
+void CreatePanelMenuCG::ControlUnSelected(unsigned id, VornControl*) { Closed(id); }
+
+void CreatePanelMenuCG::Command(unsigned id)
 {
     if (panel == nullptr || !HasManager())
         return;
@@ -41,7 +49,7 @@ void CreatePanelMenuCG::ControlSelected(unsigned id, VornControl*)
     }
 }
 
-void CreatePanelMenuCG::ControlUnSelected(unsigned id, VornControl*)
+void CreatePanelMenuCG::Closed(unsigned id)
 {
     if (id == MenuId && panel != nullptr)
         panel->ResetMenuButton();

@@ -18,11 +18,15 @@ public:
 
     explicit CreatePanelMenuCG(VornMUICreatePanel* panel) : panel(panel) {}
 
-    using VornControlGroup::ControlSelected;
-    using VornControlGroup::ControlUnSelected;
+    // Menu entries report as window-less controls.
+    void ControlSelected(unsigned id, VirtualControl* control) override;
     void ControlSelected(unsigned id, VornControl* control) override;
+    void ControlUnSelected(unsigned id, VirtualControl* control) override;
     void ControlUnSelected(unsigned id, VornControl* control) override;
 
 private:
+    void Command(unsigned id);
+    void Closed(unsigned id);
+
     VornMUICreatePanel* panel;
 };

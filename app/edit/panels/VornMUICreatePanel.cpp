@@ -4,6 +4,7 @@
 #include "VornCore/Devidarezid.h"
 #include "VornCore/Plugged.h"
 #include "VornCore/Plugin.h"
+#include "VornCore/PreviewObject.h"
 #include "VornOhNo/UIDialogInfo.h"
 #include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
@@ -201,6 +202,26 @@ void VornMUICreatePanel::Build()
 
 void VornMUICreatePanel::FillPluginMenu()
 {
+    if (globalCore == nullptr || menuButton == nullptr)
+        return;
+    const int loadingBefore = globalCore->IsLoading();
+    globalCore->SetLoading(1);
+    const Devidarezid& registry = globalCore->Registry();
+    for (int i = 0; i < registry.NumPlugins(); ++i)
+    {
+        Plugin* factory = registry.GetByIndex(i);
+        if (factory == nullptr)
+            continue;
+        const unsigned id = factory->ObjectID();
+        if (id == TerrainId || id == WaterId || id == MeshId)
+            continue;
+        const std::unique_ptr<Plugged> object(factory->Create());
+        const auto* kind = dynamic_cast<const PreviewObject*>(object.get());
+        if (kind != nullptr && kind->IsCreatable() && GetCreateButton(kind->ObjectID()) == nullptr)
+            menuButton->AppendSelectItem(wxString::FromUTF8(kind->Name().c_str()),
+                                         static_cast<int>(kind->ObjectID()), nullptr);
+    }
+    globalCore->SetLoading(loadingBefore);
 }
 
 VornRadioButton* VornMUICreatePanel::GetCreateButton(unsigned pluginId) const
