@@ -28,12 +28,14 @@ public:
     // A small screw head.
     void Rivet(double x, double y);
 
+    // The largest label size up to size that keeps the text within maxWidth
+    // (7 at the least).
+    static int FittingSize(const std::string& text, double maxWidth, int size);
+
     ArtCanvas& Art() { return art; }
     bool Write(const std::string& folder, const std::string& png, const std::string& script,
                const std::string& comment);
 
 private:
-    static int FittingSize(const std::string& text, double maxWidth, int size);
-
     ArtCanvas art;
 };

@@ -8,6 +8,8 @@
 #include "EditScreenColours.h"
 #include "TextWidgetArt.h"
 
+#include <algorithm>
+
 namespace
 {
 using Shape = ArtCanvas::Shape;
@@ -27,9 +29,13 @@ bool WriteBackground(const std::string& folder)
     // Behind the compass (21, 26, 80 x 33) and its buttons at (3, 35) and (102, 35).
     panel.Channel(2, 25, 120, 60);
     panel.Channel(4, FirstRow - 3, 119, FirstRow + 5 * RowStep + 2);
+    // One size for all the labels, the largest the longest allows.
     const char* const labels[] = {"Lat", "Long", "Alt (sea)", "Alt (gnd)", "Speed"};
+    int size = 12;
+    for (const char* label : labels)
+        size = std::min(size, ColumnPanelArt::FittingSize(label, EditX - 8, 12));
     for (int row = 0; row < 5; ++row)
-        panel.LabelRight(labels[row], EditX - 4, FirstRow + row * RowStep + EditHeight / 2.0, 44, 9);
+        panel.LabelRight(labels[row], EditX - 3, FirstRow + row * RowStep + EditHeight / 2.0, EditX - 8, size);
     return panel.Write(folder, "navconsole_panel.png", "mui_navconsolepanel.sts",
                        "Navigation console, 122 x 158: the compass at (21, 26) between step buttons at (3, 35) and "
                        "(102, 35); labelled readouts at x 53 in rows 16 apart from y 71.");
