@@ -11,11 +11,16 @@ NavConsoleControlGroup::~NavConsoleControlGroup() = default;
 
 void NavConsoleControlGroup::Update(unsigned, VornControl*, VornControlHint* hint)
 {
-    if (dynamic_cast<VornEnterPushedHint*>(hint) == nullptr)
+    if (dynamic_cast<VornEnterPushedHint*>(hint) == nullptr || panel == nullptr)
         return;
-    VornApp* app = GetVornApp();
-    if (MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr)
-        main->SetGLFocus();
+    // After the edit has finished its commit: taking its focus away now would
+    // commit the same text a second time, and a corrected value the console
+    // wrote back, rounded for display, would move the camera again.
+    panel->CallAfter([] {
+        VornApp* app = GetVornApp();
+        if (MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr)
+            main->SetGLFocus();
+    });
 }
 
 void NavConsoleControlGroup::ControlSelected(unsigned id, VornControl* control)
