@@ -39,14 +39,15 @@ Shape ZoomInIcon(double w, double h) { return LensIcon(w, h, true); }
 
 Shape ZoomOutIcon(double w, double h) { return LensIcon(w, h, false); }
 
-// Pan: an open hand, the palm and four fingers.
+// Pan: an open hand, the palm, four fingers apart and the thumb.
 Shape HandIcon(double w, double h)
 {
-    const double cx = w / 2;
+    const double cx = w / 2 - 0.5;
     const double cy = h / 2 + 2;
-    return Any({RoundedRectangle(cx - 4, cy - 2, cx + 4, cy + 4.5, 2.2), Stroke(cx - 3, cy - 1, cx - 3, cy - 5, 0.9),
-                Stroke(cx - 1, cy - 1, cx - 1, cy - 7, 0.9), Stroke(cx + 1, cy - 1, cx + 1, cy - 7, 0.9),
-                Stroke(cx + 3, cy - 1, cx + 3, cy - 5.5, 0.9), Stroke(cx + 3.5, cy + 1.5, cx + 6, cy - 1.5, 0.9)});
+    return Any({RoundedRectangle(cx - 4.4, cy - 1.5, cx + 4.4, cy + 4.5, 2.4),
+                Stroke(cx - 3.6, cy - 1, cx - 3.6, cy - 5, 0.75), Stroke(cx - 1.2, cy - 1, cx - 1.2, cy - 7, 0.75),
+                Stroke(cx + 1.2, cy - 1, cx + 1.2, cy - 7, 0.75), Stroke(cx + 3.6, cy - 1, cx + 3.6, cy - 5.5, 0.75),
+                Stroke(cx + 4, cy + 2, cx + 6.8, cy - 1.2, 0.8)});
 }
 
 } // namespace
