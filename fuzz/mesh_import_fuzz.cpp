@@ -26,6 +26,10 @@ const std::string& InputPath()
 }
 } // namespace
 
+// The mesh library's own reader leaks on some damaged files (allocated and
+// lost inside it); nothing of ours outlives an import.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libassimp.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     {
