@@ -96,6 +96,10 @@ void VornMenuOwnerButton::OnMouseButton()
 void VornMenuOwnerButton::Reset()
 {
     SetOn(false);
+    // The menu took the pointer with the press, so the release that ended
+    // it never reached this button: forget the press, or the next one is lost.
+    if (GetMouseDownLeft() && !IsMouseCaptive())
+        SetMouseDownLeft(false);
     SetButtonDown(false);
     if (menu != nullptr)
     {
