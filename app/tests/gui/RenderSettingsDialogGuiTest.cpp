@@ -1,0 +1,267 @@
+// The render settings dialog inside the running program under Xvfb: its
+// pop-up menu, entry list and Name row driven with the real pointer and
+// keyboard, OK and Cancel pressed on its buttons, and the application's user
+// settings checked after each.
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include "BrowseModeTest.h"
+#include "RealPointer.h"
+#include "VornUI/ExpandedVornListBox.h"
+#include "VornUI/MUITreeSubEditBox.h"
+#include "VornUI/MUITreeTextEdits.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornListBoxElement.h"
+#include "VornUI/VornMUIControlNode.h"
+#include "VornUI/VornMenu.h"
+#include "VornUI/VornMenuItem.h"
+#include "VornUI/VornPopUpButton.h"
+#include "VornUI/VornPushButton.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "render/VornMUIRenderDialog.h"
+#include "render/VornRenderEntry.h"
+#include "shell/SettingsFile.h"
+
+namespace
+{
+using realpointer::ClickAt;
+using realpointer::ScreenCentre;
+
+// What the dialog may change of an entry.
+using EntryState = std::tuple<const VornRenderEntry*, std::string, int, int, int, int, double>;
+
+class RenderSettingsDialog : public BrowseModeTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto& user = app->GetSettings().renderSettings;
+        saved.swap(user);
+        for (const char* name : {"Fast", "Sunset", "Wide"})
+        {
+            auto entry = std::make_unique<VornRenderEntry>();
+            entry->SetName(name);
+            entry->SetId(app->GetSettings().nextRenderSettingId++);
+            user.push_back(std::move(entry));
+        }
+    }
+    void TearDown() override
+    {
+        if (dialog != nullptr)
+            dialog->Destroy();
+        EmbeddedArvelle::Pump(50);
+        if (main != nullptr)
+            app->GetSettings().renderSettings.swap(saved);
+    }
+
+    std::vector<std::unique_ptr<VornRenderEntry>>& User() { return app->GetSettings().renderSettings; }
+    int UserId(std::size_t index) { return User()[index]->GetId(); }
+    std::vector<EntryState> UserState()
+    {
+        std::vector<EntryState> state;
+        for (const auto& e : User())
+            state.emplace_back(e.get(), e->Name(), e->GetId(), e->GetWidth(), e->GetAntialiasing(),
+                               e->HasEditableName(), e->GetGeometryDetail());
+        return state;
+    }
+    std::vector<std::string> Listed() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < dialog->GetEntryList()->GetCount(); ++i)
+            names.push_back(dialog->GetEntryList()->GetItemText(i));
+        return names;
+    }
+
+    // Made as the edit mode makes it and prepared as its modal run does.
+    void Open(int selectedId)
+    {
+        dialog = main->CreateRenderDialog(-1, "Render Settings", "mui_icon_renderset.sts");
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetSelectedId(selectedId);
+        dialog->PrepareToShow();
+        dialog->Show();
+        dialog->Raise();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return dialog->IsShownOnScreen(); }, 3000));
+        EmbeddedArvelle::PumpUntil([this] { return dialog->GetScreenPosition() == dialog->GetPosition(); }, 2000);
+        EmbeddedArvelle::Pump(100);
+    }
+
+    void Command(int id)
+    {
+        VornPopUpButton* button = dialog->GetMenuButton();
+        ASSERT_NE(button, nullptr) << "the menu asset mui_ren_set_menu.mnu is missing";
+        VornMenu* menu = button->GetMenu();
+        const int position = menu->FindItem(id);
+        ASSERT_GE(position, 0) << "no menu entry " << id;
+        // Pressed and released as a hand does, the menu on the screen in between.
+        realpointer::PointerTo(ScreenCentre(button));
+        wxUIActionSimulator().MouseDown();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+        EmbeddedArvelle::Pump(100);
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::Pump(50);
+        const VornMenuItem* entry = menu->GetEntry(position);
+        const wxPoint origin = menu->GetScreenPosition();
+        ClickAt(origin + wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    // Chooses the list's item at index in its drop-down list.
+    void Choose(int item)
+    {
+        VornListBox* list = dialog->GetEntryList();
+        ClickAt(ScreenCentre(list));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+        int top = list->GetDropDown()->GetScrollOffset();
+        for (int i = 0; i < item; ++i)
+            top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
+        ExpandedVornListBox* drop = list->GetDropDown();
+        const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
+        realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
+        ASSERT_TRUE(
+            EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+        wxUIActionSimulator().MouseClick();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+    }
+
+    // Presses OK or Cancel and waits for the answer.
+    void Press(VornPushButton* button, int code)
+    {
+        dialog->SetReturnCode(-5);
+        ClickAt(ScreenCentre(button));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, code] { return dialog->GetReturnCode() == code; }, 3000));
+    }
+
+    int Selected() const { return dialog->GetEntryList()->GetSelected(); }
+
+    std::vector<std::unique_ptr<VornRenderEntry>> saved;
+    VornMUIRenderDialog* dialog = nullptr;
+};
+} // namespace
+
+TEST_F(RenderSettingsDialog, OpensOnTheChosenUserEntryAndNeverOnAPresetOrUnknownId)
+{
+    for (const int id : {app->GetRenderPresets()[1]->GetId(), 9999})
+    {
+        Open(id);
+        EXPECT_EQ(Listed(), (std::vector<std::string>{"Fast", "Sunset", "Wide"})) << "presets are never listed";
+        EXPECT_EQ(Selected(), -1) << id;
+        EXPECT_EQ(dialog->GetCurrentEntry(), nullptr);
+        EXPECT_EQ(dialog->GetTreePanel(), nullptr);
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+
+    Open(UserId(1));
+    EXPECT_EQ(Selected(), 1);
+    ASSERT_NE(dialog->GetCurrentEntry(), nullptr);
+    EXPECT_NE(dialog->GetCurrentEntry(), User()[1].get()) << "a private copy";
+    EXPECT_EQ(dialog->GetCurrentEntry()->GetId(), UserId(1));
+    EXPECT_TRUE(dialog->GetCurrentEntry()->CurrentlyRegistered(dialog));
+    ASSERT_NE(dialog->GetTreeBuilder(), nullptr);
+    EXPECT_NE(dialog->GetTreeBuilder()->GetNameNode(), nullptr) << "the Name row is offered here";
+
+    // Choosing another entry shows it in the same rows.
+    Choose(2);
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_EQ(dialog->GetCurrentEntry()->Name(), "Wide");
+    EXPECT_EQ(dialog->GetTreeBuilder()->GetParamObj(), dialog->GetCurrentEntry());
+    EXPECT_FALSE(dialog->GetWorkingCopies()[1]->CurrentlyRegistered(dialog));
+}
+
+TEST_F(RenderSettingsDialog, NewAndCopyAppendSelectedEntriesWithFreshIds)
+{
+    Open(UserId(1));
+    const int next = app->GetSettings().nextRenderSettingId;
+    Command(VornMUIRenderDialog::NewEntryCommand);
+    Command(VornMUIRenderDialog::NewEntryCommand);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Fast", "Sunset", "Wide", "New Entry", "New Entry"}));
+    EXPECT_EQ(Selected(), 4);
+    const auto& copies = dialog->GetWorkingCopies();
+    EXPECT_EQ(copies[3]->GetId(), next);
+    EXPECT_EQ(copies[4]->GetId(), next + 1);
+
+    Choose(1);
+    Command(VornMUIRenderDialog::CopyCommand);
+    EXPECT_EQ(Listed().back(), "Sunset Copy");
+    EXPECT_EQ(Selected(), 5);
+    EXPECT_EQ(dialog->GetCurrentEntry(), copies[5].get());
+    EXPECT_EQ(copies[5]->GetId(), next + 2);
+    EXPECT_EQ(app->GetSettings().nextRenderSettingId, next + 3);
+
+    Press(dialog->GetOkButton(), 1);
+    ASSERT_EQ(User().size(), 6u);
+    EXPECT_EQ(User()[5]->Name(), "Sunset Copy");
+    EXPECT_EQ(User()[5]->GetId(), next + 2);
+    for (const auto& entry : User())
+        EXPECT_EQ(entry->HasEditableName(), 0) << "the Name row is offered only in the dialog";
+    EXPECT_TRUE(dialog->GetWorkingCopies().empty());
+}
+
+TEST_F(RenderSettingsDialog, DeleteSelectsTheEntryThatTakesThePlaceThenTheLastThenNone)
+{
+    Open(UserId(1));
+    Command(VornMUIRenderDialog::DeleteCommand);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Fast", "Wide"}));
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(dialog->GetCurrentEntry()->Name(), "Wide");
+    EXPECT_EQ(dialog->GetTreeBuilder()->GetParamObj(), dialog->GetCurrentEntry());
+
+    Command(VornMUIRenderDialog::DeleteCommand);
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Fast"});
+    EXPECT_EQ(Selected(), 0);
+
+    Command(VornMUIRenderDialog::DeleteCommand);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Selected(), -1);
+    EXPECT_EQ(dialog->GetCurrentEntry(), nullptr);
+    EXPECT_EQ(dialog->GetTreePanel(), nullptr);
+    // Nothing to work on: both do nothing.
+    Command(VornMUIRenderDialog::DeleteCommand);
+    Command(VornMUIRenderDialog::CopyCommand);
+    EXPECT_TRUE(Listed().empty());
+
+    Press(dialog->GetOkButton(), 1);
+    EXPECT_TRUE(User().empty());
+    EXPECT_EQ(app->GetRenderPresets().size(), 5u);
+}
+
+TEST_F(RenderSettingsDialog, TypingANameRenamesTheListItemAtOnce)
+{
+    Open(UserId(0));
+    auto* row = static_cast<MUITreeTextEdits*>(dialog->GetTreeBuilder()->GetNameNode()->GetVornMUIControl());
+    realpointer::TypeInto(row->GetBox(0), "Dawn");
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Listed().front() == "Dawn"; }, 2000));
+    EXPECT_EQ(dialog->GetEntryList()->GetShownText(), "Dawn");
+
+    Press(dialog->GetOkButton(), 1);
+    EXPECT_EQ(User()[0]->Name(), "Dawn");
+}
+
+TEST_F(RenderSettingsDialog, CancelLeavesTheUserListExactlyAsItWas)
+{
+    const std::vector<EntryState> before = UserState();
+    const int counter = app->GetSettings().nextRenderSettingId;
+    Open(UserId(0));
+    auto* row = static_cast<MUITreeTextEdits*>(dialog->GetTreeBuilder()->GetNameNode()->GetVornMUIControl());
+    realpointer::TypeInto(row->GetBox(0), "Changed");
+    Command(VornMUIRenderDialog::NewEntryCommand);
+    Command(VornMUIRenderDialog::CopyCommand);
+    Choose(1);
+    Command(VornMUIRenderDialog::DeleteCommand);
+    ASSERT_EQ(Listed(), (std::vector<std::string>{"Changed", "Wide", "New Entry", "New Entry Copy"}));
+
+    Press(dialog->GetCancelButton(), 0);
+    EXPECT_EQ(UserState(), before);
+    EXPECT_TRUE(dialog->GetWorkingCopies().empty());
+    EXPECT_EQ(app->GetSettings().nextRenderSettingId, counter + 2) << "ids handed out are never given again";
+}
