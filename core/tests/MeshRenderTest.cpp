@@ -3,6 +3,7 @@
 // their flags say.
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -187,4 +188,20 @@ TEST_F(MeshShadowWorld, TheSquareShadowsTheWaterOnlyWhenItCasts)
     const Color top = Seen(Vec3d(-5.0, 0.0, 30.0));
     EXPECT_GT(top.g, top.r + 0.1);
     EXPECT_GT(top.g, top.b + 0.1);
+}
+
+TEST_F(MeshShadowWorld, AShapeWithABrokenPlacementIsLeftOutAndTheWaterStaysLit)
+{
+    square->SetCastsShadows(false);
+    const Color lit = SeenBeneath();
+    square->SetCastsShadows(true);
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+    {
+        Matrix m = square->transform;
+        m.m[3][0] = bad;
+        square->SetPlacement(m);
+        const Color seen = SeenBeneath();
+        EXPECT_TRUE(std::isfinite(seen.r) && std::isfinite(seen.g) && std::isfinite(seen.b));
+        EXPECT_EQ(seen, lit);
+    }
 }
