@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "EditModeTest.h"
+#include "PanelBackground.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/PlanetBody.h"
@@ -176,9 +177,11 @@ protected:
 };
 } // namespace
 
-// The tool buttons sit side by side whatever their pictures' widths.
+// The panel shows its skin; the tool buttons sit side by side whatever
+// their pictures' widths.
 TEST_F(TransformPanel, ToolButtonsSitSideBySide)
 {
+    EXPECT_TRUE(ShowsBackground(panel, "mui_transformpanel.sts", 25));
     const VornRadioButton* scale = panel->GetToolButton(223);
     const VornRadioButton* translate = panel->GetToolButton(224);
     const VornRadioButton* rotate = panel->GetToolButton(225);
