@@ -7,6 +7,7 @@
 #include "VornUtil/Vec3d.h"
 
 class Camera;
+class Light;
 class RenderObject;
 
 // Which object lies under a point of the view: the ray through a normalised
@@ -24,4 +25,6 @@ public:
     // ties; null when none is hit. hit gets its point.
     static RenderObject* Nearest(const TList<RenderObject*>& list, const Camera& camera, const Vec2d& s,
                                  const Filter& filter, Vec3d& hit);
+    // The same among the lights that have a place (point and spot lights).
+    static Light* NearestLight(const TList<Light*>& list, const Camera& camera, const Vec2d& s, Vec3d& hit);
 };

@@ -2,6 +2,7 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Light.h"
 #include "VornCore/RenderObject.h"
 
 bool ScenePicker::Pick(const Vec2d& s, const Camera* camera, Vec3d& hit)
@@ -12,18 +13,20 @@ bool ScenePicker::Pick(const Vec2d& s, const Camera* camera, Vec3d& hit)
     return Nearest(globalCore->SceneObjects(), *camera, s, visible, hit) != nullptr;
 }
 
-RenderObject* ScenePicker::Nearest(const TList<RenderObject*>& list, const Camera& camera, const Vec2d& s,
-                                   const Filter& filter, Vec3d& hit)
+namespace
+{
+template <class T, class Accept>
+T* NearestOf(const TList<T*>& list, const Camera& camera, const Vec2d& s, const Accept& accept, Vec3d& hit)
 {
     Vec3d origin, direction;
     camera.ScreenRay(s, origin, direction);
-    RenderObject* nearest = nullptr;
+    T* nearest = nullptr;
     double best = 0.0;
     for (int i = 0; i < list.Count(); ++i)
     {
-        RenderObject* object = list.GetAt(i);
+        T* object = list.GetAt(i);
         Vec3d point;
-        if (object == nullptr || (filter && !filter(*object)) || !object->RayTest(origin, direction, point))
+        if (object == nullptr || !accept(*object) || !object->RayTest(origin, direction, point))
             continue;
         const double d = (point - origin).Length();
         if (nearest == nullptr || d < best)
@@ -34,4 +37,16 @@ RenderObject* ScenePicker::Nearest(const TList<RenderObject*>& list, const Camer
         }
     }
     return nearest;
+}
+} // namespace
+
+RenderObject* ScenePicker::Nearest(const TList<RenderObject*>& list, const Camera& camera, const Vec2d& s,
+                                   const Filter& filter, Vec3d& hit)
+{
+    return NearestOf(list, camera, s, [&filter](const RenderObject& o) { return !filter || filter(o); }, hit);
+}
+
+Light* ScenePicker::NearestLight(const TList<Light*>& list, const Camera& camera, const Vec2d& s, Vec3d& hit)
+{
+    return NearestOf(list, camera, s, [](const Light&) { return true; }, hit);
 }

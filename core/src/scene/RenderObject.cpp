@@ -29,8 +29,10 @@ void RenderObject::Draw(const DrawRecord&) {}
 
 bool RenderObject::RayTest(const Vec3d& origin, const Vec3d& direction, Vec3d& hit) const
 {
-    if (const auto* far = dynamic_cast<const Satellite*>(this))
-        return FarObjectShapes::RayTest(*far, origin, direction, hit);
+    // The type first: a cast across the library costs more than most shape tests.
+    if (ObjectType() == OT_SATELLITE)
+        if (const auto* far = dynamic_cast<const Satellite*>(this))
+            return FarObjectShapes::RayTest(*far, origin, direction, hit);
     return PrimitiveShapes::RayTest(*this, origin, direction, hit);
 }
 
