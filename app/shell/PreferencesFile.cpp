@@ -48,10 +48,12 @@ bool PreferencesFile::WriteText(const std::string& text) const
     std::string written, error;
     if (folder.WriteText(PreferencesFileName, text, written, error))
         return true;
-    if (!toldCannotWrite && folder.HomeDataFolder().empty())
+    // Told once: the values stay in memory and every later save tries again.
+    if (!toldCannotWrite)
     {
         toldCannotWrite = true;
-        WarningMessage("Preferences", error);
+        WarningMessage("Preferences", "Arvelle could not save \"" + folder.ReadPath(PreferencesFileName) + "\".\n" +
+                                          error + "\nYour preferences are kept for this run.");
     }
     return false;
 }

@@ -20,8 +20,8 @@ public:
     static constexpr std::size_t MaxBytes = std::size_t(64) << 20;
 
     bool ReadText(std::string& text) const;
-    // Through a temporary file renamed into place. With no place to write
-    // (read-only program folder and no home), the user is told once.
+    // Through a temporary file renamed into place. When it cannot be written
+    // anywhere the user is told, once per run.
     bool WriteText(const std::string& text) const;
 
     // Start-up: reads the file, or writes the default text (empty when

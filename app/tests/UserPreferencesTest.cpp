@@ -460,15 +460,25 @@ TEST_F(PreferencesFileTest, ReadOnlyProgramFolderKeepsTheFileInTheHomeFolder)
     EXPECT_EQ(next.toolTipDelay, 42);
 }
 
+// Without a home, and with a home whose data folder cannot be made either
+// (a plain file stands where each folder should be, which also holds for
+// the superuser): told once, and the values stay in memory.
 TEST_F(PreferencesFileTest, NoPlaceToWriteIsToldOnce)
 {
-    RecordingUIServices services;
-    const ScopedGlobalUIServices installed(services);
-    const PreferencesFile file(UserFileFolder(program.Write("plain", "x") + "/program", ""));
-    EXPECT_FALSE(file.Save(preferences));
-    EXPECT_FALSE(file.Save(preferences));
-    ASSERT_EQ(services.Dialogs().size(), 1u);
-    EXPECT_NE(services.Dialogs()[0].info.message.find("Preferences.txt"), std::string::npos);
+    const std::string blocked = program.Write("plain", "x") + "/program";
+    for (const std::string& homeFolder : {std::string(), home.Write("plain", "x")})
+    {
+        RecordingUIServices services;
+        const ScopedGlobalUIServices installed(services);
+        const PreferencesFile file(UserFileFolder(blocked, homeFolder));
+        preferences.toolTipDelay = 321;
+        EXPECT_FALSE(file.Save(preferences));
+        EXPECT_FALSE(file.Save(preferences));
+        ASSERT_EQ(services.Dialogs().size(), 1u) << homeFolder;
+        EXPECT_NE(services.Dialogs()[0].info.message.find("Preferences.txt"), std::string::npos);
+        EXPECT_NE(services.Dialogs()[0].info.message.find("kept for this run"), std::string::npos);
+        EXPECT_EQ(preferences.toolTipDelay, 321);
+    }
 }
 
 // The text a new user's first file is made from reads cleanly: rewriting it
