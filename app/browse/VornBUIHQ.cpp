@@ -35,6 +35,7 @@
 #include "browse/panels/VornTitleWidget.h"
 #include "edit/panels/MUIRadioJumpButton.h"
 #include "edit/panels/MUIRadioPauseButton.h"
+#include "edit/panels/NavModeButtonFactory.h"
 #include "edit/panels/VornNavModeButton.h"
 #include "shell/AppHints.h"
 #include "shell/GlobalAssets.h"
@@ -260,18 +261,10 @@ void VornBUIHQ::CreateNavigationButtons()
     int x = 135 + walkButton->GetWidth();
     for (const SpeedButton& b : buttons)
     {
-        VornListBoxInfo look;
-        GlobalAssetManager.LoadListBoxCached(b.look, look);
-        auto* button = new VornNavModeButton;
-        if (!button->Create(look, x, 0, strip, listFont, b.id, radioStatusGroup.get(), 0))
-        {
-            delete button;
+        VornNavModeButton* button = MakeNavModeButton(b.look, x, strip, listFont, b.id, b.firstSpeed,
+                                                      radioStatusGroup.get());
+        if (button == nullptr)
             continue;
-        }
-        button->Append("Gentle", ItemData(b.firstSpeed));
-        button->Append("Intermediate", ItemData(b.firstSpeed + 1));
-        button->Append("Extreme", ItemData(b.firstSpeed + 2));
-        button->SetSelected(0, false);
         b.button = Shown(button, b.tooltip);
         x += button->GetWidth();
     }

@@ -1,7 +1,6 @@
 #include "browse/VornBUIHQ.h"
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "VornCore/Camera.h"
@@ -17,8 +16,6 @@
 #include "VornUI/VornPushButton.h"
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/Matrix.h"
-#include "VornUtil/VornInputStream.h"
-#include "VornUtil/VornOutputStream.h"
 #include "browse/BUIBatchRendControlGroup.h"
 #include "browse/BUIInterfaceFrame.h"
 #include "browse/BUIRadioStatusControlGroup.h"
@@ -29,6 +26,8 @@
 #include "browse/panels/VornStatusWidget.h"
 #include "edit/panels/MUIRadioJumpButton.h"
 #include "edit/panels/MUIRadioPauseButton.h"
+#include "render/CameraKeeper.h"
+#include "render/ImageHandlerChoice.h"
 #include "render/RenderImageWindow.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornRenderEntry.h"
@@ -45,35 +44,6 @@ constexpr double RightAngle = 1.5707963267948966;
 
 const char* const UnsavedRenderKey = "roamex_stillrenderingwarning";
 
-// The camera's whole state, put back when the keeper goes, so the faces of
-// a panorama leave the view where it was.
-class CameraKeeper
-{
-public:
-    explicit CameraKeeper(Camera* c) : camera(c)
-    {
-        VornOutputStream out(saved);
-        kept = camera != nullptr && camera->Save(out) != 0;
-    }
-    ~CameraKeeper()
-    {
-        if (!kept)
-            return;
-        std::istringstream bytes(saved.str(), std::ios::binary);
-        VornInputStream in(bytes);
-        camera->Load(in);
-        camera->Update(-1, globalCore->BaseFunContext());
-        camera->Invalidate();
-    }
-    CameraKeeper(const CameraKeeper&) = delete;
-    CameraKeeper& operator=(const CameraKeeper&) = delete;
-
-private:
-    Camera* camera;
-    std::ostringstream saved{std::ios::binary};
-    bool kept = false;
-};
-
 // A copy of the setting sized to width x height, the view bounding both sides.
 std::unique_ptr<VornRenderEntry> SizedCopy(const VornRenderEntry& setting, wxSize view, int width, int height)
 {
@@ -86,26 +56,6 @@ std::unique_ptr<VornRenderEntry> SizedCopy(const VornRenderEntry& setting, wxSiz
     copy->GetParam(VornRenderEntry::HeightParam)->Set(height, ctx);
     copy->Update(-1, ctx);
     return copy;
-}
-
-// The writer for an extension, or after asking, the PNG writer; null when
-// the user declines or none exists.
-std::unique_ptr<ImageFileHandler> HandlerOrPng(const std::string& ext)
-{
-    std::unique_ptr<ImageFileHandler> handler(globalCore->GetImageHandler(ext));
-    if (handler)
-        return handler;
-    UIServices* services = GetGlobalUIServices();
-    const int answer =
-        services == nullptr
-            ? 1
-            : services->ShowDialog(UIDialogInfo::OkCancelDialog("Couldn't identify format \"" + ext +
-                                                                    "\". Save to PNG format instead?",
-                                                                "File Format Error", 0),
-                                   true, "");
-    if (answer != 0)
-        return nullptr;
-    return std::unique_ptr<ImageFileHandler>(globalCore->GetImageHandler("png"));
 }
 
 void ReportWriteError(const ImageFileHandler& handler)
@@ -322,7 +272,8 @@ void VornBUIHQ::SaveRender()
         const int dot = StripToExtension(ext);
         if (renderKind == PanoramaRender && ext == "mov")
             ext = "qtvr";
-        if (const std::unique_ptr<ImageFileHandler> handler = HandlerOrPng(ext))
+        if (const std::unique_ptr<ImageFileHandler> handler =
+                ImageHandlerOrPng(ext, "Couldn't identify format \"" + ext + "\". Save to PNG format instead?"))
         {
             handler->SetOutputName(dot < 0 ? path : path.substr(0, static_cast<size_t>(dot)));
             if (renderKind == PanoramaRender)

@@ -2,6 +2,7 @@
 
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornMUIEditorLinks.h"
+#include "edit/panels/CameraChoices.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/GlobalAssets.h"
 
@@ -19,17 +20,6 @@ namespace
 Camera* CurrentCamera()
 {
     return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
-}
-
-bool IsWorldCamera(const Camera* camera)
-{
-    if (globalCore == nullptr || camera == nullptr)
-        return false;
-    const TList<Camera*>& cameras = globalCore->Cameras();
-    for (int i = 0; i < cameras.Count(); ++i)
-        if (cameras.GetAt(i) == camera)
-            return true;
-    return false;
 }
 } // namespace
 
@@ -120,24 +110,7 @@ void VornMUICameraEdit::LayoutContents()
     tree.FitBody(body.x, body.y);
 }
 
-void VornMUICameraEdit::UpDateData(VornListBox* box)
-{
-    Camera* current = CurrentCamera();
-    if (box == nullptr || current == nullptr)
-        return;
-    box->ClearAll();
-    box->Append(current->Name(), current);
-    const TList<Camera*>& cameras = globalCore->Cameras();
-    if (cameras.Count() > 1)
-        box->Append();
-    for (int i = 0; i < cameras.Count(); ++i)
-    {
-        Camera* camera = cameras.GetAt(i);
-        if (camera != nullptr && camera != current && camera->ObjectID() != HiddenCameraId)
-            box->Append(camera->Name(), camera);
-    }
-    box->SetSelected(0, false);
-}
+void VornMUICameraEdit::UpDateData(VornListBox* box) { FillCameraChoices(box); }
 
 void VornMUICameraEdit::RefillList()
 {

@@ -3,12 +3,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornUI/VornListBox.h"
-
-namespace
-{
-// The camera the renderer keeps for itself.
-constexpr unsigned HiddenCameraId = 0x20006;
-} // namespace
+#include "edit/editors/VornMUICameraEdit.h"
 
 void FillCameraChoices(VornListBox* box)
 {
@@ -23,7 +18,7 @@ void FillCameraChoices(VornListBox* box)
     for (int i = 0; i < cameras.Count(); ++i)
     {
         Camera* camera = cameras.GetAt(i);
-        if (camera != nullptr && camera != current && camera->ObjectID() != HiddenCameraId)
+        if (camera != nullptr && camera != current && camera->ObjectID() != VornMUICameraEdit::HiddenCameraId)
             box->Append(camera->Name(), camera);
     }
     box->SetSelected(0, false);

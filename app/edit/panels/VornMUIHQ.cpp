@@ -25,14 +25,18 @@
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornListBox.h"
+#include "VornUI/VornRadioButton.h"
 #include "VornUI/VornWindow.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
+#include "edit/panels/VornMUICreatePanel.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
+#include "edit/panels/VornMUINavPanel.h"
 #include "edit/panels/CameraChoices.h"
 #include "edit/panels/VornMUISideWindow.h"
 #include "edit/panels/VornMUITopWindow.h"
+#include "edit/panels/VornMUITransformPanel.h"
 #include "shell/App.h"
 #include "shell/AppHints.h"
 #include "shell/GlobalAssets.h"
@@ -81,6 +85,9 @@ void Append(wxMenu* menu, int id, const char* label, bool available)
     menu->Append(id, wxString::FromUTF8(label));
     menu->Enable(id, available);
 }
+
+// The y of a panel stacked under another.
+int Below(const wxWindow* window) { return window->GetPosition().y + window->GetSize().y + VornMUIHQ::Gap; }
 
 void ShowAndRepaint(wxWindow* window)
 {
@@ -198,9 +205,11 @@ void VornMUIHQ::CreateLeftColumn(wxWindow* parent)
     column->Create(ColumnX, ColumnY, ColumnWidth, ColumnHeight, parent, -1, 0);
     column->SetBackgroundColour(background);
     leftColumn = column;
-    // The create and transform panels and the navigation console stack
-    // above the edit-stow panel once they exist.
-    stowPanel = new VornMUIEditStowPanel(column, -1, wxPoint(0, 0));
+    auto* transform = new VornMUITransformPanel(column, -1, movementGroup.get(), wxPoint(0, 0));
+    transformPanel = transform;
+    auto* nav = new VornMUINavPanel(column, -1, wxPoint(0, Below(transform)));
+    navPanel = nav;
+    stowPanel = new VornMUIEditStowPanel(column, -1, wxPoint(0, Below(nav)));
 }
 
 VornEdit* VornMUIHQ::GetMessageLine() const { return messageLine.get(); }
@@ -314,7 +323,8 @@ void VornMUIHQ::OnDraw(int width, int height, wxDC& dc)
 
 bool VornMUIHQ::Show(bool show)
 {
-    wxWindow* windows[] = {leftColumn.get(), stowPanel.get(), topWindow.get(), sideWindow.get(), messageLine.get()};
+    wxWindow* windows[] = {leftColumn.get(),  createPanel.get(),  stowPanel.get(),      topWindow.get(),
+                           sideWindow.get(),  messageLine.get(), transformPanel.get(), navPanel.get()};
     if (!show)
     {
         for (wxWindow* window : windows)
@@ -362,6 +372,8 @@ bool VornMUIHQ::Show(bool show)
 
 void VornMUIHQ::RefreshPanels()
 {
+    if (transformPanel)
+        transformPanel->Refresh();
     GlobalAppState.selectedObject = nullptr;
     GlobalAppState.currentObject = nullptr;
     GlobalAppState.pendingObject = nullptr;
@@ -841,15 +853,20 @@ void VornMUIHQ::ToggleRecording()
 
 void VornMUIHQ::ChooseTool(unsigned id, int navMode)
 {
-    // The tool buttons come with the top window and the transform panel;
-    // until then the group only remembers the choice.
     if (movementGroup)
     {
-        movementGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
+        movementGroup->SetOnAll(ToolButton(id), false, nullptr);
         movementGroup->SetOnControl(id, true, nullptr);
     }
     if (MainWindow* main = Main())
         main->SetNavMode(navMode);
+}
+
+VornControl* VornMUIHQ::ToolButton(unsigned id) const
+{
+    if (id == ScaleTool || id == TranslateTool || id == RotateTool)
+        return transformPanel ? transformPanel->GetToolButton(static_cast<int>(id)) : nullptr;
+    return topWindow ? topWindow->GetControl(id) : nullptr;
 }
 
 void VornMUIHQ::ConfirmDelete()

@@ -30,6 +30,7 @@ class VornMUISideWindow;
 class VornMUITopWindow;
 class VornMUITransformPanel;
 class VornBaseEditEvent;
+class VornControl;
 class VornRenderEntry;
 class VornWindow;
 class VornWindowKeyEvent;
@@ -205,6 +206,8 @@ private:
     void BackToWalking();
     // A transform or navigation tool chosen by hot key.
     void ChooseTool(unsigned id, int navMode);
+    // The button of a movement tool in the top window or transform panel.
+    VornControl* ToolButton(unsigned id) const;
     // R: recording of the camera path starts, every editor stowed, or ends.
     void ToggleRecording();
     void ConfirmDelete();

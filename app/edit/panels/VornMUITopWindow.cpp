@@ -43,6 +43,9 @@ constexpr int GroupY = 1;
 constexpr int RightMargin = 10;
 // The render setting the pop-up shows when the application has none.
 constexpr int FallbackRenderSetting = 2;
+// Item data of the first speed of the fly and UFO lists.
+constexpr int FirstFlySpeed = 456;
+constexpr int FirstUFOSpeed = 459;
 
 void* ItemData(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
 
@@ -156,11 +159,11 @@ void VornMUITopWindow::MakeLeftControls()
                        "Navigate using Walk mode");
     wxFont listFont = SkinFont("mui_listbox_text");
     int x = walkButton->GetPosX() + walkButton->GetWidth();
-    flyButton = MakeNavModeButton("mui_flymode_listbox.lbs", x, left, listFont, VornMUIHQ::FlyTool, 456,
+    flyButton = MakeNavModeButton("mui_flymode_listbox.lbs", x, left, listFont, VornMUIHQ::FlyTool, FirstFlySpeed,
                                   movementGroup);
     if (flyButton != nullptr)
         x = Shown(flyButton, "Navigate using Fly mode")->GetPosX() + flyButton->GetWidth();
-    ufoButton = MakeNavModeButton("mui_ufomode_listbox.lbs", x, left, listFont, VornMUIHQ::UFOTool, 459,
+    ufoButton = MakeNavModeButton("mui_ufomode_listbox.lbs", x, left, listFont, VornMUIHQ::UFOTool, FirstUFOSpeed,
                                   movementGroup);
     if (ufoButton != nullptr)
         x = Shown(ufoButton, "Navigate using UFO zero-G mode")->GetPosX() + ufoButton->GetWidth();

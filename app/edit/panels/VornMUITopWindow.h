@@ -111,8 +111,9 @@ private:
     // A copy of the setting the pop-up selects, sized for the view when it is
     // the user's own; null when the id names none.
     std::unique_ptr<VornRenderEntry> SelectedEntry() const;
-    // Opens a render window sized for an image of width x height.
-    VornMUIRenderWindow* OpenRenderWindow(int width, int height);
+    // Opens a render window sized for an image of width x height, or for the
+    // part of it the crop window frames.
+    VornMUIRenderWindow* OpenRenderWindow(int width, int height, bool useRenderGeometry);
     void OnSize(wxSizeEvent& event);
 
     int width;

@@ -206,7 +206,9 @@ TEST_F(EditScreen, ToolLettersSetToolCursorAndNavigation)
         EXPECT_EQ(main->GetNavMode(), c.navMode) << c.key;
         EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), c.chosen) << c.key;
         if (c.tool != 0)
+        {
             EXPECT_EQ(app->GetTransformTool(), c.tool) << c.key;
+        }
         const wxCursor shown = ViewCursor();
         (app->*c.cursor)();
         EXPECT_TRUE(shown.IsSameAs(ViewCursor())) << c.key;
@@ -331,12 +333,17 @@ TEST_F(EditScreen, DeleteKeyAsksBeforeDeletingTheSelection)
 TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
 {
     const int objects = globalCore->WorldObjects().Count();
-    // A kind no plug-in makes (meshes are not in this build) waits for
-    // nothing.
-    hq->StartCreate(0x20012);
+    // A mesh whose file cannot be read waits for nothing; the user is told.
+    {
+        RecordingUIServices answers;
+        const ScopedGlobalUIServices installed(answers);
+        GlobalAppState.meshFilePath = "/nonexistent/no-such-mesh.obj";
+        hq->StartCreate(0x20012);
+        GlobalAppState.meshFilePath.clear();
+    }
     EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
     EXPECT_EQ(GlobalAppState.pendingCreation, 0);
-    EXPECT_EQ(main->GetNavMode(), 1);
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
     EXPECT_EQ(globalCore->WorldObjects().Count(), objects);
 
     hq->StartCreate(SphereId);
