@@ -133,12 +133,11 @@ VornMUINavPanel::VornMUINavPanel(wxWindow* parent, wxWindowID id, const wxPoint&
     Build();
 }
 
-VornMUINavPanel::~VornMUINavPanel()
-{
-    // The tabbing machine and the group let go of the controls as they go;
-    // the controls, child windows, go with the window.
-    DeregisterFromManager();
-}
+// The receiver leaves the manager's group as it goes (MessageReceiver), the
+// tabbing machine and the group let go of the controls, and the controls,
+// child windows, go with the window. Asking the main window for its manager
+// here could meet it half taken down at the end of the program.
+VornMUINavPanel::~VornMUINavPanel() = default;
 
 VornMUIHQ* VornMUINavPanel::Manager()
 {
