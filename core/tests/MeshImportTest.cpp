@@ -118,6 +118,24 @@ TEST(MeshImportTest, AThreeDsFileWrittenByAnotherWriterReadsToTheSameBox)
     ExpectBoxNormalised(g);
 }
 
+TEST(MeshImportTest, ADxfFaceStandsOnTheFilesZ)
+{
+    // One 3DFACE, group codes and values a line each: x 0..2, y 0..1, z 0..4.
+    const char* const face = "0\nSECTION\n2\nENTITIES\n0\n3DFACE\n8\n0\n"
+                             "10\n0.0\n20\n0.0\n30\n0.0\n11\n2.0\n21\n0.0\n31\n0.0\n"
+                             "12\n2.0\n22\n1.0\n32\n4.0\n13\n0.0\n23\n1.0\n33\n4.0\n0\nENDSEC\n0\nEOF\n";
+    ScratchFolder folder;
+    MeshImporter importer;
+    MeshGeometry g;
+    ASSERT_TRUE(importer.Import(folder.Write("face.dxf", face), g)) << importer.Error();
+    EXPECT_EQ(g.Triangles(), 2u);
+    const BBox3d box = g.Bounds();
+    EXPECT_NEAR(box.max.x - box.min.x, 0.5, 1e-6);
+    EXPECT_NEAR(box.max.y - box.min.y, 0.25, 1e-6);
+    EXPECT_NEAR(box.min.z, 0.0, 1e-6);
+    EXPECT_NEAR(box.max.z, 1.0, 1e-6);
+}
+
 TEST(MeshImportTest, RayTestMeetsTheKnownTriangle)
 {
     // One triangle in the plane z = 1 and one behind it at z = 3.

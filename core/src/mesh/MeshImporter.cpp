@@ -186,9 +186,9 @@ bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
     {
         return Refuse(e.what());
     }
-    // Wavefront and LightWave files stand on y; 3DS and DXF files on z.
-    const std::string ext = LowerExtension(path);
-    read.Normalise(ext == "obj" || ext == "lwo" || ext == "lw");
+    // The library hands Wavefront, LightWave and DXF meshes over standing
+    // on y, and 3DS meshes as the file has them, on z.
+    read.Normalise(LowerExtension(path) != "3ds");
     geometry = std::move(read);
     return true;
 }
