@@ -7,6 +7,7 @@
 
 #include "render/VornMUIRenderDialog.h"
 #include "shell/MainAppWindow.h"
+#include "shell/VornApp.h"
 #include "shell/VornInfomationDialog.h"
 #include "shell/VornLibraryImport.h"
 #include "shell/VornMessageDialog.h"
