@@ -348,6 +348,28 @@ TEST_F(CreatePanel, SideMenuOffersOnlyCreatableKindsWithoutAButton)
     EXPECT_EQ(listed, expected);
     for (const unsigned id : listed)
         EXPECT_TRUE(id != 0x20003 && id != 0x20017 && id != MeshId && panel->GetCreateButton(id) == nullptr) << id;
+
+    // A kind's entry starts its creation and closes the menu.
+    ASSERT_FALSE(listed.empty());
+    ChooseFromMenu(static_cast<int>(listed.front()));
+    EXPECT_NE(PendingOf(listed.front()), nullptr);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+    EXPECT_FALSE(panel->GetMenuButton()->GetOn());
+}
+
+// A press beside the open menu closes it without a choice: nothing is made
+// and the panel's button is off again.
+TEST_F(CreatePanel, MenuClosedWithoutAChoiceMakesNothing)
+{
+    VornPopSideButton* button = panel->GetMenuButton();
+    realpointer::ClickAt(realpointer::ScreenCentre(button));
+    VornMenu* menu = button->GetMenu();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    realpointer::ClickAt(menu->GetScreenPosition() + wxPoint(menu->GetMenuSize().x + 40, menu->GetMenuSize().y + 40));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+    EXPECT_FALSE(button->GetOn());
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_EQ(app->GetBusyCount(), busyBefore);
 }
 
 // The mesh entry shows the chooser with its filter inside one busy level;
