@@ -2,6 +2,7 @@
 
 #include "edit/editors/FitImageToDisplay.h"
 #include "edit/editors/VornMUIRenderControlGroup.h"
+#include "render/ImageHandlerChoice.h"
 #include "render/RenderGeometry.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornRenderEntry.h"
@@ -73,25 +74,6 @@ void SetShownAndEnabled(VornControl* control, bool on)
 {
     control->SetEnabled(on);
     control->Show(on);
-}
-
-// The writer for the extension or, once the user agrees, the PNG writer;
-// null when neither is to be had.
-std::unique_ptr<ImageFileHandler> HandlerOrPng(const std::string& ext)
-{
-    std::unique_ptr<ImageFileHandler> handler(globalCore->GetImageHandler(ext));
-    if (handler != nullptr)
-        return handler;
-    UIServices* services = GetGlobalUIServices();
-    if (services == nullptr)
-        return nullptr;
-    const int answer = services->ShowDialog(
-        UIDialogInfo::OkCancelDialog("Couldn't identify format \"" + ext + "\". Saving to PNG format instead",
-                                     "File Format Error", 0),
-        false, "");
-    if (answer != 0)
-        return nullptr;
-    return std::unique_ptr<ImageFileHandler>(globalCore->GetImageHandler("png"));
 }
 } // namespace
 
@@ -375,7 +357,8 @@ void VornMUIRenderWindow::SaveRenderToFile()
     {
         std::string ext = path;
         const int dot = StripToExtension(ext);
-        if (const std::unique_ptr<ImageFileHandler> handler = HandlerOrPng(ext))
+        if (const std::unique_ptr<ImageFileHandler> handler =
+                ImageHandlerOrPng(ext, "Couldn't identify format \"" + ext + "\". Saving to PNG format instead"))
         {
             handler->SetOutputName(dot < 0 ? path : path.substr(0, static_cast<size_t>(dot)));
             if (handler->WriteImage(imageWindow->GetBuffer()) == 0)
