@@ -5,6 +5,7 @@
 // with a message; the step buttons and their repeat turn the camera.
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -225,6 +226,20 @@ TEST_F(NavConsole, AltitudesBelowTheGroundStopAMetreAboveIt)
     Type(panel->GetSeaAltitudeEdit(), "0");
     EXPECT_NEAR(AboveGround(), 1.0, 1e-3) << "the sea level lies under the ground here";
     EXPECT_EQ(Text(panel->GetSeaAltitudeEdit()), MakeAltDisplay(ground + 1.0 - Base()));
+}
+
+TEST_F(NavConsole, TabVisitsTheFourTypedFieldsInOrder)
+{
+    VornEdit* const order[] = {panel->GetLatitudeEdit(), panel->GetLongitudeEdit(), panel->GetSeaAltitudeEdit(),
+                               panel->GetGroundAltitudeEdit(), panel->GetLatitudeEdit()};
+    realpointer::ClickAt(realpointer::ScreenCentre(order[0]));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[0]; }, 2000));
+    for (std::size_t i = 1; i < std::size(order); ++i)
+    {
+        wxUIActionSimulator().Char(WXK_TAB);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[i]; }, 2000))
+            << "field " << i << ", the speed is not typed into";
+    }
 }
 
 TEST_F(NavConsole, OverDeepWaterBothAltitudesCountFromTheSea)
