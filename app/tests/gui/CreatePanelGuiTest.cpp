@@ -5,6 +5,7 @@
 // offers only the kinds without a button, and its library and mesh dialogs
 // give back the busy level and say why a library item cannot be placed.
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,11 +17,11 @@
 
 #include "EditModeTest.h"
 #include "PanelBackground.h"
+#include "PoleCamera.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Devidarezid.h"
 #include "VornCore/Placed.h"
-#include "VornCore/PlanetBody.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/PreviewObject.h"
 #include "VornCore/Primitive.h"
@@ -41,7 +42,6 @@
 #include "files/LibraryTypes.h"
 #include "shell/MUIMovementRadioCG.h"
 #include "shell/VornLibraryImport.h"
-#include "view/ResetCameraOrientation.h"
 
 namespace
 {
@@ -124,11 +124,10 @@ protected:
         ASSERT_NE(view, nullptr);
         ASSERT_NE(panel, nullptr);
         camera = globalCore->GetCurrentCamera();
-        savedEye = camera->Position();
-        savedRotation = camera->GetRotation();
+        pole.emplace(camera);
         busyBefore = app->GetBusyCount();
         main->GetFrame()->Raise();
-        LookStraightDown();
+        EmbeddedArvelle::Pump(50);
     }
 
     void TearDown() override
@@ -142,25 +141,8 @@ protected:
             if (InWorld(object))
                 hq->DeleteObject(object);
         GlobalAppState.selectedObject = GlobalAppState.currentObject = nullptr;
-        if (camera != nullptr)
-        {
-            camera->SetPosition(savedEye, nullptr);
-            camera->SetRotation(savedRotation);
-            camera->Invalidate();
-        }
+        pole.reset();
         EditModeTest::TearDown();
-    }
-
-    // 2 km over the north pole, looking straight down, so the whole view is
-    // ground.
-    void LookStraightDown()
-    {
-        const Vec3d pole(0.0, 0.0, 1.0);
-        const double ground = globalCore->PlanetObject()->GroundHeight(pole * globalCore->PlanetRadius(), 1.0);
-        camera->SetPosition(pole * (globalCore->PlanetRadius() + ground + 2000.0), nullptr);
-        ResetCameraOrientation();
-        camera->Invalidate();
-        EmbeddedArvelle::Pump(50);
     }
 
     // A view pixel and the normalised screen point the view takes from it.
@@ -223,8 +205,7 @@ protected:
     MainGLWindow* view = nullptr;
     VornMUICreatePanel* panel = nullptr;
     Camera* camera = nullptr;
-    Vec3d savedEye;
-    Quaternion savedRotation;
+    std::optional<PoleCamera> pole;
     int busyBefore = 0;
     std::vector<Plugged*> made;
 };

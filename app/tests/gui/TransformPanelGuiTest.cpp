@@ -4,6 +4,7 @@
 // are one of N with the hot keys, and the tools they choose turn and scale
 // the selected object by the view's drag rules.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@
 
 #include "EditModeTest.h"
 #include "PanelBackground.h"
+#include "PoleCamera.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
-#include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
 #include "VornTesting/MatrixCompare.h"
 #include "VornUI/ExpandedVornListBox.h"
@@ -22,7 +23,6 @@
 #include "VornUI/VornRadioButton.h"
 #include "edit/panels/VornMUITransformPanel.h"
 #include "shell/MUIMovementRadioCG.h"
-#include "view/ResetCameraOrientation.h"
 
 namespace
 {
@@ -58,8 +58,6 @@ protected:
         list = panel->GetSpaceList();
         ASSERT_NE(list, nullptr);
         camera = globalCore->GetCurrentCamera();
-        savedEye = camera->Position();
-        savedRotation = camera->GetRotation();
         savedSpace = app->GetTransformSpace();
         main->GetFrame()->Raise();
     }
@@ -73,12 +71,7 @@ protected:
         GlobalAppState.selectedObject = GlobalAppState.currentObject = nullptr;
         app->SetTransformTool(0);
         app->SetTransformSpace(savedSpace);
-        if (camera != nullptr)
-        {
-            camera->SetPosition(savedEye, nullptr);
-            camera->SetRotation(savedRotation);
-            camera->Invalidate();
-        }
+        pole.reset();
         EditModeTest::TearDown();
     }
 
@@ -86,11 +79,7 @@ protected:
     // the camera looking straight down.
     void MakeSphereAt(const Vec2d& s)
     {
-        const Vec3d pole(0.0, 0.0, 1.0);
-        const double ground = globalCore->PlanetObject()->GroundHeight(pole * globalCore->PlanetRadius(), 1.0);
-        camera->SetPosition(pole * (globalCore->PlanetRadius() + ground + 2000.0), nullptr);
-        ResetCameraOrientation();
-        camera->Invalidate();
+        pole.emplace(camera);
         main->SetNavMode(2);
         sphere = dynamic_cast<SpherePrimitive*>(globalCore->Create(SpherePrimitive::ID));
         ASSERT_NE(sphere, nullptr);
@@ -171,8 +160,7 @@ protected:
     MainGLWindow* view = nullptr;
     Camera* camera = nullptr;
     SpherePrimitive* sphere = nullptr;
-    Vec3d savedEye;
-    Quaternion savedRotation;
+    std::optional<PoleCamera> pole;
     int savedSpace = 2;
 };
 } // namespace
