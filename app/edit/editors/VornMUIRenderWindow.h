@@ -55,6 +55,8 @@ public:
     ZoomRenderImageWindow* GetImageWindow() const { return imageWindow; }
     void RenderFinished();
     void ShowBitmap(Bitmap* bitmap, bool takeOwnership);
+    // The frame has no status bar; the toolkit's form stays reachable.
+    using wxFrame::SetStatusText;
     void SetStatusText(const char* text);
     void SetProgress(float percent);
     void UpdateScaleText();
@@ -73,8 +75,8 @@ public:
     void ZoomIn();
     void ZoomOut();
     void SetPanMode(bool on);
-    // The close button: asks while a render runs.
-    void Close();
+    // The close button, and a viewer's close: asks while a render runs.
+    void Close() override;
     void CloseNow();
     void Minimize();
 
