@@ -11,6 +11,7 @@
 #include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeSeperator.h"
 #include "VornUI/MUITreeSlider.h"
+#include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/MUITreeThumbWheel.h"
 #include "VornUI/VornControlGroup.h"
@@ -125,7 +126,8 @@ bool VornMUIPrefDialog::BuildContents(wxWindow* parent)
     treePanel->GetTreeControlGroup()->Register(static_cast<MessageReceiver*>(this));
     modeAtOpening = GetModeSelection(TextOf(mode));
     customLibraryAtOpening = GlobalUserPreferences.wantDiffLibHome;
-    libraryDirAtOpening = GlobalUserPreferences.diffLibHome;
+    // As the row shows it: its folder style may add an ending slash.
+    libraryDirAtOpening = TextOf(libraryDir);
     built = true;
     OnUpdate(static_cast<unsigned>(-1), nullptr, nullptr);
     LayoutContents();
@@ -239,6 +241,19 @@ void VornMUIPrefDialog::OnUpdate(unsigned, VornControl*, VornControlHint*)
         treePanel->RefreshTree();
 }
 
+void VornMUIPrefDialog::ShowTempFileName(const std::string& name)
+{
+    // The box usually still has the keyboard from the typing, and a box
+    // with the keyboard keeps its own text unless told otherwise.
+    MUITreeSubEditBox* box = tempFileName->GetBox(0);
+    const bool allowed = box != nullptr && box->GetAllowChangeInFocus();
+    if (box != nullptr)
+        box->SetAllowChangeInFocus(true);
+    static_cast<VornStringVal*>(tempFileName)->SetValue(name);
+    if (box != nullptr)
+        box->SetAllowChangeInFocus(allowed);
+}
+
 bool VornMUIPrefDialog::CanOk()
 {
     // The case is kept: file names differ by case on this system.
@@ -247,7 +262,7 @@ bool VornMUIPrefDialog::CanOk()
     {
         if (!ToFileNameOnly(name) || name.empty())
             name = DefaultTempFileName;
-        static_cast<VornStringVal*>(tempFileName)->SetValue(name);
+        ShowTempFileName(name);
         return true;
     }
     if (name.empty())
@@ -264,7 +279,7 @@ bool VornMUIPrefDialog::CanOk()
     if (name != entered)
     {
         // Shown corrected; the next OK accepts it.
-        static_cast<VornStringVal*>(tempFileName)->SetValue(name);
+        ShowTempFileName(name);
         return false;
     }
     return true;

@@ -69,6 +69,7 @@ public:
     MUITreeCheckBox* GetCustomLibraryRow() const { return customLibrary; }
 
 private:
+    void ShowTempFileName(const std::string& name);
     // Takes the row out at index when it is shown and on is false, puts it
     // back when it is detached and on is true; true when the tree changed.
     bool FollowCheckBox(VornLeafNode*& detached, VornMUIControl* row, int index, bool on);

@@ -11,12 +11,11 @@
 #include <wx/uiaction.h>
 
 #include "BrowseModeTest.h"
+#include "DialogDriving.h"
 #include "RealPointer.h"
-#include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornListBox.h"
-#include "VornUI/VornListBoxElement.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornMenuItem.h"
@@ -115,31 +114,9 @@ protected:
         EmbeddedArvelle::Pump(50);
     }
 
-    // Chooses the list's item at index in its drop-down list.
-    void Choose(int item)
-    {
-        VornListBox* list = dialog->GetEntryList();
-        ClickAt(ScreenCentre(list));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
-        int top = list->GetDropDown()->GetScrollOffset();
-        for (int i = 0; i < item; ++i)
-            top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
-        ExpandedVornListBox* drop = list->GetDropDown();
-        const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
-        realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
-        ASSERT_TRUE(
-            EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
-        wxUIActionSimulator().MouseClick();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
-    }
+    void Choose(int item) { ChooseListItem(dialog->GetEntryList(), item); }
 
-    // Presses OK or Cancel and waits for the answer.
-    void Press(VornPushButton* button, int code)
-    {
-        dialog->SetReturnCode(-5);
-        ClickAt(ScreenCentre(button));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, code] { return dialog->GetReturnCode() == code; }, 3000));
-    }
+    void Press(VornPushButton* button, int code) { ASSERT_TRUE(PressAnswer(dialog, button, code)); }
 
     int Selected() const { return dialog->GetEntryList()->GetSelected(); }
 

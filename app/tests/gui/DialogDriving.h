@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include "RealPointer.h"
+#include "VornUI/ExpandedVornListBox.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornListBoxElement.h"
+#include "materials/VornMUIBaseDialogEdit.h"
+#include "shell/EmbeddedArvelle.h"
+
+// Chooses the item at index of a skinned list box in its drop-down list
+// with the real pointer, as a user does.
+inline void ChooseListItem(VornListBox* list, int item)
+{
+    realpointer::ClickAt(realpointer::ScreenCentre(list));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+    ASSERT_LT(item, list->GetCount());
+    int top = list->GetDropDown()->GetScrollOffset();
+    for (int i = 0; i < item; ++i)
+        top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
+    ExpandedVornListBox* drop = list->GetDropDown();
+    const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
+    realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
+    ASSERT_TRUE(
+        EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+    wxUIActionSimulator().MouseClick();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+}
+
+// Presses OK or Cancel of a dialog shown without its modal loop and waits
+// for the answer the button gives (1 OK, 0 Cancel); an answer refused
+// leaves the code at -5.
+inline bool PressAnswer(VornMUIBaseDialogEdit* dialog, wxWindow* button, int code)
+{
+    dialog->SetReturnCode(-5);
+    realpointer::ClickAt(realpointer::ScreenCentre(button));
+    return EmbeddedArvelle::PumpUntil([dialog, code] { return dialog->GetReturnCode() == code; }, 3000);
+}
