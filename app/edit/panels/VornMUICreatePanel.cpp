@@ -21,8 +21,6 @@
 #include "shell/VornApp.h"
 #include "shell/VornLibraryImport.h"
 
-#include <wx/bitmap.h>
-#include <wx/dc.h>
 #include <wx/filedlg.h>
 
 namespace
@@ -124,12 +122,8 @@ struct DestroyWindow
 
 VornMUICreatePanel::VornMUICreatePanel(wxWindow* parent, wxWindowID id, MUIMovementRadioCG* group,
                                        const wxPoint& position)
-    : VornWindow(position.x, position.y, parent, id, 0),
-      movementGroup(group),
-      background(SkinPicture("mui_createpanel.sts"))
+    : BackgroundPanel(parent, id, position, "mui_createpanel.sts"), movementGroup(group)
 {
-    if (background != nullptr)
-        SetSize(background->GetWidth(), background->GetHeight());
     Build();
 }
 
@@ -146,14 +140,6 @@ VornMUICreatePanel::~VornMUICreatePanel()
     if (menuButton != nullptr)
         menuButton->Destroy();
     createButtons.clear();
-}
-
-void VornMUICreatePanel::OnDraw(wxDC* dc)
-{
-    if (background != nullptr)
-        dc->DrawBitmap(*background, 0, 0, false);
-    else
-        VornWindow::OnDraw(dc);
 }
 
 int VornMUICreatePanel::NextX() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VornUI/VornWindow.h"
+#include "edit/panels/BackgroundPanel.h"
 
 #include <wx/gdicmn.h>
 
@@ -11,21 +11,18 @@ class CreatePanelMenuCG;
 class MUIMovementRadioCG;
 class VornPopSideButton;
 class VornRadioButton;
-class wxBitmap;
 
 // The first panel of the edit-mode left column: one radio button per object
 // kind the user creates straight into the 3-D view (members of the movement
 // tool group, whose window id is the kind's plug-in id) and a pop-side
 // button whose menu loads library primitives, imports meshes and offers the
 // remaining creatable plug-in kinds.
-class VornMUICreatePanel : public VornWindow
+class VornMUICreatePanel : public BackgroundPanel
 {
 public:
     VornMUICreatePanel(wxWindow* parent, wxWindowID id, MUIMovementRadioCG* group,
                        const wxPoint& position);
     ~VornMUICreatePanel() override;
-
-    void OnDraw(wxDC* dc) override;
 
     // Hands the plug-in id to the edit-mode manager; nothing without one.
     void StartCreate(unsigned pluginId);
@@ -53,5 +50,4 @@ private:
     std::vector<VornRadioButton*> createButtons; // children of the panel
     VornPopSideButton* menuButton = nullptr;     // a child; owns its menu
     VornRadioButton* previous = nullptr;         // the last button Build made
-    const wxBitmap* background = nullptr;
 };

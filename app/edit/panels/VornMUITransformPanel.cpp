@@ -9,8 +9,6 @@
 #include "shell/MUIMovementRadioCG.h"
 #include "shell/VornApp.h"
 
-#include <wx/bitmap.h>
-#include <wx/dc.h>
 
 namespace
 {
@@ -29,12 +27,8 @@ wxString Message(const char* key)
 
 VornMUITransformPanel::VornMUITransformPanel(wxWindow* parent, wxWindowID id, MUIMovementRadioCG* group,
                                              const wxPoint& position)
-    : VornWindow(position.x, position.y, parent, id, 0),
-      movementGroup(group),
-      background(SkinPicture("mui_transformpanel.sts"))
+    : BackgroundPanel(parent, id, position, "mui_transformpanel.sts"), movementGroup(group)
 {
-    if (background != nullptr)
-        SetSize(background->GetWidth(), background->GetHeight());
     Build();
 }
 
@@ -75,14 +69,6 @@ void VornMUITransformPanel::Build()
     translateButton = AddToolButton(VornMUIHQ::TranslateTool, "mui_trans_move_states.sts", translateX, "Translate");
     rotateButton = AddToolButton(VornMUIHQ::RotateTool, "mui_trans_rotate_states.sts",
                                  translateX + translateButton->GetWidth(), "Rotation");
-}
-
-void VornMUITransformPanel::OnDraw(wxDC* dc)
-{
-    if (background != nullptr)
-        dc->DrawBitmap(*background, 0, 0, false);
-    else
-        VornWindow::OnDraw(dc);
 }
 
 void VornMUITransformPanel::Refresh(bool eraseBackground, const wxRect* rect)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VornUI/VornWindow.h"
+#include "edit/panels/BackgroundPanel.h"
 
 #include <wx/gdicmn.h>
 
@@ -10,12 +10,11 @@ class MUIMovementRadioCG;
 class TransformPanelControlGroup;
 class VornListBox;
 class VornRadioButton;
-class wxBitmap;
 
 // The second panel of the edit-mode left column: the scale, translate and
 // rotate tool buttons (members of the movement tool group) and the list of
 // transform spaces, which writes the application's transform space.
-class VornMUITransformPanel : public VornWindow
+class VornMUITransformPanel : public BackgroundPanel
 {
 public:
     enum : int
@@ -26,8 +25,6 @@ public:
     VornMUITransformPanel(wxWindow* parent, wxWindowID id, MUIMovementRadioCG* group,
                           const wxPoint& position);
     ~VornMUITransformPanel() override;
-
-    void OnDraw(wxDC* dc) override;
 
     // Shows the application's transform space in the list, then repaints.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
@@ -48,5 +45,4 @@ private:
     VornRadioButton* scaleButton = nullptr;
     VornRadioButton* translateButton = nullptr;
     VornRadioButton* rotateButton = nullptr;
-    const wxBitmap* background = nullptr;
 };
