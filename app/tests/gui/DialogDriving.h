@@ -7,6 +7,9 @@
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxElement.h"
+#include "VornUI/VornMenu.h"
+#include "VornUI/VornMenuItem.h"
+#include "VornUI/VornMenuOwnerButton.h"
 #include "materials/VornMUIBaseDialogEdit.h"
 #include "shell/EmbeddedArvelle.h"
 
@@ -37,4 +40,25 @@ inline bool PressAnswer(VornMUIBaseDialogEdit* dialog, wxWindow* button, int cod
     dialog->SetReturnCode(-5);
     realpointer::ClickAt(realpointer::ScreenCentre(button));
     return EmbeddedArvelle::PumpUntil([dialog, code] { return dialog->GetReturnCode() == code; }, 3000);
+}
+
+// Chooses the entry of a menu button's pop-up menu with the real pointer:
+// the button pressed and released as a hand does, with the menu on the
+// screen in between, then a click on the entry.
+inline void ChooseMenuEntry(VornMenuOwnerButton* button, int id)
+{
+    VornMenu* menu = button->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    const int position = menu->FindItem(id);
+    ASSERT_GE(position, 0) << "no menu entry " << id;
+    realpointer::PointerTo(realpointer::ScreenCentre(button));
+    wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    EmbeddedArvelle::Pump(100);
+    wxUIActionSimulator().MouseUp();
+    EmbeddedArvelle::Pump(50);
+    const VornMenuItem* entry = menu->GetEntry(position);
+    const wxPoint origin = menu->GetScreenPosition();
+    realpointer::ClickAt(origin +
+                         wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2));
 }

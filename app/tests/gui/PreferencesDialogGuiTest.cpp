@@ -32,6 +32,7 @@
 #include "VornUtil/UserFileFolder.h"
 #include "edit/binding/MUITreeDirText.h"
 #include "shell/MenuCommands.h"
+#include "VornUI/VornPopUpButton.h"
 #include "shell/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
 #include "shell/VornMUIPrefDialog.h"
@@ -64,6 +65,16 @@ public:
     RecordingUIServices services;
     ScopedGlobalUIServices installed{services};
 };
+
+// The preferences dialog the command made, while it is up.
+VornMUIPrefDialog* ShownPreferences()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<VornMUIPrefDialog*>(window))
+            if (!found->IsBeingDeleted())
+                return found;
+    return nullptr;
+}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -336,6 +347,20 @@ TEST_F(PreferencesDialog, AFileThatCannotBeWrittenIsToldOnceAndTheValuesStay)
     EXPECT_NE(Messages()[0].info.message.find("Preferences.txt"), std::string::npos);
 }
 
+// The browse file menu's "Preferences...." entry, chosen with the real
+// pointer, runs the dialog; Cancel ends it.
+TEST_F(PreferencesDialog, TheBrowseFileMenuOpensIt)
+{
+    bool seen = false;
+    const auto shown = ShownPreferences;
+    ModalScript script(shown, {[&] { seen = shown()->IsModal(); },
+                               [&] { ClickAt(ScreenCentre(shown()->GetCancelButton())); }});
+    ChooseMenuEntry(browse->GetFileMenuButton(), 112);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return seen && shown() == nullptr; }, 20000));
+    EXPECT_FALSE(script.TimedOutOnce());
+    EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
 namespace
 {
 class PreferencesInEditMode : public EditPanelsTest, public PreferencesDialogDriver
@@ -357,14 +382,7 @@ protected:
         kept.reset();
         EditPanelsTest::TearDown();
     }
-    static VornMUIPrefDialog* Shown()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<VornMUIPrefDialog*>(window))
-                if (!found->IsBeingDeleted())
-                    return found;
-        return nullptr;
-    }
+    static VornMUIPrefDialog* Shown() { return ShownPreferences(); }
 
     std::unique_ptr<PreferencesKept> kept;
 };

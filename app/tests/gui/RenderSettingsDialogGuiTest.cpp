@@ -18,7 +18,6 @@
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornMenu.h"
-#include "VornUI/VornMenuItem.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/binding/MUITreeBuilder.h"
@@ -97,19 +96,8 @@ protected:
     {
         VornPopUpButton* button = dialog->GetMenuButton();
         ASSERT_NE(button, nullptr) << "the menu asset mui_ren_set_menu.mnu is missing";
+        ChooseMenuEntry(button, id);
         VornMenu* menu = button->GetMenu();
-        const int position = menu->FindItem(id);
-        ASSERT_GE(position, 0) << "no menu entry " << id;
-        // Pressed and released as a hand does, the menu on the screen in between.
-        realpointer::PointerTo(ScreenCentre(button));
-        wxUIActionSimulator().MouseDown();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
-        EmbeddedArvelle::Pump(100);
-        wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::Pump(50);
-        const VornMenuItem* entry = menu->GetEntry(position);
-        const wxPoint origin = menu->GetScreenPosition();
-        ClickAt(origin + wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
         EmbeddedArvelle::Pump(50);
     }
