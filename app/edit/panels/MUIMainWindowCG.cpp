@@ -84,9 +84,9 @@ void MUIMainWindowCG::ControlSelected(unsigned id, VornControl* control)
     }
 }
 
-// The material and texture buttons (5, 7, 8, 10, 17, 19, 20, 26) and the
-// top window's render button act once their editors and window are in the
-// program; the side window keeps those buttons hidden until then.
+// The material and texture buttons (5, 7, 8, 10, 17, 19, 20, 26) act once
+// their editors are in the program; the side window keeps them hidden until
+// then.
 void MUIMainWindowCG::ControlUnSelected(unsigned id, VornControl*)
 {
     if (!HasMainWindow() || host == nullptr)
@@ -113,6 +113,9 @@ void MUIMainWindowCG::ControlUnSelected(unsigned id, VornControl*)
     case CropToggle:
         GetVornApp()->ShowCropWindow(false);
         host->SetMessageText("");
+        break;
+    case RenderButton:
+        host->RenderStill();
         break;
     default:
         break;

@@ -173,7 +173,7 @@ void VornMUIHQ::CreateMenuBar()
     Append(editors, CMD_MOVIE_EDITOR, "&Movie", false);
     Append(editors, CMD_NAVIGATION_EDITOR, "Navigation", false);
     Append(editors, CMD_RENDER_QUEUE_EDITOR, "&Uplink Queue", false);
-    Append(editors, CMD_PREFERENCES, "Preferences", false);
+    Append(editors, CMD_PREFERENCES, "Preferences", true);
 
     auto* help = new wxMenu;
     Append(help, CMD_EDIT_TUTORIAL, "QuickStart Tutorial...", true);
@@ -205,7 +205,9 @@ void VornMUIHQ::CreateLeftColumn(wxWindow* parent)
     column->Create(ColumnX, ColumnY, ColumnWidth, ColumnHeight, parent, -1, 0);
     column->SetBackgroundColour(background);
     leftColumn = column;
-    auto* transform = new VornMUITransformPanel(column, -1, movementGroup.get(), wxPoint(0, 0));
+    auto* create = new VornMUICreatePanel(column, -1, movementGroup.get(), wxPoint(0, 0));
+    createPanel = create;
+    auto* transform = new VornMUITransformPanel(column, -1, movementGroup.get(), wxPoint(0, Below(create)));
     transformPanel = transform;
     auto* nav = new VornMUINavPanel(column, -1, wxPoint(0, Below(transform)));
     navPanel = nav;

@@ -17,6 +17,7 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "render/CameraKeeper.h"
 #include "render/ImageHandlerChoice.h"
+#include "render/VornMUIRenderDialog.h"
 #include "render/VornRenderEntry.h"
 #include "render/ZoomRenderImageWindow.h"
 #include "shell/MainWindow.h"
@@ -270,7 +271,24 @@ void VornMUITopWindow::LoadImage()
     app->EndBusy();
 }
 
-void VornMUITopWindow::EditRenderSettings() {}
+void VornMUITopWindow::EditRenderSettings()
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    if (main == nullptr || Manager() == nullptr || renderDialog != nullptr)
+        return;
+    renderDialog = main->CreateRenderDialog(-1, "Render Settings", "mui_icon_renderset.sts");
+    if (renderDialog == nullptr)
+        return;
+    renderDialog->SetSelectedId(GetSelectedRenderSetting());
+    VornApp* app = GetVornApp();
+    app->BeginBusy();
+    const bool ok = renderDialog->ShowModalAtMouse();
+    app->EndBusy();
+    if (ok)
+        RebuildRenderMenu(false);
+    renderDialog->Destroy();
+    renderDialog = nullptr;
+}
 
 void VornMUITopWindow::SetRenderStatus(const char* text, bool yield)
 {

@@ -32,7 +32,11 @@
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
+#include "edit/panels/VornMUICreatePanel.h"
+#include "edit/panels/VornMUINavPanel.h"
 #include "edit/panels/VornMUISideWindow.h"
+#include "edit/panels/VornMUITopWindow.h"
+#include "edit/panels/VornMUITransformPanel.h"
 #include "shell/MUIMainFrameCallBack.h"
 #include "shell/MUIMovementRadioCG.h"
 
@@ -113,15 +117,19 @@ TEST_F(EditScreen, ModeCommandsSwitchToTheEditScreenAndBack)
     EXPECT_EQ(bar->GetMenuLabel(2), "&Help");
     // Editors of later rounds are not offered.
     for (int id : {CMD_STATES_EDITOR, CMD_LOG_EDITOR, CMD_MOVIE_EDITOR, CMD_NAVIGATION_EDITOR,
-                   CMD_RENDER_QUEUE_EDITOR, CMD_PREFERENCES, CMD_REVERT, CMD_PLANET_INFO})
+                   CMD_RENDER_QUEUE_EDITOR, CMD_REVERT, CMD_PLANET_INFO})
         EXPECT_FALSE(bar->IsEnabled(id)) << id;
-    for (int id : {CMD_NEW_PLANET, CMD_OPEN_PLANET, CMD_SAVE, CMD_BROWSE_MODE, CMD_QUIT, CMD_EDIT_TUTORIAL})
+    for (int id : {CMD_NEW_PLANET, CMD_OPEN_PLANET, CMD_SAVE, CMD_BROWSE_MODE, CMD_QUIT, CMD_EDIT_TUTORIAL,
+                   CMD_PREFERENCES})
         EXPECT_TRUE(bar->IsEnabled(id)) << id;
     EXPECT_EQ(bar->GetLabel(CMD_BROWSE_MODE), "Go To &Roamex\tCtrl-T");
     EXPECT_TRUE(hq->GetLeftColumn()->IsShown());
     EXPECT_TRUE(hq->GetEditStowPanel()->IsShown());
     EXPECT_TRUE(hq->GetSideWindow()->IsShown());
     EXPECT_TRUE(hq->GetMessageLine()->IsShown());
+    for (wxWindow* panel : std::initializer_list<wxWindow*>{hq->GetCreatePanel(), hq->GetTransformPanel(),
+                                                             hq->GetNavPanel(), hq->GetTopWindow()})
+        EXPECT_TRUE(panel != nullptr && panel->IsShown());
 
     auto* sphere = dynamic_cast<ParamObj*>(AddSphere("Left behind"));
     ASSERT_NE(sphere, nullptr);
@@ -133,6 +141,7 @@ TEST_F(EditScreen, ModeCommandsSwitchToTheEditScreenAndBack)
     EXPECT_FALSE(hq->GetLeftColumn()->IsShown());
     EXPECT_FALSE(hq->GetSideWindow()->IsShown());
     EXPECT_FALSE(hq->GetMessageLine()->IsShown());
+    EXPECT_FALSE(hq->GetTopWindow()->IsShown());
     EXPECT_EQ(app->GetBusyCount(), 0);
 
     ASSERT_TRUE(Type('g', wxMOD_CONTROL));
@@ -158,9 +167,9 @@ TEST_F(EditScreen, StoredEditModeStartsInEditMode)
     app->SetStartupMode(stored);
 }
 
-// A 1024 x 768 client area with a 20-pixel message line: the side strip
-// 26 x 717, the message line 857 wide and the 3-D view at (153, 96),
-// 865 x 572; the left column at (0, 15), 122 x 727.
+// A 1024 x 768 client area with a 20-pixel message line: the top window
+// 892 wide, the side strip 26 x 717, the message line 857 wide and the 3-D
+// view at (153, 96), 865 x 572; the left column at (0, 15), 122 x 727.
 TEST_F(EditScreen, PanelsAreLaidOutAroundTheView)
 {
     ASSERT_EQ(hq->GetMessageLineHeight(), 20) << "the message line's skin";
@@ -175,7 +184,18 @@ TEST_F(EditScreen, PanelsAreLaidOutAroundTheView)
     EXPECT_EQ(hq->GetMessageLine()->GetRect(), wxRect(157, 0, 857, 20));
     EXPECT_EQ(main->GetGLWindow()->GetRect(), wxRect(153, 96, 865, 572));
     EXPECT_EQ(hq->GetLeftColumn()->GetRect(), wxRect(0, 15, 122, 727));
-    EXPECT_EQ(hq->GetEditStowPanel()->GetParent(), hq->GetLeftColumn());
+    EXPECT_EQ(hq->GetTopWindow()->GetRect(), wxRect(127, 20, 892, 26));
+    // The left column's panels stack 5 pixels apart: create, transform,
+    // console, stow.
+    int y = 0;
+    for (wxWindow* panel : std::initializer_list<wxWindow*>{hq->GetCreatePanel(), hq->GetTransformPanel(),
+                                                             hq->GetNavPanel(), hq->GetEditStowPanel()})
+    {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetParent(), hq->GetLeftColumn());
+        EXPECT_EQ(panel->GetPosition(), wxPoint(0, y));
+        y += panel->GetSize().y + 5;
+    }
 }
 
 // The tool letters act on release: the cursor, the transform tool, the
