@@ -31,6 +31,7 @@
 #include "edit/editors/FitImageToDisplay.h"
 #include "edit/editors/VornMUIRenderWindow.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
+#include "render/RenderGeometry.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornRenderEntry.h"
 #include "render/ZoomRenderImageWindow.h"
@@ -117,6 +118,8 @@ protected:
             for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
                 if (frame->GetEditorID() == RenderWindowId)
                     stow->CloseEditor(frame->GetId());
+        if (main != nullptr)
+            main->ShowCropWindow(false);
         EmbeddedArvelle::Pump(30);
         if (app != nullptr)
         {
@@ -606,4 +609,36 @@ TEST_F(EditRenderWindow, TheMinimiseButtonStowsAFinishedPicture)
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->IsEditorStowed(window); }, 3000));
     EXPECT_TRUE(IsOpen(window));
     EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(EditRenderWindow, WithTheCropWindowShownTheCroppedPartIsSizedAndFitted)
+{
+    main->ShowCropWindow(true);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->IsCropWindowShown(); }, 3000));
+    RenderGeometry geometry;
+    ASSERT_TRUE(main->ComputeRenderGeometry(2400, 1600, false, geometry, false));
+    ASSERT_TRUE(geometry.crop);
+    ASSERT_LT(geometry.regionWidth, geometry.fullWidth) << "the crop window covers part of the view";
+
+    int w = 0;
+    int h = 0;
+    float zoom = 0.0f;
+    FitImageToDisplay(2400, 1600, w, h, zoom, true);
+    int fullW = 0;
+    int fullH = 0;
+    float fullZoom = 0.0f;
+    FitImageToDisplay(geometry.regionWidth, geometry.regionHeight, fullW, fullH, fullZoom, false);
+    EXPECT_EQ(wxSize(w, h), wxSize(fullW, fullH));
+    EXPECT_FLOAT_EQ(zoom, fullZoom);
+
+    const VornRenderEntry setting = SmallSetting(2400, 1600, 1);
+    VornMUIRenderWindow* cropped = Open(451, 111);
+    VornMUIRenderWindow* whole = Open(451, 111);
+    ASSERT_NE(cropped, nullptr);
+    ASSERT_NE(whole, nullptr);
+    const Bitmap* croppedBuffer = cropped->PrepareImageWindow(setting, true)->GetBuffer();
+    const Bitmap* wholeBuffer = whole->PrepareImageWindow(setting, false)->GetBuffer();
+    EXPECT_EQ(wxSize(croppedBuffer->GetWidth(), croppedBuffer->GetHeight()),
+              wxSize(geometry.regionWidth, geometry.regionHeight));
+    EXPECT_EQ(wxSize(wholeBuffer->GetWidth(), wholeBuffer->GetHeight()), wxSize(2400, 1600));
 }
