@@ -24,7 +24,9 @@
 #include "VornUI/MUITreeFunctionButton.h"
 #include "VornUI/MUITreeSubThumbWheel.h"
 #include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
+#include "VornUI/VornRadioButton.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornWindow.h"
@@ -225,6 +227,17 @@ TEST_F(EditScreen, ToolLettersSetToolCursorAndNavigation)
         ASSERT_TRUE(Type(c.key)) << c.key;
         EXPECT_EQ(main->GetNavMode(), c.navMode) << c.key;
         EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), c.chosen) << c.key;
+        // The chosen tool's button alone is on, in the transform panel or
+        // the top window.
+        for (const Case& other : cases)
+        {
+            VornControl* button = other.tool != 0
+                                      ? hq->GetTransformPanel()->GetToolButton(other.chosen)
+                                      : hq->GetTopWindow()->GetControl(static_cast<unsigned>(other.chosen));
+            auto* toggle = dynamic_cast<VornButton*>(button);
+            ASSERT_NE(toggle, nullptr) << other.key;
+            EXPECT_EQ(toggle->GetOn(), other.chosen == c.chosen) << c.key << " " << other.key;
+        }
         if (c.tool != 0)
         {
             EXPECT_EQ(app->GetTransformTool(), c.tool) << c.key;
