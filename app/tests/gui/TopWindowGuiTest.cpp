@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 
+#include "DuringEventLoop.h"
 #include "EditModeTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
@@ -35,6 +37,7 @@
 #include "edit/panels/MUIRenderMenuRadioCG.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUITopWindow.h"
+#include "render/VornMUIRenderDialog.h"
 #include "render/VornRenderEntry.h"
 #include "render/ZoomRenderImageWindow.h"
 #include "shell/SettingsFile.h"
@@ -465,4 +468,35 @@ TEST_F(TopWindow, LoadImageOpensAWindowOrReportsTheFile)
     EXPECT_EQ(ui.Dialogs()[0].info.title, "File Load Error");
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Could not load File [ " + bad + " ]");
     EXPECT_EQ(RenderWindows().size(), 1u);
+}
+
+// The render settings dialog runs from the pop-up; after OK the pop-up
+// lists what the dialog left, and when the selected setting was deleted
+// there the first user setting becomes selected and current.
+TEST_F(TopWindow, RenderSettingsDialogOkRebuildsThePopUp)
+{
+    UserSetting(901, "A");
+    UserSetting(902, "B");
+    top->RebuildRenderMenu(true);
+    top->GetRenderRadioGroup()->SetOnControl(901, true, nullptr);
+    VornMUIRenderDialog* dialog = nullptr;
+    auto find = [&dialog] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* shown = dynamic_cast<VornMUIRenderDialog*>(window); shown != nullptr && shown->IsShownOnScreen())
+                dialog = shown;
+        return dialog != nullptr;
+    };
+    DuringEventLoop user({
+        {find, [&dialog] { dialog->OnMenuCommand(VornMUIRenderDialog::DeleteCommand); }},
+        {[&dialog] { return dialog->GetCurrentEntry() != nullptr && dialog->GetCurrentEntry()->Name() == "B"; },
+         [&dialog] { ClickWithoutWaiting(dialog->GetOkButton()); }},
+    });
+    ChooseInMenu(MenuCG::RenderSettingsItem);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&user] { return user.Done(); }, 10000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetSettings().renderSettings.size() == userCount + 1; },
+                                           5000));
+    EXPECT_LT(Menu()->FindItem(901), 0);
+    EXPECT_GE(Menu()->FindItem(902), 0);
+    EXPECT_EQ(top->GetSelectedRenderSetting(), 902);
+    EXPECT_EQ(app->GetRenderSettingId(), 902);
 }
