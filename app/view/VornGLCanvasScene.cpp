@@ -206,6 +206,13 @@ void VornGLCanvas::SetupLights()
         glLightfv(id, GL_DIFFUSE, ambient ? black : colour);
         glLightfv(id, GL_AMBIENT, ambient ? colour : black);
         glLightfv(id, GL_SPECULAR, black);
+        Vec3d spot(0.0, 0.0, -1.0);
+        double halfAngle = 180.0;
+        const bool cone = order[k]->SpotCone(spot, halfAngle);
+        const GLfloat direction[3] = {static_cast<float>(spot.x), static_cast<float>(spot.y), static_cast<float>(spot.z)};
+        if (cone)
+            glLightfv(id, GL_SPOT_DIRECTION, direction);
+        glLightf(id, GL_SPOT_CUTOFF, cone ? static_cast<float>(halfAngle) : 180.0f);
         glEnable(id);
     }
 }

@@ -8,7 +8,10 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/DrawRecord.h"
+#include "VornCore/Light.h"
 #include "VornCore/PlanetBody.h"
+#include "VornCore/PreviewObject.h"
 #include "VornCore/RenderObject.h"
 #include "VornCore/ScenePicker.h"
 #include "edit/panels/VornMUIHQ.h"
@@ -202,9 +205,14 @@ void VornMUIGLCanvas::SelectSceneObject(wxMouseEvent& event)
     const Camera* camera = CurrentCamera();
     if (camera == nullptr)
         return;
-    Vec3d hit;
-    RenderObject* picked = ScenePicker::Nearest(globalCore->SceneObjects(), *camera, Normalised(event), Pickable, hit);
-    if (picked != nullptr)
+    const Vec2d s = Normalised(event);
+    Vec3d hit, lightHit;
+    RenderObject* picked = ScenePicker::Nearest(globalCore->SceneObjects(), *camera, s, Pickable, hit);
+    Light* light = ScenePicker::NearestLight(globalCore->Lights(), *camera, s, lightHit);
+    const Vec3d eye = camera->Position();
+    if (light != nullptr && (picked == nullptr || (lightHit - eye).Length() < (hit - eye).Length()))
+        Select(light);
+    else if (picked != nullptr)
         Select(picked);
 }
 
@@ -328,8 +336,9 @@ void VornMUIGLCanvas::DragHandle(wxMouseEvent& event)
             factors = Vec3d(1.0 + k, 1.0 + k, 1.0 + k);
         else
             factors[pickedHandle] = 1.0 + k;
-        if (factors < Vec3d(1e-10, 1e-10, 1e-10))
-            factors = Vec3d(1e-10, 1e-10, 1e-10);
+        // Each axis on its own: a drag past zero would mirror the object.
+        for (int k = 0; k < 3; ++k)
+            factors[k] = std::max(factors[k], 1e-10);
         restart();
         object->Scale(factors, activeFrame, activeInverse);
     }
@@ -385,6 +394,10 @@ void VornMUIGLCanvas::ComputeHandleFrame(const Object& object, int space)
 
 Object* VornMUIGLCanvas::HandleOwner() const
 {
+    // Lights with a place carry handles like the objects of the scene.
+    if (auto* light = dynamic_cast<Light*>(GlobalAppState.selectedObject);
+        light != nullptr && globalCore != nullptr && dynamic_cast<PendingObject*>(light) != nullptr)
+        return globalCore->Lights().Contains(light) ? light : nullptr;
     auto* object = dynamic_cast<RenderObject*>(GlobalAppState.selectedObject);
     if (object == nullptr || globalCore == nullptr || !Pickable(*object))
         return nullptr;
@@ -398,8 +411,10 @@ Object* VornMUIGLCanvas::HandleOwner() const
 void VornMUIGLCanvas::RedrawNodes()
 {
     VornGLCanvas::RedrawNodes();
-    Object* object = HandleOwner();
     const Camera* camera = CurrentCamera();
+    if (camera != nullptr && globalCore != nullptr)
+        DrawEditAids(*camera);
+    Object* object = HandleOwner();
     if (object == nullptr || camera == nullptr)
         return;
     const Vec3d eye = camera->Position();
@@ -411,6 +426,25 @@ void VornMUIGLCanvas::RedrawNodes()
         handleOffsets[static_cast<std::size_t>(i)] =
             Unit(Vec3d(handleFrame.m[i][0], handleFrame.m[i][1], handleFrame.m[i][2])) * size;
     DrawHandles(eye);
+}
+
+void VornMUIGLCanvas::DrawEditAids(const Camera& camera) const
+{
+    const ::DrawRecord record(GlobalAppState.WireframeViewFlag != 0, &camera, drawEyeRelative);
+    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT);
+    // Outlines lie on the ground, where the terrain's own triangles would
+    // hide them in places: they are drawn over it.
+    glDisable(GL_DEPTH_TEST);
+    TList<RenderObject*>& scene = globalCore->SceneObjects();
+    for (int i = 0; i < scene.Count(); ++i)
+        if (RenderObject* object = scene.GetAt(i); object->IsVisible() && object->ObjectType() == OT_HELPER)
+            object->Draw(record);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    TList<Light*>& lights = globalCore->Lights();
+    for (int i = 0; i < lights.Count(); ++i)
+        lights.GetAt(i)->DrawMarker(record);
+    glPopAttrib();
 }
 
 void VornMUIGLCanvas::DrawHandles(const Vec3d& eye)

@@ -74,6 +74,8 @@ private:
     // The selected object whose handles are drawn; null when it has none.
     Object* HandleOwner() const;
     void DrawHandles(const Vec3d& eye);
+    // Scatterfall outlines and placed lights, which the scene pass leaves out.
+    void DrawEditAids(const Camera& camera) const;
     void CancelCreate();
 
     bool leftButtonDown = false;
