@@ -288,16 +288,18 @@ void VornMUIRenderWindow::RenderFinished()
 
 void VornMUIRenderWindow::ShowBitmap(Bitmap* bitmap, bool takeOwnership)
 {
+    // A picture handed over is the window's even when it is not shown.
+    std::unique_ptr<Bitmap> owned(takeOwnership ? bitmap : nullptr);
     // A running render writes into the image window until it returns.
     if (bitmap == nullptr || IsRenderActive())
         return;
     SetFinishedState();
     hasImage = true;
-    shownBitmap = bitmap;
     DestroyImageWindow();
     if (MakeImageWindow(bitmap->GetWidth(), bitmap->GetHeight()) == nullptr)
         return;
-    imageWindow->SetImage(bitmap, takeOwnership);
+    shownBitmap = bitmap;
+    imageWindow->SetImage(takeOwnership ? owned.release() : bitmap, takeOwnership);
     imageWindow->Refresh(false);
     CentreImage();
     UpdateScaleText();
