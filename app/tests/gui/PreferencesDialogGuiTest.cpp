@@ -13,6 +13,7 @@
 #include "DialogDriving.h"
 #include "EditPanelsTest.h"
 #include "RealPointer.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -31,6 +32,7 @@
 #include "VornUI/VornTreeRootNode.h"
 #include "VornUtil/UserFileFolder.h"
 #include "edit/binding/MUITreeDirText.h"
+#include "shell/GlobalAssets.h"
 #include "shell/MenuCommands.h"
 #include "VornUI/VornPopUpButton.h"
 #include "shell/PreferenceValues.h"
@@ -203,6 +205,26 @@ TEST_F(PreferencesDialog, DependentRowsComeAndGoDirectlyBelowTheirCheckBoxes)
     EXPECT_EQ(IndexOf(dialog->GetCustomLibraryRow()), 4);
     EXPECT_FALSE(dialog->GetDelayRow()->IsShown()) << "a row taken out is hidden";
     EXPECT_TRUE(dialog->GetLibraryDirRow()->IsShown());
+}
+
+// Read off the screen: the decoration picture sits on the tree, centred near
+// x 221, and the tree's empty part shows the tree's skin colour.
+TEST_F(PreferencesDialog, DrawsThePictureAboveATreeInItsSkinColours)
+{
+    Open();
+    EmbeddedArvelle::Pump(200);
+    const wxBitmap* picture = SkinPicture("mui_dialog_bobbly.sts");
+    ASSERT_NE(picture, nullptr);
+    const wxImage art = picture->ConvertToImage();
+    const wxPoint corner(220 - static_cast<int>(0.5 * art.GetWidth() - 1), 70 - art.GetHeight());
+    const wxPoint middle(art.GetWidth() / 2, art.GetHeight() / 2);
+    const wxImage screen = imagepixels::ScreenImage(wxRect(dialog->ClientToScreen(corner), picture->GetSize()));
+    EXPECT_LT(imagepixels::ColourDistance(imagepixels::PixelOf(screen, middle), imagepixels::PixelOf(art, middle)), 8);
+
+    VornMainMUITreeControl* tree = dialog->GetTreePanel();
+    const wxRect shown = tree->GetScreenRect();
+    const wxImage below = imagepixels::ScreenImage(wxRect(shown.GetRight() - 30, shown.GetBottom() - 30, 10, 10));
+    EXPECT_LT(imagepixels::ColourDistance(imagepixels::PixelOf(below, 5, 5), SkinColour("mui_curveedit_tree_bg")), 8);
 }
 
 TEST_F(PreferencesDialog, TempfileNameIsCheckedBeforeOkCloses)
