@@ -5,13 +5,14 @@
 // past zero shrinks that axis alone, without mirroring the object.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <wx/time.h>
 #include <wx/uiaction.h>
 
 #include "EditModeTest.h"
+#include "EditViewPointer.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/HelperObject.h"
@@ -41,6 +42,7 @@ protected:
             return;
         view = main->GetGLWindow();
         camera = globalCore->GetCurrentCamera();
+        pointer = std::make_unique<EditViewPointer>(view, camera);
         savedEye = camera->Position();
         savedRotation = camera->GetRotation();
         main->GetFrame()->Raise();
@@ -55,22 +57,6 @@ protected:
         camera->Invalidate();
         main->SetNavMode(2);
         ASSERT_TRUE(CameraAtRest());
-    }
-
-    // The navigation may still settle the camera it was given.
-    bool CameraAtRest()
-    {
-        Vec3d eye = camera->Position();
-        Quaternion rotation = camera->GetRotation();
-        return EmbeddedArvelle::PumpUntil(
-            [&] {
-                EmbeddedArvelle::Pump(100);
-                const bool still = camera->Position() == eye && camera->GetRotation() == rotation;
-                eye = camera->Position();
-                rotation = camera->GetRotation();
-                return still;
-            },
-            5000);
     }
 
     void TearDown() override
@@ -98,40 +84,11 @@ protected:
         }
     }
 
-    wxPoint ScreenAt(const wxPoint& pixel) const { return view->ClientToScreen(pixel); }
-
-    wxPoint Pixel(const Vec3d& p) const
-    {
-        Vec2d s;
-        EXPECT_TRUE(camera->ProjectToScreen(p, s));
-        const wxSize size = view->GetClientSize();
-        return wxPoint(static_cast<int>(std::lround(s.x * size.x)), static_cast<int>(std::lround((1.0 - s.y) * size.y)));
-    }
-
-    Vec2d Normalised(const wxPoint& pixel) const
-    {
-        const wxSize size = view->GetClientSize();
-        return Vec2d(static_cast<double>(pixel.x) / size.x, 1.0 - static_cast<double>(pixel.y) / size.y);
-    }
-
-    void PressAt(const wxPoint& pixel)
-    {
-        realpointer::PointerTo(ScreenAt(pixel));
-        wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, 3000);
-    }
-
-    void Release()
-    {
-        wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
-    }
-
     // Creates a kind by a press and release at one pixel; the point of the
     // ground under it in ground.
     Object* CreateAt(unsigned id, const wxPoint& pixel, Vec3d& ground)
     {
-        EXPECT_TRUE(globalCore->PlanetObject()->RayTest(*camera, Normalised(pixel), ground));
+        EXPECT_TRUE(globalCore->PlanetObject()->RayTest(*camera, pointer->Normalised(pixel), ground));
         hq->StartCreate(id);
         created = GlobalAppState.pendingObject;
         if (created == nullptr)
@@ -140,26 +97,6 @@ protected:
         Release();
         EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingCreation == 0; }, 3000);
         return dynamic_cast<Object*>(created);
-    }
-
-    struct Rgb
-    {
-        int r, g, b;
-    };
-
-    // The colour the view draws at a pixel in a fresh frame.
-    Rgb DrawnAt(const wxPoint& pixel)
-    {
-        unsigned char rgb[3] = {0, 0, 0};
-        if (view->MakeCurrent())
-        {
-            view->RedrawNodes();
-            glFinish();
-            glReadBuffer(GL_BACK);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(pixel.x, view->GetClientSize().y - 1 - pixel.y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-        }
-        return Rgb{rgb[0], rgb[1], rgb[2]};
     }
 
     void Deselect()
@@ -185,8 +122,16 @@ protected:
             5000);
     }
 
+    wxPoint Pixel(const Vec3d& p) const { return pointer->Pixel(p); }
+    wxPoint ScreenAt(const wxPoint& pixel) const { return pointer->ScreenAt(pixel); }
+    bool CameraAtRest() const { return pointer->CameraAtRest(); }
+    void PressAt(const wxPoint& pixel) const { pointer->PressAt(pixel); }
+    void Release() const { pointer->Release(); }
+    EditViewPointer::Rgb DrawnAt(const wxPoint& pixel) const { return pointer->DrawnAt(pixel); }
+
     MainGLWindow* view = nullptr;
     Camera* camera = nullptr;
+    std::unique_ptr<EditViewPointer> pointer;
     Plugged* created = nullptr;
     Vec3d savedEye;
     Quaternion savedRotation;
@@ -224,7 +169,7 @@ TEST_F(Placing, AClickWhereNothingIsHitPlacesAtTheDefaultDepth)
     ASSERT_TRUE(CameraAtRest());
     const wxPoint pixel(view->GetClientSize().x / 2, 2);
     Vec3d nothing;
-    ASSERT_FALSE(globalCore->PlanetObject()->RayTest(*camera, Normalised(pixel), nothing));
+    ASSERT_FALSE(globalCore->PlanetObject()->RayTest(*camera, pointer->Normalised(pixel), nothing));
     hq->StartCreate(ConePrimitive::ID);
     created = GlobalAppState.pendingObject;
     PressAt(pixel);
@@ -248,7 +193,7 @@ TEST_F(Placing, AClickOnAPlacedLightSelectsIt)
     light->SetTranslation(light->Centre() + Unit(ground) * light->transform.Up().Length());
     Deselect();
     // A white light glows white.
-    const Rgb glow = DrawnAt(Pixel(light->Centre()));
+    const EditViewPointer::Rgb glow = DrawnAt(Pixel(light->Centre()));
     EXPECT_GT(std::min({glow.r, glow.g, glow.b}), 230);
     // The select tool: creating went back to walking.
     main->SetNavMode(2);
@@ -265,8 +210,8 @@ TEST_F(Placing, AScatterfallAreaIsOutlinedOnTheGround)
     ASSERT_NE(square, nullptr);
     Deselect();
     // The middle of an edge, and the middle of the area, which stays ground.
-    const Rgb edge = DrawnAt(Pixel(Vec3d(1.0, 0.0, 0.0) * square->transform));
-    const Rgb inside = DrawnAt(Pixel(Vec3d(0.5, 0.0, 0.0) * square->transform));
+    const EditViewPointer::Rgb edge = DrawnAt(Pixel(Vec3d(1.0, 0.0, 0.0) * square->transform));
+    const EditViewPointer::Rgb inside = DrawnAt(Pixel(Vec3d(0.5, 0.0, 0.0) * square->transform));
     EXPECT_TRUE(edge.r == 240 && edge.g == 200 && edge.b == 60) << edge.r << " " << edge.g << " " << edge.b;
     EXPECT_FALSE(inside.r == 240 && inside.g == 200 && inside.b == 60);
 }
