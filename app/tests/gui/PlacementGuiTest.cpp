@@ -17,6 +17,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/HelperObject.h"
 #include "VornCore/Light.h"
+#include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
 
@@ -200,6 +201,23 @@ TEST_F(Placing, AClickOnAPlacedLightSelectsIt)
     AfterClickTime();
     realpointer::ClickAt(ScreenAt(Pixel(light->Centre())));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return GlobalAppState.selectedObject == created; }, 3000));
+}
+
+TEST_F(Placing, APrimitiveIsDrawnInItsColour)
+{
+    const wxSize size = view->GetClientSize();
+    Vec3d ground;
+    Object* box = CreateAt(BoxPrimitive::ID, wxPoint(size.x / 2, size.y * 3 / 4), ground);
+    ASSERT_NE(box, nullptr);
+    Deselect();
+    const wxPoint middle = Pixel(box->WorldPosition());
+    const EditViewPointer::Rgb before = DrawnAt(middle);
+    box->GetParam(0)->Set(Color(1.0, 0.0, 0.0), globalCore->BaseFunContext());
+    const EditViewPointer::Rgb red = DrawnAt(middle);
+    EXPECT_GT(red.r, 40);
+    EXPECT_EQ(red.g, 0);
+    EXPECT_EQ(red.b, 0);
+    EXPECT_GT(before.g, 0) << "grey before";
 }
 
 TEST_F(Placing, AScatterfallAreaIsOutlinedOnTheGround)
