@@ -13,6 +13,7 @@
 #include "BrowseModeTest.h"
 #include "DialogDriving.h"
 #include "RealPointer.h"
+#include "VornCore/Core.h"
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornListBox.h"
@@ -41,6 +42,7 @@ protected:
         BrowseModeTest::SetUp();
         if (HasFatalFailure())
             return;
+        modified = globalCore->IsModified();
         auto& user = app->GetSettings().renderSettings;
         saved.swap(user);
         for (const char* name : {"Fast", "Sunset", "Wide"})
@@ -56,8 +58,10 @@ protected:
         if (dialog != nullptr)
             dialog->Destroy();
         EmbeddedArvelle::Pump(50);
-        if (main != nullptr)
-            app->GetSettings().renderSettings.swap(saved);
+        if (main == nullptr)
+            return;
+        app->GetSettings().renderSettings.swap(saved);
+        globalCore->SetModified(modified);
     }
 
     std::vector<std::unique_ptr<VornRenderEntry>>& User() { return app->GetSettings().renderSettings; }
@@ -109,6 +113,7 @@ protected:
     int Selected() const { return dialog->GetEntryList()->GetSelected(); }
 
     std::vector<std::unique_ptr<VornRenderEntry>> saved;
+    bool modified = false;
     VornMUIRenderDialog* dialog = nullptr;
 };
 } // namespace
