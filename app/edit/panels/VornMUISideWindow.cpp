@@ -3,11 +3,10 @@
 #include "VornCore/Plugged.h"
 #include "VornCore/RenderObject.h"
 #include "VornUI/AssetManager.h"
-#include "VornUI/FilterDrawing.h"
-#include "VornUI/FilterFactories.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/panels/MUIMainWindowCG.h"
+#include "edit/panels/CornerImage.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/App.h"
@@ -16,7 +15,6 @@
 #include "shell/VornApp.h"
 
 #include <wx/dcmemory.h>
-#include <wx/image.h>
 
 namespace
 {
@@ -191,14 +189,7 @@ bool VornMUISideWindow::Build()
 
 void VornMUISideWindow::MakeCornerImage()
 {
-    wxImage image(CornerSize, CornerSize);
-    {
-        auto plain = CreateFilter(image);
-        Clear(*plain, background);
-        auto smooth = AntiAlias(CreateFilter(image));
-        DrawArc(*smooth, CornerSize - 1, CornerSize - 1, 0, 0, foreground);
-    }
-    corner = std::make_unique<wxBitmap>(image);
+    corner = ::MakeCornerImage(background, foreground, CornerSize - 1, CornerSize - 1, 0, 0);
 }
 
 VornPushButton* VornMUISideWindow::MakeButton(wxWindow* parent, unsigned id, const char* images, int y,

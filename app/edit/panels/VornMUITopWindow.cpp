@@ -3,8 +3,6 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornUI/AssetManager.h"
-#include "VornUI/FilterDrawing.h"
-#include "VornUI/FilterFactories.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMenu.h"
@@ -13,6 +11,7 @@
 #include "VornUI/VornRadioButton.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/panels/CameraChoices.h"
+#include "edit/panels/CornerImage.h"
 #include "edit/panels/MUIMainWindowCG.h"
 #include "edit/panels/MUIMainWindowMenuCG.h"
 #include "edit/panels/MUIRadioJumpButton.h"
@@ -29,7 +28,6 @@
 #include "shell/VornApp.h"
 
 #include <wx/dcmemory.h>
-#include <wx/image.h>
 
 #include <cstdint>
 #include <vector>
@@ -61,18 +59,6 @@ Control* Shown(Control* control, const char* tooltip)
     control->SetToolTip(GlobalAssetManager.GetMessage(tooltip));
     control->Show();
     return control;
-}
-
-std::unique_ptr<wxBitmap> CornerImage(ColorA background, ColorA foreground, int x1, int y1, int x2, int y2)
-{
-    wxImage image(CornerSize, CornerSize);
-    {
-        auto plain = CreateFilter(image);
-        Clear(*plain, background);
-        auto smooth = AntiAlias(CreateFilter(image));
-        DrawArc(*smooth, x1, y1, x2, y2, foreground);
-    }
-    return std::make_unique<wxBitmap>(image);
 }
 } // namespace
 
@@ -116,8 +102,8 @@ bool VornMUITopWindow::Build()
     foregroundColour = SkinColour("mui_foreground");
     SetBgColour(backgroundColour);
     offscreen = std::make_unique<wxBitmap>(std::max(1, width), height);
-    leftCorner = CornerImage(background, foreground, CornerSize - 1, 0, 0, CornerSize - 1);
-    rightCorner = CornerImage(background, foreground, 0, 0, CornerSize - 1, CornerSize - 1);
+    leftCorner = MakeCornerImage(background, foreground, CornerSize - 1, 0, 0, CornerSize - 1);
+    rightCorner = MakeCornerImage(background, foreground, 0, 0, CornerSize - 1, CornerSize - 1);
     MakeGroups();
     MakeLeftControls();
     MakeMiddleControls();

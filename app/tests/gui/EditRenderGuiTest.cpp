@@ -54,6 +54,10 @@ protected:
             lastRenderBefore = std::make_unique<Bitmap>(*last);
         pole.emplace(camera);
         main->GetFrame()->Raise();
+        // The view picks with the camera of its last frame.
+        const long frames = view->FramesDrawn();
+        view->Refresh(false);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, frames] { return view->FramesDrawn() > frames + 1; }, 5000));
     }
 
     void TearDown() override
