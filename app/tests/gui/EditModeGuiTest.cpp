@@ -32,6 +32,7 @@
 #include "VornUI/VornWindow.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornBaseEditEvent.h"
+#include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUICreatePanel.h"
@@ -198,6 +199,21 @@ TEST_F(EditScreen, PanelsAreLaidOutAroundTheView)
         EXPECT_EQ(panel->GetPosition(), wxPoint(0, y));
         y += panel->GetSize().y + 5;
     }
+}
+
+// The side window is built once: one window per hot-button group and the
+// three command buttons, none of them twice.
+TEST_F(EditScreen, SideWindowHoldsEachGroupAndButtonOnce)
+{
+    int groups = 0;
+    int buttons = 0;
+    for (const wxWindow* child : hq->GetSideWindow()->GetChildren())
+    {
+        groups += dynamic_cast<const VornMUIGroupWindow*>(child) != nullptr ? 1 : 0;
+        buttons += dynamic_cast<const VornPushButton*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(groups, VornMUISideWindow::GroupCount);
+    EXPECT_EQ(buttons, 3);
 }
 
 // The tool letters act on release: the cursor, the transform tool, the
