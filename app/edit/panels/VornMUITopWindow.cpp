@@ -284,6 +284,8 @@ void VornMUITopWindow::ResetRenderButton()
 
 void VornMUITopWindow::Refresh()
 {
+    // The settings may have changed while edit mode was away.
+    RebuildRenderMenu(true);
     FillCameraList(cameraList);
     VornApp* app = GetVornApp();
     if (MainWindow* main = app->GetMainWindow())

@@ -53,7 +53,10 @@ protected:
         if (const Bitmap* last = app->GetLastRender())
             lastRenderBefore = std::make_unique<Bitmap>(*last);
         pole.emplace(camera);
-        main->GetFrame()->Raise();
+        wxFrame* frame = main->GetFrame();
+        frame->Raise();
+        // A frame moved by an earlier test tells the window system late.
+        EmbeddedArvelle::PumpUntil([frame] { return frame->GetScreenPosition() == frame->GetPosition(); }, 3000);
         // The view picks with the camera of its last frame.
         const long frames = view->FramesDrawn();
         view->Refresh(false);
