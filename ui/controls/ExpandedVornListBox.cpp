@@ -2,6 +2,7 @@
 
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/ExpandedListScrollBar.h"
+#include "VornUI/ToolkitGrab.h"
 #include "VornUI/Utf8Positions.h"
 #include "VornUI/VornListBoxCallback.h"
 
@@ -9,10 +10,6 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
-
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
 
 wxBEGIN_EVENT_TABLE(ExpandedVornListBox, wxFrame)
     EVT_LEFT_DOWN(ExpandedVornListBox::OnLeftDown)
@@ -32,24 +29,6 @@ namespace
 {
 constexpr long DropDownStyle = wxBORDER_NONE | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxCLIP_CHILDREN
                                | wxSTAY_ON_TOP;
-
-// While a modal dialog runs, GTK hands the pointer and keys of every other
-// window to the dialog: a list opened from a control of the dialog joins the
-// toolkit's grab while it is open, or it could never be chosen from. GTK is
-// loaded by the GUI library already; its calls are looked up in the running
-// process so the build needs no toolkit headers.
-void ToolkitGrab(wxWindow* window, bool add)
-{
-#ifdef __WXGTK__
-    using Grab = void (*)(void*);
-    const auto grab = reinterpret_cast<Grab>(dlsym(RTLD_DEFAULT, add ? "gtk_grab_add" : "gtk_grab_remove"));
-    if (grab != nullptr && window->GetHandle() != nullptr)
-        grab(window->GetHandle());
-#else
-    (void)window;
-    (void)add;
-#endif
-}
 } // namespace
 
 ExpandedVornListBox::ExpandedVornListBox(VornListBoxCallback* listOwner, wxWindow* parent,

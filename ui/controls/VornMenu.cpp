@@ -1,5 +1,6 @@
 #include "VornUI/VornMenu.h"
 
+#include "VornUI/ToolkitGrab.h"
 #include "VornUI/VornControl.h"
 #include "VornUI/VornControlGroup.h"
 #include "VornUI/VornMenuBreakEntry.h"
@@ -70,6 +71,7 @@ VornMenu::VornMenu(const VornwxBitmapCache* cache, wxColour background, wxColour
 
 VornMenu::~VornMenu()
 {
+    JoinToolkitGrab(false);
     ReleaseCapture();
     entries.clear();
 }
@@ -226,6 +228,12 @@ void VornMenu::RemoveAt(std::size_t pos)
     VornMenuItem* entry = entries[pos].get();
     if (entry->GetGroup() != nullptr)
         entry->GetGroup()->DeRegister(static_cast<unsigned>(entry->GetId()), false);
+    // The rows below close up, or the shrunken frame would cut the last
+    // ones off and leave a blank row where the entry stood.
+    const int removedTop = entry->GetPosY();
+    for (const auto& below : entries)
+        if (below->GetPosY() > removedTop)
+            below->SetPosition(below->GetPosX(), below->GetPosY() - lineHeight);
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(pos));
     --nextRow;
     ResizeRows(nextRow - 1);
@@ -294,7 +302,20 @@ void VornMenu::SetSelected(int id)
 bool VornMenu::Show(bool show)
 {
     OnShow();
-    return wxFrame::Show(show);
+    if (!show)
+        JoinToolkitGrab(false);
+    const bool changed = wxFrame::Show(show);
+    if (show)
+        JoinToolkitGrab(true);
+    return changed;
+}
+
+void VornMenu::JoinToolkitGrab(bool join)
+{
+    if (join == grabbed)
+        return;
+    ToolkitGrab(this, join);
+    grabbed = join;
 }
 
 void VornMenu::OnShow()

@@ -90,6 +90,7 @@ private:
     // The size asked for: a window manager may not have granted it yet.
     void SetFrameSize(int w, int h);
     void ReleaseCapture();
+    void JoinToolkitGrab(bool join);
     void ResetButton();
 
     void OnLeftDownHdlr(wxMouseEvent& event);
@@ -116,6 +117,7 @@ private:
     int lineHeight = 0;
     int frameWidth = 1;
     int frameHeight = 1;
+    bool grabbed = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,3 +1,4 @@
+#include "RealInput.h"
 #include "TextWidgetTestSupport.h"
 
 #include "VornUI/VornControlGroup1ofN.h"
@@ -5,6 +6,8 @@
 #include "VornUI/VornMenuItem.h"
 #include "VornUI/VornPopSideButton.h"
 #include "VornUI/VornPopUpButton.h"
+
+#include <wx/dialog.h>
 
 #include <memory>
 #include <string>
@@ -234,4 +237,30 @@ TEST_F(MenuButtonsTest, LostCaptureWhileOpenLeavesTheButtonClosed)
     EXPECT_FALSE(menu->IsShown());
     EXPECT_FALSE(button->GetOn());
     EXPECT_FALSE(button->GetButtonDown());
+}
+
+// A modal dialog takes every other window's pointer under GTK: its pop-up
+// menus must still answer the real pointer.
+TEST_F(MenuButtonsTest, PopUpOfAModalDialogTakesTheRealPointer)
+{
+    wxDialog dialog(frame, wxID_ANY, "modal", wxPoint(40, 40), wxSize(300, 200));
+    VornMenu* menu = Menu({"@Entries", "%New Entry", "%Delete", "%Copy"});
+    auto* button = new VornPopUpButton(skin.get(), menu, 0, 0, 20, 20, &dialog, 5, &group, 0);
+    bool opened = false;
+    dialog.CallAfter([&] {
+        if (PumpUntil([&] { return dialog.IsShownOnScreen(); }, 3000) &&
+            realinput::ClickAt(button, SkinWidth / 2, SkinHeight / 2) &&
+            PumpUntil([&] { return menu->IsShownOnScreen(); }, 3000))
+        {
+            opened = true;
+            realinput::PointerTo(menu, 20, RowMiddle(menu, 1));
+            realinput::ClickAt(menu, 20, RowMiddle(menu, 3));
+            PumpUntil([&] { return !group.chosen.empty(); }, 2000);
+        }
+        button->Reset();
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(group.chosen, std::vector<int>{13});
 }

@@ -273,3 +273,21 @@ TEST_F(VornMenuTest, SelectedRadioEntryShowsItsDot)
     Mouse(menu, wxEVT_MOTION, 30, line / 2);
     EXPECT_EQ(PixelAt(menu, 2, line / 2), StateColour(3));
 }
+
+TEST_F(VornMenuTest, RemovingAMiddleEntryClosesTheGap)
+{
+    VornMenu* menu = Menu({"@Render", "%Log", "%Panorama", "%Settings"});
+    const int line = menu->GetLineHeight();
+    menu->AppendLineBreak();
+    menu->AppendRadioItem("Low", 70, nullptr);
+    menu->DeleteItemID(11);
+    ASSERT_EQ(menu->GetCount(), 5);
+    EXPECT_EQ(menu->GetMenuSize().y, 5 * line);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(menu->GetEntry(row)->GetPosY(), row * line) << "row " << row;
+    // The entry below the gap is drawn and chosen in the row it moved to.
+    Open(menu);
+    Mouse(menu, wxEVT_LEFT_UP, 20, RowMiddle(menu, 2));
+    Mouse(menu, wxEVT_LEFT_UP, 20, RowMiddle(menu, 4));
+    EXPECT_EQ(group.chosen, (std::vector<int>{13, 70}));
+}
