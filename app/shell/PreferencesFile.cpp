@@ -47,7 +47,11 @@ bool PreferencesFile::WriteText(const std::string& text) const
 {
     std::string written, error;
     if (folder.WriteText(PreferencesFileName, text, written, error))
+    {
+        // A later spell of failures is news again.
+        toldCannotWrite = false;
         return true;
+    }
     // Told once: the values stay in memory and every later save tries again.
     if (!toldCannotWrite)
     {

@@ -21,7 +21,7 @@ public:
 
     bool ReadText(std::string& text) const;
     // Through a temporary file renamed into place. When it cannot be written
-    // anywhere the user is told, once per run.
+    // anywhere the user is told, once until a save succeeds again.
     bool WriteText(const std::string& text) const;
 
     // Start-up: reads the file, or writes the default text (empty when

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <sys/stat.h>
@@ -479,6 +481,28 @@ TEST_F(PreferencesFileTest, NoPlaceToWriteIsToldOnce)
         EXPECT_NE(services.Dialogs()[0].info.message.find("kept for this run"), std::string::npos);
         EXPECT_EQ(preferences.toolTipDelay, 321);
     }
+}
+
+// A save that works ends a spell of failed ones: the next failure is told
+// again, once.
+TEST_F(PreferencesFileTest, EachSpellOfFailedSavesIsToldOnce)
+{
+    const std::string plain = program.Write("plain", "x");
+    const std::string folder = plain + "/program";
+    RecordingUIServices services;
+    const ScopedGlobalUIServices installed(services);
+    const PreferencesFile file(UserFileFolder(folder, std::string()));
+    EXPECT_FALSE(file.Save(preferences));
+    EXPECT_FALSE(file.Save(preferences));
+    ASSERT_EQ(std::remove(plain.c_str()), 0);
+    ASSERT_EQ(mkdir(plain.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    EXPECT_TRUE(file.Save(preferences));
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "x";
+    EXPECT_FALSE(file.Save(preferences));
+    EXPECT_FALSE(file.Save(preferences));
+    EXPECT_EQ(services.Dialogs().size(), 2u);
 }
 
 // The text a new user's first file is made from reads cleanly: rewriting it
