@@ -11,7 +11,7 @@
 LiveTransfer::LiveTransfer(VornNode* node, ParamObj* object, int paramIndex, bool undoable, bool writeBack,
                            SavedValue* savedValue)
     : node(node), paramObj(object), param(object ? object->GetParam(paramIndex) : nullptr),
-      paramIndex(paramIndex), undoable(undoable), writeBack(writeBack), savedValue(savedValue)
+      undoable(undoable), writeBack(writeBack), savedValue(savedValue)
 {
 }
 

@@ -33,7 +33,6 @@ private:
     VornNode* node;
     ParamObj* paramObj;
     Param* param;
-    int paramIndex;
     bool undoable;
     bool writeBack;
     SavedValue* savedValue;
