@@ -7,6 +7,10 @@
 #include "VornCore/Core.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/VornWindowKeyEvent.h"
+#include "edit/panels/VornMUIHQ.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
 #include "shell/VornUserPreferences.h"
 #include "view/VornCameraNavigation.h"
 #include "view/VornGLCanvas.h"
@@ -61,6 +65,18 @@ double Curve(double offset, double c)
 }
 
 Camera* CurrentCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
+
+// Escape gives up an object that waits to be placed, as choosing another
+// tool does.
+void CancelPendingCreation()
+{
+    if (GlobalAppState.pendingCreation == 0)
+        return;
+    VornApp* app = GetVornApp();
+    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
+    if (VornMUIHQ* hq = main != nullptr ? main->GetMUIHQ() : nullptr)
+        hq->CancelCreate();
+}
 } // namespace
 
 void VornGLCanvas::OnKeyDown(wxKeyEvent& event)
@@ -91,8 +107,7 @@ void VornGLCanvas::OnKeyDown(wxKeyEvent& event)
     case WXK_NUMPAD_ADD: navigation->SetAxis(VF_FORWARD, VT_VALUE_FROM_VELOCITY, 2.0); return;
     case '-':
     case WXK_NUMPAD_SUBTRACT: navigation->SetAxis(VF_FORWARD, VT_VALUE_FROM_VELOCITY, 0.5); return;
-    // Cancelling an object waiting to be placed arrives with edit mode.
-    case WXK_ESCAPE: return;
+    case WXK_ESCAPE: CancelPendingCreation(); return;
     default: break;
     }
     if (IsKey(code, 'F'))

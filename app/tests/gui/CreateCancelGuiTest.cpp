@@ -1,0 +1,48 @@
+// Giving up a creation in the running program under Xvfb, with the real
+// pointer and keyboard: an object made by a create button and not yet
+// placed leaves the world again on Escape, and the walk tool comes back.
+#include <gtest/gtest.h>
+
+#include "EditModeTest.h"
+#include "RealPointer.h"
+#include "VornCore/Plugged.h"
+#include "VornUI/VornRadioButton.h"
+#include "edit/panels/VornMUICreatePanel.h"
+#include "shell/MUIMovementRadioCG.h"
+
+namespace
+{
+constexpr unsigned SphereId = 0x20001;
+constexpr int WalkButton = 445;
+
+bool InWorld(const Plugged* object)
+{
+    const TList<Plugged*>& world = globalCore->WorldObjects();
+    for (int i = 0; i < world.Count(); ++i)
+        if (world.GetAt(i) == object)
+            return true;
+    return false;
+}
+
+using CreateCancel = EditModeTest;
+} // namespace
+
+TEST_F(CreateCancel, EscapeGivesUpTheObjectWaitingToBePlaced)
+{
+    const int objectsBefore = globalCore->WorldObjects().Count();
+    VornRadioButton* sphere = hq->GetCreatePanel()->GetCreateButton(SphereId);
+    ASSERT_NE(sphere, nullptr);
+    main->GetFrame()->Raise();
+    realpointer::ClickAt(realpointer::ScreenCentre(sphere));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [] { return GlobalAppState.pendingCreation != 0 && GlobalAppState.pendingObject != nullptr; }, 3000));
+    const Plugged* pending = GlobalAppState.pendingObject;
+    EXPECT_EQ(pending->ObjectID(), SphereId);
+
+    ASSERT_TRUE(Type(WXK_ESCAPE));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingCreation == 0; }, 3000));
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_FALSE(InWorld(pending));
+    EXPECT_EQ(globalCore->WorldObjects().Count(), objectsBefore);
+    EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), WalkButton);
+}
