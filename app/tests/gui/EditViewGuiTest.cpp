@@ -5,12 +5,14 @@
 // it and a drag turns it across the sky.
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
 #include "EditModeTest.h"
+#include "EditViewPointer.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Param.h"
@@ -39,10 +41,7 @@ Matrix Identity()
 
 Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
 
-struct Rgb
-{
-    int r, g, b;
-};
+using Rgb = EditViewPointer::Rgb;
 
 class EditView : public EditModeTest
 {
@@ -55,6 +54,7 @@ protected:
         view = main->GetGLWindow();
         ASSERT_NE(view, nullptr);
         camera = globalCore->GetCurrentCamera();
+        pointer.emplace(view, camera);
         savedEye = camera->Position();
         savedRotation = camera->GetRotation();
         main->GetFrame()->Raise();
@@ -62,7 +62,7 @@ protected:
         app->SetTransformTool(0);
         app->SetTransformSpace(0);
         LookNorthAndDown();
-        ASSERT_TRUE(CameraAtRest());
+        ASSERT_TRUE(pointer->CameraAtRest());
         sphere = dynamic_cast<SpherePrimitive*>(globalCore->Create(SpherePrimitive::ID));
         ASSERT_NE(sphere, nullptr);
         PlaceSphere(Vec2d(0.5, 0.5));
@@ -112,21 +112,6 @@ protected:
         camera->Invalidate();
     }
 
-    // The navigation may still settle the camera it was given.
-    bool CameraAtRest()
-    {
-        Vec3d eye = camera->Position();
-        Quaternion rotation = camera->GetRotation();
-        return EmbeddedArvelle::PumpUntil(
-            [&] {
-                EmbeddedArvelle::Pump(100);
-                const bool still = camera->Position() == eye && camera->GetRotation() == rotation;
-                eye = camera->Position();
-                rotation = camera->GetRotation();
-                return still;
-            },
-            5000);
-    }
 
     // The sphere at its distance from the eye under a view point.
     void PlaceSphere(const Vec2d& s)
@@ -139,19 +124,7 @@ protected:
         sphere->SetTranslation(camera->ScreenPoint(s, Distance));
     }
 
-    // The view pixel of a world point, (0, 0) top-left.
-    wxPoint Pixel(const Vec3d& p) const
-    {
-        Vec2d s;
-        EXPECT_TRUE(camera->ProjectToScreen(p, s));
-        const wxSize size = view->GetClientSize();
-        return wxPoint(static_cast<int>(std::lround(s.x * size.x)),
-                       static_cast<int>(std::lround((1.0 - s.y) * size.y)));
-    }
-
-    wxPoint ScreenAt(const wxPoint& pixel) const { return view->ClientToScreen(pixel); }
-
-    void ClickAt(const wxPoint& pixel) { realpointer::ClickAt(ScreenAt(pixel)); }
+    void ClickAt(const wxPoint& pixel) { realpointer::ClickAt(pointer->ScreenAt(pixel)); }
 
     // The handles of the selected sphere once a new frame has drawn them.
     bool HandlesDrawn()
@@ -166,36 +139,7 @@ protected:
             5000);
     }
 
-    wxPoint Tip(int axis) const { return Pixel(view->HandleCentre() + view->HandleOffset(axis)); }
-
-    // A press with the real pointer; true once the view has taken it.
-    void PressAt(const wxPoint& pixel)
-    {
-        realpointer::PointerTo(ScreenAt(pixel));
-        wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, 3000);
-    }
-
-    void Release()
-    {
-        wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
-    }
-
-    // The colour the view draws at a pixel in a fresh frame.
-    Rgb DrawnAt(const wxPoint& pixel)
-    {
-        unsigned char rgb[3] = {0, 0, 0};
-        if (view->MakeCurrent())
-        {
-            view->RedrawNodes();
-            glFinish();
-            glReadBuffer(GL_BACK);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(pixel.x, view->GetClientSize().y - 1 - pixel.y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-        }
-        return Rgb{rgb[0], rgb[1], rgb[2]};
-    }
+    wxPoint Tip(int axis) const { return pointer->Pixel(view->HandleCentre() + view->HandleOffset(axis)); }
 
     // How many pixels of the 11 x 11 square about a pixel are drawn white.
     int WhiteAround(const wxPoint& pixel)
@@ -216,6 +160,7 @@ protected:
 
     MainGLWindow* view = nullptr;
     Camera* camera = nullptr;
+    std::optional<EditViewPointer> pointer;
     SpherePrimitive* sphere = nullptr;
     Vec3d savedEye;
     Quaternion savedRotation;
@@ -238,7 +183,7 @@ TEST_F(EditView, ClickSelectsThePrimitiveAndNeverTheGround)
     Vec3d hit;
     ASSERT_TRUE(globalCore->PlanetObject()->RayTest(*camera, Vec2d(0.5, 0.1), hit)) << "ground below the sphere";
 
-    ClickAt(Pixel(sphere->WorldPosition()));
+    ClickAt(pointer->Pixel(sphere->WorldPosition()));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return GlobalAppState.currentObject == sphere; }, 3000));
     EXPECT_EQ(GlobalAppState.selectedObject, sphere);
     EXPECT_EQ(GlobalAppState.grabbedFarObject, nullptr);
@@ -255,16 +200,16 @@ TEST_F(EditView, ClickSelectsThePrimitiveAndNeverTheGround)
 // in a white ring, the centre a black dot; none without a selection.
 TEST_F(EditView, HandlesAreDrawnInTheirColoursOnTheSelectedObjectOnly)
 {
-    const wxPoint tipX = Pixel(sphere->WorldPosition() + Vec3d(Reach, 0.0, 0.0));
-    EXPECT_NE(DrawnAt(tipX).r, 200);
+    const wxPoint tipX = pointer->Pixel(sphere->WorldPosition() + Vec3d(Reach, 0.0, 0.0));
+    EXPECT_NE(pointer->DrawnAt(tipX).r, 200);
     Select(sphere);
     ASSERT_TRUE(HandlesDrawn());
     EXPECT_LT((view->HandleOffset(0) - Vec3d(Reach, 0.0, 0.0)).Length(), 1e-6) << "a tenth of the distance";
-    ExpectColour(DrawnAt(Tip(0)), {200, 80, 80}, "x tip");
-    ExpectColour(DrawnAt(Tip(1)), {80, 200, 80}, "y tip");
-    ExpectColour(DrawnAt(Tip(2)), {80, 80, 200}, "z tip");
-    const wxPoint centre = Pixel(view->HandleCentre());
-    ExpectColour(DrawnAt(centre), {0, 0, 0}, "centre");
+    ExpectColour(pointer->DrawnAt(Tip(0)), {200, 80, 80}, "x tip");
+    ExpectColour(pointer->DrawnAt(Tip(1)), {80, 200, 80}, "y tip");
+    ExpectColour(pointer->DrawnAt(Tip(2)), {80, 80, 200}, "z tip");
+    const wxPoint centre = pointer->Pixel(view->HandleCentre());
+    ExpectColour(pointer->DrawnAt(centre), {0, 0, 0}, "centre");
     for (const wxPoint& dot : {Tip(0), Tip(1), Tip(2), centre})
         EXPECT_GT(WhiteAround(dot), 4) << "a white ring around " << dot.x << "," << dot.y;
 }
@@ -300,15 +245,15 @@ TEST_F(EditView, HandleIsTakenWithinFivePixels)
     for (const Case& c : {Case{4, VornMUIGLCanvas::XHandle}, Case{-4, VornMUIGLCanvas::XHandle},
                           Case{6, VornMUIGLCanvas::NoHandle}, Case{-6, VornMUIGLCanvas::NoHandle}})
     {
-        PressAt(Tip(0) + wxPoint(c.dx, 0));
+        pointer->PressAt(Tip(0) + wxPoint(c.dx, 0));
         EXPECT_EQ(view->PickedHandle(), c.handle) << c.dx;
-        Release();
+        pointer->Release();
         EXPECT_EQ(globalCore->IsModified(), c.handle != VornMUIGLCanvas::NoHandle) << c.dx;
         globalCore->SetModified(false);
     }
-    PressAt(Pixel(view->HandleCentre()));
+    pointer->PressAt(pointer->Pixel(view->HandleCentre()));
     EXPECT_EQ(view->PickedHandle(), VornMUIGLCanvas::CentreHandle);
-    Release();
+    pointer->Release();
 }
 
 // Rotating by a whole view width turns by 3.141 radians about the handle's
@@ -323,20 +268,20 @@ TEST_F(EditView, RotateByAFullWidthTurnsByPiAndBackRestores)
     const Matrix start = sphere->transform;
     const wxPoint press = Tip(0);
     const int width = view->GetClientSize().x;
-    ASSERT_LT(ScreenAt(press).x + width, wxGetDisplaySize().x);
+    ASSERT_LT(pointer->ScreenAt(press).x + width, wxGetDisplaySize().x);
 
-    PressAt(press);
+    pointer->PressAt(press);
     ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
-    realpointer::PointerTo(ScreenAt(press + wxPoint(width, 0)));
+    realpointer::PointerTo(pointer->ScreenAt(press + wxPoint(width, 0)));
     // The turn about world x through the sphere's centre.
     Object expected;
     expected.SetPlacement(start);
     expected.Rotate(Vec3d(1.0, 0.0, 0.0), 3.141, Identity(), Identity());
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
         [&] { return LargestDifference(sphere->transform, expected.transform) < 1e-6; }, 3000));
-    realpointer::PointerTo(ScreenAt(press));
+    realpointer::PointerTo(pointer->ScreenAt(press));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return LargestDifference(sphere->transform, start) < 1e-9; }, 3000));
-    Release();
+    pointer->Release();
     EXPECT_LT(LargestDifference(sphere->transform, start), 1e-9);
 }
 
@@ -348,15 +293,15 @@ TEST_F(EditView, ScaleLeftByFourTenthsGivesTheSmallestScale)
     Select(sphere);
     app->SetTransformTool(3);
     ASSERT_TRUE(HandlesDrawn());
-    const wxPoint press = Pixel(view->HandleCentre());
+    const wxPoint press = pointer->Pixel(view->HandleCentre());
     const int width = view->GetClientSize().x;
-    PressAt(press);
+    pointer->PressAt(press);
     ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::CentreHandle);
-    realpointer::PointerTo(ScreenAt(press - wxPoint(static_cast<int>(std::lround(0.4 * width)), 0)));
+    realpointer::PointerTo(pointer->ScreenAt(press - wxPoint(static_cast<int>(std::lround(0.4 * width)), 0)));
     const double smallest = Radius * 1e-10;
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
         [&] { return std::fabs(sphere->transform.m[0][0] - smallest) < smallest * 1e-9; }, 3000));
-    Release();
+    pointer->Release();
     // The sphere scaled by 1e-10, and an inverse to match.
     for (int k = 0; k < 3; ++k)
     {
@@ -374,13 +319,13 @@ TEST_F(EditView, TranslateAlongTheXHandleFollowsThePointer)
     ASSERT_TRUE(HandlesDrawn());
     const Vec3d start = sphere->WorldPosition();
     const wxPoint press = Tip(0);
-    PressAt(press);
+    pointer->PressAt(press);
     ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
     // To where the point one reach further along x shows.
-    realpointer::PointerTo(ScreenAt(Pixel(start + Vec3d(2.0 * Reach, 0.0, 0.0))));
+    realpointer::PointerTo(pointer->ScreenAt(pointer->Pixel(start + Vec3d(2.0 * Reach, 0.0, 0.0))));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
         [&] { return std::fabs(sphere->WorldPosition().x - start.x - Reach) < Reach / 40.0; }, 3000));
-    Release();
+    pointer->Release();
     EXPECT_NEAR(sphere->WorldPosition().y, start.y, 1e-6);
     EXPECT_NEAR(sphere->WorldPosition().z, start.z, 1e-6);
 }
@@ -400,20 +345,20 @@ TEST_F(EditView, PressOnTheSunGrabsItAndADragTurnsIt)
     camera->ScreenRay(Vec2d(0.5, 0.8), eye, towards);
     direction->Set(towards, nullptr);
     sun->Update(Sun::DirectionIndex, nullptr);
-    auto sunPixel = [&] { return Pixel(eye + sun->Direction() * 1e6); };
+    auto sunPixel = [&] { return pointer->Pixel(eye + sun->Direction() * 1e6); };
 
     const wxPoint press = sunPixel();
-    PressAt(press);
+    pointer->PressAt(press);
     EXPECT_EQ(GlobalAppState.grabbedFarObject, sun);
     EXPECT_EQ(GlobalAppState.currentObject, sun);
     for (int dx : {-150, 100})
     {
         const wxPoint to = press + wxPoint(dx, 0);
-        realpointer::PointerTo(ScreenAt(to));
+        realpointer::PointerTo(pointer->ScreenAt(to));
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::abs(sunPixel().x - to.x) <= 2; }, 3000)) << dx;
         EXPECT_NEAR(sunPixel().y, to.y, 2) << dx;
     }
-    Release();
+    pointer->Release();
     direction->Set(saved, nullptr);
     sun->Update(Sun::DirectionIndex, nullptr);
 }
@@ -432,7 +377,7 @@ TEST_F(EditView, PendingObjectIsPlacedOnTheGroundAndFollowsThePointer)
     auto* created = dynamic_cast<SpherePrimitive*>(GlobalAppState.pendingObject);
     ASSERT_NE(created, nullptr);
 
-    PressAt(press);
+    pointer->PressAt(press);
     EXPECT_TRUE(view->IsPlacingObject());
     EXPECT_LT((created->WorldPosition() - ground).Length(), 1.0);
     EXPECT_NEAR(view->GetPendingDepth(), (ground - camera->Position()).Length(), 1.0);
@@ -440,14 +385,14 @@ TEST_F(EditView, PendingObjectIsPlacedOnTheGroundAndFollowsThePointer)
     EXPECT_GT(Unit(created->transform.Up()) % Unit(ground), 0.999999);
 
     const wxPoint to = press + wxPoint(60, -20);
-    realpointer::PointerTo(ScreenAt(to));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Pixel(created->WorldPosition()) == to; }, 3000));
-    Release();
+    realpointer::PointerTo(pointer->ScreenAt(to));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return pointer->Pixel(created->WorldPosition()) == to; }, 3000));
+    pointer->Release();
     EXPECT_EQ(GlobalAppState.pendingCreation, 0);
     EXPECT_EQ(GlobalAppState.selectedObject, created);
     EXPECT_EQ(GlobalAppState.currentObject, created);
     EXPECT_FALSE(view->IsPlacingObject());
-    EXPECT_EQ(Pixel(created->WorldPosition()), to);
+    EXPECT_EQ(pointer->Pixel(created->WorldPosition()), to);
     EXPECT_NEAR((created->WorldPosition() - camera->Position()).Length(), view->GetPendingDepth(), 1e-6);
     hq->DeleteObject(created);
 }
@@ -477,7 +422,7 @@ TEST_F(EditView, WaitingMarkerShowsTheGroundAltitudeUnderThePointer)
 
     const wxSize size = view->GetClientSize();
     const wxPoint over(size.x / 2, size.y * 9 / 10);
-    realpointer::PointerTo(ScreenAt(over));
+    realpointer::PointerTo(pointer->ScreenAt(over));
     Vec3d ground;
     ASSERT_TRUE(globalCore->PlanetObject()->RayTest(
         *camera, Vec2d(static_cast<double>(over.x) / size.x, 1.0 - static_cast<double>(over.y) / size.y), ground));
@@ -489,7 +434,7 @@ TEST_F(EditView, WaitingMarkerShowsTheGroundAltitudeUnderThePointer)
     // Looking straight up there is no ground under the pointer.
     camera->SetOrientation(Unit(camera->Position()), Vec3d(0.0, 1.0, 0.0), nullptr);
     camera->Invalidate();
-    realpointer::PointerTo(ScreenAt(wxPoint(size.x / 2, size.y / 2)));
+    realpointer::PointerTo(pointer->ScreenAt(wxPoint(size.x / 2, size.y / 2)));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetMessageText() == "Alt : ---"; }, 3000))
         << hq->GetMessageText();
 }
@@ -510,9 +455,9 @@ TEST_F(EditView, CropWindowTakesPressesOnlyWithoutATransformTool)
     const wxSize size = view->GetClientSize();
     const wxPoint step(bar.x < size.x / 2 ? 40 : -40, bar.y < size.y / 2 ? 30 : -30);
     auto dragBar = [&] {
-        PressAt(bar);
-        realpointer::PointerTo(ScreenAt(bar + step));
-        Release();
+        pointer->PressAt(bar);
+        realpointer::PointerTo(pointer->ScreenAt(bar + step));
+        pointer->Release();
     };
     struct Case
     {
