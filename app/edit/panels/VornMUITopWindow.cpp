@@ -260,7 +260,10 @@ void VornMUITopWindow::RebuildRenderMenu(bool keep)
         renderMenuButton->AppendRadioItem(wxString::FromUTF8(setting->Name()), setting->GetId(), radioGroup.get());
     if (!presets.empty())
     {
-        renderMenuButton->AppendLineBreak();
+        // Without user settings the menu file's closing line already
+        // stands above the presets.
+        if (!user.empty())
+            renderMenuButton->AppendLineBreak();
         for (const auto& preset : presets)
             renderMenuButton->AppendRadioItem(wxString::FromUTF8(preset->Name()), preset->GetId(), radioGroup.get());
     }

@@ -267,6 +267,22 @@ TEST_F(TopWindow, RenderMenuListsCommandsThenUserSettingsThenPresets)
     EXPECT_LT(Menu()->FindItem(902), 0);
 }
 
+// Without user settings the presets follow the line that closes the
+// commands, with no second line under it.
+TEST_F(TopWindow, WithoutUserSettingsThePresetsFollowTheCommandsLine)
+{
+    auto& user = app->GetSettings().renderSettings;
+    auto kept = std::move(user);
+    user.clear();
+    top->RebuildRenderMenu(true);
+    const std::vector<std::string> texts = MenuTexts();
+    user = std::move(kept);
+    const std::size_t fixed = static_cast<std::size_t>(top->GetFixedItemCount());
+    ASSERT_GT(texts.size(), fixed);
+    EXPECT_EQ(texts[fixed - 1], "-");
+    EXPECT_EQ(texts[fixed], app->GetRenderPresets().front()->Name());
+}
+
 // A radio item chosen with the pointer closes the pop-up and becomes the
 // current render setting, also when it was already the selected one.
 TEST_F(TopWindow, ChoosingARenderSettingMakesItCurrent)
