@@ -15,15 +15,6 @@ namespace
 constexpr unsigned SphereId = 0x20001;
 constexpr int WalkButton = 445;
 
-bool InWorld(const Plugged* object)
-{
-    const TList<Plugged*>& world = globalCore->WorldObjects();
-    for (int i = 0; i < world.Count(); ++i)
-        if (world.GetAt(i) == object)
-            return true;
-    return false;
-}
-
 using CreateCancel = EditModeTest;
 } // namespace
 

@@ -63,15 +63,6 @@ Vec3d Translation(const Placed& placed)
     return Vec3d(placed.transform.m[3][0], placed.transform.m[3][1], placed.transform.m[3][2]);
 }
 
-bool InWorld(const Plugged* object)
-{
-    const TList<Plugged*>& world = globalCore->WorldObjects();
-    for (int i = 0; i < world.Count(); ++i)
-        if (world.GetAt(i) == object)
-            return true;
-    return false;
-}
-
 VornLibraryImport* OpenBrowser()
 {
     for (wxWindow* window : wxTopLevelWindows)

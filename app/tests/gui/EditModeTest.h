@@ -62,6 +62,16 @@ protected:
         hq->SelectionChanged();
     }
 
+    // Whether an object is one of the world's objects.
+    static bool InWorld(const Plugged* object)
+    {
+        const TList<Plugged*>& world = globalCore->WorldObjects();
+        for (int i = 0; i < world.Count(); ++i)
+            if (world.GetAt(i) == object)
+                return true;
+        return false;
+    }
+
     // A key typed for real while the 3-D view has the keyboard; answers once
     // the program has handled its release.
     bool Type(int code, int modifiers = wxMOD_NONE)
