@@ -32,6 +32,18 @@ inline void ChooseListItem(VornListBox* list, int item)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
 }
 
+// Shows a dialog without its modal loop, placed as the program places it,
+// and waits until it stands on the screen where it was put.
+inline void ShowWithoutModalLoop(VornMUIBaseDialogEdit* dialog)
+{
+    dialog->PrepareToShow();
+    dialog->Show();
+    dialog->Raise();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000));
+    EmbeddedArvelle::PumpUntil([dialog] { return dialog->GetScreenPosition() == dialog->GetPosition(); }, 2000);
+    EmbeddedArvelle::Pump(100);
+}
+
 // Presses OK or Cancel of a dialog shown without its modal loop and waits
 // for the answer the button gives (1 OK, 0 Cancel); an answer refused
 // leaves the code at -5.

@@ -96,12 +96,7 @@ protected:
     {
         dialog = new VornMUIPrefDialog;
         ASSERT_TRUE(dialog->BuildContents(parent));
-        dialog->PrepareToShow();
-        dialog->Show();
-        dialog->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return dialog->IsShownOnScreen(); }, 3000));
-        EmbeddedArvelle::PumpUntil([this] { return dialog->GetScreenPosition() == dialog->GetPosition(); }, 2000);
-        EmbeddedArvelle::Pump(100);
+        ShowWithoutModalLoop(dialog);
     }
     void Close()
     {

@@ -88,12 +88,7 @@ protected:
         dialog = main->CreateRenderDialog(-1, "Render Settings", "mui_icon_renderset.sts");
         ASSERT_NE(dialog, nullptr);
         dialog->SetSelectedId(selectedId);
-        dialog->PrepareToShow();
-        dialog->Show();
-        dialog->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return dialog->IsShownOnScreen(); }, 3000));
-        EmbeddedArvelle::PumpUntil([this] { return dialog->GetScreenPosition() == dialog->GetPosition(); }, 2000);
-        EmbeddedArvelle::Pump(100);
+        ShowWithoutModalLoop(dialog);
     }
 
     void Command(int id)
