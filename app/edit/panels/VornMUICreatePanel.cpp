@@ -30,9 +30,11 @@ constexpr int PrimitiveLibraryType = 9;
 constexpr int PrimitiveObjectType = 2;
 constexpr unsigned MeshId = 0x20012;
 
-// Kinds that are made some other way and never get a menu entry.
+// Kinds that are made some other way and never get a menu entry; the river
+// has the menu file's own entry.
 constexpr unsigned TerrainId = 0x20003;
 constexpr unsigned WaterId = 0x20017;
+constexpr unsigned RiverId = 0x72401;
 
 // A button placed right after the control created before it.
 constexpr int Next = -1;
@@ -199,7 +201,7 @@ void VornMUICreatePanel::FillPluginMenu()
         if (factory == nullptr)
             continue;
         const unsigned id = factory->ObjectID();
-        if (id == TerrainId || id == WaterId || id == MeshId)
+        if (id == TerrainId || id == WaterId || id == MeshId || id == RiverId)
             continue;
         const std::unique_ptr<Plugged> object(factory->Create());
         const auto* kind = dynamic_cast<const PreviewObject*>(object.get());
