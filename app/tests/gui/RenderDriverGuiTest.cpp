@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/time.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -387,7 +388,10 @@ TEST_F(RenderDriver, KeysPressedDuringARenderLeaveTheCameraAlone)
         // The key that puts the camera back up high, and a held walk key.
         keys.Char('b');
         keys.KeyDown('W');
-        for (int turns = 0; keysSeen < 2 && turns < 300; ++turns)
+        // A loaded machine may take seconds to deliver them; keys that came
+        // only after the render would walk the camera.
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 20000;
+        while (keysSeen < 2 && wxGetLocalTimeMillis() < deadline)
         {
             wxTheApp->Yield(true);
             wxMilliSleep(10);
