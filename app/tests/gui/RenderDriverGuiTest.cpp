@@ -374,36 +374,46 @@ TEST_F(RenderDriver, KeysPressedDuringARenderLeaveTheCameraAlone)
 {
     view->SetFocus();
     EmbeddedArvelle::PumpUntil([this] { return view->HasFocus(); }, 2000);
-    int keysSeen = 0;
-    view->Bind(wxEVT_KEY_DOWN, [&keysSeen](wxKeyEvent& event) {
-        ++keysSeen;
+    int keysDown = 0;
+    int keysUp = 0;
+    view->Bind(wxEVT_KEY_DOWN, [&keysDown](wxKeyEvent& event) {
+        ++keysDown;
+        event.Skip();
+    });
+    view->Bind(wxEVT_KEY_UP, [&keysUp](wxKeyEvent& event) {
+        ++keysUp;
         event.Skip();
     });
     Vec3d before;
     camera->GetPosition(before, nullptr);
-    window->onRectangle = [&keysSeen](ScriptedRenderWindow& w) {
+    window->onRectangle = [&keysDown, &keysUp](ScriptedRenderWindow& w) {
         if (w.rectangles != 1)
             return;
+        // The key that puts the camera back up high, and a walk key pressed
+        // and let go while the render runs. Waited for by the clock, as a
+        // loaded machine may take seconds to deliver them; the walk key is
+        // let go at once so the display's key repeat never sends it again.
+        const auto waitFor = [](const std::function<bool()>& done) {
+            const wxLongLong deadline = wxGetLocalTimeMillis() + 20000;
+            while (!done() && wxGetLocalTimeMillis() < deadline)
+            {
+                wxTheApp->Yield(true);
+                wxMilliSleep(10);
+            }
+        };
         wxUIActionSimulator keys;
-        // The key that puts the camera back up high, and a held walk key.
         keys.Char('b');
         keys.KeyDown('W');
-        // A loaded machine may take seconds to deliver them; keys that came
-        // only after the render would walk the camera.
-        const wxLongLong deadline = wxGetLocalTimeMillis() + 20000;
-        while (keysSeen < 2 && wxGetLocalTimeMillis() < deadline)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
+        waitFor([&keysDown] { return keysDown >= 2; });
+        keys.KeyUp('W');
+        waitFor([&keysUp] { return keysUp >= 2; });
     };
 
     EXPECT_TRUE(main->RenderStill(&settings, window, nullptr, -1, false, false));
-    EXPECT_GE(keysSeen, 2) << "the keys reached the view during the render";
-    EXPECT_FALSE(view->GetNavigation()->AnyHeld()) << "a key held through the render does not walk afterwards";
+    EXPECT_GE(keysDown, 2) << "the keys reached the view during the render";
+    EXPECT_GE(keysUp, 2);
+    EXPECT_FALSE(view->GetNavigation()->AnyHeld()) << "a key pressed during the render does not walk afterwards";
     EmbeddedArvelle::Pump(300);
-    wxUIActionSimulator().KeyUp('W');
-    EmbeddedArvelle::Pump(100);
 
     Vec3d after;
     camera->GetPosition(after, nullptr);
