@@ -1,6 +1,7 @@
 // The program's camera path under Xvfb: recorded and played back by the main
 // window's idle steps, with the notifications reaching browse mode's
 // listeners and the view's recording picture following the recording.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -77,13 +78,17 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     EXPECT_EQ(heard.stopped, 1);
     ASSERT_FALSE(heard.positions.empty());
     EXPECT_GT(heard.positions.back(), 0.9);
-    // Playback stops without moving the camera, so it rests where the last
-    // step put it: near the top, however far apart a loaded machine's steps fall.
+    // Playback stops without moving the camera, so it rests where one of the
+    // last two reported steps put it (the end itself when the final step
+    // reached it): near the top, however far apart a loaded machine's steps fall.
     ASSERT_GE(heard.positions.size(), 2u);
-    const double lastStep = heard.positions[heard.positions.size() - 2];
+    const double beforeLast = 100.0 * heard.positions[heard.positions.size() - 2];
+    const double last = 100.0 * heard.positions.back();
     camera->GetPosition(p, globalCore->BaseFunContext());
-    EXPECT_GT(DotProd(p - start, up), 50.0) << "the flight climbs";
-    EXPECT_NEAR(DotProd(p - start, up), 100.0 * lastStep, 15.0) << "the camera rests where the last step put it";
+    const double rest = DotProd(p - start, up);
+    EXPECT_GT(rest, 50.0) << "the flight climbs";
+    EXPECT_LT(std::min(std::fabs(rest - beforeLast), std::fabs(rest - last)), 15.0)
+        << "the camera rests where the last step put it: " << rest << " against " << beforeLast << " and " << last;
     browse->GetAnimationListeners().Remove(&heard);
     path.Clear();
     camera->SetPosition(start, globalCore->BaseFunContext());
