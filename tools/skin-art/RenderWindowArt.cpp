@@ -73,7 +73,7 @@ bool WriteRenderWindowArt(const std::string& folder)
          "Render image window: zoom out (a lens with a minus)."},
         {"mui_render_move_states.sts", "renwin_pan", ButtonWidth, HandIcon, ButtonStates::Toggle,
          "Render image window: pan mode (a hand); on while dragging moves the image."},
-        {"mui_render_save_states.sts", "renwin_save", 40, SaveIcon, ButtonStates::Push,
+        {"mui_render_save_states.sts", "renwin_save", 28, SaveIcon, ButtonStates::Push,
          "Render image window: save the image to a file."},
     };
     bool ok = true;
@@ -84,7 +84,7 @@ bool WriteRenderWindowArt(const std::string& folder)
     ok = WriteEditFieldSkin(folder, "mui_renwin_message_edit.sts", "renwin_status_field.png", 180, FieldHeight, ToolBar,
                             5, 1, "Render image window: the render's status, read-only.") &&
          ok;
-    ok = WriteEditFieldSkin(folder, "mui_renwin_scale_edit.sts", "renwin_scale_field.png", 76, FieldHeight, ToolBar, 5,
+    ok = WriteEditFieldSkin(folder, "mui_renwin_scale_edit.sts", "renwin_scale_field.png", 88, FieldHeight, ToolBar, 5,
                             1, "Render image window: the image's scale, read-only.") &&
          ok;
     ok = WriteSizerGrip(folder, "mui_frame_render_sizer.sts", "renwin_grip", ToolBar,

@@ -59,7 +59,12 @@ VornEdit* MakeReadOnlyEdit(wxWindow* parent, const char* skin, int y)
     const wxBitmap* backing = nullptr;
     VornEditInfo info;
     GlobalAssetManager.LoadEditWidgetCached(skin, backing, info);
-    return new VornEdit(backing, info, 0, y, parent, -1, false, VornEdit::EDITSTYLE_STRING, nullptr, 0);
+    auto* edit = new VornEdit(backing, info, 0, y, parent, -1, false, VornEdit::EDITSTYLE_STRING, nullptr, 0);
+    // The tool bar's fields are narrow; the small skin font keeps "Scale:  100 %" whole.
+    wxFont font;
+    if (GlobalAssetManager.GetFont("mui_navconsole_label", font))
+        edit->SetFont(font);
+    return edit;
 }
 
 template <class Button>
