@@ -3,6 +3,7 @@
 // handles are drawn in their colours and taken within five pixels, and drags
 // on them turn, move and scale the selected object; a press on the sun grabs
 // it and a drag turns it across the sky.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -370,19 +371,24 @@ TEST_F(EditView, PendingObjectIsPlacedOnTheGroundAndFollowsThePointer)
 {
     const wxSize size = view->GetClientSize();
     const wxPoint press(size.x / 2, size.y * 9 / 10);
+    const Vec2d s(static_cast<double>(press.x) / size.x, 1.0 - static_cast<double>(press.y) / size.y);
     Vec3d ground;
-    ASSERT_TRUE(globalCore->PlanetObject()->RayTest(
-        *camera, Vec2d(static_cast<double>(press.x) / size.x, 1.0 - static_cast<double>(press.y) / size.y), ground));
+    ASSERT_TRUE(globalCore->PlanetObject()->RayTest(*camera, s, ground));
+    // Ground beyond the default depth (the clip planes an earlier test left
+    // may make it short) gives way to the point at that depth.
+    const double defaultDepth = 0.03 * camera->farClip + 0.97 * camera->nearClip;
+    const double groundDepth = (ground - camera->Position()).Length();
+    const Vec3d expected = groundDepth < defaultDepth ? ground : camera->ScreenPoint(s, defaultDepth);
     hq->StartCreate(SpherePrimitive::ID);
     auto* created = dynamic_cast<SpherePrimitive*>(GlobalAppState.pendingObject);
     ASSERT_NE(created, nullptr);
 
     pointer->PressAt(press);
     EXPECT_TRUE(view->IsPlacingObject());
-    EXPECT_LT((created->WorldPosition() - ground).Length(), 1.0);
-    EXPECT_NEAR(view->GetPendingDepth(), (ground - camera->Position()).Length(), 1.0);
+    EXPECT_LT((created->WorldPosition() - expected).Length(), 1.0);
+    EXPECT_NEAR(view->GetPendingDepth(), std::min(groundDepth, defaultDepth), 1.0);
     // Upright on the planet: its up axis points away from the centre.
-    EXPECT_GT(Unit(created->transform.Up()) % Unit(ground), 0.999999);
+    EXPECT_GT(Unit(created->transform.Up()) % Unit(expected), 0.999999);
 
     const wxPoint to = press + wxPoint(60, -20);
     realpointer::PointerTo(pointer->ScreenAt(to));
