@@ -1,0 +1,61 @@
+#include "edit/editors/EditorLibrarySave.h"
+
+#include "VornCore/Plugged.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIFileDialogInfo.h"
+#include "VornOhNo/UIServices.h"
+#include "edit/editors/LibraryItemFile.h"
+#include "files/LibraryHome.h"
+#include "files/LibraryTypes.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+// Keeps the application busy while the dialog is up and the file written.
+class BusyScope
+{
+public:
+    BusyScope()
+    {
+        if (VornApp* app = GetVornApp())
+            app->BeginBusy();
+    }
+    ~BusyScope()
+    {
+        if (VornApp* app = GetVornApp())
+            app->EndBusy();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+UIFileDialogInfo SaveDialogInfo(int code, const std::string& name)
+{
+    UIFileDialogInfo info;
+    info.title = "Save " + LibraryDisplayName(code) + " To Library";
+    info.saveMode = 1;
+    info.types = {VornFileType("pkz", "Arvelle Library Files (*.pkz)")};
+    info.allSupportedEntry = false;
+    info.defaultFolder = LibraryFolderPath(code);
+    info.defaultFile = (name.empty() ? LibraryDisplayName(code) : name) + ".pkz";
+    return info;
+}
+} // namespace
+
+void EditorLibrarySave::Run(wxWindow*, int libraryTypeCode, const std::vector<Plugged*>& objects,
+                            const std::string& extraData)
+{
+    UIServices* ui = GetGlobalUIServices();
+    if (ui == nullptr || objects.empty() || objects.front() == nullptr)
+        return;
+    const BusyScope busy;
+    const std::string name = objects.front()->Name();
+    UIFileDialogInfo info = SaveDialogInfo(libraryTypeCode, name);
+    std::string path;
+    if (!ui->FileDialog(info, path, false) || path.empty())
+        return;
+    const std::string why = LibraryItemFile::Save(path, libraryTypeCode, objects, name, extraData);
+    if (!why.empty())
+        ui->ShowDialog(UIDialogInfo::OkDialog("The library item could not be saved: " + why, "Library Save Error"),
+                       false, "");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Plugged;
+
+// Writes objects as one library item file: the header (tag of the type code,
+// description, extra data) followed by the Core's library body, the whole
+// compressed, as LibraryInputHandler and the import dialog read it back.
+class LibraryItemFile
+{
+public:
+    // "" on success, else why it failed. The file is written beside the
+    // target under a temporary name and renamed over it only once complete,
+    // so a failure leaves an existing target as it was.
+    static std::string Save(const std::string& path, int libraryTypeCode, const std::vector<Plugged*>& objects,
+                            const std::string& description, const std::string& extraData = std::string());
+
+    // The uncompressed contents Save writes, or "" with why set.
+    static std::string Contents(int libraryTypeCode, const std::vector<Plugged*>& objects,
+                                const std::string& description, const std::string& extraData, std::string& why);
+};
