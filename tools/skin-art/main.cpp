@@ -9,6 +9,7 @@
 #include "CreatePanelArt.h"
 #include "EditDialogArt.h"
 #include "EditFrameArt.h"
+#include "EditorMenus.h"
 #include "EditPanelArt.h"
 #include "GaugesPanelArt.h"
 #include "GlyphSheet.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
     ok = WriteNavConsoleArt(folder) && ok;
     ok = WriteRenderWindowArt(folder) && ok;
     ok = WriteEditDialogArt(folder) && ok;
+    ok = WriteEditorMenus(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;

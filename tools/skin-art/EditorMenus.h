@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Writes the pop-up menus of edit mode's component editors (land, light,
+// moon, sun, water, Scatterfall, primitive, sky and stars) into folder;
+// false after reporting a failure.
+bool WriteEditorMenus(const std::string& folder);
