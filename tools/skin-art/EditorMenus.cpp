@@ -46,7 +46,6 @@ const MenuFile Menus[] = {
     {"mui_SF_menu.mnu", "0 @Scatterfall\n"
                         "101 %Clone\n"
                         "102 %Delete\n"
-                        "0 -\n"
                         "103 %Export Terrain...\n"
                         "104 %Import Terrain...\n"
                         "FINISH|\n"},
