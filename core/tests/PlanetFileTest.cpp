@@ -252,13 +252,16 @@ TEST_F(PlanetFile, LoadedWorldHasEveryListMemberAndLink)
     EXPECT_DOUBLE_EQ(loaded->GetFieldOfView(Ctx()), 0.8);
     EXPECT_EQ(loaded->GetRotation().w, rotation.w);
     EXPECT_EQ(loaded->GetRotation().x, rotation.x);
-    // The sun's light-source slot refers to the loaded camera.
+    // The sun's light-source slot refers to the loaded distant light.
     Plugged* sun = nullptr;
     for (Plugged* obj : core->WorldObjects())
         if (obj->ObjectID() == Sun::ID)
             sun = obj;
     ASSERT_NE(sun, nullptr);
-    EXPECT_EQ(dynamic_cast<ParamObj*>(sun)->GetSubPlug(1), loaded);
+    Plugged* light = dynamic_cast<ParamObj*>(sun)->GetSubPlug(Sun::LightSlot);
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->ObjectID(), 0x20004u);
+    EXPECT_TRUE(core->IsWorldObject(light));
 }
 
 TEST_F(PlanetFileWithPlugins, TerrainNodesTheirBasisAndLinksSurvive)

@@ -16,12 +16,6 @@ double ParamOr(const Satellite& object, int index, double fallback)
     return std::isfinite(v) ? v : fallback;
 }
 
-Vec3d Unit(const Vec3d& v, const Vec3d& fallback)
-{
-    const double l = v.Length();
-    return std::isfinite(l) && l > 0.0 ? v / l : fallback;
-}
-
 // A disc seen from the eye: the sun is at infinity, so only the angle
 // between the ray and its direction counts.
 bool SunTest(const Sun& sun, const Vec3d& origin, const Vec3d& direction, Vec3d& hit)
@@ -36,7 +30,7 @@ bool SunTest(const Sun& sun, const Vec3d& origin, const Vec3d& direction, Vec3d&
 
 bool MoonTest(const Satellite& moon, const Vec3d& origin, const Vec3d& direction, Vec3d& hit)
 {
-    const Vec3d centre = Unit(moon.transform.Direction(), Vec3d(0.0, 1.0, 0.0)) * moon.GetDistance();
+    const Vec3d centre = moon.Centre();
     const double radius = ParamOr(moon, 0, 1.7e6);
     const Vec3d o = origin - centre;
     const double b = o % direction;
@@ -51,9 +45,9 @@ bool MoonTest(const Satellite& moon, const Vec3d& origin, const Vec3d& direction
     return true;
 }
 
-bool RingTest(const Satellite& ring, const Vec3d& origin, const Vec3d& direction, Vec3d& hit)
+bool RingTest(const PRing& ring, const Vec3d& origin, const Vec3d& direction, Vec3d& hit)
 {
-    const Vec3d normal = Unit(ring.transform.Up(), Vec3d(0.0, 0.0, 1.0));
+    const Vec3d normal = ring.PlaneNormal();
     const double facing = direction % normal;
     if (facing == 0.0)
         return false;
@@ -62,7 +56,7 @@ bool RingTest(const Satellite& ring, const Vec3d& origin, const Vec3d& direction
         return false;
     const Vec3d p = origin + direction * t;
     const double r = p.Length();
-    if (r < ParamOr(ring, 0, 0.0) || r > ring.GetDistance())
+    if (r < ring.InnerDistance() || r > ring.GetDistance())
         return false;
     hit = p;
     return true;
@@ -75,7 +69,7 @@ bool FarObjectShapes::RayTest(const Satellite& object, const Vec3d& origin, cons
     {
     case Sun::ID: return SunTest(static_cast<const Sun&>(object), origin, direction, hit);
     case Moon::ID: return MoonTest(object, origin, direction, hit);
-    case PRing::ID: return RingTest(object, origin, direction, hit);
+    case PRing::ID: return RingTest(static_cast<const PRing&>(object), origin, direction, hit);
     default: return false;
     }
 }

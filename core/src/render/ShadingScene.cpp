@@ -201,11 +201,9 @@ void ShadingScene::TakeFarObjects(Core& core)
         {
             const Color colour = ColourParam(*satellite, 1, Color(0.7), ctx);
             if (satellite->ObjectID() == Moon::ID)
-                far.AddMoon({Unit(satellite->transform.Direction(), Vec3d(0.0, 1.0, 0.0)) * satellite->GetDistance(),
-                             std::max(0.0, DoubleParam(*satellite, 0, 1.7e6, ctx)), colour});
-            else if (satellite->ObjectID() == PRing::ID)
-                far.AddRing({Unit(satellite->transform.Up(), Vec3d(0.0, 0.0, 1.0)),
-                             std::max(0.0, DoubleParam(*satellite, 0, 0.0, ctx)), satellite->GetDistance(), colour});
+                far.AddMoon({satellite->Centre(), std::max(0.0, DoubleParam(*satellite, 0, 1.7e6, ctx)), colour});
+            else if (const auto* ring = dynamic_cast<const PRing*>(satellite))
+                far.AddRing({ring->PlaneNormal(), ring->InnerDistance(), ring->GetDistance(), colour});
         }
     }
 }

@@ -74,7 +74,8 @@ void BuildDefaultScene(Core& core)
     auto* camera = dynamic_cast<Camera*>(core.Create(Camera::ID));
     core.SetCurrentCamera(camera);
 
-    if (auto* light = dynamic_cast<ParamObj*>(core.Create(0x20004)))
+    auto* light = dynamic_cast<ParamObj*>(core.Create(0x20004));
+    if (light != nullptr)
     {
         light->GetParam(0)->Set(Vec3d(0.82, 0.3, -0.86) / std::sqrt(1.502), ctx);
         light->GetParam(1)->Set(Color(0.8, 0.8, 0.9), ctx);
@@ -85,7 +86,8 @@ void BuildDefaultScene(Core& core)
     {
         sun->GetParam(Sun::DirectionIndex)->Set(Vec3d(0.0, std::sin(18.0), std::cos(18.0)), ctx);
         sun->Update(Sun::DirectionIndex, ctx);
-        sun->SetSubPlug(1, camera);
+        // The sun's light source is the world's distant light; its body slot stays empty.
+        sun->SetSubPlug(Sun::LightSlot, light);
     }
     core.Create(0x20005);
     ctx->lights = &core.Lights();

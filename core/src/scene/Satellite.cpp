@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
@@ -20,10 +22,44 @@ void Satellite::SetDistance(double d)
         distance = d;
 }
 
+namespace
+{
+Vec3d Unit(const Vec3d& v, const Vec3d& fallback)
+{
+    const double l = v.Length();
+    return std::isfinite(l) && l > 0.0 ? v / l : fallback;
+}
+
+FunContext* BaseContext() { return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr; }
+} // namespace
+
 void Satellite::SetPosition(const Vec3d& p)
 {
-    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
-        SetTranslation(p);
+    const double l = p.Length();
+    if (std::isfinite(l) && l > 0.0)
+        SetPlaceDirection(p / l);
+}
+
+Vec3d Satellite::PlaceDirection() const { return Unit(transform.Direction(), Vec3d(0.0, 1.0, 0.0)); }
+
+void Satellite::SetPlaceDirection(const Vec3d& d)
+{
+    // The smallest turn that takes the direction row onto d, so a ring keeps
+    // as much of its tilt as it can.
+    const Vec3d from = PlaceDirection();
+    const Vec3d axis = from ^ d;
+    const double s = axis.Length();
+    const double c = from % d;
+    Matrix turn;
+    if (s > 1e-12)
+        turn = Camera::RotationMatrix(axis / s, std::atan2(s, c));
+    else if (c < 0.0)
+        turn = Camera::RotationMatrix(Unit(from ^ Vec3d(0.0, 0.0, 1.0), Vec3d(1.0, 0.0, 0.0)), 3.141592653589793);
+    else
+        return;
+    Matrix placed = turn * transform;
+    placed.m[3][0] = placed.m[3][1] = placed.m[3][2] = 0.0;
+    SetPlacement(placed);
 }
 
 Sun::Sun()
@@ -52,6 +88,23 @@ unsigned Sun::ObjectID() const { return ID; }
 std::string Sun::TypeName() const { return "Sun"; }
 
 int Sun::SubPlugCreate(int) const { return 0; }
+
+int Sun::PostLoad(TList<Plugged*>* loaded)
+{
+    for (int i = 0; i < NumSubPlugs(); ++i)
+        if (dynamic_cast<Camera*>(GetSubPlug(i)) != nullptr)
+            SetSubPlug(i, nullptr);
+    return Satellite::PostLoad(loaded);
+}
+
+void Sun::SetPlaceDirection(const Vec3d& d)
+{
+    Param* p = GetParam(DirectionIndex);
+    if (p == nullptr)
+        return;
+    p->Set(d, BaseContext());
+    Update(DirectionIndex, BaseContext());
+}
 
 Vec3d Sun::Direction() const
 {
@@ -117,5 +170,11 @@ int Satellite::Load(VornInputStream& in)
         return 0;
     }
     distance = d;
+    // The frame stays centred on the planet (older records kept a place there).
+    if (transform.m[3][0] != 0.0 || transform.m[3][1] != 0.0 || transform.m[3][2] != 0.0)
+    {
+        transform.m[3][0] = transform.m[3][1] = transform.m[3][2] = 0.0;
+        RecomputeInverse();
+    }
     return 1;
 }
