@@ -161,7 +161,8 @@ TEST_F(LibraryItem, ItemsOfEveryKindReadBackAsTheyWereSaved)
                           {CloudLayer::ID, OT_CLOUD_LAYER}, {POcean::ID, OT_RENDER_OBJECT}};
     for (const Kind& k : kinds)
     {
-        auto* made = dynamic_cast<ParamObj*>(core->Create(k.id));
+        // The world has its one ocean already.
+        auto* made = dynamic_cast<ParamObj*>(k.id == POcean::ID ? core->OceanObject() : core->Create(k.id));
         ASSERT_NE(made, nullptr) << std::hex << k.id;
         made->SetName("sample");
         if (made->NumParams() > 0)

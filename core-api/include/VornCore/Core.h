@@ -91,7 +91,9 @@ public:
     // ---- world objects (the core owns every object in the world)
 
     // A new object of that plug-in id, kept in the world; null for an
-    // unknown id.
+    // unknown id, and for an ocean (0x20017) while the world has one. A new
+    // atmosphere, backdrop or ocean becomes the member of its kind when that
+    // member is empty.
     Plugged* Create(unsigned id);
     // Takes an object made by Plugin::Create into the world; the core owns it
     // from then on. False (nothing taken) for null or an object already there.
@@ -186,6 +188,9 @@ public:
     PlanetBody* PlanetObject() const { return planet; }
     POcean* OceanObject() const { return ocean; }
     bool HasOcean() const { return ocean != nullptr; }
+    // Makes a world ocean the ocean member (the water editor's library
+    // load); null detaches. An ocean outside the world is refused.
+    void SetOcean(POcean* o);
     SkyObject* Sky() const { return sky; }
     // The sky editor's atmosphere and the stars editor's backdrop: the first
     // of each kind to join the world, or what was set; setting null detaches
@@ -251,8 +256,9 @@ public:
     int SaveToLibrary(Plugged* object, VornOutputStream& out);
     int SaveToLibrary(const std::vector<Plugged*>& objects, VornOutputStream& out);
     // Reads one library item; its objects join the world (or the library-save
-    // lists while that bracket is open). Answers the first saved object, or
-    // null (nothing added, FileError() set).
+    // lists while that bracket is open). The atmosphere and backdrop members
+    // stay as they were: the editors choose them. Answers the first saved
+    // object, or null (nothing added, FileError() set).
     Plugged* LoadFromLibrary(VornInputStream& in);
     // The same, appending every saved object (in saving order) to loaded and,
     // when created is given, every object the load made (dependencies and

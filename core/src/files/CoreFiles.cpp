@@ -200,6 +200,8 @@ int Core::LoadFromLibrary(std::vector<Plugged*>& loaded, VornInputStream& in, st
     fileError.clear();
     const std::vector<Plugged*> made = reader.Objects();
     const std::vector<Plugged*> roots = reader.Roots();
+    Atmosphere* const keptAtmosphere = atmosphere;
+    Backdrop* const keptBackdrop = backdrop;
     for (Plugged* obj : reader.TakeFree())
     {
         if (librarySaveOpen)
@@ -207,6 +209,8 @@ int Core::LoadFromLibrary(std::vector<Plugged*>& loaded, VornInputStream& in, st
         else
             Add(obj);
     }
+    atmosphere = keptAtmosphere;
+    backdrop = keptBackdrop;
     CallPostLoad(made);
     loaded.insert(loaded.end(), roots.begin(), roots.end());
     if (created)

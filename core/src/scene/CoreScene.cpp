@@ -81,7 +81,7 @@ void Core::Enlist(Plugged* obj)
         SetPlanetGeometry(std::make_unique<PlanetBodyGeometry>(*this, *body));
     }
     if (auto* water = dynamic_cast<POcean*>(obj); water != nullptr && ocean == nullptr)
-        ocean = water;
+        SetOcean(water);
     if (auto* s = dynamic_cast<SkyObject*>(obj); s != nullptr && sky == nullptr)
         sky = s;
     if (auto* a = dynamic_cast<Atmosphere*>(obj); a != nullptr && atmosphere == nullptr)
@@ -129,7 +129,7 @@ void Core::Delist(Plugged* obj)
         SetPlanetGeometry(std::make_unique<SettablePlanetGeometry>());
     }
     if (Is(ocean, obj))
-        ocean = nullptr;
+        SetOcean(nullptr);
     if (Is(sky, obj))
         sky = nullptr;
     if (Is(atmosphere, obj))
@@ -144,6 +144,16 @@ void Core::Delist(Plugged* obj)
 }
 
 Plugged* Core::EnvironmentObject() const { return sky; }
+
+void Core::SetOcean(POcean* o)
+{
+    if (o != nullptr && !worldObjects.Contains(o))
+        return;
+    ocean = o;
+    // The planet's mesh draws the water where the ground lies below it.
+    if (planet != nullptr)
+        planet->InvalidateMesh();
+}
 
 void Core::InitMachineInfo()
 {

@@ -6,6 +6,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/Light.h"
 #include "VornCore/Material.h"
+#include "VornCore/POcean.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugged.h"
 #include "VornCore/RenderObject.h"
@@ -49,6 +50,9 @@ ParamObj* OwningHolder(const TList<Plugged*>& world, const Plugged* obj, int& sl
 
 Plugged* Core::Create(unsigned id)
 {
+    // One ocean: the sea level, the globe map and the water editor know one.
+    if (id == POcean::ID && ocean != nullptr && !librarySaveOpen)
+        return nullptr;
     Plugged* made = registry.Create(id);
     if (made && librarySaveOpen)
         librarySaveObjects.push_back(made);
