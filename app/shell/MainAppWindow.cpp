@@ -314,6 +314,9 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
     case CMD_PREFERENCES:
         owner->OpenPreferences();
         break;
+    case CMD_NAVIGATION_EDITOR:
+        owner->OpenMenuEditor(114);
+        break;
     default:
         // The editors of the Editors menu, revert and planet info join with
         // their own work; their menu entries stay disabled until then.

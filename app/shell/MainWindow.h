@@ -233,6 +233,8 @@ public:
     void Undo();
     void Redo();
     void CloseActiveEditor();
+    // Opens (or brings forward) the editor of an Editors menu entry.
+    void OpenMenuEditor(int editorId);
     // Editor frame requests that reach the main frame.
     void OnEditPanelClose(VornBaseEditEvent& event);
     void OnEditPanelStow(VornBaseEditEvent& event);

@@ -61,6 +61,12 @@ void MainWindow::CloseActiveEditor()
             panel->CloseActiveEditor();
 }
 
+void MainWindow::OpenMenuEditor(int editorId)
+{
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        edit->OpenEditor(editorId, nullptr, -1, -1);
+}
+
 void MainWindow::OnEditPanelClose(VornBaseEditEvent& event)
 {
     if (VornMUIHQ* edit = CurrentMUIHQ())

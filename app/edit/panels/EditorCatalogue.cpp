@@ -47,7 +47,8 @@ int EditorCatalogue::EditorIdFor(const Plugged* object)
 
 bool EditorCatalogue::IsBuilt(int editorId)
 {
-    return editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor;
+    return editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor ||
+           editorId == NavigationEditor;
 }
 
 bool EditorCatalogue::CanOpen(int editorId)

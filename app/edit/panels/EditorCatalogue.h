@@ -9,6 +9,7 @@ class EditorCatalogue
 {
 public:
     static constexpr int CameraEditor = 105;
+    static constexpr int NavigationEditor = 114;
     static constexpr int RenderWindowEditor = 1002;
     static constexpr int GenericEditor = 1007;
     // Below this, one editor of an id at a time; from it up, one per object.

@@ -9,6 +9,7 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/editors/VornMUINavEdit.h"
 #include "edit/editors/VornMUIRenderWindow.h"
 #include "edit/panels/EditStowBtnControlGroup.h"
 #include "edit/panels/EditorCatalogue.h"
@@ -169,6 +170,8 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
                     true};
     case GenericEditor:
         return MakeGeneric(object);
+    case 114:
+        return MakeNavigationEditor();
     default:
         break;
     }
@@ -176,6 +179,20 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
     if (member == nullptr || FocusOpenEditor(member))
         return Made{};
     return MakeGeneric(member);
+}
+
+// Made in two phases: the frame exists only once its creation succeeded.
+VornMUIEditStowPanel::Made VornMUIEditStowPanel::MakeNavigationEditor()
+{
+    currentTitle = "NAVIGATION EDITOR";
+    auto* navigation = new VornMUINavEdit;
+    if (navigation->Create(this, keyCounter, currentTitle, "mui_icon_navedit.sts", true, GetNewEditorPosition()))
+        return Made{navigation, true};
+    if (navigation->GetHandle() != nullptr)
+        navigation->Destroy();
+    else
+        delete navigation;
+    return Made{};
 }
 
 VornMUIEditStowPanel::Made VornMUIEditStowPanel::MakeGeneric(Plugged* object)

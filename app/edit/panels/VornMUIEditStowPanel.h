@@ -80,6 +80,7 @@ private:
     Made Factory(int editorId, Plugged* object, int width, int height);
     Made Construct(int editorId, Plugged* object);
     Made MakeGeneric(Plugged* object);
+    Made MakeNavigationEditor();
     // Tells the object's open editor to come forward; false when it has none.
     static bool FocusOpenEditor(Plugged* object);
     VornMUIBaseEditPanel* Open(int editorId, Plugged* object, int width, int height, bool stowed);

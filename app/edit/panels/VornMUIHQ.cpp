@@ -171,7 +171,7 @@ void VornMUIHQ::CreateMenuBar()
     Append(editors, CMD_STATES_EDITOR, "&States", false);
     Append(editors, CMD_LOG_EDITOR, "&Log", false);
     Append(editors, CMD_MOVIE_EDITOR, "&Movie", false);
-    Append(editors, CMD_NAVIGATION_EDITOR, "Navigation", false);
+    Append(editors, CMD_NAVIGATION_EDITOR, "Navigation", true);
     Append(editors, CMD_RENDER_QUEUE_EDITOR, "&Uplink Queue", false);
     Append(editors, CMD_PREFERENCES, "Preferences", true);
 
