@@ -9,8 +9,11 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/editors/VornMUILightEdit.h"
+#include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/editors/VornMUINavEdit.h"
 #include "edit/editors/VornMUIRenderWindow.h"
+#include "edit/editors/VornMUISFEdit.h"
 #include "edit/panels/EditStowBtnControlGroup.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "edit/panels/InterimEditorFallback.h"
@@ -167,6 +170,21 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         currentTitle = "CAMERA EDITOR";
         return Made{new VornMUICameraEdit(this, keyCounter, currentTitle, "mui_icon_camera.sts", true,
                                           GetNewEditorPosition()),
+                    true};
+    case 1001:
+        currentTitle = "PRIMITIVE EDITOR";
+        return Made{new VornMUIPrimitiveEdit(this, keyCounter, dynamic_cast<ParamObj*>(object), currentTitle,
+                                             "mui_icon_primitive.sts", true, GetNewEditorPosition()),
+                    true};
+    case 1004:
+        currentTitle = "LIGHT EDITOR";
+        return Made{new VornMUILightEdit(this, keyCounter, dynamic_cast<ParamObj*>(object), currentTitle,
+                                         "mui_icon_primitive.sts", true, GetNewEditorPosition()),
+                    true};
+    case 1006:
+        currentTitle = "SCATTERFALL(tm) EDITOR";
+        return Made{new VornMUISFEdit(this, keyCounter, dynamic_cast<ParamObj*>(object), currentTitle,
+                                      "mui_icon_primitive.sts", true, GetNewEditorPosition()),
                     true};
     case GenericEditor:
         return MakeGeneric(object);
