@@ -47,9 +47,8 @@ int EditorCatalogue::EditorIdFor(const Plugged* object)
 
 bool EditorCatalogue::IsBuilt(int editorId)
 {
-    return editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor || editorId == 1001 ||
-           editorId == 1004 || editorId == 1006 ||
-           editorId == NavigationEditor;
+    return editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor ||
+           editorId == 1001 || editorId == 1004 || editorId == 1006 || editorId == NavigationEditor;
 }
 
 bool EditorCatalogue::CanOpen(int editorId)
