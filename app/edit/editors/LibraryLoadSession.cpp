@@ -39,6 +39,25 @@ bool LibraryLoadSession::Run()
 
 VornInputStream* LibraryLoadSession::Stream() { return confirmed ? dialog->GetInputStream() : nullptr; }
 
+Plugged* LibraryLoadSession::Load()
+{
+    VornInputStream* in = Stream();
+    if (in == nullptr || globalCore == nullptr)
+        return nullptr;
+    std::vector<Plugged*> loaded;
+    if (globalCore->LoadFromLibrary(loaded, *in, &created) == 0 || loaded.empty())
+        return nullptr;
+    return loaded.front();
+}
+
+void LibraryLoadSession::Discard()
+{
+    if (globalCore != nullptr)
+        for (auto it = created.rbegin(); it != created.rend(); ++it)
+            globalCore->Delete(*it);
+    created.clear();
+}
+
 void LibraryLoadSession::ShowLoadError(const std::string& message)
 {
     if (UIServices* ui = GetGlobalUIServices())

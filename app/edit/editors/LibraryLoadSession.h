@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+class Plugged;
 class VornInputStream;
 class VornLibraryImport;
 
@@ -22,6 +24,12 @@ public:
     VornInputStream* Stream();
     // Null when no main window could make one.
     VornLibraryImport* Dialog() { return dialog; }
+    // Reads the item into the world and answers its first object; null when
+    // there is no stream or the item cannot be read.
+    Plugged* Load();
+    // Takes everything Load brought into the world out again, newest first:
+    // an item the editor refuses leaves nothing behind.
+    void Discard();
 
     // "Library Load Error" OK dialog, when UI services are installed.
     static void ShowLoadError(const std::string& message);
@@ -29,4 +37,5 @@ public:
 private:
     VornLibraryImport* dialog = nullptr;
     bool confirmed = false;
+    std::vector<Plugged*> created;
 };
