@@ -47,7 +47,7 @@ int EditorCatalogue::EditorIdFor(const Plugged* object)
 
 bool EditorCatalogue::IsBuilt(int editorId)
 {
-    return editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor ||
+    return editorId == 104 || editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor ||
            editorId == 1001 || editorId == 1004 || editorId == 1006 || editorId == NavigationEditor;
 }
 

@@ -9,6 +9,7 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/editors/VornMUIMoonEdit.h"
 #include "edit/editors/VornMUILightEdit.h"
 #include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/editors/VornMUINavEdit.h"
@@ -185,6 +186,11 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         currentTitle = "SCATTERFALL(tm) EDITOR";
         return Made{new VornMUISFEdit(this, keyCounter, dynamic_cast<ParamObj*>(object), currentTitle,
                                       "mui_icon_primitive.sts", true, GetNewEditorPosition()),
+                    true};
+    case 104:
+        currentTitle = "MOON EDITOR";
+        return Made{new VornMUIMoonEdit(this, keyCounter, currentTitle, "mui_icon_moon.sts", true,
+                                        GetNewEditorPosition()),
                     true};
     case GenericEditor:
         return MakeGeneric(object);

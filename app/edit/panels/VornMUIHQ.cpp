@@ -30,6 +30,7 @@
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
+#include "edit/editors/VornMUIMoonEdit.h"
 #include "edit/panels/VornMUICreatePanel.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUINavPanel.h"
@@ -725,6 +726,10 @@ int VornMUIHQ::DeleteObject(Plugged* object)
         SelectionChanged();
         ShowGlobalGroup();
     }
+    constexpr int SatelliteType = 17;
+    if (static_cast<int>(object->ObjectType()) == SatelliteType)
+        if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
+            moons->RemoveSatellite(dynamic_cast<Satellite*>(object));
     return globalCore->Delete(object);
 }
 
