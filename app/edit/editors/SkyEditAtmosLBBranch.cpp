@@ -1,0 +1,68 @@
+#include "edit/editors/SkyEditAtmosLBBranch.h"
+
+#include "edit/editors/KindChoices.h"
+
+#include "VornCore/Core.h"
+#include "VornCore/Environment.h"
+#include "VornCore/Plugin.h"
+#include "VornUI/VornListBox.h"
+
+namespace
+{
+Atmosphere* WorldAtmosphere()
+{
+    return globalCore != nullptr ? globalCore->GetAtmosphere() : nullptr;
+}
+} // namespace
+
+SkyEditAtmosLBBranch::SkyEditAtmosLBBranch(VornTreeNode* tree) : ObjectRowsBranch(tree, "Atmosphere") {}
+
+void SkyEditAtmosLBBranch::UpDateData(VornListBox* box)
+{
+    Atmosphere* atmosphere = WorldAtmosphere();
+    box->ClearAll();
+    if (atmosphere != nullptr)
+        box->Append(atmosphere->Name(), atmosphere);
+    box->Append("None", nullptr);
+    AppendOtherKinds(box, OT_ATMOSPHERE, atmosphere);
+    box->SetSelected(0, false);
+}
+
+void SkyEditAtmosLBBranch::OnStartUp()
+{
+    UpDateData(GetListBox());
+    OnItemSelected();
+}
+
+void SkyEditAtmosLBBranch::OnItemSelected()
+{
+    VornListBox* list = GetListBox();
+    Atmosphere* atmosphere = WorldAtmosphere();
+    const int selected = list->GetSelected();
+    if (atmosphere != nullptr && selected == 0)
+    {
+        ShowRows(atmosphere);
+        return;
+    }
+    auto* kind = static_cast<Plugin*>(list->GetItemData(selected));
+    if (kind == nullptr && atmosphere == nullptr)
+    {
+        SetNull(true);
+        return;
+    }
+    if (atmosphere != nullptr)
+        globalCore->Delete(atmosphere);
+    if (kind == nullptr)
+    {
+        DropRows();
+        return;
+    }
+    auto* made = dynamic_cast<Atmosphere*>(globalCore->Create(kind->ObjectID()));
+    globalCore->SetAtmosphere(made);
+    if (made == nullptr)
+    {
+        DropRows();
+        return;
+    }
+    ReplaceRows(made);
+}

@@ -1,0 +1,170 @@
+#include "edit/editors/SkyEditCloudLBBranch.h"
+
+#include "edit/editors/EditorLibrarySave.h"
+#include "edit/editors/KindChoices.h"
+#include "edit/editors/LibraryLoadSession.h"
+#include "edit/editors/VornMUISkyEdit.h"
+#include "shell/VornApp.h"
+
+#include "VornCore/Core.h"
+#include "VornCore/Environment.h"
+#include "VornCore/Plugin.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornTreeNode.h"
+
+namespace
+{
+constexpr int CloudLayerLibrary = 12;
+constexpr int DeleteIndex = 1;
+
+bool InWorld(const CloudLayer* layer)
+{
+    if (layer == nullptr || globalCore == nullptr)
+        return false;
+    const TList<CloudLayer*>& layers = globalCore->CloudLayers();
+    for (int i = 0; i < layers.Count(); ++i)
+        if (layers.GetAt(i) == layer)
+            return true;
+    return false;
+}
+} // namespace
+
+void* const SkyEditCloudLBBranch::LoadEntry = reinterpret_cast<void*>(-1);
+void* const SkyEditCloudLBBranch::SaveEntry = reinterpret_cast<void*>(-2);
+
+SkyEditCloudLBBranch::SkyEditCloudLBBranch(VornTreeNode* tree, CloudLayer* shown, const std::string& title,
+                                           VornMUISkyEdit* owner)
+    : ObjectRowsBranch(tree, title), layer(shown), editor(owner)
+{
+}
+
+SkyEditCloudLBBranch::SkyEditCloudLBBranch(VornTreeNode* tree, VornMUISkyEdit* owner)
+    : ObjectRowsBranch(tree, "Cloud Layer"), layer(nullptr), editor(owner)
+{
+}
+
+CloudLayer* SkyEditCloudLBBranch::GetLayer() const
+{
+    return InWorld(layer) ? layer : nullptr;
+}
+
+void SkyEditCloudLBBranch::UpDateData(VornListBox* box)
+{
+    CloudLayer* shown = GetLayer();
+    box->ClearAll();
+    if (shown != nullptr)
+        box->Append(shown->Name(), shown);
+    else
+        box->Append("None", nullptr);
+    box->Append("Delete", nullptr);
+    box->Append("Load...", LoadEntry);
+    if (shown != nullptr)
+        box->Append("Save...", SaveEntry);
+    AppendOtherKinds(box, OT_CLOUD_LAYER, shown);
+    box->SetSelected(0, false);
+}
+
+void SkyEditCloudLBBranch::OnStartUp()
+{
+    UpDateData(GetListBox());
+    OnItemSelected();
+}
+
+void SkyEditCloudLBBranch::OnItemSelected()
+{
+    if (GetVornApp() == nullptr || GetVornApp()->GetMainWindow() == nullptr)
+        return;
+    VornListBox* list = GetListBox();
+    const int selected = list->GetSelected();
+    void* data = list->GetItemData(selected);
+    if (selected == 0)
+    {
+        if (CloudLayer* shown = GetLayer())
+            ShowRows(shown);
+        else
+            SetNull(true);
+    }
+    else if (selected == DeleteIndex)
+        DeleteBranch();
+    else if (data == LoadEntry)
+        LoadLayer();
+    else if (data == SaveEntry)
+        SaveLayer();
+    else if (data != nullptr)
+        ChooseKind(static_cast<Plugin*>(data)->ObjectID());
+}
+
+void SkyEditCloudLBBranch::DeleteBranch()
+{
+    // Only taken out of the tree: its list is still handling this choice.
+    VornTreeNode* tree = editor->GetTreeNode();
+    int at = -1;
+    VornLeafNode* taken = nullptr;
+    if (tree != nullptr && tree->GetNodePos(this, at))
+        tree->RemoveAtPosition(taken, at);
+    LayOutRoot();
+    DeleteLayer();
+    DropRows();
+    editor->RetireCloudBranch(this);
+}
+
+void SkyEditCloudLBBranch::DeleteLayer()
+{
+    if (CloudLayer* shown = GetLayer())
+        globalCore->Delete(shown);
+    layer = nullptr;
+}
+
+void SkyEditCloudLBBranch::Show(CloudLayer* shown)
+{
+    layer = shown;
+    ReplaceRows(shown);
+    UpDateData(GetListBox());
+}
+
+void SkyEditCloudLBBranch::LoadLayer()
+{
+    {
+        LibraryLoadSession session(CloudLayerLibrary);
+        if (session.Run())
+            if (VornInputStream* stream = session.Stream())
+            {
+                Plugged* loaded = globalCore->LoadFromLibrary(*stream);
+                if (auto* loadedLayer = dynamic_cast<CloudLayer*>(loaded);
+                    loadedLayer != nullptr && loaded->ObjectType() == OT_CLOUD_LAYER)
+                {
+                    DeleteLayer();
+                    Show(loadedLayer);
+                }
+                else
+                {
+                    // Whatever else the item held has no place in the sky.
+                    if (loaded != nullptr)
+                        globalCore->Delete(loaded);
+                    LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a CloudLayer.");
+                }
+            }
+    }
+    SelectEntryOf(GetLayer());
+}
+
+void SkyEditCloudLBBranch::SaveLayer()
+{
+    GetListBox()->HideExpandedBox();
+    if (CloudLayer* shown = GetLayer())
+        EditorLibrarySave::Run(editor, CloudLayerLibrary, {shown});
+    SelectEntryOf(GetLayer());
+}
+
+void SkyEditCloudLBBranch::ChooseKind(unsigned kindId)
+{
+    DeleteLayer();
+    auto* made = dynamic_cast<CloudLayer*>(globalCore->Create(kindId));
+    if (made == nullptr)
+    {
+        DropRows();
+        UpDateData(GetListBox());
+        return;
+    }
+    Show(made);
+}

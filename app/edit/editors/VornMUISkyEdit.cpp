@@ -1,0 +1,239 @@
+#include "edit/editors/VornMUISkyEdit.h"
+
+#include "edit/editors/EditorLibrarySave.h"
+#include "edit/editors/LibraryLoadSession.h"
+#include "edit/editors/SkyEditAtmosLBBranch.h"
+#include "edit/editors/SkyEditCloudLBBranch.h"
+#include "shell/GlobalAssets.h"
+
+#include "VornCore/Core.h"
+#include "VornCore/Environment.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornBlobbyControl.h"
+#include "VornUI/VornControlGroup.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornTerminatorControl.h"
+#include "VornUI/VornTreeBuilding.h"
+#include "VornUI/VornTreeRootNode.h"
+#include "VornUtil/Color.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int SkyLibrary = 10;
+
+bool Contains(const std::vector<Plugged*>& objects, const Plugged* object)
+{
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
+} // namespace
+
+VornMUISkyEdit::VornMUISkyEdit(wxWindow* parent, int id, ParamObj*, const wxString& title, const wxString& iconImage,
+                               bool toolBarOnTop, const wxPoint& position)
+    : VornMUIBaseEditPanel(parent, id, title, iconImage, toolBarOnTop, position)
+{
+    AddRTRButtons();
+    std::vector<MENUITEM> items;
+    GlobalAssetManager.LoadMenuText("mui_sky_menu.mnu", items);
+    BuildPopupMenu(items);
+    BuildTree();
+    FitToTree(panel);
+}
+
+VornMUISkyEdit::~VornMUISkyEdit()
+{
+    Teardown();
+}
+
+const VornwxBitmapCache* VornMUISkyEdit::GetStowImages()
+{
+    return SkinImages("mui_edtstow_sky.sts");
+}
+
+VornTreeNode* VornMUISkyEdit::GetTreeNode() const
+{
+    return panel != nullptr ? GetTree(panel) : nullptr;
+}
+
+void VornMUISkyEdit::BuildTree()
+{
+    panel = new VornMainMUITreeControl();
+    panel->Create(200, &GlobalAssetManager, 0, 0, 400, 400, GetBodyPanel(), -1, nullptr, 0);
+    Color blob;
+    GlobalAssetManager.GetColour("mui_editor_toolbar", blob);
+    AddToBegin(panel, new VornBlobbyControl(blob));
+    VornTreeNode* tree = GetTree(panel);
+    atmosphereBranch = new SkyEditAtmosLBBranch(tree);
+    tree->AddToEnd(atmosphereBranch);
+    atmosphereBranch->DoStartSequence();
+    const TList<CloudLayer*>& layers = globalCore->CloudLayers();
+    for (int i = layers.Count() - 1; i >= 0; --i)
+    {
+        CloudLayer* layer = layers.GetAt(i);
+        StartCloudBranch(new SkyEditCloudLBBranch(tree, layer, layer->TypeName(), this), tree->GetSize());
+    }
+    AddToEnd(panel, new VornTerminatorControl());
+    panel->RefreshTree();
+    panel->GetTreeControlGroup()->Register(static_cast<MessageReceiver*>(this));
+    LayoutContents();
+}
+
+SkyEditCloudLBBranch* VornMUISkyEdit::StartCloudBranch(SkyEditCloudLBBranch* branch, int position)
+{
+    VornTreeNode* tree = GetTree(panel);
+    if (position >= tree->GetSize())
+        tree->AddToEnd(branch);
+    else
+        tree->AddAtPosition(branch, position);
+    branch->DoStartSequence();
+    cloudBranches.push_back(branch);
+    return branch;
+}
+
+void VornMUISkyEdit::DeleteRetired()
+{
+    retired.clear();
+}
+
+void VornMUISkyEdit::DestroyTree()
+{
+    // Retired branches' headers are windows of the panel: they go first.
+    DeleteRetired();
+    if (panel == nullptr)
+        return;
+    panel->GetTreeControlGroup()->DeRegister(static_cast<MessageReceiver*>(this));
+    atmosphereBranch = nullptr;
+    cloudBranches.clear();
+    panel->Destroy();
+    panel = nullptr;
+}
+
+void VornMUISkyEdit::Teardown()
+{
+    DestroyTree();
+}
+
+void VornMUISkyEdit::LayoutContents()
+{
+    if (panel == nullptr)
+        return;
+    const wxSize body = GetBodyPanel()->GetSize();
+    panel->SetSize(body.x + 50, body.y);
+    Refresh(false);
+}
+
+void VornMUISkyEdit::RetireCloudBranch(SkyEditCloudLBBranch* branch)
+{
+    cloudBranches.erase(std::remove(cloudBranches.begin(), cloudBranches.end(), branch), cloudBranches.end());
+    retired.emplace_back(branch);
+}
+
+void VornMUISkyEdit::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)
+{
+    VornMUIBaseEditPanel::OnUpdate(id, source, hint);
+    if (atmosphereBranch != nullptr)
+        atmosphereBranch->OnUpdate(id, source, hint);
+    // A branch may retire itself while hearing the update.
+    const std::vector<SkyEditCloudLBBranch*> branches = cloudBranches;
+    for (SkyEditCloudLBBranch* branch : branches)
+        branch->OnUpdate(id, source, hint);
+}
+
+void VornMUISkyEdit::OnMenuCommand(int id)
+{
+    DeleteRetired();
+    switch (id)
+    {
+    case SaveSkyCommand:
+        SaveSky();
+        break;
+    case LoadSkyCommand:
+        LoadSky(true);
+        break;
+    case AddCloudLayerCommand:
+        AddCloudLayer();
+        break;
+    case LoadCloudLayersCommand:
+        LoadSky(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void VornMUISkyEdit::AddCloudLayer()
+{
+    if (panel == nullptr)
+        return;
+    VornTreeNode* tree = GetTree(panel);
+    const int terminator = tree->GetSize() - 1;
+    // At most one empty branch, at the end.
+    auto* last = dynamic_cast<SkyEditCloudLBBranch*>(tree->GetAtPos(terminator - 1));
+    if (last != nullptr && last->GetLayer() == nullptr)
+        return;
+    StartCloudBranch(new SkyEditCloudLBBranch(tree, this), terminator);
+    panel->RefreshTree();
+}
+
+void VornMUISkyEdit::SaveSky()
+{
+    std::vector<Plugged*> sky;
+    if (Atmosphere* atmosphere = globalCore->GetAtmosphere())
+        sky.push_back(atmosphere);
+    const TList<CloudLayer*>& layers = globalCore->CloudLayers();
+    for (int i = 0; i < layers.Count(); ++i)
+        sky.push_back(layers.GetAt(i));
+    if (!sky.empty())
+        EditorLibrarySave::Run(this, SkyLibrary, sky);
+}
+
+void VornMUISkyEdit::LoadSky(bool replacing)
+{
+    LibraryLoadSession session(SkyLibrary);
+    if (!session.Run())
+        return;
+    VornInputStream* stream = session.Stream();
+    if (stream == nullptr)
+        return;
+    std::vector<Plugged*> loaded;
+    if (globalCore->LoadFromLibrary(loaded, *stream) == 0)
+    {
+        LibraryLoadSession::ShowLoadError(replacing ? "Sorry, that library doesn't contain a Atmosphere."
+                                                    : "Sorry, that library doesn't contain a CloudLayer.");
+        return;
+    }
+    TakeLoaded(loaded, replacing);
+}
+
+void VornMUISkyEdit::TakeLoaded(const std::vector<Plugged*>& loaded, bool replacing)
+{
+    if (replacing)
+    {
+        if (Atmosphere* atmosphere = globalCore->GetAtmosphere())
+            globalCore->Delete(atmosphere);
+        const auto loadedLayers = static_cast<int>(std::count_if(
+            loaded.begin(), loaded.end(), [](const Plugged* object) { return object->ObjectType() == OT_CLOUD_LAYER; }));
+        TList<CloudLayer*>& layers = globalCore->CloudLayers();
+        while (layers.Count() > loadedLayers)
+        {
+            CloudLayer* old = nullptr;
+            for (int i = 0; i < layers.Count() && old == nullptr; ++i)
+                if (!Contains(loaded, layers.GetAt(i)))
+                    old = layers.GetAt(i);
+            if (old == nullptr)
+                break;
+            globalCore->Delete(old);
+        }
+    }
+    DestroyTree();
+    for (Plugged* object : loaded)
+    {
+        if (object->ObjectType() == OT_ATMOSPHERE && replacing && dynamic_cast<Atmosphere*>(object) != nullptr)
+            globalCore->SetAtmosphere(static_cast<Atmosphere*>(object));
+        else if (object->ObjectType() != OT_CLOUD_LAYER)
+            globalCore->Delete(object);
+    }
+    BuildTree();
+    FitToTree(panel);
+}

@@ -1,0 +1,76 @@
+#include "edit/editors/VornMUISkySFEdit.h"
+
+#include "edit/editors/SkyEditSFLBBranch.h"
+#include "shell/App.h"
+#include "shell/GlobalAssets.h"
+
+#include "VornCore/Core.h"
+#include "VornCore/Environment.h"
+#include "VornCore/HelperObject.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornBlobbyControl.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornTerminatorControl.h"
+#include "VornUI/VornTreeBuilding.h"
+#include "VornUI/VornTreeRootNode.h"
+#include "VornUtil/Color.h"
+
+VornMUISkySFEdit::VornMUISkySFEdit(wxWindow* parent, int id, ParamObj*, const wxString& title,
+                                   const wxString& iconImage, bool toolBarOnTop, const wxPoint& position)
+    : VornMUIBaseEditPanel(parent, id, title, iconImage, toolBarOnTop, position),
+      scatterfall(dynamic_cast<HelperObject*>(GlobalAppState.selectedObject))
+{
+    AddRTRButtons();
+    panel = new VornMainMUITreeControl();
+    panel->Create(200, &GlobalAssetManager, 0, 0, 400, 400, GetBodyPanel(), -1, nullptr, 0);
+    Color blob;
+    GlobalAssetManager.GetColour("mui_editor_toolbar", blob);
+    AddToBegin(panel, new VornBlobbyControl(blob));
+    VornTreeNode* tree = GetTree(panel);
+    const TList<CloudLayer*>& layers = globalCore->CloudLayers();
+    for (int i = layers.Count() - 1; i >= 0; --i)
+    {
+        auto* branch = new SkyEditSFLBBranch(tree, layers.GetAt(i), scatterfall);
+        tree->AddToEnd(branch);
+        branch->DoStartSequence();
+        branches.push_back(branch);
+    }
+    AddToEnd(panel, new VornTerminatorControl());
+    FitToTree(panel);
+    panel->RefreshTree();
+}
+
+VornMUISkySFEdit::~VornMUISkySFEdit()
+{
+    Teardown();
+}
+
+const VornwxBitmapCache* VornMUISkySFEdit::GetStowImages()
+{
+    return SkinImages("mui_edtstow_sky.sts");
+}
+
+std::string VornMUISkySFEdit::GetTitle()
+{
+    // The area may have been deleted since the editor opened.
+    const bool alive = scatterfall != nullptr && globalCore->IsWorldObject(scatterfall);
+    return alive ? scatterfall->Name() : "None";
+}
+
+void VornMUISkySFEdit::Teardown()
+{
+    branches.clear();
+    if (panel != nullptr)
+    {
+        panel->Destroy();
+        panel = nullptr;
+    }
+}
+
+void VornMUISkySFEdit::LayoutContents()
+{
+    if (panel == nullptr)
+        return;
+    const wxSize body = GetBodyPanel()->GetSize();
+    panel->SetSize(body.x + 50, body.y);
+}
