@@ -48,7 +48,8 @@ int EditorCatalogue::EditorIdFor(const Plugged* object)
 bool EditorCatalogue::IsBuilt(int editorId)
 {
     return editorId == 104 || editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor ||
-           editorId == 1001 || editorId == 1004 || editorId == 1006 || editorId == NavigationEditor;
+           editorId == 1001 || editorId == 1004 || editorId == 1006 || editorId == NavigationEditor ||
+           editorId == 101 || editorId == 102 || editorId == 111 || editorId == 112;
 }
 
 bool EditorCatalogue::CanOpen(int editorId)

@@ -9,12 +9,16 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/editors/VornMUILandEdit.h"
 #include "edit/editors/VornMUIMoonEdit.h"
 #include "edit/editors/VornMUILightEdit.h"
 #include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/editors/VornMUINavEdit.h"
 #include "edit/editors/VornMUIRenderWindow.h"
 #include "edit/editors/VornMUISFEdit.h"
+#include "edit/editors/VornMUISunEdit.h"
+#include "edit/editors/VornMUITimeEdit.h"
+#include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/panels/EditStowBtnControlGroup.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "edit/panels/InterimEditorFallback.h"
@@ -191,6 +195,26 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         currentTitle = "MOON EDITOR";
         return Made{new VornMUIMoonEdit(this, keyCounter, currentTitle, "mui_icon_moon.sts", true,
                                         GetNewEditorPosition()),
+                    true};
+    case 101:
+        currentTitle = "TIME EDITOR";
+        return Made{new VornMUITimeEdit(this, keyCounter, currentTitle, "mui_icon_time.sts", true,
+                                        GetNewEditorPosition()),
+                    true};
+    case 102:
+        currentTitle = "SUN EDITOR";
+        return Made{new VornMUISunEdit(this, keyCounter, currentTitle, "mui_icon_sun.sts", true,
+                                       GetNewEditorPosition()),
+                    true};
+    case 111:
+        currentTitle = "TERRAIN EDITOR";
+        return Made{new VornMUILandEdit(this, keyCounter, currentTitle, "mui_icon_land.sts", true,
+                                        GetNewEditorPosition()),
+                    true};
+    case 112:
+        currentTitle = "WATER EDITOR";
+        return Made{new VornMUIWaterEdit(this, keyCounter, nullptr, currentTitle, "mui_icon_water.sts", true,
+                                         GetNewEditorPosition()),
                     true};
     case GenericEditor:
         return MakeGeneric(object);
