@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec3d.h"
 
@@ -13,9 +15,26 @@ public:
     static constexpr int CellsPerFace = 768;
     static constexpr double StarChance = 0.012;
 
+    // A cell's star: its place in cell units of its face, how bright it is
+    // (0..1, most faint) and its warmth (-0.5 cool .. 0.5 warm).
+    struct Star
+    {
+        double u, v, level, warmth;
+    };
+
     StarField(double density, double brightness, const Color& background);
     // Background plus any star along the unit direction.
     Color Light(const Vec3d& direction) const;
+    // Whether cell (cu, cv) of a face (0..5: +x, -x, +y, -y, +z, -z) holds a
+    // star at a density's chance (StarChance per unit of density).
+    static bool CellStar(int face, std::int64_t cu, std::int64_t cv, double chance, Star& star);
+    // The unit direction through face coordinates u, v in [-1, 1].
+    static Vec3d FaceDirection(int face, double u, double v);
+    static double Chance(double density);
+    static double Brightness(double brightness);
+    // A star's light at its centre, before the tone curve.
+    static double PeakLight(double brightness, const Star& star);
+    static Color Tint(const Star& star);
 
 private:
     double chance;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <GL/gl.h>
-
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
@@ -112,38 +110,6 @@ Vec3d Sun::Direction() const
     Vec3d d = p != nullptr ? p->GetVec3d(ReadContext()) : Vec3d(0.0, 0.0, 1.0);
     const double l = d.Length();
     return l > 0.0 && std::isfinite(l) ? d / l : Vec3d(0.0, 0.0, 1.0);
-}
-
-void Sun::Draw(const DrawRecord& record)
-{
-    // A disc far along the sun's direction, in the far pass's frustum.
-    constexpr double distance = 1.0e7;
-    const Vec3d d = Direction();
-    const Vec3d centre = (record.eyeRelative ? Vec3d(0.0, 0.0, 0.0) : record.eye) + d * distance;
-    const Param* sizeParam = GetParam(4);
-    const double size = (sizeParam != nullptr ? sizeParam->GetDouble(ReadContext()) : 0.0093) * distance;
-    const Param* colourParam = GetParam(1);
-    const Color c = colourParam != nullptr ? colourParam->GetColor(ReadContext()) : Color(1.0, 1.0, 1.0);
-    Vec3d a = std::fabs(d.z) < 0.9 ? d ^ Vec3d(0.0, 0.0, 1.0) : d ^ Vec3d(1.0, 0.0, 0.0);
-    a = a / a.Length();
-    const Vec3d b = a ^ d;
-    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_TEXTURE_2D);
-    if (record.wireframe)
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    glColor3d(c.r, c.g, c.b);
-    glBegin(GL_TRIANGLE_FAN);
-    glVertex3d(centre.x, centre.y, centre.z);
-    for (int k = 0; k <= 32; ++k)
-    {
-        const double angle = k * 6.283185307179586 / 32.0;
-        const Vec3d p = centre + (a * std::cos(angle) + b * std::sin(angle)) * size;
-        glVertex3d(p.x, p.y, p.z);
-    }
-    glEnd();
-    glPopAttrib();
 }
 
 int Satellite::Save(VornOutputStream& out)

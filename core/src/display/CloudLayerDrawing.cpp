@@ -1,0 +1,129 @@
+#include "display/CloudLayerDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
+
+#include <GL/gl.h>
+
+namespace
+{
+// A cap is made this much wider than needed, so the eye can move a while.
+constexpr double Margin = 1.25;
+
+double Angle(double ground, double r)
+{
+    return r > ground ? std::acos(std::clamp(ground / r, -1.0, 1.0)) : 0.0;
+}
+
+bool SameLook(const CloudLayerLook& a, const CloudLayerLook& b)
+{
+    return a.altitude == b.altitude && a.cover == b.cover;
+}
+} // namespace
+
+void CloudLayerDrawing::Follow(const std::vector<CloudLayerLook>& layers, double planetRadius, const Vec3d& eye,
+                               double ground)
+{
+    std::vector<CloudLayerLook> kept;
+    for (const CloudLayerLook& look : layers)
+        if (static_cast<int>(kept.size()) < CloudShells::MaxLayers && std::isfinite(look.altitude) &&
+            planetRadius + look.altitude > 0.0 && look.cover > 0.0)
+            kept.push_back(look);
+    if (planetRadius != radius)
+        shells.clear();
+    radius = planetRadius;
+    if (shells.size() != kept.size())
+        shells.resize(kept.size());
+    const double eyeRadius = eye.Length();
+    if (!(eyeRadius > 0.0) || !std::isfinite(eyeRadius))
+        return;
+    const Vec3d axis = eye / eyeRadius;
+    std::unique_ptr<CloudShells> pattern;
+    for (std::size_t k = 0; k < kept.size(); ++k)
+    {
+        Shell& shell = shells[k];
+        const double shellRadius = radius + kept[k].altitude;
+        // The shell the eye sees: up to where the line past the ground's
+        // horizon meets it.
+        const double needed = std::min(Angle(ground, eyeRadius) + Angle(ground, shellRadius), 3.14159);
+        const double off = std::acos(std::clamp(axis % shell.cap.Axis(), -1.0, 1.0));
+        const bool lookChanged = !SameLook(shell.look, kept[k]);
+        const bool capFits = !shell.cap.Empty() && shell.cap.Radius() == shellRadius &&
+                             off + needed <= shell.cap.Angle() && shell.cap.Angle() <= Margin * Margin * needed + 1e-6;
+        shell.look.colour = kept[k].colour;
+        if (capFits && !lookChanged && !shell.coverStale)
+            continue;
+        shell.look = kept[k];
+        if (!capFits)
+        {
+            shell.cap.Build(axis, shellRadius, std::min(Margin * needed, 3.14159));
+            ++rebuilds;
+        }
+        if (!pattern)
+            pattern = std::make_unique<CloudShells>(radius, kept);
+        MakeCover(shell, *pattern, static_cast<int>(k));
+    }
+}
+
+void CloudLayerDrawing::MakeCover(Shell& shell, const CloudShells& pattern, int index)
+{
+    std::vector<unsigned char> alpha(static_cast<std::size_t>(CoverSide) * CoverSide);
+    for (int j = 0; j < CoverSide; ++j)
+        for (int i = 0; i < CoverSide; ++i)
+        {
+            const Vec3d p = shell.cap.PointAt((i + 0.5) / CoverSide, (j + 0.5) / CoverSide);
+            alpha[static_cast<std::size_t>(j * CoverSide + i)] =
+                static_cast<unsigned char>(std::lround(255.0 * std::clamp(pattern.Opacity(index, p), 0.0, 1.0)));
+        }
+    glBindTexture(GL_TEXTURE_2D, shell.cover.Get());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, CoverSide, CoverSide, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    shell.coverStale = false;
+}
+
+void CloudLayerDrawing::Draw(const Vec3d& eye, const Vec3d& origin, bool wireframe)
+{
+    if (shells.empty())
+        return;
+    const double eyeRadius = eye.Length();
+    std::vector<std::size_t> order(shells.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Farthest from the eye's height first: from above the lower layer,
+    // from below the upper one.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::fabs(eyeRadius - shells[a].cap.Radius()) > std::fabs(eyeRadius - shells[b].cap.Radius());
+    });
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT |
+                 GL_DEPTH_BUFFER_BIT | GL_TEXTURE_BIT);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    const GLfloat noSpecular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, noSpecular);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_NORMALIZE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    for (const std::size_t k : order)
+    {
+        Shell& shell = shells[k];
+        if (shell.cap.Empty() || !shell.cover.Made())
+            continue;
+        const Color& c = shell.look.colour;
+        glColor4d(c.r, c.g, c.b, 1.0);
+        glBindTexture(GL_TEXTURE_2D, shell.cover.Get());
+        shell.cap.Draw(origin, true, true);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopAttrib();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "VornUtil/Vec3d.h"
+
+// A cap of a sphere about the planet's centre, around an axis, as rings of
+// equal angle from the axis: close to the axis the triangles are small
+// enough for a shell a few hundred metres above the ground, where a whole
+// sphere would sag through it. Vertices are kept relative to the cap's
+// centre point (axis times radius) so they stay precise in floats.
+class SphereCap
+{
+public:
+    static constexpr int Rings = 48;
+    static constexpr int Segments = 128;
+
+    // angle: the cap's angular radius from the centre, up to pi.
+    void Build(const Vec3d& axis, double radius, double angle);
+    bool Empty() const { return vertices.empty(); }
+    const Vec3d& Axis() const { return axis; }
+    double Radius() const { return radius; }
+    double Angle() const { return angle; }
+    Vec3d Anchor() const { return axis * radius; }
+    // The sphere's point at texture coordinates (s, t): the cap mapped
+    // by angle from the axis onto the unit disc about (0.5, 0.5).
+    Vec3d PointAt(double s, double t) const;
+
+    // Draws the triangles placed relative to origin (the model-view's
+    // origin in world coordinates): positions, outward normals and, when
+    // asked, texture coordinates.
+    void Draw(const Vec3d& origin, bool normals, bool texture) const;
+
+private:
+    Vec3d Around(double theta, double phi) const;
+
+    Vec3d axis{0.0, 0.0, 1.0};
+    Vec3d side{1.0, 0.0, 0.0};
+    Vec3d across{0.0, 1.0, 0.0};
+    double radius = 0.0;
+    double angle = 0.0;
+    std::vector<float> vertices;
+    std::vector<float> normalArray;
+    std::vector<float> texCoords;
+    std::vector<std::uint32_t> indices;
+};
