@@ -1,7 +1,6 @@
 #include "edit/panels/EditorCatalogue.h"
 
 #include "VornCore/Plugged.h"
-#include "edit/panels/InterimEditorFallback.h"
 
 namespace
 {
@@ -49,10 +48,11 @@ bool EditorCatalogue::IsBuilt(int editorId)
 {
     return editorId == 104 || editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor ||
            editorId == 1001 || editorId == 1004 || editorId == 1006 || editorId == NavigationEditor ||
-           editorId == 101 || editorId == 102 || editorId == 111 || editorId == 112;
+           editorId == 101 || editorId == 102 || editorId == 111 || editorId == 112 || editorId == 110 ||
+           editorId == 113 || editorId == 115;
 }
 
 bool EditorCatalogue::CanOpen(int editorId)
 {
-    return IsBuilt(editorId) || InterimEditorFallback::WorldMember(editorId) != nullptr;
+    return IsBuilt(editorId);
 }

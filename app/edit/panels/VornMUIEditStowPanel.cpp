@@ -16,12 +16,14 @@
 #include "edit/editors/VornMUINavEdit.h"
 #include "edit/editors/VornMUIRenderWindow.h"
 #include "edit/editors/VornMUISFEdit.h"
+#include "edit/editors/VornMUISkyEdit.h"
+#include "edit/editors/VornMUISkySFEdit.h"
+#include "edit/editors/VornMUIStarsEdit.h"
 #include "edit/editors/VornMUISunEdit.h"
 #include "edit/editors/VornMUITimeEdit.h"
 #include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/panels/EditStowBtnControlGroup.h"
 #include "edit/panels/EditorCatalogue.h"
-#include "edit/panels/InterimEditorFallback.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -216,17 +218,28 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         return Made{new VornMUIWaterEdit(this, keyCounter, nullptr, currentTitle, "mui_icon_water.sts", true,
                                          GetNewEditorPosition()),
                     true};
+    case 110:
+        currentTitle = "SKY EDITOR";
+        return Made{new VornMUISkyEdit(this, keyCounter, nullptr, currentTitle, "mui_icon_sky.sts", true,
+                                       GetNewEditorPosition()),
+                    true};
+    case 113:
+        currentTitle = "SKY SCATTERFALL EDITOR";
+        return Made{new VornMUISkySFEdit(this, keyCounter, nullptr, currentTitle, "mui_icon_sky.sts", true,
+                                         GetNewEditorPosition()),
+                    true};
+    case 115:
+        currentTitle = "STARS EDITOR";
+        return Made{new VornMUIStarsEdit(this, keyCounter, currentTitle, "mui_icon_stars.sts", true,
+                                         GetNewEditorPosition()),
+                    true};
     case GenericEditor:
         return MakeGeneric(object);
     case 114:
         return MakeNavigationEditor();
     default:
-        break;
-    }
-    Plugged* member = InterimEditorFallback::WorldMember(editorId);
-    if (member == nullptr || FocusOpenEditor(member))
         return Made{};
-    return MakeGeneric(member);
+    }
 }
 
 // Made in two phases: the frame exists only once its creation succeeded.
