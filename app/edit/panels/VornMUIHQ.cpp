@@ -90,6 +90,20 @@ void Append(wxMenu* menu, int id, const char* label, bool available)
 // The y of a panel stacked under another.
 int Below(const wxWindow* window) { return window->GetPosition().y + window->GetSize().y + VornMUIHQ::Gap; }
 
+// The world's sun lights it: the last one stays.
+bool IsOnlySun(Core& core, const Plugged* object)
+{
+    constexpr unsigned SunId = 0x20015;
+    if (object->ObjectID() != SunId)
+        return false;
+    const TList<Satellite*>& satellites = core.Satellites();
+    int suns = 0;
+    for (int i = 0; i < satellites.Count(); ++i)
+        if (satellites.GetAt(i)->ObjectID() == SunId)
+            ++suns;
+    return suns == 1;
+}
+
 void ShowAndRepaint(wxWindow* window)
 {
     if (window == nullptr)
@@ -715,6 +729,11 @@ int VornMUIHQ::DeleteObject(Plugged* object)
 {
     if (object == nullptr || globalCore == nullptr)
         return 0;
+    if (IsOnlySun(*globalCore, object))
+    {
+        SetMessageText("The only sun cannot be deleted: the world needs it for its light.");
+        return 0;
+    }
     if (object == GlobalAppState.currentObject)
     {
         GlobalAppState.currentObject = nullptr;
