@@ -19,7 +19,6 @@ public:
     static int EditorIdFor(const Plugged* object);
     // Whether the program has the editor of that id.
     static bool IsBuilt(int editorId);
-    // Whether opening that id makes an editor now: the editor is built, or
-    // the world member that stands in for it exists.
+    // Whether opening that id makes an editor now.
     static bool CanOpen(int editorId);
 };
