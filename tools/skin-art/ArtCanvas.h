@@ -76,6 +76,10 @@ ArtCanvas::Shape Shifted(ArtCanvas::Shape shape, double dx, double dy);
 // A top-to-bottom blend from y0 to y1.
 ArtCanvas::Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1);
 
+// The artificial horizon's face w x h on the ground: bezel, dark glass and
+// roll ticks about (cx, cy), an index at the top.
+ArtCanvas HorizonFace(int w, int h, double cx, double cy, double radius, const ArtColour& ground);
+
 // Writes the skins of the value controls and instruments into the folder.
 bool WriteValueControlArt(const std::string& folder);
 // Writes a compass w x 33 as "<prefix>_tape.png" (321 pixels a turn plus

@@ -187,12 +187,14 @@ void Letter(ArtCanvas& c, char letter, double cx, double top, const ArtColour& c
         c.Fill(Stroke(k[0], k[1], k[2], k[3], s), colour);
 }
 
+} // namespace
+
 // --- Horizon face: bezel, a dark glass face and roll ticks every 10
 // degrees, longer every 30, with an index at the top. ---
 
-ArtCanvas HorizonFace(int w, int h, double cx, double cy, double radius)
+ArtCanvas HorizonFace(int w, int h, double cx, double cy, double radius, const ArtColour& ground)
 {
-    ArtCanvas c(w, h, Panel);
+    ArtCanvas c(w, h, ground);
     c.Fill(Disc(cx, cy, radius + 9.0), Rgb(16, 17, 20));
     c.Fill(Ring(cx, cy, radius + 2.0, radius + 8.0), Vertical(Rgb(170, 174, 182), Rgb(60, 63, 70), cy - radius - 8.0,
                                                               cy + radius + 8.0));
@@ -213,10 +215,11 @@ ArtCanvas HorizonFace(int w, int h, double cx, double cy, double radius)
     return c;
 }
 
+namespace
+{
 bool Horizon(const std::string& folder)
 {
-    return Write(HorizonFace(139, 139, 69.5, 69.5, 58.0), folder, "horizon_face", false) &&
-           Write(HorizonFace(149, 153, 76.5, 77.5, 58.0), folder, "horizon_face_panel", false);
+    return Write(HorizonFace(149, 153, 76.5, 77.5, 58.0, Panel), folder, "horizon_face_panel", false);
 }
 
 // --- Time dial: a face with a ring for the marker, 24 hour ticks (every

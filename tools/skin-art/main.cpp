@@ -18,6 +18,7 @@
 #include "MessageDialogArt.h"
 #include "MoviePanelArt.h"
 #include "NavConsoleArt.h"
+#include "NavEditorArt.h"
 #include "PanelWidgetArt.h"
 #include "ProcessPanelArt.h"
 #include "ProgressArt.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
     ok = WriteRenderWindowArt(folder) && ok;
     ok = WriteEditDialogArt(folder) && ok;
     ok = WriteEditorMenus(folder) && ok;
+    ok = WriteNavEditorArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
