@@ -32,8 +32,9 @@ public:
             list.push_back(obj);
     }
     // Appends, breadth first, what the listed objects' creating slots own
-    // and, with dependencies, the functions driving their parameters and
-    // the materials of render objects.
+    // and, with dependencies, the functions driving their parameters, the
+    // materials of render objects and a satellite's body and light source
+    // (world objects it only refers to, which travel with it).
     void Close(bool dependencies)
     {
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -41,8 +42,9 @@ public:
             auto* po = dynamic_cast<ParamObj*>(list[i]);
             if (!po)
                 continue;
+            const bool satellite = dependencies && po->ObjectType() == OT_SATELLITE;
             for (int s = 0; s < po->NumSubPlugs(); ++s)
-                if (po->SubPlugOwned(s))
+                if (po->SubPlugOwned(s) || satellite)
                     Add(po->GetSubPlug(s));
             if (!dependencies)
                 continue;
