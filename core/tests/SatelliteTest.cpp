@@ -299,3 +299,76 @@ TEST_F(PluggedWorldTest, AWorldWhoseSunHoldsTheCameraLoadsWithThatSlotEmpty)
     EXPECT_EQ(core->Cameras().Count(), 1);
     EXPECT_TRUE(core->IsWorldObject(core->GetCurrentCamera()));
 }
+
+namespace
+{
+class SunTime : public PluggedWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        PluggedWorldTest::SetUp();
+        for (Satellite* s : core->Satellites())
+            if (s->ObjectID() == Sun::ID)
+                sun = static_cast<Sun*>(s);
+        ASSERT_NE(sun, nullptr);
+        light = dynamic_cast<ParamObj*>(sun->GetSubPlug(Sun::LightSlot));
+        ASSERT_NE(light, nullptr);
+    }
+    Vec3d LightDirection() { return Unit(light->GetParam(0)->GetVec3d(core->BaseFunContext())); }
+
+    Sun* sun = nullptr;
+    ParamObj* light = nullptr;
+};
+
+double Azimuth(const Vec3d& d) { return std::atan2(d.y, d.x); }
+double Elevation(const Vec3d& d) { return std::asin(d.z); }
+} // namespace
+
+TEST_F(SunTime, TheSunStandsWhereItsLightComesFromAndBothFollowTheTime)
+{
+    const Vec3d start = sun->Direction();
+    ExpectNear(LightDirection(), start, 1e-12);
+
+    // A quarter turn of the day: the sun goes a quarter turn west, its
+    // height stays; the light waits for the update, as after a drag.
+    core->SetRelativeRotationPosition(core->GetRelativeRotationPosition() + 0.25f, false);
+    EXPECT_NEAR(std::remainder(Azimuth(sun->Direction()) - Azimuth(start), 6.283185307179586), -1.5707963267948966,
+                1e-6);
+    EXPECT_NEAR(Elevation(sun->Direction()), Elevation(start), 1e-9);
+    ExpectNear(LightDirection(), start, 1e-12);
+    core->UpdateForLightSourceChanges();
+    ExpectNear(LightDirection(), sun->Direction(), 1e-12);
+
+    // A quarter of the year lifts it by the axial tilt, at once.
+    const Vec3d beforeYear = sun->Direction();
+    core->SetBUIYearTime(0.5f);
+    EXPECT_NEAR(Elevation(sun->Direction()) - Elevation(beforeYear), Sun::AxialTilt, 1e-6);
+    ExpectNear(LightDirection(), sun->Direction(), 1e-12);
+
+    // Turned by hand under that time, it goes exactly where it was turned.
+    const Matrix turn = Camera::RotationMatrix(Vec3d(0.0, 0.0, 1.0), 0.3);
+    const Vec3d expected = sun->Direction().DirectionApply(turn);
+    sun->RotateBy(turn);
+    ExpectNear(sun->Direction(), expected, 1e-9);
+}
+
+TEST_F(SunTime, ASunLoadedLaterIsBroughtToTheTimeBySettingItAgain)
+{
+    core->SetBUIYearTime(0.4f);
+    core->SetRelativeRotationPosition(0.6f, true);
+    // A sun from a library whose light points elsewhere, as the sun editor
+    // loads it and takes the old sun's direction.
+    auto* other = dynamic_cast<Sun*>(core->Create(Sun::ID));
+    auto* otherLight = dynamic_cast<ParamObj*>(core->Create(DistantLightID));
+    otherLight->GetParam(0)->Set(Vec3d(0.0, 0.0, -1.0), core->BaseFunContext());
+    other->SetSubPlug(Sun::LightSlot, otherLight);
+    other->GetParam(Sun::DirectionIndex)->Set(sun->GetParam(Sun::DirectionIndex)->GetVec3d(core->BaseFunContext()),
+                                              core->BaseFunContext());
+    other->Update(-1, core->BaseFunContext());
+
+    core->SetBUIYearTime(core->GetBUIYearTime());
+    core->SetBUISunPosition(core->GetBUISunPosition());
+    ExpectNear(other->Direction(), sun->Direction(), 1e-12);
+    ExpectNear(Unit(otherLight->GetParam(0)->GetVec3d(core->BaseFunContext())), sun->Direction(), 1e-12);
+}

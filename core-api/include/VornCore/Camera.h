@@ -60,6 +60,8 @@ public:
     // its opposite (up).
     double GetPitch() const;
     double GetRoll() const;
+    // Turns in [0, 1), clockwise from north seen from above; the navigation
+    // editor shows h = 2 x turns wrapped into (-1, 1] (see core-api/README.md).
     double GetHeading() const;
     double GetCompassHeading() const { return GetHeading(); }
     // Pitch and roll stay. Non-finite values change nothing.

@@ -210,10 +210,15 @@ public:
     void SetOpenGLAbove1_2(int above) { openGLAbove1_2 = above; }
     bool IsOpenGLAbove1_2() const { return openGLAbove1_2 != 0; }
 
-    // Time of day and year, as browse mode sets them.
-    void SetBUISunPosition(float p) { sunPosition = p; }
+    // Time of day and year, as browse mode sets them (fractions of a turn).
+    // A sun stands where the time puts it (Sun::Direction); its light (its
+    // sub-plug 1) follows the sun when the sun position or the year time is
+    // set and at UpdateForLightSourceChanges, so a sun loaded later is
+    // re-applied by setting either again. The rotation position alone (a
+    // drag of the time of day) leaves the lights until that update.
+    void SetBUISunPosition(float p);
     float GetBUISunPosition() const { return sunPosition; }
-    void SetBUIYearTime(float t) { yearTime = t; }
+    void SetBUIYearTime(float t);
     float GetBUIYearTime() const { return yearTime; }
     void SetRelativeRotationPosition(float p, bool update);
     float GetRelativeRotationPosition() const { return rotationPosition; }
@@ -295,6 +300,9 @@ private:
     // Out of the world object list, the lists and members, the context's
     // object pair, and every reference other objects hold.
     void LetGo(const std::vector<Plugged*>& doomed);
+
+    // Points every sun's light along its sun.
+    void LightsFollowSuns();
 
     // Clears every sub-plug slot, among the world objects and what their
     // creating slots own, that holds one of the given objects, and every

@@ -38,14 +38,19 @@ private:
     double distance = 1.5e11;
 };
 
-// The sun: parameter 3 is the direction towards it. Sub-plug 0 holds its
-// body and sub-plug 1 its light source (the world's distant light); both
-// only refer to world objects.
+// The sun: parameter 3 is the direction towards it at the reference time
+// (time of day + sun position + parameter 5 "Time Offset" = 0.75 turn, year
+// time 0.25); the time turns it (Direction). Sub-plug 0 holds its body and
+// sub-plug 1 its light source (the world's distant light, which the core
+// points along the sun); both only refer to world objects.
 class Sun : public Satellite
 {
 public:
     static constexpr unsigned ID = 0x20015;
     static constexpr int DirectionIndex = 3;
+    static constexpr int TimeOffsetIndex = 5;
+    // How far the time of year moves the sun north and south (radians).
+    static constexpr double AxialTilt = 0.40910517666747087;
     static constexpr int BodySlot = 0;
     static constexpr int LightSlot = 1;
 
@@ -59,7 +64,13 @@ public:
     // (the camera stays the world's).
     int PostLoad(TList<Plugged*>* loaded) override;
 
+    // The unit direction towards the sun now: parameter 3 turned about the
+    // planet's axis (z) by the time of day, and north or south by the time
+    // of year, with the core's time values (none turn it without a core).
     Vec3d Direction() const;
+    // Sets parameter 3 so that Direction answers d at the current time,
+    // then Update(3). A zero or non-finite d changes nothing.
+    void SetDirection(const Vec3d& d);
     Vec3d PlaceDirection() const override { return Direction(); }
     void Draw(const DrawRecord& record) override;
 

@@ -78,12 +78,8 @@ void FarObjectShapes::Turn(Satellite& object, const Matrix& rotation)
 {
     if (object.ObjectID() == Sun::ID)
     {
-        Param* p = object.GetParam(Sun::DirectionIndex);
-        if (p == nullptr)
-            return;
-        FunContext* ctx = globalCore != nullptr ? globalCore->BaseFunContext() : nullptr;
-        p->Set(static_cast<Sun&>(object).Direction().DirectionApply(rotation), ctx);
-        object.Update(Sun::DirectionIndex, ctx);
+        auto& sun = static_cast<Sun&>(object);
+        sun.SetDirection(sun.Direction().DirectionApply(rotation));
         return;
     }
     // The rotation acts after the placement: about the planet's centre.

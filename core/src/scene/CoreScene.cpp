@@ -13,6 +13,7 @@
 #include "VornCore/Light.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
+#include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/PlanetGeometry.h"
 #include "VornCore/RenderObject.h"
@@ -176,11 +177,37 @@ void Core::SetRelativeRotationPosition(float p, bool update)
         UpdateForLightSourceChanges();
 }
 
+void Core::SetBUISunPosition(float p)
+{
+    sunPosition = p;
+    LightsFollowSuns();
+}
+
+void Core::SetBUIYearTime(float t)
+{
+    yearTime = t;
+    LightsFollowSuns();
+}
+
 void Core::UpdateForLightSourceChanges()
 {
-    // Suns and lights follow the time of day and year here once the renderer
-    // lights the world by them; until then only the call is counted.
+    LightsFollowSuns();
     ++lightSourceUpdates;
+}
+
+void Core::LightsFollowSuns()
+{
+    for (Satellite* satellite : satellites)
+    {
+        auto* sun = dynamic_cast<Sun*>(satellite);
+        auto* light = sun != nullptr ? dynamic_cast<ParamObj*>(sun->GetSubPlug(Sun::LightSlot)) : nullptr;
+        Param* towards = light != nullptr ? light->GetParam(0) : nullptr;
+        // Only a light that has a direction (a distant light) can follow.
+        if (towards == nullptr || towards->Type() != PT_VEC3D)
+            continue;
+        towards->Set(sun->Direction(), BaseFunContext());
+        light->Update(0, BaseFunContext());
+    }
 }
 
 void Core::SetSceneStateValues(const std::vector<SceneState>& values)

@@ -84,7 +84,9 @@ void BuildDefaultScene(Core& core)
     core.Create(SkyObject::ID);
     if (auto* sun = dynamic_cast<Sun*>(core.Create(Sun::ID)))
     {
-        sun->GetParam(Sun::DirectionIndex)->Set(Vec3d(0.0, std::sin(18.0), std::cos(18.0)), ctx);
+        // The sun stands where its light comes from.
+        const Vec3d towards = light != nullptr ? light->GetParam(0)->GetVec3d(ctx) : Vec3d(0.0, 0.0, 1.0);
+        sun->GetParam(Sun::DirectionIndex)->Set(towards, ctx);
         sun->Update(Sun::DirectionIndex, ctx);
         // The sun's light source is the world's distant light; its body slot stays empty.
         sun->SetSubPlug(Sun::LightSlot, light);

@@ -1,5 +1,6 @@
 #include "VornCore/Satellite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VornCore/Camera.h"
@@ -95,21 +96,64 @@ int Sun::PostLoad(TList<Plugged*>* loaded)
     return Satellite::PostLoad(loaded);
 }
 
-void Sun::SetPlaceDirection(const Vec3d& d)
+void Sun::SetPlaceDirection(const Vec3d& d) { SetDirection(d); }
+
+namespace
 {
-    Param* p = GetParam(DirectionIndex);
-    if (p == nullptr)
-        return;
-    p->Set(d, BaseContext());
-    Update(DirectionIndex, BaseContext());
+constexpr double TwoPi = 6.283185307179586;
+
+// How far the time turns a sun: about the axis (radians, towards the east
+// as time goes on the sun moves west) and north of the equator (radians).
+struct TimeTurn
+{
+    double day = 0.0;
+    double north = 0.0;
+};
+
+TimeTurn TurnAt(double timeOffset)
+{
+    TimeTurn turn;
+    if (globalCore == nullptr)
+        return turn;
+    const double day = globalCore->GetRelativeRotationPosition() + globalCore->GetBUISunPosition() + timeOffset - 0.75;
+    const double year = globalCore->GetBUIYearTime() - 0.25;
+    if (std::isfinite(day))
+        turn.day = -TwoPi * day;
+    if (std::isfinite(year))
+        turn.north = Sun::AxialTilt * std::sin(TwoPi * year);
+    return turn;
 }
+
+// d turned east by `east` radians and lifted north by `north` radians.
+Vec3d Turned(const Vec3d& d, double east, double north)
+{
+    constexpr double Limit = 1.5707963267948966 - 1e-9;
+    const double elevation = std::clamp(std::asin(std::clamp(d.z, -1.0, 1.0)) + north, -Limit, Limit);
+    const double azimuth = std::atan2(d.y, d.x) + east;
+    return Vec3d(std::cos(elevation) * std::cos(azimuth), std::cos(elevation) * std::sin(azimuth), std::sin(elevation));
+}
+} // namespace
 
 Vec3d Sun::Direction() const
 {
     const Param* p = GetParam(DirectionIndex);
-    Vec3d d = p != nullptr ? p->GetVec3d(ReadContext()) : Vec3d(0.0, 0.0, 1.0);
+    const Vec3d base = Unit(p != nullptr ? p->GetVec3d(ReadContext()) : Vec3d(0.0, 0.0, 1.0), Vec3d(0.0, 0.0, 1.0));
+    const Param* offset = GetParam(TimeOffsetIndex);
+    const TimeTurn turn = TurnAt(offset != nullptr ? offset->GetDouble(ReadContext()) : 0.0);
+    return turn.day == 0.0 && turn.north == 0.0 ? base : Turned(base, turn.day, turn.north);
+}
+
+void Sun::SetDirection(const Vec3d& d)
+{
     const double l = d.Length();
-    return l > 0.0 && std::isfinite(l) ? d / l : Vec3d(0.0, 0.0, 1.0);
+    Param* p = GetParam(DirectionIndex);
+    if (p == nullptr || !std::isfinite(l) || !(l > 0.0))
+        return;
+    const Param* offset = GetParam(TimeOffsetIndex);
+    const TimeTurn turn = TurnAt(offset != nullptr ? offset->GetDouble(ReadContext()) : 0.0);
+    const Vec3d unit = d / l;
+    p->Set(turn.day == 0.0 && turn.north == 0.0 ? unit : Turned(unit, -turn.day, -turn.north), BaseContext());
+    Update(DirectionIndex, BaseContext());
 }
 
 int Satellite::Save(VornOutputStream& out)
