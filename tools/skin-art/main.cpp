@@ -16,6 +16,7 @@
 #include "LibraryArt.h"
 #include "LogPanelArt.h"
 #include "MessageDialogArt.h"
+#include "MoonEditorArt.h"
 #include "MoviePanelArt.h"
 #include "NavConsoleArt.h"
 #include "NavEditorArt.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv)
     ok = WriteEditDialogArt(folder) && ok;
     ok = WriteEditorMenus(folder) && ok;
     ok = WriteNavEditorArt(folder) && ok;
+    ok = WriteMoonEditorArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
