@@ -63,11 +63,11 @@ struct MoonLook
     double stemAlpha;
 };
 
-constexpr int MoonWidth = 20;
+constexpr int MoonWidth = 22;
 constexpr int MoonHeight = 62;
 constexpr double MoonRadius = 7.0;
 
-// A moon button, 20 x 62: the moon on the strip's line, a stem down to its
+// A moon button, 22 x 62: the moon on the strip's line, a stem down to its
 // foot; a white rim under the pointer, a red one while chosen.
 ArtCanvas MoonButton(const MoonLook& look)
 {

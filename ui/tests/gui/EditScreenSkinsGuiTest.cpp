@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <tuple>
@@ -444,4 +446,147 @@ TEST_F(EditScreenSkinsTest, EditModeWindowTooltipsAreInTheTable)
         EXPECT_FALSE(shipped.SetMessage(key, "again")) << key;
         EXPECT_EQ(shipped.GetMessage(key), key);
     }
+}
+
+TEST_F(EditScreenSkinsTest, ComponentEditorMenusHoldTheirCommands)
+{
+    const std::pair<const char*, std::vector<int>> menus[] = {
+        {"mui_land_menu.mnu", {101, 102, 103, 104}},
+        {"mui_light_menu.mnu", {101, 102}},
+        {"mui_moon_menu.mnu", {101, 102, 103, 104, 105, 106}},
+        {"mui_sun_menu.mnu", {101, 102}},
+        {"mui_water_menu.mnu", {101, 102, 103, 104}},
+        {"mui_SF_menu.mnu", {101, 102, 103, 104}},
+        {"mui_prim_menu.mnu", {101, 102, 103}},
+        {"mui_sky_menu.mnu", {101, 102, 103, 104}},
+        {"stars_edit_menu.mnu", {101, 102}},
+    };
+    for (const auto& [name, ids] : menus)
+    {
+        SCOPED_TRACE(name);
+        std::vector<int> found;
+        for (const auto& [id, text] : MenuCommands(name))
+        {
+            found.push_back(id);
+            EXPECT_EQ(text.rfind('%', 0), 0u) << text;
+            EXPECT_GT(text.size(), 1u);
+        }
+        EXPECT_EQ(found, ids);
+    }
+    // The Scatterfall editor leaves out its last two commands while it has
+    // no terrain export: a line before them would be left dangling.
+    std::vector<MENUITEM> scatterfall;
+    ASSERT_TRUE(shipped.LoadMenuText("mui_SF_menu.mnu", scatterfall));
+    for (const MENUITEM& item : scatterfall)
+        EXPECT_NE(item.text, "-");
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, NavigationEditorPanelHoldsItsControlsWithoutSeams)
+{
+    const wxImage* panel = nullptr;
+    const wxImage* horizon = nullptr;
+    const wxImage* globe = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_nav_edit_background.sts", panel));
+    ASSERT_TRUE(shipped.LoadImageCached("mui_nav_edit_artbg.sts", horizon));
+    ASSERT_TRUE(shipped.LoadImageCached("mui_nav_edit_gpsbg.sts", globe));
+    const wxBitmap* field = nullptr;
+    const wxBitmap* status = nullptr;
+    VornEditInfo fieldText;
+    VornEditInfo statusText;
+    ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_nav_edit_field.sts", field, fieldText));
+    ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_nav_gps_text.sts", status, statusText));
+    VornListBoxInfo modes;
+    ASSERT_TRUE(shipped.LoadListBoxCached("mui_nav_gps_mode.lbs", modes));
+    EXPECT_THAT(States(*modes.imageCache), ElementsAre(3, 4));
+    const VornwxBitmapCache* pause = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_nav_gps_pause.sts", pause));
+    EXPECT_EQ(horizon->GetWidth(), 139);
+    EXPECT_EQ(horizon->GetHeight(), 139);
+    EXPECT_LE(fieldText.left + fieldText.width, field->GetWidth());
+    EXPECT_LE(statusText.left + statusText.width, status->GetWidth());
+    EXPECT_TRUE(fieldText.font.IsOk());
+
+    // The places the editor puts its controls at.
+    const wxRect horizonAt(19, 33, horizon->GetWidth(), horizon->GetHeight());
+    const wxRect globeAt(366, 26, globe->GetWidth(), globe->GetHeight());
+    const wxSize fieldSize(field->GetWidth(), field->GetHeight());
+    const std::vector<wxRect> controls = {
+        horizonAt,
+        wxRect(wxPoint(197, 17), fieldSize),
+        wxRect(wxPoint(197, 39), fieldSize),
+        wxRect(wxPoint(314, 17), fieldSize),
+        wxRect(wxPoint(314, 39), fieldSize),
+        wxRect(260, 148, modes.imageCache->GetWidth(), modes.imageCache->GetHeight()),
+        wxRect(265, 173, status->GetWidth(), status->GetHeight()),
+        wxRect(335, 174, pause->GetWidth(), pause->GetHeight()),
+    };
+    const wxRect whole(0, 0, panel->GetWidth(), panel->GetHeight());
+    EXPECT_TRUE(whole.Contains(globeAt));
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        EXPECT_TRUE(whole.Contains(controls[i])) << i;
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i].Intersects(controls[j])) << i << " overlaps " << j;
+        // The position fields may reach into the globe picture's empty
+        // corner, never onto its bezel (radius 66 about the globe's centre).
+        const double cx = globeAt.x + 8 + 60;
+        const double cy = globeAt.y + 15 + 60;
+        const double nearX = std::clamp(cx, double(controls[i].GetLeft()), double(controls[i].GetRight() + 1));
+        const double nearY = std::clamp(cy, double(controls[i].GetTop()), double(controls[i].GetBottom() + 1));
+        EXPECT_GT(std::hypot(nearX - cx, nearY - cy), 66.0) << i;
+    }
+    // Both instruments' pictures are the background where they stand, so
+    // nothing shows a seam, whichever window is drawn over the other.
+    EXPECT_EQ(Bytes(panel->GetSubImage(horizonAt)), Bytes(*horizon));
+    EXPECT_EQ(Bytes(panel->GetSubImage(globeAt)), Bytes(*globe));
+    EXPECT_GE(Colours(*panel), 12);
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, MoonStripButtonsStandOnTheStripLine)
+{
+    // The strip is 500 x 86 at (50, 20) with its line on row 29 and its
+    // marker at (200, 80), radius 5; the end picture stands at (20, 20).
+    const wxImage* end = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_moon_endbg.sts", end));
+    EXPECT_LE(20 + end->GetWidth(), 50);
+    EXPECT_LE(end->GetHeight(), 86);
+    EXPECT_GE(Colours(*end), 12);
+
+    const VornwxImageCache* moons = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_moonbtn_states.sts", moons));
+    const VornwxBitmapCache* moonBitmaps = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_moonbtn_states.sts", moonBitmaps));
+    EXPECT_THAT(States(*moonBitmaps), ElementsAre(2, 3, 4, 5));
+    // The marker's arc reaches the chosen button's foot from below.
+    EXPECT_GT(moonBitmaps->GetHeight(), 29);
+    EXPECT_LT(moonBitmaps->GetHeight(), 80 - 5);
+    // Drawn without a mask over the strip: its ground is the strip's and
+    // the strip's line runs on through it.
+    wxColour ground;
+    wxColour line;
+    ASSERT_TRUE(shipped.GetColour("mui_editor_bg", ground));
+    ASSERT_TRUE(shipped.GetColour("mui_editor_fg", line));
+    std::set<std::string> looks;
+    for (const VORNIMAGETYPE state : {VORNIMAGE_OFF, VORNIMAGE_ON, VORNIMAGE_OFF_MOUSE_OVER})
+    {
+        const wxImage* moon = nullptr;
+        ASSERT_TRUE(moons->GetImage(state, moon));
+        looks.insert(Bytes(*moon));
+        const int right = moon->GetWidth() - 1;
+        EXPECT_EQ(wxColour(moon->GetRed(0, 0), moon->GetGreen(0, 0), moon->GetBlue(0, 0)), ground) << state;
+        for (const int x : {0, right})
+            EXPECT_EQ(wxColour(moon->GetRed(x, 29), moon->GetGreen(x, 29), moon->GetBlue(x, 29)), line) << state;
+    }
+    EXPECT_EQ(looks.size(), 3u);
+
+    // "Increase Scale" stands at (550, 45) in the smallest body, 590 wide.
+    const VornwxBitmapCache* increase = nullptr;
+    ASSERT_TRUE(shipped.LoadImagesCached("mui_moonend_states.sts", increase));
+    EXPECT_LE(550 + increase->GetWidth(), 590);
+    ExpectButton("mui_moonend_states.sts", increase->GetWidth(), increase->GetHeight(), PushStates);
+    EXPECT_EQ(shipped.GetMessage("Increase Scale"), "Increase Scale");
+    EXPECT_FALSE(shipped.SetMessage("Increase Scale", "again"));
+    EXPECT_THAT(Warnings(), IsEmpty());
 }
