@@ -159,8 +159,9 @@ void VornMUIObjectKindEdit::Delete()
 {
     ParamObj* doomed = object;
     SetEditObject(nullptr);
-    RefillList();
     editorlinks::EditModeManager()->DeleteObject(doomed);
+    // After the deletion, so no entry names the deleted object.
+    RefillList();
 }
 
 void VornMUIObjectKindEdit::HaveChanged(int index)
