@@ -9,6 +9,7 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/EnvironmentDrawing.h"
 #include "VornOhNo/CheckGL.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/AssetManager.h"
@@ -83,6 +84,7 @@ VornGLCanvas::~VornGLCanvas()
         CheckGL("VornGLCanvas destructor", __FILE__, __LINE__);
         if (skyTexture != 0)
             glDeleteTextures(1, &skyTexture);
+        environment.reset();
         crossHairs.Clear();
         recordPicture.Clear();
         pausedPicture.Clear();

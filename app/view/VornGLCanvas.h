@@ -17,10 +17,12 @@
 class Bitmap;
 class Camera;
 class Core;
+class EnvironmentDrawing;
 
 // The OpenGL view in which the user sees the planet. It draws the sky, the
-// far objects, the lights, the planet and the scene objects of the core with
-// the core's current camera, then 2-D overlays: render-frame guides, the
+// far objects (stars, sun, moons, rings), the lights, the planet and the
+// scene objects of the core with the core's current camera, the cloud layers
+// and the moons and rings in front of the planet, then 2-D overlays: render-frame guides, the
 // recording and paused pictures, the crop window and the frame rates.
 class VornGLCanvas : public wxGLCanvas
 {
@@ -157,6 +159,9 @@ protected:
     void DrawFarObjects(const Camera* camera, bool eyeRelative);
     void DrawSceneObjects(bool eyeRelative);
     void ApplyFrustum(const Camera* camera, double farPlane);
+    // The world's surroundings, made on first use (it holds textures of
+    // this view's context).
+    EnvironmentDrawing& Environment();
     int ViewWidth() const;
     int ViewHeight() const;
 
@@ -230,6 +235,7 @@ private:
     bool cropDragActive = false;
     int cropDragKind = 0;
     unsigned skyTexture = 0;
+    std::unique_ptr<EnvironmentDrawing> environment;
     std::vector<unsigned char> skyPixels;
     int frameCount = 0;
     double windowStart = 0.0;

@@ -8,6 +8,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/DrawRecord.h"
+#include "VornCore/EnvironmentDrawing.h"
 #include "VornCore/Light.h"
 #include "VornCore/RenderObject.h"
 #include "VornCore/SkyObject.h"
@@ -96,13 +97,16 @@ void VornGLCanvas::DrawSky(Camera* camera)
     Color colours[SkySide * SkySide];
     if (!sky->SkyColours(directions, SkySide * SkySide, colours, globalCore->BaseFunContext()))
         return;
+    double light = 0.0;
     for (int k = 0; k < SkySide * SkySide; ++k)
     {
         const double c[3] = {colours[k].r, colours[k].g, colours[k].b};
+        light += c[0] + c[1] + c[2];
         for (int n = 0; n < 3; ++n)
             skyPixels[static_cast<std::size_t>(k * 3 + n)] =
                 static_cast<unsigned char>(std::clamp(c[n], 0.0, 1.0) * 255.0);
     }
+    Environment().SetSkyLight(light / (SkySide * SkySide));
     glBindTexture(GL_TEXTURE_2D, skyTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SkySide, SkySide, GL_RGB, GL_UNSIGNED_BYTE, skyPixels.data());
@@ -143,33 +147,21 @@ void VornGLCanvas::ApplyFrustum(const Camera* camera, double farPlane)
               0.5 * nearPlane * camera->fy, nearPlane, farPlane);
 }
 
+EnvironmentDrawing& VornGLCanvas::Environment()
+{
+    if (!environment)
+        environment = std::make_unique<EnvironmentDrawing>();
+    return *environment;
+}
+
 void VornGLCanvas::DrawFarObjects(const Camera* camera, bool eyeRelative)
 {
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_FOG);
-    glDisable(GL_DEPTH_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyFrustum(camera, 1e18);
-    glMatrixMode(GL_MODELVIEW);
-    ::DrawRecord record(GlobalAppState.WireframeViewFlag != 0, camera, eyeRelative);
     TList<RenderObject*>& far = globalCore->FarObjects();
-    for (int i = 0; i < far.Count(); ++i)
-    {
-        RenderObject* object = far.GetAt(i);
-        if (!paused)
-            object->UpdateForCamera(const_cast<Camera*>(camera), globalCore->BaseFunContext());
-        if (object->IsVisible())
-        {
-            record.selected = object == GlobalAppState.currentObject;
-            object->Draw(record);
-        }
-    }
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_DEPTH_TEST);
+    if (!paused)
+        for (int i = 0; i < far.Count(); ++i)
+            far.GetAt(i)->UpdateForCamera(const_cast<Camera*>(camera), globalCore->BaseFunContext());
+    const ::DrawRecord record(GlobalAppState.WireframeViewFlag != 0, camera, eyeRelative);
+    Environment().DrawFar(*globalCore, record);
 }
 
 void VornGLCanvas::SetupLights()
@@ -243,6 +235,8 @@ void VornGLCanvas::RedrawNodes()
     SetupView(camera);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    // Without a sky the view is black space.
+    Environment().SetSkyLight(0.0);
     DrawSky(camera);
     glEnable(GL_DEPTH_TEST);
     FunContext* ctx = globalCore->BaseFunContext();
@@ -260,6 +254,8 @@ void VornGLCanvas::RedrawNodes()
     else
         gluLookAt(eye.x, eye.y, eye.z, eye.x + direction.x, eye.y + direction.y, eye.z + direction.z, up.x, up.y,
                   up.z);
+    // Moons are lit by the scene's lights.
+    SetupLights();
     DrawFarObjects(camera, drawEyeRelative);
     if (SkyObject* sky = globalCore->Sky())
     {
@@ -267,8 +263,10 @@ void VornGLCanvas::RedrawNodes()
         sky->SetupFog(ctx);
     }
     glEnable(GL_LIGHTING);
-    SetupLights();
     DrawSceneObjects(drawEyeRelative);
+    const ::DrawRecord record(GlobalAppState.WireframeViewFlag != 0, camera, drawEyeRelative);
+    Environment().DrawClouds(*globalCore, record);
+    Environment().DrawNearSide(*globalCore, record);
     glDisable(GL_FOG);
     camera->changed = 0;
 }

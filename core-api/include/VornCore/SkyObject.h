@@ -7,7 +7,9 @@
 // The sky of the world (the default scene's object 0x5000f): the colour of
 // every view direction and the haze over distant ground. Blue, brighter
 // towards the horizon and the sun, fading to black space with altitude and
-// to night when the sun is down.
+// to night when the sun is down. The world's atmosphere, when it has one,
+// tints the blue (sky colour), thickens the haze (haze density) and lifts
+// where it thins out (haze height).
 class Camera;
 
 class SkyObject : public ParamObj
@@ -25,6 +27,8 @@ public:
     bool SkyColours(const Vec3d* directions, int n, Color* out, FunContext* ctx) const;
     // One direction seen from an eye position.
     Color SkyColour(const Vec3d& direction, const Vec3d& eye) const;
+    // The same under a tint of the blue (per channel, 1 for none).
+    Color SkyColour(const Vec3d& direction, const Vec3d& eye, const Color& tint) const;
     // Sets the OpenGL fog for the haze seen from ctx's camera.
     void SetupFog(FunContext* ctx) const;
     // Where the haze seen from the camera begins and where it hides

@@ -22,8 +22,9 @@ namespace
 {
 constexpr double StarDistance = 1.0e11;
 constexpr double MinFarPlane = 1.0e13;
-// Cloud caps reach to the horizon of ground this much below the radius.
-constexpr double GroundShare = 0.998;
+// Cloud caps reach past the horizon of ground this far below the sea (or
+// the radius, without one).
+constexpr double GroundMargin = 500.0;
 
 double DoubleParam(const ParamObj& object, int index, double fallback, FunContext* ctx)
 {
@@ -249,7 +250,8 @@ void EnvironmentDrawing::DrawClouds(Core& core, const DrawRecord& record)
                              ColourParam(*layer, 2, Color(1.0), ctx)});
     });
     const double radius = core.PlanetRadius();
-    caches->clouds.Follow(looks, radius, record.eye, GroundShare * radius);
+    const double ground = radius + (core.HasOcean() ? std::max(core.SeaLevel(), 0.0) : 0.0) - GroundMargin;
+    caches->clouds.Follow(looks, radius, record.eye, std::min(ground, record.eye.Length() - 1.0));
     caches->clouds.Draw(record.eye, record.eyeRelative ? record.eye : Vec3d(0.0, 0.0, 0.0), record.wireframe);
 }
 

@@ -23,6 +23,7 @@ void SphereCap::Build(const Vec3d& a, double r, double capAngle)
     across = axis ^ side;
     radius = r;
     angle = std::clamp(capAngle, 1e-9, Pi);
+    packing = angle < 0.5 ? 2.0 : 1.0;
     vertices.clear();
     normalArray.clear();
     texCoords.clear();
@@ -43,7 +44,7 @@ void SphereCap::Build(const Vec3d& a, double r, double capAngle)
         for (int k = 0; k <= Segments; ++k)
         {
             const double phi = 2.0 * Pi * k / Segments;
-            add(angle * f, phi, 0.5 + 0.5 * f * std::cos(phi), 0.5 + 0.5 * f * std::sin(phi));
+            add(angle * std::pow(f, packing), phi, 0.5 + 0.5 * f * std::cos(phi), 0.5 + 0.5 * f * std::sin(phi));
         }
     }
     const auto at = [](int ring, int k) { return static_cast<std::uint32_t>(1 + (ring - 1) * (Segments + 1) + k); };
@@ -60,7 +61,7 @@ Vec3d SphereCap::PointAt(double s, double t) const
     const double x = 2.0 * s - 1.0;
     const double y = 2.0 * t - 1.0;
     const double f = std::min(std::sqrt(x * x + y * y), 1.0);
-    return Around(angle * f, std::atan2(y, x)) * radius;
+    return Around(angle * std::pow(f, packing), std::atan2(y, x)) * radius;
 }
 
 void SphereCap::Draw(const Vec3d& origin, bool normals, bool texture) const

@@ -5,15 +5,16 @@
 
 #include "VornUtil/Vec3d.h"
 
-// A cap of a sphere about the planet's centre, around an axis, as rings of
-// equal angle from the axis: close to the axis the triangles are small
-// enough for a shell a few hundred metres above the ground, where a whole
-// sphere would sag through it. Vertices are kept relative to the cap's
+// A cap of a sphere about the planet's centre, around an axis, as rings
+// about the axis: close to the axis the triangles are small enough for a
+// shell a few hundred metres above the ground, where a whole sphere would
+// sag through it. A small cap (seen from near the ground) packs its rings
+// and its texture towards the axis, where the eye is near. Vertices are kept relative to the cap's
 // centre point (axis times radius) so they stay precise in floats.
 class SphereCap
 {
 public:
-    static constexpr int Rings = 48;
+    static constexpr int Rings = 64;
     static constexpr int Segments = 128;
 
     // angle: the cap's angular radius from the centre, up to pi.
@@ -23,8 +24,9 @@ public:
     double Radius() const { return radius; }
     double Angle() const { return angle; }
     Vec3d Anchor() const { return axis * radius; }
-    // The sphere's point at texture coordinates (s, t): the cap mapped
-    // by angle from the axis onto the unit disc about (0.5, 0.5).
+    // The sphere's point at texture coordinates (s, t): the cap mapped onto
+    // the unit disc about (0.5, 0.5), by angle from the axis raised to the
+    // cap's packing power.
     Vec3d PointAt(double s, double t) const;
 
     // Draws the triangles placed relative to origin (the model-view's
@@ -40,6 +42,8 @@ private:
     Vec3d across{0.0, 1.0, 0.0};
     double radius = 0.0;
     double angle = 0.0;
+    // A ring at share f of the rings from the axis stands at angle * f^packing.
+    double packing = 1.0;
     std::vector<float> vertices;
     std::vector<float> normalArray;
     std::vector<float> texCoords;

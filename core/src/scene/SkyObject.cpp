@@ -7,8 +7,10 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Environment.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/Light.h"
+#include "VornCore/Param.h"
 #include "VornCore/PlanetGeometry.h"
 
 namespace
@@ -31,6 +33,40 @@ double Smooth(double a, double b, double x)
 Color Mix(const Color& a, const Color& b, double t)
 {
     return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t);
+}
+
+// What the world's atmosphere changes in the view's sky: its sky colour
+// tints the blue against the default one, as the renderer's scattering
+// does; haze density thickens the haze and haze height lifts where it thins
+// out. Without an atmosphere (or at its defaults) the sky is as it was.
+struct AirLook
+{
+    Color tint{1.0, 1.0, 1.0};
+    double density = 1.0;
+    double heightScale = 1.0;
+};
+
+double Finite(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+
+AirLook LookOfAir()
+{
+    AirLook look;
+    const Atmosphere* air = globalCore != nullptr ? globalCore->GetAtmosphere() : nullptr;
+    if (air == nullptr)
+        return look;
+    FunContext* ctx = globalCore->BaseFunContext();
+    const Color defaultTint(0.36, 0.55, 0.86);
+    if (const Param* p = air->GetParam(0))
+    {
+        const Color tint = p->GetColor(ctx);
+        for (int c = 0; c < 3; ++c)
+            look.tint[c] = std::clamp(Finite(tint[c] / defaultTint[c], 1.0), 0.0, 4.0);
+    }
+    if (const Param* p = air->GetParam(1))
+        look.density = std::clamp(Finite(p->GetDouble(ctx), 1.0), 0.0, 100.0);
+    if (const Param* p = air->GetParam(2))
+        look.heightScale = std::clamp(Finite(p->GetDouble(ctx) / 8000.0, 1.0), 0.01, 100.0);
+    return look;
 }
 
 double AltitudeOf(const Vec3d& eye)
@@ -68,10 +104,17 @@ Vec3d SkyObject::SunDirection(const Vec3d& eye) const
 
 Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye) const
 {
+    const AirLook air = LookOfAir();
+    return SkyColour(direction, eye, air.tint);
+}
+
+Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye, const Color& tint) const
+{
     const Vec3d up = PlanetGeometry::UpAt(eye);
     const Vec3d sun = SunDirection(eye);
     const double e = direction % up;
-    Color c = e >= 0.0 ? Mix(Horizon, Zenith, std::pow(std::min(e, 1.0), 0.45)) : Mix(Horizon, Haze, Smooth(0.0, 0.25, -e));
+    Color c = e >= 0.0 ? Mix(Horizon * tint, Zenith * tint, std::pow(std::min(e, 1.0), 0.45))
+                       : Mix(Horizon * tint, Haze, Smooth(0.0, 0.25, -e));
     const double toSun = std::max(direction % sun, 0.0);
     const double glow = 0.55 * std::pow(toSun, 256.0) + 0.18 * std::pow(toSun, 12.0);
     c = Color(c.r + SunGlow.r * glow, c.g + SunGlow.g * glow, c.b + SunGlow.b * glow);
@@ -87,8 +130,9 @@ bool SkyObject::SkyColours(const Vec3d* directions, int n, Color* out, FunContex
     if (camera == nullptr)
         return false;
     const Vec3d eye = camera->Position();
+    const Color tint = LookOfAir().tint;
     for (int k = 0; k < n; ++k)
-        out[k] = SkyColour(directions[k], eye);
+        out[k] = SkyColour(directions[k], eye, tint);
     return true;
 }
 
@@ -128,14 +172,16 @@ bool SkyObject::HazeRange(const Camera& camera, double& start, double& end) cons
 {
     const Vec3d eye = camera.Position();
     const double altitude = AltitudeOf(eye);
-    if (altitude > SpaceBy)
+    const AirLook air = LookOfAir();
+    if (altitude > SpaceBy || !(air.density > 0.0))
         return false;
     // Haze thickens towards the horizon the eye can see over the sea surface.
     const double sea = globalCore != nullptr ? globalCore->PlanetRadius() + globalCore->SeaLevel() : 6000000.0;
     const double aboveSea = std::max(eye.Length() - sea, 1.0);
     const double horizon = std::sqrt(2.0 * sea * aboveSea + aboveSea * aboveSea) + 20000.0;
-    const double thin = Smooth(SpaceFrom * 0.2, SpaceBy, altitude);
-    start = horizon * (0.02 + 2.0 * thin);
-    end = horizon * (0.9 + 8.0 * thin);
+    const double thin = Smooth(std::min(SpaceFrom * 0.2 * air.heightScale, 0.5 * SpaceBy), SpaceBy, altitude);
+    // Denser haze closes in on the eye.
+    start = horizon * (0.02 + 2.0 * thin) / air.density;
+    end = horizon * (0.9 + 8.0 * thin) / air.density;
     return true;
 }
