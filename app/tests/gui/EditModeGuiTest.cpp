@@ -34,6 +34,7 @@
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUICreatePanel.h"
 #include "edit/panels/VornMUINavPanel.h"
@@ -543,22 +544,25 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     EXPECT_EQ(param->GetDouble(ctx), before);
 }
 
-// Deleting an object whose editor is open closes the editor; nothing of it
-// is left to paint or to be told.
-TEST_F(EditScreen, DeletingAnObjectClosesItsEditor)
+// Deleting an object whose editor is open: the primitive editor lets it go
+// and stays open, empty; nothing of the object is left to be told.
+TEST_F(EditScreen, DeletingAnObjectEmptiesItsEditor)
 {
     RecordingUIServices ui;
     ScopedGlobalUIServices installed{ui};
     auto* sphere = dynamic_cast<ParamObj*>(AddSphere("Doomed"));
     ASSERT_NE(sphere, nullptr);
     Select(sphere);
-    ASSERT_NE(hq->OpenEditorFor(sphere), nullptr);
-    ASSERT_NE(WaitForEditorOf(sphere), nullptr);
+    auto* editor = dynamic_cast<VornMUIPrimitiveEdit*>(hq->OpenEditorFor(sphere));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 5000));
 
     ui.QueueButton(0);
     ASSERT_TRUE(Type(WXK_DELETE));
     EXPECT_FALSE(globalCore->IsWorldObject(sphere));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetEditStowPanel()->GetOpenEditors().empty(); }, 3000));
+    EXPECT_EQ(editor->GetEditObject(), nullptr);
+    EXPECT_EQ(editor->GetTitle(), "None");
     EmbeddedArvelle::Pump(100);
+    EXPECT_EQ(hq->GetEditStowPanel()->GetOpenEditors(), std::vector<VornMUIBaseEditPanel*>{editor});
     EXPECT_EQ(hq->GetMessageText(), "");
 }

@@ -2,6 +2,7 @@
 
 #include "EditModeTest.h"
 
+#include "VornCore/Core.h"
 #include "VornCore/ParamObj.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
@@ -24,11 +25,16 @@ protected:
         Select(nullptr);
     }
 
-    // The object a generic editor shows; null for any other frame.
+    // The world object an editor shows: the one it watches as its editor;
+    // null when it watches none.
     static Plugged* ShownBy(VornMUIBaseEditPanel* frame)
     {
-        const auto* generic = dynamic_cast<VornMUIGenParamEdit*>(frame);
-        return generic != nullptr ? generic->GetEditObject() : nullptr;
+        const TList<Plugged*>& objects = GlobalCore()->WorldObjects();
+        for (int i = 0; i < objects.Count(); ++i)
+            if (const auto* object = dynamic_cast<ParamObj*>(objects.GetAt(i));
+                object != nullptr && object->CurrentlyRegistered(frame))
+                return objects.GetAt(i);
+        return nullptr;
     }
 
     VornMUIEditStowPanel* stow = nullptr;

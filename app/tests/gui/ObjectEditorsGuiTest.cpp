@@ -4,7 +4,6 @@
 // an object, "None"), the clone and delete commands from the real menu,
 // renames and deletions from elsewhere, and the primitive's library save.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include <wx/weakref.h>
 
 #include "DialogDriving.h"
-#include "EditModeVisit.h"
+#include "EditPanelsTest.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
@@ -65,29 +64,17 @@ const Kind Kinds[] = {
     {"primitive", 1001, "PRIMITIVE EDITOR", 0x20001, "mui_edtstow_sphere.sts", 0x2001b, "mui_edtstow_plane.sts"},
 };
 
-class ObjectEditors : public ::testing::Test
+class ObjectEditors : public EditPanelsTest
 {
 protected:
-    void SetUp() override
-    {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        visit = std::make_unique<EditModeVisit>(main);
-        ASSERT_TRUE(visit->Entered());
-        ASSERT_NE(main->GetMUIHQ(), nullptr);
-        stow = main->GetMUIHQ()->GetEditStowPanel();
-        ASSERT_NE(stow, nullptr);
-    }
     void TearDown() override
     {
         stow->CloseAllEditors();
         EmbeddedArvelle::Pump(30);
         for (Plugged* object : made)
             if (globalCore->IsWorldObject(object))
-                main->GetMUIHQ()->DeleteObject(object);
-        EmbeddedArvelle::Pump(30);
-        visit.reset();
+                hq->DeleteObject(object);
+        EditPanelsTest::TearDown();
     }
 
     ParamObj* Make(unsigned id, const std::string& name)
@@ -102,7 +89,7 @@ protected:
     // Opened for the object as edit mode opens it, on the screen.
     VornMUIObjectKindEdit* Open(ParamObj* object)
     {
-        auto* editor = dynamic_cast<VornMUIObjectKindEdit*>(main->GetMUIHQ()->OpenEditorFor(object));
+        auto* editor = dynamic_cast<VornMUIObjectKindEdit*>(hq->OpenEditorFor(object));
         EXPECT_NE(editor, nullptr);
         if (editor == nullptr)
             return nullptr;
@@ -151,10 +138,6 @@ protected:
         EmbeddedArvelle::PumpUntil([editor] { return !editor->GetMenuButton()->GetMenu()->IsShown(); }, 2000);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
-    VornMUIEditStowPanel* stow = nullptr;
-    std::unique_ptr<EditModeVisit> visit;
     std::vector<Plugged*> made;
 };
 } // namespace
@@ -188,11 +171,11 @@ TEST_F(ObjectEditors, ListsOfferTheWorldsObjectsOfTheKind)
         EXPECT_EQ(Offered(editor), (std::vector<std::string>{"Alpha", "None", "-", "Beta"}));
         EXPECT_EQ(editor->StowImagesFor(second), std::string(kind.secondStow));
         // A second open request for the object brings the editor forward.
-        EXPECT_EQ(main->GetMUIHQ()->OpenEditorFor(first), nullptr);
+        EXPECT_EQ(hq->OpenEditorFor(first), nullptr);
         stow->CloseAllEditors();
         EmbeddedArvelle::Pump(20);
         for (ParamObj* object : {first, second})
-            main->GetMUIHQ()->DeleteObject(object);
+            hq->DeleteObject(object);
     }
 }
 

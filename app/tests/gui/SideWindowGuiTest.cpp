@@ -142,9 +142,9 @@ TEST_F(SideWindow, LandEditorOpensTheGenericEditorOnThePlanet)
     EXPECT_EQ(stow->GetOpenEditors().size(), 1u);
 }
 
-// The kind buttons open an editor for the selection: the generic editor on
-// a sphere and a light, and on a moon the moon's own editor, or the generic one while
-// that is not in the program.
+// The kind buttons open an editor for the selection: the primitive editor on
+// a sphere, the generic editor on the distant light, and on a moon the
+// moon's own editor, or the generic one while that is not in the program.
 TEST_F(SideWindow, KindButtonsOpenTheSelectionsEditor)
 {
     Plugged* sphere = Make(0x20001);
