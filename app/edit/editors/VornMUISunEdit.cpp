@@ -197,8 +197,9 @@ void VornMUISunEdit::Load()
     if (!session.Run() || session.Stream() == nullptr)
         return;
     auto* loaded = dynamic_cast<Satellite*>(session.Load());
-    if (loaded == nullptr || loaded->ObjectType() != OT_SATELLITE || !HasKeptParams(loaded) ||
-        !HasKeptParams(sun))
+    // A moon is a satellite too, but it cannot light the world.
+    if (loaded == nullptr || loaded->ObjectType() != OT_SATELLITE || loaded->ObjectID() != SunId ||
+        !HasKeptParams(loaded) || !HasKeptParams(sun))
     {
         session.Discard();
         LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a sun.");

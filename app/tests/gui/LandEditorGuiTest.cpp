@@ -1,0 +1,177 @@
+// The land editor in the running program, under Xvfb: opened from the side
+// window, its material and texture saved to library files and read back,
+// the radius carried by a texture item, and items of the wrong kind.
+#include "ComponentEditorTest.h"
+
+#include "VornCore/Function.h"
+#include "VornCore/Material.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "edit/binding/LeafParams.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/LibraryItemFile.h"
+#include "edit/editors/VornMUILandEdit.h"
+#include "edit/panels/MUIMainWindowCG.h"
+#include "files/LibraryInputHandler.h"
+#include "files/LibraryTypes.h"
+
+namespace
+{
+class LandEditor : public ComponentEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        ComponentEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        planet = globalCore->PlanetObject();
+        ASSERT_NE(planet, nullptr);
+        material = planet->GetMaterial();
+        texture = TextureParam()->GetFunction();
+        radius = Radius();
+        ASSERT_NE(texture, nullptr);
+    }
+
+    void TearDown() override
+    {
+        ComponentEditorTest::TearDown();
+        FunContext* ctx = globalCore->BaseFunContext();
+        TextureParam()->SetFunction(texture);
+        RenderObject::SetMaterial(planet, material);
+        planet->GetParam(0)->Set(radius, ctx);
+        planet->Update(-1, ctx);
+    }
+
+    Param* TextureParam() const { return GetBaseParam(planet->GetParam(1)); }
+    double Radius() const { return planet->GetParam(0)->GetDouble(globalCore->BaseFunContext()); }
+
+    VornMUILandEdit* Open()
+    {
+        return OpenFromSide<VornMUILandEdit>(MUIMainWindowCG::LandButton, 111);
+    }
+
+    PlanetBody* planet = nullptr;
+    Material* material = nullptr;
+    Function* texture = nullptr;
+    double radius = 0.0;
+};
+} // namespace
+
+// The side window's control opens the land editor with the planet's rows;
+// a second click brings back the same editor.
+TEST_F(LandEditor, OpensFromTheSideWindowWithThePlanetsTree)
+{
+    VornMUILandEdit* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->GetTree().GetBuilder(), nullptr);
+    EXPECT_EQ(editor->GetTree().GetBuilder()->GetParamObj(), planet);
+    EXPECT_TRUE(planet->CurrentlyRegistered(editor));
+    EXPECT_EQ(editor->GetTitle(), "Land Editor");
+    stow->StowEditor(editor->GetId());
+    EXPECT_EQ(Open(), editor);
+    EXPECT_EQ(stow->GetOpenEditors().size(), 1u);
+}
+
+// What the save commands write, the load commands read back: a new object
+// of the same content takes the land's material or texture.
+TEST_F(LandEditor, SavedMaterialAndTextureLoadBack)
+{
+    VornMUILandEdit* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(material, nullptr);
+    const struct
+    {
+        const char* what;
+        int save;
+        int load;
+        int code;
+        std::function<Plugged*()> current;
+    } items[] = {
+        {"material", VornMUILandEdit::SaveMaterialCommand, VornMUILandEdit::LoadMaterialCommand, 2,
+         [this] { return planet->GetMaterial(); }},
+        {"texture", VornMUILandEdit::SaveTextureCommand, VornMUILandEdit::LoadTextureCommand, 1,
+         [this] { return TextureParam()->GetFunction(); }},
+    };
+    for (const auto& item : items)
+    {
+        SCOPED_TRACE(item.what);
+        Plugged* before = item.current();
+        const std::string saved = LibraryBody({before});
+        const std::string path = folder.File(std::string(item.what) + ".pkz");
+        SaveAs(editor, item.save, path);
+        LibraryInputHandler handler(path, LibraryTypeTag(item.code));
+        ASSERT_TRUE(handler.HoldsRequestedKind()) << handler.GetFailure();
+        LoadFrom(editor, item.load, path);
+        Plugged* after = item.current();
+        EXPECT_NE(after, before);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(LibraryBody({after}), saved);
+    }
+    EXPECT_EQ(Radius(), radius);
+    EXPECT_TRUE(Messages("Library Load Error").empty());
+    EXPECT_TRUE(Messages("Library Save Error").empty());
+}
+
+// A texture item's extra data sets the planet radius only in its own form.
+TEST_F(LandEditor, TextureExtraDataSetsTheRadiusOnlyWithItsTag)
+{
+    VornMUILandEdit* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    std::ostringstream otherTag(std::ios::binary);
+    VornOutputStream out(otherTag);
+    out << 0x1080004u << 7000000.0;
+    const struct
+    {
+        const char* what;
+        std::string extra;
+        double expected;
+    } cases[] = {
+        {"radius tag", VornMUILandEdit::RadiusExtraData(6100000.0), 6100000.0},
+        {"other tag", otherTag.str(), radius},
+        {"none", "", radius},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.File(std::string(c.what) + ".pkz");
+        ASSERT_EQ(LibraryItemFile::Save(path, 1, {texture}, c.what, c.extra), "");
+        LoadFrom(editor, VornMUILandEdit::LoadTextureCommand, path);
+        EXPECT_NE(TextureParam()->GetFunction(), texture);
+        EXPECT_EQ(Radius(), c.expected);
+        TextureParam()->SetFunction(texture);
+        planet->GetParam(0)->Set(radius, globalCore->BaseFunContext());
+    }
+}
+
+// An item of the right tag but the wrong content is refused with the
+// message and leaves the world as it was.
+TEST_F(LandEditor, WrongKindOfItemIsRefused)
+{
+    VornMUILandEdit* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    const struct
+    {
+        int code;
+        Plugged* content;
+        int command;
+        const char* message;
+    } cases[] = {
+        {1, material, VornMUILandEdit::LoadTextureCommand, "Sorry, that library doesn't contain a texture."},
+        {2, texture, VornMUILandEdit::LoadMaterialCommand, "Sorry, that library doesn't contain a material."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        const std::string path = folder.File("wrong" + std::to_string(c.code) + ".pkz");
+        ASSERT_EQ(LibraryItemFile::Save(path, c.code, {c.content}, "wrong"), "");
+        const int count = WorldCount();
+        const std::size_t shown = Messages("Library Load Error").size();
+        LoadFrom(editor, c.command, path);
+        ASSERT_EQ(Messages("Library Load Error").size(), shown + 1);
+        EXPECT_EQ(Messages("Library Load Error").back(), c.message);
+        EXPECT_EQ(WorldCount(), count);
+        EXPECT_EQ(planet->GetMaterial(), material);
+        EXPECT_EQ(TextureParam()->GetFunction(), texture);
+    }
+}

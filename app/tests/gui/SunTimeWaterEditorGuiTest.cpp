@@ -1,0 +1,378 @@
+// The sun, time and water editors in the running program, under Xvfb:
+// opened from the side window, library saves read back by their loads, a
+// loaded sun keeping its place and the camera, the only sun kept, new water
+// between the ground and the camera, and time rows dragged for real.
+#include "ComponentEditorTest.h"
+
+#include <cmath>
+
+#include <wx/uiaction.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Light.h"
+#include "VornCore/Material.h"
+#include "VornCore/POcean.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Plugin.h"
+#include "VornCore/Satellite.h"
+#include "VornUI/MUITreeAngleSelect.h"
+#include "VornUI/MUITreeSubAngle.h"
+#include "VornUI/VornEdit.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/LibraryItemFile.h"
+#include "edit/editors/VornMUISunEdit.h"
+#include "edit/editors/VornMUITimeEdit.h"
+#include "edit/editors/VornMUIWaterEdit.h"
+#include "edit/panels/MUIMainWindowCG.h"
+
+namespace
+{
+std::vector<Satellite*> Suns()
+{
+    std::vector<Satellite*> suns;
+    TList<Satellite*>& satellites = globalCore->Satellites();
+    for (int i = 0; i < satellites.Count(); ++i)
+        if (satellites.GetAt(i)->ObjectID() == VornMUISunEdit::SunId)
+            suns.push_back(satellites.GetAt(i));
+    return suns;
+}
+
+ParamObj* TreeObject(const MUIEditorTree& tree)
+{
+    return tree.GetBuilder() != nullptr ? tree.GetBuilder()->GetParamObj() : nullptr;
+}
+
+// The world's sun, camera, ocean and times are given back after each test.
+class SunTimeWater : public ComponentEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        ComponentEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ctx = globalCore->BaseFunContext();
+        camera = globalCore->GetCurrentCamera();
+        ASSERT_NE(camera, nullptr);
+        eye = camera->Position();
+        direction = camera->GetDirection();
+        up = camera->GetUp();
+        ASSERT_EQ(Suns().size(), 1u);
+        offset = Suns().front()->GetParam(2)->GetVec3d(ctx);
+        sunDirection = Suns().front()->GetParam(3)->GetVec3d(ctx);
+        timeOffset = Suns().front()->GetParam(5)->GetDouble(ctx);
+        sunBrightness = Suns().front()->GetParam(0)->GetDouble(ctx);
+        sunSize = Suns().front()->GetParam(4)->GetDouble(ctx);
+        if (POcean* ocean = globalCore->OceanObject())
+        {
+            hadOcean = true;
+            seaLevel = ocean->SeaLevel();
+            oceanMaterial = ocean->GetMaterial();
+        }
+        rotation = globalCore->GetRelativeRotationPosition();
+        yearTime = globalCore->GetBUIYearTime();
+    }
+
+    void TearDown() override
+    {
+        ComponentEditorTest::TearDown();
+        camera->SetPosition(eye, ctx);
+        camera->SetOrientation(direction, up, ctx);
+        ParamObj* sun = VornMUISunEdit::FindSun();
+        sun->GetParam(2)->Set(offset, ctx);
+        sun->GetParam(3)->Set(sunDirection, ctx);
+        sun->GetParam(5)->Set(timeOffset, ctx);
+        sun->GetParam(0)->Set(sunBrightness, ctx);
+        sun->GetParam(4)->Set(sunSize, ctx);
+        sun->Update(-1, ctx);
+        POcean* ocean = globalCore->OceanObject();
+        if (hadOcean && ocean == nullptr)
+            ocean = dynamic_cast<POcean*>(globalCore->Create(VornMUIWaterEdit::OceanId));
+        else if (!hadOcean && ocean != nullptr)
+            globalCore->Delete(ocean);
+        if (hadOcean && ocean != nullptr)
+        {
+            ocean->GetParam(0)->Set(seaLevel, ctx);
+            ocean->Update(0, ctx);
+            if (InWorld(oceanMaterial))
+                RenderObject::SetMaterial(ocean, oceanMaterial);
+        }
+        globalCore->SetRelativeRotationPosition(rotation, true);
+        globalCore->SetBUIYearTime(yearTime);
+        globalCore->UpdateForLightSourceChanges();
+    }
+
+    void RemoveOcean()
+    {
+        if (POcean* ocean = globalCore->OceanObject())
+            globalCore->Delete(ocean);
+        ASSERT_EQ(globalCore->OceanObject(), nullptr);
+    }
+
+    std::string MessageLine() const
+    {
+        std::string text;
+        hq->GetMessageLine()->GetText(text);
+        return text;
+    }
+
+    FunContext* ctx = nullptr;
+    Camera* camera = nullptr;
+    Vec3d eye;
+    Vec3d direction;
+    Vec3d up;
+    Vec3d offset;
+    Vec3d sunDirection;
+    double timeOffset = 0.0;
+    double sunBrightness = 0.0;
+    double sunSize = 0.0;
+    bool hadOcean = false;
+    double seaLevel = 0.0;
+    Material* oceanMaterial = nullptr;
+    float rotation = 0.0f;
+    float yearTime = 0.0f;
+};
+} // namespace
+
+// Each editor opens from its side window control: the sun and water
+// editors with their object's rows, the time editor with its two rows
+// showing the Core's times.
+TEST_F(SunTimeWater, EachEditorOpensFromItsSideWindowControl)
+{
+    auto* sun = OpenFromSide<VornMUISunEdit>(MUIMainWindowCG::SunButton, 102);
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->GetSun(), Suns().front());
+    EXPECT_EQ(TreeObject(sun->GetTree()), Suns().front());
+
+    ASSERT_TRUE(hadOcean);
+    auto* water = OpenFromSide<VornMUIWaterEdit>(MUIMainWindowCG::WaterButton, 112);
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(TreeObject(water->GetTree()), globalCore->OceanObject());
+
+    globalCore->SetRelativeRotationPosition(0.25f, false);
+    globalCore->SetBUIYearTime(0.75f);
+    auto* time = OpenFromSide<VornMUITimeEdit>(MUIMainWindowCG::TimeButton, 101);
+    ASSERT_NE(time, nullptr);
+    double shown = 0.0;
+    time->GetRotationRow()->GetValue(shown);
+    EXPECT_DOUBLE_EQ(shown, 0.25);
+    time->GetOrbitRow()->GetValue(shown);
+    EXPECT_DOUBLE_EQ(shown, 0.75);
+    EXPECT_EQ(stow->GetOpenEditors().size(), 3u);
+}
+
+// A sun saved by the editor and loaded back replaces the sun: the old one
+// and its light go, its offset, direction and time offset stay, the light
+// the item brought lights the world and the camera survives.
+TEST_F(SunTimeWater, LoadedSunKeepsThePlaceTheLightAndTheCamera)
+{
+    auto* editor = OpenFromSide<VornMUISunEdit>(MUIMainWindowCG::SunButton, 102);
+    ASSERT_NE(editor, nullptr);
+    Satellite* old = Suns().front();
+    // The sun's light source is the world's distant light.
+    if (old->GetSubPlug(1) == nullptr)
+        for (int i = 0; i < globalCore->Lights().Count(); ++i)
+            if (globalCore->Lights().GetAt(i)->ObjectID() == 0x20004)
+                old->SetSubPlug(1, globalCore->Lights().GetAt(i));
+    Plugged* light = old->GetSubPlug(1);
+    ASSERT_NE(light, nullptr);
+    const double brightness = 1.75;
+    const double angularSize = 0.02;
+    old->GetParam(0)->Set(brightness, ctx);
+    old->GetParam(4)->Set(angularSize, ctx);
+    const std::string path = folder.File("sun.pkz");
+    SaveAs(editor, VornMUISunEdit::SaveCommand, path);
+
+    const Vec3d keptOffset(10.0, 20.0, 30.0);
+    const Vec3d keptDirection = Vec3d(0.3, -0.4, 0.5) / std::sqrt(0.5);
+    old->GetParam(2)->Set(keptOffset, ctx);
+    old->GetParam(3)->Set(keptDirection, ctx);
+    old->GetParam(5)->Set(0.125, ctx);
+    old->Update(-1, ctx);
+    LoadFrom(editor, VornMUISunEdit::LoadCommand, path);
+
+    ASSERT_EQ(Suns().size(), 1u);
+    Satellite* loaded = Suns().front();
+    EXPECT_NE(loaded, old);
+    EXPECT_FALSE(InWorld(old));
+    EXPECT_EQ(editor->GetSun(), loaded);
+    EXPECT_EQ(TreeObject(editor->GetTree()), loaded);
+    const Vec3d offsetNow = loaded->GetParam(2)->GetVec3d(ctx);
+    EXPECT_EQ(offsetNow.x, keptOffset.x);
+    EXPECT_EQ(offsetNow.z, keptOffset.z);
+    EXPECT_NEAR(loaded->GetParam(3)->GetVec3d(ctx).y, keptDirection.y, 1e-6);
+    EXPECT_EQ(loaded->GetParam(5)->GetDouble(ctx), 0.125);
+    // The item brought the sun's own light, which replaces the old one.
+    Plugged* newLight = loaded->GetSubPlug(1);
+    ASSERT_NE(newLight, nullptr);
+    EXPECT_NE(newLight, light);
+    EXPECT_FALSE(InWorld(light));
+    EXPECT_TRUE(InWorld(newLight));
+    int distantLights = 0;
+    for (int i = 0; i < globalCore->Lights().Count(); ++i)
+        distantLights += globalCore->Lights().GetAt(i)->ObjectID() == newLight->ObjectID() ? 1 : 0;
+    EXPECT_EQ(distantLights, 1);
+    EXPECT_EQ(globalCore->GetCurrentCamera(), camera);
+    EXPECT_TRUE(InWorld(camera));
+    // Apart from what the old sun handed on, it is the sun that was saved.
+    EXPECT_EQ(loaded->GetParam(0)->GetDouble(ctx), brightness);
+    EXPECT_EQ(loaded->GetParam(4)->GetDouble(ctx), angularSize);
+    EXPECT_TRUE(Messages("Library Load Error").empty());
+}
+
+// A sun item holding anything but a sun changes nothing and says so.
+TEST_F(SunTimeWater, SunItemWithoutASunIsRefused)
+{
+    auto* editor = OpenFromSide<VornMUISunEdit>(MUIMainWindowCG::SunButton, 102);
+    ASSERT_NE(editor, nullptr);
+    Satellite* sun = Suns().front();
+    const std::string path = folder.File("moon.pkz");
+    std::unique_ptr<Plugged> moon(globalCore->Registry().GetByID(0x20014)->Create());
+    ASSERT_EQ(LibraryItemFile::Save(path, 8, {moon.get()}, "not a sun"), "");
+    const int count = WorldCount();
+    LoadFrom(editor, VornMUISunEdit::LoadCommand, path);
+    EXPECT_EQ(Messages("Library Load Error"), std::vector<std::string>{"Sorry, that library doesn't contain a sun."});
+    EXPECT_EQ(WorldCount(), count);
+    EXPECT_EQ(Suns(), std::vector<Satellite*>{sun});
+    EXPECT_EQ(editor->GetSun(), sun);
+}
+
+// The Delete key on the only sun keeps it and tells why; a second sun can go.
+TEST_F(SunTimeWater, OnlySunIsNotDeleted)
+{
+    Satellite* sun = Suns().front();
+    Select(sun);
+    services.QueueButton(0);
+    ASSERT_TRUE(Type(WXK_DELETE));
+    EXPECT_TRUE(InWorld(sun));
+    EXPECT_NE(MessageLine().find("only sun"), std::string::npos) << MessageLine();
+
+    Plugged* second = globalCore->Create(VornMUISunEdit::SunId);
+    ASSERT_NE(second, nullptr);
+    Select(second);
+    services.QueueButton(0);
+    ASSERT_TRUE(Type(WXK_DELETE));
+    EXPECT_FALSE(InWorld(second));
+    EXPECT_EQ(Suns(), std::vector<Satellite*>{sun});
+}
+
+// New water lies halfway between the ground and the camera; with the camera
+// under the ground it lies 100 above the ground and the camera rises above it.
+TEST_F(SunTimeWater, NewWaterLiesBetweenTheGroundAndTheCamera)
+{
+    auto* editor = OpenFromSide<VornMUIWaterEdit>(MUIMainWindowCG::WaterButton, 112);
+    ASSERT_NE(editor, nullptr);
+    Vec3d up = eye;
+    up.Normalize();
+    const double ground = globalCore->PlanetHeight(up * globalCore->PlanetRadius(), 1.0);
+    const struct
+    {
+        const char* what;
+        double height;
+        double level;
+    } cases[] = {
+        {"camera above", 3000.0, 1500.0},
+        {"camera below", -500.0, 100.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RemoveOcean();
+        EmbeddedArvelle::Pump(30);
+        camera->SetPosition(up * (ground + c.height), ctx);
+        // The view lifts a camera under the ground at its next step, so the
+        // command runs before the event loop turns again.
+        if (c.height > 0.0)
+            Choose(editor, VornMUIWaterEdit::NewCommand);
+        else
+            editor->OnMenuCommand(VornMUIWaterEdit::NewCommand);
+        POcean* ocean = globalCore->OceanObject();
+        ASSERT_NE(ocean, nullptr);
+        EXPECT_NEAR(ocean->SeaLevel() + globalCore->PlanetRadius(), ground + c.level, 1e-6);
+        EXPECT_EQ(TreeObject(editor->GetTree()), ocean);
+        const double eyeNow = camera->Position().Length();
+        if (c.height > 0.0)
+            EXPECT_NEAR(eyeNow, ground + c.height, 1e-6);
+        else
+            EXPECT_GT(eyeNow, ground + c.level);
+    }
+}
+
+// What the water editor saves its load reads back as the new ocean; a
+// material item on a world without water makes the water first; an item
+// with neither is refused.
+TEST_F(SunTimeWater, WaterSavesAndLoads)
+{
+    auto* editor = OpenFromSide<VornMUIWaterEdit>(MUIMainWindowCG::WaterButton, 112);
+    ASSERT_NE(editor, nullptr);
+    POcean* old = globalCore->OceanObject();
+    ASSERT_NE(old, nullptr);
+    const std::string saved = LibraryBody({old});
+    const std::string path = folder.File("ocean.pkz");
+    SaveAs(editor, VornMUIWaterEdit::SaveCommand, path);
+    LoadFrom(editor, VornMUIWaterEdit::LoadCommand, path);
+    POcean* loaded = globalCore->OceanObject();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded, old);
+    EXPECT_FALSE(InWorld(old));
+    EXPECT_EQ(TreeObject(editor->GetTree()), loaded);
+    EXPECT_EQ(LibraryBody({loaded}), saved);
+
+    Material* material = globalCore->PlanetObject()->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    const std::string materialPath = folder.File("water material.pkz");
+    ASSERT_EQ(LibraryItemFile::Save(materialPath, 5, {material}, "water"), "");
+    RemoveOcean();
+    LoadFrom(editor, VornMUIWaterEdit::LoadCommand, materialPath);
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    Material* given = globalCore->OceanObject()->GetMaterial();
+    ASSERT_NE(given, nullptr);
+    EXPECT_NE(given, material);
+    EXPECT_EQ(LibraryBody({given}), LibraryBody({material}));
+
+    const std::string wrongPath = folder.File("camera.pkz");
+    ASSERT_EQ(LibraryItemFile::Save(wrongPath, 13, {camera}, "not water"), "");
+    POcean* ocean = globalCore->OceanObject();
+    const int count = WorldCount();
+    LoadFrom(editor, VornMUIWaterEdit::LoadCommand, wrongPath);
+    EXPECT_EQ(Messages("Library Load Error"),
+              std::vector<std::string>{"Sorry, that library doesn't contain a material."});
+    EXPECT_EQ(WorldCount(), count);
+    EXPECT_EQ(globalCore->OceanObject(), ocean);
+}
+
+// Dragging the rotation dial turns the planet while the pointer moves, with
+// texture updates held until the release; times set elsewhere show at the
+// next idle step.
+TEST_F(SunTimeWater, TimeRowDragTurnsThePlanetLive)
+{
+    globalCore->SetRelativeRotationPosition(0.0f, true);
+    auto* editor = OpenFromSide<VornMUITimeEdit>(MUIMainWindowCG::TimeButton, 101);
+    ASSERT_NE(editor, nullptr);
+    MUITreeSubAngle* dial = editor->GetRotationRow()->GetDial();
+    ASSERT_NE(dial, nullptr);
+    const wxRect r = dial->GetScreenRect();
+    const int half = r.height / 2;
+    const wxPoint centre(r.x + r.width - half, r.y + half);
+    const int reach = half * 2 / 3;
+
+    wxUIActionSimulator mouse;
+    realpointer::PointerTo(centre + wxPoint(reach, 0));
+    mouse.MouseDown();
+    realpointer::PointerTo(centre + wxPoint(0, -reach));
+    realpointer::PointerTo(centre + wxPoint(-reach, 0));
+    const float during = globalCore->GetRelativeRotationPosition();
+    EXPECT_NE(during, 0.0f);
+    EXPECT_EQ(globalCore->TextureUpdateEnabled(), 0);
+    mouse.MouseUp();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->TextureUpdateEnabled() == 1; }, 3000));
+    EXPECT_NE(globalCore->GetRelativeRotationPosition(), 0.0f);
+
+    globalCore->SetBUIYearTime(0.4f);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] {
+        double shown = 0.0;
+        editor->GetOrbitRow()->GetValue(shown);
+        return std::fabs(shown - 0.4) < 1e-6;
+    }, 3000));
+}
