@@ -40,7 +40,7 @@ constexpr double GlobeRadius = 60;
 constexpr int HorizonX = 19;
 constexpr int HorizonY = 33;
 constexpr int HorizonSize = 139;
-constexpr int FieldWidth = 64;
+constexpr int FieldWidth = 68;
 constexpr int FieldHeight = 18;
 constexpr int AngleX = 197;
 constexpr int PlaceX = 314;
@@ -98,7 +98,7 @@ ArtCanvas Panel()
 
     // Typed attitude and position; the recess stops short of the horizon's
     // and the globe's bezels, which the fields run up to.
-    Recess(art, 145, 12, 382, 61);
+    Recess(art, 145, 12, 384, 61);
     const int size = 10;
     LabelRight(art, "Pitch", AngleX - 4, UpperY + FieldHeight / 2.0, size);
     LabelRight(art, "Heading", AngleX - 4, LowerY + FieldHeight / 2.0, size);
@@ -128,16 +128,6 @@ ArtCanvas Cut(const ArtCanvas& from, int x, int y, int w, int h)
     return part;
 }
 
-bool WriteField(const std::string& folder, const std::string& script, const std::string& png, int w,
-                const std::string& font, const std::string& comment)
-{
-    ArtCanvas art(w, FieldHeight, Floor);
-    EditField(art, w, FieldHeight);
-    const std::string text = "size rgb " + std::to_string(w) + " " + std::to_string(FieldHeight) + "\n# " +
-                             comment + "\ncopy " + png + "\nassign image\nedit 3 1 " + std::to_string(w - 6) +
-                             " 16 mui_editor_fg mui_pp_selected" + (font.empty() ? "" : " " + font) + "\nfinish\n";
-    return art.WriteColour(folder, png) && WriteText(folder, script, text);
-}
 } // namespace
 
 bool WriteNavEditorArt(const std::string& folder)
@@ -156,11 +146,12 @@ bool WriteNavEditorArt(const std::string& folder)
                       "Navigation editor: the artificial horizon's face 139 x 139, centre (69, 69), radius 58; "
                       "cut from the panel at (19, 33).") &&
          ok;
-    ok = WriteField(folder, "mui_nav_edit_field.sts", "navedit_field.png", FieldWidth, "bui_status_text",
-                    "Navigation editor: a typed pitch, heading, latitude or longitude field.") &&
+    ok = WriteEditFieldSkin(folder, "mui_nav_edit_field.sts", "navedit_field.png", FieldWidth, FieldHeight, Floor, 3,
+                            1, "Navigation editor: a typed pitch, heading, latitude or longitude field.",
+                            "bui_status_text") &&
          ok;
-    ok = WriteField(folder, "mui_nav_gps_text.sts", "navedit_status_field.png", StatusWidth, "",
-                    "Navigation editor: the map's status field.") &&
+    ok = WriteEditFieldSkin(folder, "mui_nav_gps_text.sts", "navedit_status_field.png", StatusWidth, FieldHeight,
+                            Floor, 3, 1, "Navigation editor: the map's status field.") &&
          ok;
     ok = WriteListBoxSkin(folder, "mui_nav_gps_mode.lbs", "navedit_mapmode", 100, 20,
                           [](double, double) { return Floor; }, "Navigation editor: the map-mode list.",

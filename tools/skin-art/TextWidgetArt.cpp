@@ -91,14 +91,16 @@ void ListBoxFace(ArtCanvas& art, int w, int h, bool hovered)
 }
 
 bool WriteEditFieldSkin(const std::string& folder, const std::string& script, const std::string& png, int w, int h,
-                        const ArtColour& ground, int textX, int textY, const std::string& comment)
+                        const ArtColour& ground, int textX, int textY, const std::string& comment,
+                        const std::string& font)
 {
     ArtCanvas art(w, h, ground);
     EditField(art, w, h);
     const std::string text = "size rgb " + std::to_string(w) + " " + std::to_string(h) + "\n# " + comment +
                              "\ncopy " + png + "\nassign image\nedit " + std::to_string(textX) + " " +
                              std::to_string(textY) + " " + std::to_string(w - textX - 5) + " " +
-                             std::to_string(h - textY - 1) + " mui_editor_fg mui_pp_selected\nfinish\n";
+                             std::to_string(h - textY - 1) + " mui_editor_fg mui_pp_selected" +
+                             (font.empty() ? "" : " " + font) + "\nfinish\n";
     return art.WriteColour(folder, png) && WriteText(folder, script, text);
 }
 
