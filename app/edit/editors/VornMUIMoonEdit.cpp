@@ -196,6 +196,11 @@ void VornMUIMoonEdit::Destroying()
 
 void VornMUIMoonEdit::UpDateData(VornListBox* box)
 {
+    Fill(box, nullptr);
+}
+
+void VornMUIMoonEdit::Fill(VornListBox* box, const Satellite* leaving)
+{
     if (box == nullptr)
         return;
     box->ClearAll();
@@ -207,18 +212,19 @@ void VornMUIMoonEdit::UpDateData(VornListBox* box)
     else
     {
         box->Append("None", nullptr);
-        if (globalCore != nullptr && globalCore->Satellites().Count() > 1)
+        const int others = globalCore != nullptr ? globalCore->Satellites().Count() - (leaving ? 1 : 0) : 0;
+        if (others > 1)
             box->Append();
     }
     for (Satellite* satellite : WorldMoonsAndRings())
-        if (satellite != edited)
+        if (satellite != edited && satellite != leaving)
             box->Append(satellite->Name(), satellite);
     box->SetSelected(0, false);
 }
 
-void VornMUIMoonEdit::RefillList()
+void VornMUIMoonEdit::RefillList(const Satellite* leaving)
 {
-    UpDateData(GetListBox());
+    Fill(GetListBox(), leaving);
     if (GetListBox() != nullptr)
         GetListBox()->Refresh(false);
 }
@@ -226,10 +232,10 @@ void VornMUIMoonEdit::RefillList()
 void VornMUIMoonEdit::RemoveSatellite(Satellite* satellite)
 {
     strip->RemoveSatellite(satellite);
-    if (satellite != edited)
-        return;
-    EditSatellite(nullptr);
-    RefillList();
+    if (satellite == edited)
+        EditSatellite(nullptr);
+    // Still in the world until the manager deletes it: not offered again.
+    RefillList(satellite);
 }
 
 void VornMUIMoonEdit::AddSatellite(Satellite* satellite)
@@ -309,7 +315,7 @@ void VornMUIMoonEdit::DeleteEdited()
         }
     strip->RemoveSatellite(satellite);
     EditSatellite(nullptr);
-    RefillList();
+    RefillList(satellite);
     editorlinks::EditModeManager()->DeleteObject(satellite);
 }
 

@@ -55,7 +55,8 @@ public:
     void RemoveSatellite(Satellite* satellite);
     // The strip chose a satellite.
     void EditSatellite(Satellite* satellite);
-    void RefillList();
+    // Leaves out a satellite about to be deleted.
+    void RefillList(const Satellite* leaving = nullptr);
 
     Satellite* GetEditObject() const { return edited; }
     MoonPanelWidget* GetStrip() const { return strip; }
@@ -66,6 +67,7 @@ public:
 private:
     void Build();
     void Forget();
+    void Fill(VornListBox* box, const Satellite* leaving);
     void BuildTree(Satellite* satellite);
     void AddSatellite(Satellite* satellite);
     void AddNew(unsigned pluginId);

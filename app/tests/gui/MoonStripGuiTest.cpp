@@ -80,6 +80,10 @@ TEST_F(MoonStrip, RingHandlesNeverLetTheInnerDistancePassTheOuter)
             MoveTo(x, button->GetY() + 4);
             ++moves;
             EXPECT_LE(Inner(ring), ring->GetDistance()) << "after move " << moves << " to x " << x;
+            // The handles never cross on the screen either.
+            const double outerAt = ring->GetDistance() * button->GetSpan() / strip->GetScale();
+            EXPECT_NEAR(button->GetX() + button->GetWidth() - 2 * VornRingButton::HandleWidth, outerAt, 1.0)
+                << "after move " << moves;
         }
         ASSERT_GE(moves, 4);
         if (drag.rightHandle)
