@@ -45,24 +45,18 @@ void SkyEditAtmosLBBranch::OnItemSelected()
         return;
     }
     auto* kind = static_cast<Plugin*>(list->GetItemData(selected));
-    if (kind == nullptr && atmosphere == nullptr)
-    {
-        SetNull(true);
-        return;
-    }
     if (atmosphere != nullptr)
         globalCore->Delete(atmosphere);
-    if (kind == nullptr)
+    Atmosphere* made = kind != nullptr ? dynamic_cast<Atmosphere*>(globalCore->Create(kind->ObjectID())) : nullptr;
+    if (made != nullptr)
     {
-        DropRows();
-        return;
+        globalCore->SetAtmosphere(made);
+        ReplaceRows(made);
     }
-    auto* made = dynamic_cast<Atmosphere*>(globalCore->Create(kind->ObjectID()));
-    globalCore->SetAtmosphere(made);
-    if (made == nullptr)
-    {
+    else if (atmosphere != nullptr)
         DropRows();
-        return;
-    }
-    ReplaceRows(made);
+    else
+        SetNull(true);
+    // The header names what the branch now shows.
+    UpDateData(list);
 }

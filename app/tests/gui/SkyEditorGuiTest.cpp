@@ -1,0 +1,296 @@
+// The sky and sky Scatterfall editors in the running program under Xvfb:
+// the atmosphere and cloud-layer branches chosen with the real pointer, a
+// cloud branch deleting itself from its own list, and skies and cloud
+// layers saved and loaded back through the library.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/weakref.h>
+
+#include "SkyEditorsTest.h"
+#include "VornCore/HelperObject.h"
+#include "VornCore/Param.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornMUIControl.h"
+#include "VornUI/VornTreeNode.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/SkyEditAtmosLBBranch.h"
+#include "edit/editors/SkyEditCloudLBBranch.h"
+#include "edit/editors/SkyEditSFLBBranch.h"
+#include "edit/editors/VornMUISkyEdit.h"
+#include "edit/editors/VornMUISkySFEdit.h"
+#include "files/ZlibCompress.h"
+#include "files/LibraryHeaderFormat.h"
+#include "files/LibraryTypes.h"
+#include "VornUtil/VornOutputStream.h"
+
+#include <sstream>
+
+namespace
+{
+constexpr int SkyItem = 10;
+constexpr int CloudItem = 12;
+
+class SkyEditor : public SkyEditorsTest
+{
+protected:
+    static double Altitude(const CloudLayer* layer)
+    {
+        return layer->GetParam(0)->GetDouble(globalCore->BaseFunContext());
+    }
+
+    static std::vector<std::string> BranchTitles(const VornMUISkyEdit* editor)
+    {
+        std::vector<std::string> titles;
+        for (SkyEditCloudLBBranch* branch : editor->GetCloudBranches())
+            titles.push_back(branch->GetLayer() != nullptr ? branch->GetLayer()->Name() : "empty");
+        return titles;
+    }
+};
+} // namespace
+
+TEST_F(SkyEditor, AtmosphereBranchCreatesAndDeletesTheAtmosphereByItsList)
+{
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetTitle(), "Sky Editor");
+    SkyEditAtmosLBBranch* branch = editor->GetAtmosphereBranch();
+    VornListBox* list = branch->GetListBox();
+    EXPECT_EQ(Items(list), (std::vector<std::string>{"None", "", "Atmosphere"}));
+    EXPECT_TRUE(branch->GetNull());
+    EXPECT_EQ(branch->GetBuilder(), nullptr);
+
+    ChooseListItem(list, 2);
+    Atmosphere* made = globalCore->GetAtmosphere();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(branch->GetNull());
+    ASSERT_NE(branch->GetBuilder(), nullptr);
+    EXPECT_EQ(branch->GetBuilder()->GetParamObj(), made);
+    // The kind of the atmosphere there is no longer offered.
+    EXPECT_EQ(Items(list), (std::vector<std::string>{"Atmosphere", "None"}));
+
+    ChooseListItem(list, 1);
+    EXPECT_EQ(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_FALSE(globalCore->IsWorldObject(made));
+    EXPECT_TRUE(branch->GetNull());
+    EXPECT_EQ(branch->GetBuilder(), nullptr);
+}
+
+// Through the editor's own menu with the real pointer.
+TEST_F(SkyEditor, AddingACloudLayerTwiceLeavesOneEmptyBranchUntilItsKindIsChosen)
+{
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, 3000));
+    ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
+    EmbeddedArvelle::Pump(100);
+    ASSERT_EQ(editor->GetCloudBranches().size(), 1u);
+    SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
+    EXPECT_EQ(branch->GetLayer(), nullptr);
+    VornListBox* list = branch->GetListBox();
+    EXPECT_EQ(Items(list), (std::vector<std::string>{"None", "Delete", "Load...", "", "Cloud Layer"}));
+
+    ChooseListItem(list, 4);
+    ASSERT_EQ(globalCore->CloudLayers().Count(), 1);
+    EXPECT_EQ(branch->GetLayer(), globalCore->CloudLayers().GetAt(0));
+    ASSERT_NE(branch->GetBuilder(), nullptr);
+    EXPECT_EQ(Items(list), (std::vector<std::string>{"Cloud Layer", "Delete", "Load...", "Save..."}));
+
+    // With a kind chosen the next one may be added.
+    editor->OnMenuCommand(VornMUISkyEdit::AddCloudLayerCommand);
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"Cloud Layer", "empty"}));
+}
+
+// The branch is taken out of the tree from inside its own list's handling
+// and freed only at the next command, so the handling never runs on in a
+// freed branch.
+TEST_F(SkyEditor, DeleteTakesTheBranchAndItsLayerAwayAtOnceAndFreesTheBranchLater)
+{
+    CloudLayer* high = Make<CloudLayer>(CloudLayer::ID, "High");
+    CloudLayer* low = Make<CloudLayer>(CloudLayer::ID, "Low");
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    // The last of the world's list first.
+    ASSERT_EQ(BranchTitles(editor), (std::vector<std::string>{"Low", "High"}));
+    SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
+    const wxWeakRef<wxWindow> header(branch->GetVornMUIControl());
+
+    ChooseListItem(branch->GetListBox(), 1);
+    EXPECT_FALSE(globalCore->IsWorldObject(low));
+    EXPECT_TRUE(globalCore->IsWorldObject(high));
+    EXPECT_EQ(BranchTitles(editor), std::vector<std::string>{"High"});
+    int at = -1;
+    EXPECT_FALSE(editor->GetTreeNode()->GetNodePos(branch, at));
+    EXPECT_EQ(editor->RetiredBranchCount(), 1);
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->IsShown());
+
+    EmbeddedArvelle::Pump(100);
+    editor->OnMenuCommand(VornMUISkyEdit::AddCloudLayerCommand);
+    EXPECT_EQ(editor->RetiredBranchCount(), 0);
+    EXPECT_FALSE(header);
+}
+
+// Save, then a different sky, then load: the saved sky comes back as it
+// was and nothing of the other stays.
+TEST_F(SkyEditor, SavedSkyLoadsBackInPlaceOfTheSkyThere)
+{
+    Atmosphere* air = Make<Atmosphere>(Atmosphere::ID, "Saved Air");
+    air->GetParam(1)->Set(2.5, globalCore->BaseFunContext());
+    CloudLayer* high = Make<CloudLayer>(CloudLayer::ID, "High");
+    high->GetParam(0)->Set(9000.0, globalCore->BaseFunContext());
+    CloudLayer* low = Make<CloudLayer>(CloudLayer::ID, "Low");
+    const std::string saved = ItemBytes(SkyItem, {air, high, low});
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    const std::string path = folder.File("saved sky.pkz");
+    services.QueueFileChoice(path);
+    editor->OnMenuCommand(VornMUISkyEdit::SaveSkyCommand);
+    ASSERT_EQ(services.FileDialogs().size(), 1u);
+    EXPECT_EQ(services.FileDialogs()[0].info.defaultFile, "Saved Air.pkz");
+    EXPECT_TRUE(services.Dialogs().empty()) << "no save error";
+
+    for (Plugged* object : std::vector<Plugged*>{air, high, low})
+        globalCore->Delete(object);
+    Atmosphere* other = Make<Atmosphere>(Atmosphere::ID, "Other Air");
+    for (const char* name : {"One", "Two", "Three"})
+        Make<CloudLayer>(CloudLayer::ID, name);
+    stow->CloseAllEditors(nullptr);
+    editor = Open<VornMUISkyEdit>(110);
+    ASSERT_EQ(editor->GetCloudBranches().size(), 3u);
+
+    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUISkyEdit::LoadSkyCommand); });
+    EXPECT_EQ(LoadErrors(), 0);
+    EXPECT_FALSE(globalCore->IsWorldObject(other));
+    ASSERT_NE(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"High", "Low"}));
+    EXPECT_EQ(SkyObjects().size(), 3u) << "only the loaded sky is left";
+    CloudLayer* loadedHigh = globalCore->CloudLayers().GetAt(0);
+    EXPECT_DOUBLE_EQ(Altitude(loadedHigh), 9000.0);
+    EXPECT_EQ(ItemBytes(SkyItem, {globalCore->GetAtmosphere(), loadedHigh, globalCore->CloudLayers().GetAt(1)}),
+              saved);
+    // The tree follows the new sky.
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"Low", "High"}));
+    EXPECT_EQ(editor->GetAtmosphereBranch()->GetBuilder()->GetParamObj(), globalCore->GetAtmosphere());
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_EQ(globalCore->IsLoading(), 0);
+}
+
+TEST_F(SkyEditor, LoadedCloudLayersJoinTheLayersThere)
+{
+    Atmosphere* air = Make<Atmosphere>(Atmosphere::ID, "Kept Air");
+    const std::string path = folder.File("two layers.pkz");
+    {
+        Atmosphere* otherAir = Make<Atmosphere>(Atmosphere::ID, "Other Air");
+        CloudLayer* a = Make<CloudLayer>(CloudLayer::ID, "A");
+        CloudLayer* b = Make<CloudLayer>(CloudLayer::ID, "B");
+        ASSERT_EQ(LibraryItemFile::Save(path, SkyItem, {otherAir, a, b}, "two layers"), "");
+        for (Plugged* object : std::vector<Plugged*>{otherAir, a, b})
+            globalCore->Delete(object);
+    }
+    Make<CloudLayer>(CloudLayer::ID, "Existing");
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+
+    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUISkyEdit::LoadCloudLayersCommand); });
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"Existing", "A", "B"}));
+    EXPECT_EQ(globalCore->GetAtmosphere(), air);
+    EXPECT_EQ(SkyObjects().size(), 4u) << "the item's atmosphere is not taken";
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"B", "A", "Existing"}));
+}
+
+// A cloud branch's own "Save..." and, in a new branch, "Load...".
+TEST_F(SkyEditor, CloudLayerSavedFromItsBranchLoadsIntoAnEmptyBranch)
+{
+    CloudLayer* cirrus = Make<CloudLayer>(CloudLayer::ID, "Cirrus");
+    cirrus->GetParam(1)->Set(0.125, globalCore->BaseFunContext());
+    const std::string saved = ItemBytes(CloudItem, {cirrus});
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    const std::string path = folder.File("cirrus.pkz");
+    services.QueueFileChoice(path);
+    ChooseListItem(editor->GetCloudBranches()[0]->GetListBox(), 3);
+    ASSERT_EQ(services.FileDialogs().size(), 1u);
+    EXPECT_EQ(editor->GetCloudBranches()[0]->GetListBox()->GetSelected(), 0);
+
+    globalCore->Delete(cirrus);
+    editor->OnMenuCommand(VornMUISkyEdit::AddCloudLayerCommand);
+    SkyEditCloudLBBranch* empty = editor->GetCloudBranches().back();
+    ASSERT_EQ(empty->GetLayer(), nullptr);
+    services.QueueFileChoice(path);
+    {
+        const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
+        ChooseListItem(empty->GetListBox(), 2);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, 5000));
+    }
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([empty] { return empty->GetLayer() != nullptr; }, 5000));
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"Cirrus"});
+    EXPECT_EQ(ItemBytes(CloudItem, {empty->GetLayer()}), saved);
+    EXPECT_EQ(Items(empty->GetListBox()).front(), "Cirrus");
+    EXPECT_EQ(empty->GetBuilder()->GetParamObj(), empty->GetLayer());
+}
+
+// A sky item whose body cannot be read: the error is told and the sky and
+// its tree stay as they were.
+TEST_F(SkyEditor, UnreadableSkyIsRefusedWithAMessageAndChangesNothing)
+{
+    Atmosphere* air = Make<Atmosphere>(Atmosphere::ID, "Air");
+    Make<CloudLayer>(CloudLayer::ID, "Layer");
+    std::ostringstream bytes;
+    {
+        VornOutputStream out(bytes);
+        ASSERT_TRUE(WriteLibraryHeader(out, LibraryTypeTag(SkyItem), "broken", "", nullptr));
+    }
+    bytes << "no objects here at all";
+    const std::string path = folder.Write("broken.pkz", ZlibCompress(bytes.str()));
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
+
+    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUISkyEdit::LoadSkyCommand); });
+    ASSERT_EQ(LoadErrors(), 1);
+    EXPECT_EQ(services.Dialogs().back().info.message, "Sorry, that library doesn't contain a Atmosphere.");
+    EXPECT_EQ(globalCore->GetAtmosphere(), air);
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"Layer"});
+    EXPECT_EQ(editor->GetCloudBranches(), std::vector<SkyEditCloudLBBranch*>{branch});
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_EQ(globalCore->IsLoading(), 0);
+}
+
+// The Scatterfall area selected when the editor opens names it; every layer
+// shows only the parameters that accept a function, with no list to choose.
+TEST_F(SkyEditor, SkyScatterfallEditorShowsEachLayerThroughTheSelectedArea)
+{
+    CloudLayer* high = Make<CloudLayer>(CloudLayer::ID, "High");
+    Make<CloudLayer>(CloudLayer::ID, "Low");
+    auto* area = Make<HelperObject>(CircleScatterfall::ID, "Meadow");
+    ASSERT_NE(area, nullptr);
+
+    auto* none = Open<VornMUISkySFEdit>(113);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetTitle(), "None");
+    EXPECT_EQ(none->GetScatterfall(), nullptr);
+    stow->CloseAllEditors(nullptr);
+
+    Select(area);
+    auto* editor = Open<VornMUISkySFEdit>(113);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetTitle(), "Meadow");
+    ASSERT_EQ(editor->GetBranches().size(), 2u);
+    SkyEditSFLBBranch* last = editor->GetBranches()[1];
+    EXPECT_EQ(last->GetLayer(), high);
+    EXPECT_FALSE(last->GetListBox()->IsShown());
+    EXPECT_EQ(Items(last->GetListBox()), std::vector<std::string>{"Cloud Layer"});
+    ASSERT_NE(last->GetBuilder(), nullptr);
+    int accepting = 0;
+    for (int i = 0; i < high->NumParams(); ++i)
+        accepting += high->GetParam(i)->AcceptsFunction() != 0 ? 1 : 0;
+    EXPECT_EQ(static_cast<int>(last->GetBuilder()->GetParamRows().size()), accepting);
+    for (const MUITreeBuilder::ParamRow& row : last->GetBuilder()->GetParamRows())
+        EXPECT_NE(row.param->AcceptsFunction(), 0) << row.param->GetName();
+    // The selection moving on does not move the editor.
+    Select(nullptr);
+    EXPECT_EQ(editor->GetTitle(), "Meadow");
+}

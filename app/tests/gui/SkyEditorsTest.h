@@ -1,0 +1,173 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DialogDriving.h"
+#include "EditPanelsTest.h"
+#include "RealPointer.h"
+#include "VornCore/Core.h"
+#include "VornCore/CoreTypes.h"
+#include "VornCore/Environment.h"
+#include "VornTesting/ModalSteps.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornUI/VornLeafNode.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornPopUpButton.h"
+#include "edit/editors/LibraryItemFile.h"
+#include "edit/editors/VornMUIBaseEditPanel.h"
+#include "edit/panels/VornMUIEditStowPanel.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/VornLibraryImport.h"
+
+#include <wx/toplevel.h>
+
+// Edit mode with a sky of the test's own: the world's atmosphere, backdrop
+// and cloud layers are put aside while a test runs and given back after it,
+// and every sky object the test left is deleted. UI services that record
+// are installed, so file choices can be queued and errors read back.
+class SkyEditorsTest : public EditPanelsTest
+{
+protected:
+    void SetUp() override
+    {
+        EditPanelsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        installed = std::make_unique<ScopedGlobalUIServices>(services);
+        keptAtmosphere = globalCore->GetAtmosphere();
+        keptBackdrop = globalCore->GetBackdrop();
+        globalCore->SetAtmosphere(nullptr);
+        globalCore->SetBackdrop(nullptr);
+        TList<CloudLayer*>& layers = globalCore->CloudLayers();
+        while (layers.Count() > 0)
+        {
+            keptLayers.push_back(layers.GetAt(0));
+            layers.RemoveAt(0);
+        }
+        before = SkyObjects();
+    }
+
+    void TearDown() override
+    {
+        if (stow != nullptr)
+            stow->CloseAllEditors(nullptr);
+        EmbeddedArvelle::Pump(30);
+        for (Plugged* object : SkyObjects())
+            if (std::find(before.begin(), before.end(), object) == before.end())
+                globalCore->Delete(object);
+        globalCore->SetAtmosphere(keptAtmosphere);
+        globalCore->SetBackdrop(keptBackdrop);
+        for (CloudLayer* layer : keptLayers)
+            globalCore->CloudLayers().Add(layer);
+        installed.reset();
+        EditPanelsTest::TearDown();
+    }
+
+    // Every world object of the sky's kinds.
+    static std::vector<Plugged*> SkyObjects()
+    {
+        std::vector<Plugged*> found;
+        const TList<Plugged*>& world = globalCore->WorldObjects();
+        for (int i = 0; i < world.Count(); ++i)
+        {
+            const OTYPE type = world.GetAt(i)->ObjectType();
+            if (type == OT_ATMOSPHERE || type == OT_BACKDROP || type == OT_CLOUD_LAYER)
+                found.push_back(world.GetAt(i));
+        }
+        return found;
+    }
+
+    template <class T>
+    static T* Make(unsigned id, const std::string& name)
+    {
+        auto* made = dynamic_cast<T*>(globalCore->Create(id));
+        EXPECT_NE(made, nullptr);
+        if (made != nullptr)
+            made->SetName(name);
+        return made;
+    }
+
+    static std::vector<std::string> LayerNames()
+    {
+        std::vector<std::string> names;
+        const TList<CloudLayer*>& layers = globalCore->CloudLayers();
+        for (int i = 0; i < layers.Count(); ++i)
+            names.push_back(layers.GetAt(i)->Name());
+        return names;
+    }
+
+    // The texts of a list; a separator is "".
+    static std::vector<std::string> Items(VornListBox* list)
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < list->GetCount(); ++i)
+            items.push_back(list->GetItemText(i));
+        return items;
+    }
+
+    // Opened by the edit-stow panel's factory, on the screen where it was put.
+    template <class Editor>
+    Editor* Open(int editorId)
+    {
+        auto* editor = dynamic_cast<Editor*>(stow->OpenEditor(editorId, nullptr));
+        EXPECT_NE(editor, nullptr);
+        if (editor == nullptr)
+            return nullptr;
+        editor->Raise();
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000));
+        EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); }, 2000);
+        EmbeddedArvelle::Pump(50);
+        return editor;
+    }
+
+    static VornLibraryImport* OpenBrowser()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* browser = dynamic_cast<VornLibraryImport*>(window); browser != nullptr && browser->IsModal())
+                return browser;
+        return nullptr;
+    }
+
+    // Runs an editor's load command, picking the file in the library
+    // browser it shows.
+    template <class Command>
+    static void LoadThroughBrowser(const std::string& path, Command command)
+    {
+        const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
+        command();
+        EXPECT_TRUE(steps.Finished()) << "the library browser was not shown";
+    }
+
+    // The item's bytes as the library save writes them.
+    static std::string ItemBytes(int code, const std::vector<Plugged*>& objects)
+    {
+        std::string why;
+        const std::string bytes = LibraryItemFile::Contents(code, objects, "sky test", "", why);
+        EXPECT_TRUE(why.empty()) << why;
+        return bytes;
+    }
+
+    // How many "Library Load Error" messages were shown.
+    int LoadErrors() const
+    {
+        return static_cast<int>(std::count_if(services.Dialogs().begin(), services.Dialogs().end(),
+                                              [](const auto& call) { return call.info.title == "Library Load Error"; }));
+    }
+
+    RecordingUIServices services;
+    ScratchFolder folder;
+
+private:
+    std::unique_ptr<ScopedGlobalUIServices> installed;
+    Atmosphere* keptAtmosphere = nullptr;
+    Backdrop* keptBackdrop = nullptr;
+    std::vector<CloudLayer*> keptLayers;
+    std::vector<Plugged*> before;
+};
