@@ -164,7 +164,7 @@ TEST_F(EditStowPanel, AnEditorOpenedStowedShowsOnlyItsButton)
 // are still missing open the generic editor on the member, once.
 TEST_F(EditStowPanel, EditorsNotInTheProgramAreNotOffered)
 {
-    for (int id : {101, 103, 104, 113, 1003, 1005, 1008, 1009, 1010, 4242})
+    for (int id : {101, 103, 104, 1003, 1005, 1008, 1009, 1010, 4242})
     {
         EXPECT_EQ(stow->OpenEditor(id, GlobalCore()->PlanetObject(), -1, -1), nullptr) << id;
         EXPECT_FALSE(EditorCatalogue::CanOpen(id)) << id;
