@@ -209,10 +209,15 @@ void NavPanel::UpdateFromCamera()
     Camera* camera = globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
     if (camera == nullptr)
         return;
-    double longitude = 0.0;
-    double latitude = 0.0;
-    camera->GetLongLat(longitude, latitude);
-    SetLatLong(latitude, longitude);
+    // While the marker is dragged the place texts follow it: the camera
+    // moves only at the release.
+    if (gps != nullptr && !gps->IsMarkerDragging())
+    {
+        double longitude = 0.0;
+        double latitude = 0.0;
+        camera->GetLongLat(longitude, latitude);
+        SetLatLong(latitude, longitude);
+    }
     SetHeading(HeadingFraction(camera->GetHeading()));
     SetPitch(camera->GetPitch());
 }

@@ -315,6 +315,8 @@ TEST_F(NavEditor, GPSMarkerMovesTheCameraOnlyOnRelease)
     int steps = 0;
     Drag(marker, wxPoint(4, -4), 5, [&] {
         ++steps;
+        // The idle steps during the drag leave the texts to the marker.
+        hq->SendIdleHint();
         EXPECT_TRUE(SameCamera(camera, position, rotation)) << "step " << steps << ": the camera waits";
         EXPECT_EQ(Text(panel->GetLatitudeEdit()), MakeInputTextLat(gps->GetLatitude() * Pi / 2.0)) << steps;
         EXPECT_EQ(Text(panel->GetLongitudeEdit()), MakeInputTextLong(gps->GetLongitude() * Pi)) << steps;
@@ -337,6 +339,7 @@ TEST_F(NavEditor, HorizonDragTurnsTheCameraAtEveryStep)
     const wxPoint handle = horizon->GetScreenPosition() + wxPoint(hx, hy);
     int turned = 0;
     Drag(handle, wxPoint(0, -5), 6, [&] {
+        hq->SendIdleHint();
         const double heading = 2.0 * horizon->GetValue() - 1.0;
         if (std::fabs(heading) > 1e-3)
             ++turned;
