@@ -324,17 +324,11 @@ void VornMUIMoonEdit::Load(int libraryTypeCode)
     LibraryLoadSession session(libraryTypeCode);
     if (!session.Run() || session.Stream() == nullptr)
         return;
-    std::vector<Plugged*> loaded;
-    std::vector<Plugged*> created;
-    Satellite* satellite = nullptr;
-    if (globalCore->LoadFromLibrary(loaded, *session.Stream(), &created) != 0 && !loaded.empty())
-        satellite = dynamic_cast<Satellite*>(loaded.front());
+    auto* satellite = dynamic_cast<Satellite*>(session.Load());
     if (static_cast<int>(satellite == nullptr ? -1 : satellite->ObjectType()) != SatelliteType ||
         !IsMoonOrRing(satellite))
     {
-        // What the item brought leaves the world again, newest first.
-        for (auto it = created.rbegin(); it != created.rend(); ++it)
-            globalCore->Delete(*it);
+        session.Discard();
         LibraryLoadSession::ShowLoadError(libraryTypeCode == RingLibrary ? "The library item holds no ring."
                                                                          : "The library item holds no moon.");
         return;
