@@ -126,20 +126,18 @@ TEST_F(EditStowPanel, ASecondRequestBringsTheOpenEditorBack)
 }
 
 // A second request for an object that has an editor makes none and brings
-// that editor back, through its raise event; so does the land editor's
-// stand-in for a planet that has its editor already.
+// that editor back, through its raise event.
 TEST_F(EditStowPanel, AnObjectIsNeverShownInTwoEditors)
 {
-    Plugged* planet = GlobalCore()->PlanetObject();
-    VornMUIBaseEditPanel* generic = stow->OpenEditorFor(planet);
+    Plugged* light = GlobalCore()->Lights().GetAt(0);
+    VornMUIBaseEditPanel* generic = stow->OpenEditorFor(light);
     ASSERT_NE(generic, nullptr);
     stow->StowEditor(generic->GetId());
 
-    EXPECT_EQ(stow->OpenEditor(1007, planet, -1, -1), nullptr);
+    EXPECT_EQ(stow->OpenEditor(1007, light, -1, -1), nullptr);
     EXPECT_FALSE(stow->IsEditorStowed(generic));
     EXPECT_TRUE(generic->IsShown());
     EXPECT_TRUE(stow->GetStowButtons().empty());
-    EXPECT_EQ(stow->OpenEditor(111, nullptr, -1, -1), nullptr);
     EXPECT_EQ(stow->GetOpenEditors(), std::vector<VornMUIBaseEditPanel*>{generic});
 }
 
@@ -160,11 +158,11 @@ TEST_F(EditStowPanel, AnEditorOpenedStowedShowsOnlyItsButton)
     EXPECT_TRUE(stow->GetStowButtons().empty());
 }
 
-// Only the editors in the program are made; editors of world members that
-// are still missing open the generic editor on the member, once.
+// Only the editors in the program are made; the land and water editors open
+// on their world members, once.
 TEST_F(EditStowPanel, EditorsNotInTheProgramAreNotOffered)
 {
-    for (int id : {101, 103, 104, 1003, 1005, 1008, 1009, 1010, 4242})
+    for (int id : {103, 104, 1003, 1005, 1008, 1009, 1010, 4242})
     {
         EXPECT_EQ(stow->OpenEditor(id, GlobalCore()->PlanetObject(), -1, -1), nullptr) << id;
         EXPECT_FALSE(EditorCatalogue::CanOpen(id)) << id;
@@ -175,7 +173,7 @@ TEST_F(EditStowPanel, EditorsNotInTheProgramAreNotOffered)
     VornMUIBaseEditPanel* land = stow->OpenEditor(111, nullptr, -1, -1);
     ASSERT_NE(land, nullptr);
     EXPECT_EQ(ShownBy(land), GlobalCore()->PlanetObject());
-    EXPECT_EQ(land->GetEditorID(), 1007);
+    EXPECT_EQ(land->GetEditorID(), 111);
     EXPECT_EQ(stow->OpenEditor(111, nullptr, -1, -1), land);
 
     VornMUIBaseEditPanel* water = stow->OpenEditorFor(GlobalCore()->OceanObject());
