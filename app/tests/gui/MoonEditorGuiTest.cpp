@@ -25,6 +25,14 @@ namespace
 {
 constexpr unsigned TorusId = 0x20011;
 
+VornLibraryImport* OpenImporter()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* importer = dynamic_cast<VornLibraryImport*>(window); importer != nullptr && importer->IsModal())
+            return importer;
+    return nullptr;
+}
+
 class MoonEditor : public MoonEditorTest
 {
 protected:
@@ -54,17 +62,24 @@ protected:
         return torus;
     }
 
+    // The load command, its import dialog answered with the file button,
+    // as a user picks a file.
+    void LoadMoonFrom(const std::string& path)
+    {
+        services.QueueFileChoice(path);
+        const ModalSteps steps([] { return OpenImporter(); },
+                               {[] {
+                                   realpointer::ClickAt(
+                                       realpointer::ScreenCentre(OpenImporter()->GetNavigator()->GetFileButton()));
+                                   return true;
+                               }});
+        editor->OnMenuCommand(VornMUIMoonEdit::LoadMoonCommand);
+        EXPECT_TRUE(steps.Finished());
+    }
+
     RecordingUIServices services;
     ScopedGlobalUIServices installed{services};
 };
-
-VornLibraryImport* OpenImporter()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* importer = dynamic_cast<VornLibraryImport*>(window); importer != nullptr && importer->IsModal())
-            return importer;
-    return nullptr;
-}
 
 TEST_F(MoonEditor, AWorldWithoutMoonsShowsNoneAndNoTree)
 {
@@ -174,18 +189,7 @@ TEST_F(MoonEditor, AMoonSavedToTheLibraryLoadsBackAsTheSameMoon)
     EXPECT_TRUE(services.Dialogs().empty()) << "no save error";
     ASSERT_TRUE(std::filesystem::exists(path));
 
-    // The import dialog's file button, as a user picks the file.
-    services.QueueFileChoice(path);
-    {
-        const ModalSteps steps([] { return OpenImporter(); },
-                               {[] {
-                                   realpointer::ClickAt(
-                                       realpointer::ScreenCentre(OpenImporter()->GetNavigator()->GetFileButton()));
-                                   return true;
-                               }});
-        editor->OnMenuCommand(VornMUIMoonEdit::LoadMoonCommand);
-        EXPECT_TRUE(steps.Finished());
-    }
+    LoadMoonFrom(path);
     EXPECT_EQ(OpenImporter(), nullptr);
     EXPECT_TRUE(services.Dialogs().empty()) << "no load error";
     const std::vector<Satellite*> moons = MoonsAndRings();
@@ -211,16 +215,7 @@ TEST_F(MoonEditor, ALibraryItemThatHoldsNoMoonAddsNothing)
     ASSERT_NE(Open(), nullptr);
     const int worldSize = globalCore->WorldObjects().Count();
 
-    services.QueueFileChoice(path);
-    {
-        const ModalSteps steps([] { return OpenImporter(); },
-                               {[] {
-                                   realpointer::ClickAt(
-                                       realpointer::ScreenCentre(OpenImporter()->GetNavigator()->GetFileButton()));
-                                   return true;
-                               }});
-        editor->OnMenuCommand(VornMUIMoonEdit::LoadMoonCommand);
-    }
+    LoadMoonFrom(path);
     ASSERT_EQ(services.Dialogs().size(), 1u);
     EXPECT_EQ(services.Dialogs()[0].info.title, "Library Load Error");
     EXPECT_EQ(globalCore->WorldObjects().Count(), worldSize) << "the refused item left nothing behind";
