@@ -10,11 +10,13 @@
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
+#include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "edit/editors/LibraryItemFile.h"
+#include "edit/editors/LoadLibraryMaterial.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
@@ -183,4 +185,40 @@ TEST_F(LibraryItemFileTest, FailureKeepsExistingFile)
         EXPECT_EQ(FileBytes(path), "old contents");
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
+}
+
+// An ocean item gives its material to the material editor and the ocean
+// itself leaves again; any other item gives nothing and leaves nothing.
+TEST_F(LibraryItemFileTest, OceanItemGivesItsMaterial)
+{
+    auto* ocean = dynamic_cast<POcean*>(core->OceanObject() != nullptr ? core->OceanObject() : core->Create(0x20017));
+    ASSERT_NE(ocean, nullptr);
+    RenderObject::SetMaterial(ocean, LandMaterial());
+    const std::string expected = Body({LandMaterial()});
+    const struct
+    {
+        const char* what;
+        Plugged* saved;
+        bool gives;
+    } items[] = {{"ocean", ocean, true}, {"material alone", LandMaterial(), false}, {"texture", LandTexture(), false}};
+    for (const auto& item : items)
+    {
+        SCOPED_TRACE(item.what);
+        const std::string path = folder.File(std::string(item.what) + ".pkz");
+        ASSERT_EQ(LibraryItemFile::Save(path, 13, {item.saved}, item.what), "");
+        LibraryInputHandler handler(path, LibraryTypeTag(13));
+        const int count = core->WorldObjects().Count();
+        Material* material = LoadLibraryMaterial(handler.OpenStream());
+        EXPECT_EQ(material != nullptr, item.gives);
+        if (material != nullptr)
+        {
+            EXPECT_NE(material, LandMaterial());
+            EXPECT_EQ(Body({material}), expected);
+            EXPECT_TRUE(core->IsWorldObject(material));
+            EXPECT_EQ(core->OceanObject(), ocean);
+        }
+        else
+            EXPECT_EQ(core->WorldObjects().Count(), count);
+    }
+    EXPECT_EQ(LoadLibraryMaterial(nullptr), nullptr);
 }

@@ -257,8 +257,9 @@ TEST_F(SunTimeWater, OnlySunIsNotDeleted)
     EXPECT_EQ(Suns(), std::vector<Satellite*>{sun});
 }
 
-// New water lies halfway between the ground and the camera; with the camera
-// under the ground it lies 100 above the ground and the camera rises above it.
+// Delete water empties the editor; new water lies halfway between the ground
+// and the camera; with the camera under the ground it lies 100 above the
+// ground and the camera rises above it.
 TEST_F(SunTimeWater, NewWaterLiesBetweenTheGroundAndTheCamera)
 {
     auto* editor = OpenFromSide<VornMUIWaterEdit>(MUIMainWindowCG::WaterButton, 112);
@@ -266,6 +267,12 @@ TEST_F(SunTimeWater, NewWaterLiesBetweenTheGroundAndTheCamera)
     Vec3d up = eye;
     up.Normalize();
     const double ground = globalCore->PlanetHeight(up * globalCore->PlanetRadius(), 1.0);
+    // The delete command takes the water and its rows away; the frame stays.
+    ASSERT_NE(editor->GetTree().GetBuilder(), nullptr);
+    Choose(editor, VornMUIWaterEdit::DeleteCommand);
+    EXPECT_EQ(globalCore->OceanObject(), nullptr);
+    EXPECT_EQ(editor->GetTree().GetBuilder(), nullptr);
+    EXPECT_EQ(stow->GetOpenEditors(), std::vector<VornMUIBaseEditPanel*>{editor});
     const struct
     {
         const char* what;
