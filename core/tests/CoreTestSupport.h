@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
 #include "VornCore/Plugin.h"
 #include "VornUtil/Matrix.h"
 #include "VornUtil/ParamObjUICallback.h"
@@ -31,6 +33,17 @@ protected:
     FunContext* Ctx() { return core->BaseFunContext(); }
     // After every block evaluation: every Push was popped.
     void ExpectStackBalanced() { EXPECT_TRUE(core->GetMemStack().Balanced()); }
+    // A current camera and a smooth planet of that radius, where the render
+    // and far-object tests start.
+    PlanetBody* MakeCameraAndSmoothPlanet(double radius, Camera*& camera)
+    {
+        camera = dynamic_cast<Camera*>(core->Create(Camera::ID));
+        core->SetCurrentCamera(camera);
+        auto* planet = dynamic_cast<PlanetBody*>(core->Create(PlanetBody::ID));
+        planet->GetParam(PlanetBody::RadiusIndex)->Set(radius, Ctx());
+        planet->Update(-1, Ctx());
+        return planet;
+    }
 
     Core* core = nullptr;
 };

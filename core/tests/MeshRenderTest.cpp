@@ -123,11 +123,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        camera = dynamic_cast<Camera*>(core->Create(Camera::ID));
-        core->SetCurrentCamera(camera);
-        auto* planet = dynamic_cast<PlanetBody*>(core->Create(PlanetBody::ID));
-        planet->GetParam(PlanetBody::RadiusIndex)->Set(Radius, Ctx());
-        planet->Update(-1, Ctx());
+        MakeCameraAndSmoothPlanet(Radius, camera);
         auto* light = dynamic_cast<Light*>(core->Create(DistantLightID));
         light->GetParam(0)->Set(Vec3d(1.0, 0.0, 0.0), Ctx());
         light->GetParam(1)->Set(Color(1.0), Ctx());

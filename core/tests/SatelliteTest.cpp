@@ -29,6 +29,15 @@ void ExpectNear(const Vec3d& a, const Vec3d& b, double tolerance)
     EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
+// The default world's sun.
+Sun* WorldSun(Core& core)
+{
+    for (Satellite* s : core.Satellites())
+        if (s->ObjectID() == Sun::ID)
+            return static_cast<Sun*>(s);
+    return nullptr;
+}
+
 // A smooth planet and a camera out in space over its z pole.
 class SatelliteWorld : public CoreTest
 {
@@ -36,11 +45,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        camera = dynamic_cast<Camera*>(core->Create(Camera::ID));
-        core->SetCurrentCamera(camera);
-        auto* planet = dynamic_cast<PlanetBody*>(core->Create(PlanetBody::ID));
-        planet->GetParam(PlanetBody::RadiusIndex)->Set(Radius, Ctx());
-        planet->Update(-1, Ctx());
+        MakeCameraAndSmoothPlanet(Radius, camera);
         camera->SetPosition(Eye, Ctx());
     }
 
@@ -255,10 +260,7 @@ TEST_F(SatelliteWorld, AMoonsBodyAndLightAreWorldObjectsItOnlyRefersTo)
 
 TEST_F(PluggedWorldTest, TheDefaultSunHoldsTheDistantLightAndReplacingItKeepsTheCamera)
 {
-    Sun* sun = nullptr;
-    for (Satellite* s : core->Satellites())
-        if (s->ObjectID() == Sun::ID)
-            sun = static_cast<Sun*>(s);
+    Sun* sun = WorldSun(*core);
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(sun->GetSubPlug(Sun::BodySlot), nullptr);
     Plugged* light = sun->GetSubPlug(Sun::LightSlot);
@@ -282,18 +284,14 @@ TEST_F(PluggedWorldTest, TheDefaultSunHoldsTheDistantLightAndReplacingItKeepsThe
 
 TEST_F(PluggedWorldTest, AWorldWhoseSunHoldsTheCameraLoadsWithThatSlotEmpty)
 {
-    Sun* sun = nullptr;
-    for (Satellite* s : core->Satellites())
-        if (s->ObjectID() == Sun::ID)
-            sun = static_cast<Sun*>(s);
+    Sun* sun = WorldSun(*core);
     ASSERT_NE(sun, nullptr);
     // As the default world was built before.
     sun->SetSubPlug(Sun::LightSlot, core->GetCurrentCamera());
     ASSERT_EQ(core->LoadSnapshot(core->SaveSnapshot()), 1) << core->FileError();
 
-    for (Satellite* s : core->Satellites())
-        if (s->ObjectID() == Sun::ID)
-            sun = static_cast<Sun*>(s);
+    sun = WorldSun(*core);
+    ASSERT_NE(sun, nullptr);
     EXPECT_EQ(sun->GetSubPlug(Sun::LightSlot), nullptr);
     ASSERT_NE(core->GetCurrentCamera(), nullptr);
     EXPECT_EQ(core->Cameras().Count(), 1);
@@ -308,9 +306,7 @@ protected:
     void SetUp() override
     {
         PluggedWorldTest::SetUp();
-        for (Satellite* s : core->Satellites())
-            if (s->ObjectID() == Sun::ID)
-                sun = static_cast<Sun*>(s);
+        sun = WorldSun(*core);
         ASSERT_NE(sun, nullptr);
         light = dynamic_cast<ParamObj*>(sun->GetSubPlug(Sun::LightSlot));
         ASSERT_NE(light, nullptr);

@@ -36,11 +36,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        camera = dynamic_cast<Camera*>(core->Create(Camera::ID));
-        core->SetCurrentCamera(camera);
-        planet = dynamic_cast<PlanetBody*>(core->Create(PlanetBody::ID));
-        planet->GetParam(PlanetBody::RadiusIndex)->Set(Radius, Ctx());
-        planet->Update(-1, Ctx());
+        planet = MakeCameraAndSmoothPlanet(Radius, camera);
         light = dynamic_cast<Light*>(core->Create(DistantLightID));
         core->Create(AmbientLightID);
         ocean = dynamic_cast<POcean*>(core->Create(POcean::ID));
