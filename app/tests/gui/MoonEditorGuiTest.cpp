@@ -1,7 +1,7 @@
 // The moon editor in the running program, in edit mode, under Xvfb: what it
 // shows for the world's moons and rings, its ring and delete commands, a
-// moon deleted with the edit-mode Delete key, and a moon saved to the
-// library and loaded back through the import dialog.
+// moon deleted with the edit-mode Delete key, and moons and rings saved to
+// the library and loaded back through the import dialog.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,9 +62,9 @@ protected:
         return torus;
     }
 
-    // The load command, its import dialog answered with the file button,
+    // A load command, its import dialog answered with the file button,
     // as a user picks a file.
-    void LoadMoonFrom(const std::string& path)
+    void LoadFrom(const std::string& path, int command)
     {
         services.QueueFileChoice(path);
         const ModalSteps steps([] { return OpenImporter(); },
@@ -73,7 +73,7 @@ protected:
                                        realpointer::ScreenCentre(OpenImporter()->GetNavigator()->GetFileButton()));
                                    return true;
                                }});
-        editor->OnMenuCommand(VornMUIMoonEdit::LoadMoonCommand);
+        editor->OnMenuCommand(command);
         EXPECT_TRUE(steps.Finished());
     }
 
@@ -173,36 +173,58 @@ TEST_F(MoonEditor, TheDeleteKeyElsewhereEmptiesTheEditorAndTakesTheButton)
     EXPECT_EQ(Items(), (std::vector<std::string>{"None", "-", "Kept"}));
 }
 
-TEST_F(MoonEditor, AMoonSavedToTheLibraryLoadsBackAsTheSameMoon)
+TEST_F(MoonEditor, MoonsAndRingsSavedToTheLibraryLoadBackAsTheSameObjects)
 {
-    ScratchFolder folder;
-    Moon* moon = MakeMoon(7.5e7);
-    moon->SetName("Selene");
-    moon->GetParam(0)->Set(2.5e6, globalCore->BaseFunContext());
-    ASSERT_NE(Open(), nullptr);
+    const struct
+    {
+        const char* name;
+        bool ring;
+        int libraryCode;
+        int loadCommand;
+    } kinds[] = {{"Selene", false, 6, VornMUIMoonEdit::LoadMoonCommand},
+                 {"Halo", true, 11, VornMUIMoonEdit::LoadRingCommand}};
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        ScratchFolder folder;
+        Satellite* original = nullptr;
+        if (kind.ring)
+            original = MakeRing(2.0e7, 3.5e7);
+        else
+        {
+            original = MakeMoon(7.5e7);
+            original->GetParam(0)->Set(2.5e6, globalCore->BaseFunContext());
+        }
+        original->SetName(kind.name);
+        ASSERT_NE(Open(), nullptr);
 
-    const std::string path = folder.File("selene.pkz");
-    services.QueueFileChoice(path);
-    editor->OnMenuCommand(VornMUIMoonEdit::SaveCommand);
-    ASSERT_EQ(services.FileDialogs().size(), 1u);
-    EXPECT_EQ(services.FileDialogs()[0].info.defaultFile, "Selene.pkz");
-    EXPECT_TRUE(services.Dialogs().empty()) << "no save error";
-    ASSERT_TRUE(std::filesystem::exists(path));
+        const std::string path = folder.File("item.pkz");
+        const std::size_t asked = services.FileDialogs().size();
+        services.QueueFileChoice(path);
+        editor->OnMenuCommand(VornMUIMoonEdit::SaveCommand);
+        ASSERT_EQ(services.FileDialogs().size(), asked + 1);
+        EXPECT_EQ(services.FileDialogs().back().info.defaultFile, std::string(kind.name) + ".pkz");
+        EXPECT_TRUE(services.Dialogs().empty()) << "no save error";
+        ASSERT_TRUE(std::filesystem::exists(path));
 
-    LoadMoonFrom(path);
-    EXPECT_EQ(OpenImporter(), nullptr);
-    EXPECT_TRUE(services.Dialogs().empty()) << "no load error";
-    const std::vector<Satellite*> moons = MoonsAndRings();
-    ASSERT_EQ(moons.size(), 2u);
-    Satellite* loaded = moons.back();
-    EXPECT_NE(loaded, moon);
-    EXPECT_EQ(editor->GetEditObject(), loaded);
-    EXPECT_EQ(strip->ButtonCount(), 2);
-    EXPECT_NE(strip->FindButton(loaded), nullptr);
-    std::string why;
-    const std::string saved = LibraryItemFile::Contents(6, {moon}, "Selene", "", why);
-    ASSERT_FALSE(saved.empty()) << why;
-    EXPECT_EQ(LibraryItemFile::Contents(6, {loaded}, "Selene", "", why), saved);
+        LoadFrom(path, kind.loadCommand);
+        EXPECT_EQ(OpenImporter(), nullptr);
+        EXPECT_TRUE(services.Dialogs().empty()) << "no load error";
+        const std::vector<Satellite*> satellites = MoonsAndRings();
+        ASSERT_EQ(satellites.size(), 2u);
+        Satellite* loaded = satellites.back();
+        EXPECT_NE(loaded, original);
+        EXPECT_EQ(editor->GetEditObject(), loaded);
+        EXPECT_EQ(strip->ButtonCount(), 2);
+        EXPECT_NE(strip->FindButton(loaded), nullptr);
+        std::string why;
+        const std::string saved = LibraryItemFile::Contents(kind.libraryCode, {original}, kind.name, "", why);
+        ASSERT_FALSE(saved.empty()) << why;
+        EXPECT_EQ(LibraryItemFile::Contents(kind.libraryCode, {loaded}, kind.name, "", why), saved);
+        Close();
+        for (Satellite* satellite : satellites)
+            globalCore->Delete(satellite);
+    }
 }
 
 TEST_F(MoonEditor, ALibraryItemThatHoldsNoMoonAddsNothing)
@@ -215,7 +237,7 @@ TEST_F(MoonEditor, ALibraryItemThatHoldsNoMoonAddsNothing)
     ASSERT_NE(Open(), nullptr);
     const int worldSize = globalCore->WorldObjects().Count();
 
-    LoadMoonFrom(path);
+    LoadFrom(path, VornMUIMoonEdit::LoadMoonCommand);
     ASSERT_EQ(services.Dialogs().size(), 1u);
     EXPECT_EQ(services.Dialogs()[0].info.title, "Library Load Error");
     EXPECT_EQ(globalCore->WorldObjects().Count(), worldSize) << "the refused item left nothing behind";
