@@ -22,7 +22,10 @@
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
+#include "VornUI/MUITreeSubEditBox.h"
+#include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornListBox.h"
+#include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/binding/MUITreeBuilder.h"
@@ -229,8 +232,8 @@ TEST_F(ObjectEditors, ChoosingInTheListSwitchesRaisesOrEmpties)
     }
 }
 
-// Clone and delete from the real menu, a rename and a deletion made
-// elsewhere.
+// A rename in the name row, clone and delete from the real menu, and a
+// deletion made elsewhere.
 TEST_F(ObjectEditors, MenuCommandsAndChangesMadeElsewhere)
 {
     for (const Kind& kind : Kinds)
@@ -240,8 +243,13 @@ TEST_F(ObjectEditors, MenuCommandsAndChangesMadeElsewhere)
         VornMUIObjectKindEdit* editor = Open(original);
         ASSERT_NE(editor, nullptr);
 
-        original->SetName("Renamed");
-        original->UICall_Update(-2, globalCore->BaseFunContext(), -2);
+        // Typed into the editor's own name row.
+        VornMUIControlNode* nameNode = editor->GetTree().GetBuilder()->GetNameNode();
+        ASSERT_NE(nameNode, nullptr);
+        auto* nameRow = dynamic_cast<MUITreeTextEdits*>(nameNode->GetVornMUIControl());
+        ASSERT_NE(nameRow, nullptr);
+        realpointer::TypeInto(nameRow->GetBox(0), "Renamed");
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([original] { return original->Name() == "Renamed"; }, 3000));
         EXPECT_EQ(editor->GetListBox()->GetItemText(0), "Renamed");
 
         const int before = globalCore->WorldObjects().Count();
