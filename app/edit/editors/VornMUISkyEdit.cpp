@@ -1,5 +1,6 @@
 #include "edit/editors/VornMUISkyEdit.h"
 
+#include "edit/editors/BlobTreePanel.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
 #include "edit/editors/SkyEditAtmosLBBranch.h"
@@ -9,13 +10,11 @@
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"
 #include "VornUI/AssetManager.h"
-#include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornControlGroup.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
-#include "VornUtil/Color.h"
 
 #include <algorithm>
 
@@ -58,11 +57,7 @@ VornTreeNode* VornMUISkyEdit::GetTreeNode() const
 
 void VornMUISkyEdit::BuildTree()
 {
-    panel = new VornMainMUITreeControl();
-    panel->Create(200, &GlobalAssetManager, 0, 0, 400, 400, GetBodyPanel(), -1, nullptr, 0);
-    Color blob;
-    GlobalAssetManager.GetColour("mui_editor_toolbar", blob);
-    AddToBegin(panel, new VornBlobbyControl(blob));
+    panel = NewBlobTreePanel(GetBodyPanel(), 400, 400);
     VornTreeNode* tree = GetTree(panel);
     atmosphereBranch = new SkyEditAtmosLBBranch(tree);
     tree->AddToEnd(atmosphereBranch);

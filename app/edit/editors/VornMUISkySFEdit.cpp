@@ -1,5 +1,6 @@
 #include "edit/editors/VornMUISkySFEdit.h"
 
+#include "edit/editors/BlobTreePanel.h"
 #include "edit/editors/SkyEditSFLBBranch.h"
 #include "shell/App.h"
 #include "shell/GlobalAssets.h"
@@ -7,13 +8,10 @@
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"
 #include "VornCore/HelperObject.h"
-#include "VornUI/AssetManager.h"
-#include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
-#include "VornUtil/Color.h"
 
 VornMUISkySFEdit::VornMUISkySFEdit(wxWindow* parent, int id, ParamObj*, const wxString& title,
                                    const wxString& iconImage, bool toolBarOnTop, const wxPoint& position)
@@ -21,11 +19,7 @@ VornMUISkySFEdit::VornMUISkySFEdit(wxWindow* parent, int id, ParamObj*, const wx
       scatterfall(dynamic_cast<HelperObject*>(GlobalAppState.selectedObject))
 {
     AddRTRButtons();
-    panel = new VornMainMUITreeControl();
-    panel->Create(200, &GlobalAssetManager, 0, 0, 400, 400, GetBodyPanel(), -1, nullptr, 0);
-    Color blob;
-    GlobalAssetManager.GetColour("mui_editor_toolbar", blob);
-    AddToBegin(panel, new VornBlobbyControl(blob));
+    panel = NewBlobTreePanel(GetBodyPanel(), 400, 400);
     VornTreeNode* tree = GetTree(panel);
     const TList<CloudLayer*>& layers = globalCore->CloudLayers();
     for (int i = layers.Count() - 1; i >= 0; --i)

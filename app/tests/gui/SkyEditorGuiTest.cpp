@@ -15,6 +15,7 @@
 #include "VornUI/VornMUIControl.h"
 #include "VornUI/VornTreeNode.h"
 #include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/SkyEditAtmosLBBranch.h"
 #include "edit/editors/SkyEditCloudLBBranch.h"
 #include "edit/editors/SkyEditSFLBBranch.h"
@@ -30,7 +31,6 @@
 namespace
 {
 constexpr int SkyItem = 10;
-constexpr int CloudItem = 12;
 
 class SkyEditor : public SkyEditorsTest
 {
@@ -142,12 +142,11 @@ TEST_F(SkyEditor, SavedSkyLoadsBackInPlaceOfTheSkyThere)
     CloudLayer* high = Make<CloudLayer>(CloudLayer::ID, "High");
     high->GetParam(0)->Set(9000.0, globalCore->BaseFunContext());
     CloudLayer* low = Make<CloudLayer>(CloudLayer::ID, "Low");
-    const std::string saved = ItemBytes(SkyItem, {air, high, low});
+    const std::string saved = LibraryBody({air, high, low});
     auto* editor = Open<VornMUISkyEdit>(110);
     ASSERT_NE(editor, nullptr);
     const std::string path = folder.File("saved sky.pkz");
-    services.QueueFileChoice(path);
-    editor->OnMenuCommand(VornMUISkyEdit::SaveSkyCommand);
+    SaveAs(editor, VornMUISkyEdit::SaveSkyCommand, path);
     ASSERT_EQ(services.FileDialogs().size(), 1u);
     EXPECT_EQ(services.FileDialogs()[0].info.defaultFile, "Saved Air.pkz");
     EXPECT_TRUE(services.Dialogs().empty()) << "no save error";
@@ -161,15 +160,15 @@ TEST_F(SkyEditor, SavedSkyLoadsBackInPlaceOfTheSkyThere)
     editor = Open<VornMUISkyEdit>(110);
     ASSERT_EQ(editor->GetCloudBranches().size(), 3u);
 
-    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUISkyEdit::LoadSkyCommand); });
-    EXPECT_EQ(LoadErrors(), 0);
+    LoadFrom(editor, VornMUISkyEdit::LoadSkyCommand, path);
+    EXPECT_TRUE(Messages("Library Load Error").empty());
     EXPECT_FALSE(globalCore->IsWorldObject(other));
     ASSERT_NE(globalCore->GetAtmosphere(), nullptr);
     EXPECT_EQ(LayerNames(), (std::vector<std::string>{"High", "Low"}));
     EXPECT_EQ(SkyObjects().size(), 3u) << "only the loaded sky is left";
     CloudLayer* loadedHigh = globalCore->CloudLayers().GetAt(0);
     EXPECT_DOUBLE_EQ(Altitude(loadedHigh), 9000.0);
-    EXPECT_EQ(ItemBytes(SkyItem, {globalCore->GetAtmosphere(), loadedHigh, globalCore->CloudLayers().GetAt(1)}),
+    EXPECT_EQ(LibraryBody({globalCore->GetAtmosphere(), loadedHigh, globalCore->CloudLayers().GetAt(1)}),
               saved);
     // The tree follows the new sky.
     EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"Low", "High"}));
@@ -194,7 +193,7 @@ TEST_F(SkyEditor, LoadedCloudLayersJoinTheLayersThere)
     auto* editor = Open<VornMUISkyEdit>(110);
     ASSERT_NE(editor, nullptr);
 
-    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUISkyEdit::LoadCloudLayersCommand); });
+    LoadFrom(editor, VornMUISkyEdit::LoadCloudLayersCommand, path);
     EXPECT_EQ(LayerNames(), (std::vector<std::string>{"Existing", "A", "B"}));
     EXPECT_EQ(globalCore->GetAtmosphere(), air);
     EXPECT_EQ(SkyObjects().size(), 4u) << "the item's atmosphere is not taken";
@@ -206,7 +205,7 @@ TEST_F(SkyEditor, CloudLayerSavedFromItsBranchLoadsIntoAnEmptyBranch)
 {
     CloudLayer* cirrus = Make<CloudLayer>(CloudLayer::ID, "Cirrus");
     cirrus->GetParam(1)->Set(0.125, globalCore->BaseFunContext());
-    const std::string saved = ItemBytes(CloudItem, {cirrus});
+    const std::string saved = LibraryBody({cirrus});
     auto* editor = Open<VornMUISkyEdit>(110);
     ASSERT_NE(editor, nullptr);
     const std::string path = folder.File("cirrus.pkz");
@@ -219,7 +218,6 @@ TEST_F(SkyEditor, CloudLayerSavedFromItsBranchLoadsIntoAnEmptyBranch)
     editor->OnMenuCommand(VornMUISkyEdit::AddCloudLayerCommand);
     SkyEditCloudLBBranch* empty = editor->GetCloudBranches().back();
     ASSERT_EQ(empty->GetLayer(), nullptr);
-    services.QueueFileChoice(path);
     {
         const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
         ChooseListItem(empty->GetListBox(), 2);
@@ -227,7 +225,7 @@ TEST_F(SkyEditor, CloudLayerSavedFromItsBranchLoadsIntoAnEmptyBranch)
     }
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([empty] { return empty->GetLayer() != nullptr; }, 5000));
     EXPECT_EQ(LayerNames(), std::vector<std::string>{"Cirrus"});
-    EXPECT_EQ(ItemBytes(CloudItem, {empty->GetLayer()}), saved);
+    EXPECT_EQ(LibraryBody({empty->GetLayer()}), saved);
     EXPECT_EQ(Items(empty->GetListBox()).front(), "Cirrus");
     EXPECT_EQ(empty->GetBuilder()->GetParamObj(), empty->GetLayer());
 }
@@ -249,9 +247,9 @@ TEST_F(SkyEditor, UnreadableSkyIsRefusedWithAMessageAndChangesNothing)
     ASSERT_NE(editor, nullptr);
     SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
 
-    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUISkyEdit::LoadSkyCommand); });
-    ASSERT_EQ(LoadErrors(), 1);
-    EXPECT_EQ(services.Dialogs().back().info.message, "Sorry, that library doesn't contain a Atmosphere.");
+    LoadFrom(editor, VornMUISkyEdit::LoadSkyCommand, path);
+    EXPECT_EQ(Messages("Library Load Error"),
+              std::vector<std::string>{"Sorry, that library doesn't contain a Atmosphere."});
     EXPECT_EQ(globalCore->GetAtmosphere(), air);
     EXPECT_EQ(LayerNames(), std::vector<std::string>{"Layer"});
     EXPECT_EQ(editor->GetCloudBranches(), std::vector<SkyEditCloudLBBranch*>{branch});

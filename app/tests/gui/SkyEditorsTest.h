@@ -1,46 +1,32 @@
 #pragma once
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "DialogDriving.h"
-#include "EditPanelsTest.h"
-#include "RealPointer.h"
+#include "ComponentEditorTest.h"
 #include "VornCore/Core.h"
 #include "VornCore/CoreTypes.h"
 #include "VornCore/Environment.h"
-#include "VornTesting/ModalSteps.h"
-#include "VornTesting/RecordingUIServices.h"
-#include "VornTesting/ScopedGlobalUIServices.h"
-#include "VornTesting/ScratchFolder.h"
 #include "VornUI/VornLeafNode.h"
 #include "VornUI/VornListBox.h"
-#include "VornUI/VornPopUpButton.h"
-#include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/VornLibraryImport.h"
 
-#include <wx/toplevel.h>
-
-// Edit mode with a sky of the test's own: the world's atmosphere, backdrop
-// and cloud layers are put aside while a test runs and given back after it,
-// and every sky object the test left is deleted. UI services that record
-// are installed, so file choices can be queued and errors read back.
-class SkyEditorsTest : public EditPanelsTest
+// The component editors' start with a sky of the test's own: the world's
+// atmosphere, backdrop and cloud layers are put aside while a test runs and
+// given back after it, and every sky object the test left is deleted.
+class SkyEditorsTest : public ComponentEditorTest
 {
 protected:
     void SetUp() override
     {
-        EditPanelsTest::SetUp();
+        ComponentEditorTest::SetUp();
         if (HasFatalFailure())
             return;
-        installed = std::make_unique<ScopedGlobalUIServices>(services);
         keptAtmosphere = globalCore->GetAtmosphere();
         keptBackdrop = globalCore->GetBackdrop();
         globalCore->SetAtmosphere(nullptr);
@@ -66,8 +52,7 @@ protected:
         globalCore->SetBackdrop(keptBackdrop);
         for (CloudLayer* layer : keptLayers)
             globalCore->CloudLayers().Add(layer);
-        installed.reset();
-        EditPanelsTest::TearDown();
+        ComponentEditorTest::TearDown();
     }
 
     // Every world object of the sky's kinds.
@@ -127,45 +112,7 @@ protected:
         return editor;
     }
 
-    static VornLibraryImport* OpenBrowser()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* browser = dynamic_cast<VornLibraryImport*>(window); browser != nullptr && browser->IsModal())
-                return browser;
-        return nullptr;
-    }
-
-    // Runs an editor's load command, picking the file in the library
-    // browser it shows.
-    template <class Command>
-    static void LoadThroughBrowser(const std::string& path, Command command)
-    {
-        const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
-        command();
-        EXPECT_TRUE(steps.Finished()) << "the library browser was not shown";
-    }
-
-    // The item's bytes as the library save writes them.
-    static std::string ItemBytes(int code, const std::vector<Plugged*>& objects)
-    {
-        std::string why;
-        const std::string bytes = LibraryItemFile::Contents(code, objects, "sky test", "", why);
-        EXPECT_TRUE(why.empty()) << why;
-        return bytes;
-    }
-
-    // How many "Library Load Error" messages were shown.
-    int LoadErrors() const
-    {
-        return static_cast<int>(std::count_if(services.Dialogs().begin(), services.Dialogs().end(),
-                                              [](const auto& call) { return call.info.title == "Library Load Error"; }));
-    }
-
-    RecordingUIServices services;
-    ScratchFolder folder;
-
 private:
-    std::unique_ptr<ScopedGlobalUIServices> installed;
     Atmosphere* keptAtmosphere = nullptr;
     Backdrop* keptBackdrop = nullptr;
     std::vector<CloudLayer*> keptLayers;

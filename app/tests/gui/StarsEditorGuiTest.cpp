@@ -19,6 +19,7 @@
 #include "VornUI/VornTreeNode.h"
 #include "VornUI/VornTreeRootNode.h"
 #include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/BackdropTypeLB.h"
 #include "edit/editors/VornMUIStarsEdit.h"
 #include "files/LibraryHeaderFormat.h"
@@ -110,11 +111,11 @@ protected:
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, 3000));
     }
 
-    static std::string Stars(const char* name, double density, int code = StarsItem)
+    static std::string Stars(const char* name, double density)
     {
         auto* made = Make<Backdrop>(Backdrop::ID, name);
         made->GetParam(0)->Set(density, globalCore->BaseFunContext());
-        return ItemBytes(code, {made});
+        return LibraryBody({made});
     }
 };
 } // namespace
@@ -189,20 +190,19 @@ TEST_F(StarsEditor, SavedBackdropLoadsBack)
     auto* editor = Open<VornMUIStarsEdit>(115);
     ASSERT_NE(editor, nullptr);
     const std::string path = folder.File("milky.pkz");
-    services.QueueFileChoice(path);
-    ChooseMenuEntry(editor->GetMenuButton(), VornMUIStarsEdit::SaveCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !services.FileDialogs().empty(); }, 3000));
+    SaveAs(editor, VornMUIStarsEdit::SaveCommand, path);
+    ASSERT_EQ(services.FileDialogs().size(), 1u);
     EXPECT_EQ(services.FileDialogs()[0].info.defaultFile, "Milky.pkz");
 
     globalCore->Delete(milky);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, 3000));
     EXPECT_EQ(editor->GetTitle(), "None");
 
-    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUIStarsEdit::LoadCommand); });
-    EXPECT_EQ(LoadErrors(), 0);
+    LoadFrom(editor, VornMUIStarsEdit::LoadCommand, path);
+    EXPECT_TRUE(Messages("Library Load Error").empty());
     Backdrop* loaded = globalCore->GetBackdrop();
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(ItemBytes(StarsItem, {loaded}), saved);
+    EXPECT_EQ(LibraryBody({loaded}), saved);
     EXPECT_EQ(editor->GetTitle(), "Milky");
     EXPECT_EQ(editor->GetBuilder()->GetParamObj(), loaded);
     EXPECT_TRUE(loaded->CurrentlyRegistered(editor));
@@ -224,7 +224,7 @@ TEST_F(StarsEditor, LoadedItemGivesOnlyItsBackdropInPlaceOfTheOldOne)
     auto* editor = Open<VornMUIStarsEdit>(115);
     ASSERT_NE(editor, nullptr);
 
-    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUIStarsEdit::LoadCommand); });
+    LoadFrom(editor, VornMUIStarsEdit::LoadCommand, path);
     EXPECT_FALSE(globalCore->IsWorldObject(old));
     ASSERT_NE(globalCore->GetBackdrop(), nullptr);
     EXPECT_EQ(globalCore->GetBackdrop()->Name(), "Deep Field");
@@ -246,8 +246,8 @@ TEST_F(StarsEditor, UnreadableItemIsRefusedWithAMessageAndChangesNothing)
     ASSERT_NE(editor, nullptr);
     MUITreeBuilder* builder = editor->GetBuilder();
 
-    LoadThroughBrowser(path, [editor] { editor->OnMenuCommand(VornMUIStarsEdit::LoadCommand); });
-    EXPECT_EQ(LoadErrors(), 1);
+    LoadFrom(editor, VornMUIStarsEdit::LoadCommand, path);
+    EXPECT_EQ(Messages("Library Load Error").size(), 1u);
     EXPECT_EQ(globalCore->GetBackdrop(), kept);
     EXPECT_EQ(editor->GetBuilder(), builder) << "the tree was not rebuilt";
     EXPECT_EQ(app->GetBusyCount(), 0);
