@@ -189,7 +189,7 @@ void EnvironmentDrawing::DrawFar(Core& core, const DrawRecord& record)
     if (planetRadius > 0.0)
     {
         const double angle = std::acos(std::clamp(planetRadius / frame.eyeRadius, -1.0, 1.0));
-        if (planet.Empty() || planet.Radius() != planetRadius || planet.Angle() != angle || planet.Axis() != frame.up)
+        if (!planet.BuiltFor(frame.up, planetRadius, angle))
             planet.Build(frame.up, planetRadius, angle);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDepthMask(GL_TRUE);

@@ -17,6 +17,8 @@ Vec3d SphereCap::Around(double theta, double phi) const
 
 void SphereCap::Build(const Vec3d& a, double r, double capAngle)
 {
+    givenAxis = a;
+    givenAngle = capAngle;
     axis = a / a.Length();
     side = std::fabs(axis.z) < 0.9 ? axis ^ Vec3d(0.0, 0.0, 1.0) : axis ^ Vec3d(1.0, 0.0, 0.0);
     side = side / side.Length();

@@ -14,12 +14,17 @@
 class SphereCap
 {
 public:
-    static constexpr int Rings = 64;
-    static constexpr int Segments = 128;
+    static constexpr int Rings = 24;
+    static constexpr int Segments = 64;
 
     // angle: the cap's angular radius from the centre, up to pi.
     void Build(const Vec3d& axis, double radius, double angle);
     bool Empty() const { return vertices.empty(); }
+    // Whether the last Build had these arguments.
+    bool BuiltFor(const Vec3d& a, double r, double capAngle) const
+    {
+        return !vertices.empty() && a == givenAxis && r == radius && capAngle == givenAngle;
+    }
     const Vec3d& Axis() const { return axis; }
     double Radius() const { return radius; }
     double Angle() const { return angle; }
@@ -37,6 +42,8 @@ public:
 private:
     Vec3d Around(double theta, double phi) const;
 
+    Vec3d givenAxis;
+    double givenAngle = 0.0;
     Vec3d axis{0.0, 0.0, 1.0};
     Vec3d side{1.0, 0.0, 0.0};
     Vec3d across{0.0, 1.0, 0.0};
