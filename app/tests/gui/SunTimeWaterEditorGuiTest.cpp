@@ -221,6 +221,29 @@ TEST_F(SunTimeWater, LoadedSunKeepsThePlaceTheLightAndTheCamera)
     EXPECT_TRUE(Messages("Library Load Error").empty());
 }
 
+// A sun item without a light of its own takes over the old sun's light, so
+// the world stays lit.
+TEST_F(SunTimeWater, LoadedSunWithoutALightTakesTheWorldsLight)
+{
+    auto* editor = OpenFromSide<VornMUISunEdit>(MUIMainWindowCG::SunButton, 102);
+    ASSERT_NE(editor, nullptr);
+    Satellite* old = Suns().front();
+    if (old->GetSubPlug(1) == nullptr)
+        for (int i = 0; i < globalCore->Lights().Count(); ++i)
+            if (globalCore->Lights().GetAt(i)->ObjectID() == 0x20004)
+                old->SetSubPlug(1, globalCore->Lights().GetAt(i));
+    Plugged* light = old->GetSubPlug(1);
+    ASSERT_NE(light, nullptr);
+    std::unique_ptr<Plugged> bare(globalCore->Registry().GetByID(VornMUISunEdit::SunId)->Create());
+    const std::string path = folder.File("bare sun.pkz");
+    ASSERT_EQ(LibraryItemFile::Save(path, 8, {bare.get()}, "bare sun"), "");
+    LoadFrom(editor, VornMUISunEdit::LoadCommand, path);
+    ASSERT_EQ(Suns().size(), 1u);
+    EXPECT_NE(Suns().front(), old);
+    EXPECT_EQ(Suns().front()->GetSubPlug(1), light);
+    EXPECT_TRUE(InWorld(light));
+}
+
 // A sun item holding anything but a sun changes nothing and says so.
 TEST_F(SunTimeWater, SunItemWithoutASunIsRefused)
 {
