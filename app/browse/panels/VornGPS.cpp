@@ -107,6 +107,19 @@ void VornGPS::SetPosition(float lon, float lat, bool notify)
         group->ControlDrag(static_cast<unsigned>(GetId()), this);
 }
 
+bool VornGPS::ShowsPlace(double lat, double lon) const
+{
+    return static_cast<float>(lon / Pi) == longitude && static_cast<float>(lat / (Pi / 2.0)) == latitude;
+}
+
+void VornGPS::ShowPlace(double lat, double lon)
+{
+    if (ShowsPlace(lat, lon))
+        return;
+    SetPosition(static_cast<float>(lon / Pi), static_cast<float>(lat / (Pi / 2.0)), false);
+    Refresh(false);
+}
+
 void VornGPS::SetPaused(bool pause)
 {
     paused = pause;

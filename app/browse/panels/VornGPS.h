@@ -48,6 +48,12 @@ public:
     double GetLatitude() const { return latitude; }
     // Stores the marker; with notify the group hears ControlDrag. No repaint.
     void SetPosition(float longitude, float latitude, bool notify);
+    // Whether the marker stands on a place given in radians, to the marker's
+    // single precision.
+    bool ShowsPlace(double latitude, double longitude) const;
+    // Puts the marker on a place given in radians without telling the group;
+    // repaints only when it moved.
+    void ShowPlace(double latitude, double longitude);
 
     void SetPaused(bool pause);
     bool IsPaused() const { return paused; }

@@ -329,14 +329,8 @@ void VornGaugesPanelWidget::SetLatLong(double latitude, double longitude)
 
 void VornGaugesPanelWidget::PlaceMarker(double latitude, double longitude)
 {
-    if (globe == nullptr)
-        return;
-    const float lon = static_cast<float>(longitude / Pi);
-    const float lat = static_cast<float>(latitude * 2.0 / Pi);
-    if (lon == static_cast<float>(globe->GetLongitude()) && lat == static_cast<float>(globe->GetLatitude()))
-        return;
-    globe->SetPosition(lon, lat, false);
-    globe->Refresh(false);
+    if (globe != nullptr)
+        globe->ShowPlace(latitude, longitude);
 }
 
 void VornGaugesPanelWidget::SetRoll(double roll)

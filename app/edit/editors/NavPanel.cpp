@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
 // Below this many degrees (times 180 of the fraction) an angle shows as 0.
 constexpr double ZeroDegrees = 0.0001;
 // Without its art the panel keeps the places of its layout on a plain ground.
@@ -228,14 +227,8 @@ void NavPanel::SetLatLong(double latitude, double longitude)
         return;
     ShowText(latitudeEdit, MakeInputTextLat(latitude), true);
     ShowText(longitudeEdit, MakeInputTextLong(longitude), true);
-    if (gps->IsMarkerDragging())
-        return;
-    const float lon = static_cast<float>(longitude / Pi);
-    const float lat = static_cast<float>(latitude / (Pi / 2.0));
-    if (lon == static_cast<float>(gps->GetLongitude()) && lat == static_cast<float>(gps->GetLatitude()))
-        return;
-    gps->SetPosition(lon, lat, false);
-    gps->Refresh(false);
+    if (!gps->IsMarkerDragging())
+        gps->ShowPlace(latitude, longitude);
 }
 
 void NavPanel::SetHeading(double heading)

@@ -102,10 +102,7 @@ void NavPanelControlGroup::EnterLatLong()
     const double latitude = GetLatFromInputText(TextOf(panel->GetLatitudeEdit()));
     const double longitude = GetLongFromInputText(TextOf(panel->GetLongitudeEdit()));
     if (VornGPS* gps = panel->GetGPS())
-    {
-        gps->SetPosition(static_cast<float>(longitude / Pi), static_cast<float>(latitude / (Pi / 2.0)), false);
-        gps->Refresh(false);
-    }
+        gps->ShowPlace(latitude, longitude);
     if (Camera* camera = CurrentCamera())
         camera->SetLongLat(longitude, latitude);
 }
@@ -129,9 +126,7 @@ void NavPanelControlGroup::ReleaseMarker()
     double longitude = 0.0;
     double latitude = 0.0;
     camera->GetLongLat(longitude, latitude);
-    const bool moved = static_cast<float>(longitude / Pi) != static_cast<float>(gps->GetLongitude()) ||
-                       static_cast<float>(latitude / (Pi / 2.0)) != static_cast<float>(gps->GetLatitude());
-    if (moved)
+    if (!gps->ShowsPlace(latitude, longitude))
         camera->SetLongLat(gps->GetLongitude() * Pi, gps->GetLatitude() * Pi / 2.0);
 }
 
