@@ -43,6 +43,18 @@ std::vector<Satellite*> WorldMoonsAndRings()
     return found;
 }
 
+// Satellites of every kind, suns too, but the one leaving.
+int CountStaying(const Satellite* leaving)
+{
+    if (globalCore == nullptr)
+        return 0;
+    const TList<Satellite*>& satellites = globalCore->Satellites();
+    int count = 0;
+    for (int i = 0; i < satellites.Count(); ++i)
+        count += satellites.GetAt(i) != leaving ? 1 : 0;
+    return count;
+}
+
 bool IsWorldSatellite(const Satellite* satellite)
 {
     for (const Satellite* member : WorldMoonsAndRings())
@@ -189,9 +201,12 @@ void VornMUIMoonEdit::HaveChanged(int index)
 
 void VornMUIMoonEdit::Destroying()
 {
+    Satellite* going = edited;
+    // Deleted without the manager: its button must not outlive it.
+    strip->RemoveSatellite(going);
     Forget();
     tree.Release();
-    RefillList();
+    RefillList(going);
 }
 
 void VornMUIMoonEdit::UpDateData(VornListBox* box)
@@ -212,8 +227,7 @@ void VornMUIMoonEdit::Fill(VornListBox* box, const Satellite* leaving)
     else
     {
         box->Append("None", nullptr);
-        const int others = globalCore != nullptr ? globalCore->Satellites().Count() - (leaving ? 1 : 0) : 0;
-        if (others > 1)
+        if (CountStaying(leaving) > 1)
             box->Append();
     }
     for (Satellite* satellite : WorldMoonsAndRings())

@@ -173,6 +173,25 @@ TEST_F(MoonEditor, TheDeleteKeyElsewhereEmptiesTheEditorAndTakesTheButton)
     EXPECT_EQ(Items(), (std::vector<std::string>{"None", "-", "Kept"}));
 }
 
+TEST_F(MoonEditor, ASatelliteDeletedWithoutTheManagerLeavesTheStripToo)
+{
+    Moon* kept = MakeMoon(3.0e8);
+    kept->SetName("Kept");
+    PRing* ring = MakeRing(1.0e7, 2.0e7);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(editor->GetEditObject(), ring);
+    globalCore->Delete(ring);
+    EXPECT_EQ(editor->GetEditObject(), nullptr);
+    EXPECT_EQ(editor->GetTree().GetPanel(), nullptr);
+    EXPECT_EQ(strip->FindButton(ring), nullptr);
+    EXPECT_EQ(strip->ButtonCount(), 1);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"None", "-", "Kept"}));
+    // The strip still works with what is left.
+    Press(10, 40);
+    Release();
+    EXPECT_DOUBLE_EQ(strip->GetScale(), 3.0e8);
+}
+
 TEST_F(MoonEditor, MoonsAndRingsSavedToTheLibraryLoadBackAsTheSameObjects)
 {
     const struct
