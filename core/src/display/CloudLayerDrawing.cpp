@@ -59,7 +59,7 @@ void CloudLayerDrawing::Follow(const std::vector<CloudLayerLook>& layers, double
         if (!capFits)
         {
             shell.cap.Build(axis, shellRadius, std::min(Margin * needed, 3.14159));
-            ++rebuilds;
+            ++remakes;
         }
         if (!pattern)
             pattern = std::make_unique<CloudShells>(radius, kept);
@@ -86,6 +86,7 @@ void CloudLayerDrawing::MakeCover(Shell& shell, const CloudShells& pattern, int 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, CoverSide, CoverSide, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     shell.coverStale = false;
+    ++remakes;
 }
 
 void CloudLayerDrawing::Draw(const Vec3d& eye, const Vec3d& origin, bool wireframe)

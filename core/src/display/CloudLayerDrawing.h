@@ -26,8 +26,8 @@ public:
     // and depth test are the caller's.
     void Draw(const Vec3d& eye, const Vec3d& origin, bool wireframe);
     int Count() const { return static_cast<int>(shells.size()); }
-    // How many times any cap was made: the tests see the cache hold.
-    long Rebuilds() const { return rebuilds; }
+    // How many caps and cover textures were made so far: the cache's work.
+    long Remakes() const { return remakes; }
 
 private:
     struct Shell
@@ -41,5 +41,5 @@ private:
 
     std::vector<Shell> shells;
     double radius = 0.0;
-    long rebuilds = 0;
+    long remakes = 0;
 };

@@ -200,7 +200,9 @@ void EnvironmentDrawing::DrawFar(Core& core, const DrawRecord& record)
     if (const Backdrop* backdrop = core.GetBackdrop())
     {
         caches->stars.Follow(DoubleParam(*backdrop, 0, 1.0, frame.ctx), DoubleParam(*backdrop, 1, 1.0, frame.ctx));
-        caches->stars.Draw(StarDistance, StarVisibility());
+        const Vec3d look = camera->GetDirection();
+        caches->stars.Draw(StarDistance, StarVisibility(), look / look.Length(),
+                           std::atan(0.5 * std::hypot(camera->fx, camera->fy)));
     }
     const ::DrawRecord eyeRecord(record.wireframe, camera, true);
     ForEachVisible(core.FarObjects(), [&](RenderObject& object) {

@@ -7,6 +7,16 @@
 
 #include "render/StarField.h"
 
+namespace
+{
+// Patches per cube face side.
+constexpr int PatchSide = 8;
+constexpr int Cells = StarField::CellsPerFace;
+constexpr int CellsPerPatch = Cells / PatchSide;
+
+double Angle(const Vec3d& a, const Vec3d& b) { return std::acos(std::clamp(a % b, -1.0, 1.0)); }
+} // namespace
+
 void StarFieldDrawing::Follow(double wantedDensity, double wantedBrightness)
 {
     const double chance = StarField::Chance(wantedDensity);
@@ -15,29 +25,43 @@ void StarFieldDrawing::Follow(double wantedDensity, double wantedBrightness)
         return;
     density = chance;
     brightness = light;
+    patches.clear();
     directions.clear();
     colours.clear();
     if (chance <= 0.0 || light <= 0.0)
         return;
-    constexpr int cells = StarField::CellsPerFace;
     StarField::Star star;
-    for (int face = 0; face < 6; ++face)
-        for (int cu = 0; cu < cells; ++cu)
-            for (int cv = 0; cv < cells; ++cv)
+    auto face = [](int f, double u, double v) { return StarField::FaceDirection(f, 2.0 * u / Cells - 1.0, 2.0 * v / Cells - 1.0); };
+    for (int f = 0; f < 6; ++f)
+        for (int pu = 0; pu < PatchSide; ++pu)
+            for (int pv = 0; pv < PatchSide; ++pv)
             {
-                if (!StarField::CellStar(face, cu, cv, chance, star))
-                    continue;
-                const Vec3d d = StarField::FaceDirection(face, 2.0 * star.u / cells - 1.0, 2.0 * star.v / cells - 1.0);
-                // The renderer's tone curve on the star's peak light.
-                const double peak = 1.0 - std::exp(-StarField::PeakLight(light, star));
-                const Color c = StarField::Tint(star) * peak;
-                directions.insert(directions.end(), {static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)});
-                colours.insert(colours.end(), {static_cast<float>(std::min(c.r, 1.0)), static_cast<float>(std::min(c.g, 1.0)),
-                                               static_cast<float>(std::min(c.b, 1.0))});
+                const int u0 = pu * CellsPerPatch, v0 = pv * CellsPerPatch;
+                Patch patch{face(f, u0 + 0.5 * CellsPerPatch, v0 + 0.5 * CellsPerPatch), 0.0, Count(), 0};
+                for (const int du : {0, CellsPerPatch})
+                    for (const int dv : {0, CellsPerPatch})
+                        patch.radius = std::max(patch.radius, Angle(patch.centre, face(f, u0 + du, v0 + dv)));
+                for (int cu = u0; cu < u0 + CellsPerPatch; ++cu)
+                    for (int cv = v0; cv < v0 + CellsPerPatch; ++cv)
+                    {
+                        if (!StarField::CellStar(f, cu, cv, chance, star))
+                            continue;
+                        const Vec3d d = face(f, star.u, star.v);
+                        // The renderer's tone curve on the star's peak light.
+                        const Color c = StarField::Tint(star) * (1.0 - std::exp(-StarField::PeakLight(light, star)));
+                        directions.insert(directions.end(),
+                                          {static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)});
+                        colours.insert(colours.end(), {static_cast<float>(std::min(c.r, 1.0)),
+                                                       static_cast<float>(std::min(c.g, 1.0)),
+                                                       static_cast<float>(std::min(c.b, 1.0))});
+                    }
+                patch.count = Count() - patch.first;
+                if (patch.count > 0)
+                    patches.push_back(patch);
             }
 }
 
-void StarFieldDrawing::Draw(double distance, double visibility) const
+void StarFieldDrawing::Draw(double distance, double visibility, const Vec3d& look, double halfAngle) const
 {
     if (directions.empty() || !(visibility > 0.0))
         return;
@@ -61,7 +85,9 @@ void StarFieldDrawing::Draw(double distance, double visibility) const
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, directions.data());
     glColorPointer(3, GL_FLOAT, 0, scaled.data());
-    glDrawArrays(GL_POINTS, 0, Count());
+    for (const Patch& patch : patches)
+        if (Angle(look, patch.centre) <= halfAngle + patch.radius)
+            glDrawArrays(GL_POINTS, patch.first, patch.count);
     glPopMatrix();
     glPopClientAttrib();
     glPopAttrib();
