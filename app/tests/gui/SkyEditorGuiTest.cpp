@@ -257,6 +257,33 @@ TEST_F(SkyEditor, UnreadableSkyIsRefusedWithAMessageAndChangesNothing)
     EXPECT_EQ(globalCore->IsLoading(), 0);
 }
 
+// A cloud-layer item that holds something else: refused with a message,
+// and what it held does not stay in the world.
+TEST_F(SkyEditor, CloudBranchRefusesAnItemWithoutACloudLayer)
+{
+    const std::string path = folder.File("not clouds.pkz");
+    {
+        auto* stars = Make<Backdrop>(Backdrop::ID, "Stars");
+        ASSERT_EQ(LibraryItemFile::Save(path, 12, {stars}, "not clouds"), "");
+        globalCore->Delete(stars);
+    }
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    editor->OnMenuCommand(VornMUISkyEdit::AddCloudLayerCommand);
+    SkyEditCloudLBBranch* empty = editor->GetCloudBranches().back();
+    {
+        const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
+        ChooseListItem(empty->GetListBox(), 2);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, 5000));
+    }
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages("Library Load Error").empty(); }, 5000));
+    EXPECT_EQ(Messages("Library Load Error"),
+              std::vector<std::string>{"Sorry, that library doesn't contain a CloudLayer."});
+    EXPECT_TRUE(SkyObjects().empty());
+    EXPECT_EQ(empty->GetLayer(), nullptr);
+    EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
 // The Scatterfall area selected when the editor opens names it; every layer
 // shows only the parameters that accept a function, with no list to choose.
 TEST_F(SkyEditor, SkyScatterfallEditorShowsEachLayerThroughTheSelectedArea)
@@ -288,7 +315,10 @@ TEST_F(SkyEditor, SkyScatterfallEditorShowsEachLayerThroughTheSelectedArea)
     EXPECT_EQ(static_cast<int>(last->GetBuilder()->GetParamRows().size()), accepting);
     for (const MUITreeBuilder::ParamRow& row : last->GetBuilder()->GetParamRows())
         EXPECT_NE(row.param->AcceptsFunction(), 0) << row.param->GetName();
-    // The selection moving on does not move the editor.
+    // The selection moving on does not move the editor; the area going
+    // leaves it without one.
     Select(nullptr);
     EXPECT_EQ(editor->GetTitle(), "Meadow");
+    globalCore->Delete(area);
+    EXPECT_EQ(editor->GetTitle(), "None");
 }
