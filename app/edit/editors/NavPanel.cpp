@@ -136,12 +136,14 @@ void NavPanel::CreateHorizon()
     horizon->Show();
 }
 
+// The typed fields have a skin of their own: the wide progress-window field
+// would run into the next one.
 VornEdit* NavPanel::CreateField(int x, int y, int style)
 {
     auto* edit = new VornEdit;
     const wxBitmap* backing = nullptr;
     VornEditInfo skin;
-    if (GlobalAssetManager.LoadEditWidgetCached("mui_nav_edit_text.sts", backing, skin) && backing != nullptr)
+    if (GlobalAssetManager.LoadEditWidgetCached("mui_nav_edit_field.sts", backing, skin) && backing != nullptr)
         edit->Create(backing, skin, x, y, this, -1, true, style, &group, 0);
     else
     {
