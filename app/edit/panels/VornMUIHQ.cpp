@@ -905,8 +905,8 @@ void VornMUIHQ::ConfirmDelete()
     const int no = 1;
     if (ui != nullptr && ui->ShowDialog(UIDialogInfo::YesNoDialog(question, "Warning"), false, "") == no)
         return;
+    // A refused delete keeps the selection; a done one has cleared it.
     DeleteObject(object);
-    GlobalAppState.selectedObject = nullptr;
 }
 
 void VornMUIHQ::AddLogEntry(int) {}

@@ -270,6 +270,7 @@ TEST_F(SunTimeWater, OnlySunIsNotDeleted)
     ASSERT_TRUE(Type(WXK_DELETE));
     EXPECT_TRUE(InWorld(sun));
     EXPECT_NE(MessageLine().find("only sun"), std::string::npos) << MessageLine();
+    EXPECT_EQ(GlobalAppState.selectedObject, sun);
 
     Plugged* second = globalCore->Create(VornMUISunEdit::SunId);
     ASSERT_NE(second, nullptr);
