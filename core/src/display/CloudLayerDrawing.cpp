@@ -58,7 +58,7 @@ void CloudLayerDrawing::Follow(const std::vector<CloudLayerLook>& layers, double
         shell.look = kept[k];
         if (!capFits)
         {
-            shell.cap.Build(axis, shellRadius, std::min(Margin * needed, 3.14159));
+            shell.cap.Build(axis, shellRadius, std::min(Margin * needed, 3.14159), true);
             ++remakes;
         }
         if (!pattern)

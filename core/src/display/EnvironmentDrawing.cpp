@@ -189,8 +189,8 @@ void EnvironmentDrawing::DrawFar(Core& core, const DrawRecord& record)
     if (planetRadius > 0.0)
     {
         const double angle = std::acos(std::clamp(planetRadius / frame.eyeRadius, -1.0, 1.0));
-        if (!planet.BuiltFor(frame.up, planetRadius, angle))
-            planet.Build(frame.up, planetRadius, angle);
+        if (!planet.BuiltFor(frame.up, planetRadius, angle, false))
+            planet.Build(frame.up, planetRadius, angle, false);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDepthMask(GL_TRUE);
         planet.Draw(origin, false, false);

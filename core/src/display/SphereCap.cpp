@@ -15,10 +15,11 @@ Vec3d SphereCap::Around(double theta, double phi) const
     return axis * std::cos(theta) + (side * std::cos(phi) + across * std::sin(phi)) * std::sin(theta);
 }
 
-void SphereCap::Build(const Vec3d& a, double r, double capAngle)
+void SphereCap::Build(const Vec3d& a, double r, double capAngle, bool lift)
 {
     givenAxis = a;
     givenAngle = capAngle;
+    lifted = lift;
     axis = a / a.Length();
     side = std::fabs(axis.z) < 0.9 ? axis ^ Vec3d(0.0, 0.0, 1.0) : axis ^ Vec3d(1.0, 0.0, 0.0);
     side = side / side.Length();
@@ -31,9 +32,14 @@ void SphereCap::Build(const Vec3d& a, double r, double capAngle)
     texCoords.clear();
     indices.clear();
     const Vec3d anchor = Anchor();
+    // The widest triangle: the outermost ring step by the outermost segment.
+    const double ringStep = angle * (1.0 - std::pow(1.0 - 1.0 / Rings, packing));
+    const double segmentStep = 2.0 * Pi / Segments * (angle < 0.5 * Pi ? std::sin(angle) : 1.0);
+    const double widest = std::hypot(ringStep, segmentStep);
+    const double height = lift ? radius / std::cos(0.5 * std::min(widest, 1.0)) : radius;
     auto add = [&](double theta, double phi, double s, double t) {
         const Vec3d n = Around(theta, phi);
-        const Vec3d p = n * radius - anchor;
+        const Vec3d p = n * height - anchor;
         vertices.insert(vertices.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
         normalArray.insert(normalArray.end(),
                            {static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)});

@@ -17,13 +17,16 @@ public:
     static constexpr int Rings = 24;
     static constexpr int Segments = 64;
 
-    // angle: the cap's angular radius from the centre, up to pi.
-    void Build(const Vec3d& axis, double radius, double angle);
+    // angle: the cap's angular radius from the centre, up to pi. Flat
+    // triangles cut below the sphere; lifted, the vertices stand as far above
+    // it as the widest triangle would sag, so nothing of the cap dips under
+    // the sphere (a cloud layer under the ground it floats over).
+    void Build(const Vec3d& axis, double radius, double angle, bool lifted);
     bool Empty() const { return vertices.empty(); }
     // Whether the last Build had these arguments.
-    bool BuiltFor(const Vec3d& a, double r, double capAngle) const
+    bool BuiltFor(const Vec3d& a, double r, double capAngle, bool lift) const
     {
-        return !vertices.empty() && a == givenAxis && r == radius && capAngle == givenAngle;
+        return !vertices.empty() && a == givenAxis && r == radius && capAngle == givenAngle && lift == lifted;
     }
     const Vec3d& Axis() const { return axis; }
     double Radius() const { return radius; }
@@ -44,6 +47,7 @@ private:
 
     Vec3d givenAxis;
     double givenAngle = 0.0;
+    bool lifted = false;
     Vec3d axis{0.0, 0.0, 1.0};
     Vec3d side{1.0, 0.0, 0.0};
     Vec3d across{0.0, 1.0, 0.0};
