@@ -151,6 +151,21 @@ TEST_F(NavEditor, FrameHasAFixedSizeAndTheEditorsRecipe)
     EXPECT_EQ(editor->GetSmallestSize(), editor->GetLargestSize()) << "the frame cannot be resized";
     EXPECT_GE(editor->GetBodyPanel()->GetSize().x, panel->GetSize().x);
     EXPECT_GE(editor->GetBodyPanel()->GetSize().y, panel->GetSize().y);
+    // Every control stands inside the panel; the fields, the list and the
+    // toggle do not run into each other (the instruments' pictures are cut
+    // from the panel, so their margins may lie under a field).
+    const wxWindow* const controls[] = {panel->GetLatitudeEdit(), panel->GetLongitudeEdit(), panel->GetPitchEdit(),
+                                        panel->GetHeadingEdit(),  panel->GetMapModeList(),   panel->GetPauseToggle(),
+                                        panel->GetStatusEdit(),   panel->GetGPS(),           panel->GetHorizon()};
+    const std::size_t firstInstrument = 7;
+    const wxRect whole(panel->GetClientSize());
+    for (std::size_t i = 0; i < std::size(controls); ++i)
+    {
+        ASSERT_NE(controls[i], nullptr) << i;
+        EXPECT_TRUE(whole.Contains(controls[i]->GetRect())) << i;
+        for (std::size_t j = 0; j < i && i < firstInstrument; ++j)
+            EXPECT_FALSE(controls[i]->GetRect().Intersects(controls[j]->GetRect())) << i << " and " << j;
+    }
     main->PostCommand(CMD_NAVIGATION_EDITOR);
     EmbeddedArvelle::Pump(50);
     EXPECT_EQ(hq->GetEditStowPanel()->GetOpenEditors().size(), 1u) << "a second request brings the same editor";
