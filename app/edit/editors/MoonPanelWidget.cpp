@@ -5,7 +5,9 @@
 #include "edit/editors/VornRingButton.h"
 #include "shell/GlobalAssets.h"
 
+#include "VornCore/Core.h"
 #include "VornCore/Satellite.h"
+#include "VornCore/TList.h"
 #include "VornUI/FilterDrawing.h"
 #include "VornUI/FilterFactories.h"
 #include "VornUI/RasterConvert.h"
@@ -170,8 +172,22 @@ void MoonPanelWidget::OnDraw(wxDC* dc)
     dc->DrawBitmap(bitmap, 0, 0, false);
 }
 
+void MoonPanelWidget::DropVanished()
+{
+    if (globalCore == nullptr)
+        return;
+    TList<Satellite*>& world = globalCore->Satellites();
+    std::vector<Satellite*> gone;
+    for (const auto& button : buttons)
+        if (!world.Contains(button->GetSatellite()))
+            gone.push_back(button->GetSatellite());
+    for (Satellite* satellite : gone)
+        RemoveSatellite(satellite);
+}
+
 void MoonPanelWidget::OnLeftDown(wxMouseEvent& event)
 {
+    DropVanished();
     const int old = selected;
     selected = -1;
     if (VornMoonButton* previous = GetButton(old))

@@ -58,6 +58,9 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
     void SelectHit(const wxMouseEvent& event);
+    // Buttons of satellites the core deleted behind the editor's back go
+    // before a press can reach them.
+    void DropVanished();
     void Hover(const wxMouseEvent& event);
 
     std::vector<std::unique_ptr<VornMoonButton>> buttons;

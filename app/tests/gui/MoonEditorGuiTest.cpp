@@ -190,6 +190,13 @@ TEST_F(MoonEditor, ASatelliteDeletedWithoutTheManagerLeavesTheStripToo)
     Press(10, 40);
     Release();
     EXPECT_DOUBLE_EQ(strip->GetScale(), 3.0e8);
+    // A moon the editor does not show, deleted the same way: a press where
+    // its button stood must not reach it.
+    globalCore->Delete(kept);
+    Press(strip->GetWidth() - 8, 40);
+    Release();
+    EXPECT_EQ(strip->ButtonCount(), 0);
+    EXPECT_EQ(editor->GetEditObject(), nullptr);
 }
 
 TEST_F(MoonEditor, MoonsAndRingsSavedToTheLibraryLoadBackAsTheSameObjects)
