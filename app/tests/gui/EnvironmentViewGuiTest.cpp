@@ -111,6 +111,20 @@ protected:
         camera = globalCore->GetCurrentCamera();
         savedEye = camera->Position();
         savedRotation = camera->GetRotation();
+        // Surroundings other suites left in the shared world stay out of the frames.
+        savedAtmosphere = globalCore->GetAtmosphere();
+        savedBackdrop = globalCore->GetBackdrop();
+        globalCore->SetAtmosphere(nullptr);
+        globalCore->SetBackdrop(nullptr);
+        for (TList<RenderObject*>* list : {&globalCore->FarObjects(), &globalCore->SceneObjects()})
+            for (int i = 0; i < list->Count(); ++i)
+                if (RenderObject* object = list->GetAt(i); object->IsVisible() &&
+                                                           (object->ObjectID() == Moon::ID || object->ObjectID() == PRing::ID ||
+                                                            object->ObjectID() == CloudLayer::ID))
+                {
+                    object->SetVisible(false);
+                    hidden.push_back(object);
+                }
         light = DistantLight();
         if (light != nullptr)
             savedLight = light->GetParam(0)->GetVec3d(globalCore->BaseFunContext());
@@ -120,6 +134,10 @@ protected:
     {
         for (Plugged* object : made)
             globalCore->Delete(object);
+        for (RenderObject* object : hidden)
+            object->SetVisible(true);
+        globalCore->SetAtmosphere(savedAtmosphere);
+        globalCore->SetBackdrop(savedBackdrop);
         if (light != nullptr)
             SetLightDirection(savedLight);
         camera->SetPosition(savedEye, nullptr);
@@ -202,6 +220,9 @@ protected:
     Quaternion savedRotation;
     Vec3d savedLight;
     std::vector<Plugged*> made;
+    std::vector<RenderObject*> hidden;
+    Atmosphere* savedAtmosphere = nullptr;
+    Backdrop* savedBackdrop = nullptr;
 };
 } // namespace
 
