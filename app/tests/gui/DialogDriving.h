@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include "RealPointer.h"
 #include "VornUI/ExpandedVornListBox.h"
@@ -14,9 +15,11 @@
 #include "shell/EmbeddedArvelle.h"
 
 // Chooses the item at index of a skinned list box in its drop-down list
-// with the real pointer, as a user does.
+// with the real pointer, as a user does. The choice may rebuild the tree
+// that holds the list, so the list may be gone once the click is handled.
 inline void ChooseListItem(VornListBox* list, int item)
 {
+    const wxWeakRef<VornListBox> alive(list);
     realpointer::ClickAt(realpointer::ScreenCentre(list));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
     ASSERT_LT(item, list->GetCount());
@@ -29,7 +32,7 @@ inline void ChooseListItem(VornListBox* list, int item)
     ASSERT_TRUE(
         EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
     wxUIActionSimulator().MouseClick();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() == nullptr; }, 3000));
 }
 
 // Shows a dialog without its modal loop, placed as the program places it,
