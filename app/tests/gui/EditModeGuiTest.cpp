@@ -34,6 +34,7 @@
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/editors/VornMUILandEdit.h"
 #include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUICreatePanel.h"
@@ -94,10 +95,10 @@ protected:
         return std::vector<unsigned char>(shot.GetData(), shot.GetData() + size);
     }
 
-    // The row of the editor's tree that shows the parameter of that name.
-    static const MUITreeBuilder::ParamRow* RowNamed(const VornMUIGenParamEdit* editor, const std::string& name)
+    // The row of the tree that shows the parameter of that name.
+    static const MUITreeBuilder::ParamRow* RowNamed(const MUIEditorTree& tree, const std::string& name)
     {
-        const MUITreeBuilder* builder = editor->GetTree().GetBuilder();
+        const MUITreeBuilder* builder = tree.GetBuilder();
         if (builder == nullptr)
             return nullptr;
         for (const MUITreeBuilder::ParamRow& row : builder->GetParamRows())
@@ -471,7 +472,7 @@ TEST_F(EditScreen, MessageLineShowsTheSelectedName)
 }
 
 // The way a user reaches the terrain height: Land in the side window opens
-// the planet's editor, its Height function button the terrain fractal's.
+// the land editor, its Height function button the terrain fractal's.
 // A 100-step drag of the "Result Scale" wheel changes the planet in the
 // view while it goes on and is 100 unrecorded messages and one recorded
 // step; Ctrl+Z (typed in the editor) brings back the exact old value and
@@ -482,11 +483,15 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     ASSERT_NE(land, nullptr);
     ASSERT_TRUE(land->IsShownOnScreen());
     realpointer::ClickAt(realpointer::ScreenCentre(land));
-    ParamObj* planet = globalCore->PlanetObject();
-    VornMUIGenParamEdit* planetEditor = WaitForEditorOf(planet);
-    ASSERT_NE(planetEditor, nullptr);
+    VornMUILandEdit* landEditor = nullptr;
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] {
+            landEditor = dynamic_cast<VornMUILandEdit*>(hq->FindEditor(111));
+            return landEditor != nullptr && landEditor->IsShownOnScreen();
+        },
+        5000));
 
-    const MUITreeBuilder::ParamRow* height = RowNamed(planetEditor, "Height");
+    const MUITreeBuilder::ParamRow* height = RowNamed(landEditor->GetTree(), "Height");
     ASSERT_NE(height, nullptr);
     auto* heightRow = dynamic_cast<MUITreeFunctionButton*>(height->node->GetVornMUIControl());
     ASSERT_NE(heightRow, nullptr);
@@ -496,7 +501,7 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     VornMUIGenParamEdit* fractalEditor = WaitForEditorOf(fractal);
     ASSERT_NE(fractalEditor, nullptr);
 
-    const MUITreeBuilder::ParamRow* scale = RowNamed(fractalEditor, "Result Scale");
+    const MUITreeBuilder::ParamRow* scale = RowNamed(fractalEditor->GetTree(), "Result Scale");
     ASSERT_NE(scale, nullptr);
     auto* scaleRow = dynamic_cast<MUITreeThumbWheel*>(scale->node->GetVornMUIControl());
     ASSERT_NE(scaleRow, nullptr) << "an unbounded number is a thumb wheel";
