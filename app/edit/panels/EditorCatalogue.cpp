@@ -1,5 +1,8 @@
 #include "edit/panels/EditorCatalogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "VornCore/Plugged.h"
 
 namespace
@@ -46,10 +49,9 @@ int EditorCatalogue::EditorIdFor(const Plugged* object)
 
 bool EditorCatalogue::IsBuilt(int editorId)
 {
-    return editorId == 104 || editorId == CameraEditor || editorId == RenderWindowEditor || editorId == GenericEditor ||
-           editorId == 1001 || editorId == 1004 || editorId == 1006 || editorId == NavigationEditor ||
-           editorId == 101 || editorId == 102 || editorId == 111 || editorId == 112 || editorId == 110 ||
-           editorId == 113 || editorId == 115;
+    static constexpr int built[] = {101, 102, 104, CameraEditor, 110, 111, 112, 113, NavigationEditor, 115,
+                                    1001, RenderWindowEditor, 1004, 1006, GenericEditor};
+    return std::find(std::begin(built), std::end(built), editorId) != std::end(built);
 }
 
 bool EditorCatalogue::CanOpen(int editorId)
