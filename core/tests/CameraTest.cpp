@@ -108,6 +108,11 @@ TEST(Camera, PitchHeadingAndRollAgainstTheGround)
                 EXPECT_NEAR(std::remainder(c.GetHeading() - heading, 1.0), 0.0, 1e-9) << "a turn wraps";
                 EXPECT_NEAR(c.GetRoll(), roll, 1e-9);
             }
+    // A hair west of north stays below a whole turn.
+    c.SetPosition(Vec3d(6.0e6, 0.0, 0.0), nullptr);
+    c.SetOrientation(Vec3d(0.0, -2e-16, 1.0), Vec3d(1.0, 0.0, 0.0), nullptr);
+    EXPECT_GE(c.GetHeading(), 0.0);
+    EXPECT_LT(c.GetHeading(), 1.0);
     const Quaternion q = c.GetRotation();
     c.SetOrientation(NaN, 0.0);
     c.SetPitchRoll(0.0, NaN);

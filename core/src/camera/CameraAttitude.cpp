@@ -96,7 +96,9 @@ double Camera::GetHeading() const
 {
     const double turn =
         Measure(PlanetGeometry::LocalFrame(position), GetDirection(), GetUp(), GetRight()).heading / (2.0 * Pi);
-    return turn < 0.0 ? turn + 1.0 : turn;
+    // A hair west of north must not round up to a whole turn.
+    const double wrapped = turn < 0.0 ? turn + 1.0 : turn;
+    return wrapped < 1.0 ? wrapped : 0.0;
 }
 
 void Camera::SetOrientation(double pitch, double heading)
