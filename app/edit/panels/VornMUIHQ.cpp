@@ -720,7 +720,10 @@ Plugged* VornMUIHQ::CreateSatellite(unsigned pluginId)
     if (satellite == nullptr)
         return nullptr;
     if (Camera* camera = globalCore->GetCurrentCamera())
-        satellite->SetPosition(camera->ImagePointToWorld(0.5, 0.5, 1000.0, globalCore->BaseFunContext()));
+        // Far along the view ray, so that seen from the planet centre it
+        // stands where the camera looks.
+        satellite->SetPosition(
+            camera->ImagePointToWorld(0.5, 0.5, satellite->GetDistance(), globalCore->BaseFunContext()));
     FinishCreate();
     return satellite;
 }

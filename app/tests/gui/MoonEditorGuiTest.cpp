@@ -2,6 +2,7 @@
 // shows for the world's moons and rings, its ring and delete commands, a
 // moon deleted with the edit-mode Delete key, and moons and rings saved to
 // the library and loaded back through the import dialog.
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "MoonEditorTest.h"
+#include "VornCore/Camera.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -91,6 +93,16 @@ TEST_F(MoonEditor, AWorldWithoutMoonsShowsNoneAndNoTree)
     EXPECT_EQ(strip->ButtonCount(), 0);
     EXPECT_EQ(strip->GetSelectedIndex(), -1);
     EXPECT_EQ(editor->GetEditorID(), 104);
+
+    // A new moon stands where the camera looks, and the editor shows it.
+    editor->OnMenuCommand(VornMUIMoonEdit::NewMoonCommand);
+    auto* moon = dynamic_cast<Moon*>(editor->GetEditObject());
+    ASSERT_NE(moon, nullptr);
+    EXPECT_EQ(strip->ButtonCount(), 1);
+    const Camera* camera = globalCore->GetCurrentCamera();
+    Vec3d towards = moon->Centre() - camera->Position();
+    towards.Normalize();
+    EXPECT_GT(DotProd(towards, camera->GetDirection()), std::cos(0.5 * 3.141592653589793 / 180.0));
 }
 
 TEST_F(MoonEditor, StartsOnTheLastSatelliteAndTheRingCommandOnlySelectsTheRing)
