@@ -11,6 +11,7 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/CurveHolder.h"
+#include "VornCore/POcean.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/Gradient.h"
 #include "VornUtil/ReplacingFile.h"
@@ -111,10 +112,13 @@ bool SampleBody(int code, std::string& body)
         ok = Gradient::SaveToStream(out, Gradient());
     else
     {
-        // Made for the item only: the world stays the default one.
-        Plugged* object = SampleObject(code);
+        // Made for the item only, so the world stays the default one; a world
+        // holds one ocean, so its own stands in for a new one.
+        constexpr int OceanCode = 13;
+        Plugged* ocean = code == OceanCode ? globalCore->OceanObject() : nullptr;
+        Plugged* object = ocean != nullptr ? ocean : SampleObject(code);
         ok = object != nullptr && globalCore->SaveToLibrary(object, out) != 0;
-        if (object != nullptr)
+        if (object != nullptr && object != ocean)
             globalCore->Delete(object);
     }
     body = bytes.str();
