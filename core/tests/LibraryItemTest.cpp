@@ -130,6 +130,30 @@ TEST_F(LibraryItem, DamagedItemsAddNothing)
     EXPECT_EQ(core->WorldObjects().Count(), before);
 }
 
+// An item must save at least one of its objects: one that saves none would
+// leave its objects in the world with nothing handed to the reader.
+TEST_F(LibraryItem, AnItemThatSavesNoObjectIsRefused)
+{
+    std::string unsaved = SaveItem({core->PlanetObject()->GetMaterial()});
+    // The first object's flags follow the header (3 words) and its frame (2).
+    ASSERT_EQ(unsaved[20], '\x03') << "free and saved";
+    unsaved[20] = '\x01';
+    std::string empty = SaveItem({core->PlanetObject()->GetMaterial()});
+    empty = empty.substr(0, 8) + std::string(12, '\0') + empty.substr(empty.size() - 4);
+    const int before = core->WorldObjects().Count();
+    for (const std::string& item : {unsaved, empty})
+    {
+        std::istringstream in(item, std::ios::binary);
+        VornInputStream s(in);
+        std::vector<Plugged*> loaded, created;
+        EXPECT_EQ(core->LoadFromLibrary(loaded, s, &created), 0);
+        EXPECT_EQ(core->FileError(), "The library item holds no saved object");
+        EXPECT_TRUE(loaded.empty());
+        EXPECT_TRUE(created.empty());
+    }
+    EXPECT_EQ(core->WorldObjects().Count(), before);
+}
+
 TEST_F(LibraryItem, WhileTheLibrarySaveBracketIsOpenObjectsStayOutOfTheWorld)
 {
     const std::string item = SaveItem({core->PlanetObject()->GetMaterial()});

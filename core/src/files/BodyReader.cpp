@@ -111,6 +111,10 @@ void BodyReader::ReadAll(VornInputStream& in, unsigned magic)
     ReadMembers(in);
     if (Read32(in, "the end tag") != EndTag)
         throw BodyError(std::string("The ") + kind + " body has no end tag");
+    // An item that saves none of its objects would add them to the world
+    // and give its reader nothing to take.
+    if (magic == LibraryMagic && std::none_of(flags.begin(), flags.end(), [](unsigned f) { return f & FlagRoot; }))
+        throw BodyError("The library item holds no saved object");
     ApplyLinks(links);
 }
 
