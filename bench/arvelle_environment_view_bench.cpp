@@ -7,7 +7,8 @@
 // make their caches, then times whole frames (drawing, buffer swap and
 // glFinish). Run under Xvfb with Mesa's software OpenGL.
 //
-// Counter: "fps" frames per second.
+// Counters: "fps" frames per second; "triangles" and "patches" of the
+// planet's mesh in the last frame.
 
 #include <algorithm>
 #include <memory>
@@ -167,6 +168,8 @@ void ViewFrames(benchmark::State& state, Place place, bool full)
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["triangles"] = static_cast<double>(mesh.Triangles());
+    state.counters["patches"] = static_cast<double>(mesh.DrawnKeys().size());
     const wxSize size = view.GetClientSize();
     state.SetLabel(std::to_string(size.x) + "x" + std::to_string(size.y));
 }

@@ -373,6 +373,12 @@ void PlanetMesh::Draw(const Vec3d& origin, bool wireframe)
     glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
     // Normals are unit length and the model-view only turns and moves.
     glDisable(GL_NORMALIZE);
+    // The ground is only ever seen from above, and the sky drawn before it
+    // leaves culling off: without it every back face and skirt would be
+    // drawn as well, and as outlines through the slow unfilled path.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     if (wireframe)
         glPolygonMode(GL_FRONT, GL_LINE);
     glEnableClientState(GL_VERTEX_ARRAY);
