@@ -60,14 +60,20 @@ private:
     GLuint buffers[2] = {0, 0};
 };
 
-// The mesh drawn eye-relative through the camera, read back.
-std::vector<unsigned char> Picture(PlanetMesh& mesh, const Camera& camera)
+// The mesh drawn eye-relative through the camera, read back. The caller's
+// face culling is as the view may leave it: off, with back faces as lines.
+std::vector<unsigned char> Picture(PlanetMesh& mesh, const Camera& camera, bool cullFaces = true)
 {
     glViewport(0, 0, Width, Height);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
+    if (cullFaces)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glPolygonMode(GL_BACK, GL_LINE);
     glDisable(GL_LIGHTING);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -84,7 +90,53 @@ std::vector<unsigned char> Picture(PlanetMesh& mesh, const Camera& camera)
     glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
+
+// Steep hills a kilometre or two apart: their far slopes face away from a
+// low eye.
+void SteepBlock(FunContext* block, int nx, int ny, double* out)
+{
+    for (int k = 0; k < nx * ny; ++k)
+    {
+        const Vec3d& p = block[k].position;
+        out[k] = 200.0 * std::sin(p.x * 3e-3) * std::cos(p.y * 2e-3) + 300.0;
+    }
+}
 } // namespace
+
+TEST(PlanetMeshCulling, BackFacesStayHiddenWhateverCullingTheCallerLeft)
+{
+    HeadlessGLContext context;
+    if (!context.Made())
+        GTEST_SKIP() << context.Error();
+    Target target;
+    ASSERT_TRUE(target.Complete());
+    PlanetMesh mesh(SteepBlock);
+    TerrainLook look;
+    look.radius = Radius;
+    mesh.SetLook(look);
+    Vec3d ground(0.8, 0.45, 0.2);
+    ground.Normalize();
+    Vec3d east = Vec3d(0.0, 0.0, 1.0) ^ ground;
+    east.Normalize();
+    Camera camera;
+    camera.SetPosition(ground * (Radius + 1000.0), nullptr);
+    camera.SetOrientation(east * 0.92 - ground * 0.08, ground, nullptr);
+    camera.imageWidth = Width;
+    camera.imageHeight = Height;
+    camera.SetAspect(static_cast<double>(Width) / Height, nullptr);
+    camera.SetClipPlanes(50.0, Radius);
+    const FunContext base;
+    for (int frame = 0; frame < 400 && (frame == 0 || mesh.Pending() > 0); ++frame)
+        mesh.Update(camera, base, false);
+    ASSERT_EQ(mesh.Pending(), 0);
+    const std::vector<unsigned char> culled = Picture(mesh, camera, true);
+    const std::vector<unsigned char> left = Picture(mesh, camera, false);
+    int differing = 0;
+    for (std::size_t k = 0; k < culled.size(); k += 4)
+        differing += culled[k] != left[k] || culled[k + 1] != left[k + 1] || culled[k + 2] != left[k + 2];
+    EXPECT_EQ(differing, 0) << "back faces of the ground showed through as outlines";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 
 TEST(PlanetMeshCulling, LeavesOutOnlyGroundThatCannotShow)
 {
