@@ -223,7 +223,10 @@ void MoonPanelWidget::SelectHit(const wxMouseEvent& event)
         CaptureMouse();
         dragging = true;
         if (owner != nullptr)
+        {
             owner->EditSatellite(button->GetSatellite());
+            owner->RefillList();
+        }
         return;
     }
 }

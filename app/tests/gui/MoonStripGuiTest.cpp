@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 
 #include "MoonEditorTest.h"
+#include "VornUI/VornListBox.h"
 #include "edit/editors/VornRingButton.h"
 
 namespace
@@ -182,6 +183,25 @@ TEST_F(MoonStrip, APressBesideEveryButtonKeepsTheSelection)
     EXPECT_EQ(strip->GetSelectedIndex(), 0);
     EXPECT_EQ(nearButton->GetState(), VornMoonButton::On);
     EXPECT_EQ(editor->GetEditObject(), near);
+}
+
+// A satellite chosen on the strip heads the editor's list, as one chosen in
+// the list does.
+TEST_F(MoonStrip, ASatelliteChosenOnTheStripHeadsTheList)
+{
+    Moon* near = MakeMoon(1000.0);
+    Moon* far = MakeMoon(10000.0);
+    ASSERT_NE(Open(), nullptr);
+    const auto item = [](Satellite* satellite) { return static_cast<void*>(satellite); };
+    VornListBox* list = editor->GetListBox();
+    ASSERT_EQ(list->GetItemData(0), item(far));
+    VornMoonButton* nearButton = strip->FindButton(near);
+    Press(nearButton->GetX() + nearButton->GetWidth() / 2, 40);
+    Release();
+    ASSERT_EQ(editor->GetEditObject(), near);
+    EXPECT_EQ(list->GetItemData(0), item(near));
+    EXPECT_EQ(list->GetItemData(list->GetCount() - 1), item(far));
+    EXPECT_EQ(list->GetSelected(), 0);
 }
 
 TEST_F(MoonStrip, AReleaseOverTheEmptyStripSetsTheSmallestScale)
