@@ -4,6 +4,7 @@
 #include "browse/panels/GlobeMath.h"
 #include "browse/panels/GlobeSampler.h"
 #include "browse/panels/VornGPSCallback.h"
+#include "edit/editors/NavPanel.h"
 
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -194,8 +195,11 @@ bool VornGPS::InUse() const
         return false;
     const VornApp* app = Application();
     const MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    // A globe outside the program's main window (a tool, a test) always works.
-    return main == nullptr || main->GetMode() == AM_BUI;
+    // A globe outside the program's main window (a tool, a test) always works;
+    // the navigation editor's works in edit mode, the gauges' in browse mode.
+    if (main == nullptr)
+        return true;
+    return main->GetMode() == (dynamic_cast<const NavPanel*>(GetParent()) != nullptr ? AM_MUI : AM_BUI);
 }
 
 void VornGPS::OnIdle(wxIdleEvent& event)

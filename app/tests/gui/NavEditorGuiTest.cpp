@@ -392,6 +392,17 @@ TEST_F(NavEditor, MapModeListAndPauseDriveTheMap)
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return !gps->IsPaused(); }, 2000));
 }
 
+// In edit mode the editor's globe makes its map while the editor is shown.
+TEST_F(NavEditor, GlobeMakesItsMapInEditMode)
+{
+    VornGPS* gps = panel->GetGPS();
+    ASSERT_NE(gps, nullptr);
+    ASSERT_EQ(gps->GetShadingMode(), 2);
+    gps->ResetMap();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return gps->IsMapComplete(); }, 30000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetStatusEdit()) == "Idle"; }, 3000));
+}
+
 // A stowed editor does no work on the idle steps; shown again, the next one
 // brings it up to date.
 TEST_F(NavEditor, StowedEditorWaitsUntilShownAgain)
