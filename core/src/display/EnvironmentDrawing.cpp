@@ -17,6 +17,7 @@
 #include "display/SphereCap.h"
 #include "display/StarFieldDrawing.h"
 #include "display/SunDrawing.h"
+#include "scene/ParamFallback.h"
 
 namespace
 {
@@ -25,20 +26,6 @@ constexpr double MinFarPlane = 1.0e13;
 // Cloud caps reach past the horizon of ground this far below the sea (or
 // the radius, without one).
 constexpr double GroundMargin = 500.0;
-
-double DoubleParam(const ParamObj& object, int index, double fallback, FunContext* ctx)
-{
-    const Param* p = object.GetParam(index);
-    const double v = p != nullptr ? p->GetDouble(ctx) : fallback;
-    return std::isfinite(v) ? v : fallback;
-}
-
-Color ColourParam(const ParamObj& object, int index, const Color& fallback, FunContext* ctx)
-{
-    const Param* p = object.GetParam(index);
-    const Color c = p != nullptr ? p->GetColor(ctx) : fallback;
-    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) ? c : fallback;
-}
 
 // Where the eye stands against the planet and the scene's depth range,
 // for this frame. Anything nearer to the eye than the planet behind it lies
@@ -116,6 +103,20 @@ void ForEachVisible(TList<RenderObject*>& list, F&& f)
     for (int i = 0; i < list.Count(); ++i)
         if (RenderObject* object = list.GetAt(i); object != nullptr && object->IsVisible())
             f(*object);
+}
+
+// The moons drawn with the scene, or those drawn behind it.
+void DrawMoons(Core& core, const Frame& frame, const Vec3d& origin, bool withScene, bool wireframe,
+               MoonDrawing& drawing)
+{
+    ForEachVisible(core.FarObjects(), [&](RenderObject& object) {
+        if (object.ObjectID() != Moon::ID)
+            return;
+        const auto& moon = static_cast<const Satellite&>(object);
+        if (frame.MoonWithScene(moon) == withScene)
+            drawing.Draw(moon.Centre() - origin, frame.MoonRadius(moon), ColourParam(moon, 1, Color(0.7), frame.ctx),
+                         wireframe);
+    });
 }
 
 // The model-view of a camera at the origin.
@@ -210,14 +211,7 @@ void EnvironmentDrawing::DrawFar(Core& core, const DrawRecord& record)
             object.Draw(eyeRecord);
     });
     glDepthMask(GL_TRUE);
-    ForEachVisible(core.FarObjects(), [&](RenderObject& object) {
-        if (object.ObjectID() != Moon::ID)
-            return;
-        const auto& moon = static_cast<const Satellite&>(object);
-        if (!frame.MoonWithScene(moon))
-            caches->moon.Draw(moon.Centre() - origin, frame.MoonRadius(moon),
-                              ColourParam(moon, 1, Color(0.7), frame.ctx), record.wireframe);
-    });
+    DrawMoons(core, frame, origin, false, record.wireframe, caches->moon);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -269,14 +263,7 @@ void EnvironmentDrawing::DrawNearSide(Core& core, const DrawRecord& record)
     glDisable(GL_FOG);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    ForEachVisible(core.FarObjects(), [&](RenderObject& object) {
-        if (object.ObjectID() != Moon::ID)
-            return;
-        const auto& moon = static_cast<const Satellite&>(object);
-        if (frame.MoonWithScene(moon))
-            caches->moon.Draw(moon.Centre() - origin, frame.MoonRadius(moon),
-                              ColourParam(moon, 1, Color(0.7), frame.ctx), record.wireframe);
-    });
+    DrawMoons(core, frame, origin, true, record.wireframe, caches->moon);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -22,6 +22,7 @@
 #include "render/SceneMeshes.h"
 #include "render/SphereHit.h"
 #include "render/TerrainSurface.h"
+#include "scene/ParamFallback.h"
 
 namespace
 {
@@ -50,20 +51,6 @@ Vec3d Unit(const Vec3d& v, const Vec3d& fallback)
 {
     const double l = v.Length();
     return std::isfinite(l) && l > 0.0 ? v / l : fallback;
-}
-
-double DoubleParam(const ParamObj& object, int index, double fallback, FunContext* ctx)
-{
-    const Param* p = object.GetParam(index);
-    const double v = p != nullptr ? p->GetDouble(ctx) : fallback;
-    return std::isfinite(v) ? v : fallback;
-}
-
-Color ColourParam(const ParamObj& object, int index, const Color& fallback, FunContext* ctx)
-{
-    const Param* p = object.GetParam(index);
-    const Color c = p != nullptr ? p->GetColor(ctx) : fallback;
-    return Finite(c) ? c : fallback;
 }
 
 AtmosphereLook LookOf(const Atmosphere* a, FunContext* ctx)
