@@ -38,6 +38,17 @@ std::vector<Satellite*> Suns()
     return suns;
 }
 
+// The world's sun, its light source the world's distant light.
+Satellite* LitSun()
+{
+    Satellite* sun = Suns().front();
+    if (sun->GetSubPlug(1) == nullptr)
+        for (int i = 0; i < globalCore->Lights().Count(); ++i)
+            if (globalCore->Lights().GetAt(i)->ObjectID() == 0x20004)
+                sun->SetSubPlug(1, globalCore->Lights().GetAt(i));
+    return sun;
+}
+
 ParamObj* TreeObject(const MUIEditorTree& tree)
 {
     return tree.GetBuilder() != nullptr ? tree.GetBuilder()->GetParamObj() : nullptr;
@@ -169,12 +180,7 @@ TEST_F(SunTimeWater, LoadedSunKeepsThePlaceTheLightAndTheCamera)
 {
     auto* editor = OpenFromSide<VornMUISunEdit>(MUIMainWindowCG::SunButton, 102);
     ASSERT_NE(editor, nullptr);
-    Satellite* old = Suns().front();
-    // The sun's light source is the world's distant light.
-    if (old->GetSubPlug(1) == nullptr)
-        for (int i = 0; i < globalCore->Lights().Count(); ++i)
-            if (globalCore->Lights().GetAt(i)->ObjectID() == 0x20004)
-                old->SetSubPlug(1, globalCore->Lights().GetAt(i));
+    Satellite* old = LitSun();
     Plugged* light = old->GetSubPlug(1);
     ASSERT_NE(light, nullptr);
     const double brightness = 1.75;
@@ -227,11 +233,7 @@ TEST_F(SunTimeWater, LoadedSunWithoutALightTakesTheWorldsLight)
 {
     auto* editor = OpenFromSide<VornMUISunEdit>(MUIMainWindowCG::SunButton, 102);
     ASSERT_NE(editor, nullptr);
-    Satellite* old = Suns().front();
-    if (old->GetSubPlug(1) == nullptr)
-        for (int i = 0; i < globalCore->Lights().Count(); ++i)
-            if (globalCore->Lights().GetAt(i)->ObjectID() == 0x20004)
-                old->SetSubPlug(1, globalCore->Lights().GetAt(i));
+    Satellite* old = LitSun();
     Plugged* light = old->GetSubPlug(1);
     ASSERT_NE(light, nullptr);
     std::unique_ptr<Plugged> bare(globalCore->Registry().GetByID(VornMUISunEdit::SunId)->Create());
