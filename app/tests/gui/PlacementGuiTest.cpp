@@ -55,7 +55,10 @@ protected:
         camera->SetPosition(pole * (globalCore->PlanetRadius() + ground + 2000.0), nullptr);
         const double c = std::sqrt(0.5);
         camera->SetOrientation(Vec3d(0.0, c, -c), Vec3d(0.0, c, c), nullptr);
-        camera->Invalidate();
+        // The clip planes follow the new height, as after any move: a click
+        // places no farther than they reach, and an earlier test may have
+        // left them set for a camera a metre above the ground.
+        globalCore->UpdateClipPlanes();
         main->SetNavMode(2);
         ASSERT_TRUE(CameraAtRest());
     }
@@ -70,7 +73,7 @@ protected:
         GlobalAppState.selectedObject = GlobalAppState.currentObject = nullptr;
         camera->SetPosition(savedEye, nullptr);
         camera->SetRotation(savedRotation);
-        camera->Invalidate();
+        globalCore->UpdateClipPlanes();
         EditModeTest::TearDown();
     }
 
