@@ -197,9 +197,13 @@ void VornMUILandEdit::LoadTexture()
     }
     param->SetFunction(texture);
     double radius = 0.0;
-    if (!ReadRadius(session.Dialog()->GetExtraData(), radius))
-        return;
-    FunContext* ctx = globalCore->BaseFunContext();
-    planet->GetParam(0)->Set(radius, ctx);
-    planet->Update(0, ctx);
+    if (ReadRadius(session.Dialog()->GetExtraData(), radius))
+    {
+        FunContext* ctx = globalCore->BaseFunContext();
+        planet->GetParam(0)->Set(radius, ctx);
+        planet->Update(0, ctx);
+    }
+    // The ground under the camera moved: its clip planes follow, or a
+    // placement would stop at the old, nearer ones.
+    globalCore->UpdateClipPlanes();
 }

@@ -41,6 +41,8 @@ protected:
         RenderObject::SetMaterial(planet, material);
         planet->GetParam(0)->Set(radius, ctx);
         planet->Update(-1, ctx);
+        // The clip planes of the camera follow the ground back as well.
+        globalCore->UpdateClipPlanes();
     }
 
     Param* TextureParam() const { return GetBaseParam(planet->GetParam(1)); }
@@ -141,6 +143,8 @@ TEST_F(LandEditor, TextureExtraDataSetsTheRadiusOnlyWithItsTag)
         EXPECT_EQ(Radius(), c.expected);
         TextureParam()->SetFunction(texture);
         planet->GetParam(0)->Set(radius, globalCore->BaseFunContext());
+        planet->Update(0, globalCore->BaseFunContext());
+        globalCore->UpdateClipPlanes();
     }
 }
 
