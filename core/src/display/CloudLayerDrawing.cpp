@@ -69,13 +69,24 @@ void CloudLayerDrawing::Follow(const std::vector<CloudLayerLook>& layers, double
 
 void CloudLayerDrawing::MakeCover(Shell& shell, const CloudShells& pattern, int index)
 {
+    // A texel wider than the clouds' finer detail averages several samples:
+    // seen from far away the pattern would otherwise alias into static.
+    constexpr double FinestDetail = 10000.0;
+    constexpr int MostSamples = 4;
+    const double texel =
+        (shell.cap.PointAt(1.5 / CoverSide, 0.5) - shell.cap.PointAt(0.5 / CoverSide, 0.5)).Length();
+    const int n = std::clamp(static_cast<int>(std::ceil(texel / FinestDetail)), 1, MostSamples);
     std::vector<unsigned char> alpha(static_cast<std::size_t>(CoverSide) * CoverSide);
     for (int j = 0; j < CoverSide; ++j)
         for (int i = 0; i < CoverSide; ++i)
         {
-            const Vec3d p = shell.cap.PointAt((i + 0.5) / CoverSide, (j + 0.5) / CoverSide);
+            double sum = 0.0;
+            for (int b = 0; b < n; ++b)
+                for (int a = 0; a < n; ++a)
+                    sum += pattern.Opacity(index, shell.cap.PointAt((i + (a + 0.5) / n) / CoverSide,
+                                                                    (j + (b + 0.5) / n) / CoverSide));
             alpha[static_cast<std::size_t>(j * CoverSide + i)] =
-                static_cast<unsigned char>(std::lround(255.0 * std::clamp(pattern.Opacity(index, p), 0.0, 1.0)));
+                static_cast<unsigned char>(std::lround(255.0 * std::clamp(sum / (n * n), 0.0, 1.0)));
         }
     glBindTexture(GL_TEXTURE_2D, shell.cover.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
