@@ -283,6 +283,10 @@ TEST_F(EnvironmentView, MoonBehindThePlanetStaysHidden)
     moon->Update(0, globalCore->BaseFunContext());
     const Frame before(view);
     EXPECT_GT(before.Changed(without), 500);
+    // Nearer than the scene's near plane, it still covers the planet.
+    moon->SetDistance(globalCore->PlanetRadius() + 1.2e7);
+    const Frame close(view);
+    EXPECT_TRUE(close.Differs(without, close.width / 2, close.height / 2));
 }
 
 TEST_F(EnvironmentView, StarsShowInSpaceAndAtNightButNotByDay)

@@ -38,6 +38,7 @@ struct Frame
     double eyeRadius = 0.0;
     Vec3d up{0.0, 0.0, 1.0};
     double planetRadius = 0.0;
+    double highest = 0.0;
     bool hasNearSide = false;
     double horizonPlane = 0.0;
     double sceneNear = 1.0;
@@ -50,7 +51,7 @@ struct Frame
     {
         if (eyeRadius > 0.0 && std::isfinite(eyeRadius))
             up = eye / eyeRadius;
-        const double highest = planetRadius + std::max(core.HasOcean() ? core.SeaLevel() : 0.0, 0.0);
+        highest = planetRadius + std::max(core.HasOcean() ? core.SeaLevel() : 0.0, 0.0);
         hasNearSide = eyeRadius > highest && highest > 0.0;
         horizonPlane = hasNearSide ? highest * highest / eyeRadius : 0.0;
         // The scene's frustum, read back from its projection.
@@ -66,6 +67,14 @@ struct Frame
     }
 
     double MoonRadius(const Satellite& moon) const { return std::max(0.0, DoubleParam(moon, 0, 1.7e6, ctx)); }
+
+    // Wholly nearer than any ground can be, yet outside the scene's depth
+    // range: drawn behind the scene first, it must be drawn over it again.
+    bool MoonBeforePlanet(const Satellite& moon) const
+    {
+        const double distance = (moon.Centre() - eye).Length();
+        return hasNearSide && !MoonWithScene(moon) && distance + MoonRadius(moon) < eyeRadius - highest;
+    }
 
     bool MoonWithScene(const Satellite& moon) const
     {
@@ -129,6 +138,49 @@ void LoadEyeView(const Camera& camera)
     const Vec3d u = s ^ f;
     const GLdouble m[16] = {s.x, u.x, -f.x, 0.0, s.y, u.y, -f.y, 0.0, s.z, u.z, -f.z, 0.0, 0.0, 0.0, 0.0, 1.0};
     glLoadMatrixd(m);
+}
+
+// The moons before the planet, over the scene, in a frustum of their own that
+// holds them whole; nothing of the planet can hide them.
+void DrawMoonsBeforePlanet(Core& core, const Frame& frame, const Camera& camera, bool wireframe,
+                           MoonDrawing& drawing)
+{
+    double nearPlane = 0.0;
+    double farPlane = 0.0;
+    ForEachVisible(core.FarObjects(), [&](RenderObject& object) {
+        if (object.ObjectID() != Moon::ID || !frame.MoonBeforePlanet(static_cast<const Satellite&>(object)))
+            return;
+        const auto& moon = static_cast<const Satellite&>(object);
+        const double distance = (moon.Centre() - frame.eye).Length();
+        const double wanted = std::max(1.0, 0.5 * (distance - frame.MoonRadius(moon)));
+        nearPlane = nearPlane > 0.0 ? std::min(nearPlane, wanted) : wanted;
+        farPlane = std::max(farPlane, 2.0 * (distance + frame.MoonRadius(moon)));
+    });
+    if (!(nearPlane > 0.0))
+        return;
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glFrustum(-0.5 * nearPlane * camera.fx, 0.5 * nearPlane * camera.fx, -0.5 * nearPlane * camera.fy,
+              0.5 * nearPlane * camera.fy, nearPlane, farPlane);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    LoadEyeView(camera);
+    // The scene's depths stay for the rings drawn next; a culled sphere
+    // needs none of its own.
+    glDisable(GL_DEPTH_TEST);
+    ForEachVisible(core.FarObjects(), [&](RenderObject& object) {
+        if (object.ObjectID() != Moon::ID || !frame.MoonBeforePlanet(static_cast<const Satellite&>(object)))
+            return;
+        const auto& moon = static_cast<const Satellite&>(object);
+        drawing.Draw(moon.Centre() - frame.eye, frame.MoonRadius(moon), ColourParam(moon, 1, Color(0.7), frame.ctx),
+                     wireframe);
+    });
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
 }
 } // namespace
 
@@ -264,6 +316,7 @@ void EnvironmentDrawing::DrawNearSide(Core& core, const DrawRecord& record)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawMoons(core, frame, origin, true, record.wireframe, caches->moon);
+    DrawMoonsBeforePlanet(core, frame, *record.camera, record.wireframe, caches->moon);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
