@@ -474,6 +474,14 @@ TEST_F(EditView, CropWindowTakesPressesOnlyWithoutATransformTool)
     {
         app->SetTransformTool(c.tool);
         dragBar();
+        // A busy machine may deliver the drag's last motion after the release.
+        if (c.moves)
+            EmbeddedArvelle::PumpUntil(
+                [&] {
+                    int x1, y1, w1, h1;
+                    return view->GetCropRect(x1, y1, w1, h1) && (x1 != x || y1 != y);
+                },
+                3000);
         int x2, y2, w2, h2;
         ASSERT_TRUE(view->GetCropRect(x2, y2, w2, h2));
         EXPECT_EQ(x2 != x || y2 != y, c.moves) << c.tool;
