@@ -551,6 +551,13 @@ void VornMUIBaseEditPanel::SetRTRState(bool paused)
     startButton->Refresh(false);
 }
 
+void VornMUIBaseEditPanel::BuildPopupMenu(const char* menuFile)
+{
+    std::vector<MENUITEM> items;
+    GlobalAssetManager.LoadMenuText(menuFile, items);
+    BuildPopupMenu(items);
+}
+
 void VornMUIBaseEditPanel::BuildPopupMenu(const std::vector<MENUITEM>& items)
 {
     if (menuButton != nullptr)

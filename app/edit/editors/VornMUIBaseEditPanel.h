@@ -101,6 +101,8 @@ public:
     void AddRTRButtons();
     void SetRTRState(bool paused);
     void BuildPopupMenu(const std::vector<MENUITEM>& items);
+    // The menu of a menu text asset.
+    void BuildPopupMenu(const char* menuFile);
     bool GetToolBarSpot(wxWindow*& parent, int& x, int& y) const;
     void Maximise();
     void Restore() override;

@@ -53,9 +53,7 @@ void VornMUICameraEdit::Build()
     CreateListBox();
     UpDateData(GetListBox());
     AddRTRButtons();
-    std::vector<MENUITEM> items;
-    GlobalAssetManager.LoadMenuText("mui_camera_menu.mnu", items);
-    BuildPopupMenu(items);
+    BuildPopupMenu("mui_camera_menu.mnu");
     Camera* camera = CurrentCamera();
     if (camera == nullptr)
     {

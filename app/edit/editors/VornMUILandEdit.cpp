@@ -55,9 +55,7 @@ bool VornMUILandEdit::Create(wxWindow* parent, int id, const wxString& title, co
 void VornMUILandEdit::Build()
 {
     AddRTRButtons();
-    std::vector<MENUITEM> items;
-    GlobalAssetManager.LoadMenuText("mui_land_menu.mnu", items);
-    BuildPopupMenu(items);
+    BuildPopupMenu("mui_land_menu.mnu");
     PlanetBody* planet = Planet();
     if (planet == nullptr)
     {

@@ -82,9 +82,7 @@ void VornMUIMoonEdit::Build()
     SetMaxBodySize(1000, 700);
     SetBodySize(590, 400);
     AddRTRButtons();
-    std::vector<MENUITEM> items;
-    GlobalAssetManager.LoadMenuText("mui_moon_menu.mnu", items);
-    BuildPopupMenu(items);
+    BuildPopupMenu("mui_moon_menu.mnu");
     wxWindow* body = GetBodyPanel();
     endWindow = new VornMUIGroupWindow(body, -1, "mui_moon_endbg.sts", wxPoint(20, StripY));
     strip = new MoonPanelWidget(body, -1, wxPoint(StripX, StripY), wxSize(StripWidth, StripHeight));

@@ -33,9 +33,7 @@ VornMUISkyEdit::VornMUISkyEdit(wxWindow* parent, int id, ParamObj*, const wxStri
     : VornMUIBaseEditPanel(parent, id, title, iconImage, toolBarOnTop, position)
 {
     AddRTRButtons();
-    std::vector<MENUITEM> items;
-    GlobalAssetManager.LoadMenuText("mui_sky_menu.mnu", items);
-    BuildPopupMenu(items);
+    BuildPopupMenu("mui_sky_menu.mnu");
     BuildTree();
     FitToTree(panel);
 }

@@ -32,9 +32,7 @@ VornMUIStarsEdit::VornMUIStarsEdit(wxWindow* parent, int id, const wxString& tit
     : VornMUIBaseEditPanel(parent, id, title, iconImage, toolBarOnTop, position)
 {
     AddRTRButtons();
-    std::vector<MENUITEM> items;
-    GlobalAssetManager.LoadMenuText("stars_edit_menu.mnu", items);
-    BuildPopupMenu(items);
+    BuildPopupMenu("stars_edit_menu.mnu");
     BuildTree();
     Watch();
     SetIconImage("mui_icon_stars.sts");

@@ -98,9 +98,7 @@ bool VornMUISunEdit::Create(wxWindow* parent, int id, const wxString& title, con
 void VornMUISunEdit::Build()
 {
     AddRTRButtons();
-    std::vector<MENUITEM> items;
-    GlobalAssetManager.LoadMenuText("mui_sun_menu.mnu", items);
-    BuildPopupMenu(items);
+    BuildPopupMenu("mui_sun_menu.mnu");
     SetSun(FindSun());
     if (sun == nullptr)
         FitToTree(nullptr);

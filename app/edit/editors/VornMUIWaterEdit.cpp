@@ -97,9 +97,7 @@ VornMUIWaterEdit::VornMUIWaterEdit(wxWindow* parent, int id, ParamObj*, const wx
     : VornMUIBaseEditPanel(parent, id, title, iconImage, toolBarOnTop, position)
 {
     AddRTRButtons();
-    std::vector<MENUITEM> items;
-    GlobalAssetManager.LoadMenuText("mui_water_menu.mnu", items);
-    BuildPopupMenu(items);
+    BuildPopupMenu("mui_water_menu.mnu");
     if (POcean* ocean = Ocean())
         BuildTree(ocean);
     else
