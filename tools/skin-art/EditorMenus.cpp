@@ -66,6 +66,26 @@ const MenuFile Menus[] = {
                             "101 %Save Background...\n"
                             "102 %Load Background...\n"
                             "FINISH|\n"},
+    // Node cleaning comes last with no line before it: the editor leaves it
+    // out while it has no cleaning dialog.
+    {"pui_graphedit_menu.mnu", "0 @Function Graph\n"
+                               "101 %Create Node...\n"
+                               "102 %Select Node...\n"
+                               "0 -\n"
+                               "103 %Delete Node\n"
+                               "104 %Remove Node From Graph\n"
+                               "0 -\n"
+                               "105 %Automatic Layout\n"
+                               "106 %Clean Up Nodes...\n"
+                               "FINISH|\n"},
+    {"mui_curve_edit.mnu", "0 @Curves\n"
+                           "101 %Load Curves...\n"
+                           "102 %Save Curves...\n"
+                           "FINISH|\n"},
+    {"mui_grad_edit.mnu", "0 @Gradient\n"
+                          "101 %Load Gradient...\n"
+                          "102 %Save Gradient...\n"
+                          "FINISH|\n"},
 };
 }  // namespace
 

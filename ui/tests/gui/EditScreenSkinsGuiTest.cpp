@@ -202,13 +202,16 @@ TEST_F(EditScreenSkinsTest, ColoursFontsAndTooltipsAreInTheTables)
 {
     for (const char* colour : {"mui_editor_bg", "mui_editor_fg", "mui_editor_toolbar", "mui_editor_titlebar",
                                "mui_editor_activetoolbar", "mui_background", "mui_foreground", "mui_pp_bg",
-                               "mui_pp_selected", "mui_pp_heading", "mui_pp_textcol", "mui_curveedit_treesep_col"})
+                               "mui_pp_selected", "mui_pp_heading", "mui_pp_textcol", "mui_curveedit_treesep_col",
+                               "mui_curveedit_red", "mui_curveedit_green", "mui_curveedit_blue",
+                               "mui_curveedit_darkred", "mui_curveedit_darkgreen", "mui_curveedit_darkblue",
+                               "mui_curveedit_curpos_titlec", "lightred"})
     {
         wxColour found;
         EXPECT_TRUE(shipped.GetColour(colour, found)) << colour;
     }
     for (const char* font : {"mui_baseframe_Title", "mui_gl_message_text", "menu_text", "mui_listbox_text",
-                             "muiedit_tree_lbfont"})
+                             "muiedit_tree_lbfont", "mui_curveedit_curpos_title", "mui_preview_text"})
     {
         wxFont found;
         EXPECT_TRUE(shipped.GetFont(font, found)) << font;
@@ -441,7 +444,10 @@ TEST_F(EditScreenSkinsTest, EditModeWindowTooltipsAreInTheTable)
           "Choose real-time rendering mode", "Activates Cropping window", "Render current scene",
           "Adjust render settings", "Select a Current Camera", "Adjust camera settings",
           "Select a Current Transformation Space", "Scale", "Translate", "Rotation", "Stop Current Render",
-          "Pause Current Render", "Zoom-in", "Zoom-out", "Enable/Disable Pan Mode", "Save Render to File"})
+          "Pause Current Render", "Zoom-in", "Zoom-out", "Enable/Disable Pan Mode", "Save Render to File",
+          "Hide/UnHide Curve", "Enable/Disable Curve", "Move Points", "Add Point", "Remove Point",
+          "Break/Connect Tangent", "Clear Curve", "Flip Curve Horizontally", "Flip Curve Vertically", "Zoom In",
+          "Zoom Out"})
     {
         EXPECT_FALSE(shipped.SetMessage(key, "again")) << key;
         EXPECT_EQ(shipped.GetMessage(key), key);
@@ -460,6 +466,9 @@ TEST_F(EditScreenSkinsTest, ComponentEditorMenusHoldTheirCommands)
         {"mui_prim_menu.mnu", {101, 102, 103}},
         {"mui_sky_menu.mnu", {101, 102, 103, 104}},
         {"stars_edit_menu.mnu", {101, 102}},
+        {"pui_graphedit_menu.mnu", {101, 102, 103, 104, 105, 106}},
+        {"mui_curve_edit.mnu", {101, 102}},
+        {"mui_grad_edit.mnu", {101, 102}},
     };
     for (const auto& [name, ids] : menus)
     {
@@ -479,6 +488,13 @@ TEST_F(EditScreenSkinsTest, ComponentEditorMenusHoldTheirCommands)
     ASSERT_TRUE(shipped.LoadMenuText("mui_SF_menu.mnu", scatterfall));
     for (const MENUITEM& item : scatterfall)
         EXPECT_NE(item.text, "-");
+    // The graph editor leaves out node cleaning while it has no cleaning
+    // dialog, so no line may stand right before it.
+    std::vector<MENUITEM> graph;
+    ASSERT_TRUE(shipped.LoadMenuText("pui_graphedit_menu.mnu", graph));
+    ASSERT_GE(graph.size(), 2u);
+    EXPECT_EQ(graph.back().id, 106);
+    EXPECT_NE(graph[graph.size() - 2].text, "-");
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 
