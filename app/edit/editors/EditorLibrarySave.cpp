@@ -45,16 +45,26 @@ UIFileDialogInfo SaveDialogInfo(int code, const std::string& name)
 void EditorLibrarySave::Run(wxWindow*, int libraryTypeCode, const std::vector<Plugged*>& objects,
                             const std::string& extraData)
 {
+    if (objects.empty() || objects.front() == nullptr)
+        return;
+    const std::string name = objects.front()->Name();
+    Run(libraryTypeCode, name, [&](const std::string& path) {
+        return LibraryItemFile::Save(path, libraryTypeCode, objects, name, extraData);
+    });
+}
+
+void EditorLibrarySave::Run(int libraryTypeCode, const std::string& name,
+                            const std::function<std::string(const std::string& path)>& write)
+{
     UIServices* ui = GetGlobalUIServices();
-    if (ui == nullptr || objects.empty() || objects.front() == nullptr)
+    if (ui == nullptr)
         return;
     const BusyScope busy;
-    const std::string name = objects.front()->Name();
     UIFileDialogInfo info = SaveDialogInfo(libraryTypeCode, name);
     std::string path;
     if (!ui->FileDialog(info, path, false) || path.empty())
         return;
-    const std::string why = LibraryItemFile::Save(path, libraryTypeCode, objects, name, extraData);
+    const std::string why = write(path);
     if (!why.empty())
         ui->ShowDialog(UIDialogInfo::OkDialog("The library item could not be saved: " + why, "Library Save Error"),
                        false, "");

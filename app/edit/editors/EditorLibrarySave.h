@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,4 +15,8 @@ class EditorLibrarySave
 public:
     static void Run(wxWindow* parent, int libraryTypeCode, const std::vector<Plugged*>& objects,
                     const std::string& extraData = std::string());
+    // The same dialog and error message for an item that is not a world
+    // object: write gets the chosen path and answers "" or why it failed.
+    static void Run(int libraryTypeCode, const std::string& name,
+                    const std::function<std::string(const std::string& path)>& write);
 };

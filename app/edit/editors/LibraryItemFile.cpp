@@ -73,6 +73,11 @@ std::string LibraryItemFile::Save(const std::string& path, int libraryTypeCode, 
     const std::string contents = Contents(libraryTypeCode, objects, description, extraData, why);
     if (!why.empty())
         return why;
+    return WritePacked(path, contents);
+}
+
+std::string LibraryItemFile::WritePacked(const std::string& path, const std::string& contents)
+{
     const std::string packed = ZlibCompress(contents);
     const std::string temporary = path + ".saving";
     {

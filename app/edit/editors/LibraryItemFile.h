@@ -17,6 +17,10 @@ public:
     static std::string Save(const std::string& path, int libraryTypeCode, const std::vector<Plugged*>& objects,
                             const std::string& description, const std::string& extraData = std::string());
 
+    // Compresses contents into the file at path, written beside it first and
+    // renamed over it once complete; "" on success, else why it failed.
+    static std::string WritePacked(const std::string& path, const std::string& contents);
+
     // The uncompressed contents Save writes, or "" with why set.
     static std::string Contents(int libraryTypeCode, const std::vector<Plugged*>& objects,
                                 const std::string& description, const std::string& extraData, std::string& why);
