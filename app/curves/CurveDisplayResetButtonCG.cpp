@@ -1,0 +1,24 @@
+#include "curves/CurveDisplayResetButtonCG.h"
+
+#include "VornCore/Curve.h"
+#include "VornUI/VornPushButton.h"
+#include "curves/CurveDisplayControl.h"
+#include "curves/CurveEditControl.h"
+
+void CurveDisplayResetButtonCG::ControlSelected(unsigned id, VornControl* control)
+{
+    VornControlGroup::ControlSelected(id, control);
+    CurveDisplayControl* display = panel != nullptr ? panel->GetDisplay() : nullptr;
+    if (display == nullptr || control == nullptr || !display->IsCurrentEditable())
+        return;
+    if (control == panel->GetClearCurveButton())
+    {
+        display->ClearCurve();
+        return;
+    }
+    [[maybe_unused]] const bool horizontal = control == panel->GetFlipHorizontalButton();
+    if (!horizontal && control != panel->GetFlipVerticalButton())
+        return;
+    display->UpdateMapping();
+    display->Refresh(false);
+}

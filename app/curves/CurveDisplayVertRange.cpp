@@ -1,0 +1,8 @@
+#include "curves/CurveDisplayVertRange.h"
+
+#include "curves/CurveDisplayRange.h"
+
+void CurveDisplayVertRange::OnAnyChange()
+{
+    FollowBarChange(*this, partner, display);
+}
