@@ -1,0 +1,58 @@
+#include "graph/NodeTableLook.h"
+
+#include "shell/GlobalAssets.h"
+
+#include "VornUI/AssetManager.h"
+#include "VornUI/ColumnEntry.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornMonsterBox.h"
+
+namespace
+{
+constexpr long TableStyle = VornMonsterBox::PlainFrameStyle;
+} // namespace
+
+bool NodeTableLook::Load()
+{
+    images = nullptr;
+    if (!GlobalAssetManager.LoadImageCached("mui_monster_button_bar.sts", images))
+        images = nullptr;
+    line = SkinColour("mui_editor_line");
+    background = SkinColour("mui_editor_bg");
+    detail = SkinColour("mui_editor_detail");
+    chosenColour = SkinColour("blue");
+    return images != nullptr;
+}
+
+VornMonsterBox* NodeTableLook::MakeTable(int x, int y, int w, int h, wxWindow* parent, VornControlGroup* group,
+                                         const std::string& heading, int columnWidth) const
+{
+    std::string title = "Objects";
+    auto* table = new VornMonsterBox(images, x, y, w, h, title, parent, -1, group, TableStyle);
+    wxColour back = background;
+    wxColour frame = line;
+    wxColour rule = detail;
+    table->SetColors(back, frame, rule);
+    table->AddColumn(heading, line, columnWidth, false);
+    return table;
+}
+
+void NodeTableLook::AddRow(VornMonsterBox* table, const std::string& text, void* data) const
+{
+    table->AddLineData(data);
+    table->AddEntry(0, text, line, false);
+}
+
+void NodeTableLook::MarkRow(VornMonsterBox* table, int row, bool chosen) const
+{
+    ColumnEntry* entry = table->GetRowColumnEntry(row, 0);
+    if (entry == nullptr)
+        return;
+    const wxColour& colour = chosen ? chosenColour : background;
+    entry->backgroundColour = colour;
+    if (auto* cell = dynamic_cast<VornEdit*>(table->GetRowColumn(row, 0)))
+    {
+        cell->SetBackgroundCol(colour);
+        cell->Refresh(false);
+    }
+}

@@ -1,0 +1,125 @@
+#include "graph/VornMUISelectionBox.h"
+
+#include "graph/ListBoxControlGroup.h"
+
+#include "VornCore/Core.h"
+#include "VornCore/Plugged.h"
+#include "VornUI/VornMonsterBox.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUtil/NameHelpers.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+constexpr int TableX = 30;
+constexpr int TableY = 70;
+constexpr int SpareHeight = 120;
+} // namespace
+
+VornMUISelectionBox::VornMUISelectionBox(wxWindow* parent, int id, const wxPoint& position)
+    : VornMUIBaseDialogEdit(parent, id, "Select Node", "mui_icon_graph_node.sts", position, wxSize(Width, Height))
+{
+    BuildContents();
+    if (GetOkButton() != nullptr)
+        GetOkButton()->SetEnabled(false);
+    CentreOnScreen();
+}
+
+VornMUISelectionBox::~VornMUISelectionBox() = default;
+
+void VornMUISelectionBox::BuildContents()
+{
+    listGroup = std::make_unique<ListBoxControlGroup>(this);
+    if (!look.Load())
+        return;
+    const wxSize client = GetClientSize();
+    table = look.MakeTable(TableX, TableY, client.x - 40, client.y - SpareHeight, this, listGroup.get(), "",
+                           client.x - 88);
+    ResizeTable();
+    chosenRow = -1;
+}
+
+void VornMUISelectionBox::ResizeTable()
+{
+    if (table == nullptr)
+        return;
+    const wxSize client = GetClientSize();
+    table->SetSize(client.x - 45, client.y - SpareHeight);
+    table->Refresh(false);
+}
+
+void VornMUISelectionBox::AddType(int type)
+{
+    types.push_back(type);
+}
+
+void VornMUISelectionBox::PrepareToShow()
+{
+    if (table == nullptr || globalCore == nullptr)
+        return;
+    struct Entry
+    {
+        std::string key;
+        Plugged* object;
+    };
+    std::vector<Entry> sorted;
+    const TList<Plugged*>& objects = globalCore->WorldObjects();
+    for (int i = 0; i < objects.Count(); ++i)
+    {
+        Plugged* object = objects.GetAt(i);
+        if (object == nullptr ||
+            std::find(types.begin(), types.end(), static_cast<int>(object->ObjectType())) == types.end())
+            continue;
+        Entry entry{ToLower(object->Name()), object};
+        // Equal names keep the order they were found in.
+        const auto place = std::upper_bound(sorted.begin(), sorted.end(), entry,
+                                            [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        sorted.insert(place, std::move(entry));
+    }
+    for (const Entry& entry : sorted)
+        look.AddRow(table, entry.object->Name(), entry.object);
+    ResizeTable();
+}
+
+int VornMUISelectionBox::RowOf(VornControl* control) const
+{
+    if (table == nullptr || control == nullptr)
+        return -1;
+    int row = -1;
+    int column = -1;
+    table->FindRowColumn(control, row, column);
+    return row;
+}
+
+void VornMUISelectionBox::ChooseRow(int row)
+{
+    if (table == nullptr || row < 0 || row >= table->GetRowCount())
+        return;
+    if (chosenRow >= 0)
+        look.MarkRow(table, chosenRow, false);
+    look.MarkRow(table, row, true);
+    chosenRow = row;
+    table->Refresh(false);
+    if (GetOkButton() != nullptr)
+        GetOkButton()->SetEnabled(true);
+}
+
+void VornMUISelectionBox::ChooseAndClose(int row)
+{
+    if (table == nullptr || row < 0 || row >= table->GetRowCount())
+        return;
+    ChooseRow(row);
+    Answer(OkId);
+}
+
+void VornMUISelectionBox::OnOk()
+{
+    selection = table != nullptr && chosenRow >= 0 ? static_cast<Plugged*>(table->GetLineData(chosenRow)) : nullptr;
+}
+
+void VornMUISelectionBox::OnCancel()
+{
+    selection = nullptr;
+}
