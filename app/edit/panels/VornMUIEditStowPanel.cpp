@@ -1,5 +1,6 @@
 #include "edit/panels/VornMUIEditStowPanel.h"
 
+#include "VornCore/Noise.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugged.h"
 #include "VornUI/VornPushButton.h"
@@ -14,6 +15,7 @@
 #include "edit/editors/VornMUILightEdit.h"
 #include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/editors/VornMUINavEdit.h"
+#include "edit/editors/VornMUINoiseEdit.h"
 #include "edit/editors/VornMUIRenderWindow.h"
 #include "edit/editors/VornMUISFEdit.h"
 #include "edit/editors/VornMUISkyEdit.h"
@@ -233,6 +235,16 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         return Made{new VornMUIStarsEdit(this, keyCounter, currentTitle, "mui_icon_stars.sts", true,
                                          GetNewEditorPosition()),
                     true};
+    case 1010:
+        // Only a basis function has a basis function editor.
+        if (auto* noise = dynamic_cast<Noise*>(object))
+        {
+            currentTitle = "BASIS FUNCTION EDITOR";
+            return Made{new VornMUINoiseEdit(this, keyCounter, noise, currentTitle, "mui_icon_basis_function.sts",
+                                             true, GetNewEditorPosition()),
+                        true};
+        }
+        return Made{};
     case GenericEditor:
         return MakeGeneric(object);
     case 114:
