@@ -1,0 +1,41 @@
+#include "curves/CurveLibraryFile.h"
+
+#include "VornCore/CurveHolder.h"
+#include "VornUtil/ReplacingFile.h"
+#include "VornUtil/VornOutputStream.h"
+#include "files/LibraryHeaderFormat.h"
+#include "files/LibraryTypes.h"
+#include "files/ZlibCompress.h"
+
+#include <sstream>
+
+namespace
+{
+constexpr int CurveLibraryType = 14;
+}
+
+std::string CurveLibraryFile::Contents(const CurveHolder& holder, std::string& why)
+{
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    if (!WriteLibraryHeader(out, LibraryTypeTag(CurveLibraryType), holder.GetName(), std::string(), nullptr) ||
+        holder.Save(out) == 0 || !out.good())
+    {
+        why = "The curves could not be written.";
+        return std::string();
+    }
+    why.clear();
+    return bytes.str();
+}
+
+std::string CurveLibraryFile::Save(const std::string& path, const CurveHolder& holder)
+{
+    std::string why;
+    const std::string contents = Contents(holder, why);
+    if (!why.empty())
+        return why;
+    std::string error;
+    if (WriteFileReplacing(path, ZlibCompress(contents), error) != FileWriteStatus::Written)
+        return error;
+    return std::string();
+}

@@ -1,0 +1,41 @@
+#include "curves/CurveTreeRangeClampLB.h"
+
+#include "VornCore/CurveHolder.h"
+#include "VornUI/VornListBox.h"
+#include "curves/CurveDisplayControl.h"
+#include "curves/CurveEditControl.h"
+
+#include <utility>
+
+namespace
+{
+const char* const entries[] = {"No Change", "Clamp", "Reflect"};
+constexpr int entryCount = 3;
+} // namespace
+
+CurveTreeRangeClampLB::CurveTreeRangeClampLB(AssetManager* assets, std::string label, CurveHolder* holder,
+                                             CurveEditControl* panel)
+    : MUITreeLB(assets, std::move(label)), holder(holder), panel(panel)
+{
+}
+
+void CurveTreeRangeClampLB::UpDateData(VornListBox* box)
+{
+    box->ClearAll();
+    for (const char* entry : entries)
+        box->Append(entry, nullptr);
+    box->SetSelected(static_cast<int>(holder->GetRangeClampValue()), false);
+}
+
+void CurveTreeRangeClampLB::OnItemSelected()
+{
+    const int picked = GetListBox()->GetSelected();
+    if (picked < 0 || picked >= entryCount || picked == static_cast<int>(holder->GetRangeClampValue()))
+        return;
+    holder->SetRangeClampValue(static_cast<Curve::RangeClampType>(picked));
+    if (CurveDisplayControl* display = panel != nullptr ? panel->GetDisplay() : nullptr)
+    {
+        display->UpdateMapping();
+        display->Refresh(false);
+    }
+}
