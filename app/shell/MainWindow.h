@@ -23,6 +23,7 @@ class VornBUIHQ;
 class VornInfomationDialog;
 class VornMessageDialog;
 class VornMUIColourPicker;
+class VornMUIGradientEditor;
 class VornBaseEditEvent;
 class VornPlanetInfoDialog;
 class VornProgressBarDialog;
@@ -222,6 +223,9 @@ public:
     VornStartUpScreenDialog* CreateStartUpScreen() const;
     // Built on the frame; null without one or when it cannot be built.
     VornMUIColourPicker* CreateColourPicker(int id, const wxPoint& position) const;
+    // The gradient editor dialog on the frame, at the position when one is
+    // given; null without a frame.
+    VornMUIGradientEditor* CreateGradientEditor(int id, std::string title, const wxPoint* position) const;
     // The render settings dialog on the frame; null without one.
     VornMUIRenderDialog* CreateRenderDialog(int id, const std::string& title, const std::string& icon) const;
     // The preferences dialog, built anew, shown at the mouse and destroyed;

@@ -8,6 +8,7 @@
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "gradients/VornMUIGradientEditor.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/MainAppWindow.h"
 #include "view/MainGLWindow.h"
@@ -40,6 +41,14 @@ VornMUIColourPicker* MainWindow::CreateColourPicker(int id, const wxPoint& posit
     else
         delete picker;
     return nullptr;
+}
+
+VornMUIGradientEditor* MainWindow::CreateGradientEditor(int id, std::string title, const wxPoint* position) const
+{
+    if (frame == nullptr)
+        return nullptr;
+    return new VornMUIGradientEditor(frame, id, wxString::FromUTF8(title.c_str()),
+                                     position != nullptr ? *position : wxDefaultPosition);
 }
 
 void MainWindow::Undo()

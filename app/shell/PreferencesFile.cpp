@@ -5,6 +5,7 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/AssetManager.h"
 #include "files/LibraryHome.h"
+#include "random/RandomSpread.h"
 #include "shell/GlobalAssets.h"
 #include "shell/VornUserPreferences.h"
 
@@ -125,6 +126,7 @@ void LoadUserPreferences()
 {
     ProgramPreferencesFile().Load(GlobalUserPreferences, MakeDefaultPreferencesText);
     ConnectLibraryHomePreference();
+    SetRandomizeScale(GlobalUserPreferences.randomizeScale);
     wxToolTip::Enable(GlobalUserPreferences.wantToolTips);
     if (GlobalUserPreferences.wantToolTips)
         wxToolTip::SetDelay(GlobalUserPreferences.toolTipDelay);

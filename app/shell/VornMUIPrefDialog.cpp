@@ -25,6 +25,7 @@
 #include "edit/binding/MUITreeDirText.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "random/RandomSpread.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/PrefDialogDefaultSize.h"
@@ -290,6 +291,7 @@ void VornMUIPrefDialog::OnOk()
     if (!built)
         return;
     TransferFromControls();
+    SetRandomizeScale(GlobalUserPreferences.randomizeScale);
     // The new values stay in memory when the file cannot be written; the
     // file's owner tells the user so.
     if (!SaveUserPreferences())

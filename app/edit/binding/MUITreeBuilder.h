@@ -175,6 +175,7 @@ private:
     // Button hints.
     void OnButtonPush(int nodeId);
     void OpenColourDialog(VornMUIControlNode* node, Param* param);
+    void OpenGradientDialog(Gradient* gradient);
     void OpenFunctionEditor(Param* param);
 
     std::vector<ParamRow> paramRows;

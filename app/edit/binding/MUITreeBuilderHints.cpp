@@ -23,6 +23,7 @@
 #include "edit/binding/LeafParams.h"
 #include "edit/binding/LiveTransfer.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "gradients/VornMUIGradientEditor.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -59,7 +60,7 @@ int HintNodeId(VornControlHint* hint)
 // A modal dialog window is destroyed, not deleted.
 struct DialogCloser
 {
-    void operator()(VornMUIColourPicker* dialog) const { dialog->Destroy(); }
+    void operator()(VornMUIBaseDialogEdit* dialog) const { dialog->Destroy(); }
 };
 
 // One pass through the application's busy state.
@@ -230,6 +231,12 @@ void MUITreeBuilder::EndDrag()
 void MUITreeBuilder::OnButtonPush(int nodeId)
 {
     VornMUIControlNode* node = nullptr;
+    Gradient* gradient = nullptr;
+    if (FindGradientRow(nodeId, node, gradient))
+    {
+        OpenGradientDialog(gradient);
+        return;
+    }
     Param* param = nullptr;
     if (!FindParamRow(nodeId, node, param))
         return;
@@ -285,6 +292,26 @@ void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)
     row->SetValue(chosen);
     GlobalCore()->Exchange().ProcessMessage(chosen, old, owner, target, true);
     Notify(param);
+}
+
+// The dialog edits a copy; only OK writes it back, and the object's viewers
+// (the 3-D view among them) then hear of the change.
+void MUITreeBuilder::OpenGradientDialog(Gradient* gradient)
+{
+    MainWindow* main = GetVornApp() != nullptr ? GetVornApp()->GetMainWindow() : nullptr;
+    if (!main || !paramObj)
+        return;
+    const BusyScope busy;
+    const wxPoint at(100, 100);
+    const std::unique_ptr<VornMUIGradientEditor, DialogCloser> editor(
+        main->CreateGradientEditor(-1, "Gradient Editor", &at));
+    if (!editor)
+        return;
+    editor->SetGradient(gradient);
+    if (!editor->ShowModalAtMouse())
+        return;
+    editor->GetGradient(gradient);
+    paramObj->UICall_Update(-1, BaseContext(), GetMemberID());
 }
 
 void MUITreeBuilder::OnFunctionButton(FunctionButtonPushHint* hint)
