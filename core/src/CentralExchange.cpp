@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ValueUndoStep.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
@@ -66,6 +67,8 @@ void CentralExchange::ProcessMessage(const std::string& n, const std::string& o,
     Receive(n, o, obj, param, record);
 }
 
+CentralExchange::~CentralExchange() { Clear(); }
+
 template <class T>
 void CentralExchange::Receive(const T& newValue, const T& oldValue, ParamObj* obj, Param* param, bool record)
 {
@@ -82,37 +85,39 @@ void CentralExchange::Receive(const T& newValue, const T& oldValue, ParamObj* ob
         param->Set(newValue, core.BaseFunContext());
         return;
     }
-    const Step step{obj, index, Value(oldValue), Value(newValue)};
+    auto step = std::make_unique<ValueUndoStep>(core, obj, index, Value(oldValue), Value(newValue));
+    step->Apply(Value(newValue));
     if (record)
-    {
-        steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(cursor), steps.end());
-        steps.push_back(step);
-        if (steps.size() > StoreBound)
-            steps.pop_front();
-        cursor = steps.size();
-    }
-    Apply(step, step.newValue);
+        Record(std::move(step));
 }
 
-bool CentralExchange::Apply(const Step& step, const Value& v)
+void CentralExchange::Record(std::unique_ptr<UndoStep> step)
 {
-    Param* param = step.object->GetParam(step.paramIndex);
-    if (!param)
-        return false;
-    FunContext* ctx = core.BaseFunContext();
-    std::visit([param, ctx](const auto& value) { param->Set(value, ctx); }, v);
-    core.SetModified(true);
-    step.object->Update(step.paramIndex, ctx);
-    return true;
+    if (!step)
+        return;
+    Steps dropped;
+    while (steps.size() > cursor)
+    {
+        dropped.push_back(std::move(steps.back()));
+        steps.pop_back();
+    }
+    steps.push_back(std::move(step));
+    if (steps.size() > StoreBound)
+    {
+        dropped.push_back(std::move(steps.front()));
+        steps.pop_front();
+    }
+    cursor = steps.size();
+    Release(std::move(dropped));
 }
 
 bool CentralExchange::Undo()
 {
-    // A step whose parameter slot was emptied since is passed over.
+    // A step that can no longer be applied is passed over.
     while (cursor > 0)
     {
         --cursor;
-        if (Apply(steps[cursor], steps[cursor].oldValue))
+        if (steps[cursor]->Undo())
             return true;
     }
     return false;
@@ -122,8 +127,9 @@ bool CentralExchange::Redo()
 {
     while (cursor < steps.size())
     {
+        UndoStep& step = *steps[cursor];
         ++cursor;
-        if (Apply(steps[cursor - 1], steps[cursor - 1].newValue))
+        if (step.Redo())
             return true;
     }
     return false;
@@ -131,20 +137,35 @@ bool CentralExchange::Redo()
 
 void CentralExchange::ForgetObject(const ParamObj* obj)
 {
+    Steps kept;
+    Steps dropped;
     std::size_t before = 0;
-    for (std::size_t i = 0; i < cursor; ++i)
-        if (steps[i].object != obj)
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        const bool needed = steps[i]->Needs(obj);
+        if (!needed && i < cursor)
             ++before;
-    steps.erase(std::remove_if(steps.begin(), steps.end(), [obj](const Step& s) { return s.object == obj; }),
-                steps.end());
+        (needed ? dropped : kept).push_back(std::move(steps[i]));
+    }
+    steps = std::move(kept);
     cursor = before;
     for (LogEntry& e : log)
         if (e.object == obj)
             e.object = nullptr;
+    Release(std::move(dropped));
 }
 
 void CentralExchange::Clear()
 {
+    Steps dropped = std::move(steps);
     steps.clear();
     cursor = 0;
+    Release(std::move(dropped));
+}
+
+void CentralExchange::Release(Steps dropped)
+{
+    // Newest first, as the changes were made.
+    while (!dropped.empty())
+        dropped.pop_back();
 }

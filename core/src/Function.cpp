@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/Param.h"
 #include "VornUtil/Converter.h"
@@ -41,6 +42,16 @@ Function::~Function()
     const std::vector<Param*> driven = users;
     for (auto p = driven.rbegin(); p != driven.rend(); ++p)
         (*p)->SetFunction(nullptr);
+    const std::vector<Param*> minding = mindedBy;
+    for (Param* p : minding)
+        p->RemoveFromMinders(this);
+}
+
+bool Function::DeleteIfUnconnected()
+{
+    if (!users.empty() || !mindedBy.empty() || globalCore == nullptr)
+        return false;
+    return globalCore->Delete(this) != 0;
 }
 
 int Function::Load(VornInputStream& in) { return ParamObj::Load(in); }
@@ -111,4 +122,14 @@ void Function::RemoveUser(Param* p)
     const auto it = std::find(users.rbegin(), users.rend(), p);
     if (it != users.rend())
         users.erase(std::next(it).base());
+}
+
+// Param keeps its minders free of duplicates, so each parameter is here once.
+void Function::AddMinded(Param* p) { mindedBy.push_back(p); }
+
+void Function::RemoveMinded(Param* p)
+{
+    const auto it = std::find(mindedBy.begin(), mindedBy.end(), p);
+    if (it != mindedBy.end())
+        mindedBy.erase(it);
 }

@@ -1,5 +1,6 @@
 #include "VornCore/Param.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -45,6 +46,7 @@ Param::~Param()
 {
     if (function)
         function->RemoveUser(this);
+    ClearMinders();
 }
 
 int Param::ProWidget() const { return WIDGET_THUMBWHEEL; }
@@ -115,6 +117,31 @@ void Param::Attach(Function* f)
         function->AddUser(this);
     if (owner)
         owner->NotifyUIObserversOfChange(-2, owner->FindParamFromPtr(this));
+}
+
+void Param::AddToMinders(Function* f)
+{
+    if (f == nullptr || std::find(minders.begin(), minders.end(), f) != minders.end())
+        return;
+    minders.push_back(f);
+    f->AddMinded(this);
+}
+
+void Param::RemoveFromMinders(Function* f)
+{
+    const auto it = std::find(minders.begin(), minders.end(), f);
+    if (it == minders.end())
+        return;
+    minders.erase(it);
+    f->RemoveMinded(this);
+}
+
+void Param::ClearMinders()
+{
+    const std::vector<Function*> kept = std::move(minders);
+    minders.clear();
+    for (Function* f : kept)
+        f->RemoveMinded(this);
 }
 
 void Param::CopyAttributesTo(Param& target) const

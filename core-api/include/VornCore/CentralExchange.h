@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -16,12 +17,28 @@ class Core;
 class Param;
 class ParamObj;
 
+// One undoable change, already done when it is recorded.
+class UndoStep
+{
+public:
+    virtual ~UndoStep() = default;
+    // Take the change back, or make it again. False when it can no longer be
+    // applied (the step is then passed over).
+    virtual bool Undo() = 0;
+    virtual bool Redo() = 0;
+    // Whether the step reaches obj, which is being destroyed; such a step is
+    // dropped, never replayed.
+    virtual bool Needs(const ParamObj* obj) const = 0;
+};
+
 // The core's undo system. Every user change of a parameter value arrives as
 // a message carrying the new and the old value. A message sets the parameter
 // (Param::Set, then ParamObj::Update of its index, which tells the viewers);
 // a recorded one also stores an undo step from the old to the new value.
 // A drag arrives as unrecorded messages, each with the value from before the
 // drag as old value, then one recorded message: one step for the whole drag.
+// Other changes (deleting a function from a graph) record an UndoStep of
+// their own through Record.
 class CentralExchange
 {
 public:
@@ -45,6 +62,7 @@ public:
     // Values are read and set at the core's base context; every message,
     // undo and redo marks the core's world modified.
     explicit CentralExchange(Core& core) : core(core) {}
+    ~CentralExchange();
     CentralExchange(const CentralExchange&) = delete;
     CentralExchange& operator=(const CentralExchange&) = delete;
 
@@ -62,6 +80,10 @@ public:
     void ProcessMessage(const std::string& newValue, const std::string& oldValue, ParamObj* obj, Param* param,
                         bool record);
 
+    // Takes a change that has just been made: it becomes the latest step and
+    // the steps that could be redone go.
+    void Record(std::unique_ptr<UndoStep> step);
+
     // Sets the parameter of the latest step back to its old value (Undo) or
     // the latest undone step forward to its new value (Redo), through the
     // same set-and-notify path. False when there is nothing to do.
@@ -72,7 +94,7 @@ public:
     std::size_t UndoCount() const { return cursor; }
     std::size_t RedoCount() const { return steps.size() - cursor; }
 
-    // Drops every step of the object (it is being destroyed).
+    // Drops every step that needs the object (it is being destroyed).
     void ForgetObject(const ParamObj* obj);
     // Drops every step (a new world).
     void Clear();
@@ -82,22 +104,16 @@ public:
     void ClearLog() { log.clear(); }
 
 private:
-    struct Step
-    {
-        ParamObj* object;
-        int paramIndex;
-        Value oldValue;
-        Value newValue;
-    };
+    using Steps = std::deque<std::unique_ptr<UndoStep>>;
 
     template <class T>
     void Receive(const T& newValue, const T& oldValue, ParamObj* obj, Param* param, bool record);
-    // Sets the step's parameter to v and updates the object; false when the
-    // object no longer has that parameter.
-    bool Apply(const Step& step, const Value& v);
+    // Steps are let go only once the list is whole again: ending a step can
+    // destroy objects, whose destructors come back through ForgetObject.
+    static void Release(Steps dropped);
 
     Core& core;
-    std::deque<Step> steps;
+    Steps steps;
     // Steps before the cursor can be undone, steps from it on redone.
     std::size_t cursor = 0;
     std::deque<LogEntry> log;

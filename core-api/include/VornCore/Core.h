@@ -21,6 +21,7 @@ class BitmapManager;
 class CloudLayer;
 class Camera;
 class CentralExchange;
+class Function;
 class CoreCallback;
 class ImageFileHandler;
 class Light;
@@ -109,6 +110,12 @@ public:
     // object is still whole and listed. Deleting the current camera makes the
     // first remaining camera current.
     int Delete(Plugged* obj);
+    // Deletes a world function as Delete does and records an undo step that
+    // puts back an equal function (same kind, name, values, sub-plugs and
+    // graph layout) driving the same parameters, in the same minder lists;
+    // redo deletes it again. False (nothing done) for null, for a function
+    // that is not a world object and for one that cannot be copied.
+    bool DeleteRecorded(Function* f);
     // Takes a camera out of the world lists (and the current camera, as
     // Delete does) without deleting it; the caller owns it afterwards.
     // False for a camera that is not in the world.
@@ -310,6 +317,7 @@ private:
     void ForgetReferences(const std::vector<Plugged*>& doomed);
 
     friend class WorldSwap;
+    friend class FunctionDeletionStep;
     // Deletes every world object, newest first.
     void DeleteWorld();
 

@@ -21,7 +21,8 @@ class Function : public ParamObj
 {
 public:
     Function();
-    // Unlinks the function from every parameter it drives.
+    // Unlinks the function from every parameter it drives and takes it out
+    // of every minder list.
     ~Function() override;
 
     // Parameter records (ParamObj's layout).
@@ -89,6 +90,12 @@ public:
 
     // The parameters this function drives.
     const std::vector<Param*>& Users() const { return users; }
+    // The parameters listing this function among their minders.
+    const std::vector<Param*>& MindedBy() const { return mindedBy; }
+    // Deletes this function (Core::Delete) when it drives no parameter and is
+    // no parameter's minder; answers whether it did. Nothing may touch the
+    // function after a true answer.
+    bool DeleteIfUnconnected();
 
 protected:
     int active = 1;
@@ -99,8 +106,11 @@ private:
     friend class Param;
     void AddUser(Param* p);
     void RemoveUser(Param* p);
+    void AddMinded(Param* p);
+    void RemoveMinded(Param* p);
 
     std::vector<Param*> users;
+    std::vector<Param*> mindedBy;
     Param* overriddenParam = nullptr;
     int editorX = 0;
     int editorY = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "VornUtil/Color.h"
 #include "VornUtil/ColorA.h"
@@ -35,14 +36,15 @@ public:
     explicit Param(ParamObj* owner);
     Param(const Param&) = delete;
     Param& operator=(const Param&) = delete;
-    // Unlinks the driving function; never deletes it.
+    // Unlinks the driving function and leaves the minders; never deletes them.
     virtual ~Param();
 
     virtual PTYPE Type() const = 0;
     // The widget kind (0 to 10) used when the widget id is 11.
     virtual int ProWidget() const;
     // A new parameter of the same type with the same value, default, range,
-    // name and flags, owned by newOwner; the driving function is not copied.
+    // name and flags, owned by newOwner; the driving function and the
+    // minders are not copied.
     virtual Param* Copy(ParamObj* newOwner) const = 0;
 
     // Value at one point.
@@ -121,6 +123,15 @@ public:
     Function* GetFunction() const { return function; }
     bool HasFunction() const { return function != nullptr; }
 
+    // Minders: functions kept with this parameter without driving it (the
+    // graph editor shows them as unlinked nodes of this parameter's graph).
+    // A function is listed at most once, and a deleted function leaves every
+    // list. Silent: the caller updates the owner.
+    void AddToMinders(Function* f);
+    void RemoveFromMinders(Function* f);
+    void ClearMinders();
+    const std::vector<Function*>& GetMinders() const { return minders; }
+
     ParamObj* GetOwner() const { return owner; }
     void SetOwner(ParamObj* newOwner) { owner = newOwner; }
     const std::string& GetName() const { return name; }
@@ -160,6 +171,7 @@ private:
     void Attach(Function* f);
 
     ParamObj* owner;
+    std::vector<Function*> minders;
     std::string name;
     int widget = WIDGET_ASK_PARAM;
     int visible = 1;

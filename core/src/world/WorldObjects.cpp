@@ -2,8 +2,11 @@
 #include <functional>
 #include <memory>
 
+#include "FunctionDeletionStep.h"
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
+#include "VornCore/Function.h"
 #include "VornCore/Light.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
@@ -112,6 +115,17 @@ int Core::Delete(Plugged* obj)
     return 1;
 }
 
+bool Core::DeleteRecorded(Function* f)
+{
+    if (f == nullptr || !worldObjects.Contains(f) || Holds(beingDeleted, f))
+        return false;
+    std::unique_ptr<FunctionDeletionStep> step = FunctionDeletionStep::Delete(*this, *f);
+    if (!step)
+        return false;
+    exchange->Record(std::move(step));
+    return true;
+}
+
 void Core::LetGo(const std::vector<Plugged*>& doomed)
 {
     for (Plugged* d : doomed)
@@ -141,6 +155,9 @@ void Core::ForgetDestroyed(Plugged* obj)
 
 void Core::DeleteWorld()
 {
+    // Undo steps may hold copies of deleted functions still linked into this
+    // world; they go while it is whole.
+    exchange->Clear();
     // Everything goes at once: out of every list first, then every sharing
     // slot let go, so no destructor meets a dead object and no step walks
     // what remains (Delete would, for each object).
