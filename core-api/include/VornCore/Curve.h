@@ -29,8 +29,11 @@ struct CurvePoint
 
 // A curve over the unit square: points joined by cubic segments whose inner
 // control points are the handles. Outside its points the curve keeps the end
-// values. Eval maps an input through the input range, the clamp rule, the
-// unit curve, the range rule and the output range.
+// values; with no point it is the identity. Eval maps an input through the
+// input range, the clamp rule, the unit curve, the range rule and the output
+// range. It never divides by zero: no points, coincident points and ranges
+// of zero width give finite values (an input range of zero width reads the
+// curve's start).
 class Curve
 {
 public:
@@ -73,6 +76,11 @@ public:
     bool DeletePoint(double x);
     // Sorts the points by x (stable).
     void Reorder();
+    // Mirror the curve across x = 0.5 (handles swap sides, the points are
+    // then in x order again) or across y = 0.5. Every point record keeps its
+    // address.
+    void InvertHorizontal();
+    void InvertVertical();
 
     ClampType GetClampValue() const { return clamp; }
     void SetClampValue(ClampType c) { clamp = c; }

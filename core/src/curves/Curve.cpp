@@ -118,6 +118,31 @@ void Curve::Reorder()
                      });
 }
 
+void Curve::InvertHorizontal()
+{
+    for (const auto& p : points)
+    {
+        const CurvePoint was = *p;
+        p->x = 1.0 - was.x;
+        p->inX = 1.0 - was.outX;
+        p->inY = was.outY;
+        p->outX = 1.0 - was.inX;
+        p->outY = was.inY;
+    }
+    std::reverse(points.begin(), points.end());
+    Reorder();
+}
+
+void Curve::InvertVertical()
+{
+    for (const auto& p : points)
+    {
+        p->y = 1.0 - p->y;
+        p->inY = 1.0 - p->inY;
+        p->outY = 1.0 - p->outY;
+    }
+}
+
 // Segment i runs from point i to point i + 1; its inner control points are
 // the handles, their x kept within the segment so x grows along it.
 double Curve::SegmentValue(std::size_t i, double x) const
@@ -160,8 +185,9 @@ double Curve::UnitEval(double x, int) const
 double Curve::Eval(double x) const
 {
     double t = inHi != inLo ? (x - inLo) / (inHi - inLo) : 0.0;
-    if (std::isnan(t))
-        t = 0.0;
+    // A range narrow enough to overflow reads an end of the curve.
+    if (!std::isfinite(t))
+        t = t > 0.0 ? 1.0 : 0.0;
     double y = 0.0;
     switch (clamp)
     {
@@ -181,10 +207,10 @@ double Curve::Eval(double x) const
         }
         break;
     case Mirror:
-        y = UnitEval(std::isfinite(t) ? Reflected(t) : 0.0);
+        y = UnitEval(Reflected(t));
         break;
     case Repeat:
-        y = UnitEval(std::isfinite(t) ? t - std::floor(t) : 0.0);
+        y = UnitEval(t - std::floor(t));
         break;
     case Clamp:
     default:
@@ -193,7 +219,7 @@ double Curve::Eval(double x) const
     }
     if (rangeClamp == RangeClamp)
         y = std::clamp(y, 0.0, 1.0);
-    else if (rangeClamp == Reflect && std::isfinite(y))
+    else if (rangeClamp == Reflect)
         y = Reflected(y);
     return outLo + y * (outHi - outLo);
 }
