@@ -10,6 +10,7 @@
 #include "curves/CurveDisplayPoint.h"
 #include "curves/CurveDisplayRange.h"
 #include "curves/CurveDisplayVertRange.h"
+#include "curves/CurveEditControl.h"
 #include "curves/CurveView.h"
 #include "shell/GlobalAssets.h"
 
@@ -564,4 +565,23 @@ void CurveDisplayControl::SetSelectedPointValue(double u, double v)
 
 void CurveDisplayControl::RefreshEdits()
 {
+    auto* panel = dynamic_cast<CurveEditControl*>(GetParent());
+    if (panel == nullptr)
+        return;
+    if (!IsCurrentEditable())
+    {
+        panel->SetEditsBlank(true);
+        return;
+    }
+    if (tool == AddPoint && !(addCursorX == -1 && addCursorY == -1))
+    {
+        double u = 0.0;
+        double v = 0.0;
+        PixelToUnit(addCursorX, addCursorY, u, v);
+        panel->ShowValues(u, v);
+    }
+    else if (tool == MovePoints && selectedPoint != nullptr)
+        panel->ShowValues(selectedPoint->GetRecord()->x, selectedPoint->GetRecord()->y);
+    else
+        panel->SetEditsBlank(true);
 }
