@@ -24,6 +24,8 @@ class VornInfomationDialog;
 class VornMessageDialog;
 class VornMUIColourPicker;
 class VornMUIGradientEditor;
+class VornMUICurveEditor;
+class CurveHolder;
 class VornBaseEditEvent;
 class VornPlanetInfoDialog;
 class VornProgressBarDialog;
@@ -226,6 +228,10 @@ public:
     // The gradient editor dialog on the frame, at the position when one is
     // given; null without a frame.
     VornMUIGradientEditor* CreateGradientEditor(int id, std::string title, const wxPoint* position) const;
+    // The curve editor dialog on the frame, editing a copy of the holder's
+    // curves; null for a null holder, without a frame or when it cannot be built.
+    VornMUICurveEditor* CreateCurveEditor(CurveHolder* holder, int id, std::string title, std::string iconName,
+                                          const wxPoint* position) const;
     // The render settings dialog on the frame; null without one.
     VornMUIRenderDialog* CreateRenderDialog(int id, const std::string& title, const std::string& icon) const;
     // The preferences dialog, built anew, shown at the mouse and destroyed;

@@ -8,6 +8,7 @@
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "curves/VornMUICurveEditor.h"
 #include "gradients/VornMUIGradientEditor.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/MainAppWindow.h"
@@ -49,6 +50,23 @@ VornMUIGradientEditor* MainWindow::CreateGradientEditor(int id, std::string titl
         return nullptr;
     return new VornMUIGradientEditor(frame, id, wxString::FromUTF8(title.c_str()),
                                      position != nullptr ? *position : wxDefaultPosition);
+}
+
+VornMUICurveEditor* MainWindow::CreateCurveEditor(CurveHolder* holder, int id, std::string title, std::string iconName,
+                                                  const wxPoint* position) const
+{
+    if (holder == nullptr || frame == nullptr)
+        return nullptr;
+    auto* editor = new VornMUICurveEditor;
+    editor->SetCurves(holder);
+    if (editor->BuildContents(frame, id, wxString::FromUTF8(title.c_str()), wxString::FromUTF8(iconName.c_str()),
+                              position != nullptr ? *position : wxDefaultPosition))
+        return editor;
+    if (editor->GetHandle() != nullptr)
+        editor->Destroy();
+    else
+        delete editor;
+    return nullptr;
 }
 
 void MainWindow::Undo()

@@ -176,6 +176,7 @@ private:
     void OnButtonPush(int nodeId);
     void OpenColourDialog(VornMUIControlNode* node, Param* param);
     void OpenGradientDialog(Gradient* gradient);
+    void OpenCurveDialog(CurveHolder* curves);
     void OpenFunctionEditor(Param* param);
 
     std::vector<ParamRow> paramRows;

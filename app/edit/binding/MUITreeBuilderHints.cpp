@@ -23,6 +23,7 @@
 #include "edit/binding/LeafParams.h"
 #include "edit/binding/LiveTransfer.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "curves/VornMUICurveEditor.h"
 #include "gradients/VornMUIGradientEditor.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/MainWindow.h"
@@ -237,6 +238,12 @@ void MUITreeBuilder::OnButtonPush(int nodeId)
         OpenGradientDialog(gradient);
         return;
     }
+    CurveHolder* curves = nullptr;
+    if (FindCurveRow(nodeId, node, curves))
+    {
+        OpenCurveDialog(curves);
+        return;
+    }
     Param* param = nullptr;
     if (!FindParamRow(nodeId, node, param))
         return;
@@ -311,6 +318,22 @@ void MUITreeBuilder::OpenGradientDialog(Gradient* gradient)
     if (!editor->ShowModalAtMouse())
         return;
     editor->GetGradient(gradient);
+    paramObj->UICall_Update(-1, BaseContext(), GetMemberID());
+}
+
+// The same for a curve row: a copy edited, written back only on OK.
+void MUITreeBuilder::OpenCurveDialog(CurveHolder* curves)
+{
+    MainWindow* main = GetVornApp() != nullptr ? GetVornApp()->GetMainWindow() : nullptr;
+    if (!main || !paramObj)
+        return;
+    const BusyScope busy;
+    const wxPoint at(100, 100);
+    const std::unique_ptr<VornMUICurveEditor, DialogCloser> editor(
+        main->CreateCurveEditor(curves, -1, "Curve Editor", "mui_icon_curve.sts", &at));
+    if (!editor || !editor->ShowModalAtMouse())
+        return;
+    editor->GetCurves(curves);
     paramObj->UICall_Update(-1, BaseContext(), GetMemberID());
 }
 
