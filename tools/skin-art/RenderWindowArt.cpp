@@ -23,22 +23,6 @@ constexpr int FieldHeight = 16;
 
 Shape StopIcon(double w, double h) { return RoundedRectangle(w / 2 - 4, h / 2 - 4, w / 2 + 4, h / 2 + 4, 1); }
 
-// A magnifying glass, with a plus inside for zooming in.
-Shape LensIcon(double w, double h, bool plus)
-{
-    const double cx = w / 2 - 1.5;
-    const double cy = h / 2 - 1;
-    const Shape glass = Ring(cx, cy, 3.6, 5);
-    const Shape handle = Stroke(cx + 3.8, cy + 3.8, cx + 6.5, cy + 6.5, 1.2);
-    const Shape bar = Rectangle(cx - 2.3, cy - 0.6, cx + 2.3, cy + 0.6);
-    const Shape upright = Rectangle(cx - 0.6, cy - 2.3, cx + 0.6, cy + 2.3);
-    return [=](double x, double y) { return glass(x, y) || handle(x, y) || bar(x, y) || (plus && upright(x, y)); };
-}
-
-Shape ZoomInIcon(double w, double h) { return LensIcon(w, h, true); }
-
-Shape ZoomOutIcon(double w, double h) { return LensIcon(w, h, false); }
-
 // Pan: an open hand, the palm, four fingers apart and the thumb.
 Shape HandIcon(double w, double h)
 {

@@ -1,10 +1,12 @@
 // The table's art, drawn over the table's own background (30, 32, 36) so
 // the cells sit flush in their rows: a bevelled check box with a tick, an
 // eye that opens for visible objects, icon buttons for the row commands
-// and the grooved separator between them.
+// and the grooved separator between them (also on the editors' ground for
+// the node boxes' tables).
 #include "TableArt.h"
 
 #include "ArtCanvas.h"
+#include "EditScreenColours.h"
 
 #include <cmath>
 #include <string>
@@ -12,6 +14,8 @@
 namespace
 {
 using Shape = ArtCanvas::Shape;
+
+using editcolours::EditorGround;
 
 const ArtColour TableBack = Rgb(30, 32, 36);
 const ArtColour Rim = Rgb(14, 15, 17);
@@ -206,5 +210,9 @@ bool WriteTableArt(const std::string& folder)
         }
     ArtCanvas separator(4, 16, TableBack);
     Separator(separator);
-    return separator.WriteColour(folder, "table_button_sep.png") && ok;
+    ok = separator.WriteColour(folder, "table_button_sep.png") && ok;
+    // The node boxes' tables are drawn on the editors' ground.
+    ArtCanvas bar(4, 16, EditorGround);
+    Separator(bar);
+    return bar.WriteColour(folder, "monster_button_bar.png") && ok;
 }

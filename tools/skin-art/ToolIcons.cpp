@@ -24,6 +24,18 @@ Shape PauseBars(double cx, double cy, double h)
     return Any({RoundedRectangle(cx - 4.5, cy - h / 2, cx - 1.5, cy + h / 2, 0.8),
                 RoundedRectangle(cx + 1.5, cy - h / 2, cx + 4.5, cy + h / 2, 0.8)});
 }
+
+// A magnifying glass, with a plus inside for zooming in.
+Shape LensIcon(double w, double h, bool plus)
+{
+    const double cx = w / 2 - 1.5;
+    const double cy = h / 2 - 1;
+    const Shape glass = Ring(cx, cy, 3.6, 5);
+    const Shape handle = Stroke(cx + 3.8, cy + 3.8, cx + 6.5, cy + 6.5, 1.2);
+    const Shape bar = Rectangle(cx - 2.3, cy - 0.6, cx + 2.3, cy + 0.6);
+    const Shape upright = Rectangle(cx - 0.6, cy - 2.3, cx + 0.6, cy + 2.3);
+    return [=](double x, double y) { return glass(x, y) || handle(x, y) || bar(x, y) || (plus && upright(x, y)); };
+}
 } // namespace
 
 Shape Chevron(double cx, double tipY, double half, double rise, double weight)
@@ -154,3 +166,7 @@ Shape CancelAllIcon(double w, double h)
 {
     return Any({Cross(w / 2 - 5, h / 2, 3.2, 0.9), Cross(w / 2 + 5, h / 2, 3.2, 0.9)});
 }
+
+Shape ZoomInIcon(double w, double h) { return LensIcon(w, h, true); }
+
+Shape ZoomOutIcon(double w, double h) { return LensIcon(w, h, false); }

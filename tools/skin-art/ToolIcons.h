@@ -22,3 +22,5 @@ ArtCanvas::Shape QueueMenuIcon(double w, double h);
 ArtCanvas::Shape SaveIcon(double w, double h);
 ArtCanvas::Shape CancelIcon(double w, double h);
 ArtCanvas::Shape CancelAllIcon(double w, double h);
+ArtCanvas::Shape ZoomInIcon(double w, double h);
+ArtCanvas::Shape ZoomOutIcon(double w, double h);

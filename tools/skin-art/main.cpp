@@ -7,12 +7,14 @@
 #include "BrowseArt.h"
 #include "ColourControlArt.h"
 #include "CreatePanelArt.h"
+#include "CurveEditorArt.h"
 #include "EditDialogArt.h"
 #include "EditFrameArt.h"
 #include "EditorMenus.h"
 #include "EditPanelArt.h"
 #include "GaugesPanelArt.h"
 #include "GlyphSheet.h"
+#include "GradientStripArt.h"
 #include "LibraryArt.h"
 #include "LogPanelArt.h"
 #include "MessageDialogArt.h"
@@ -20,6 +22,7 @@
 #include "MoviePanelArt.h"
 #include "NavConsoleArt.h"
 #include "NavEditorArt.h"
+#include "NoisePreviewArt.h"
 #include "PanelWidgetArt.h"
 #include "ProcessPanelArt.h"
 #include "ProgressArt.h"
@@ -156,6 +159,9 @@ int main(int argc, char** argv)
     ok = WriteEditorMenus(folder) && ok;
     ok = WriteNavEditorArt(folder) && ok;
     ok = WriteMoonEditorArt(folder) && ok;
+    ok = WriteCurveEditorArt(folder) && ok;
+    ok = WriteGradientStripArt(folder) && ok;
+    ok = WriteNoisePreviewArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;

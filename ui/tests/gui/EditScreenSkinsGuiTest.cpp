@@ -444,10 +444,7 @@ TEST_F(EditScreenSkinsTest, EditModeWindowTooltipsAreInTheTable)
           "Choose real-time rendering mode", "Activates Cropping window", "Render current scene",
           "Adjust render settings", "Select a Current Camera", "Adjust camera settings",
           "Select a Current Transformation Space", "Scale", "Translate", "Rotation", "Stop Current Render",
-          "Pause Current Render", "Zoom-in", "Zoom-out", "Enable/Disable Pan Mode", "Save Render to File",
-          "Hide/UnHide Curve", "Enable/Disable Curve", "Move Points", "Add Point", "Remove Point",
-          "Break/Connect Tangent", "Clear Curve", "Flip Curve Horizontally", "Flip Curve Vertically", "Zoom In",
-          "Zoom Out"})
+          "Pause Current Render", "Zoom-in", "Zoom-out", "Enable/Disable Pan Mode", "Save Render to File"})
     {
         EXPECT_FALSE(shipped.SetMessage(key, "again")) << key;
         EXPECT_EQ(shipped.GetMessage(key), key);
@@ -604,5 +601,106 @@ TEST_F(EditScreenSkinsTest, MoonStripButtonsStandOnTheStripLine)
     ExpectButton("mui_moonend_states.sts", increase->GetWidth(), increase->GetHeight(), PushStates);
     EXPECT_EQ(shipped.GetMessage("Increase Scale"), "Increase Scale");
     EXPECT_FALSE(shipped.SetMessage("Increase Scale", "again"));
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, CurveGradientAndNoiseEditorButtonsFitTheirLayouts)
+{
+    const auto size = [&](const char* name) {
+        const VornwxBitmapCache* cache = nullptr;
+        EXPECT_TRUE(shipped.LoadImagesCached(name, cache)) << name;
+        return cache != nullptr ? wxSize(cache->GetWidth(), cache->GetHeight()) : wxSize(1000, 1000);
+    };
+
+    // Curve panel: tools 24 apart from x 50 and the flips from x 200 stand
+    // between the plot's foot (y 341) and the line at y 365, clear of the
+    // grooves at x 154 and 251; Clear stays inside the frame's right line.
+    for (const char* tool : {"mui_curvedt_arrow.sts", "mui_curvedt_arrowplus.sts", "mui_curvedt_arrowminus.sts",
+                             "mui_curvedt_break.sts"})
+    {
+        ExpectButton(tool, 24, 22, AllStates);
+        EXPECT_LE(341 + size(tool).y, 365) << tool;
+    }
+    EXPECT_LE(122 + size("mui_curvedt_break.sts").x, 154);
+    for (const char* flip : {"mui_curve_edit_hozflip.sts", "mui_curve_edit_vertflip.sts"})
+    {
+        ExpectButton(flip, 24, 18, PushStates);
+        EXPECT_LE(344 + size(flip).y, 365) << flip;
+    }
+    EXPECT_LE(224 + size("mui_curve_edit_vertflip.sts").x, 251);
+    ExpectButton("mui_curvedt_resetcurv_.sts", 24, 22, PushStates);
+    EXPECT_LE(255 + size("mui_curvedt_resetcurv_.sts").x, 340);
+    const wxImage* groove = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_curve_button_sep.sts", groove));
+    EXPECT_EQ(groove->GetWidth(), 4);
+    EXPECT_LE(151 + groove->GetWidth(), 200);
+
+    // The read-outs at (115, 370) and (260, 370) end before the "Output"
+    // title at x 205, inside the frame and above the line at y 390.
+    const wxBitmap* field = nullptr;
+    VornEditInfo edit;
+    ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_curve_curposedit.sts", field, edit));
+    EXPECT_LE(115 + field->GetWidth(), 205);
+    EXPECT_LE(260 + field->GetWidth(), 340);
+    EXPECT_LE(370 + field->GetHeight(), 390);
+    EXPECT_LE(edit.left + edit.width, field->GetWidth());
+
+    // A curve row is 100 x 20: select at (2, 1), eye at (36, 5), enable at
+    // (68, 3), side by side.
+    for (const char* select : {"mui_curvedt_curvsel1.sts", "mui_curvedt_curvsel2.sts", "mui_curvedt_curvsel3.sts"})
+        ExpectButton(select, 30, 18, AllStates);
+    ExpectButton("mui_curvedt_eye.sts", 26, 14, AllStates);
+    ExpectButton("mui_curvedt_smcurvbtn.sts", 26, 14, AllStates);
+    EXPECT_LE(2 + size("mui_curvedt_curvsel1.sts").x, 36);
+    EXPECT_LE(36 + size("mui_curvedt_eye.sts").x, 68);
+    EXPECT_LE(68 + size("mui_curvedt_smcurvbtn.sts").x, 100);
+    EXPECT_LE(5 + size("mui_curvedt_eye.sts").y, 20);
+    // The three channels are told apart by their colour.
+    std::set<std::string> channels;
+    for (const char* select : {"mui_curvedt_curvsel1.sts", "mui_curvedt_curvsel2.sts", "mui_curvedt_curvsel3.sts"})
+    {
+        const VornwxImageCache* pictures = nullptr;
+        ASSERT_TRUE(shipped.LoadImagesCached(select, pictures));
+        const wxImage* rest = nullptr;
+        ASSERT_TRUE(pictures->GetImage(VORNIMAGE_OFF, rest));
+        channels.insert(Bytes(*rest));
+    }
+    EXPECT_EQ(channels.size(), 3u);
+
+    // Gradient strip, with (X, Y) the OK button's place and Cancel 24 wide
+    // left of it: from X - 192 it ends before Cancel, redo stands over undo
+    // and everything fits in OK's 24-pixel height.
+    for (const char* dice : {"gradedit_twodice.sts", "gradedit_sixdice.sts"})
+        ExpectButton(dice, 28, 20, PushStates);
+    for (const char* arrow : {"grad_edit_redu.sts", "grad_edit_undu.sts"})
+        ExpectButton(arrow, 16, 8, PushStates);
+    for (const char* mark : {"grad_edit_commit.sts", "grad_edit_discard.sts"})
+        ExpectButton(mark, 20, 14, PushStates);
+    const int w = size("gradedit_twodice.sts").x;
+    EXPECT_LE(5 + size("grad_edit_redu.sts").y, 13);
+    EXPECT_LE(13 + size("grad_edit_undu.sts").y, 24);
+    const int commitX = 2 * w - 171 + size("grad_edit_undu.sts").x + 10;
+    const int discardX = commitX + size("grad_edit_commit.sts").x + 4;
+    EXPECT_LE(discardX + size("grad_edit_discard.sts").x, -24);
+    EXPECT_LE(5 + size("grad_edit_commit.sts").y, 24);
+
+    // Noise preview: zoom in at (5, 156), zoom out right beside it, both
+    // ending before the scale read-out at x 54 and the row at y 177.
+    ExpectButton("mui_preview_plus.sts", 22, 18, PushStates);
+    ExpectButton("mui_preview_minus.sts", 22, 18, PushStates);
+    EXPECT_LE(5 + size("mui_preview_plus.sts").x + size("mui_preview_minus.sts").x, 54);
+    EXPECT_LE(156 + size("mui_preview_plus.sts").y, 177);
+
+    const wxImage* bar = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_monster_button_bar.sts", bar));
+    EXPECT_EQ(bar->GetWidth(), 4);
+
+    for (const char* key : {"Hide/UnHide Curve", "Enable/Disable Curve", "Move Points", "Add Point", "Remove Point",
+                            "Break/Connect Tangent", "Clear Curve", "Flip Curve Horizontally",
+                            "Flip Curve Vertically", "Zoom In", "Zoom Out"})
+    {
+        EXPECT_FALSE(shipped.SetMessage(key, "again")) << key;
+        EXPECT_EQ(shipped.GetMessage(key), key);
+    }
     EXPECT_THAT(Warnings(), IsEmpty());
 }
