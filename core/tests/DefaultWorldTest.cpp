@@ -278,3 +278,52 @@ TEST_F(DefaultWorld, FrozenCallsAreRecordedAndPlanetDeletionLeavesASphere)
     EXPECT_EQ(core->SceneObjects().Count(), 1);
     EXPECT_EQ(core->PlanetHeight(Vec3d(1.0, 2.0, 3.0), 1.0), core->PlanetRadius());
 }
+
+namespace
+{
+// The sum of its two inputs.
+class SumNode : public Function
+{
+public:
+    SumNode()
+    {
+        SetNumParams(2);
+        SetParam(0, new SParam<double>(this, 0.0));
+        SetParam(1, new SParam<double>(this, 0.0));
+    }
+    unsigned ObjectID() const override { return 0x7E57F0A0; }
+    std::string TypeName() const override { return "Sum"; }
+    void Eval(double& result, FunContext* ctx) override
+    {
+        result = GetParam(0)->GetDouble(ctx) + GetParam(1)->GetDouble(ctx);
+    }
+};
+} // namespace
+
+// Cutting or moving a link changes the ground even when every node stays on
+// the chain; the mesh follows that as well.
+TEST_F(DefaultWorld, TheMeshFollowsRelinksThatKeepTheSameNodesOnTheChain)
+{
+    Param* height = planet->GetParam(PlanetBody::HeightIndex);
+    Function* terrain = height->GetFunction();
+    ASSERT_NE(terrain, nullptr);
+    SumNode sum;
+    ASSERT_EQ(sum.GetParam(0)->SetFunction(terrain), 1);
+    ASSERT_EQ(sum.GetParam(1)->SetFunction(terrain), 1);
+    ASSERT_EQ(height->SetFunction(&sum), 1);
+    const Vec3d p = camera->Position();
+    const double doubled = core->PlanetHeight(p, 1.0);
+    planet->FollowHeightChanges();
+
+    ASSERT_EQ(sum.GetParam(1)->SetFunction(nullptr), 1);
+    EXPECT_NE(core->PlanetHeight(p, 1.0), doubled);
+    EXPECT_TRUE(planet->FollowHeightChanges()) << "a cut link";
+
+    ASSERT_EQ(sum.GetParam(0)->SetFunction(nullptr), 1);
+    ASSERT_EQ(sum.GetParam(1)->SetFunction(terrain), 1);
+    planet->FollowHeightChanges();
+    ASSERT_EQ(sum.GetParam(1)->SetFunction(nullptr), 1);
+    ASSERT_EQ(sum.GetParam(0)->SetFunction(terrain), 1);
+    EXPECT_TRUE(planet->FollowHeightChanges()) << "a link moved to another input";
+    height->SetFunction(terrain);
+}

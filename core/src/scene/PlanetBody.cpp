@@ -137,9 +137,14 @@ std::uint64_t PlanetBody::HeightChainDigest() const
         seen.push_back(obj);
         mix(reinterpret_cast<std::uintptr_t>(obj));
         mix(obj->ChangeCount());
+        // The links too: a link cut or moved may leave the same nodes on the chain.
         for (int i = 0; i < obj->NumParams(); ++i)
             if (const Param* p = obj->GetParam(i); p != nullptr && p->GetFunction() != nullptr)
+            {
+                mix(static_cast<std::uint64_t>(i));
+                mix(reinterpret_cast<std::uintptr_t>(p->GetFunction()));
                 pending.push_back(p->GetFunction());
+            }
         for (int i = 0; i < obj->NumSubPlugs(); ++i)
             if (const auto* plugged = dynamic_cast<const ParamObj*>(obj->GetSubPlug(i)))
                 pending.push_back(plugged);
