@@ -86,6 +86,22 @@ double ReadNumber(VornEdit* box)
     return std::atof(text.c_str());
 }
 
+struct Ranges
+{
+    double inMin = 0.0;
+    double inMax = 0.0;
+    double outMin = 0.0;
+    double outMax = 0.0;
+};
+
+Ranges RangesOf(const CurveHolder& holder)
+{
+    Ranges r;
+    holder.GetInputRange(r.inMin, r.inMax);
+    holder.GetOutputRange(r.outMin, r.outMax);
+    return r;
+}
+
 // The unit coordinate of a typed number in a range. A range without width
 // (or a number that gives no finite place) leaves the coordinate where it is.
 double UnitOf(double typed, double lo, double hi, double current)
@@ -261,12 +277,7 @@ void CurveEditControl::RefreshTreeValues()
     double least = 0.0;
     double most = 0.0;
     ExtremeHelper::GetExtremes(least, most);
-    double inMin = 0.0;
-    double inMax = 0.0;
-    double outMin = 0.0;
-    double outMax = 0.0;
-    holder->GetInputRange(inMin, inMax);
-    holder->GetOutputRange(outMin, outMax);
+    const auto [inMin, inMax, outMin, outMax] = RangesOf(*holder);
     minInput->ResetVals(least, most, inMin);
     maxInput->ResetVals(least, most, inMax);
     minOutput->ResetVals(least, most, outMin);
@@ -300,12 +311,7 @@ void CurveEditControl::SetEditsBlank(bool blank)
 void CurveEditControl::ShowValues(double u, double v)
 {
     SetEditsBlank(false);
-    double inMin = 0.0;
-    double inMax = 0.0;
-    double outMin = 0.0;
-    double outMax = 0.0;
-    holder->GetInputRange(inMin, inMax);
-    holder->GetOutputRange(outMin, outMax);
+    const auto [inMin, inMax, outMin, outMax] = RangesOf(*holder);
     if (inputBox)
         inputBox->SetText(Format(inMin + (inMax - inMin) * u), false);
     if (outputBox)
@@ -335,12 +341,7 @@ void CurveEditControl::TypedValues()
     const CurveDisplayPoint* selected = display ? display->GetSelectedPoint() : nullptr;
     if (selected == nullptr)
         return;
-    double inMin = 0.0;
-    double inMax = 0.0;
-    double outMin = 0.0;
-    double outMax = 0.0;
-    holder->GetInputRange(inMin, inMax);
-    holder->GetOutputRange(outMin, outMax);
+    const auto [inMin, inMax, outMin, outMax] = RangesOf(*holder);
     const CurvePoint* record = selected->GetRecord();
     const double u = UnitOf(ReadNumber(inputBox.get()), inMin, inMax, record->x);
     const double v = UnitOf(ReadNumber(outputBox.get()), outMin, outMax, record->y);
@@ -350,12 +351,7 @@ void CurveEditControl::TypedValues()
 
 void CurveEditControl::RangeChanged(int nodeId)
 {
-    double inMin = 0.0;
-    double inMax = 0.0;
-    double outMin = 0.0;
-    double outMax = 0.0;
-    holder->GetInputRange(inMin, inMax);
-    holder->GetOutputRange(outMin, outMax);
+    const auto [inMin, inMax, outMin, outMax] = RangesOf(*holder);
     const auto valueOf = [](MUITreeThumbWheel* row) {
         double v = 0.0;
         row->GetValue(v);

@@ -37,23 +37,6 @@ void CopyThroughRecord(const CurveHolder& source, CurveHolder& target)
     VornInputStream in(bytes);
     target.Load(in);
 }
-
-class BusyScope
-{
-public:
-    BusyScope()
-    {
-        if (VornApp* app = GetVornApp())
-            app->BeginBusy();
-    }
-    ~BusyScope()
-    {
-        if (VornApp* app = GetVornApp())
-            app->EndBusy();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-};
 } // namespace
 
 VornMUICurveEditor::VornMUICurveEditor() = default;
@@ -158,7 +141,6 @@ void VornMUICurveEditor::SaveCurves()
     UIServices* ui = GetGlobalUIServices();
     if (ui == nullptr || !own)
         return;
-    const BusyScope busy;
     UIFileDialogInfo info;
     info.title = "Save " + LibraryDisplayName(CurveLibraryType) + " To Library";
     info.saveMode = 1;
