@@ -1,7 +1,8 @@
 // Curve holder records from curve files and planets. Loads the bytes into a
 // holder; a refused record must leave it as it was, an accepted one must read
 // back equal from what it saves (the input itself may use other encodings of
-// the same values) and evaluate without trouble.
+// the same values) and evaluate to a number everywhere, flipped or not.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CurveHolder again;
     if (!again.Load(back) || again != holder)
         std::abort();
-    for (double x : {-1e300, -1.0, 0.0, 0.3, 1.0, 7.5, 1e300})
-        holder.EvalGrey(x);
+    for (int flip = 0; flip < 2; ++flip)
+    {
+        for (double x : {-1e300, -1.0, 0.0, 0.3, 1.0, 7.5, 1e300})
+            if (std::isnan(holder.EvalGrey(x)))
+                std::abort();
+        holder.GetCurve(1)->InvertHorizontal();
+        holder.GetCurve(1)->InvertVertical();
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
@@ -205,6 +206,9 @@ double Curve::Eval(double x) const
             else if (t > d.x && d.x > c.x)
                 y = d.y + (t - d.x) * (d.y - c.y) / (d.x - c.x);
         }
+        // A nearly vertical end segment saturates rather than overflowing.
+        if (std::isinf(y))
+            y = std::copysign(std::numeric_limits<double>::max(), y);
         break;
     case Mirror:
         y = UnitEval(Reflected(t));
@@ -221,7 +225,8 @@ double Curve::Eval(double x) const
         y = std::clamp(y, 0.0, 1.0);
     else if (rangeClamp == Reflect)
         y = Reflected(y);
-    return outLo + y * (outHi - outLo);
+    // The start of an output range too wide for a double is still its start.
+    return y == 0.0 ? outLo : outLo + y * (outHi - outLo);
 }
 
 void Curve::Save(VornOutputStream& out) const

@@ -84,6 +84,20 @@ void CurveHolder::SetOutputRange(double lo, double hi)
         curve.SetOutputRange(lo, hi);
 }
 
+// The holder record, little-endian, doubles in the stream's 10-byte form:
+//   u32 magic 0x48565243 ("CRVH")
+//   u32 version (1)
+//   u32 curve count, 1 to 3
+//   name: u32 tag 9321, u32 byte length, the bytes
+//   per curve:
+//     u32 clamp type (0 clamp, 1 continue, 2 mirror, 3 repeat)
+//     u32 range clamp (0 none, 1 clamp, 2 reflect)
+//     double input low, input high, output low, output high (finite)
+//     u32 visible (0 or 1), u32 enabled (0 or 1)
+//     u32 point count, at most Curve::MaxPoints
+//     per point: double x, y, in-handle x, y, out-handle x, y (finite),
+//                u32 broken (0 or 1)
+// Load refuses any other value, and data cut short, as a whole.
 int CurveHolder::Save(VornOutputStream& out) const
 {
     out.Write32(RecordMagic);
