@@ -191,8 +191,9 @@ void VornMUICreateBox::ChooseAndClose(int row)
 
 void VornMUICreateBox::OnOk()
 {
-    selection =
-        nodeTable != nullptr && chosenNodeRow >= 0 ? static_cast<Plugin*>(nodeTable->GetLineData(chosenNodeRow)) : nullptr;
+    selection = nullptr;
+    if (nodeTable != nullptr && chosenNodeRow >= 0)
+        selection = static_cast<Plugin*>(nodeTable->GetLineData(chosenNodeRow));
 }
 
 void VornMUICreateBox::OnCancel()

@@ -116,7 +116,9 @@ void VornMUISelectionBox::ChooseAndClose(int row)
 
 void VornMUISelectionBox::OnOk()
 {
-    selection = table != nullptr && chosenRow >= 0 ? static_cast<Plugged*>(table->GetLineData(chosenRow)) : nullptr;
+    selection = nullptr;
+    if (table != nullptr && chosenRow >= 0)
+        selection = static_cast<Plugged*>(table->GetLineData(chosenRow));
 }
 
 void VornMUISelectionBox::OnCancel()
