@@ -1,18 +1,14 @@
 // Minders: functions a parameter keeps without being driven by them. The
 // lists stay free of duplicates and of dead functions, from either side.
 #include <memory>
+#include <sstream>
+#include <utility>
 
 #include "CoreTestSupport.h"
 
 namespace
 {
 using Minders = CoreTest;
-
-bool Lists(const Param& p, const Function* f)
-{
-    const auto& m = p.GetMinders();
-    return std::find(m.begin(), m.end(), f) != m.end();
-}
 } // namespace
 
 TEST_F(Minders, AreListedOnceAndLeaveOnRemoveOrClear)
@@ -103,5 +99,98 @@ TEST_F(Minders, DeleteIfUnconnectedDeletesOnlyAFunctionNothingReaches)
         c.connect(f);
         EXPECT_EQ(f->DeleteIfUnconnected(), c.deleted) << c.what;
         EXPECT_EQ(core->IsWorldObject(f), !c.deleted) << c.what;
+    }
+}
+
+namespace
+{
+class MinderFiles : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        ASSERT_TRUE(core->Registry().Register(std::make_unique<LocalPlug<ValueNode>>()));
+        owner = dynamic_cast<ValueNode*>(core->Create(ValueNode::ID));
+        minder = dynamic_cast<ValueNode*>(core->Create(ValueNode::ID));
+        ASSERT_NE(owner, nullptr);
+        ASSERT_NE(minder, nullptr);
+    }
+
+    std::string Saved()
+    {
+        return BytesOf([&](VornOutputStream& out) { ASSERT_EQ(core->SaveTheFile(out), 1) << core->FileError(); });
+    }
+
+    int Load(const std::string& bytes)
+    {
+        std::istringstream in(bytes, std::ios::binary);
+        VornInputStream s(in);
+        return core->LoadTheFile(s);
+    }
+
+    // The world's two functions after a load, in body order.
+    std::pair<Function*, Function*> Loaded()
+    {
+        EXPECT_EQ(core->WorldObjects().Count(), 2);
+        return {dynamic_cast<Function*>(core->WorldObjects().GetAt(0)), dynamic_cast<Function*>(core->WorldObjects().GetAt(1))};
+    }
+
+    ValueNode* owner = nullptr;
+    ValueNode* minder = nullptr;
+};
+} // namespace
+
+TEST_F(MinderFiles, AMinderIsALinkOfItsOwnKindAndOldBodiesStillLoad)
+{
+    // A body without minders: no link, no member, the end tag.
+    const std::string plain = Saved();
+    std::string tail;
+    for (unsigned v : {0u, 0u, 0x444E4542u})
+        PutU32(tail, v);
+    ASSERT_EQ(Hex(plain.substr(plain.size() - tail.size())), Hex(tail));
+
+    owner->GetParam(0)->AddToMinders(minder);
+    std::string expected = plain.substr(0, plain.size() - tail.size());
+    // One link of kind 4: object 0, parameter 0, minding function 1.
+    for (unsigned v : {1u, 4u, 0u, 0u, 1u, 0u, 0x444E4542u})
+        PutU32(expected, v);
+    EXPECT_EQ(Hex(Saved()), Hex(expected));
+
+    ASSERT_EQ(Load(expected), 1) << core->FileError();
+    auto [o, m] = Loaded();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->GetParam(0)->GetMinders(), (std::vector<Function*>{m}));
+    EXPECT_FALSE(o->GetParam(0)->HasFunction());
+    EXPECT_EQ(Saved(), expected);
+
+    ASSERT_EQ(Load(plain), 1) << core->FileError();
+    EXPECT_TRUE(Loaded().first->GetParam(0)->GetMinders().empty());
+}
+
+TEST_F(MinderFiles, ADamagedMinderLinkIsRefusedAndTheWorldKept)
+{
+    owner->GetParam(0)->AddToMinders(minder);
+    const std::string good = Saved();
+    // The link's words: kind, object, parameter, function.
+    const std::size_t at = good.size() - 4 * 6;
+    const struct
+    {
+        const char* what;
+        std::size_t word;
+        unsigned value;
+        const char* reason;
+    } cases[] = {
+        {"no such parameter", 2, 5, "cannot be joined"},
+        {"no such function", 3, 9, "not there"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string bad = good;
+        for (int b = 0; b < 4; ++b)
+            bad[at + 4 * c.word + b] = static_cast<char>((c.value >> (8 * b)) & 0xFF);
+        EXPECT_EQ(Load(bad), 0) << c.what;
+        EXPECT_NE(core->FileError().find(c.reason), std::string::npos) << c.what << ": " << core->FileError();
+        EXPECT_EQ(Saved(), good) << c.what;
     }
 }

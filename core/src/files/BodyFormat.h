@@ -41,7 +41,8 @@ enum LinkKind : unsigned
 {
     LinkParameter = 1,   // object, parameter index, driving function
     LinkSubPlug = 2,     // holder, slot, plugged object
-    LinkMaterial = 3     // render object, material, 0
+    LinkMaterial = 3,    // render object, material, 0
+    LinkMinder = 4       // object, parameter index, minding function
 };
 
 // One link: its kind and three words whose meaning the kind gives.

@@ -216,6 +216,16 @@ void BodyReader::ApplyLinks(const std::vector<Link>& links)
                 throw BodyError("A material link joins objects that cannot be joined");
             RenderObject::SetMaterial(ro, m);
         }
+        else if (l.kind == LinkMinder)
+        {
+            auto* po = dynamic_cast<ParamObj*>(At(l.a, "A minder link"));
+            Param* p = po && l.b < static_cast<unsigned>(po->NumParams()) ? po->GetParam(static_cast<int>(l.b))
+                                                                         : nullptr;
+            auto* f = dynamic_cast<Function*>(At(l.c, "A minder link"));
+            if (!p || !f)
+                throw BodyError("A minder link joins objects that cannot be joined");
+            p->AddToMinders(f);
+        }
     }
     AttachSubPlugs(links);
 }
@@ -286,7 +296,7 @@ void BodyReader::CheckOwnership(const std::vector<Link>& links)
     std::set<std::pair<unsigned, unsigned>> slots;
     for (const Link& l : links)
     {
-        if (l.kind == LinkParameter || l.kind == LinkMaterial)
+        if (l.kind == LinkParameter || l.kind == LinkMaterial || l.kind == LinkMinder)
             continue;
         if (l.kind != LinkSubPlug)
             throw BodyError("A link is of unknown kind " + std::to_string(l.kind));

@@ -32,7 +32,8 @@ public:
             list.push_back(obj);
     }
     // Appends, breadth first, what the listed objects' creating slots own
-    // and, with dependencies, the functions driving their parameters, the
+    // and, with dependencies, the functions driving their parameters or
+    // kept as their minders, the
     // materials of render objects and a satellite's body and light source
     // (world objects it only refers to, which travel with it).
     void Close(bool dependencies)
@@ -50,7 +51,11 @@ public:
                 continue;
             for (int p = 0; p < po->NumParams(); ++p)
                 if (const Param* param = po->GetParam(p))
+                {
                     Add(param->GetFunction());
+                    for (Function* minder : param->GetMinders())
+                        Add(minder);
+                }
             if (auto* ro = dynamic_cast<RenderObject*>(po))
                 Add(ro->GetMaterial());
         }
@@ -154,9 +159,14 @@ bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
             continue;
         const auto a = static_cast<unsigned>(i);
         for (int p = 0; p < po->NumParams(); ++p)
-            if (const Param* param = po->GetParam(p); param && param->GetFunction())
+            if (const Param* param = po->GetParam(p))
+            {
                 if (const unsigned f = IndexOf(param->GetFunction()); f != NoIndex)
                     links.push_back({LinkParameter, a, static_cast<unsigned>(p), f});
+                for (const Function* minder : param->GetMinders())
+                    if (const unsigned m = IndexOf(minder); m != NoIndex)
+                        links.push_back({LinkMinder, a, static_cast<unsigned>(p), m});
+            }
         for (int s = 0; s < po->NumSubPlugs(); ++s)
             if (const unsigned o = IndexOf(po->GetSubPlug(s)); o != NoIndex)
                 links.push_back({LinkSubPlug, a, static_cast<unsigned>(s), o});
