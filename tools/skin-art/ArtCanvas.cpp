@@ -236,3 +236,26 @@ ArtCanvas::Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1)
 {
     return [=](double, double y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
 }
+
+ArtCanvas::Shape Lens(double cx, double cy, double half, double bulge)
+{
+    const double r = (half * half + bulge * bulge) / (2 * bulge);
+    const ArtCanvas::Shape upper = Disc(cx, cy + r - bulge, r);
+    const ArtCanvas::Shape lower = Disc(cx, cy - r + bulge, r);
+    return [=](double x, double y) { return upper(x, y) && lower(x, y); };
+}
+
+ArtCanvas ButtonGroove(int height, const ArtColour& ground)
+{
+    ArtCanvas art(4, height, ground);
+    const double h = height;
+    auto fade = [=](ArtColour colour) {
+        return [=](double, double y) {
+            const double edge = std::min(y, h - y) / 4.0;
+            return ArtColour{colour.r, colour.g, colour.b, colour.a * std::min(1.0, edge)};
+        };
+    };
+    art.Fill(Rectangle(1, 1, 2, h - 1), fade(Rgb(10, 11, 13, 0.9)));
+    art.Fill(Rectangle(2, 1, 3, h - 1), fade(Rgb(255, 255, 255, 0.22)));
+    return art;
+}

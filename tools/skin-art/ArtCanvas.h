@@ -73,8 +73,15 @@ ArtCanvas::Shape Any(std::initializer_list<ArtCanvas::Shape> shapes);
 ArtCanvas::Shape Without(ArtCanvas::Shape outer, ArtCanvas::Shape inner);
 // The shape moved by (dx, dy).
 ArtCanvas::Shape Shifted(ArtCanvas::Shape shape, double dx, double dy);
+// The lens of an eye around (cx, cy), half wide and bulge high either side
+// of its axis: where two large discs overlap.
+ArtCanvas::Shape Lens(double cx, double cy, double half, double bulge);
 // A top-to-bottom blend from y0 to y1.
 ArtCanvas::Paint Vertical(ArtColour top, ArtColour bottom, double y0, double y1);
+
+// 4 x height on the ground: the groove between a row of buttons, dark then
+// light, fading at its ends.
+ArtCanvas ButtonGroove(int height, const ArtColour& ground);
 
 // The artificial horizon's face w x h on the ground: bezel, dark glass and
 // roll ticks about (cx, cy), an index at the top.

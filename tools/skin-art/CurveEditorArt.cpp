@@ -12,7 +12,6 @@
 #include "EditScreenColours.h"
 #include "TextWidgetArt.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,31 +111,6 @@ Shape VerticalFlipIcon()
     };
 }
 
-// 4 pixels wide: a groove, dark then light, fading at its ends.
-ArtCanvas Groove(int height)
-{
-    ArtCanvas art(4, height, EditorGround);
-    const double h = height;
-    const auto fade = [h](ArtColour colour) {
-        return [=](double, double y) {
-            const double edge = std::min(1.0, std::min(y, h - y) / 4.0);
-            return ArtColour{colour.r, colour.g, colour.b, colour.a * edge};
-        };
-    };
-    art.Fill(Rectangle(1, 1, 2, h - 1), fade(Rgb(10, 11, 13, 0.9)));
-    art.Fill(Rectangle(2, 1, 3, h - 1), fade(Rgb(255, 255, 255, 0.22)));
-    return art;
-}
-
-// The lens of an eye around (cx, cy): where two large discs overlap.
-Shape Lens(double cx, double cy, double half, double bulge)
-{
-    const double r = (half * half + bulge * bulge) / (2 * bulge);
-    const Shape upper = Disc(cx, cy + r - bulge, r);
-    const Shape lower = Disc(cx, cy - r + bulge, r);
-    return [=](double x, double y) { return upper(x, y) && lower(x, y); };
-}
-
 // 26 x 14: open with its iris while the curve is shown, a closed lid with
 // lashes while it is hidden.
 ArtCanvas EyeButton(const FaceLook& look)
@@ -218,7 +192,7 @@ bool WriteCurveEditorArt(const std::string& folder)
                               button.states, button.glyph, button.comment) &&
              ok;
 
-    ok = Groove(ToolHeight).WriteColour(folder, "curvedt_button_sep.png") && ok;
+    ok = ButtonGroove(ToolHeight, EditorGround).WriteColour(folder, "curvedt_button_sep.png") && ok;
     ok = WriteText(folder, "mui_curve_button_sep.sts",
                    "size rgb 4 22\n# Curve editor: the groove between the tool and command buttons.\n"
                    "copy curvedt_button_sep.png\nassign image\nfinish\n") &&

@@ -95,13 +95,6 @@ void CheckBox(ArtCanvas& art, bool on, Look look)
     }
 }
 
-// The lens of an eye around (cx, cy): where two large discs overlap.
-Shape Lens(double cx, double cy, double half, double bulge)
-{
-    const double r = (half * half + bulge * bulge) / (2 * bulge);
-    return Within(Disc(cx, cy + r - bulge, r), Disc(cx, cy - r + bulge, r));
-}
-
 // 18 x 15: an open eye with its iris for a visible object; a closed lid
 // with lashes for a hidden one.
 void Eye(ArtCanvas& art, bool open, Look look, ArtColour back)
@@ -150,20 +143,6 @@ void IconButton(ArtCanvas& art, const Shape& icon, ArtColour iconColour, Look lo
     art.Fill([=](double x, double y) { return icon(x - drop, y - drop); }, Scaled(iconColour, look));
 }
 
-// 4 x 16: a vertical groove, dark then light, fading at its ends.
-void Separator(ArtCanvas& art)
-{
-    const double h = art.Height();
-    auto fade = [=](ArtColour colour) {
-        return [=](double, double y) {
-            const double edge = std::min(y, h - y) / 4.0;
-            return ArtColour{colour.r, colour.g, colour.b, colour.a * std::min(1.0, edge)};
-        };
-    };
-    art.Fill(Rectangle(1, 1, 2, h - 1), fade(Rgb(10, 11, 13, 0.9)));
-    art.Fill(Rectangle(2, 1, 3, h - 1), fade(Rgb(255, 255, 255, 0.22)));
-}
-
 bool WriteStates(const std::string& folder, const std::string& stem, int w, int h,
                  void (*draw)(ArtCanvas&, bool, Look))
 {
@@ -208,11 +187,7 @@ bool WriteTableArt(const std::string& folder)
             IconButton(art, button.icon, button.colour, look.look);
             ok = art.WriteColour(folder, std::string(button.stem) + look.suffix + ".png") && ok;
         }
-    ArtCanvas separator(4, 16, TableBack);
-    Separator(separator);
-    ok = separator.WriteColour(folder, "table_button_sep.png") && ok;
+    ok = ButtonGroove(16, TableBack).WriteColour(folder, "table_button_sep.png") && ok;
     // The node boxes' tables are drawn on the editors' ground.
-    ArtCanvas bar(4, 16, EditorGround);
-    Separator(bar);
-    return bar.WriteColour(folder, "monster_button_bar.png") && ok;
+    return ButtonGroove(16, EditorGround).WriteColour(folder, "monster_button_bar.png") && ok;
 }
