@@ -43,6 +43,14 @@ void NodeTableLook::AddRow(VornMonsterBox* table, const std::string& text, void*
     table->AddEntry(0, text, line, false);
 }
 
+void NodeTableLook::MoveMark(VornMonsterBox* table, int from, int to) const
+{
+    if (from >= 0)
+        MarkRow(table, from, false);
+    MarkRow(table, to, true);
+    table->Refresh(false);
+}
+
 void NodeTableLook::MarkRow(VornMonsterBox* table, int row, bool chosen) const
 {
     ColumnEntry* entry = table->GetRowColumnEntry(row, 0);
@@ -55,4 +63,13 @@ void NodeTableLook::MarkRow(VornMonsterBox* table, int row, bool chosen) const
         cell->SetBackgroundCol(colour);
         cell->Refresh(false);
     }
+}
+
+int NodeTableLook::RowOf(const VornMonsterBox* table, VornControl* control)
+{
+    int row = -1;
+    int column = -1;
+    if (table != nullptr && control != nullptr)
+        table->FindRowColumn(control, row, column);
+    return row;
 }

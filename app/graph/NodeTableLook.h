@@ -4,6 +4,7 @@
 
 #include <string>
 
+class VornControl;
 class VornControlGroup;
 class VornMonsterBox;
 class wxBitmap;
@@ -21,12 +22,18 @@ public:
     VornMonsterBox* MakeTable(int x, int y, int w, int h, wxWindow* parent, VornControlGroup* group,
                               const std::string& heading, int columnWidth) const;
     void AddRow(VornMonsterBox* table, const std::string& text, void* data) const;
-    // The row's cell drawn as chosen or as plain; a row out of range is left alone.
-    void MarkRow(VornMonsterBox* table, int row, bool chosen) const;
+    // The chosen mark moves from one row (-1: none) to another and the table
+    // is repainted; a row out of range is left alone.
+    void MoveMark(VornMonsterBox* table, int from, int to) const;
+
+    // The row of a cell control of the table, or -1 (also without a table).
+    static int RowOf(const VornMonsterBox* table, VornControl* control);
 
     const wxBitmap* GetImages() const { return images; }
 
 private:
+    void MarkRow(VornMonsterBox* table, int row, bool chosen) const;
+
     const wxBitmap* images = nullptr;
     wxColour line;
     wxColour background;

@@ -135,20 +135,12 @@ void VornMUICreateBox::EnableOk(bool enable)
 
 int VornMUICreateBox::CategoryRowOf(VornControl* control) const
 {
-    int row = -1;
-    int column = -1;
-    if (categoryTable != nullptr && control != nullptr)
-        categoryTable->FindRowColumn(control, row, column);
-    return row;
+    return NodeTableLook::RowOf(categoryTable, control);
 }
 
 int VornMUICreateBox::NodeRowOf(VornControl* control) const
 {
-    int row = -1;
-    int column = -1;
-    if (nodeTable != nullptr && control != nullptr)
-        nodeTable->FindRowColumn(control, row, column);
-    return row;
+    return NodeTableLook::RowOf(nodeTable, control);
 }
 
 void VornMUICreateBox::ChooseCategory(int row)
@@ -156,11 +148,8 @@ void VornMUICreateBox::ChooseCategory(int row)
     if (categoryTable == nullptr || row == chosenCategory || row < 0 ||
         row >= static_cast<int>(categories.size()))
         return;
-    if (chosenCategory >= 0)
-        look.MarkRow(categoryTable, chosenCategory, false);
-    look.MarkRow(categoryTable, row, true);
+    look.MoveMark(categoryTable, chosenCategory, row);
     chosenCategory = row;
-    categoryTable->Refresh(false);
     nodeTable->ClearAll();
     for (Plugin* factory : categories[static_cast<std::size_t>(row)].factories)
         look.AddRow(nodeTable, factory->Name(), factory);
@@ -173,12 +162,9 @@ void VornMUICreateBox::ChooseNode(int row)
 {
     if (nodeTable == nullptr || row == chosenNodeRow || row < 0 || row >= nodeTable->GetRowCount())
         return;
-    if (chosenNodeRow >= 0)
-        look.MarkRow(nodeTable, chosenNodeRow, false);
-    look.MarkRow(nodeTable, row, true);
+    look.MoveMark(nodeTable, chosenNodeRow, row);
     chosenNodeRow = row;
     EnableOk(true);
-    nodeTable->Refresh(false);
 }
 
 void VornMUICreateBox::ChooseAndClose(int row)

@@ -85,23 +85,15 @@ void VornMUISelectionBox::PrepareToShow()
 
 int VornMUISelectionBox::RowOf(VornControl* control) const
 {
-    if (table == nullptr || control == nullptr)
-        return -1;
-    int row = -1;
-    int column = -1;
-    table->FindRowColumn(control, row, column);
-    return row;
+    return NodeTableLook::RowOf(table, control);
 }
 
 void VornMUISelectionBox::ChooseRow(int row)
 {
     if (table == nullptr || row < 0 || row >= table->GetRowCount())
         return;
-    if (chosenRow >= 0)
-        look.MarkRow(table, chosenRow, false);
-    look.MarkRow(table, row, true);
+    look.MoveMark(table, chosenRow, row);
     chosenRow = row;
-    table->Refresh(false);
     if (GetOkButton() != nullptr)
         GetOkButton()->SetEnabled(true);
 }

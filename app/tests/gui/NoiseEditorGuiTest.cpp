@@ -116,12 +116,23 @@ protected:
         return editor;
     }
 
+    // The editor on the noise, and its preview, kept in the fixture.
+    void OpenWithPreview(Noise* noise)
+    {
+        editor = Open(noise);
+        ASSERT_NE(editor, nullptr);
+        preview = editor->GetPreview();
+        ASSERT_NE(preview, nullptr);
+    }
+
     static wxImage Plot(const NoisePreviewWindow* preview)
     {
         return preview->GetBitmap()->ConvertToImage();
     }
 
     std::vector<Plugged*> added;
+    VornMUINoiseEdit* editor = nullptr;
+    NoisePreviewWindow* preview = nullptr;
 };
 
 TEST_F(NoiseEditor, EditModeOpensItForABasisFunctionOnly)
@@ -132,7 +143,7 @@ TEST_F(NoiseEditor, EditModeOpensItForABasisFunctionOnly)
     added.push_back(noise);
     noise->SetName("Hills");
 
-    VornMUINoiseEdit* editor = Open(noise);
+    editor = Open(noise);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetEditorID(), 1010);
     EXPECT_EQ(editor->GetTitleText(), "BASIS FUNCTION EDITOR");
@@ -140,7 +151,7 @@ TEST_F(NoiseEditor, EditModeOpensItForABasisFunctionOnly)
     EXPECT_EQ(editor->GetStowImages(), SkinImages("mui_edtstow_basis_function.sts"));
     EXPECT_NE(editor->GetStowImages(), nullptr);
     EXPECT_TRUE(noise->CurrentlyRegistered(editor));
-    NoisePreviewWindow* preview = editor->GetPreview();
+    preview = editor->GetPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetParent(), editor->GetSidePanel());
     EXPECT_EQ(preview->GetRect(), wxRect(24, 24, 150, 230));
@@ -161,10 +172,7 @@ TEST_F(NoiseEditor, EditModeOpensItForABasisFunctionOnly)
 TEST_F(NoiseEditor, PlotRunsFromBlackAtTheSmallestValueToWhiteAtTheLargest)
 {
     RampNoise* ramp = Added(new RampNoise);
-    VornMUINoiseEdit* editor = Open(ramp);
-    ASSERT_NE(editor, nullptr);
-    NoisePreviewWindow* preview = editor->GetPreview();
-    ASSERT_NE(preview, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenWithPreview(ramp));
     ASSERT_NE(preview->GetBitmap(), nullptr);
     EXPECT_EQ(preview->GetBitmap()->GetSize(), wxSize(150, 230));
 
@@ -221,10 +229,7 @@ TEST_F(NoiseEditor, PlotRunsFromBlackAtTheSmallestValueToWhiteAtTheLargest)
 TEST_F(NoiseEditor, ZoomButtonsHalveAndDoubleTheSquareAndShowItsSide)
 {
     RampNoise* ramp = Added(new RampNoise);
-    VornMUINoiseEdit* editor = Open(ramp);
-    ASSERT_NE(editor, nullptr);
-    NoisePreviewWindow* preview = editor->GetPreview();
-    ASSERT_NE(preview, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenWithPreview(ramp));
     ASSERT_NE(preview->GetZoomInButton(), nullptr) << "mui_preview_plus.sts";
     ASSERT_NE(preview->GetZoomOutButton(), nullptr) << "mui_preview_minus.sts";
     EXPECT_EQ(preview->GetZoomInButton()->GetPosition(), wxPoint(5, 156));
@@ -258,10 +263,7 @@ TEST_F(NoiseEditor, ZoomButtonsHalveAndDoubleTheSquareAndShowItsSide)
 TEST_F(NoiseEditor, AParameterChangeRedrawsThePlotAndARenameDoesNot)
 {
     RampNoise* ramp = Added(new RampNoise);
-    VornMUINoiseEdit* editor = Open(ramp);
-    ASSERT_NE(editor, nullptr);
-    NoisePreviewWindow* preview = editor->GetPreview();
-    ASSERT_NE(preview, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenWithPreview(ramp));
     const int before = preview->GetRecomputeCount();
 
     ramp->SetName("Renamed");
@@ -293,11 +295,7 @@ TEST_F(NoiseEditor, FlatNoiseIsDrawnMidGrey)
                  {-3.0, "Min: -3.000", "Max: -3.000"}};
     for (const auto& c : cases)
     {
-        FlatNoise* flat = Added(new FlatNoise(c.value));
-        VornMUINoiseEdit* editor = Open(flat);
-        ASSERT_NE(editor, nullptr) << c.value;
-        NoisePreviewWindow* preview = editor->GetPreview();
-        ASSERT_NE(preview, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenWithPreview(Added(new FlatNoise(c.value)))) << c.value;
         const wxImage image = Plot(preview);
         int other = 0;
         for (int i = 0; i < Side; ++i)
@@ -314,10 +312,9 @@ TEST_F(NoiseEditor, ClosesWhenItsNoiseIsDeleted)
 {
     auto* noise = dynamic_cast<Noise*>(globalCore->Create(GradientNoise::ID));
     ASSERT_NE(noise, nullptr);
-    VornMUINoiseEdit* editor = Open(noise);
-    ASSERT_NE(editor, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenWithPreview(noise));
     const wxWeakRef<VornMUINoiseEdit> alive(editor);
-    const wxWeakRef<NoisePreviewWindow> preview(editor->GetPreview());
+    const wxWeakRef<NoisePreviewWindow> previewAlive(preview);
 
     ASSERT_EQ(globalCore->Delete(noise), 1);
     // Not inside the core's call: the frame closes later.
@@ -325,7 +322,7 @@ TEST_F(NoiseEditor, ClosesWhenItsNoiseIsDeleted)
     EXPECT_EQ(editor->GetNoise(), nullptr);
     EXPECT_EQ(editor->GetPreview(), nullptr);
     EXPECT_EQ(editor->GetTitle(), "None");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive && !preview; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive && !previewAlive; }, 3000));
     EXPECT_TRUE(stow->GetOpenEditors().empty());
 }
 
@@ -358,7 +355,7 @@ TEST_F(NoiseEditor, TheFractalsBasisFunctionRowOpensIt)
 
     realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().size() == 2; }, 3000));
-    auto* editor = dynamic_cast<VornMUINoiseEdit*>(stow->GetOpenEditors().back());
+    editor = dynamic_cast<VornMUINoiseEdit*>(stow->GetOpenEditors().back());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetNoise(), basis);
 }
