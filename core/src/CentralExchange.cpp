@@ -135,24 +135,35 @@ bool CentralExchange::Redo()
     return false;
 }
 
-void CentralExchange::ForgetObject(const ParamObj* obj)
+template <class Pred>
+void CentralExchange::DropIf(Pred drop)
 {
     Steps kept;
     Steps dropped;
     std::size_t before = 0;
     for (std::size_t i = 0; i < steps.size(); ++i)
     {
-        const bool needed = steps[i]->Needs(obj);
-        if (!needed && i < cursor)
+        const bool goes = drop(*steps[i]);
+        if (!goes && i < cursor)
             ++before;
-        (needed ? dropped : kept).push_back(std::move(steps[i]));
+        (goes ? dropped : kept).push_back(std::move(steps[i]));
     }
     steps = std::move(kept);
     cursor = before;
+    Release(std::move(dropped));
+}
+
+void CentralExchange::ForgetObject(const ParamObj* obj)
+{
     for (LogEntry& e : log)
         if (e.object == obj)
             e.object = nullptr;
-    Release(std::move(dropped));
+    DropIf([obj](const UndoStep& step) { return step.Needs(obj); });
+}
+
+void CentralExchange::ForgetWorld()
+{
+    DropIf([](const UndoStep& step) { return step.GoesWithWorld(); });
 }
 
 void CentralExchange::Clear()

@@ -23,6 +23,7 @@ public:
     bool Undo() override;
     bool Redo() override;
     bool Needs(const ParamObj* obj) const override;
+    bool GoesWithWorld() const override { return true; }
 
 private:
     // A parameter by owner and slot: parameters may be re-made by their

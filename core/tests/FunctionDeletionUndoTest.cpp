@@ -215,16 +215,20 @@ TEST_F(FunctionDeletionUndo, RefusesWhatItCannotPutBack)
 
 TEST_F(FunctionDeletionUndo, AHeldCopyGoesWithTheWorldAndWithANewRecordedChange)
 {
+    // Settings outside the world keep their steps through a new world.
+    ValueNode outside(1.0);
+    core->Exchange().ProcessMessage(3.0, 1.0, &outside, outside.GetParam(0), true);
     ASSERT_TRUE(core->DeleteRecorded(f));
     ASSERT_TRUE(core->Exchange().Undo());
     // The undone step is the redo side; a new recorded change drops it.
-    Param* p = userA->GetParam(0);
-    core->Exchange().ProcessMessage(1.0, 0.0, userA, p, true);
+    core->Exchange().ProcessMessage(1.0, 0.0, userA, userA->GetParam(0), true);
     EXPECT_FALSE(core->Exchange().CanRedo());
     // A step holding a copy linked to world objects, when the world goes.
     ASSERT_TRUE(core->DeleteRecorded(userB->GetParam(0)->GetFunction()));
-    EXPECT_TRUE(core->Exchange().CanUndo());
+    EXPECT_EQ(core->Exchange().UndoCount(), 3u);
     core->CleanUp();
-    EXPECT_FALSE(core->Exchange().CanUndo());
     EXPECT_EQ(core->WorldObjects().Count(), 0);
+    EXPECT_EQ(core->Exchange().UndoCount(), 1u);
+    ASSERT_TRUE(core->Exchange().Undo());
+    EXPECT_EQ(outside.GetParam(0)->GetDouble(Ctx()), 1.0);
 }

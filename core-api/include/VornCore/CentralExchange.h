@@ -29,6 +29,8 @@ public:
     // Whether the step reaches obj, which is being destroyed; such a step is
     // dropped, never replayed.
     virtual bool Needs(const ParamObj* obj) const = 0;
+    // Whether the step belongs to the world and goes when it is replaced.
+    virtual bool GoesWithWorld() const { return false; }
 };
 
 // The core's undo system. Every user change of a parameter value arrives as
@@ -96,7 +98,9 @@ public:
 
     // Drops every step that needs the object (it is being destroyed).
     void ForgetObject(const ParamObj* obj);
-    // Drops every step (a new world).
+    // Drops the steps that go with the world (it is being replaced).
+    void ForgetWorld();
+    // Drops every step.
     void Clear();
 
     // The test hook: every message received, oldest first.
@@ -111,6 +115,10 @@ private:
     // Steps are let go only once the list is whole again: ending a step can
     // destroy objects, whose destructors come back through ForgetObject.
     static void Release(Steps dropped);
+    // Takes out the steps for which drop answers true, keeping the cursor
+    // on the same step, and lets them go.
+    template <class Pred>
+    void DropIf(Pred drop);
 
     Core& core;
     Steps steps;

@@ -157,7 +157,7 @@ void Core::DeleteWorld()
 {
     // Undo steps may hold copies of deleted functions still linked into this
     // world; they go while it is whole.
-    exchange->Clear();
+    exchange->ForgetWorld();
     // Everything goes at once: out of every list first, then every sharing
     // slot let go, so no destructor meets a dead object and no step walks
     // what remains (Delete would, for each object).
