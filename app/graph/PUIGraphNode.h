@@ -5,7 +5,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "VornCore/ParamObjUICallback.h"
+#include "VornUtil/ParamObjUICallback.h"
 
 class Function;
 class Param;

@@ -1,0 +1,352 @@
+#include "graph/PUIGraphNode.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/pen.h>
+
+#include "VornCore/Function.h"
+#include "VornCore/Param.h"
+#include "VornUI/TextFitting.h"
+#include "graph/PUIFunctionGraphPanel.h"
+
+namespace
+{
+constexpr int MinimumWidth = 60;
+constexpr int InputSpacing = 25;
+constexpr int WidthMargin = 16;
+constexpr int NameMargin = 10;
+constexpr int FirstInputX = 22;
+constexpr int PlaceAboveRise = 30;
+
+const wxColour SelectedColour(255, 0, 0);
+const wxColour ParameterColour(176, 96, 0);
+const wxColour FunctionColour(160, 160, 160);
+
+// The diamond with an up chevron standing for a collapsed function.
+void DrawCollapsedMarker(wxDC& dc, int mx, int my, int b)
+{
+    const wxPoint diamond[] = {{mx, my}, {mx - b, my - b}, {mx, my - 2 * b}, {mx + b, my - b}};
+    dc.DrawPolygon(4, diamond);
+    dc.SetPen(*wxWHITE_PEN);
+    dc.DrawLine(mx - b / 2, my - b, mx, my - b - b / 2);
+    dc.DrawLine(mx + b / 2, my - b, mx, my - b - b / 2);
+}
+} // namespace
+
+std::array<wxPoint, 6> LinkPoints(int x1, int y1, int x2, int y2, int r)
+{
+    const int g = std::abs(y1 - y2);
+    int h = std::min(r, g / 2);
+    if (y1 < y2)
+        h = -h;
+    if (x2 < x1)
+        h = 0;
+    else
+        h = std::min(h, (x2 - x1) / 2);
+    const int m = (y1 + y2) >> 1;
+    return {wxPoint(x1, y1), wxPoint(x1, m + h), wxPoint(x1 + h, m),
+            wxPoint(x2 - h, m), wxPoint(x2, m - h), wxPoint(x2, y2)};
+}
+
+void DrawLink(wxDC* dc, int x1, int y1, int x2, int y2, int r)
+{
+    std::array<wxPoint, 6> points = LinkPoints(x1, y1, x2, y2, r);
+    dc->DrawLines(static_cast<int>(points.size()), points.data());
+}
+
+PUIGraphNode::PUIGraphNode(PUIFunctionGraphPanel* owner) : panel(owner)
+{
+}
+
+PUIGraphNode::~PUIGraphNode()
+{
+    StopListening();
+}
+
+void PUIGraphNode::HaveChanged(int)
+{
+    if (function != nullptr)
+        name = function->Name();
+    else if (param != nullptr)
+        name = param->GetName();
+    panel->Repaint();
+}
+
+void PUIGraphNode::Destroying()
+{
+    StopListening();
+    function = nullptr;
+    panel->DestroyNode(this);
+}
+
+void PUIGraphNode::GainFocus()
+{
+}
+
+void PUIGraphNode::LooseFocus()
+{
+}
+
+UI_VIEWER_TYPE PUIGraphNode::Type()
+{
+    return UIV_FUNCTION_GRAPH_NODE;
+}
+
+void PUIGraphNode::Listen()
+{
+    if (function != nullptr && !function->CurrentlyRegistered(this))
+        function->RegisterCallback(this);
+}
+
+void PUIGraphNode::StopListening()
+{
+    if (function != nullptr && function->CurrentlyRegistered(this))
+        function->DeRegisterCallback(this);
+}
+
+void PUIGraphNode::ApplyWidthRule()
+{
+    const int textWidth = UITextExtent(panel->GetFont(), wxString::FromUTF8(name)).GetWidth();
+    width = std::max({InputSpacing * NumInputs() + WidthMargin, textWidth + NameMargin, MinimumWidth});
+}
+
+void PUIGraphNode::SetFunction(Function* f)
+{
+    StopListening();
+    function = f;
+    param = nullptr;
+    name = f != nullptr ? f->Name() : std::string();
+    ApplyWidthRule();
+    Listen();
+    connected = f != nullptr && panel->IsConnected(f);
+}
+
+void PUIGraphNode::SetParam(Param* p)
+{
+    StopListening();
+    function = nullptr;
+    param = p;
+    name = p != nullptr ? p->GetName() : std::string();
+    connected = false;
+}
+
+void PUIGraphNode::SetPosition(int newX, int newY)
+{
+    x = newX;
+    y = newY;
+    if (function != nullptr)
+        function->SetEditorPosition(x, y);
+}
+
+void PUIGraphNode::MoveBy(int dx, int dy)
+{
+    SetPosition(x + dx, y + dy);
+}
+
+void PUIGraphNode::PlaceAbove(PUIGraphNode* parent, Function* f)
+{
+    StopListening();
+    function = f;
+    param = nullptr;
+    name = f->Name();
+    x = parent->x;
+    y = parent->y - PlaceAboveRise;
+    height = parent->height;
+    ApplyWidthRule();
+    selected = false;
+    connected = true;
+    Listen();
+}
+
+int PUIGraphNode::NumInputs() const
+{
+    if (function != nullptr)
+        return function->NumParams();
+    return param != nullptr ? 1 : 0;
+}
+
+Param* PUIGraphNode::Input(int i) const
+{
+    if (function != nullptr)
+        return function->GetParam(i);
+    return i == 0 ? param : nullptr;
+}
+
+int PUIGraphNode::InputX(int i) const
+{
+    const int n = function != nullptr ? function->NumParams() : 1;
+    if (n <= 1)
+        return width / 2;
+    return static_cast<int>(static_cast<double>(width - FirstInputX) / (n - 1) * i) + FirstInputX;
+}
+
+void PUIGraphNode::MarkPainted()
+{
+    MarkFrom(panel->NextMarkWalk());
+}
+
+void PUIGraphNode::MarkFrom(unsigned walk)
+{
+    if (markWalk == walk)
+        return;
+    markWalk = walk;
+    painted = true;
+    for (int i = 0; i < NumInputs(); ++i)
+    {
+        const Param* input = Input(i);
+        if (input == nullptr || input->GetFunction() == nullptr)
+            continue;
+        if (PUIGraphNode* child = panel->FindNode(input->GetFunction()))
+            child->MarkFrom(walk);
+    }
+}
+
+void PUIGraphNode::Paint(wxDC* dc)
+{
+    if (painted)
+        return;
+    painted = true;
+    const double z = panel->GetZoom();
+    const auto step = [z](int k) { return static_cast<int>(z * k); };
+    const int s4 = step(4), s6 = step(6), s8 = step(8), s10 = step(10), s12 = step(12), s16 = step(16);
+    const int sx = static_cast<int>(x * z - panel->ScrollX());
+    const int sy = static_cast<int>(y * z - panel->ScrollY());
+    const int sw = static_cast<int>(width * z);
+    const int sh = static_cast<int>(height * z);
+
+    const wxPen oldPen = dc->GetPen();
+    const wxBrush oldBrush = dc->GetBrush();
+    dc->SetFont(panel->GetFont());
+    const wxColour colour = selected ? SelectedColour : function == nullptr ? ParameterColour : FunctionColour;
+    const wxPen pen(colour, 1);
+    const wxBrush brush(colour);
+    dc->SetPen(pen);
+    dc->SetBrush(brush);
+
+    const wxPoint body[] = {{s16, 0}, {sw, 0}, {sw, sh - s16}, {sw - s16, sh}, {0, sh}, {0, s16}};
+    dc->DrawPolygon(6, body, sx, sy, wxODDEVEN_RULE);
+    if (function != nullptr)
+    {
+        const wxPoint tab[] = {{s10, 0}, {0, s10}, {0, 0}};
+        dc->DrawPolygon(3, tab, sx + sw / 2, sy + sh);
+        if (!function->Users().empty() && connected)
+        {
+            dc->SetPen(*wxWHITE_PEN);
+            dc->DrawRectangle(sx + sw - 2 * s16, sy + sh - s12, s12, s12);
+            dc->DrawLine(sx + sw - 2 * s16, sy + sh - s4, sx + sw - 2 * s10, sy + sh - s4);
+        }
+    }
+    dc->SetBrush(*wxWHITE_BRUSH);
+    dc->DrawRectangle(sx + s4, sy + s16, sw - s8, 2 * s10);
+    if (z > 0.5)
+    {
+        dc->SetTextForeground(*wxBLACK);
+        dc->SetTextBackground(*wxWHITE);
+        dc->DrawText(wxString::FromUTF8(UIClipText(name, panel->GetFont(), sw - s8)), sx + s4 + 1, sy + s16 + 1);
+        const Param* hovered = function != nullptr && hoveredInput >= 0 && hoveredInput < NumInputs()
+                                   ? Input(hoveredInput)
+                                   : nullptr;
+        if (hovered != nullptr)
+            dc->DrawText(wxString::FromUTF8(hovered->GetName()), sx + s4 + s16 + 1, sy + 1);
+    }
+
+    for (int i = 0; i < NumInputs(); ++i)
+    {
+        const Param* input = Input(i);
+        if (input == nullptr)
+            continue;
+        const int xi = static_cast<int>(InputX(i) * z);
+        dc->SetPen(pen);
+        dc->SetBrush(function == nullptr || input->AcceptsFunction() ? brush : *wxTRANSPARENT_BRUSH);
+        const wxPoint inputTab[] = {{0, 0}, {s6, -s6}, {s6, 0}};
+        dc->DrawPolygon(3, inputTab, sx + xi - s6, sy);
+        Function* driver = input->GetFunction();
+        if (driver == nullptr)
+            continue;
+        PUIGraphNode* child = panel->FindNode(driver);
+        if (child == nullptr)
+        {
+            child = panel->PutAtFront(std::make_unique<PUIGraphNode>(panel));
+            child->PlaceAbove(this, driver);
+        }
+        dc->SetPen(*wxBLACK_PEN);
+        if (driver->IsCollapsed() != 0)
+        {
+            dc->DrawLine(sx + xi, sy - s6, sx + xi, sy - s16);
+            dc->SetPen(pen);
+            dc->SetBrush(brush);
+            DrawCollapsedMarker(*dc, sx + xi, sy - s16, s8);
+            continue;
+        }
+        const int cx = static_cast<int>(child->x * z - panel->ScrollX() + (child->width / 2) * z);
+        const int cy = static_cast<int>(child->y * z - panel->ScrollY() + s10 + sh);
+        DrawLink(dc, sx + xi, sy - s6, cx, cy, s16);
+        child->Paint(dc);
+    }
+    dc->SetPen(oldPen);
+    dc->SetBrush(oldBrush);
+}
+
+int PUIGraphNode::HitTest(int px, int py) const
+{
+    if (function != nullptr && function->IsCollapsed() != 0)
+        return 0;
+    const int a = px - x;
+    const int b = py - y;
+    const int w = width;
+    const int h = height;
+    if (function != nullptr && !function->Users().empty() && connected && w - 32 <= a && a <= w - 20 &&
+        h - 14 <= b && b <= h - 2)
+        return 2;
+    if (0 <= a && a <= w && 0 <= b && b <= h)
+        return 1;
+    if (h <= b && b <= h + 14 && w / 2 - 10 <= a && a <= w / 2 + 20)
+        return 3;
+    const auto onInput = [this, a](int i) {
+        const int xi = InputX(i);
+        return xi - 8 <= a && a <= xi + 8;
+    };
+    const auto drivenBy = [this](int i, bool collapsed) {
+        const Param* input = Input(i);
+        const Function* driver = input != nullptr ? input->GetFunction() : nullptr;
+        return driver != nullptr && (driver->IsCollapsed() != 0) == collapsed;
+    };
+    if (-32 <= b && b < -15)
+        for (int i = 0; i < NumInputs(); ++i)
+            if (drivenBy(i, true) && onInput(i))
+                return 100 + i;
+    if (b > 0 || b < -10)
+        return 0;
+    for (int i = 0; i < NumInputs(); ++i)
+        if (drivenBy(i, false) && onInput(i))
+            return 200 + i;
+    return 0;
+}
+
+bool PUIGraphNode::FindDropInput(int& px, int& py, int* inputIndex)
+{
+    constexpr int Reach = 12;
+    const bool inBand = y - 10 <= py && py <= y;
+    for (int i = 0; inBand && i < NumInputs(); ++i)
+    {
+        const Param* input = Input(i);
+        if (input == nullptr || (function != nullptr && input->AcceptsFunction() == 0))
+            continue;
+        const int xi = x + InputX(i);
+        if (std::abs(px - xi) > Reach)
+            continue;
+        px = xi;
+        py = y - 5;
+        if (inputIndex != nullptr)
+            *inputIndex = i;
+        if (function != nullptr)
+            hoveredInput = i;
+        return true;
+    }
+    hoveredInput = -1;
+    return false;
+}
