@@ -1,5 +1,6 @@
 #include "gradients/GradientEditorColour.h"
 
+#include "VornUI/ColourControl.h"
 #include "materials/VornMUIColourPicker.h"
 
 void GradientEditorColour::PickColour(int, int, Color& colour)
@@ -13,8 +14,17 @@ void GradientEditorColour::PickColour(int, int, Color& colour)
             delete picker;
         return;
     }
+    // The press on the key editor that asked for the colour is released in
+    // the picker: switched off meanwhile, the key editor forgets it, so the
+    // next press there is a press again.
+    ColourControl* keys = GetKeyEditor();
+    const bool switchOff = keys != nullptr && keys->GetEnabled();
+    if (switchOff)
+        keys->SetEnabled(false);
     picker->SetColour(colour);
     if (picker->ShowModalAtMouse())
         colour = picker->GetColour();
     picker->Destroy();
+    if (switchOff)
+        keys->SetEnabled(true);
 }

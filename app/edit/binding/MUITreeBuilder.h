@@ -175,7 +175,7 @@ private:
     // Button hints.
     void OnButtonPush(int nodeId);
     void OpenColourDialog(VornMUIControlNode* node, Param* param);
-    void OpenGradientDialog(Gradient* gradient);
+    void OpenGradientDialog(VornMUIControlNode* node, Gradient* gradient);
     void OpenCurveDialog(CurveHolder* curves);
     void OpenFunctionEditor(Param* param);
 

@@ -235,7 +235,7 @@ void MUITreeBuilder::OnButtonPush(int nodeId)
     Gradient* gradient = nullptr;
     if (FindGradientRow(nodeId, node, gradient))
     {
-        OpenGradientDialog(gradient);
+        OpenGradientDialog(node, gradient);
         return;
     }
     CurveHolder* curves = nullptr;
@@ -303,7 +303,7 @@ void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)
 
 // The dialog edits a copy; only OK writes it back, and the object's viewers
 // (the 3-D view among them) then hear of the change.
-void MUITreeBuilder::OpenGradientDialog(Gradient* gradient)
+void MUITreeBuilder::OpenGradientDialog(VornMUIControlNode* node, Gradient* gradient)
 {
     MainWindow* main = GetVornApp() != nullptr ? GetVornApp()->GetMainWindow() : nullptr;
     if (!main || !paramObj)
@@ -315,6 +315,8 @@ void MUITreeBuilder::OpenGradientDialog(Gradient* gradient)
     if (!editor)
         return;
     editor->SetGradient(gradient);
+    auto* row = dynamic_cast<MUITreeSubPrimBase*>(node->GetVornMUIControl());
+    const DisabledScope buttonOff(row ? row->GetPushButton() : nullptr);
     if (!editor->ShowModalAtMouse())
         return;
     editor->GetGradient(gradient);
