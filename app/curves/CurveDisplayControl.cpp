@@ -408,7 +408,11 @@ void CurveDisplayControl::MoveSelectedTo(int px, int py)
 {
     selectedPoint->MoveTo(px, py);
     selectedPoint->ReorderIfNeeded();
-    // Markers follow the curve's order, as a rebuild would give them.
+    FollowCurveOrder();
+}
+
+void CurveDisplayControl::FollowCurveOrder()
+{
     std::stable_sort(markers.begin(), markers.end(),
                      [](const auto& a, const auto& b) { return a->IndexInCurve() < b->IndexInCurve(); });
 }

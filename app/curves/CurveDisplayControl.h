@@ -52,6 +52,10 @@ public:
     void Rebuild();
     void Redraw();
 
+    // Puts the markers in the curve's point order again after the curve
+    // re-sorted its records (a flip, a point passing its neighbour).
+    void FollowCurveOrder();
+
     void SetTool(int newTool);
     int GetTool() const { return tool; }
     // The current curve becomes the straight line from (0, 0) to (1, 1).

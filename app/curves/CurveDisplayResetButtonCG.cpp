@@ -16,9 +16,14 @@ void CurveDisplayResetButtonCG::ControlSelected(unsigned id, VornControl* contro
         display->ClearCurve();
         return;
     }
-    [[maybe_unused]] const bool horizontal = control == panel->GetFlipHorizontalButton();
+    const bool horizontal = control == panel->GetFlipHorizontalButton();
     if (!horizontal && control != panel->GetFlipVerticalButton())
         return;
+    if (horizontal)
+        display->GetCurrent()->InvertHorizontal();
+    else
+        display->GetCurrent()->InvertVertical();
+    display->FollowCurveOrder();
     display->UpdateMapping();
     display->Refresh(false);
 }

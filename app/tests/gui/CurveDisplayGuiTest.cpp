@@ -19,11 +19,15 @@
 #include "VornTesting/ImagePixels.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/RasterConvert.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornRadioButton.h"
 #include "curves/CurveDisplayControl.h"
 #include "curves/CurveDisplayHandle.h"
 #include "curves/CurveDisplayPoint.h"
 #include "curves/CurveDisplayRange.h"
 #include "curves/CurveDisplayVertRange.h"
+#include "curves/CurveEditControl.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/GlobalAssets.h"
 #include "shell/VornApp.h"
@@ -148,6 +152,68 @@ protected:
     wxFrame* frame = nullptr;
     CurveDisplayRange* horizontal = nullptr;
     CurveDisplayVertRange* vertical = nullptr;
+    CurveDisplayControl* display = nullptr;
+};
+
+// The display inside the curve panel, whose tool and command buttons reach
+// it through their groups.
+class CurvePanelButtons : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        auto* inner = new CurvePoint(0.25, 0.6);
+        inner->inX = 0.15;
+        inner->inY = 0.5;
+        inner->outX = 0.35;
+        inner->outY = 0.7;
+        holder.GetCurve(1)->AddPoint(inner);
+        frame = new wxFrame(nullptr, wxID_ANY, "curve panel", wxPoint(40, 40), wxSize(700, 420),
+                            wxBORDER_NONE | wxFRAME_NO_TASKBAR);
+        panel = new CurveEditControl(&holder);
+        ASSERT_TRUE(panel->Create(10, 10, 680, 400, frame, -1, nullptr, 0));
+        panel->Show();
+        frame->Show();
+        frame->Raise();
+        display = panel->GetDisplay();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return display->IsShownOnScreen(); }, 2000));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    void TearDown() override
+    {
+        if (app == nullptr)
+            return;
+        wxUIActionSimulator().MouseUp();
+        if (frame != nullptr)
+            frame->Destroy();
+        EmbeddedArvelle::Pump(30);
+    }
+
+    void Press(wxWindow* button)
+    {
+        realpointer::ClickAt(realpointer::ScreenCentre(button));
+        EmbeddedArvelle::Pump(30);
+    }
+
+    // Every marker holds the record at its place in the curve.
+    bool MarkersFollowTheCurve() const
+    {
+        const Curve* curve = holder.GetCurve(1);
+        if (display->NumMarkers() != curve->NumPoints())
+            return false;
+        for (int i = 0; i < curve->NumPoints(); ++i)
+            if (display->GetMarker(i)->GetRecord() != curve->GetPoint(i))
+                return false;
+        return true;
+    }
+
+    VornApp* app = nullptr;
+    CurveHolder holder{1, "panel"};
+    wxFrame* frame = nullptr;
+    CurveEditControl* panel = nullptr;
     CurveDisplayControl* display = nullptr;
 };
 } // namespace
@@ -404,4 +470,73 @@ TEST_F(CurveDisplayWindow, ZoomBarsShareTheZoomAndTheMarkersFollow)
     for (const double v : {last->x, last->y, First()->GetPoint(0)->inX, First()->GetPoint(0)->inY})
         EXPECT_TRUE(std::isfinite(v));
     horizontal->SetZoomValue(1.0, true);
+}
+
+TEST_F(CurvePanelButtons, ToolButtonsChooseTheToolAndTheBoxesFollowTheAddCursor)
+{
+    struct Case
+    {
+        VornRadioButton* button;
+        int tool;
+    };
+    const Case cases[] = {{panel->GetAddPointButton(), CurveDisplayControl::AddPoint},
+                          {panel->GetRemovePointButton(), CurveDisplayControl::RemovePoint},
+                          {panel->GetBreakTangentButton(), CurveDisplayControl::BreakTangent},
+                          {panel->GetMovePointsButton(), CurveDisplayControl::MovePoints}};
+    for (const Case& c : cases)
+    {
+        Press(c.button);
+        EXPECT_EQ(display->GetTool(), c.tool);
+    }
+
+    Press(panel->GetAddPointButton());
+    realpointer::PointerTo(display->ClientToScreen(wxPoint(75, 150)));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetInputBox()->GetBlankMode(); }, 2000));
+    std::string shown;
+    panel->GetInputBox()->GetText(shown);
+    EXPECT_EQ(shown, "0.250000");
+    panel->GetOutputBox()->GetText(shown);
+    EXPECT_EQ(shown, "0.500000");
+    // Leaving the display takes the cursor away and blanks the boxes.
+    realpointer::PointerTo(frame->ClientToScreen(wxPoint(5, 415)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->GetInputBox()->GetBlankMode(); }, 2000));
+    EXPECT_EQ(holder.GetCurve(1)->NumPoints(), 3);
+}
+
+TEST_F(CurvePanelButtons, FlipsMirrorTheCurveKeepingItsRecordsAndClearLeavesTheDiagonal)
+{
+    Curve* curve = holder.GetCurve(1);
+    CurvePoint* first = curve->GetPoint(0);
+    CurvePoint* inner = curve->GetPoint(1);
+    CurvePoint* last = curve->GetPoint(2);
+
+    Press(panel->GetFlipHorizontalButton());
+    EXPECT_EQ(curve->GetPoint(0), last);
+    EXPECT_EQ(curve->GetPoint(1), inner);
+    EXPECT_EQ(curve->GetPoint(2), first);
+    EXPECT_DOUBLE_EQ(inner->x, 0.75);
+    EXPECT_DOUBLE_EQ(inner->y, 0.6);
+    EXPECT_TRUE(MarkersFollowTheCurve());
+
+    Press(panel->GetFlipVerticalButton());
+    EXPECT_DOUBLE_EQ(inner->x, 0.75);
+    EXPECT_NEAR(inner->y, 0.4, 1e-12);
+    EXPECT_EQ(curve->GetPoint(1), inner);
+    EXPECT_TRUE(MarkersFollowTheCurve());
+
+    // A hidden current curve is not edited.
+    holder.SetVisible(1, false);
+    display->Rebuild();
+    Press(panel->GetFlipHorizontalButton());
+    Press(panel->GetClearCurveButton());
+    EXPECT_DOUBLE_EQ(inner->x, 0.75);
+    EXPECT_EQ(curve->NumPoints(), 3);
+
+    holder.SetVisible(1, true);
+    display->Rebuild();
+    Press(panel->GetClearCurveButton());
+    ASSERT_EQ(curve->NumPoints(), 2);
+    EXPECT_EQ(curve->GetPoint(0)->x, 0.0);
+    EXPECT_EQ(curve->GetPoint(1)->y, 1.0);
+    EXPECT_TRUE(MarkersFollowTheCurve());
 }
