@@ -102,6 +102,9 @@ int Param::SetFunction(Function* f)
         return 1;
     if (!LinkRefusal(f).empty())
         return 0;
+    // A node whose inputs follow the type of what it drives makes them now.
+    if (f)
+        f->SetOverriddenParam(this);
     Attach(f);
     return 1;
 }

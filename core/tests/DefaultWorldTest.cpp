@@ -327,3 +327,30 @@ TEST_F(DefaultWorld, TheMeshFollowsRelinksThatKeepTheSameNodesOnTheChain)
     EXPECT_TRUE(planet->FollowHeightChanges()) << "a link moved to another input";
     height->SetFunction(terrain);
 }
+
+// A new arithmetic node has no inputs until it drives a parameter: the link
+// makes them with that parameter's type, so the node can be fed and set.
+TEST_F(DefaultWorld, LinkingANewNodeMakesItsTypeFollowingInputs)
+{
+    Param* height = planet->GetParam(PlanetBody::HeightIndex);
+    Function* terrain = height->GetFunction();
+    auto* add = dynamic_cast<Function*>(core->Create(0x10003));
+    ASSERT_NE(add, nullptr);
+    ASSERT_EQ(add->NumParams(), 2);
+    EXPECT_EQ(add->GetParam(0), nullptr);
+
+    ASSERT_EQ(height->SetFunction(add), 1);
+    ASSERT_NE(add->GetParam(0), nullptr);
+    ASSERT_NE(add->GetParam(1), nullptr);
+    EXPECT_EQ(add->GetParam(0)->Type(), height->Type());
+    EXPECT_EQ(add->GetParam(1)->GetName(), "Add 2");
+    ASSERT_EQ(add->GetParam(0)->SetFunction(terrain), 1);
+    add->GetParam(1)->Set(100.0, Ctx());
+    const Vec3d p = camera->Position();
+    height->SetFunction(terrain);
+    const double before = core->PlanetHeight(p, 1.0);
+    height->SetFunction(add);
+    EXPECT_DOUBLE_EQ(core->PlanetHeight(p, 1.0), before + 100.0);
+    height->SetFunction(terrain);
+    core->Delete(add);
+}
