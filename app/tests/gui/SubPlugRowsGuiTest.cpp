@@ -14,6 +14,7 @@
 #include "RealPointer.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
+#include "VornCore/GradientNoise.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugin.h"
@@ -39,7 +40,7 @@
 #include "edit/binding/MUITreeSubPlugBranchNode.h"
 #include "edit/binding/MUITreeSubPlugLBBranchNode.h"
 #include "edit/binding/MUITreeSubPrimSelect.h"
-#include "edit/editors/VornMUIGenParamEdit.h"
+#include "edit/editors/VornMUINoiseEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/EmbeddedArvelle.h"
@@ -627,7 +628,8 @@ TEST_F(SubPlugRows, ArrowOpensTheEditorOfThePluggedObject)
     frame->Raise();
     EmbeddedArvelle::Pump(50);
 
-    Gadget* first = NewGadget("First");
+    Noise* first = InWorld(dynamic_cast<Noise*>(globalCore->Create(GradientNoise::ID)));
+    ASSERT_NE(first, nullptr);
     auto* holder = InWorld(new Holder({MUITreeSubPrimSelect::WithoutList, MUITreeSubPrimSelect::WithoutList}, 0));
     holder->SetSubPlug(0, first);
     Show(holder);
@@ -644,9 +646,9 @@ TEST_F(SubPlugRows, ArrowOpensTheEditorOfThePluggedObject)
     frame->Raise();
     realpointer::ClickAt(realpointer::ScreenCentre(filled->GetPushButton()));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([stow] { return stow->GetOpenEditors().size() == 1; }, 3000));
-    auto* editor = dynamic_cast<VornMUIGenParamEdit*>(stow->GetOpenEditors().front());
+    auto* editor = dynamic_cast<VornMUINoiseEdit*>(stow->GetOpenEditors().front());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->GetEditObject(), first);
+    EXPECT_EQ(editor->GetNoise(), first);
 
     stow->CloseAllEditors(nullptr);
     main->SetMode(AM_BUI);
