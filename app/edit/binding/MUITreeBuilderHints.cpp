@@ -23,6 +23,8 @@
 #include "edit/binding/LeafParams.h"
 #include "edit/binding/LiveTransfer.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "graph/GraphEditorLinks.h"
+#include "graph/VornPUIGraphEdit.h"
 #include "curves/VornMUICurveEditor.h"
 #include "gradients/VornMUIGradientEditor.h"
 #include "materials/VornMUIColourPicker.h"
@@ -256,16 +258,15 @@ void MUITreeBuilder::OnButtonPush(int nodeId)
         OpenColourDialog(node, param);
 }
 
-// The function-graph editor when there is one, else the generic editor on
-// the function that drives the parameter.
+// An open graph editor on the parameter comes forward; otherwise a new one
+// edits it, without a leaf (a leaf's own value is the texture editor's).
 void MUITreeBuilder::OpenFunctionEditor(Param* param)
 {
     VornMUIHQ* hq = EditModeManager();
-    if (!hq || hq->OpenEditor(VornMUIHQ::FunctionGraphEditor, nullptr, -1, -1))
+    if (!hq || FocusGraphEditor(param))
         return;
-    const Param* base = GetBaseParam(param);
-    if (Function* f = base ? base->GetFunction() : nullptr)
-        hq->OpenEditorFor(f);
+    if (auto* graph = dynamic_cast<VornPUIGraphEdit*>(hq->OpenEditor(VornMUIHQ::FunctionGraphEditor, nullptr, -1, -1)))
+        graph->EditParam(param, nullptr);
 }
 
 void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)

@@ -26,6 +26,7 @@
 #include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/panels/EditStowBtnControlGroup.h"
 #include "edit/panels/EditorCatalogue.h"
+#include "graph/VornPUIGraphEdit.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -247,6 +248,12 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         return Made{};
     case GenericEditor:
         return MakeGeneric(object);
+    case 1008:
+        // The caller binds it to a parameter afterwards.
+        currentTitle = "FUNCTION GRAPH EDITOR";
+        return Made{new VornPUIGraphEdit(this, keyCounter, currentTitle, "mui_icon_function.sts", true,
+                                         GetNewEditorPosition()),
+                    true};
     case 114:
         return MakeNavigationEditor();
     default:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -265,6 +266,34 @@ TEST_F(GraphPanel, HitCodesAtTheBoundaries)
     EXPECT_EQ(parameterNode.HitTest(parameterNode.X() + 48, parameterNode.Y() - 5), 200);
     top->SetCollapsed(1);
     EXPECT_EQ(parameterNode.HitTest(parameterNode.X() + 48, parameterNode.Y() - 20), 100);
+}
+
+// A drag on a body moves the node and the function's stored place; with
+// space held a drag pans the view instead and moves nothing.
+TEST_F(GraphPanel, DragMovesANodeAndSpaceDragPans)
+{
+    Function* top = Make(AddId, "top", 200, 200);
+    root->SetFunction(top);
+    panel->SetParam(root);
+    panel->Update();
+
+    Drag(Screen(200 + 30, 200 + 8), Screen(260 + 30, 170 + 8));
+    EXPECT_EQ(NodeOf(top).X(), 260);
+    EXPECT_EQ(NodeOf(top).Y(), 170);
+    EXPECT_EQ(top->EditorX(), 260);
+    EXPECT_EQ(top->EditorY(), 170);
+
+    FocusPanel();
+    wxUIActionSimulator keys;
+    keys.KeyDown(' ');
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsPanning(); }, 2000));
+    Drag(Screen(300, 300), Screen(340, 320));
+    keys.KeyUp(' ');
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->IsPanning(); }, 2000));
+    EXPECT_EQ(panel->ScrollX(), -40);
+    EXPECT_EQ(panel->ScrollY(), -20);
+    EXPECT_EQ(NodeOf(top).X(), 260);
+    EXPECT_EQ(top->EditorY(), 170);
 }
 
 // A link dragged from an output snaps to an input 12 units away and
@@ -624,5 +653,32 @@ TEST_F(GraphPanel, ClosingKeepsUnconnectedFunctionsAsMinders)
     EXPECT_EQ(NodeOf(loose).X(), 400);
     EXPECT_EQ(NodeOf(looseFeeder).Y(), 50);
     EXPECT_NE(panel->FindNode(child), nullptr);
+}
+// Link lines turn their corners by at most r, half the height and half the
+// width between their ends; a child left of its input gets square corners.
+TEST(GraphLink, CornersFitBetweenTheEnds)
+{
+    struct Case
+    {
+        int x1, y1, x2, y2, r;
+        int h;
+    };
+    const std::vector<Case> cases = {
+        {0, 100, 100, 0, 16, 16},  // the corner size
+        {0, 100, 100, 80, 16, 10}, // half the height
+        {0, 100, 6, 0, 16, 3},     // half the width
+        {0, 0, 100, 100, 16, -16}, // the end below the start
+        {100, 100, 0, 0, 16, 0},   // the end left of the start
+        {0, 100, 0, 0, 16, 0},     // straight up
+    };
+    for (const Case& c : cases)
+    {
+        const int m = (c.y1 + c.y2) >> 1;
+        const std::array<wxPoint, 6> expected = {wxPoint(c.x1, c.y1),       wxPoint(c.x1, m + c.h),
+                                                 wxPoint(c.x1 + c.h, m),   wxPoint(c.x2 - c.h, m),
+                                                 wxPoint(c.x2, m - c.h),   wxPoint(c.x2, c.y2)};
+        EXPECT_EQ(LinkPoints(c.x1, c.y1, c.x2, c.y2, c.r), expected) << c.x1 << "," << c.y1 << " to " << c.x2
+                                                                       << "," << c.y2;
+    }
 }
 } // namespace
