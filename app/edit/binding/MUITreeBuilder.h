@@ -176,7 +176,7 @@ private:
     void OnButtonPush(int nodeId);
     void OpenColourDialog(VornMUIControlNode* node, Param* param);
     void OpenGradientDialog(VornMUIControlNode* node, Gradient* gradient);
-    void OpenCurveDialog(CurveHolder* curves);
+    void OpenCurveDialog(VornMUIControlNode* node, CurveHolder* curves);
     void OpenFunctionEditor(Param* param);
 
     std::vector<ParamRow> paramRows;

@@ -243,7 +243,7 @@ void MUITreeBuilder::OnButtonPush(int nodeId)
     CurveHolder* curves = nullptr;
     if (FindCurveRow(nodeId, node, curves))
     {
-        OpenCurveDialog(curves);
+        OpenCurveDialog(node, curves);
         return;
     }
     Param* param = nullptr;
@@ -325,7 +325,7 @@ void MUITreeBuilder::OpenGradientDialog(VornMUIControlNode* node, Gradient* grad
 }
 
 // The same for a curve row: a copy edited, written back only on OK.
-void MUITreeBuilder::OpenCurveDialog(CurveHolder* curves)
+void MUITreeBuilder::OpenCurveDialog(VornMUIControlNode* node, CurveHolder* curves)
 {
     MainWindow* main = GetVornApp() != nullptr ? GetVornApp()->GetMainWindow() : nullptr;
     if (!main || !paramObj)
@@ -334,7 +334,11 @@ void MUITreeBuilder::OpenCurveDialog(CurveHolder* curves)
     const wxPoint at(100, 100);
     const std::unique_ptr<VornMUICurveEditor, DialogCloser> editor(
         main->CreateCurveEditor(curves, -1, "Curve Editor", "mui_icon_curve.sts", &at));
-    if (!editor || !editor->ShowModalAtMouse())
+    if (!editor)
+        return;
+    auto* row = dynamic_cast<MUITreeSubPrimBase*>(node->GetVornMUIControl());
+    const DisabledScope buttonOff(row ? row->GetPushButton() : nullptr);
+    if (!editor->ShowModalAtMouse())
         return;
     editor->GetCurves(curves);
     paramObj->UICall_Update(-1, BaseContext(), GetMemberID());
