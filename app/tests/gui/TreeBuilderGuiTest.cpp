@@ -44,8 +44,9 @@
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeRootNode.h"
 #include "edit/binding/MUITreeBuilder.h"
-#include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
+#include "graph/PUIFunctionGraphPanel.h"
+#include "graph/VornPUIGraphEdit.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/GlobalAssets.h"
 #include "shell/VornUserPreferences.h"
@@ -503,7 +504,9 @@ TEST_F(TreeBuilderTest, ParameterSetChangeReplacesRetypedRowsAndABuilderGoneMean
     object->ParameterSetChanged();
 }
 
-TEST_F(TreeBuilderTest, FunctionButtonOpensTheGenericEditorOnTheDrivingFunctionWhileThereIsNoGraphEditor)
+// The function button opens the graph editor on the row's parameter; a
+// second press brings that editor forward instead of opening another.
+TEST_F(TreeBuilderTest, FunctionButtonOpensTheGraphEditorOnTheParameterOnce)
 {
     Build();
     auto* row = dynamic_cast<MUITreeFunctionButton*>(RowOf(Driven));
@@ -511,17 +514,23 @@ TEST_F(TreeBuilderTest, FunctionButtonOpensTheGenericEditorOnTheDrivingFunctionW
     ASSERT_NE(row->GetPushButton(), nullptr);
     VornMUIEditStowPanel* stow = hq->GetEditStowPanel();
     ASSERT_NE(stow, nullptr);
-    const auto editorOnDriver = [stow, this]() -> VornMUIGenParamEdit* {
-        for (VornMUIBaseEditPanel* open : stow->GetOpenEditors())
-            if (auto* generic = dynamic_cast<VornMUIGenParamEdit*>(open))
-                if (generic->GetEditObject() == driver.get())
-                    return generic;
-        return nullptr;
+    const auto graphEditors = [stow, this]() {
+        std::vector<VornPUIGraphEdit*> open;
+        for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
+            if (auto* graph = dynamic_cast<VornPUIGraphEdit*>(frame);
+                graph != nullptr && graph->GetGraphPanel()->GetRootParam() == object->GetParam(Driven))
+                open.push_back(graph);
+        return open;
     };
-    ASSERT_EQ(editorOnDriver(), nullptr);
+    ASSERT_TRUE(graphEditors().empty());
 
-    realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editorOnDriver() != nullptr; }, 3000));
+    for (int press = 0; press < 2; ++press)
+    {
+        realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !graphEditors().empty(); }, 3000));
+        EmbeddedArvelle::Pump(50);
+        EXPECT_EQ(graphEditors().size(), 1u) << "press " << press;
+    }
     hq->CloseAllEditors();
     EmbeddedArvelle::Pump(50);
 }
@@ -561,10 +570,10 @@ TEST_F(TreeBuilderTest, FilterFollowsSimpleModeAndTheBuilderOptions)
     GlobalUserPreferences.muiSimpleMode = simpleBefore;
 }
 
-// Texture and a new function have no editor in this build: their entries
-// are greyed and a click on one does nothing, not even choose the entry the
-// pointer passed on its way; the plain value still turns a function row
-// back into a widget, whose menu then greys the function too.
+// Texture has no editor in this build: its entry is greyed and a click on
+// it does nothing, not even choose the entry the pointer passed on its way;
+// the plain value still turns a function row back into a widget, whose menu
+// offers the function graph again.
 TEST_F(TreeBuilderTest, FunctionMenuGreysWhatTheProgramCannotOpen)
 {
     Build();
@@ -590,12 +599,9 @@ TEST_F(TreeBuilderTest, FunctionMenuGreysWhatTheProgramCannotOpen)
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(OpenMenu(plain), nullptr);
     VornListButton* button = plain->GetFunctionButton();
-    expectEntries(button, {{0, "Widget", false}, {2, "Texture", true}, {3, "Function", true}});
-    for (const int greyed : {2, 3})
-    {
-        ClickGreyedEntry(button, 0, greyed);
-        EXPECT_NE(button->GetDropDown(), nullptr) << "a greyed entry leaves the menu open";
-    }
+    expectEntries(button, {{0, "Widget", false}, {2, "Texture", true}, {3, "Function", false}});
+    ClickGreyedEntry(button, 0, 2);
+    EXPECT_NE(button->GetDropDown(), nullptr) << "a greyed entry leaves the menu open";
     CloseMenu(button);
     EXPECT_EQ(RowOf(Height), plain);
     EXPECT_FALSE(object->GetParam(Height)->HasFunction());
@@ -615,7 +621,7 @@ TEST_F(TreeBuilderTest, FunctionMenuGreysWhatTheProgramCannotOpen)
     auto* widget = dynamic_cast<MUITreeSlider*>(RowOf(Driven));
     ASSERT_NE(widget, nullptr);
     ASSERT_NE(OpenMenu(widget), nullptr);
-    expectEntries(widget->GetFunctionButton(), {{2, "Texture", true}, {3, "Function", true}});
+    expectEntries(widget->GetFunctionButton(), {{2, "Texture", true}, {3, "Function", false}});
     CloseMenu(widget->GetFunctionButton());
     EXPECT_EQ(stow->GetOpenEditors().size(), editorsBefore);
     EXPECT_TRUE(Messages().empty());
