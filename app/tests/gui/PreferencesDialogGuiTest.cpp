@@ -37,6 +37,7 @@
 #include "VornUI/VornPopUpButton.h"
 #include "shell/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
+#include "random/RandomSpread.h"
 #include "shell/VornMUIPrefDialog.h"
 #include "shell/VornUserPreferences.h"
 
@@ -336,6 +337,18 @@ TEST_F(PreferencesDialog, OkTakesEffectAtOnceAndAfterARestart)
     EXPECT_EQ(restarted.toolTipDelay, 250);
     EXPECT_TRUE(restarted.invertMouse);
     EXPECT_EQ(VornMUIControl::GetGlobalPrecisionString(), MakePrecisionFormat(3));
+}
+
+// The randomizers size their fractals by the scale as soon as OK applies it.
+TEST_F(PreferencesDialog, OkGivesTheRandomizersTheNewScale)
+{
+    const double before = GetRandomizeScale();
+    Open();
+    TypeInto(dialog->GetRandomizerScaleRow()->GetEditBox(), "123456");
+    ASSERT_TRUE(Ok());
+    EXPECT_EQ(GetRandomizeScale(), 123456.0);
+    EXPECT_EQ(GetReducedRandomizeScale(), 0.21666666666666667 * 123456.0);
+    SetRandomizeScale(before);
 }
 
 // With the program's folder gone the file cannot be written: the user is told
