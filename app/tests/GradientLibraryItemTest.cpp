@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "StoredBytes.h"
+#include "VornTesting/FileBytes.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/Gradient.h"
 #include "VornUtil/VornInputStream.h"
@@ -14,32 +15,8 @@
 #include "files/ZlibCompress.h"
 #include "gradients/GradientLibraryItem.h"
 
-using namespace std::string_literals;
-
 namespace
 {
-std::string Le32(unsigned v)
-{
-    return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff), char(v >> 24 & 0xff)};
-}
-
-std::string Str(const std::string& s) { return Le32(9321) + Le32(static_cast<unsigned>(s.size())) + s; }
-
-// A double in the streams' ten-byte encoding.
-std::string Real(double d)
-{
-    std::ostringstream bytes(std::ios::binary);
-    VornOutputStream out(bytes);
-    out << d;
-    return bytes.str();
-}
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string StreamBytes(const Gradient& g)
 {
     std::ostringstream bytes(std::ios::binary);
@@ -60,11 +37,13 @@ Gradient ThreePoints()
 // gradient stream, the whole one zlib stream.
 TEST(GradientLibraryItem, WritesHeaderAndGradientByteExact)
 {
-    const std::string point1 = Le32(1) + Real(0.0) + Real(0.0) + Real(0.0) + Real(0.0) + "\1\1\1";
-    const std::string point3 = Le32(3) + Real(0.25) + Real(0.5) + Real(0.25) + Real(0.0) + "\1\0\1"s;
-    const std::string point2 = Le32(2) + Real(1.0) + Real(1.0) + Real(1.0) + Real(1.0) + "\1\1\1";
-    const std::string expected = Le32(0x70008) + Str("20VornLibGRD") + Str("Sunset") + Le32(0x70002) + Le32(1009) +
-                                 Str("Sunset") + Le32(3) + point1 + point3 + point2;
+    const std::string expected = StoredBytes()
+                                     .U32(0x70008).S("20VornLibGRD").S("Sunset").U32(0x70002)
+                                     .U32(1009).S("Sunset").U32(3)
+                                     .U32(1).D(0.0).D(0.0).D(0.0).D(0.0).B(true).B(true).B(true)
+                                     .U32(3).D(0.25).D(0.5).D(0.25).D(0.0).B(true).B(false).B(true)
+                                     .U32(2).D(1.0).D(1.0).D(1.0).D(1.0).B(true).B(true).B(true)
+                                     .Str();
     EXPECT_EQ(GradientLibraryItem::Contents(ThreePoints()), expected);
 
     ScratchFolder folder;
@@ -102,12 +81,12 @@ TEST(GradientLibraryItem, DamagedBodiesAreRefusedAndTheGradientKept)
         std::string bytes;
     } damaged[] = {
         {"empty", ""},
-        {"other magic", Le32(77) + good.substr(4)},
+        {"other magic", StoredBytes().U32(77).Raw(good.substr(4)).Str()},
         {"cut in the name", good.substr(0, 10)},
         {"cut in a point", good.substr(0, good.size() - 5)},
-        {"count beyond the data", Le32(1009) + Str("x") + Le32(40)},
-        {"count beyond any gradient", Le32(1009) + Str("x") + Le32(0xffffffffu)},
-        {"no point at all", Le32(1009) + Str("x") + Le32(0)},
+        {"count beyond the data", StoredBytes().U32(1009).S("x").U32(40).Str()},
+        {"count beyond any gradient", StoredBytes().U32(1009).S("x").U32(0xffffffffu).Str()},
+        {"no point at all", StoredBytes().U32(1009).S("x").U32(0).Str()},
     };
     for (const auto& item : damaged)
     {
