@@ -4,8 +4,6 @@
 #include "VornUI/RasterConvert.h"
 #include "curves/CurveDisplayPoint.h"
 
-#include <cstdlib>
-
 #include <wx/dc.h>
 
 CurveDisplayHandle::CurveDisplayHandle(CurveDisplayPoint* owner, bool inHandle) : point(owner), in(inHandle) {}
@@ -24,7 +22,7 @@ bool CurveDisplayHandle::HitTest(int x, int y) const
     int hx = 0;
     int hy = 0;
     GetScreenPos(hx, hy);
-    return std::abs(x - hx) <= 4 && std::abs(y - hy) <= 4;
+    return OnMarkerSquare(x, y, hx, hy);
 }
 
 void CurveDisplayHandle::Draw(wxDC* dc, int state) const
@@ -41,17 +39,9 @@ void CurveDisplayHandle::Draw(wxDC* dc, int state) const
     dc->SetPen(wxPen(point->GetRecord()->broken != 0 ? highlight : outline, 1, wxPENSTYLE_SOLID));
     dc->DrawLine(hx, hy, px, py);
     if (state == 2)
-    {
-        dc->SetPen(wxPen(highlight, 1, wxPENSTYLE_SOLID));
-        dc->SetBrush(wxBrush(highlight));
-        dc->DrawRectangle(hx - 4, hy - 4, 8, 8);
-        return;
-    }
-    dc->SetPen(wxPen(state == 1 ? highlight : outline, 1, wxPENSTYLE_SOLID));
-    dc->DrawLine(hx - 4, hy - 4, hx + 4, hy - 4);
-    dc->DrawLine(hx + 4, hy - 4, hx + 4, hy + 4);
-    dc->DrawLine(hx + 4, hy + 4, hx - 4, hy + 4);
-    dc->DrawLine(hx - 4, hy + 4, hx - 4, hy - 4);
+        DrawMarkerSquare(dc, hx, hy, highlight, true);
+    else
+        DrawMarkerSquare(dc, hx, hy, state == 1 ? highlight : outline, false);
 }
 
 void CurveDisplayHandle::MoveTo(int px, int py)

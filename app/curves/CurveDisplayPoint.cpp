@@ -11,6 +11,26 @@
 
 #include <wx/dc.h>
 
+bool OnMarkerSquare(int x, int y, int centreX, int centreY)
+{
+    return std::abs(x - centreX) <= 4 && std::abs(y - centreY) <= 4;
+}
+
+void DrawMarkerSquare(wxDC* dc, int cx, int cy, const wxColour& colour, bool filled)
+{
+    dc->SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
+    if (filled)
+    {
+        dc->SetBrush(wxBrush(colour));
+        dc->DrawRectangle(cx - 4, cy - 4, 8, 8);
+        return;
+    }
+    dc->DrawLine(cx - 4, cy - 4, cx + 4, cy - 4);
+    dc->DrawLine(cx + 4, cy - 4, cx + 4, cy + 4);
+    dc->DrawLine(cx + 4, cy + 4, cx - 4, cy + 4);
+    dc->DrawLine(cx - 4, cy + 4, cx - 4, cy - 4);
+}
+
 CurveDisplayPoint::CurveDisplayPoint(Curve* owner, CurvePoint* record)
     : point(record),
       curve(owner),
@@ -60,7 +80,7 @@ bool CurveDisplayPoint::HitTest(int x, int y) const
     int px = 0;
     int py = 0;
     GetScreenPos(px, py);
-    return std::abs(x - px) <= 4 && std::abs(y - py) <= 4;
+    return OnMarkerSquare(x, y, px, py);
 }
 
 void CurveDisplayPoint::Draw(wxDC* dc, int state) const
@@ -72,18 +92,11 @@ void CurveDisplayPoint::Draw(wxDC* dc, int state) const
     const wxColour red = CtoWxC(highlight);
     if (state >= 2)
     {
-        const wxColour fill = state == 3 ? red : white;
-        dc->SetPen(wxPen(fill, 1, wxPENSTYLE_SOLID));
-        dc->SetBrush(wxBrush(fill));
-        dc->DrawRectangle(px - 4, py - 4, 8, 8);
+        DrawMarkerSquare(dc, px, py, state == 3 ? red : white, true);
         if (state != 4)
             return;
     }
-    dc->SetPen(wxPen(state == 0 ? white : red, 1, wxPENSTYLE_SOLID));
-    dc->DrawLine(px - 4, py - 4, px + 4, py - 4);
-    dc->DrawLine(px + 4, py - 4, px + 4, py + 4);
-    dc->DrawLine(px + 4, py + 4, px - 4, py + 4);
-    dc->DrawLine(px - 4, py + 4, px - 4, py - 4);
+    DrawMarkerSquare(dc, px, py, state == 0 ? white : red, false);
 }
 
 bool CurveDisplayPoint::IsEndPoint() const

@@ -6,8 +6,14 @@
 
 class Curve;
 class CurveDisplayHandle;
+class wxColour;
 class wxDC;
 struct CurvePoint;
+
+// The 8-pixel squares of point and handle markers: a pointer within 4
+// pixels of the centre in both axes is on one; outlined or filled.
+bool OnMarkerSquare(int x, int y, int centreX, int centreY);
+void DrawMarkerSquare(wxDC* dc, int centreX, int centreY, const wxColour& colour, bool filled);
 
 // The marker of one control point of a curve. It reads and writes the
 // curve's own point record in place, so it stays valid while the curve

@@ -48,17 +48,51 @@ wxColour Named(const char* name)
     return CtoWxC(c);
 }
 
+// A borderless frame of the running program to host the controls under test.
+class FramedTest : public ::testing::Test
+{
+protected:
+    void OpenFrame(const char* title, const wxPoint& at, const wxSize& size)
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        frame = new wxFrame(nullptr, wxID_ANY, title, at, size, wxBORDER_NONE | wxFRAME_NO_TASKBAR);
+    }
+
+    // Shows the frame and waits until the window is on the screen.
+    void ShowFrame(const wxWindow* window)
+    {
+        frame->Show();
+        frame->Raise();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([window] { return window->IsShownOnScreen(); }, 2000));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    void TearDown() override
+    {
+        if (app == nullptr)
+            return;
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::Pump(30);
+        if (frame != nullptr)
+            frame->Destroy();
+        EmbeddedArvelle::Pump(30);
+    }
+
+    VornApp* app = nullptr;
+    wxFrame* frame = nullptr;
+};
+
 // The display as the curve panel lays it out: the horizontal bar above it,
 // the vertical bar at its right, a two-curve holder.
-class CurveDisplayWindow : public ::testing::Test
+class CurveDisplayWindow : public FramedTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        frame = new wxFrame(nullptr, wxID_ANY, "curves", wxPoint(60, 60), wxSize(400, 380),
-                            wxBORDER_NONE | wxFRAME_NO_TASKBAR);
+        OpenFrame("curves", wxPoint(60, 60), wxSize(400, 380));
+        if (HasFatalFailure())
+            return;
         const Color line(0.86, 0.87, 0.89);
         const Color back(0.18, 0.19, 0.2);
         horizontal = new CurveDisplayRange(line, back, 10, 10, 10, 10, 310, 20, nullptr);
@@ -77,21 +111,7 @@ protected:
         horizontal->Show();
         vertical->Show();
         display->Show();
-        frame->Show();
-        frame->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return display->IsShownOnScreen(); }, 2000));
-        EmbeddedArvelle::Pump(50);
-    }
-
-    void TearDown() override
-    {
-        if (app == nullptr)
-            return;
-        wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::Pump(30);
-        if (frame != nullptr)
-            frame->Destroy();
-        EmbeddedArvelle::Pump(30);
+        ShowFrame(display);
     }
 
     Curve* First() { return holder.GetCurve(1); }
@@ -147,9 +167,7 @@ protected:
 
     wxImage Picture() const { return imagepixels::Painted(display); }
 
-    VornApp* app = nullptr;
     CurveHolder holder{2, "test"};
-    wxFrame* frame = nullptr;
     CurveDisplayRange* horizontal = nullptr;
     CurveDisplayVertRange* vertical = nullptr;
     CurveDisplayControl* display = nullptr;
@@ -157,39 +175,25 @@ protected:
 
 // The display inside the curve panel, whose tool and command buttons reach
 // it through their groups.
-class CurvePanelButtons : public ::testing::Test
+class CurvePanelButtons : public FramedTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        OpenFrame("curve panel", wxPoint(40, 40), wxSize(700, 420));
+        if (HasFatalFailure())
+            return;
         auto* inner = new CurvePoint(0.25, 0.6);
         inner->inX = 0.15;
         inner->inY = 0.5;
         inner->outX = 0.35;
         inner->outY = 0.7;
         holder.GetCurve(1)->AddPoint(inner);
-        frame = new wxFrame(nullptr, wxID_ANY, "curve panel", wxPoint(40, 40), wxSize(700, 420),
-                            wxBORDER_NONE | wxFRAME_NO_TASKBAR);
         panel = new CurveEditControl(&holder);
         ASSERT_TRUE(panel->Create(10, 10, 680, 400, frame, -1, nullptr, 0));
         panel->Show();
-        frame->Show();
-        frame->Raise();
         display = panel->GetDisplay();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return display->IsShownOnScreen(); }, 2000));
-        EmbeddedArvelle::Pump(50);
-    }
-
-    void TearDown() override
-    {
-        if (app == nullptr)
-            return;
-        wxUIActionSimulator().MouseUp();
-        if (frame != nullptr)
-            frame->Destroy();
-        EmbeddedArvelle::Pump(30);
+        ShowFrame(display);
     }
 
     void Press(wxWindow* button)
@@ -210,9 +214,7 @@ protected:
         return true;
     }
 
-    VornApp* app = nullptr;
     CurveHolder holder{1, "panel"};
-    wxFrame* frame = nullptr;
     CurveEditControl* panel = nullptr;
     CurveDisplayControl* display = nullptr;
 };
