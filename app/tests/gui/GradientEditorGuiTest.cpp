@@ -16,12 +16,14 @@
 #include "RealPointer.h"
 #include "VornCore/CoreRandom.h"
 #include "VornCore/ParamObj.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/ColourControl.h"
 #include "VornUI/ColourPicker.h"
+#include "VornUI/GradientSummary.h"
 #include "VornUI/MUITreeSubPrimBase.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornPushButton.h"
@@ -78,6 +80,12 @@ Step Press(std::function<wxWindow*()> window)
         realpointer::ClickAt(realpointer::ScreenCentre(window()));
         EmbeddedArvelle::Pump(500);
     });
+}
+
+std::string Picture(const wxImage& image)
+{
+    return std::string(reinterpret_cast<const char*>(image.GetData()),
+                       static_cast<std::size_t>(image.GetWidth() * image.GetHeight() * 3));
 }
 
 template <class Dialog>
@@ -179,6 +187,15 @@ TEST_F(GradientEditorTest, IsTheSkinnedDialogWithItsControlAndStrip)
     EXPECT_TRUE(editor->GetAlterButton()->IsShown() && editor->GetNewButton()->IsShown());
     EXPECT_TRUE(HistoryButtonsHidden());
     EXPECT_EQ(Shown(), Bytes(caller));
+
+    // The two-step form builds the same dialog.
+    VornMUIGradientEditor twoStep;
+    ASSERT_TRUE(twoStep.BuildContents(main->GetFrame(), -1, "Gradient Editor", wxPoint(100, 100)));
+    EXPECT_EQ(twoStep.GetClientSize(), wxSize(400, 520));
+    ASSERT_NE(twoStep.GetGradientControl(), nullptr);
+    EXPECT_EQ(twoStep.GetGradientControl()->GetPosition(), wxPoint(10, 65));
+    EXPECT_NE(twoStep.GetAlterButton(), nullptr);
+    EXPECT_EQ(Bytes(twoStep.GetEditedGradient()), Bytes(Gradient()));
 }
 
 // The first roll makes the history [start, roll]; Undo and Redo walk it; a
@@ -188,6 +205,8 @@ TEST_F(GradientEditorTest, RollsUndoRedoAndOkReturnsTheRoll)
 {
     const std::string start = Shown();
     std::string roll1, roll2;
+    const auto summary = [this] { return imagepixels::Painted(editor->GetGradientControl()->GetSummary()); };
+    const wxImage startPicture = summary();
     const bool ok = Run({
         Alter(),
         Check([&] {
@@ -199,10 +218,15 @@ TEST_F(GradientEditorTest, RollsUndoRedoAndOkReturnsTheRoll)
             // Altering keeps the points and moves their colours.
             EXPECT_EQ(editor->GetEditedGradient().GetSortedPoints().size(), 3u);
             EXPECT_NE(Shown(), start);
+            EXPECT_NE(Picture(summary()), Picture(startPicture))
+                << "the control shows the roll";
         }),
         Note(roll1),
         Undo(),
-        Check([&] { EXPECT_EQ(Shown(), start); }),
+        Check([&] {
+            EXPECT_EQ(Shown(), start);
+            EXPECT_EQ(Picture(summary()), Picture(startPicture));
+        }),
         Undo(),
         Check([&] { EXPECT_EQ(editor->GetHistoryIndex(), 0) << "Undo at the start changes nothing"; }),
         Redo(),
