@@ -448,13 +448,30 @@ TEST_F(CurveDisplayWindow, CurvesAreDrawnInTheirChannelColoursTheCurrentOneOnTop
 TEST_F(CurveDisplayWindow, ZoomBarsShareTheZoomAndTheMarkersFollow)
 {
     CurvePoint* last = First()->GetPoint(1);
+    // The pointer narrows the horizontal bar by its end handle: the vertical
+    // bar takes the same zoom and the markers move with the view.
+    int x = 0;
+    int y = 0;
+    display->GetMarker(MarkerOf(last))->GetScreenPos(x, y);
+    ASSERT_EQ(wxPoint(x, y), wxPoint(Side, 0));
+    wxUIActionSimulator sim;
+    realpointer::PointerTo(horizontal->ClientToScreen(wxPoint(314, 5)));
+    sim.MouseDown();
+    realpointer::PointerTo(horizontal->ClientToScreen(wxPoint(250, 5)));
+    realpointer::PointerTo(horizontal->ClientToScreen(wxPoint(200, 5)));
+    sim.MouseUp();
+    EmbeddedArvelle::Pump(30);
+    ASSERT_LT(horizontal->GetZoomValue(), 0.9);
+    EXPECT_DOUBLE_EQ(vertical->GetZoomValue(), horizontal->GetZoomValue());
+    display->GetMarker(MarkerOf(last))->GetScreenPos(x, y);
+    EXPECT_GT(x, Side);
+    EXPECT_LT(y, 0);
+
     horizontal->SetZoomValue(0.5, true);
     EXPECT_DOUBLE_EQ(vertical->GetZoomValue(), 0.5);
     horizontal->SetSliderValue(1.0, true);
     vertical->SetSliderValue(0.0, true);
     // The upper right quarter fills the display: (1, 1) at its top right corner.
-    int x = 0;
-    int y = 0;
     display->GetMarker(MarkerOf(last))->GetScreenPos(x, y);
     EXPECT_EQ(wxPoint(x, y), wxPoint(Side, 0));
     const wxImage zoomed = Picture();
