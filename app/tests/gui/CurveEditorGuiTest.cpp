@@ -1,0 +1,452 @@
+// The curve editor dialog with real windows and real pointer and keyboard
+// events: it edits a private copy of the curves, the caller's holder changes
+// only on OK, the library load asks before the channel count changes, the
+// save command writes an item the load command reads back, damaged items
+// are refused, and the panel's rows and boxes edit the copy.
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+
+#include "ComponentEditorTest.h"
+#include "DialogDriving.h"
+#include "DuringEventLoop.h"
+#include "RealPointer.h"
+#include "VornCore/Core.h"
+#include "VornCore/CurveHolder.h"
+#include "VornCore/Devidarezid.h"
+#include "VornCore/ParamObj.h"
+#include "VornCore/Plugin.h"
+#include "VornTesting/ModalSteps.h"
+#include "VornUI/MUITreeEditBase.h"
+#include "VornUI/MUITreeSubPrimBase.h"
+#include "VornUI/MUITreeThumbWheel.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornMUIControlNode.h"
+#include "VornUI/VornPopUpButton.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornRadioButton.h"
+#include "VornUtil/VornOutputStream.h"
+#include "curves/CurveDisplayControl.h"
+#include "curves/CurveDisplayPoint.h"
+#include "curves/CurveEditControl.h"
+#include "curves/CurveLibraryFile.h"
+#include "curves/CurveTreeLB.h"
+#include "curves/CurveTreeRangeClampLB.h"
+#include "curves/MUITreeCurveSelectControl.h"
+#include "curves/VornMUICurveEditor.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/VornMUIBaseEditPanel.h"
+#include "edit/editors/VornMUIGenParamEdit.h"
+#include "files/LibraryHeaderFormat.h"
+#include "files/LibraryTypes.h"
+#include "files/ZlibCompress.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainWindow.h"
+
+namespace
+{
+std::string Bytes(const CurveHolder& holder)
+{
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    EXPECT_NE(holder.Save(out), 0);
+    return bytes.str();
+}
+
+// count curves, each with a middle point at (0.5, 0.5) that a drag can reach
+// (the end points sit on the display's edges).
+CurveHolder Fixture(int count, const std::string& name = "Fixture Curve")
+{
+    CurveHolder holder(count, name);
+    for (int i = 1; i <= count; ++i)
+        holder.GetCurve(i)->AddPoint(Vec2d(0.5, 0.5));
+    return holder;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A curve item whose header is sound and whose body is the given bytes.
+std::string ItemWithBody(const std::string& body)
+{
+    std::ostringstream header(std::ios::binary);
+    VornOutputStream out(header);
+    WriteLibraryHeader(out, LibraryTypeTag(14), "Damaged Curve", "", nullptr);
+    return ZlibCompress(header.str() + body);
+}
+
+wxPoint MarkerOnScreen(CurveDisplayControl* display, int index)
+{
+    int x = 0;
+    int y = 0;
+    display->GetMarker(index)->GetScreenPos(x, y);
+    return display->ClientToScreen(wxPoint(x, y));
+}
+
+// The marker dragged by the offset with the Move Points tool, press to release.
+void DragMarker(CurveDisplayControl* display, int index, const wxPoint& by)
+{
+    const wxPoint from = MarkerOnScreen(display, index);
+    realpointer::PointerTo(from);
+    wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->IsDragging(); }, 3000));
+    realpointer::PointerTo(from + wxPoint(by.x / 2, by.y / 2));
+    realpointer::PointerTo(from + by);
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return !display->IsDragging(); }, 3000));
+}
+
+void TypeIntoWheel(MUITreeThumbWheel* row, const std::string& text)
+{
+    realpointer::TypeInto(row->GetEditBox(), text);
+    EmbeddedArvelle::Pump(30);
+}
+
+void ExpectRange(void (CurveHolder::*get)(double&, double&) const, const CurveHolder& holder, double lo, double hi)
+{
+    double a = 0.0;
+    double b = 0.0;
+    (holder.*get)(a, b);
+    EXPECT_DOUBLE_EQ(a, lo);
+    EXPECT_DOUBLE_EQ(b, hi);
+}
+} // namespace
+
+class CurveEditor : public ComponentEditorTest
+{
+protected:
+    void TearDown() override
+    {
+        if (editor != nullptr)
+            editor->Destroy();
+        editor = nullptr;
+        EmbeddedArvelle::Pump(30);
+        ComponentEditorTest::TearDown();
+    }
+
+    // The dialog as the program makes it, shown without its modal loop.
+    void Open(CurveHolder* holder)
+    {
+        const wxPoint at(100, 100);
+        editor = main->CreateCurveEditor(holder, -1, "Curve Editor", "mui_icon_curve.sts", &at);
+        ASSERT_NE(editor, nullptr);
+        ShowWithoutModalLoop(editor);
+        panel = editor->GetPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->GetDisplay()->IsShownOnScreen(); }, 3000));
+    }
+
+    // The real edits of the dialog tests: the middle point dragged up, the
+    // clamp rule chosen in its list, the output maximum typed.
+    void EditForReal()
+    {
+        CurveDisplayControl* display = panel->GetDisplay();
+        ASSERT_EQ(display->NumMarkers(), 3);
+        DragMarker(display, 1, wxPoint(0, -60));
+        ChooseListItem(panel->GetBeyondInput()->GetListBox(), Curve::Mirror);
+        TypeIntoWheel(panel->GetMaxOutput(), "4");
+    }
+
+    static CurvePoint Middle(const CurveHolder& holder) { return *holder.GetCurve(1)->GetPoint(1); }
+
+    // The load command, picking the file in the library browser it shows.
+    void LoadItem(const std::string& path)
+    {
+        editor->Raise();
+        const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
+        ChooseMenuEntry(editor->GetMenuButton(), VornMUICurveEditor::LoadCommand);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished() && OpenBrowser() == nullptr; },
+                                               10000))
+            << "the library browser was not shown";
+        EmbeddedArvelle::Pump(50);
+    }
+
+    VornMUICurveEditor* editor = nullptr;
+    CurveEditControl* panel = nullptr;
+};
+
+TEST_F(CurveEditor, CancelAfterRealEditsLeavesTheCallersCurvesByteEqualAndOkCopiesTheEditBack)
+{
+    CurveHolder caller = Fixture(1);
+    const std::string before = Bytes(caller);
+    Open(&caller);
+    EditForReal();
+    const CurveHolder& own = *editor->GetOwnHolder();
+    EXPECT_GT(Middle(own).y, 0.6);
+    EXPECT_EQ(own.GetClampValue(), Curve::Mirror);
+    ExpectRange(&CurveHolder::GetOutputRange, own, 0.0, 4.0);
+    ASSERT_TRUE(PressAnswer(editor, editor->GetCancelButton(), 0));
+    EXPECT_EQ(Bytes(caller), before);
+    editor->Destroy();
+
+    Open(&caller);
+    EditForReal();
+    const std::string edited = Bytes(*editor->GetOwnHolder());
+    ASSERT_TRUE(PressAnswer(editor, editor->GetOkButton(), 1));
+    editor->GetCurves(&caller);
+    EXPECT_EQ(Bytes(caller), edited);
+    EXPECT_NE(Bytes(caller), before);
+}
+
+// The curve row of an object's editor runs the dialog as the program does:
+// busy bracket, modal run, copy back on OK only, the object's viewers told.
+TEST_F(CurveEditor, CurveRowRunsTheDialogAndOnlyOkChangesTheObject)
+{
+    Plugin* curvePlugin = nullptr;
+    const Devidarezid& registry = globalCore->Registry();
+    for (int i = 0; i < registry.NumPlugins() && curvePlugin == nullptr; ++i)
+        if (registry.GetByIndex(i)->Name() == "Curve")
+            curvePlugin = registry.GetByIndex(i);
+    ASSERT_NE(curvePlugin, nullptr) << "the function plug-in is not loaded";
+    auto* node = dynamic_cast<ParamObj*>(curvePlugin->Create());
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->NumCurves(), 1);
+    globalCore->Add(node);
+    CurveHolder* curves = node->GetCurve(0);
+    curves->GetCurve(1)->AddPoint(Vec2d(0.5, 0.5));
+    auto* frame = new VornMUIGenParamEdit(main->GetFrame(), 11, node, "Curve node",
+                                          VornMUIGenParamEdit::IconImageFor(node), true, wxPoint(80, 80));
+    frame->Show();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000));
+    auto* rowNode = dynamic_cast<VornMUIControlNode*>(frame->GetTree().GetBuilder()->FindNode(MUITreeBuilder::NodeCurve, 0));
+    ASSERT_NE(rowNode, nullptr) << "no curve row";
+    auto* row = dynamic_cast<MUITreeSubPrimBase*>(rowNode->GetVornMUIControl());
+    ASSERT_NE(row, nullptr);
+    VornPushButton* rowButton = row->GetPushButton();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([rowButton] { return rowButton->IsShownOnScreen(); }, 3000));
+
+    const auto runDialog = [&](bool ok) {
+        const auto findEditor = []() -> wxDialog* {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<VornMUICurveEditor*>(window); dialog != nullptr && dialog->IsModal())
+                    return dialog;
+            return nullptr;
+        };
+        const auto open = [&] { return static_cast<VornMUICurveEditor*>(findEditor()); };
+        bool dragged = false;
+        const ModalSteps steps(
+            findEditor,
+            {ModalSteps::Do([&] {
+                 CurveDisplayControl* display = open()->GetPanel()->GetDisplay();
+                 const wxPoint from = MarkerOnScreen(display, 1);
+                 wxUIActionSimulator pointer;
+                 pointer.MouseMove(from);
+             }),
+             ModalSteps::Until([&] { return open()->GetPanel()->GetDisplay()->GetHoveredPoint() != nullptr; }),
+             ModalSteps::Do([] { wxUIActionSimulator().MouseDown(); }),
+             ModalSteps::Until([&] { return open()->GetPanel()->GetDisplay()->IsDragging(); }),
+             ModalSteps::Do([&] {
+                 CurveDisplayControl* display = open()->GetPanel()->GetDisplay();
+                 wxUIActionSimulator().MouseMove(MarkerOnScreen(display, 1) + wxPoint(0, -60));
+             }),
+             ModalSteps::Until([&] { return Middle(*open()->GetOwnHolder()).y > 0.6; }),
+             ModalSteps::Do([] { wxUIActionSimulator().MouseUp(); }),
+             ModalSteps::Until([&] { return !open()->GetPanel()->GetDisplay()->IsDragging(); }),
+             ModalSteps::Do([&] {
+                 dragged = true;
+                 VornMUICurveEditor* dialog = open();
+                 ClickWithoutWaiting(ok ? dialog->GetOkButton() : dialog->GetCancelButton());
+             })});
+        realpointer::ClickAt(realpointer::ScreenCentre(rowButton));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && findEditor() == nullptr; }, 15000));
+        EXPECT_TRUE(dragged);
+        EXPECT_EQ(app->GetBusyCount(), 0) << "the busy bracket was left open";
+    };
+
+    const std::string before = Bytes(*curves);
+    const unsigned long changes = node->ChangeCount();
+    runDialog(false);
+    EXPECT_EQ(Bytes(*curves), before);
+    EXPECT_EQ(node->ChangeCount(), changes);
+
+    runDialog(true);
+    EXPECT_GT(Middle(*curves).y, 0.6);
+    EXPECT_GT(node->ChangeCount(), changes) << "the object was not told of the new curves";
+
+    frame->Destroy();
+    EmbeddedArvelle::Pump(30);
+    globalCore->Delete(node);
+}
+
+TEST_F(CurveEditor, LoadingAnItemOfAnotherChannelCountAsksFirst)
+{
+    const std::string path = folder.File("three.pkz");
+    ASSERT_EQ(CurveLibraryFile::Save(path, Fixture(3, "Three")), "");
+    CurveHolder caller = Fixture(1);
+    Open(&caller);
+
+    services.QueueButton(1);
+    LoadItem(path);
+    ASSERT_EQ(Messages("Warning").size(), 1u);
+    EXPECT_EQ(Messages("Warning").front(), "Changing From a 1 Channel to a 3 Channel Curve.  Are You Sure?");
+    EXPECT_EQ(editor->GetOwnHolder()->GetNumCurves(), 1) << "No keeps the curves";
+    EXPECT_EQ(editor->GetPanel()->GetSelectionRows().size(), 1u);
+
+    services.QueueButton(0);
+    LoadItem(path);
+    EXPECT_EQ(Messages("Warning").size(), 2u);
+    EXPECT_EQ(Bytes(*editor->GetOwnHolder()), Bytes(Fixture(3, "Three")));
+    panel = editor->GetPanel();
+    ASSERT_EQ(panel->GetSelectionRows().size(), 3u);
+    for (MUITreeCurveSelectControl* row : panel->GetSelectionRows())
+        EXPECT_TRUE(row->IsShownOnScreen());
+    EXPECT_TRUE(panel->GetSelectionRows()[0]->GetSelectButton()->GetOn());
+    EXPECT_EQ(app->GetBusyCount(), 0);
+    EXPECT_EQ(OpenBrowser(), nullptr);
+}
+
+// Saved with the menu command, loaded back into an editor of the same
+// channel count with the other: no question, the same curves.
+TEST_F(CurveEditor, SavedCurvesLoadBackThroughTheMenuWithoutAQuestion)
+{
+    CurveHolder first = Fixture(1, "Saved");
+    Open(&first);
+    EditForReal();
+    const std::string edited = Bytes(*editor->GetOwnHolder());
+    const std::string path = folder.File("saved.pkz");
+    services.QueueFileChoice(path);
+    editor->Raise();
+    ChooseMenuEntry(editor->GetMenuButton(), VornMUICurveEditor::SaveCommand);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !services.FileDialogs().empty(); }, 3000));
+    EmbeddedArvelle::Pump(50);
+    EXPECT_TRUE(Messages("Library Save Error").empty());
+    editor->Destroy();
+
+    CurveHolder second(1, "Other");
+    Open(&second);
+    LoadItem(path);
+    EXPECT_TRUE(Messages("Warning").empty());
+    EXPECT_EQ(Bytes(*editor->GetOwnHolder()), edited);
+    EXPECT_EQ(editor->GetPanel()->GetDisplay()->NumMarkers(), 3);
+    EXPECT_EQ(Bytes(second), Bytes(CurveHolder(1, "Other"))) << "loading changed the caller's curves";
+}
+
+TEST_F(CurveEditor, DamagedItemsAreRefusedAndTheCurvesStay)
+{
+    std::string whole = Bytes(Fixture(2));
+    const std::pair<const char*, std::string> bodies[] = {
+        {"junk", "not a curve at all"},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"huge count", whole.substr(0, 8) + std::string("\xff\xff\xff\x7f", 4) + whole.substr(12)},
+    };
+    CurveHolder caller = Fixture(2);
+    Open(&caller);
+    const std::string before = Bytes(*editor->GetOwnHolder());
+    int expected = 0;
+    for (const auto& [what, body] : bodies)
+    {
+        SCOPED_TRACE(what);
+        const std::string path = folder.File("damaged.pkz");
+        WriteFile(path, ItemWithBody(body));
+        LoadItem(path);
+        ++expected;
+        ASSERT_EQ(Messages("File Loading Error").size(), static_cast<std::size_t>(expected));
+        EXPECT_EQ(Messages("File Loading Error").back(), "Cannot Load File.");
+        EXPECT_EQ(Bytes(*editor->GetOwnHolder()), before);
+        EXPECT_EQ(editor->GetPanel()->GetSelectionRows().size(), 2u);
+        EXPECT_EQ(app->GetBusyCount(), 0);
+    }
+}
+
+TEST_F(CurveEditor, BeyondListsChangeTheCopysRules)
+{
+    CurveHolder caller = Fixture(2);
+    Open(&caller);
+    const CurveHolder& own = *editor->GetOwnHolder();
+    ChooseListItem(panel->GetBeyondInput()->GetListBox(), Curve::Repeat);
+    EXPECT_EQ(own.GetClampValue(), Curve::Repeat);
+    EXPECT_EQ(own.GetCurve(2)->GetClampValue(), Curve::Repeat);
+    ChooseListItem(panel->GetBeyondOutput()->GetListBox(), Curve::Reflect);
+    EXPECT_EQ(own.GetRangeClampValue(), Curve::Reflect);
+    EXPECT_EQ(panel->GetBeyondOutput()->GetListBox()->GetSelected(), static_cast<int>(Curve::Reflect));
+    ChooseListItem(panel->GetBeyondOutput()->GetListBox(), Curve::NoChange);
+    EXPECT_EQ(own.GetRangeClampValue(), Curve::NoChange);
+    EXPECT_EQ(caller.GetClampValue(), Curve::Clamp) << "the caller's curves changed before OK";
+}
+
+// Raising a minimum past its maximum drags the maximum along; a point's
+// numbers read through the ranges; an empty range takes a typed number
+// without a division by zero and leaves that coordinate where it was.
+TEST_F(CurveEditor, RangeWheelsAndPointBoxes)
+{
+    CurveHolder caller = Fixture(1);
+    Open(&caller);
+    const CurveHolder& own = *editor->GetOwnHolder();
+    CurveDisplayControl* display = panel->GetDisplay();
+
+    TypeIntoWheel(panel->GetMaxInput(), "10");
+    ExpectRange(&CurveHolder::GetInputRange, own, 0.0, 10.0);
+    realpointer::ClickAt(MarkerOnScreen(display, 1));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->GetSelectedPoint() != nullptr; }, 3000));
+    EmbeddedArvelle::PumpUntil([this] { return !panel->GetInputBox()->GetBlankMode(); }, 2000);
+    std::string shown;
+    panel->GetInputBox()->GetText(shown);
+    EXPECT_EQ(shown, "5.000000");
+
+    realpointer::TypeInto(panel->GetOutputBox(), "1.5");
+    EXPECT_DOUBLE_EQ(Middle(own).y, 1.0) << "the output is clamped to the unit square";
+    panel->GetOutputBox()->GetText(shown);
+    EXPECT_EQ(shown, "1.000000");
+
+    TypeIntoWheel(panel->GetMinInput(), "12");
+    ExpectRange(&CurveHolder::GetInputRange, own, 12.0, 12.0);
+    TypeIntoWheel(panel->GetMaxOutput(), "-2");
+    ExpectRange(&CurveHolder::GetOutputRange, own, -2.0, -2.0);
+    EXPECT_DOUBLE_EQ(Middle(own).x, 0.5) << "a range change moved a point";
+
+    ASSERT_NE(display->GetSelectedPoint(), nullptr);
+    const CurvePoint atStart = Middle(own);
+    realpointer::TypeInto(panel->GetInputBox(), "7");
+    realpointer::TypeInto(panel->GetOutputBox(), "3");
+    const CurvePoint after = Middle(own);
+    EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y));
+    EXPECT_DOUBLE_EQ(after.x, atStart.x);
+    EXPECT_DOUBLE_EQ(after.y, atStart.y);
+    for (double x : {0.0, 0.25, 0.5, 1.0})
+        EXPECT_TRUE(std::isfinite(own.GetCurve(1)->Eval(x))) << x;
+}
+
+// The rows of a three-curve copy: one select button on at a time, and the
+// eye and enable buttons write the flags of their own curve.
+TEST_F(CurveEditor, SelectionRowsChooseTheCurveAndItsFlags)
+{
+    CurveHolder caller = Fixture(3);
+    Open(&caller);
+    const CurveHolder& own = *editor->GetOwnHolder();
+    CurveDisplayControl* display = panel->GetDisplay();
+    const auto& rows = panel->GetSelectionRows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (MUITreeCurveSelectControl* row : rows)
+        ASSERT_GT(row->GetSelectButton()->GetSize().x, 0) << "the curve row art did not load";
+
+    realpointer::ClickAt(realpointer::ScreenCentre(rows[1]->GetSelectButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->GetCurrentCurve() == 2; }, 3000));
+    EXPECT_FALSE(rows[0]->GetSelectButton()->GetOn());
+    EXPECT_TRUE(rows[1]->GetSelectButton()->GetOn());
+    EXPECT_FALSE(rows[2]->GetSelectButton()->GetOn());
+    EXPECT_EQ(display->NumMarkers(), 3);
+
+    realpointer::ClickAt(realpointer::ScreenCentre(rows[1]->GetEyeButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return !own.GetVisible(2); }, 3000));
+    EXPECT_EQ(display->NumMarkers(), 0);
+    realpointer::ClickAt(realpointer::ScreenCentre(rows[1]->GetEyeButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return own.GetVisible(2); }, 3000));
+    EXPECT_EQ(display->NumMarkers(), 3);
+
+    realpointer::ClickAt(realpointer::ScreenCentre(rows[2]->GetEnableButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return !own.GetEnabled(3); }, 3000));
+    EXPECT_TRUE(own.GetEnabled(1));
+    EXPECT_TRUE(own.GetEnabled(2));
+}
