@@ -45,6 +45,8 @@ VornMUIGradientEditor::~VornMUIGradientEditor()
 {
     // A control that never became a window is not in the window tree.
     delete gradientControl;
+    // The strip's buttons report to the randomise group, which must outlive them.
+    DestroyChildren();
 }
 
 bool VornMUIGradientEditor::BuildContents(wxWindow* parent, int id, wxString title, const wxPoint& position)
