@@ -1,0 +1,464 @@
+// The function graph editor in the running program, under Xvfb: opened from
+// the terrain's height row, a node made with Create Node and linked into the
+// height with real pointer drags (the planet follows, in the core and in the
+// 3-D view), its title and stow tool tip, the split slider, rebinding, the
+// frame closing with its owner, and undo of a deleted node.
+#include "ComponentEditorTest.h"
+#include "DuringEventLoop.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <wx/panel.h>
+
+#include "VornCore/CentralExchange.h"
+#include "VornCore/Function.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Plugin.h"
+#include "VornUtil/NameHelpers.h"
+#include "VornUI/MUITreeFunctionButton.h"
+#include "VornUI/MUITreeEditBase.h"
+#include "VornUI/MUITreeNumberRow.h"
+#include "VornUI/VornMUIControlNode.h"
+#include "edit/binding/LeafParams.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/VornMUILandEdit.h"
+#include "edit/panels/MUIMainWindowCG.h"
+#include "graph/GraphEditorLinks.h"
+#include "graph/PUIFunctionGraphPanel.h"
+#include "graph/PUIGraphNode.h"
+#include "graph/PUIWindowSplitSlider.h"
+#include "graph/VornMUICreateBox.h"
+#include "graph/VornPUIGraphEdit.h"
+#include "view/MainGLWindow.h"
+
+namespace
+{
+constexpr unsigned AddID = 0x10003;
+constexpr int CreateNodeCommand = 101;
+
+// Counts the paint events of a window while it lives.
+class ViewPaints : public wxEventFilter
+{
+public:
+    explicit ViewPaints(const wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
+    ~ViewPaints() override { wxEvtHandler::RemoveFilter(this); }
+    ViewPaints(const ViewPaints&) = delete;
+    ViewPaints& operator=(const ViewPaints&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window)
+            ++count;
+        return Event_Skip;
+    }
+
+    const wxWindow* window;
+    int count = 0;
+};
+
+class FunctionGraphEditor : public ComponentEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        ComponentEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        planet = globalCore->PlanetObject();
+        ASSERT_NE(planet, nullptr);
+        heightFunction = Height()->GetFunction();
+        ASSERT_NE(heightFunction, nullptr);
+        undoSteps = globalCore->Exchange().UndoCount();
+    }
+
+    void TearDown() override
+    {
+        ComponentEditorTest::TearDown();
+        Height()->SetFunction(heightFunction);
+        for (Plugged* made : madeHere)
+            if (InWorld(made))
+                globalCore->Delete(made);
+        // Steps of objects made here are gone with them; a redo step left by
+        // an undo would wrongly redo into the next test.
+        if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
+            globalCore->Exchange().Clear();
+        planet->Update(-1, globalCore->BaseFunContext());
+        globalCore->UpdateClipPlanes();
+    }
+
+    Param* Height() const { return planet->GetParam(PlanetBody::HeightIndex); }
+
+    std::vector<VornPUIGraphEdit*> GraphEditors() const
+    {
+        std::vector<VornPUIGraphEdit*> open;
+        for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
+            if (auto* graph = dynamic_cast<VornPUIGraphEdit*>(frame))
+                open.push_back(graph);
+        return open;
+    }
+
+    // The land editor's height row: its function button pressed with the
+    // real pointer; answers the graph editor once it stands on the screen.
+    VornPUIGraphEdit* OpenFromHeightRow()
+    {
+        auto* land = OpenFromSide<VornMUILandEdit>(MUIMainWindowCG::LandButton, 111);
+        if (land == nullptr || land->GetTree().GetBuilder() == nullptr)
+            return nullptr;
+        MUITreeFunctionButton* row = nullptr;
+        for (const MUITreeBuilder::ParamRow& r : land->GetTree().GetBuilder()->GetParamRows())
+            if (GetBaseParam(r.param) == Height())
+                row = dynamic_cast<MUITreeFunctionButton*>(r.node->GetVornMUIControl());
+        EXPECT_NE(row, nullptr) << "the height row has no function button";
+        if (row == nullptr || row->GetPushButton() == nullptr)
+            return nullptr;
+        land->Raise();
+        EmbeddedArvelle::Pump(50);
+        realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
+        VornPUIGraphEdit* editor = nullptr;
+        EmbeddedArvelle::PumpUntil([&] {
+            const std::vector<VornPUIGraphEdit*> open = GraphEditors();
+            editor = open.empty() ? nullptr : open.back();
+            return editor != nullptr && editor->IsShownOnScreen();
+        }, 3000);
+        if (editor != nullptr)
+            EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
+                                       2000);
+        EmbeddedArvelle::Pump(50);
+        return editor;
+    }
+
+    // A screen point of a graph point in the editor's panel.
+    static wxPoint OnScreen(const PUIFunctionGraphPanel* panel, int gx, int gy)
+    {
+        const double zoom = panel->GetZoom();
+        return panel->ClientToScreen(wxPoint(static_cast<int>(std::lround(gx * zoom)) - panel->ScrollX(),
+                                             static_cast<int>(std::lround(gy * zoom)) - panel->ScrollY()));
+    }
+
+    static wxPoint OutputTab(const PUIFunctionGraphPanel* panel, const PUIGraphNode* node)
+    {
+        return OnScreen(panel, node->X() + node->Width() / 2 + 5, node->Y() + node->Height() + 7);
+    }
+
+    static wxPoint InputTab(const PUIFunctionGraphPanel* panel, const PUIGraphNode* node, int input)
+    {
+        return OnScreen(panel, node->X() + node->InputX(input), node->Y() - 5);
+    }
+
+    // A link dragged with the real pointer from one node's output to
+    // another's input, in steps, as a hand drags.
+    static void DragLink(PUIFunctionGraphPanel* panel, const PUIGraphNode* from, const PUIGraphNode* to, int input)
+    {
+        const wxPoint start = OutputTab(panel, from);
+        const wxPoint end = InputTab(panel, to, input);
+        realpointer::PointerTo(start);
+        wxUIActionSimulator().MouseDown();
+        EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, 2000);
+        for (int step = 1; step <= 4; ++step)
+            realpointer::PointerTo(start + (end - start) * step / 4);
+        EmbeddedArvelle::PumpUntil([panel] { return panel->IsDropHighlighted(); }, 2000);
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, 2000);
+        EmbeddedArvelle::Pump(30);
+    }
+
+    static void ClickNode(PUIFunctionGraphPanel* panel, const PUIGraphNode* node)
+    {
+        realpointer::ClickAt(OnScreen(panel, node->X() + node->Width() / 2, node->Y() + node->Height() / 2));
+        EmbeddedArvelle::PumpUntil([panel, node] { return panel->GetSelected() == node; }, 2000);
+        EmbeddedArvelle::Pump(30);
+    }
+
+    // Create Node chosen from the editor's menu, the box answered with the
+    // Add node of its arithmetic category and OK pressed with the pointer.
+    Function* CreateAddNode(VornPUIGraphEdit* editor)
+    {
+        const auto box = []() -> VornMUICreateBox* {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* found = dynamic_cast<VornMUICreateBox*>(window); found != nullptr && found->IsModal())
+                    return found;
+            return nullptr;
+        };
+        const ModalSteps steps(box, {ModalSteps::Do([box] {
+                                         VornMUICreateBox* shown = box();
+                                         const auto& categories = shown->GetCategories();
+                                         for (std::size_t c = 0; c < categories.size(); ++c)
+                                             for (std::size_t n = 0; n < categories[c].factories.size(); ++n)
+                                                 if (categories[c].factories[n]->ObjectID() == AddID)
+                                                 {
+                                                     shown->ChooseCategory(static_cast<int>(c));
+                                                     shown->ChooseNode(static_cast<int>(n));
+                                                 }
+                                     }),
+                                     ModalSteps::Do([box] {
+                                         ClickWithoutWaiting(box()->GetOkButton());
+                                     })});
+        const std::size_t nodesBefore = editor->GetGraphPanel()->Nodes().size();
+        Choose(editor, CreateNodeCommand);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && box() == nullptr; }, 10000))
+            << "the Create Node box was not answered";
+        EmbeddedArvelle::PumpUntil([&] { return editor->GetGraphPanel()->Nodes().size() > nodesBefore; }, 3000);
+        PUIGraphNode* selected = editor->GetGraphPanel()->GetSelected();
+        Function* made = selected != nullptr ? selected->GetFunction() : nullptr;
+        if (made != nullptr)
+            madeHere.push_back(made);
+        return made;
+    }
+
+    // Ground heights above the radius at a table of points.
+    std::vector<double> Ground(const std::vector<Vec3d>& points) const
+    {
+        std::vector<double> heights;
+        for (const Vec3d& p : points)
+            heights.push_back(planet->GroundHeight(p, 1.0));
+        return heights;
+    }
+
+    PlanetBody* planet = nullptr;
+    Function* heightFunction = nullptr;
+    std::size_t undoSteps = 0;
+    std::vector<Plugged*> madeHere;
+};
+
+std::vector<Vec3d> SamplePoints(double radius)
+{
+    std::vector<Vec3d> points;
+    for (const Vec3d& d : {Vec3d(1.0, 0.0, 0.0), Vec3d(0.0, 1.0, 0.0), Vec3d(0.3, -0.4, 0.87), Vec3d(-0.6, 0.2, -0.77),
+                           Vec3d(0.01, -0.999, 0.02)})
+    {
+        Vec3d p = d;
+        p.Normalize();
+        points.push_back(p * radius);
+    }
+    return points;
+}
+} // namespace
+
+// The height row's function button opens the graph editor on the height; an
+// Add node made with Create Node, dragged into the height, fed by the old
+// height function and given 100 as its second input in the tree beside the
+// graph raises the ground by exactly 100; the 3-D view follows the links.
+TEST_F(FunctionGraphEditor, AddNodeOfAHundredLinkedIntoTheHeightRaisesTheGroundByAHundred)
+{
+    const std::vector<Vec3d> points = SamplePoints(planet->Radius());
+    const std::vector<double> before = Ground(points);
+    std::vector<double> planetBefore;
+    for (const Vec3d& p : points)
+        planetBefore.push_back(globalCore->PlanetHeight(p, 1.0));
+
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
+    ASSERT_EQ(panel->GetRootParam(), Height());
+    PUIGraphNode* heightNode = panel->FindNode(nullptr);
+    PUIGraphNode* oldNode = panel->FindNode(heightFunction);
+    ASSERT_NE(heightNode, nullptr);
+    ASSERT_NE(oldNode, nullptr);
+
+    Function* add = CreateAddNode(editor);
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->ObjectID(), AddID);
+    EXPECT_TRUE(InWorld(add));
+    PUIGraphNode* addNode = panel->FindNode(add);
+    ASSERT_NE(addNode, nullptr);
+    // Clear of the other nodes, so the drags meet only the tabs they aim at.
+    addNode->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
+    panel->Repaint();
+    EmbeddedArvelle::Pump(30);
+
+    // Its inputs follow the type of what it drives: they exist once it is
+    // linked into the height.
+    DragLink(panel, addNode, heightNode, 0);
+    ASSERT_EQ(Height()->GetFunction(), add);
+    ASSERT_NE(add->GetParam(0), nullptr);
+    ASSERT_NE(add->GetParam(1), nullptr);
+
+    // The view has taken up the ground so far.
+    planet->FollowHeightChanges();
+    const ViewPaints paints(main->GetGLWindow());
+    DragLink(panel, oldNode, addNode, 0);
+    ASSERT_EQ(add->GetParam(0)->GetFunction(), heightFunction);
+    EXPECT_EQ(Ground(points), before) << "the old ground plus nothing yet";
+    // The view takes up the new ground on its own, at its next frames.
+    EmbeddedArvelle::PumpUntil([&paints] { return paints.count >= 2; }, 3000);
+    EXPECT_FALSE(planet->FollowHeightChanges()) << "the 3-D view did not follow the new link";
+
+    ClickNode(panel, addNode);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [editor, add] { return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == add; },
+        3000));
+    MUITreeNumberRow* second = nullptr;
+    for (const MUITreeBuilder::ParamRow& row : editor->GetTreeBuilder()->GetParamRows())
+        if (row.param == add->GetParam(1))
+            second = dynamic_cast<MUITreeNumberRow*>(row.node->GetVornMUIControl());
+    ASSERT_NE(second, nullptr);
+    realpointer::TypeInto(second->GetEditBox(), "100");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [add] { return add->GetParam(1)->GetDouble(globalCore->BaseFunContext()) == 100.0; }, 3000));
+
+    const std::vector<double> after = Ground(points);
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        EXPECT_EQ(after[i], before[i] + 100.0) << "point " << i;
+        EXPECT_DOUBLE_EQ(globalCore->PlanetHeight(points[i], 1.0), planetBefore[i] + 100.0) << "point " << i;
+    }
+}
+
+// Title and stow tool tip name the owner and the parameter in capitals; a
+// rename of the owner follows; the height row's button a second time brings
+// the open editor forward instead of opening another.
+TEST_F(FunctionGraphEditor, TitleFollowsTheOwnerAndASecondOpenBringsTheSameEditorForward)
+{
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    const std::string shortTitle = ToUpper(planet->Name()) + ":" + ToUpper(Height()->GetName());
+    EXPECT_EQ(editor->GetTitle(), shortTitle);
+    EXPECT_EQ(std::string(editor->GetTitleText().utf8_str()), "Function Graph Editor [" + shortTitle + "]");
+    EXPECT_TRUE(FocusGraphEditor(Height()));
+    EXPECT_FALSE(FocusGraphEditor(planet->GetParam(PlanetBody::RadiusIndex)));
+
+    // Stowed, so its stow button shows the tool tip.
+    stow->StowEditor(editor->GetId());
+    const std::string name = planet->InstanceName();
+    planet->SetName("terrain");
+    planet->NotifyUIObserversOfChange(-1, -2);
+    EXPECT_EQ(std::string(editor->GetTitleText().utf8_str()),
+              "Function Graph Editor [TERRAIN:" + ToUpper(Height()->GetName()) + "]");
+    std::string tooltip;
+    for (VornPushButton* button : stow->GetStowButtons())
+        if (static_cast<int>(button->GetId()) == editor->GetId())
+            tooltip = button->GetToolTipText().utf8_string();
+    EXPECT_EQ(tooltip, "TERRAIN:" + ToUpper(Height()->GetName()));
+    planet->SetName(name);
+    planet->NotifyUIObserversOfChange(-1, -2);
+
+    EXPECT_EQ(OpenFromHeightRow(), editor);
+    EXPECT_EQ(GraphEditors().size(), 1u);
+}
+
+// Dragging the split slider's tab re-lays out both panes: the right pane
+// takes what the tab leaves, the graph pane stays 20 pixels shorter.
+TEST_F(FunctionGraphEditor, SplitSliderDragReLaysOutBothPanes)
+{
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    PUIWindowSplitSlider* split = editor->GetSplitSlider();
+    ASSERT_NE(split, nullptr);
+    const int width = editor->GetClientSize().x;
+    EXPECT_EQ(editor->GetParamPanel()->GetSize().x, static_cast<int>(0.4 * width));
+
+    const wxRect tab = split->GetScreenRect();
+    const wxPoint grab(tab.x + static_cast<int>(split->GetSliderVal() * tab.width), tab.y + tab.height / 2);
+    realpointer::PointerTo(grab);
+    wxUIActionSimulator().MouseDown();
+    realpointer::PointerTo(grab - wxPoint(60, 0));
+    realpointer::PointerTo(grab - wxPoint(120, 0));
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([split] { return !split->IsDragging(); }, 2000));
+    EmbeddedArvelle::Pump(30);
+
+    const double value = split->GetSliderVal();
+    EXPECT_LT(value, 0.6);
+    const int right = static_cast<int>((1.0 - value) * width);
+    const wxRect params = editor->GetParamPanel()->GetRect();
+    const wxRect graph = editor->GetGraphPanel()->GetRect();
+    EXPECT_EQ(params, wxRect(width - right, VornPUIGraphEdit::PaneTop, right, params.height));
+    EXPECT_EQ(graph.width, width - right);
+    EXPECT_EQ(graph.height, params.height - 20);
+}
+
+// EditParam again binds the editor to the other parameter: title, graph and
+// viewer move over, and the old owner no longer knows the editor.
+TEST_F(FunctionGraphEditor, SecondEditParamRebindsTheEditor)
+{
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    Param* radius = planet->GetParam(PlanetBody::RadiusIndex);
+    editor->EditParam(radius, nullptr);
+    EXPECT_EQ(editor->GetGraphPanel()->GetRootParam(), radius);
+    EXPECT_EQ(editor->GetTitle(), ToUpper(planet->Name()) + ":" + ToUpper(radius->GetName()));
+    EXPECT_FALSE(FocusGraphEditor(Height()));
+    EXPECT_TRUE(FocusGraphEditor(radius));
+
+    auto* other = dynamic_cast<Function*>(globalCore->Create(AddID));
+    ASSERT_NE(other, nullptr);
+    madeHere.push_back(other);
+    // Its inputs, as linking into the height would make them.
+    other->SetOverriddenParam(Height());
+    editor->EditParam(other->GetParam(1), nullptr);
+    EXPECT_EQ(editor->GetGraphPanel()->GetRootParam(), other->GetParam(1));
+    EXPECT_EQ(editor->GetTitle(), ToUpper(other->Name()) + ":" + ToUpper(other->GetParam(1)->GetName()));
+    EXPECT_TRUE(planet->GetCallbacksOfType(UIV_FUNCTION_GRAPH).empty());
+    EXPECT_EQ(other->GetCallbacksOfType(UIV_FUNCTION_GRAPH).size(), 1u);
+    EXPECT_FALSE(FocusGraphEditor(radius));
+    EXPECT_TRUE(FocusGraphEditor(other->GetParam(1)));
+    EXPECT_FALSE(FocusGraphEditor(other->GetParam(0))) << "another parameter of the same owner";
+}
+
+// The frame closes when the object owning its parameter is deleted, and
+// CloseGraphEditor closes it for the parameter.
+TEST_F(FunctionGraphEditor, FrameClosesWithItsOwnerAndThroughCloseGraphEditor)
+{
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    auto* owner = dynamic_cast<Function*>(globalCore->Create(AddID));
+    ASSERT_NE(owner, nullptr);
+    madeHere.push_back(owner);
+    owner->SetOverriddenParam(Height());
+    editor->EditParam(owner->GetParam(0), nullptr);
+    const wxWeakRef<VornPUIGraphEdit> alive(editor);
+
+    ASSERT_EQ(globalCore->Delete(owner), 1);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive && GraphEditors().empty(); }, 3000));
+
+    editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(CloseGraphEditor(Height()));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return GraphEditors().empty(); }, 3000));
+    EXPECT_FALSE(CloseGraphEditor(Height()));
+}
+
+// A node deleted in the graph (Delete key) comes back with the main
+// window's undo: the same kind of function, driving the height, fed by the
+// old height function, drawn in the graph again.
+TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
+{
+    auto* add = dynamic_cast<Function*>(globalCore->Create(AddID));
+    ASSERT_NE(add, nullptr);
+    madeHere.push_back(add);
+    ASSERT_EQ(Height()->SetFunction(add), 1);
+    add->GetParam(1)->Set(100.0, globalCore->BaseFunContext());
+    ASSERT_EQ(add->GetParam(0)->SetFunction(heightFunction), 1);
+    const unsigned objectId = add->ObjectID();
+    const std::string name = add->Name();
+
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
+    PUIGraphNode* node = panel->FindNode(add);
+    const PUIGraphNode* oldNode = panel->FindNode(heightFunction);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(oldNode, nullptr);
+    node->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
+    panel->Repaint();
+    ClickNode(panel, node);
+    ASSERT_EQ(panel->GetSelected(), node);
+    wxUIActionSimulator().Char(WXK_DELETE);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() == nullptr; }, 3000));
+    EXPECT_FALSE(InWorld(add));
+    EXPECT_EQ(panel->FindNode(add), nullptr);
+
+    ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() != nullptr; }, 3000));
+    auto* back = Height()->GetFunction();
+    madeHere.push_back(back);
+    EXPECT_EQ(back->ObjectID(), objectId);
+    EXPECT_EQ(back->Name(), name);
+    EXPECT_EQ(back->GetParam(0)->GetFunction(), heightFunction);
+    EXPECT_EQ(back->GetParam(1)->GetDouble(globalCore->BaseFunContext()), 100.0);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel, back] { return panel->FindNode(back) != nullptr; }, 3000))
+        << "the restored node is not drawn in the graph";
+}
