@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
@@ -79,8 +80,37 @@ protected:
         EmbeddedArvelle::Pump(30);
     }
 
+    // A left click at a screen point, waited for until the release is handled.
+    void ClickAt(const wxPoint& at)
+    {
+        realpointer::PointerTo(at);
+        Releases releases;
+        wxUIActionSimulator().MouseClick();
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&releases] { return releases.count > 0; }, 3000));
+    }
+    void Press(const wxWindow* button) { ClickAt(realpointer::ScreenCentre(button)); }
+
     VornApp* app = nullptr;
     wxFrame* frame = nullptr;
+
+private:
+    // Counts the left button releases the program's windows get.
+    class Releases : public wxEventFilter
+    {
+    public:
+        Releases() { wxEvtHandler::AddFilter(this); }
+        ~Releases() override { wxEvtHandler::RemoveFilter(this); }
+        Releases(const Releases&) = delete;
+        Releases& operator=(const Releases&) = delete;
+
+        int FilterEvent(wxEvent& event) override
+        {
+            count += event.GetEventType() == wxEVT_LEFT_UP;
+            return Event_Skip;
+        }
+
+        int count = 0;
+    };
 };
 
 // The display as the curve panel lays it out: the horizontal bar above it,
@@ -138,12 +168,6 @@ protected:
     }
     wxPoint ScreenOf(const CurvePoint* p) const { return ScreenOf(p->x, p->y); }
 
-    void ClickAt(const wxPoint& at)
-    {
-        realpointer::ClickAt(at);
-        EmbeddedArvelle::Pump(30);
-    }
-
     // Press at one screen point, move through the others, release.
     void Drag(const wxPoint& from, std::initializer_list<wxPoint> through)
     {
@@ -196,11 +220,6 @@ protected:
         ShowFrame(display);
     }
 
-    void Press(wxWindow* button)
-    {
-        realpointer::ClickAt(realpointer::ScreenCentre(button));
-        EmbeddedArvelle::Pump(30);
-    }
 
     // Every marker holds the record at its place in the curve.
     bool MarkersFollowTheCurve() const
