@@ -1,11 +1,10 @@
 #include "curves/CurveLibraryFile.h"
 
 #include "VornCore/CurveHolder.h"
-#include "VornUtil/ReplacingFile.h"
 #include "VornUtil/VornOutputStream.h"
+#include "edit/editors/LibraryItemFile.h"
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryTypes.h"
-#include "files/ZlibCompress.h"
 
 #include <sstream>
 
@@ -34,8 +33,5 @@ std::string CurveLibraryFile::Save(const std::string& path, const CurveHolder& h
     const std::string contents = Contents(holder, why);
     if (!why.empty())
         return why;
-    std::string error;
-    if (WriteFileReplacing(path, ZlibCompress(contents), error) != FileWriteStatus::Written)
-        return error;
-    return std::string();
+    return LibraryItemFile::WritePacked(path, contents);
 }

@@ -4,15 +4,13 @@
 #include "VornUI/AssetManager.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIFileDialogInfo.h"
 #include "VornOhNo/UIServices.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "curves/CurveEditControl.h"
 #include "curves/CurveLibraryFile.h"
+#include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
-#include "files/LibraryHome.h"
-#include "files/LibraryTypes.h"
 #include "shell/GlobalAssets.h"
 #include "shell/VornApp.h"
 
@@ -138,21 +136,9 @@ void VornMUICurveEditor::LoadCurves()
 
 void VornMUICurveEditor::SaveCurves()
 {
-    UIServices* ui = GetGlobalUIServices();
-    if (ui == nullptr || !own)
+    if (!own)
         return;
-    UIFileDialogInfo info;
-    info.title = "Save " + LibraryDisplayName(CurveLibraryType) + " To Library";
-    info.saveMode = 1;
-    info.types = {VornFileType("pkz", "Arvelle Library Files (*.pkz)")};
-    info.allSupportedEntry = false;
-    info.defaultFolder = LibraryFolderPath(CurveLibraryType);
-    info.defaultFile = (own->GetName().empty() ? LibraryDisplayName(CurveLibraryType) : own->GetName()) + ".pkz";
-    std::string path;
-    if (!ui->FileDialog(info, path, false) || path.empty())
-        return;
-    const std::string why = CurveLibraryFile::Save(path, *own);
-    if (!why.empty())
-        ui->ShowDialog(UIDialogInfo::OkDialog("The curves could not be saved: " + why, "Library Save Error"), false,
-                       "");
+    const CurveHolder& edited = *own;
+    EditorLibrarySave::Run(CurveLibraryType, edited.GetName(),
+                           [&edited](const std::string& path) { return CurveLibraryFile::Save(path, edited); });
 }
