@@ -29,6 +29,7 @@
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornTreeRootNode.h"
 #include "VornUtil/Gradient.h"
+#include "VornUtil/ParamObjUICallback.h"
 #include "VornUtil/VornOutputStream.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "files/LastWorkingDirHolder.h"
@@ -458,6 +459,15 @@ public:
     mutable Gradient gradient = Start();
 };
 
+// A viewer of the object, as the 3-D view and the editors are: counts the
+// changes it is told of.
+class ChangeCounter : public ParamObjUICallback
+{
+public:
+    void HaveChanged(int index) override { changes.push_back(index); }
+    std::vector<int> changes;
+};
+
 class GradientRowTest : public EditModeTest
 {
 protected:
@@ -473,6 +483,7 @@ protected:
         builder = std::make_unique<MUITreeBuilder>();
         builder->Build(panel->GetTreeRoot(), &object);
         builder->Connect(true);
+        object.RegisterCallback(&viewer);
         VornTreeRootNode* root = panel->GetTreeRoot();
         root->ResetAllign(root->GetRealTreeAllign());
         panel->RefreshTree();
@@ -480,6 +491,7 @@ protected:
     }
     void TearDown() override
     {
+        object.DeRegisterCallback(&viewer);
         builder.reset();
         if (frame != nullptr)
             frame->Destroy();
@@ -495,6 +507,7 @@ protected:
     }
 
     GradientObject object;
+    ChangeCounter viewer;
     std::unique_ptr<MUITreeBuilder> builder;
     wxFrame* frame = nullptr;
     VornMainMUITreeControl* panel = nullptr;
@@ -502,7 +515,8 @@ protected:
 } // namespace
 
 // The row's button opens the editor on a copy: Cancel after a roll leaves
-// the object's gradient byte-equal, OK after a roll writes the roll back.
+// the object's gradient byte-equal and tells nobody; OK after a roll writes
+// the roll back and the object's viewers hear of the whole object changing.
 TEST_F(GradientRowTest, OpensTheEditorOnACopyThatOnlyOkWritesBack)
 {
     ASSERT_NE(RowButton(), nullptr);
@@ -529,6 +543,7 @@ TEST_F(GradientRowTest, OpensTheEditorOnACopyThatOnlyOkWritesBack)
             << (ok ? "OK" : "Cancel") << Whereabouts<VornMUIGradientEditor>() << " steps " << script.NextStep();
         EXPECT_NE(rolled, start);
         EXPECT_EQ(Bytes(object.gradient), ok ? rolled : start) << (ok ? "OK" : "Cancel");
+        EXPECT_EQ(viewer.changes, ok ? std::vector<int>{-1} : std::vector<int>{}) << (ok ? "OK" : "Cancel");
         EXPECT_EQ(app->GetBusyCount(), busyBefore);
     }
 }
