@@ -221,8 +221,8 @@ void PUIFunctionGraphPanel::AddNewFunction(Function* function)
     const wxSize client = GetClientSize();
     PUIGraphNode* node = PutAtFront(std::make_unique<PUIGraphNode>(this));
     node->SetFunction(function);
-    node->SetPosition(static_cast<int>((scrollX + client.x / 2) / zoom),
-                      static_cast<int>((scrollY + client.y / 2) / zoom));
+    node->SetPosition(GraphTruncate((scrollX + client.x / 2) / zoom),
+                      GraphTruncate((scrollY + client.y / 2) / zoom));
     Select(node);
     Repaint();
 }
@@ -281,8 +281,8 @@ void PUIFunctionGraphPanel::AutoLayout()
     for (const auto& node : nodes)
         node->SetLayout(-1, 0);
     const wxSize client = GetClientSize();
-    const int x0 = static_cast<int>((scrollX + client.x) / zoom) / 2;
-    const int y0 = static_cast<int>((scrollY + client.y) / zoom) - RootRowLift;
+    const int x0 = GraphTruncate((scrollX + client.x) / zoom) / 2;
+    const int y0 = GraphTruncate((scrollY + client.y) / zoom) - RootRowLift;
     Function* rootFunction = rootParam != nullptr ? rootParam->GetFunction() : nullptr;
     if (PUIGraphNode* root = rootFunction != nullptr ? FindNode(rootFunction) : nullptr)
     {
@@ -349,9 +349,9 @@ void PUIFunctionGraphPanel::DrawDragLine(wxDC& dc) const
 {
     dc.SetPen(dropHighlight ? wxPen(wxColour(255, 255, 0)) : *wxBLACK_PEN);
     const PUIGraphNode& from = *selectedNode;
-    DrawLink(&dc, static_cast<int>(linkEndX * zoom - scrollX), static_cast<int>(linkEndY * zoom - scrollY),
-             static_cast<int>((from.X() + from.Width() / 2) * zoom - scrollX),
-             static_cast<int>((from.Y() + from.Height() + 10) * zoom - scrollY), static_cast<int>(zoom * 16));
+    DrawLink(&dc, GraphTruncate(linkEndX * zoom - scrollX), GraphTruncate(linkEndY * zoom - scrollY),
+             GraphTruncate((from.X() + from.Width() / 2) * zoom - scrollX),
+             GraphTruncate((from.Y() + from.Height() + 10) * zoom - scrollY), GraphTruncate(zoom * 16));
 }
 
 void PUIFunctionGraphPanel::OnPaint(wxPaintEvent&)
@@ -371,12 +371,12 @@ void PUIFunctionGraphPanel::OnSize(wxSizeEvent& event)
 
 wxPoint PUIFunctionGraphPanel::ToGraph(const wxPoint& pointer) const
 {
-    return wxPoint(static_cast<int>((pointer.x + scrollX) / zoom), static_cast<int>((pointer.y + scrollY) / zoom));
+    return wxPoint(GraphTruncate((pointer.x + scrollX) / zoom), GraphTruncate((pointer.y + scrollY) / zoom));
 }
 
 wxPoint PUIFunctionGraphPanel::Unzoomed(const wxPoint& pointer) const
 {
-    return wxPoint(static_cast<int>(pointer.x / zoom), static_cast<int>(pointer.y / zoom));
+    return wxPoint(GraphTruncate(pointer.x / zoom), GraphTruncate(pointer.y / zoom));
 }
 
 void PUIFunctionGraphPanel::EnterBusy()
@@ -498,8 +498,8 @@ void PUIFunctionGraphPanel::OnMotion(wxMouseEvent& event)
     else if (panning)
     {
         const wxPoint p = Unzoomed(event.GetPosition());
-        scrollX = static_cast<int>(scrollX - zoom * (p.x - anchorX));
-        scrollY = static_cast<int>(scrollY - zoom * (p.y - anchorY));
+        scrollX = GraphTruncate(scrollX - zoom * (p.x - anchorX));
+        scrollY = GraphTruncate(scrollY - zoom * (p.y - anchorY));
         anchorX = p.x;
         anchorY = p.y;
         Repaint();

@@ -1,6 +1,7 @@
 #include "graph/PUIGraphNode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -36,6 +37,14 @@ void DrawCollapsedMarker(wxDC& dc, int mx, int my, int b)
     dc.DrawLine(mx + b / 2, my - b, mx, my - b - b / 2);
 }
 } // namespace
+
+int GraphTruncate(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, -static_cast<double>(GraphCoordinateLimit),
+                                       static_cast<double>(GraphCoordinateLimit)));
+}
 
 std::array<wxPoint, 6> LinkPoints(int x1, int y1, int x2, int y2, int r)
 {
@@ -136,8 +145,8 @@ void PUIGraphNode::SetParam(Param* p)
 
 void PUIGraphNode::SetPosition(int newX, int newY)
 {
-    x = newX;
-    y = newY;
+    x = std::clamp(newX, -GraphCoordinateLimit, GraphCoordinateLimit);
+    y = std::clamp(newY, -GraphCoordinateLimit, GraphCoordinateLimit);
     if (function != nullptr)
         function->SetEditorPosition(x, y);
 }
@@ -211,12 +220,12 @@ void PUIGraphNode::Paint(wxDC* dc)
         return;
     painted = true;
     const double z = panel->GetZoom();
-    const auto step = [z](int k) { return static_cast<int>(z * k); };
+    const auto step = [z](int k) { return GraphTruncate(z * k); };
     const int s4 = step(4), s6 = step(6), s8 = step(8), s10 = step(10), s12 = step(12), s16 = step(16);
-    const int sx = static_cast<int>(x * z - panel->ScrollX());
-    const int sy = static_cast<int>(y * z - panel->ScrollY());
-    const int sw = static_cast<int>(width * z);
-    const int sh = static_cast<int>(height * z);
+    const int sx = GraphTruncate(x * z - panel->ScrollX());
+    const int sy = GraphTruncate(y * z - panel->ScrollY());
+    const int sw = GraphTruncate(width * z);
+    const int sh = GraphTruncate(height * z);
 
     const wxPen oldPen = dc->GetPen();
     const wxBrush oldBrush = dc->GetBrush();
@@ -259,7 +268,7 @@ void PUIGraphNode::Paint(wxDC* dc)
         const Param* input = Input(i);
         if (input == nullptr)
             continue;
-        const int xi = static_cast<int>(InputX(i) * z);
+        const int xi = GraphTruncate(InputX(i) * z);
         dc->SetPen(pen);
         dc->SetBrush(function == nullptr || input->AcceptsFunction() ? brush : *wxTRANSPARENT_BRUSH);
         const wxPoint inputTab[] = {{0, 0}, {s6, -s6}, {s6, 0}};
@@ -282,8 +291,8 @@ void PUIGraphNode::Paint(wxDC* dc)
             DrawCollapsedMarker(*dc, sx + xi, sy - s16, s8);
             continue;
         }
-        const int cx = static_cast<int>(child->x * z - panel->ScrollX() + (child->width / 2) * z);
-        const int cy = static_cast<int>(child->y * z - panel->ScrollY() + s10 + sh);
+        const int cx = GraphTruncate(child->x * z - panel->ScrollX() + (child->width / 2) * z);
+        const int cy = GraphTruncate(child->y * z - panel->ScrollY() + s10 + sh);
         DrawLink(dc, sx + xi, sy - s6, cx, cy, s16);
         child->Paint(dc);
     }

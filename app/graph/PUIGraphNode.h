@@ -111,6 +111,12 @@ private:
     unsigned markWalk = 0;
 };
 
+// Graph places and screen values stay within this range, so sums of a few
+// of them never overflow: zoom has no limit and places come from files.
+constexpr int GraphCoordinateLimit = 1 << 28;
+// Truncates toward zero, held within the range above (NaN gives 0).
+int GraphTruncate(double v);
+
 // The six corners of a link line from (x1, y1) to (x2, y2) with rounded-off
 // corners of size r; square corners when the end lies left of the start.
 std::array<wxPoint, 6> LinkPoints(int x1, int y1, int x2, int y2, int r);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -654,6 +656,39 @@ TEST_F(GraphPanel, ClosingKeepsUnconnectedFunctionsAsMinders)
     EXPECT_EQ(NodeOf(looseFeeder).Y(), 50);
     EXPECT_NE(panel->FindNode(child), nullptr);
 }
+// Places read from a file and zooms of any size (the keys have no limit)
+// keep every graph and screen value inside the range of ints: a far place
+// is held at the limit, and drawing and pressing at extreme zooms are safe.
+TEST_F(GraphPanel, FarPlacesAndExtremeZoomsStayInRange)
+{
+    constexpr int Limit = GraphCoordinateLimit;
+    Function* top = Make(AddId, "top", std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+    Function* child = Make(SineId, "child", 100, 100);
+    root->SetFunction(top);
+    top->GetParam(0)->SetFunction(child);
+    panel->SetParam(root);
+    EXPECT_EQ(NodeOf(top).X(), Limit);
+    EXPECT_EQ(NodeOf(top).Y(), -Limit);
+    EXPECT_EQ(top->EditorX(), Limit);
+    EXPECT_EQ(NodeOf(top).HitTest(100, 100), 0);
+
+    for (const double zoom : {1e12, 1e300, 1e-300, 0.0})
+    {
+        SCOPED_TRACE(zoom);
+        panel->SetZoom(zoom);
+        panel->SetScroll(Limit, -Limit);
+        panel->DrawGraph();
+        Drag(Screen(100, 100), Screen(140, 120));
+        EXPECT_EQ(root->GetFunction(), top);
+        panel->AutoLayout();
+        for (const auto& node : panel->Nodes())
+        {
+            EXPECT_LE(std::abs(node->X()), Limit);
+            EXPECT_LE(std::abs(node->Y()), Limit);
+        }
+    }
+}
+
 // Link lines turn their corners by at most r, half the height and half the
 // width between their ends; a child left of its input gets square corners.
 TEST(GraphLink, CornersFitBetweenTheEnds)
