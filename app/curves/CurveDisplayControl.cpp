@@ -30,7 +30,7 @@ void RemoveRecord(Curve* curve, CurvePoint* record)
     for (int i = 0; i < curve->NumPoints(); ++i)
         if (std::isfinite(curve->GetPoint(i)->x))
             lowest = std::min(lowest, curve->GetPoint(i)->x);
-    record->x = lowest - 1.0;
+    record->x = std::nextafter(lowest, -HUGE_VAL);
     curve->DeletePoint(record->x);
 }
 
