@@ -3,6 +3,8 @@
 #include "edit/binding/MUITreeBuilder.h"
 
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
@@ -65,6 +67,31 @@ struct DialogCloser
 {
     void operator()(VornMUIBaseDialogEdit* dialog) const { dialog->Destroy(); }
 };
+
+// A function whose curves changed tells every parameter it drives, through
+// the chain of functions down to the objects the view draws, as a value
+// change of theirs would: a planet driven by it then makes its ground anew.
+void TellDependents(ParamObj* changed)
+{
+    std::vector<Function*> pending;
+    if (auto* f = dynamic_cast<Function*>(changed))
+        pending.push_back(f);
+    std::set<Function*> walked(pending.begin(), pending.end());
+    while (!pending.empty())
+    {
+        Function* f = pending.back();
+        pending.pop_back();
+        for (Param* user : f->Users())
+        {
+            ParamObj* owner = user != nullptr ? user->GetOwner() : nullptr;
+            if (owner == nullptr)
+                continue;
+            owner->Update(owner->FindParamFromPtr(user), BaseContext());
+            if (auto* next = dynamic_cast<Function*>(owner); next != nullptr && walked.insert(next).second)
+                pending.push_back(next);
+        }
+    }
+}
 
 // One pass through the application's busy state.
 class BusyScope
@@ -341,7 +368,9 @@ void MUITreeBuilder::OpenCurveDialog(VornMUIControlNode* node, CurveHolder* curv
     if (!editor->ShowModalAtMouse())
         return;
     editor->GetCurves(curves);
+    GlobalCore()->SetModified(true);
     paramObj->UICall_Update(-1, BaseContext(), GetMemberID());
+    TellDependents(paramObj);
 }
 
 void MUITreeBuilder::OnFunctionButton(FunctionButtonPushHint* hint)

@@ -21,6 +21,8 @@
 #include "VornCore/Core.h"
 #include "VornCore/CurveHolder.h"
 #include "VornCore/Devidarezid.h"
+#include "VornCore/Function.h"
+#include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugin.h"
 #include "VornTesting/ModalSteps.h"
@@ -214,6 +216,11 @@ TEST_F(CurveEditor, CurveRowRunsTheDialogAndOnlyOkChangesTheObject)
     ASSERT_NE(node, nullptr);
     ASSERT_EQ(node->NumCurves(), 1);
     globalCore->Add(node);
+    // A second curve node fed by the first: it must hear of the first's new curves.
+    auto* fed = dynamic_cast<ParamObj*>(curvePlugin->Create());
+    ASSERT_NE(fed, nullptr);
+    globalCore->Add(fed);
+    ASSERT_NE(fed->GetParam(0)->SetFunction(dynamic_cast<Function*>(node)), 0);
     CurveHolder* curves = node->GetCurve(0);
     curves->GetCurve(1)->AddPoint(Vec2d(0.5, 0.5));
     auto* frame = new VornMUIGenParamEdit(main->GetFrame(), 11, node, "Curve node",
@@ -267,16 +274,23 @@ TEST_F(CurveEditor, CurveRowRunsTheDialogAndOnlyOkChangesTheObject)
 
     const std::string before = Bytes(*curves);
     const unsigned long changes = node->ChangeCount();
+    const unsigned long fedChanges = fed->ChangeCount();
+    globalCore->SetModified(false);
     runDialog(false);
     EXPECT_EQ(Bytes(*curves), before);
     EXPECT_EQ(node->ChangeCount(), changes);
+    EXPECT_EQ(fed->ChangeCount(), fedChanges);
+    EXPECT_FALSE(globalCore->IsModified());
 
     runDialog(true);
     EXPECT_GT(Middle(*curves).y, 0.6);
     EXPECT_GT(node->ChangeCount(), changes) << "the object was not told of the new curves";
+    EXPECT_GT(fed->ChangeCount(), fedChanges) << "what the object drives was not told";
+    EXPECT_TRUE(globalCore->IsModified()) << "the planet does not know it changed";
 
     frame->Destroy();
     EmbeddedArvelle::Pump(30);
+    globalCore->Delete(fed);
     globalCore->Delete(node);
 }
 
