@@ -143,6 +143,9 @@ protected:
 
 TEST_F(MinderFiles, AMinderIsALinkOfItsOwnKindAndOldBodiesStillLoad)
 {
+    // The graph layout travels in the function's own section.
+    minder->SetEditorPosition(40, -12);
+    minder->SetCollapsed(1);
     // A body without minders: no link, no member, the end tag.
     const std::string plain = Saved();
     std::string tail;
@@ -162,6 +165,9 @@ TEST_F(MinderFiles, AMinderIsALinkOfItsOwnKindAndOldBodiesStillLoad)
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->GetParam(0)->GetMinders(), (std::vector<Function*>{m}));
     EXPECT_FALSE(o->GetParam(0)->HasFunction());
+    EXPECT_EQ(m->EditorX(), 40);
+    EXPECT_EQ(m->EditorY(), -12);
+    EXPECT_EQ(m->IsCollapsed(), 1);
     EXPECT_EQ(Saved(), expected);
 
     ASSERT_EQ(Load(plain), 1) << core->FileError();
