@@ -83,16 +83,17 @@ Plugin* Factory(unsigned id)
     return nullptr;
 }
 
-// The chain on top of the terrain fractal, in code; the last node.
-Function* ChainInCode(Function* fractal)
+// The chain on top of the terrain fractal, in code; the last node, which
+// drives the height.
+Function* ChainInCode(Param* height, Function* fractal)
 {
     Function* previous = fractal;
     for (int i = 0; i < ArithmeticNodes; ++i)
     {
         auto* node = dynamic_cast<Function*>(globalCore->Create(TypeOf(i)));
-        if (node == nullptr)
+        // Linked into the height first, the node makes its inputs.
+        if (node == nullptr || height->SetFunction(node) == 0 || node->GetParam(0)->SetFunction(previous) == 0)
             return nullptr;
-        node->GetParam(0)->SetFunction(previous);
         node->GetParam(1)->Set(Constant(i), globalCore->BaseFunContext());
         previous = node;
     }
@@ -113,12 +114,13 @@ bool ChainThroughEditor(VornPUIGraphEdit& editor, Param* height, Function* fract
             return false;
         made.release();
         panel->AddNewFunction(node);
-        if (node->GetParam(0)->SetFunction(previous) == 0)
+        // Dropped on the height first, the node makes its inputs.
+        if (height->SetFunction(node) == 0 || node->GetParam(0)->SetFunction(previous) == 0)
             return false;
         node->GetParam(1)->Set(Constant(i), globalCore->BaseFunContext());
         previous = node;
     }
-    return height->SetFunction(previous) != 0;
+    return true;
 }
 
 // Deletes the chain's nodes above the fractal, from the top down.
@@ -155,9 +157,10 @@ void BuiltInCode(benchmark::State& state)
     }
     Param* height = Height(planet);
     Function* fractal = height->GetFunction();
-    Function* top = ChainInCode(fractal);
-    if (fractal == nullptr || top == nullptr || height->SetFunction(top) == 0)
+    Function* top = fractal != nullptr ? ChainInCode(height, fractal) : nullptr;
+    if (top == nullptr)
     {
+        height->SetFunction(fractal);
         state.SkipWithError("the chain could not be built");
         return;
     }
