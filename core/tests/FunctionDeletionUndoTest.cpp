@@ -7,6 +7,7 @@
 #include "CoreTestSupport.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/GradientNoise.h"
+#include "VornCore/PlanetBody.h"
 
 namespace
 {
@@ -231,4 +232,42 @@ TEST_F(FunctionDeletionUndo, AHeldCopyGoesWithTheWorldAndWithANewRecordedChange)
     EXPECT_EQ(core->Exchange().UndoCount(), 1u);
     ASSERT_TRUE(core->Exchange().Undo());
     EXPECT_EQ(outside.GetParam(0)->GetDouble(Ctx()), 1.0);
+}
+
+// The program's own nodes: an arithmetic node between the terrain and the
+// planet's height, deleted and put back.
+TEST_F(PluggedWorldTest, UndoingTheDeletionOfANodeInThePlanetsHeightGraphRestoresTheHeights)
+{
+    PlanetBody* planet = core->PlanetObject();
+    ASSERT_NE(planet, nullptr);
+    Param* height = planet->GetParam(PlanetBody::HeightIndex);
+    Function* terrain = height->GetFunction();
+    ASSERT_NE(terrain, nullptr);
+    auto* add = dynamic_cast<Function*>(core->Create(0x10003));
+    ASSERT_NE(add, nullptr);
+    ASSERT_EQ(height->SetFunction(add), 1);
+    ASSERT_EQ(add->GetParam(0)->SetFunction(terrain), 1);
+    add->GetParam(1)->Set(100.0, core->BaseFunContext());
+    add->Update(1, core->BaseFunContext());
+
+    const Vec3d samples[] = {Vec3d(1.0, 0.0, 0.0), Vec3d(0.3, -0.8, 0.52), Vec3d(-0.6, 0.6, -0.53)};
+    std::vector<double> raised;
+    for (const Vec3d& d : samples)
+        raised.push_back(core->PlanetHeight(d * 7e6, 1.0));
+
+    ASSERT_TRUE(core->DeleteRecorded(add));
+    EXPECT_FALSE(height->HasFunction());
+    ASSERT_TRUE(core->Exchange().Undo());
+    Function* back = height->GetFunction();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ObjectID(), 0x10003u);
+    EXPECT_EQ(back->GetParam(0)->GetFunction(), terrain);
+    EXPECT_EQ(back->GetParam(1)->GetDouble(core->BaseFunContext()), 100.0);
+    for (std::size_t i = 0; i < raised.size(); ++i)
+        EXPECT_EQ(core->PlanetHeight(samples[i] * 7e6, 1.0), raised[i]) << i;
+
+    ASSERT_TRUE(core->Exchange().Redo());
+    EXPECT_FALSE(height->HasFunction());
+    ASSERT_TRUE(core->Exchange().Undo());
+    EXPECT_EQ(core->PlanetHeight(samples[0] * 7e6, 1.0), raised[0]);
 }
