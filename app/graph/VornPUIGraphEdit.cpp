@@ -300,7 +300,7 @@ void VornPUIGraphEdit::ChooseNode()
     auto* function = dynamic_cast<Function*>(box->GetSelection());
     if (function == nullptr)
         return;
-    function->SetCollapsed(false);
+    function->SetCollapsed(0);
     graphPanel->AddFunction(function);
 }
 

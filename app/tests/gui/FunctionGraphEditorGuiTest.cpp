@@ -31,6 +31,7 @@
 #include "graph/PUIGraphNode.h"
 #include "graph/PUIWindowSplitSlider.h"
 #include "graph/VornMUICreateBox.h"
+#include "graph/VornMUISelectionBox.h"
 #include "graph/VornPUIGraphEdit.h"
 #include "view/MainGLWindow.h"
 
@@ -461,4 +462,55 @@ TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
     EXPECT_EQ(back->GetParam(1)->GetDouble(globalCore->BaseFunContext()), 100.0);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel, back] { return panel->FindNode(back) != nullptr; }, 3000))
         << "the restored node is not drawn in the graph";
+}
+
+// Create Node cancelled adds nothing; Select Node brings a function of the
+// world into the graph, expanded.
+TEST_F(FunctionGraphEditor, CancelledCreateAddsNothingAndSelectNodeAddsAWorldFunctionExpanded)
+{
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
+    const std::size_t nodes = panel->Nodes().size();
+    const int objects = globalCore->WorldObjects().Count();
+    const int busy = app->GetBusyCount();
+    const auto createBox = []() -> VornMUICreateBox* {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<VornMUICreateBox*>(window); found != nullptr && found->IsModal())
+                return found;
+        return nullptr;
+    };
+    {
+        const ModalSteps steps(createBox,
+                               {ModalSteps::Do([createBox] { ClickWithoutWaiting(createBox()->GetCancelButton()); })});
+        Choose(editor, CreateNodeCommand);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && createBox() == nullptr; }, 10000));
+    }
+    EmbeddedArvelle::Pump(30);
+    EXPECT_EQ(panel->Nodes().size(), nodes);
+    EXPECT_EQ(globalCore->WorldObjects().Count(), objects);
+    EXPECT_EQ(app->GetBusyCount(), busy);
+
+    auto* picked = dynamic_cast<Function*>(globalCore->Create(AddID));
+    ASSERT_NE(picked, nullptr);
+    madeHere.push_back(picked);
+    // First in the box's list.
+    picked->SetName("!picked");
+    picked->SetCollapsed(1);
+    const auto selectionBox = []() -> VornMUISelectionBox* {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<VornMUISelectionBox*>(window); found != nullptr && found->IsModal())
+                return found;
+        return nullptr;
+    };
+    {
+        const ModalSteps steps(selectionBox,
+                               {ModalSteps::Do([selectionBox] { selectionBox()->ChooseRow(0); }),
+                                ModalSteps::Do([selectionBox] { ClickWithoutWaiting(selectionBox()->GetOkButton()); })});
+        Choose(editor, 102);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && selectionBox() == nullptr; }, 10000));
+    }
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->FindNode(picked) != nullptr; }, 3000));
+    EXPECT_EQ(picked->IsCollapsed(), 0);
+    EXPECT_EQ(app->GetBusyCount(), busy);
 }
