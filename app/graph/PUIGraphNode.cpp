@@ -36,6 +36,14 @@ void DrawCollapsedMarker(wxDC& dc, int mx, int my, int b)
     dc.DrawLine(mx - b / 2, my - b, mx, my - b - b / 2);
     dc.DrawLine(mx + b / 2, my - b, mx, my - b - b / 2);
 }
+
+// Whether anything of a node's own drawing (body, tabs, the markers above
+// it) can reach the picture; off it, only the links need drawing.
+bool ReachesPicture(const wxDC& dc, int sx, int sy, int sw, int sh, int s16)
+{
+    const wxSize picture = dc.GetSize();
+    return sx + sw + s16 >= 0 && sx - s16 <= picture.x && sy + sh + s16 >= 0 && sy - 3 * s16 <= picture.y;
+}
 } // namespace
 
 int GraphTruncate(double v)
@@ -214,6 +222,13 @@ void PUIGraphNode::MarkFrom(unsigned walk)
     }
 }
 
+// The node's measures on the screen at the panel's zoom.
+struct PUIGraphNode::OnScreen
+{
+    int sx, sy, sw, sh;
+    int s4, s6, s8, s10, s12, s16;
+};
+
 void PUIGraphNode::Paint(wxDC* dc)
 {
     if (painted)
@@ -221,47 +236,28 @@ void PUIGraphNode::Paint(wxDC* dc)
     painted = true;
     const double z = panel->GetZoom();
     const auto step = [z](int k) { return GraphTruncate(z * k); };
-    const int s4 = step(4), s6 = step(6), s8 = step(8), s10 = step(10), s12 = step(12), s16 = step(16);
-    const int sx = GraphTruncate(x * z - panel->ScrollX());
-    const int sy = GraphTruncate(y * z - panel->ScrollY());
-    const int sw = GraphTruncate(width * z);
-    const int sh = GraphTruncate(height * z);
+    const OnScreen on{GraphTruncate(x * z - panel->ScrollX()),
+                      GraphTruncate(y * z - panel->ScrollY()),
+                      GraphTruncate(width * z),
+                      GraphTruncate(height * z),
+                      step(4),
+                      step(6),
+                      step(8),
+                      step(10),
+                      step(12),
+                      step(16)};
+    const int sx = on.sx, sy = on.sy, s6 = on.s6, s16 = on.s16;
 
     const wxPen oldPen = dc->GetPen();
     const wxBrush oldBrush = dc->GetBrush();
-    dc->SetFont(panel->GetFont());
     const wxColour colour = selected ? SelectedColour : function == nullptr ? ParameterColour : FunctionColour;
     const wxPen pen(colour, 1);
     const wxBrush brush(colour);
-    dc->SetPen(pen);
-    dc->SetBrush(brush);
-
-    const wxPoint body[] = {{s16, 0}, {sw, 0}, {sw, sh - s16}, {sw - s16, sh}, {0, sh}, {0, s16}};
-    dc->DrawPolygon(6, body, sx, sy, wxODDEVEN_RULE);
-    if (function != nullptr)
-    {
-        const wxPoint tab[] = {{s10, 0}, {0, s10}, {0, 0}};
-        dc->DrawPolygon(3, tab, sx + sw / 2, sy + sh);
-        if (!function->Users().empty() && connected)
-        {
-            dc->SetPen(*wxWHITE_PEN);
-            dc->DrawRectangle(sx + sw - 2 * s16, sy + sh - s12, s12, s12);
-            dc->DrawLine(sx + sw - 2 * s16, sy + sh - s4, sx + sw - 2 * s10, sy + sh - s4);
-        }
-    }
-    dc->SetBrush(*wxWHITE_BRUSH);
-    dc->DrawRectangle(sx + s4, sy + s16, sw - s8, 2 * s10);
-    if (z > 0.5)
-    {
-        dc->SetTextForeground(*wxBLACK);
-        dc->SetTextBackground(*wxWHITE);
-        dc->DrawText(wxString::FromUTF8(UIClipText(name, panel->GetFont(), sw - s8)), sx + s4 + 1, sy + s16 + 1);
-        const Param* hovered = function != nullptr && hoveredInput >= 0 && hoveredInput < NumInputs()
-                                   ? Input(hoveredInput)
-                                   : nullptr;
-        if (hovered != nullptr)
-            dc->DrawText(wxString::FromUTF8(hovered->GetName()), sx + s4 + s16 + 1, sy + 1);
-    }
+    // Off the picture only the links are drawn; a hovered input's name may
+    // run out of the box into it.
+    const bool shown = hoveredInput >= 0 || ReachesPicture(*dc, sx, sy, on.sw, on.sh, s16);
+    if (shown)
+        DrawBox(*dc, on, pen, brush, z);
 
     for (int i = 0; i < NumInputs(); ++i)
     {
@@ -269,10 +265,13 @@ void PUIGraphNode::Paint(wxDC* dc)
         if (input == nullptr)
             continue;
         const int xi = GraphTruncate(InputX(i) * z);
-        dc->SetPen(pen);
-        dc->SetBrush(function == nullptr || input->AcceptsFunction() ? brush : *wxTRANSPARENT_BRUSH);
-        const wxPoint inputTab[] = {{0, 0}, {s6, -s6}, {s6, 0}};
-        dc->DrawPolygon(3, inputTab, sx + xi - s6, sy);
+        if (shown)
+        {
+            dc->SetPen(pen);
+            dc->SetBrush(function == nullptr || input->AcceptsFunction() ? brush : *wxTRANSPARENT_BRUSH);
+            const wxPoint inputTab[] = {{0, 0}, {s6, -s6}, {s6, 0}};
+            dc->DrawPolygon(3, inputTab, sx + xi - s6, sy);
+        }
         Function* driver = input->GetFunction();
         if (driver == nullptr)
             continue;
@@ -285,19 +284,54 @@ void PUIGraphNode::Paint(wxDC* dc)
         dc->SetPen(*wxBLACK_PEN);
         if (driver->IsCollapsed() != 0)
         {
+            if (!shown)
+                continue;
             dc->DrawLine(sx + xi, sy - s6, sx + xi, sy - s16);
             dc->SetPen(pen);
             dc->SetBrush(brush);
-            DrawCollapsedMarker(*dc, sx + xi, sy - s16, s8);
+            DrawCollapsedMarker(*dc, sx + xi, sy - s16, on.s8);
             continue;
         }
         const int cx = GraphTruncate(child->x * z - panel->ScrollX() + (child->width / 2) * z);
-        const int cy = GraphTruncate(child->y * z - panel->ScrollY() + s10 + sh);
+        const int cy = GraphTruncate(child->y * z - panel->ScrollY() + on.s10 + on.sh);
         DrawLink(dc, sx + xi, sy - s6, cx, cy, s16);
         child->Paint(dc);
     }
     dc->SetPen(oldPen);
     dc->SetBrush(oldBrush);
+}
+
+void PUIGraphNode::DrawBox(wxDC& dc, const OnScreen& on, const wxPen& pen, const wxBrush& brush, double z) const
+{
+    const int sx = on.sx, sy = on.sy, sw = on.sw, sh = on.sh;
+    const int s4 = on.s4, s8 = on.s8, s10 = on.s10, s12 = on.s12, s16 = on.s16;
+    dc.SetFont(panel->GetFont());
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
+    const wxPoint body[] = {{s16, 0}, {sw, 0}, {sw, sh - s16}, {sw - s16, sh}, {0, sh}, {0, s16}};
+    dc.DrawPolygon(6, body, sx, sy, wxODDEVEN_RULE);
+    if (function != nullptr)
+    {
+        const wxPoint tab[] = {{s10, 0}, {0, s10}, {0, 0}};
+        dc.DrawPolygon(3, tab, sx + sw / 2, sy + sh);
+        if (!function->Users().empty() && connected)
+        {
+            dc.SetPen(*wxWHITE_PEN);
+            dc.DrawRectangle(sx + sw - 2 * s16, sy + sh - s12, s12, s12);
+            dc.DrawLine(sx + sw - 2 * s16, sy + sh - s4, sx + sw - 2 * s10, sy + sh - s4);
+        }
+    }
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(sx + s4, sy + s16, sw - s8, 2 * s10);
+    if (z <= 0.5)
+        return;
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetTextBackground(*wxWHITE);
+    dc.DrawText(wxString::FromUTF8(UIClipText(name, panel->GetFont(), sw - s8)), sx + s4 + 1, sy + s16 + 1);
+    const Param* hovered =
+        function != nullptr && hoveredInput >= 0 && hoveredInput < NumInputs() ? Input(hoveredInput) : nullptr;
+    if (hovered != nullptr)
+        dc.DrawText(wxString::FromUTF8(hovered->GetName()), sx + s4 + s16 + 1, sy + 1);
 }
 
 int PUIGraphNode::HitTest(int px, int py) const

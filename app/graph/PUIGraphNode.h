@@ -10,7 +10,9 @@
 class Function;
 class Param;
 class PUIFunctionGraphPanel;
+class wxBrush;
 class wxDC;
+class wxPen;
 
 // One box of the function graph: a core function, or (once per graph) the
 // edited parameter itself. The node keeps only its place and view state;
@@ -87,10 +89,14 @@ public:
     Param* Input(int i) const;
 
 private:
+    struct OnScreen;
+
     void Listen();
     void StopListening();
     void ApplyWidthRule();
     void MarkFrom(unsigned walk);
+    // Body, output tab, collapse box and name box with the texts.
+    void DrawBox(wxDC& dc, const OnScreen& on, const wxPen& pen, const wxBrush& brush, double z) const;
 
     Function* function = nullptr;
     Param* param = nullptr;

@@ -489,6 +489,23 @@ TEST_F(GraphPanel, SharedFunctionHasOneNodeAndTwoLines)
         EXPECT_EQ(PixelOf(shown, node.X() + node.InputX(i), node.Y() - 9), *wxBLACK) << "input " << i;
 }
 
+// A node beside the picture is not drawn, but its links into the picture
+// are.
+TEST_F(GraphPanel, LinksOfANodeBesideThePictureAreDrawn)
+{
+    Function* top = Make(AddId, "top", -500, 300);
+    Function* child = Make(SineId, "child", 100, 150);
+    root->SetFunction(top);
+    top->GetParam(0)->SetFunction(child);
+    panel->SetParam(root);
+    const wxImage shown = Shown();
+    // From the input at (-478, 294) to the output tip at (130, 212), across
+    // at the middle height.
+    EXPECT_EQ(PixelOf(shown, 50, (294 + 212) / 2), *wxBLACK);
+    EXPECT_EQ(PixelOf(shown, 130, 220), *wxBLACK);
+    EXPECT_EQ(PixelOf(shown, 130, 158), Grey);
+}
+
 // Period zooms in by 16/15, comma out by 15/16; within 0.05 of 1 the zoom
 // becomes exactly 1.
 TEST_F(GraphPanel, ZoomKeysSnapToOne)
