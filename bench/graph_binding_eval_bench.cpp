@@ -35,17 +35,25 @@ constexpr unsigned AddID = 0x10003;
 constexpr unsigned MultiplyID = 0x10005;
 constexpr int ArithmeticNodes = 9;
 
-PlanetBody* StartedPlanet()
-{
-    VornApp* app = EmbeddedArvelle::Start();
-    if (app == nullptr || app->GetMainWindow() == nullptr || globalCore == nullptr)
-        return nullptr;
-    return globalCore->PlanetObject();
-}
-
 Param* Height(PlanetBody* planet)
 {
     return planet->GetParam(PlanetBody::HeightIndex);
+}
+
+// The started program's planet; null, with the run skipped, when the
+// program did not start or its height has no function to build on.
+PlanetBody* StartedPlanet(benchmark::State& state)
+{
+    VornApp* app = EmbeddedArvelle::Start();
+    PlanetBody* planet = app != nullptr && app->GetMainWindow() != nullptr && globalCore != nullptr
+                             ? globalCore->PlanetObject()
+                             : nullptr;
+    if (planet == nullptr || Height(planet)->GetFunction() == nullptr)
+    {
+        state.SkipWithError("the program did not start with a terrain function (needs an X display)");
+        return nullptr;
+    }
+    return planet;
 }
 
 // Points on the sphere of the planet's radius around the start point.
@@ -149,15 +157,12 @@ void Evaluate(benchmark::State& state, const PlanetBody& planet)
 
 void BuiltInCode(benchmark::State& state)
 {
-    PlanetBody* planet = StartedPlanet();
+    PlanetBody* planet = StartedPlanet(state);
     if (planet == nullptr)
-    {
-        state.SkipWithError("the program did not start (needs an X display)");
         return;
-    }
     Param* height = Height(planet);
     Function* fractal = height->GetFunction();
-    Function* top = fractal != nullptr ? ChainInCode(height, fractal) : nullptr;
+    Function* top = ChainInCode(height, fractal);
     if (top == nullptr)
     {
         height->SetFunction(fractal);
@@ -171,12 +176,9 @@ void BuiltInCode(benchmark::State& state)
 
 void BuiltThroughEditor(benchmark::State& state)
 {
-    PlanetBody* planet = StartedPlanet();
+    PlanetBody* planet = StartedPlanet(state);
     if (planet == nullptr)
-    {
-        state.SkipWithError("the program did not start (needs an X display)");
         return;
-    }
     Param* height = Height(planet);
     Function* fractal = height->GetFunction();
     auto* editor = new VornPUIGraphEdit(nullptr, wxID_ANY, "FUNCTION GRAPH EDITOR", "mui_icon_function.sts", true,
@@ -184,7 +186,7 @@ void BuiltThroughEditor(benchmark::State& state)
     editor->Show();
     editor->EditParam(height, nullptr);
     EmbeddedArvelle::Pump(50);
-    if (fractal == nullptr || !ChainThroughEditor(*editor, height, fractal))
+    if (!ChainThroughEditor(*editor, height, fractal))
         state.SkipWithError("the chain could not be built through the editor");
     else
     {
