@@ -60,6 +60,16 @@ public:
     int count = 0;
 };
 
+// The box of that class the program is running modally, or null.
+template <class Box>
+Box* ShownModally()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<Box*>(window); found != nullptr && found->IsModal())
+            return found;
+    return nullptr;
+}
+
 class FunctionGraphEditor : public ComponentEditorTest
 {
 protected:
@@ -177,12 +187,7 @@ protected:
     // Add node of its arithmetic category and OK pressed with the pointer.
     Function* CreateAddNode(VornPUIGraphEdit* editor)
     {
-        const auto box = []() -> VornMUICreateBox* {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* found = dynamic_cast<VornMUICreateBox*>(window); found != nullptr && found->IsModal())
-                    return found;
-            return nullptr;
-        };
+        const auto box = ShownModally<VornMUICreateBox>;
         const ModalSteps steps(box, {ModalSteps::Do([box] {
                                          VornMUICreateBox* shown = box();
                                          const auto& categories = shown->GetCategories();
@@ -474,12 +479,7 @@ TEST_F(FunctionGraphEditor, CancelledCreateAddsNothingAndSelectNodeAddsAWorldFun
     const std::size_t nodes = panel->Nodes().size();
     const int objects = globalCore->WorldObjects().Count();
     const int busy = app->GetBusyCount();
-    const auto createBox = []() -> VornMUICreateBox* {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<VornMUICreateBox*>(window); found != nullptr && found->IsModal())
-                return found;
-        return nullptr;
-    };
+    const auto createBox = ShownModally<VornMUICreateBox>;
     {
         const ModalSteps steps(createBox,
                                {ModalSteps::Do([createBox] { ClickWithoutWaiting(createBox()->GetCancelButton()); })});
@@ -497,12 +497,7 @@ TEST_F(FunctionGraphEditor, CancelledCreateAddsNothingAndSelectNodeAddsAWorldFun
     // First in the box's list.
     picked->SetName("!picked");
     picked->SetCollapsed(1);
-    const auto selectionBox = []() -> VornMUISelectionBox* {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<VornMUISelectionBox*>(window); found != nullptr && found->IsModal())
-                return found;
-        return nullptr;
-    };
+    const auto selectionBox = ShownModally<VornMUISelectionBox>;
     {
         const ModalSteps steps(selectionBox,
                                {ModalSteps::Do([selectionBox] { selectionBox()->ChooseRow(0); }),
