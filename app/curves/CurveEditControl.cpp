@@ -51,13 +51,6 @@ Color LookUp(const char* name)
     return colour;
 }
 
-const VornwxBitmapCache* Images(const char* name)
-{
-    const VornwxBitmapCache* cache = nullptr;
-    GlobalAssetManager.LoadImagesCached(name, cache);
-    return cache;
-}
-
 wxString Tip(const char* key) { return wxString::FromUTF8(GlobalAssetManager.GetMessage(key).c_str()); }
 
 wxBitmap Corner(const Color& background, const Color& line, int x1, int y1, int x2, int y2)
@@ -219,7 +212,7 @@ void CurveEditControl::CreateButtons()
 {
     const auto radio = [this](const char* images, int x, const char* tip) {
         auto button = std::make_unique<VornRadioButton>();
-        button->Create(Images(images), x, 341, this, -1, toolGroup.get(), 0);
+        button->Create(SkinImages(images), x, 341, this, -1, toolGroup.get(), 0);
         button->SetToolTip(Tip(tip));
         button->Show();
         return button;
@@ -232,7 +225,7 @@ void CurveEditControl::CreateButtons()
 
     const auto push = [this](const char* images, int x, int y, const char* tip) {
         auto button = std::make_unique<VornPushButton>();
-        button->Create(Images(images), x, y, this, -1, commandGroup.get(), 0);
+        button->Create(SkinImages(images), x, y, this, -1, commandGroup.get(), 0);
         button->SetToolTip(Tip(tip));
         button->Show();
         return button;
@@ -408,12 +401,8 @@ void CurveEditControl::BuildBackground(int w, int h)
     memory.DrawBitmap(Corner(treeBackground, treeLine, 8, 8, 0, 0), 39, 382);
     memory.DrawBitmap(Corner(treeBackground, treeLine, 0, 8, 8, 0), 332, 382);
 
-    wxFont font = *wxNORMAL_FONT;
-    GlobalAssetManager.GetFont("mui_curveedit_curpos_title", font);
-    wxColour text = *wxWHITE;
-    GlobalAssetManager.GetColour("mui_curveedit_curpos_titlec", text);
-    memory.SetFont(font);
-    memory.SetTextForeground(text);
+    memory.SetFont(SkinFont("mui_curveedit_curpos_title"));
+    memory.SetTextForeground(SkinColour("mui_curveedit_curpos_titlec"));
     memory.DrawText("Input", 60, 372);
     memory.DrawText("Output", 205, 372);
 
@@ -424,8 +413,7 @@ void CurveEditControl::BuildBackground(int w, int h)
     memory.DrawLine(345, 340, 350, 340);
     memory.DrawLine(349, 39, 349, 340);
 
-    const wxBitmap* separator = nullptr;
-    if (GlobalAssetManager.LoadImageCached("mui_curve_button_sep.sts", separator) && separator != nullptr)
+    if (const wxBitmap* separator = SkinPicture("mui_curve_button_sep.sts"))
     {
         memory.DrawBitmap(*separator, 251, 341, true);
         memory.DrawBitmap(*separator, 154, 341, true);

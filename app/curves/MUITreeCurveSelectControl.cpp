@@ -16,13 +16,6 @@
 
 namespace
 {
-const VornwxBitmapCache* Images(const char* name)
-{
-    const VornwxBitmapCache* cache = nullptr;
-    GlobalAssetManager.LoadImagesCached(name, cache);
-    return cache;
-}
-
 wxString Tip(const char* key) { return wxString::FromUTF8(GlobalAssetManager.GetMessage(key).c_str()); }
 } // namespace
 
@@ -51,17 +44,17 @@ bool MUITreeCurveSelectControl::Create(wxWindow* parent, int id, VornControlGrou
     if (!background)
         MakeBackground();
     eye = std::make_unique<VornButtonToggle>();
-    eye->Create(Images("mui_curvedt_eye.sts"), 36, 5, this, EyeId, toggleGroup.get(), 0);
+    eye->Create(SkinImages("mui_curvedt_eye.sts"), 36, 5, this, EyeId, toggleGroup.get(), 0);
     eye->SetToolTip(Tip("Hide/UnHide Curve"));
     eye->Show();
     enable = std::make_unique<VornButtonToggle>();
-    enable->Create(Images("mui_curvedt_smcurvbtn.sts"), 68, 3, this, EnableId, toggleGroup.get(), 0);
+    enable->Create(SkinImages("mui_curvedt_smcurvbtn.sts"), 68, 3, this, EnableId, toggleGroup.get(), 0);
     enable->SetToolTip(Tip("Enable/Disable Curve"));
     enable->Show();
     static const char* const selectImages[] = {"mui_curvedt_curvsel1.sts", "mui_curvedt_curvsel2.sts",
                                                "mui_curvedt_curvsel3.sts"};
     select = std::make_unique<VornRadioButton>();
-    select->Create(Images(selectImages[std::clamp(index, 1, 3) - 1]), 2, 1, this, SelectId, selectGroup.get(), 0);
+    select->Create(SkinImages(selectImages[std::clamp(index, 1, 3) - 1]), 2, 1, this, SelectId, selectGroup.get(), 0);
     select->Show();
     return made;
 }

@@ -68,8 +68,8 @@ bool VornMUICurveEditor::BuildContents(wxWindow* parent, int id, wxString title,
     std::vector<MENUITEM> items;
     if (GlobalAssetManager.LoadMenuText("mui_curve_edit.mnu", items))
         BuildPopupMenu(std::move(items));
-    const wxBitmap* image = nullptr;
-    if (GlobalAssetManager.LoadImageCached("mui_dialog_bobbly.sts", image) && image != nullptr && image->IsOk())
+    const wxBitmap* image = SkinPicture("mui_dialog_bobbly.sts");
+    if (image != nullptr && image->IsOk())
         picture = std::make_unique<wxStaticBitmap>(this, -1, *image,
                                                    wxPoint(521 - image->GetWidth() / 2, 70 - image->GetHeight()),
                                                    image->GetSize());
