@@ -25,6 +25,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugin.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornUI/MUITreeEditBase.h"
 #include "VornUI/MUITreeSubPrimBase.h"
@@ -52,6 +53,7 @@
 #include "files/LibraryTypes.h"
 #include "files/ZlibCompress.h"
 #include "shell/EmbeddedArvelle.h"
+#include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 
 namespace
@@ -463,4 +465,30 @@ TEST_F(CurveEditor, SelectionRowsChooseTheCurveAndItsFlags)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return !own.GetEnabled(3); }, 3000));
     EXPECT_TRUE(own.GetEnabled(1));
     EXPECT_TRUE(own.GetEnabled(2));
+}
+
+// What the X server shows: the panel's frame around the display in the
+// tree's line colour on its own ground, the curve rows' tree line.
+TEST_F(CurveEditor, PanelAndRowsDrawTheirFramesAndLines)
+{
+    CurveHolder caller = Fixture(2);
+    Open(&caller);
+    const wxColour line = SkinColour("mui_curveedit_tree_fg");
+    const wxColour ground = SkinColour("mui_curveedit_tree_bg");
+    ASSERT_GT(imagepixels::ColourDistance(line, ground), 30) << "the skin colours cannot be told apart";
+    const auto shows = [](const wxWindow* window, wxPoint at, const wxColour& want) {
+        return EmbeddedArvelle::PumpUntil(
+            [&] {
+                const wxImage shown = imagepixels::ScreenImage(wxRect(window->ClientToScreen(at), wxSize(1, 1)));
+                return imagepixels::ColourDistance(imagepixels::PixelOf(shown, 0, 0), want) <= 6;
+            },
+            3000);
+    };
+    EXPECT_TRUE(shows(panel, wxPoint(39, 200), line)) << "left edge of the display frame";
+    EXPECT_TRUE(shows(panel, wxPoint(340, 360), line)) << "right edge under the display";
+    EXPECT_TRUE(shows(panel, wxPoint(200, 390), line)) << "bottom line under the boxes";
+    EXPECT_TRUE(shows(panel, wxPoint(20, 200), ground));
+    EXPECT_TRUE(shows(panel, wxPoint(180, 352), ground)) << "between the buttons and the boxes";
+    for (MUITreeCurveSelectControl* row : panel->GetSelectionRows())
+        EXPECT_TRUE(shows(row, wxPoint(1, 19), line)) << "curve row " << row->GetIndex();
 }
