@@ -241,12 +241,11 @@ void PUIFunctionGraphPanel::DeleteSelected()
 {
     if (selectedNode == nullptr)
         return;
+    // The node leaves the graph through its Destroying; a function the core
+    // does not delete keeps its node and the selection.
     if (Function* function = selectedNode->GetFunction())
-    {
-        TakeNode(selectedNode);
-        if (globalCore != nullptr)
-            globalCore->DeleteRecorded(function);
-    }
+        if (globalCore == nullptr || !globalCore->DeleteRecorded(function))
+            return;
     Repaint();
     TellSelection(nullptr);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "RealPointer.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
+#include "VornCore/Devidarezid.h"
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
 #include "VornTesting/ImagePixels.h"
@@ -558,6 +560,23 @@ TEST_F(GraphPanel, DeleteKeyDeletesTheSelectedFunction)
     EXPECT_EQ(top->GetParam(0)->GetFunction(), nullptr);
     EXPECT_EQ(panel->GetSelected(), nullptr);
     EXPECT_EQ(panel->FindNode(child), nullptr);
+
+    // A function the core does not delete (one outside the world) keeps its
+    // node.
+    auto* outside = dynamic_cast<Function*>(globalCore->Registry().Create(SineId));
+    ASSERT_NE(outside, nullptr);
+    std::unique_ptr<Function> owned(outside);
+    outside->SetEditorPosition(400, 150);
+    panel->AddFunction(outside);
+    panel->Update();
+    Click(Screen(400 + 20, 150 + 8));
+    ASSERT_EQ(panel->GetSelected(), &NodeOf(outside));
+    wxUIActionSimulator().Char(WXK_DELETE);
+    EmbeddedArvelle::Pump(100);
+    EXPECT_EQ(panel->GetSelected(), &NodeOf(outside));
+    owned.reset();
+    EXPECT_EQ(panel->FindNode(outside), nullptr);
+    EXPECT_EQ(panel->GetSelected(), nullptr);
 
     // The deletion is one undo step: undo brings an equal function back on
     // its input, and the graph shows it at once.
