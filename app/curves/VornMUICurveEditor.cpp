@@ -65,6 +65,9 @@ bool VornMUICurveEditor::BuildContents(wxWindow* parent, int id, wxString title,
                                        const wxPoint& position)
 {
     const bool made = Create(parent, id, title, iconName, position, wxSize(Width, Height));
+    // Without a window there is nothing to build in.
+    if (GetHandle() == nullptr)
+        return false;
     std::vector<MENUITEM> items;
     if (GlobalAssetManager.LoadMenuText("mui_curve_edit.mnu", items))
         BuildPopupMenu(std::move(items));
