@@ -281,7 +281,17 @@ TEST_F(GraphPanel, DragMovesANodeAndSpaceDragPans)
     panel->SetParam(root);
     panel->Update();
 
-    Drag(Screen(200 + 30, 200 + 8), Screen(260 + 30, 170 + 8));
+    // The application is busy (core frozen, view paused) from press to
+    // release, once per press.
+    const int busyBefore = app->GetBusyCount();
+    Press(Screen(200 + 30, 200 + 8));
+    EXPECT_EQ(app->GetBusyCount(), busyBefore + 1);
+    EXPECT_TRUE(globalCore->IsFrozen());
+    realpointer::PointerTo(Screen(230 + 30, 185 + 8));
+    realpointer::PointerTo(Screen(260 + 30, 170 + 8));
+    EXPECT_EQ(app->GetBusyCount(), busyBefore + 1);
+    Release();
+    EXPECT_EQ(app->GetBusyCount(), busyBefore);
     EXPECT_EQ(NodeOf(top).X(), 260);
     EXPECT_EQ(NodeOf(top).Y(), 170);
     EXPECT_EQ(top->EditorX(), 260);
