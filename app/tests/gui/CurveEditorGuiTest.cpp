@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
@@ -28,15 +29,20 @@
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornUI/MUITreeEditBase.h"
+#include "VornUI/MUITreeSeperator.h"
 #include "VornUI/MUITreeSubPrimBase.h"
 #include "VornUI/MUITreeThumbWheel.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
+#include "VornUI/VornLeafNode.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
+#include "VornUI/VornTerminatorControl.h"
+#include "VornUI/VornTreeBuilding.h"
+#include "VornUI/VornTreeNode.h"
 #include "VornUtil/VornOutputStream.h"
 #include "curves/CurveDisplayControl.h"
 #include "curves/CurveDisplayPoint.h"
@@ -45,6 +51,7 @@
 #include "curves/CurveTreeLB.h"
 #include "curves/CurveTreeRangeClampLB.h"
 #include "curves/MUITreeCurveSelectControl.h"
+#include "curves/MUITreeVerSpaceControl.h"
 #include "curves/VornMUICurveEditor.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
@@ -491,4 +498,34 @@ TEST_F(CurveEditor, PanelAndRowsDrawTheirFramesAndLines)
     EXPECT_TRUE(shows(panel, wxPoint(180, 352), ground)) << "between the buttons and the boxes";
     for (MUITreeCurveSelectControl* row : panel->GetSelectionRows())
         EXPECT_TRUE(shows(row, wxPoint(1, 19), line)) << "curve row " << row->GetIndex();
+}
+
+// A two-curve copy: spacer, the two curve rows, spacer, separator, spacer,
+// the input wheels and list, the output wheels and list, the end marker.
+TEST_F(CurveEditor, TreeHoldsOneRowPerCurveAndTheRangeRows)
+{
+    CurveHolder caller = Fixture(2);
+    Open(&caller);
+    VornTreeNode* tree = GetTree(panel->GetTree());
+    ASSERT_NE(tree, nullptr);
+    const auto is = [tree](int i, auto* sample) {
+        using Row = std::remove_pointer_t<decltype(sample)>;
+        VornLeafNode* leaf = tree->GetAtPos(i);
+        return leaf != nullptr && dynamic_cast<Row*>(leaf->GetVornMUIControl()) != nullptr;
+    };
+    ASSERT_EQ(tree->GetSize(), 13);
+    for (int i : {0, 3, 5})
+        EXPECT_TRUE(is(i, static_cast<MUITreeVerSpaceControl*>(nullptr))) << i;
+    EXPECT_EQ(tree->GetAtPos(1)->GetVornMUIControl(), panel->GetSelectionRows()[0]);
+    EXPECT_EQ(tree->GetAtPos(2)->GetVornMUIControl(), panel->GetSelectionRows()[1]);
+    EXPECT_TRUE(is(4, static_cast<MUITreeSeperator*>(nullptr)));
+    EXPECT_EQ(tree->GetAtPos(6)->GetVornMUIControl(), panel->GetMinInput());
+    EXPECT_EQ(tree->GetAtPos(7)->GetVornMUIControl(), panel->GetMaxInput());
+    EXPECT_EQ(tree->GetAtPos(8)->GetVornMUIControl(), panel->GetBeyondInput());
+    EXPECT_EQ(tree->GetAtPos(9)->GetVornMUIControl(), panel->GetMinOutput());
+    EXPECT_EQ(tree->GetAtPos(10)->GetVornMUIControl(), panel->GetMaxOutput());
+    EXPECT_EQ(tree->GetAtPos(11)->GetVornMUIControl(), panel->GetBeyondOutput());
+    EXPECT_TRUE(is(12, static_cast<VornTerminatorControl*>(nullptr)));
+    for (int i = 0; i < tree->GetSize(); ++i)
+        EXPECT_TRUE(tree->GetAtPos(i)->GetVornMUIControl()->IsShownOnScreen()) << i;
 }
