@@ -177,6 +177,7 @@ private:
     void OpenColourDialog(VornMUIControlNode* node, Param* param);
     void OpenGradientDialog(VornMUIControlNode* node, Gradient* gradient);
     void OpenCurveDialog(VornMUIControlNode* node, CurveHolder* curves);
+    void AnnounceDialogEdit();
     void OpenFunctionEditor(Param* param);
 
     std::vector<ParamRow> paramRows;

@@ -348,7 +348,7 @@ void MUITreeBuilder::OpenGradientDialog(VornMUIControlNode* node, Gradient* grad
     if (!editor->ShowModalAtMouse())
         return;
     editor->GetGradient(gradient);
-    paramObj->UICall_Update(-1, BaseContext(), GetMemberID());
+    AnnounceDialogEdit();
 }
 
 // The same for a curve row: a copy edited, written back only on OK.
@@ -368,6 +368,13 @@ void MUITreeBuilder::OpenCurveDialog(VornMUIControlNode* node, CurveHolder* curv
     if (!editor->ShowModalAtMouse())
         return;
     editor->GetCurves(curves);
+    AnnounceDialogEdit();
+}
+
+// What a dialog wrote back is a change of the planet: the object's viewers
+// and everything its function drives hear of it.
+void MUITreeBuilder::AnnounceDialogEdit()
+{
     GlobalCore()->SetModified(true);
     paramObj->UICall_Update(-1, BaseContext(), GetMemberID());
     TellDependents(paramObj);

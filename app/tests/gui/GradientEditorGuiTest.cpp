@@ -516,7 +516,8 @@ protected:
 
 // The row's button opens the editor on a copy: Cancel after a roll leaves
 // the object's gradient byte-equal and tells nobody; OK after a roll writes
-// the roll back and the object's viewers hear of the whole object changing.
+// the roll back, marks the planet changed and the object's viewers hear of
+// the whole object changing.
 TEST_F(GradientRowTest, OpensTheEditorOnACopyThatOnlyOkWritesBack)
 {
     ASSERT_NE(RowButton(), nullptr);
@@ -524,6 +525,7 @@ TEST_F(GradientRowTest, OpensTheEditorOnACopyThatOnlyOkWritesBack)
     const int busyBefore = app->GetBusyCount();
     for (const bool ok : {false, true})
     {
+        globalCore->SetModified(false);
         std::string rolled;
         bool ran = false;
         ModalSteps script([] { return OpenDialog<VornMUIGradientEditor>(); },
@@ -545,5 +547,6 @@ TEST_F(GradientRowTest, OpensTheEditorOnACopyThatOnlyOkWritesBack)
         EXPECT_EQ(Bytes(object.gradient), ok ? rolled : start) << (ok ? "OK" : "Cancel");
         EXPECT_EQ(viewer.changes, ok ? std::vector<int>{-1} : std::vector<int>{}) << (ok ? "OK" : "Cancel");
         EXPECT_EQ(app->GetBusyCount(), busyBefore);
+        EXPECT_EQ(globalCore->IsModified(), ok) << "the planet's changed mark after " << (ok ? "OK" : "Cancel");
     }
 }
