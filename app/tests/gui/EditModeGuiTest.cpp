@@ -33,7 +33,6 @@
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIGroupWindow.h"
-#include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
@@ -42,6 +41,9 @@
 #include "edit/panels/VornMUISideWindow.h"
 #include "edit/panels/VornMUITopWindow.h"
 #include "edit/panels/VornMUITransformPanel.h"
+#include "graph/PUIFunctionGraphPanel.h"
+#include "graph/PUIGraphNode.h"
+#include "graph/VornPUIGraphEdit.h"
 #include "shell/MUIMainFrameCallBack.h"
 #include "shell/MUIMovementRadioCG.h"
 
@@ -63,24 +65,34 @@ protected:
 
     wxCursor ViewCursor() const { return main->GetGLWindow()->GetCursor(); }
 
-    // The open generic editor of the object; null when none shows it.
-    VornMUIGenParamEdit* EditorOf(const ParamObj* object) const
+    // The graph editor on the parameter once it stands on the screen, the
+    // function's node clicked in its graph so its tree shows that function.
+    VornPUIGraphEdit* GraphEditorShowing(const Param* param, const Function* function) const
     {
-        for (VornMUIBaseEditPanel* frame : hq->GetEditStowPanel()->GetOpenEditors())
-            if (auto* editor = dynamic_cast<VornMUIGenParamEdit*>(frame); editor && editor->GetEditObject() == object)
-                return editor;
-        return nullptr;
-    }
-
-    VornMUIGenParamEdit* WaitForEditorOf(const ParamObj* object) const
-    {
-        VornMUIGenParamEdit* editor = nullptr;
+        VornPUIGraphEdit* editor = nullptr;
         EmbeddedArvelle::PumpUntil(
             [&] {
-                editor = EditorOf(object);
-                return editor != nullptr && editor->IsShownOnScreen();
+                editor = dynamic_cast<VornPUIGraphEdit*>(hq->FindEditor(1008));
+                return editor != nullptr && editor->IsShownOnScreen() &&
+                       editor->GetGraphPanel()->GetRootParam() == param;
             },
             5000);
+        if (editor == nullptr)
+            return nullptr;
+        EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); }, 2000);
+        PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
+        const PUIGraphNode* node = panel->FindNode(function);
+        if (node == nullptr)
+            return nullptr;
+        const double zoom = panel->GetZoom();
+        realpointer::ClickAt(panel->ClientToScreen(
+            wxPoint(static_cast<int>((node->X() + node->Width() / 2) * zoom) - panel->ScrollX(),
+                    static_cast<int>((node->Y() + node->Height() / 2) * zoom) - panel->ScrollY())));
+        EmbeddedArvelle::PumpUntil(
+            [editor, function] {
+                return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == function;
+            },
+            3000);
         return editor;
     }
 
@@ -96,9 +108,8 @@ protected:
     }
 
     // The row of the tree that shows the parameter of that name.
-    static const MUITreeBuilder::ParamRow* RowNamed(const MUIEditorTree& tree, const std::string& name)
+    static const MUITreeBuilder::ParamRow* RowNamed(const MUITreeBuilder* builder, const std::string& name)
     {
-        const MUITreeBuilder* builder = tree.GetBuilder();
         if (builder == nullptr)
             return nullptr;
         for (const MUITreeBuilder::ParamRow& row : builder->GetParamRows())
@@ -472,7 +483,8 @@ TEST_F(EditScreen, MessageLineShowsTheSelectedName)
 }
 
 // The way a user reaches the terrain height: Land in the side window opens
-// the land editor, its Height function button the terrain fractal's.
+// the land editor, its Height function button the graph editor, where a
+// click on the terrain fractal's node shows the fractal's rows.
 // A 100-step drag of the "Result Scale" wheel changes the planet in the
 // view while it goes on and is 100 unrecorded messages and one recorded
 // step; Ctrl+Z (typed in the editor) brings back the exact old value and
@@ -491,17 +503,17 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
         },
         5000));
 
-    const MUITreeBuilder::ParamRow* height = RowNamed(landEditor->GetTree(), "Height");
+    const MUITreeBuilder::ParamRow* height = RowNamed(landEditor->GetTree().GetBuilder(), "Height");
     ASSERT_NE(height, nullptr);
     auto* heightRow = dynamic_cast<MUITreeFunctionButton*>(height->node->GetVornMUIControl());
     ASSERT_NE(heightRow, nullptr);
     Function* fractal = height->param->GetFunction();
     ASSERT_NE(fractal, nullptr);
     realpointer::ClickAt(realpointer::ScreenCentre(heightRow->GetPushButton()));
-    VornMUIGenParamEdit* fractalEditor = WaitForEditorOf(fractal);
+    VornPUIGraphEdit* fractalEditor = GraphEditorShowing(height->param, fractal);
     ASSERT_NE(fractalEditor, nullptr);
 
-    const MUITreeBuilder::ParamRow* scale = RowNamed(fractalEditor->GetTree(), "Result Scale");
+    const MUITreeBuilder::ParamRow* scale = RowNamed(fractalEditor->GetTreeBuilder(), "Result Scale");
     ASSERT_NE(scale, nullptr);
     auto* scaleRow = dynamic_cast<MUITreeThumbWheel*>(scale->node->GetVornMUIControl());
     ASSERT_NE(scaleRow, nullptr) << "an unbounded number is a thumb wheel";
@@ -520,8 +532,10 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     wxUIActionSimulator mouse;
     realpointer::PointerTo(wheel);
     mouse.MouseDown();
+    // Leftwards: the tree is the editor's right pane, and a release over the
+    // 3-D view beside the editor would give the view the keys.
     for (int i = 1; i <= 100; ++i)
-        realpointer::PointerTo(wheel + wxPoint(i, 0));
+        realpointer::PointerTo(wheel - wxPoint(i, 0));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ViewPixels() != still; }, 5000))
         << "the planet follows the drag before the release";
     mouse.MouseUp();
