@@ -153,7 +153,8 @@ TEST_F(CurveMarker, PassingANeighbourResortsAndKeepsTheRecord)
     EXPECT_EQ(curve.GetPoint(2), middle);
     EXPECT_EQ(curve.GetPoint(1), second);
     EXPECT_NEAR(middle->x, 0.8, 1e-12);
-    EXPECT_EQ(Marker(new CurvePoint(0.1, 0.1))->IndexInCurve(), -1);
+    CurvePoint stranger(0.1, 0.1);
+    EXPECT_EQ(Marker(&stranger)->IndexInCurve(), -1);
 }
 
 TEST_F(CurveMarker, ZoomedAndZeroZoomViews)
