@@ -530,6 +530,8 @@ void PUIFunctionGraphPanel::DropAt(int gx, int gy)
         int input = -1;
         if (!node->FindDropInput(x, y, &input))
             continue;
+        // The drop ends the hover whether or not the link is made.
+        node->SetHoveredInput(-1);
         Function* function = selectedNode != nullptr ? selectedNode->GetFunction() : nullptr;
         Param* target = node->Input(input);
         if (function == nullptr || target == nullptr)
@@ -539,7 +541,6 @@ void PUIFunctionGraphPanel::DropAt(int gx, int gy)
             RefuseLink(target, function);
             return;
         }
-        node->SetHoveredInput(-1);
         selectedNode->SetConnected(true);
         TellSelection(nullptr);
         TellSelection(function);

@@ -378,7 +378,8 @@ TEST_F(GraphPanel, PullingALinkOffAnInputDisconnects)
 }
 
 // A link that would make a cycle is refused with the core's reason in a
-// "Link Refused" message; no link changes.
+// "Link Refused" message; no link changes and the input's name is no
+// longer shown on the box it was dropped on.
 TEST_F(GraphPanel, CycleIsRefusedWithAMessage)
 {
     Function* top = Make(AddId, "top", 260, 300);
@@ -401,6 +402,7 @@ TEST_F(GraphPanel, CycleIsRefusedWithAMessage)
     EXPECT_EQ(top->GetParam(0)->GetFunction(), child);
     EXPECT_EQ(root->GetFunction(), top);
     EXPECT_EQ(top->Users().size(), 1u);
+    EXPECT_EQ(NodeOf(child).HoveredInput(), -1);
 }
 
 // The collapse box hides the function and everything feeding it behind a
