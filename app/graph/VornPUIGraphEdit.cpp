@@ -4,6 +4,7 @@
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "graph/PUIFunctionGraphPanel.h"
+#include "graph/PUIGraphNode.h"
 #include "graph/PUIWindowSplitSlider.h"
 #include "graph/VornMUICreateBox.h"
 #include "graph/VornMUISelectionBox.h"
@@ -70,6 +71,23 @@ struct BoxCloser
         box->Destroy();
     }
 };
+
+// A graph whose functions all still sit at the origin was never arranged
+// (a new planet, an older file): its boxes would pile up in the corner.
+bool NeverArranged(const PUIFunctionGraphPanel& panel)
+{
+    bool anyFunction = false;
+    for (const auto& node : panel.Nodes())
+    {
+        const Function* f = node->GetFunction();
+        if (f == nullptr)
+            continue;
+        if (f->EditorX() != 0 || f->EditorY() != 0)
+            return false;
+        anyFunction = true;
+    }
+    return anyFunction;
+}
 } // namespace
 
 VornPUIGraphEdit::VornPUIGraphEdit() = default;
@@ -145,8 +163,11 @@ void VornPUIGraphEdit::EditParam(Param* param, MUITextureLeaf* leaf)
     ParamObj* owner = base != nullptr ? base->GetOwner() : nullptr;
     const int index = owner != nullptr ? owner->FindParamFromPtr(base) : -1;
     paramCallback.Attach(this, owner, index, param);
-    if (graphPanel != nullptr)
-        graphPanel->SetParam(base);
+    if (graphPanel == nullptr)
+        return;
+    graphPanel->SetParam(base);
+    if (NeverArranged(*graphPanel))
+        graphPanel->AutoLayout();
 }
 
 void VornPUIGraphEdit::SelectFunction(Function* function)

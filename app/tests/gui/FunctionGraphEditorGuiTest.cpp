@@ -509,3 +509,49 @@ TEST_F(FunctionGraphEditor, CancelledCreateAddsNothingAndSelectNodeAddsAWorldFun
     EXPECT_EQ(picked->IsCollapsed(), 0);
     EXPECT_EQ(app->GetBusyCount(), busy);
 }
+
+// A graph whose functions all sit at the origin (never arranged) is laid out
+// when the editor opens on it, the functions above the parameter; a graph
+// with a stored place keeps it.
+TEST_F(FunctionGraphEditor, NeverArrangedGraphIsLaidOutOnOpening)
+{
+    Function* height = Height()->GetFunction();
+    ASSERT_NE(height, nullptr);
+    // Every function the graph shows: the height's tree and its minders.
+    std::vector<Function*> shown(Height()->GetMinders().begin(), Height()->GetMinders().end());
+    for (std::vector<Function*> pending{height}; !pending.empty();)
+    {
+        Function* f = pending.back();
+        pending.pop_back();
+        shown.push_back(f);
+        for (int i = 0; i < f->NumParams(); ++i)
+            if (Param* input = f->GetParam(i); input != nullptr && input->GetFunction() != nullptr)
+                pending.push_back(input->GetFunction());
+    }
+    std::vector<std::pair<int, int>> stored;
+    for (Function* f : shown)
+        stored.emplace_back(f->EditorX(), f->EditorY());
+    for (const bool arranged : {false, true})
+    {
+        for (Function* f : shown)
+            f->SetEditorPosition(0, 0);
+        if (arranged)
+            height->SetEditorPosition(40, 30);
+        VornPUIGraphEdit* editor = OpenFromHeightRow();
+        ASSERT_NE(editor, nullptr);
+        const PUIGraphNode* node = editor->GetGraphPanel()->FindNode(height);
+        const PUIGraphNode* root = editor->GetGraphPanel()->FindNode(nullptr);
+        ASSERT_TRUE(node != nullptr && root != nullptr);
+        if (arranged)
+            EXPECT_EQ(std::make_pair(node->X(), node->Y()), std::make_pair(40, 30));
+        else
+        {
+            EXPECT_NE(std::make_pair(height->EditorX(), height->EditorY()), std::make_pair(0, 0));
+            EXPECT_LT(node->Y(), root->Y()) << "the function stands above the parameter it drives";
+        }
+        CloseGraphEditor(Height());
+        EmbeddedArvelle::PumpUntil([&] { return !FocusGraphEditor(Height()); }, 3000);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetEditorPosition(stored[i].first, stored[i].second);
+}
