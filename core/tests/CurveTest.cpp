@@ -137,7 +137,9 @@ TEST(Curve, DegenerateCurvesAndRangesGiveFiniteValues)
             const double y = curve.Eval(c.x);
             EXPECT_TRUE(std::isfinite(y)) << c.what << ", rule " << rule;
             if (rule == Curve::NoChange)
+            {
                 EXPECT_NEAR(y, c.expected, 1e-12 * std::max(1.0, std::fabs(c.expected))) << c.what;
+            }
         }
     }
 }

@@ -290,7 +290,9 @@ TEST_F(ImageHandlerWrite, UnusableBuffersAndNamesAreRefusedWithAReason)
             EXPECT_EQ(written, 0);
             EXPECT_NE(handler->GetLastError().find(c.inMessage), std::string::npos) << handler->GetLastError();
             if (c.named)
+            {
                 EXPECT_NE(handler->GetLastError().find(folder.File("out")), std::string::npos);
+            }
         }
     }
     EXPECT_TRUE(FolderNames(folder).empty());
