@@ -9,6 +9,7 @@
 #include "graph/VornMUICreateBox.h"
 #include "graph/VornMUISelectionBox.h"
 #include "shell/GlobalAssets.h"
+#include "shell/BusyScope.h"
 #include "shell/VornApp.h"
 
 #include "VornCore/Core.h"
@@ -43,24 +44,6 @@ int RightPaneWidth(double split, int width)
 {
     return static_cast<int>((1.0 - split) * width);
 }
-
-// The application's busy state for as long as a box is open.
-class BusyScope
-{
-public:
-    BusyScope()
-    {
-        if (VornApp* app = GetVornApp())
-            app->BeginBusy();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-    ~BusyScope()
-    {
-        if (VornApp* app = GetVornApp())
-            app->EndBusy();
-    }
-};
 
 // A modal box is destroyed, not deleted.
 struct BoxCloser

@@ -31,6 +31,7 @@
 #include "gradients/VornMUIGradientEditor.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/MainWindow.h"
+#include "shell/BusyScope.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -92,16 +93,6 @@ void TellDependents(ParamObj* changed)
         }
     }
 }
-
-// One pass through the application's busy state.
-class BusyScope
-{
-public:
-    BusyScope() { GetVornApp()->BeginBusy(); }
-    ~BusyScope() { GetVornApp()->EndBusy(); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-};
 
 // A button switched off while the modal dialog its press opened runs. The
 // dialog takes the release of that press; a disabled button forgets the

@@ -7,28 +7,11 @@
 #include "edit/editors/LibraryItemFile.h"
 #include "files/LibraryHome.h"
 #include "files/LibraryTypes.h"
+#include "shell/BusyScope.h"
 #include "shell/VornApp.h"
 
 namespace
 {
-// Keeps the application busy while the dialog is up and the file written.
-class BusyScope
-{
-public:
-    BusyScope()
-    {
-        if (VornApp* app = GetVornApp())
-            app->BeginBusy();
-    }
-    ~BusyScope()
-    {
-        if (VornApp* app = GetVornApp())
-            app->EndBusy();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-};
-
 UIFileDialogInfo SaveDialogInfo(int code, const std::string& name)
 {
     UIFileDialogInfo info;
