@@ -4,17 +4,25 @@ class MUITextureFunction;
 class Param;
 class ParamObj;
 
-// Leaf masks as the parameter tree sees them: a parameter whose function is
-// a leaf-mask blend keeps its unmasked value in the blend's first input.
+// Leaf masks as the parameter tree sees them. A leaf mask for leaf L on a
+// parameter P is a leaf-mask blend driving P: its first input holds what P
+// had before, its second input the value P takes where L's mask selects, its
+// mask a leaf evaluator of L. Masks stack: the blend of the newest leaf
+// drives P, and each blend's first input leads to the next older one.
 
+// Gives the parameter a leaf mask for the leaf unless it has one already.
+// Nothing for a null parameter or leaf.
+void AttachTexLeaf(Param* param, MUITextureFunction* leaf);
+// The parameter that holds the parameter's value for the leaf: the
+// parameter itself when it is that leaf's input of a leaf-mask blend, else
+// the leaf's input in the parameter's chain. Null when there is none.
+Param* FindTexLeafParam(Param* param, MUITextureFunction* leaf);
 // Whether the parameter's function is a leaf-mask blend.
 bool IsLeafMasked(const Param* param);
 // The parameter at the bottom of the parameter's chain of leaf-mask blends;
 // the parameter itself when it has none.
 Param* GetBaseParam(Param* param);
-// The parameter that holds the value for the leaf; without a leaf the base
-// parameter. Null for a null parameter, or when the chain has no parameter
-// for that leaf.
+// With a leaf FindTexLeafParam, without one GetBaseParam.
 Param* ResolveLeafParam(Param* param, MUITextureFunction* leaf);
 // Whether some parameter of the object is leaf-masked.
 bool HasLeafMaskedParam(const ParamObj* object);
