@@ -22,6 +22,7 @@
 #include "MoviePanelArt.h"
 #include "NavConsoleArt.h"
 #include "NavEditorArt.h"
+#include "NodeJanitorArt.h"
 #include "NoisePreviewArt.h"
 #include "PanelWidgetArt.h"
 #include "ProcessPanelArt.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv)
     ok = WriteCurveEditorArt(folder) && ok;
     ok = WriteGradientStripArt(folder) && ok;
     ok = WriteNoisePreviewArt(folder) && ok;
+    ok = WriteNodeJanitorArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
