@@ -15,6 +15,7 @@
 #include "GaugesPanelArt.h"
 #include "GlyphSheet.h"
 #include "GradientStripArt.h"
+#include "KickStandArt.h"
 #include "LibraryArt.h"
 #include "LogPanelArt.h"
 #include "MessageDialogArt.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     ok = WriteGradientStripArt(folder) && ok;
     ok = WriteNoisePreviewArt(folder) && ok;
     ok = WriteNodeJanitorArt(folder) && ok;
+    ok = WriteKickStandArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
