@@ -9,6 +9,7 @@
 
 #include "BuiltinPlugin.h"
 #include "images/CoreImageWriters.h"
+#include "materials/MaterialFactories.h"
 #include "scene/SurfacePosition.h"
 #include "world/CoreLights.h"
 #include "VornCore/Camera.h"
@@ -17,7 +18,6 @@
 #include "VornCore/MeshObject.h"
 #include "VornCore/Primitive.h"
 #include "VornCore/Renderer.h"
-#include "VornCore/Material.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Satellite.h"
@@ -75,7 +75,6 @@ void Devidarezid::AddBuiltins()
     builtins.push_back(std::make_unique<BuiltinPlugin<POcean>>(OT_RENDER_OBJECT, OTF_NONE, "Ocean"));
     builtins.push_back(std::make_unique<BuiltinPlugin<Sun>>(OT_SATELLITE, OTF_NONE, "Sun"));
     builtins.push_back(std::make_unique<BuiltinPlugin<SkyObject>>(OT_HIDDEN, OTF_NONE, "Sky"));
-    builtins.push_back(std::make_unique<BuiltinPlugin<MUIMaterial>>(OT_MATERIAL, OTF_NONE, "Material"));
     builtins.push_back(std::make_unique<BuiltinPlugin<Moon>>(OT_SATELLITE, OTF_NONE, "Moon"));
     builtins.push_back(std::make_unique<BuiltinPlugin<PRing>>(OT_SATELLITE, OTF_NONE, "Ring"));
     builtins.push_back(std::make_unique<BuiltinPlugin<SpotLight>>(OT_LIGHT, OTF_NONE, "Spot Light"));
@@ -101,6 +100,7 @@ void Devidarezid::AddBuiltins()
     builtins.push_back(std::make_unique<BuiltinPlugin<PanoramaWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Panorama Writer"));
     builtins.push_back(std::make_unique<BuiltinPlugin<MovieFrameWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Movie Writer"));
     builtins.push_back(std::make_unique<BuiltinPlugin<Renderer>>(OT_HIDDEN, OTF_NONE, "Renderer"));
+    AddMaterialFactories(builtins);
     std::stable_sort(builtins.begin(), builtins.end(),
                      [](const auto& a, const auto& b) { return a->ObjectID() < b->ObjectID(); });
     for (auto& f : builtins)

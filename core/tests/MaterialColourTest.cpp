@@ -6,6 +6,7 @@
 
 #include "VornCore/Light.h"
 #include "VornCore/Material.h"
+#include "VornCore/StandardMaterial.h"
 #include "VornCore/Param.h"
 
 namespace
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        material = dynamic_cast<Material*>(core->Create(MUIMaterial::ID));
+        material = dynamic_cast<Material*>(core->Create(StandardMaterial::ID));
         ASSERT_NE(material, nullptr);
         material->GetParam(0)->Set(Color(0.5, 0.4, 0.2), Ctx());
         Ctx()->lights = &core->Lights();

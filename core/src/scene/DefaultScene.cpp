@@ -8,6 +8,7 @@
 #include "VornCore/Function.h"
 #include "VornCore/GradientNoise.h"
 #include "VornCore/Material.h"
+#include "VornCore/MUIMaterial.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"

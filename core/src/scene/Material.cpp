@@ -1,8 +1,12 @@
 #include "VornCore/Material.h"
 
+#include <cmath>
+
 #include "VornCore/FunContext.h"
 #include "VornCore/Light.h"
 #include "VornCore/Param.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
 
 #include <algorithm>
 
@@ -14,11 +18,24 @@ OTYPE Material::ObjectType() const { return OT_MATERIAL; }
 
 Color Material::PreviewColour() const { return Color(0.5, 0.5, 0.5); }
 
-Color Material::UnshadedColour(FunContext*) { return PreviewColour(); }
+bool Material::IsLeafMaterial() const { return false; }
 
-Color Material::ShadedColour(FunContext* ctx) { return Lit(PreviewColour(), ctx, true); }
+bool Material::IsListedAsLeaf() const { return false; }
 
-Color Material::FullShadedColour(FunContext* ctx, int) { return Lit(PreviewColour(), ctx, false); }
+Color Material::SurfaceColour(FunContext*) { return PreviewColour(); }
+
+void Material::ShadePoint(Color& result, FunContext* ctx, int) { result = Defined(Lit(SurfaceColour(ctx), ctx, false)); }
+
+Color Material::UnshadedColour(FunContext* ctx) { return Defined(ctx ? SurfaceColour(ctx) : PreviewColour()); }
+
+Color Material::ShadedColour(FunContext* ctx) { return Defined(Lit(UnshadedColour(ctx), ctx, true)); }
+
+Color Material::FullShadedColour(FunContext* ctx, int) { return Defined(Lit(UnshadedColour(ctx), ctx, false)); }
+
+Color Material::Defined(const Color& c)
+{
+    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) ? c : UndefinedColour();
+}
 
 Color Material::Lit(const Color& colour, const FunContext* ctx, bool onlyFirst)
 {
@@ -52,23 +69,28 @@ Color Material::Lit(const Color& colour, const FunContext* ctx, bool onlyFirst)
     return Color(colour.r * light.r, colour.g * light.g, colour.b * light.b);
 }
 
-MUIMaterial::MUIMaterial()
+int Material::Save(VornOutputStream& out)
 {
-    SetNumParams(1);
-    auto* colour = new SParam<Color>(this, DefaultColour());
-    colour->SetName("Colour");
-    SetParam(0, colour);
-    SetName(TypeName());
+    if (!ParamObj::Save(out))
+        return 0;
+    out.Write32(active ? 1u : 0u);
+    return SaveExtra(out) && out.good() ? 1 : 0;
 }
 
-MUIMaterial::~MUIMaterial() = default;
-
-unsigned MUIMaterial::ObjectID() const { return ID; }
-
-std::string MUIMaterial::TypeName() const { return "Material"; }
-
-Color MUIMaterial::PreviewColour() const
+int Material::Load(VornInputStream& in)
 {
-    const Param* p = GetParam(0);
-    return p != nullptr ? p->GetColor(ReadContext()) : DefaultColour();
+    if (!ParamObj::Load(in))
+        return 0;
+    const unsigned on = in.Read32();
+    if (!in.good() || on > 1)
+    {
+        loadError = "The material's on/off switch is damaged";
+        return 0;
+    }
+    active = on != 0;
+    return LoadExtra(in) ? 1 : 0;
 }
+
+bool Material::LoadExtra(VornInputStream&) { return true; }
+
+bool Material::SaveExtra(VornOutputStream&) { return true; }

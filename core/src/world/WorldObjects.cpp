@@ -9,6 +9,7 @@
 #include "VornCore/Function.h"
 #include "VornCore/Light.h"
 #include "VornCore/Material.h"
+#include "VornCore/MUIMaterial.h"
 #include "VornCore/POcean.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugged.h"
@@ -61,6 +62,10 @@ Plugged* Core::Create(unsigned id)
         librarySaveObjects.push_back(made);
     else if (made)
         Add(made);
+    // A new material tree starts with a leaf (made the same way, so it is
+    // recorded or in the world as the tree is).
+    if (auto* tree = dynamic_cast<MUIMaterial*>(made))
+        tree->AddFirstMaterial();
     return made;
 }
 

@@ -1,0 +1,7 @@
+#include "VornCore/EvaluationSnapshot.h"
+
+#include "VornCore/ParamObj.h"
+
+EvaluationSnapshot::~EvaluationSnapshot() = default;
+
+std::unique_ptr<EvaluationSnapshot> EvaluationSnapshot::Take(ParamObj*) { return nullptr; }

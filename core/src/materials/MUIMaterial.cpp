@@ -1,0 +1,260 @@
+#include "VornCore/MUIMaterial.h"
+
+#include <algorithm>
+
+#include "VornCore/Core.h"
+#include "VornCore/MaterialBlends.h"
+#include "VornCore/StandardMaterial.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+
+namespace
+{
+constexpr int SlotCount = MUIMaterial::MaxLeaves + MUIMaterial::MaxBlends;
+
+bool IsBlendSlot(int slot) { return slot >= MUIMaterial::FirstBlendSlot && slot < SlotCount; }
+} // namespace
+
+MUIMaterial::MUIMaterial()
+{
+    SetNumSubPlugs(SlotCount);
+    for (int k = 0; k < MaxLeaves; ++k)
+        SetSubPlugName(k, "Leaf " + std::to_string(k + 1));
+    for (int i = 0; i < MaxBlends; ++i)
+        SetSubPlugName(FirstBlendSlot + i, "Blend " + std::to_string(i + 1));
+    SetName(TypeName());
+}
+
+MUIMaterial::~MUIMaterial() = default;
+
+unsigned MUIMaterial::ObjectID() const { return ID; }
+
+std::string MUIMaterial::TypeName() const { return "Material"; }
+
+bool MUIMaterial::IsLeafMaterial() const { return false; }
+
+bool MUIMaterial::IsListedAsLeaf() const { return false; }
+
+int MUIMaterial::SubPlugCreate(int slot) const { return IsBlendSlot(slot) ? 1 : 0; }
+
+void MUIMaterial::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const
+{
+    if (slot >= 0 && slot < MaxLeaves)
+        accepted.push_back({OT_MATERIAL, 0});
+}
+
+int MUIMaterial::SetSubPlug(int slot, Plugged* obj)
+{
+    if (slot < 0 || slot >= SlotCount)
+        return 0;
+    if (obj != nullptr)
+    {
+        // Leaves are materials; blend slots take blends; a tree never holds itself.
+        if (obj == this || dynamic_cast<Material*>(obj) == nullptr)
+            return 0;
+        if (IsBlendSlot(slot) != (dynamic_cast<SimpleMatBlend*>(obj) != nullptr))
+            return 0;
+    }
+    const int done = ParamObj::SetSubPlug(slot, obj);
+    if (done && IsBlendSlot(slot))
+        RebuildTree();
+    return done;
+}
+
+int MUIMaterial::PostLoad(TList<Plugged*>* loaded)
+{
+    RebuildTree();
+    return Material::PostLoad(loaded);
+}
+
+int MUIMaterial::GetNumBlends() const
+{
+    int n = 0;
+    while (n < MaxBlends && GetSubPlug(FirstBlendSlot + n) != nullptr)
+        ++n;
+    return n;
+}
+
+SimpleMatBlend* MUIMaterial::GetBlend(int i) const
+{
+    if (i < 0 || i >= MaxBlends)
+        return nullptr;
+    return dynamic_cast<SimpleMatBlend*>(GetSubPlug(FirstBlendSlot + i));
+}
+
+Material* MUIMaterial::GetMaterial(int k) const
+{
+    if (k < 0 || k >= MaxLeaves)
+        return nullptr;
+    return dynamic_cast<Material*>(GetSubPlug(k));
+}
+
+int MUIMaterial::GetNumMats() const
+{
+    const int blends = GetNumBlends();
+    if (blends == 0 && GetMaterial(0) == nullptr)
+        return 0;
+    return blends + 1;
+}
+
+void MUIMaterial::SetTreeMode(bool b)
+{
+    balanced = b;
+    RebuildTree();
+}
+
+void MUIMaterial::RebuildTree()
+{
+    for (int i = 0; i < MaxBlends; ++i)
+        if (SimpleMatBlend* blend = GetBlend(i))
+            blend->SetPlace(this, i);
+}
+
+Material* MUIMaterial::BlendInput(int blend, int side) const
+{
+    const int n = GetNumBlends();
+    if (blend < 0 || blend >= n || side < 0 || side > 1)
+        return nullptr;
+    if (n == MaxBlends && balanced)
+    {
+        if (blend == 1)
+            return GetBlend(side == 0 ? 0 : 2);
+        return GetMaterial(blend + side);
+    }
+    if (side == 0)
+        return GetMaterial(blend);
+    return blend + 1 < n ? static_cast<Material*>(GetBlend(blend + 1)) : GetMaterial(blend + 1);
+}
+
+Material* MUIMaterial::Root() const
+{
+    const int n = GetNumBlends();
+    if (n == 0)
+        return GetMaterial(0);
+    return GetBlend(n == MaxBlends && balanced ? 1 : 0);
+}
+
+void MUIMaterial::AddFirstMaterial()
+{
+    if (GetNumMats() > 0 || globalCore == nullptr)
+        return;
+    if (auto* leaf = dynamic_cast<Material*>(globalCore->Create(StandardMaterial::ID)))
+        ParamObj::SetSubPlug(0, leaf);
+}
+
+bool MUIMaterial::AddBlend(unsigned type)
+{
+    const int n = GetNumBlends();
+    if (n >= MaxBlends || GetNumMats() == 0)
+        return false;
+    std::unique_ptr<SimpleMatBlend> blend = SimpleMatBlend::Make(type);
+    if (!blend)
+        return false;
+    if (GetMaterial(n + 1) == nullptr && globalCore != nullptr)
+        if (auto* leaf = dynamic_cast<Material*>(globalCore->Create(StandardMaterial::ID)))
+            ParamObj::SetSubPlug(n + 1, leaf);
+    ParamObj::SetSubPlug(FirstBlendSlot + n, blend.release());
+    RebuildTree();
+    return true;
+}
+
+bool MUIMaterial::SetBlendNode(int k, unsigned type)
+{
+    if (k < 0 || k >= GetNumBlends())
+        return false;
+    std::unique_ptr<SimpleMatBlend> blend = SimpleMatBlend::Make(type);
+    if (!blend)
+        return false;
+    ParamObj::SetSubPlug(FirstBlendSlot + k, blend.release());
+    RebuildTree();
+    return true;
+}
+
+void MUIMaterial::SetMaterial(int k, Material* m)
+{
+    if (k < 0 || k >= MaxLeaves || m == this || dynamic_cast<SimpleMatBlend*>(m) != nullptr)
+        return;
+    ParamObj::SetSubPlug(k, m);
+}
+
+bool MUIMaterial::RemoveLeaf(int k)
+{
+    const int n = GetNumBlends();
+    if (k < 0 || k > n || n == 0)
+        return false;
+    // The leaves after k move up a slot; the blend that joined the last
+    // leaf goes, so the blends before it keep their kinds and settings.
+    std::vector<Material*> leaves;
+    for (int j = 0; j <= n; ++j)
+        if (j != k)
+            leaves.push_back(GetMaterial(j));
+    const int dropped = std::min(k, n - 1);
+    std::vector<Plugged*> blends;
+    for (int i = 0; i < n; ++i)
+    {
+        Plugged* b = DetachSubPlug(FirstBlendSlot + i);
+        if (i == dropped)
+            delete b;
+        else
+            blends.push_back(b);
+    }
+    for (int j = 0; j < MaxLeaves; ++j)
+        ParamObj::SetSubPlug(j, j < static_cast<int>(leaves.size()) ? leaves[static_cast<std::size_t>(j)] : nullptr);
+    for (std::size_t i = 0; i < blends.size(); ++i)
+        ParamObj::SetSubPlug(FirstBlendSlot + static_cast<int>(i), blends[i]);
+    RebuildTree();
+    return true;
+}
+
+void MUIMaterial::TotallyRemoveMatLeaf(Material* m)
+{
+    if (m == nullptr)
+        return;
+    for (int k = GetNumMats() - 1; k >= 0; --k)
+        if (GetMaterial(k) == m && !RemoveLeaf(k))
+            ParamObj::SetSubPlug(k, nullptr);
+}
+
+void MUIMaterial::TotallyRemoveTexLeaf(MUITextureFunction*) {}
+
+void MUIMaterial::GetAllTexLeavesUsed(std::vector<MUITextureFunction*>&) const {}
+
+Color MUIMaterial::PreviewColour() const
+{
+    const Material* root = Root();
+    return root != nullptr && root->IsActive() ? Defined(root->PreviewColour()) : DefaultColour();
+}
+
+Color MUIMaterial::SurfaceColour(FunContext* ctx)
+{
+    Material* root = Root();
+    return root != nullptr && root->IsActive() ? Defined(root->SurfaceColour(ctx)) : DefaultColour();
+}
+
+void MUIMaterial::ShadePoint(Color& result, FunContext* ctx, int pass)
+{
+    Material* root = Root();
+    if (root != nullptr && root->IsActive())
+        root->ShadePoint(result, ctx, pass);
+    else
+        result = Lit(DefaultColour(), ctx, false);
+    result = Defined(result);
+}
+
+bool MUIMaterial::SaveExtra(VornOutputStream& out)
+{
+    out.Write32(balanced ? 1u : 0u);
+    return out.good();
+}
+
+bool MUIMaterial::LoadExtra(VornInputStream& in)
+{
+    const unsigned b = in.Read32();
+    if (!in.good() || b > 1)
+    {
+        loadError = "The material tree's layout switch is damaged";
+        return false;
+    }
+    balanced = b != 0;
+    return true;
+}

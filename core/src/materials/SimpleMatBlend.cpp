@@ -1,0 +1,109 @@
+#include "VornCore/MaterialBlends.h"
+
+#include "VornCore/Core.h"
+#include "VornCore/MUIMaterial.h"
+
+SimpleMatBlend::SimpleMatBlend()
+{
+    SetNumSubPlugs(1);
+    SetSubPlugName(FunctionSlot, "Blend Function");
+    SetName(TypeName());
+}
+
+SimpleMatBlend::~SimpleMatBlend() = default;
+
+unsigned SimpleMatBlend::ObjectID() const { return ID; }
+
+std::string SimpleMatBlend::TypeName() const { return "Blend"; }
+
+int SimpleMatBlend::SubPlugCreate(int slot) const { return slot == FunctionSlot ? 1 : 0; }
+
+Material* SimpleMatBlend::GetInput(int i) const { return tree != nullptr ? tree->BlendInput(index, i) : nullptr; }
+
+ParamObj* SimpleMatBlend::GetParamObj() { return GetBlendFunction(); }
+
+Function* SimpleMatBlend::GetBlendFunction() const { return dynamic_cast<Function*>(GetSubPlug(FunctionSlot)); }
+
+unsigned SimpleMatBlend::BlendType() const
+{
+    const Function* f = GetBlendFunction();
+    return f != nullptr ? f->ObjectID() : 0;
+}
+
+void SimpleMatBlend::TreeChanged()
+{
+    if (Function* f = GetBlendFunction())
+        f->Update(-1, ReadContext());
+    Update(-1, ReadContext());
+}
+
+void SimpleMatBlend::SetPlace(MUIMaterial* t, int i)
+{
+    tree = t;
+    index = i;
+}
+
+double SimpleMatBlend::MixAt(FunContext*) const { return -1.0; }
+
+bool SimpleMatBlend::InputColour(const Material* input, FunContext* ctx, bool shaded, Color& out)
+{
+    if (input == nullptr || !input->IsActive())
+        return false;
+    // Evaluation reads the input and changes nothing; the colour calls are
+    // not const only for plug-in materials' sake.
+    auto* m = const_cast<Material*>(input);
+    if (shaded)
+        m->ShadePoint(out, ctx, 0);
+    else
+        out = m->SurfaceColour(ctx);
+    out = Defined(out);
+    return true;
+}
+
+Color SimpleMatBlend::Blend(FunContext* ctx, bool shaded) const
+{
+    Color a, b;
+    const bool hasA = InputColour(GetInput(0), ctx, shaded, a);
+    const bool hasB = InputColour(GetInput(1), ctx, shaded, b);
+    if (!hasA && !hasB)
+    {
+        const Color fallback = MUIMaterial::DefaultColour();
+        return shaded ? Lit(fallback, ctx, false) : fallback;
+    }
+    if (!hasA)
+        return b;
+    if (!hasB)
+        return a;
+    const double t = MixAt(ctx);
+    if (t < 0.0)
+    {
+        if (const auto* f = dynamic_cast<const MaterialBlendFunction*>(GetBlendFunction()))
+            return Defined(f->Combine(a, b, ctx));
+        return Color((a.r + b.r) * 0.5, (a.g + b.g) * 0.5, (a.b + b.b) * 0.5);
+    }
+    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t);
+}
+
+Color SimpleMatBlend::PreviewColour() const { return Blend(nullptr, false); }
+
+Color SimpleMatBlend::SurfaceColour(FunContext* ctx) { return Blend(ctx, false); }
+
+void SimpleMatBlend::ShadePoint(Color& result, FunContext* ctx, int) { result = Defined(Blend(ctx, true)); }
+
+std::unique_ptr<SimpleMatBlend> SimpleMatBlend::Make(unsigned type)
+{
+    if (!MaterialBlendType::IsKnown(type) || globalCore == nullptr)
+        return nullptr;
+    std::unique_ptr<Plugged> made(globalCore->Registry().Create(type));
+    if (dynamic_cast<Function*>(made.get()) == nullptr)
+        return nullptr;
+    std::unique_ptr<SimpleMatBlend> blend;
+    if (type == MaterialBlendType::Altitude || type == MaterialBlendType::Slope)
+        blend = std::make_unique<CurveMatBlend>();
+    else if (type == MaterialBlendType::Procedural)
+        blend = std::make_unique<ProceduralMatBlend>();
+    else
+        blend = std::make_unique<SimpleMatBlend>();
+    blend->SetSubPlug(FunctionSlot, made.release());
+    return blend;
+}
