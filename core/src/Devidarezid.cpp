@@ -11,6 +11,7 @@
 #include "images/CoreImageWriters.h"
 #include "materials/MaterialFactories.h"
 #include "scene/SurfacePosition.h"
+#include "textures/TexturePlugins.h"
 #include "world/CoreLights.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Environment.h"
@@ -101,6 +102,7 @@ void Devidarezid::AddBuiltins()
     builtins.push_back(std::make_unique<BuiltinPlugin<MovieFrameWriter>>(OT_IMAGE_HANDLER, OTF_NONE, "Movie Writer"));
     builtins.push_back(std::make_unique<BuiltinPlugin<Renderer>>(OT_HIDDEN, OTF_NONE, "Renderer"));
     AddMaterialFactories(builtins);
+    AddTextureFactories(builtins);
     std::stable_sort(builtins.begin(), builtins.end(),
                      [](const auto& a, const auto& b) { return a->ObjectID() < b->ObjectID(); });
     for (auto& f : builtins)

@@ -26,6 +26,7 @@ class CoreCallback;
 class ImageFileHandler;
 class Light;
 class Material;
+class MUITextureFunction;
 class PlanetBody;
 class POcean;
 class RenderObject;
@@ -189,6 +190,8 @@ public:
     TList<Satellite*>& Satellites() { return satellites; }
     // Every material of the world (leaf or not).
     TList<Material*>& Materials() { return materials; }
+    // Every texture leaf of the world, in the order it arrived.
+    TList<MUITextureFunction*>& TextureLeaves() { return textureLeaves; }
     // Render objects in drawing order, and the distant ones drawn first.
     TList<RenderObject*>& SceneObjects() { return sceneObjects; }
     TList<RenderObject*>& FarObjects() { return farObjects; }
@@ -356,6 +359,7 @@ private:
     TList<Camera*> cameras;
     TList<Satellite*> satellites;
     TList<Material*> materials;
+    TList<MUITextureFunction*> textureLeaves;
     TList<RenderObject*> sceneObjects;
     TList<RenderObject*> farObjects;
     PlanetBody* planet = nullptr;

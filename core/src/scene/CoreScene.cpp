@@ -19,6 +19,7 @@
 #include "VornCore/RenderObject.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/SkyObject.h"
+#include "VornCore/TextureLeaf.h"
 #include "planet/PlanetBodyGeometry.h"
 
 namespace
@@ -95,6 +96,8 @@ void Core::Enlist(Plugged* obj)
         satellites.Add(satellite);
     if (auto* material = dynamic_cast<Material*>(obj))
         materials.Add(material);
+    if (auto* leaf = dynamic_cast<MUITextureFunction*>(obj))
+        textureLeaves.Add(leaf);
     if (auto* render = dynamic_cast<RenderObject*>(obj))
         (render->ObjectType() == OT_SATELLITE ? farObjects : sceneObjects).Add(render);
 }
@@ -140,6 +143,7 @@ void Core::Delist(Plugged* obj)
     DropByAddress(cloudLayers, obj);
     DropByAddress(satellites, obj);
     DropByAddress(materials, obj);
+    DropByAddress(textureLeaves, obj);
     DropByAddress(sceneObjects, obj);
     DropByAddress(farObjects, obj);
 }
