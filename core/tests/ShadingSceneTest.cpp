@@ -9,6 +9,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Environment.h"
 #include "VornCore/Light.h"
+#include "VornCore/Material.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
@@ -92,6 +93,22 @@ struct FlatGround
         surface.empty = false;
     }
     TerrainSurface surface;
+};
+
+// Ground that shades with the plain Lambert formula and notes the context
+// it was given.
+class LambertGround : public Material
+{
+public:
+    void ShadePoint(Color& result, FunContext* ctx, int) override
+    {
+        seen = *ctx;
+        lights = ctx->lights != nullptr ? ctx->lights->Count() : -1;
+        result = Lit(colour, ctx, false);
+    }
+    const Color colour{0.2, 0.4, 0.6};
+    FunContext seen;
+    int lights = -1;
 };
 } // namespace
 
@@ -370,4 +387,60 @@ TEST_F(ShadingWorld, ManyThreadsSeeWhatOneThreadSees)
     for (std::size_t w = 0; w < seen.size(); ++w)
         for (std::size_t i = 0; i < directions.size(); ++i)
             EXPECT_EQ(seen[w][i], alone[(i + w * 7) % directions.size()]);
+}
+
+TEST_F(ShadingWorld, GroundShowsItsMaterialShadedWithTheLightsThatReachIt)
+{
+    // A point light over the ground; the distant light shines from below,
+    // so it reaches nothing and the air stays dark.
+    SetLight(Vec3d(-1.0, 0.0, 0.0));
+    ocean->SetVisible(false);
+    auto* lamp = Add<Light>(PointLightID);
+    lamp->GetParam(0)->Set(Color(0.9, 0.8, 0.7), Ctx());
+    lamp->SetPlacement(ScaledPlacement(Ground + Vec3d(30.0, 0.0, 12.0), 1.0));
+    LambertGround material;
+    RenderObject::SetMaterial(planet, &material);
+    RayEngine* engine = core->GetRayEngine();
+    ASSERT_NE(engine, nullptr);
+    const FlatGround ground(*engine, camera->Position());
+    const Vec3d view = Unit(Vec3d(-1.0, 0.3, -0.2));
+    const Vec3d point = camera->Position() + view * (10.0 / -view.x);
+    // The formula with every light of the world at the point.
+    FunContext at = *Ctx();
+    at.position = point;
+    at.normal = Vec3d(1.0, 0.0, 0.0);
+    at.lights = &core->Lights();
+    auto traced = [&] {
+        const auto scene = Scene();
+        scene->SetTerrain(engine, &ground.surface);
+        return scene->Trace(view);
+    };
+
+    const Color lit = traced();
+    const Color expected = Material::Lit(material.colour, &at, false);
+    EXPECT_NEAR(lit.r, expected.r, 2e-3);
+    EXPECT_NEAR(lit.g, expected.g, 2e-3);
+    EXPECT_NEAR(lit.b, expected.b, 2e-3);
+    EXPECT_EQ(material.lights, 2) << "the ambient light and the lamp; the distant light reaches nothing";
+    EXPECT_NEAR((material.seen.position - point).Length(), 0.0, 1e-3);
+    EXPECT_NEAR(material.seen.altitude, 0.0, 1e-3);
+    EXPECT_NEAR((material.seen.normal - Vec3d(1.0, 0.0, 0.0)).Length(), 0.0, 1e-4);
+    EXPECT_NEAR((material.seen.verticalNormal - Vec3d(1.0, 0.0, 0.0)).Length(), 0.0, 1e-6);
+    EXPECT_NEAR((material.seen.direction - view).Length(), 0.0, 1e-9);
+
+    // A ball between the point and the lamp: only the ambient light is left.
+    const Vec3d towardsLamp = Unit(Ground + Vec3d(30.0, 0.0, 12.0) - point);
+    Add<RenderObject>(SpherePrimitive::ID)->SetPlacement(ScaledPlacement(point + towardsLamp * 15.0, 2.0));
+    const Color shadowed = traced();
+    TList<Light*> ambientOnly;
+    for (int i = 0; i < core->Lights().Count(); ++i)
+        if (core->Lights().GetAt(i)->ObjectID() == AmbientLightID)
+            ambientOnly.Add(core->Lights().GetAt(i));
+    at.lights = &ambientOnly;
+    const Color dim = Material::Lit(material.colour, &at, false);
+    EXPECT_EQ(material.lights, 1);
+    EXPECT_NEAR(shadowed.r, dim.r, 2e-3);
+    EXPECT_NEAR(shadowed.b, dim.b, 2e-3);
+    EXPECT_LT(shadowed.b, lit.b - 0.1);
+    RenderObject::SetMaterial(planet, nullptr);
 }

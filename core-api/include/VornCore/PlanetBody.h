@@ -7,6 +7,7 @@
 #include "VornUtil/Color.h"
 
 class BlockEvaluator;
+class LandColours;
 class PlanetMesh;
 
 // The planet body (terrain): a sphere of radius parameter 0 whose ground
@@ -62,6 +63,11 @@ public:
     // patches while it works out their new heights, so the ground follows a
     // drag live and keeps its detail.
     bool FollowHeightChanges();
+    // Marks the built mesh's colours stale when the material changed: another
+    // material, or an object on its chain (the material, functions driving
+    // parameters, what sub-plugs hold) updated or relinked; true when it did.
+    // The view looks every frame and recolours the planet patch by patch.
+    bool FollowMaterialChanges();
     PlanetMesh& Mesh() const { return *mesh; }
 
 private:
@@ -69,9 +75,14 @@ private:
     // A digest of the objects on the height's driving chain and their change
     // counts.
     std::uint64_t HeightChainDigest() const;
+    // The land's colours for a block of ground contexts, from the material on
+    // the core's worker threads; false without a material.
+    bool GroundColours(FunContext* ground, int nx, int ny, Color* out);
 
     Color displayColour;
     double bodyValue = 1.0;
+    std::unique_ptr<LandColours> landColours;
     std::unique_ptr<PlanetMesh> mesh;
     std::uint64_t heightDigest = 0;
+    std::uint64_t materialDigest = 0;
 };

@@ -16,7 +16,9 @@
 #include "VornCore/RayEngine.h"
 #include "VornCore/Satellite.h"
 #include "render/AtmosphereScattering.h"
+#include "render/CameraView.h"
 #include "render/CloudShells.h"
+#include "render/GroundShader.h"
 #include "render/ObjectColour.h"
 #include "render/OceanSurface.h"
 #include "render/SceneMeshes.h"
@@ -95,11 +97,15 @@ ShadingScene::ShadingScene(Core& core, const Camera& camera, const TList<RenderO
     stars = std::make_unique<StarField>(backdrop ? DoubleParam(*backdrop, 0, 1.0, ctx) : 1.0,
                                         backdrop ? DoubleParam(*backdrop, 1, 1.0, ctx) : 1.0,
                                         backdrop ? ColourParam(*backdrop, 2, Color(0.0), ctx) : Color(0.0));
+    Material* land = nullptr;
     if (const PlanetBody* planet = core.PlanetObject())
     {
         terrainCasts = planet->CastsShadows();
         terrainReceives = planet->ReceivesShadows();
+        land = planet->GetMaterial();
     }
+    const RenderView view = CameraView(camera, std::max(camera.imageWidth, 1), std::max(camera.imageHeight, 1));
+    ground = std::make_unique<GroundShader>(land, *ctx, radius, 2.0 * view.halfWidth / view.width);
     TakeLights(core);
     TakeObjects(scene, ctx);
     TakeFarObjects(core);
@@ -307,36 +313,57 @@ bool ShadingScene::Shadowed(const Vec3d& point, const Vec3d& normal, const Vec3d
     return spheres.Occluded(origin, toLight, maxT);
 }
 
+bool ShadingScene::Reaches(const SceneLight& l, const Vec3d& point, const Vec3d& normal, bool receives,
+                           Vec3d& toLight, Color& loss) const
+{
+    toLight = l.where;
+    double maxT = Infinity;
+    if (!l.distant)
+    {
+        const Vec3d v = l.where - point;
+        maxT = v.Length();
+        if (!(maxT > 0.0))
+            return false;
+        toLight = v / maxT;
+    }
+    if (!(normal % toLight > 0.0))
+        return false;
+    loss = Color(1.0);
+    if (l.distant)
+    {
+        loss = atmosphere->LightTransmittance(point, toLight);
+        if (l.colour.r * loss.r + l.colour.g * loss.g + l.colour.b * loss.b <= 0.0)
+            return false;
+    }
+    return !(settings.shadows && l.casts && receives && Shadowed(point, normal, toLight, maxT));
+}
+
 Color ShadingScene::Lighting(const Vec3d& point, const Vec3d& normal, bool receives) const
 {
     Color light = ambient;
+    Vec3d toLight;
+    Color loss;
     for (const SceneLight& l : lights)
-    {
-        Vec3d toLight = l.where;
-        double maxT = Infinity;
-        if (!l.distant)
+        if (Reaches(l, point, normal, receives, toLight, loss))
         {
-            const Vec3d v = l.where - point;
-            maxT = v.Length();
-            if (!(maxT > 0.0))
-                continue;
-            toLight = v / maxT;
+            Color reaching = l.colour * (normal % toLight);
+            reaching *= loss;
+            light += reaching;
         }
-        const double facing = normal % toLight;
-        if (!(facing > 0.0))
-            continue;
-        Color reaching = l.colour * facing;
-        if (l.distant)
-        {
-            reaching *= atmosphere->LightTransmittance(point, toLight);
-            if (reaching.r + reaching.g + reaching.b <= 0.0)
-                continue;
-        }
-        if (settings.shadows && l.casts && receives && Shadowed(point, normal, toLight, maxT))
-            continue;
-        light += reaching;
-    }
     return light;
+}
+
+Color ShadingScene::ShadeGround(const Vec3d& dir, const SurfaceHit& hit) const
+{
+    const Vec3d point = eye + dir * hit.t;
+    std::vector<GroundShader::Reach>& reaching = ground->Lights();
+    reaching.clear();
+    Vec3d toLight;
+    Color loss;
+    for (const SceneLight& l : lights)
+        if (Reaches(l, point, hit.normal, hit.receives, toLight, loss))
+            reaching.push_back({l.distant ? toLight : l.where, l.distant, l.colour * loss});
+    return ground->Shade(point, hit.normal, dir, hit.t, ambient, reaching);
 }
 
 Color ShadingScene::VeilLighting(const Vec3d& point) const
@@ -396,6 +423,8 @@ Color ShadingScene::ShadeSurface(const Vec3d& dir, const SurfaceHit& hit) const
 {
     if (hit.kind == Kind::Ocean)
         return ShadeOcean(dir, hit);
+    if (hit.kind == Kind::Terrain && ground->Active())
+        return ShadeGround(dir, hit);
     return hit.colour * Lighting(eye + dir * hit.t, hit.normal, hit.receives);
 }
 

@@ -16,6 +16,7 @@ class Camera;
 class CloudShells;
 class Core;
 class FunContext;
+class GroundShader;
 class RayEngine;
 class RenderObject;
 class SceneMeshes;
@@ -86,6 +87,14 @@ private:
     Color ShadeOcean(const Vec3d& dir, const SurfaceHit& hit) const;
     // Ambient plus every light that reaches the point over its normal.
     Color Lighting(const Vec3d& point, const Vec3d& normal, bool receives) const;
+    // Whether the light reaches the point over its normal (in front of it,
+    // through the air, not shadowed): the unit direction towards it and the
+    // share of its colour the air lets through.
+    bool Reaches(const SceneLight& l, const Vec3d& point, const Vec3d& normal, bool receives, Vec3d& toLight,
+                 Color& loss) const;
+    // Terrain above the water: its material's own shading with the lights
+    // that reach it.
+    Color ShadeGround(const Vec3d& dir, const SurfaceHit& hit) const;
     // Clouds and rings scatter light every way: ambient plus every light
     // that reaches the point, whatever its facing.
     Color VeilLighting(const Vec3d& point) const;
@@ -118,4 +127,6 @@ private:
     const RayEngine* engine = nullptr;
     const TerrainSurface* terrain = nullptr;
     const SceneMeshes* meshes = nullptr;
+    // Inactive when the planet has no material: the vertex colours then.
+    std::unique_ptr<GroundShader> ground;
 };

@@ -8,11 +8,13 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
+#include "VornCore/MUIMaterial.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetGeometry.h"
 #include "VornCore/SkyObject.h"
+#include "terrain/LandColours.h"
 #include "terrain/PlanetMesh.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
@@ -22,12 +24,54 @@ namespace
 constexpr double DefaultRadius = 6000000.0;
 // Highest ground a ray test looks for above the radius.
 constexpr double RayTestCeiling = 30000.0;
+
+// A digest of the objects reached from the roots through the functions
+// driving their parameters and what their sub-plugs hold, with their change
+// counts and links.
+std::uint64_t ChainDigest(std::vector<const ParamObj*> pending)
+{
+    std::uint64_t digest = 1469598103934665603ull;
+    auto mix = [&digest](std::uint64_t v) {
+        digest ^= v;
+        digest *= 1099511628211ull;
+    };
+    std::vector<const ParamObj*> seen;
+    // Links refuse cycles, but a node may be reached along several paths.
+    while (!pending.empty())
+    {
+        const ParamObj* obj = pending.back();
+        pending.pop_back();
+        if (std::find(seen.begin(), seen.end(), obj) != seen.end())
+            continue;
+        seen.push_back(obj);
+        mix(reinterpret_cast<std::uintptr_t>(obj));
+        mix(obj->ChangeCount());
+        // The links too: a link cut or moved may leave the same nodes on the chain.
+        for (int i = 0; i < obj->NumParams(); ++i)
+            if (const Param* p = obj->GetParam(i); p != nullptr && p->GetFunction() != nullptr)
+            {
+                mix(static_cast<std::uint64_t>(i));
+                mix(reinterpret_cast<std::uintptr_t>(p->GetFunction()));
+                pending.push_back(p->GetFunction());
+            }
+        for (int i = 0; i < obj->NumSubPlugs(); ++i)
+            if (const auto* plugged = dynamic_cast<const ParamObj*>(obj->GetSubPlug(i)))
+            {
+                mix(static_cast<std::uint64_t>(i) + 0x100);
+                mix(reinterpret_cast<std::uintptr_t>(plugged));
+                pending.push_back(plugged);
+            }
+    }
+    return digest;
+}
 } // namespace
 
 PlanetBody::PlanetBody()
     : displayColour(MUIMaterial::DefaultColour()),
+      landColours(std::make_unique<LandColours>()),
       mesh(std::make_unique<PlanetMesh>(
-          [this](FunContext* block, int nx, int ny, double* out) { GroundHeights(block, nx, ny, out); }))
+          [this](FunContext* block, int nx, int ny, double* out) { GroundHeights(block, nx, ny, out); },
+          [this](FunContext* ground, int nx, int ny, Color* out) { return GroundColours(ground, nx, ny, out); }))
 {
     SetNumParams(2);
     auto* radius = new SParam<double>(this, DefaultRadius, 1.0, 1e12);
@@ -105,6 +149,15 @@ void PlanetBody::GroundHeights(FunContext* block, int nx, int ny, double* out, B
         height->SIMDGetDouble(out, block, nx, ny);
 }
 
+bool PlanetBody::GroundColours(FunContext* ground, int nx, int ny, Color* out)
+{
+    Material* material = GetMaterial();
+    if (material == nullptr)
+        return false;
+    landColours->Evaluate(*material, ground, nx, ny, out, globalCore != nullptr ? &globalCore->Evaluator() : nullptr);
+    return true;
+}
+
 void PlanetBody::SetDisplayColour(const Color& c)
 {
     displayColour = c;
@@ -118,38 +171,9 @@ void PlanetBody::InvalidateMesh() { mesh->Invalidate(); }
 std::uint64_t PlanetBody::HeightChainDigest() const
 {
     const Param* height = GetParam(HeightIndex);
-    std::uint64_t digest = 1469598103934665603ull;
-    auto mix = [&digest](std::uint64_t v) {
-        digest ^= v;
-        digest *= 1099511628211ull;
-    };
-    std::vector<const ParamObj*> seen;
-    std::vector<const ParamObj*> pending;
-    if (height != nullptr && height->GetFunction() != nullptr)
-        pending.push_back(height->GetFunction());
-    // Links refuse cycles, but a node may be reached along several paths.
-    while (!pending.empty())
-    {
-        const ParamObj* obj = pending.back();
-        pending.pop_back();
-        if (std::find(seen.begin(), seen.end(), obj) != seen.end())
-            continue;
-        seen.push_back(obj);
-        mix(reinterpret_cast<std::uintptr_t>(obj));
-        mix(obj->ChangeCount());
-        // The links too: a link cut or moved may leave the same nodes on the chain.
-        for (int i = 0; i < obj->NumParams(); ++i)
-            if (const Param* p = obj->GetParam(i); p != nullptr && p->GetFunction() != nullptr)
-            {
-                mix(static_cast<std::uint64_t>(i));
-                mix(reinterpret_cast<std::uintptr_t>(p->GetFunction()));
-                pending.push_back(p->GetFunction());
-            }
-        for (int i = 0; i < obj->NumSubPlugs(); ++i)
-            if (const auto* plugged = dynamic_cast<const ParamObj*>(obj->GetSubPlug(i)))
-                pending.push_back(plugged);
-    }
-    return digest;
+    if (height == nullptr || height->GetFunction() == nullptr)
+        return ChainDigest({});
+    return ChainDigest({height->GetFunction()});
 }
 
 bool PlanetBody::FollowHeightChanges()
@@ -159,6 +183,17 @@ bool PlanetBody::FollowHeightChanges()
         return false;
     heightDigest = now;
     mesh->HeightsChanged();
+    return true;
+}
+
+bool PlanetBody::FollowMaterialChanges()
+{
+    const Material* material = GetMaterial();
+    const std::uint64_t now = material != nullptr ? ChainDigest({material}) : 0;
+    if (now == materialDigest)
+        return false;
+    materialDigest = now;
+    mesh->ColoursChanged();
     return true;
 }
 
@@ -182,6 +217,7 @@ int PlanetBody::UpdateForCamera(Camera* camera, FunContext* ctx)
         return 1;
     RefreshLook();
     FollowHeightChanges();
+    FollowMaterialChanges();
     double hazeStart = 0.0;
     double hazeEnd = 0.0;
     if (const SkyObject* sky = globalCore != nullptr ? globalCore->Sky() : nullptr;

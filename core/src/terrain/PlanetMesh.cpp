@@ -22,7 +22,7 @@ constexpr double MinHazeContrast = 0.5;
 constexpr double ReachMargin = 1.5;
 } // namespace
 
-PlanetMesh::PlanetMesh(HeightBlock h) : heights(std::move(h)) {}
+PlanetMesh::PlanetMesh(HeightBlock h, ColourBlock c) : heights(std::move(h)), colours(std::move(c)) {}
 
 PlanetMesh::~PlanetMesh() = default;
 
@@ -103,22 +103,35 @@ double PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunCont
         TerrainPatch::FillSamples(keys[n], look.radius, base, &samples[static_cast<std::size_t>(n) * TerrainPatch::SampleCount]);
     // The patches sit one under the other in one block.
     heights(samples.data(), S, S * count, sampleHeights.data());
+    constexpr int N = TerrainPatch::PatchSide;
+    constexpr std::size_t GroundCount = static_cast<std::size_t>(N) * N;
+    bool coloured = false;
+    if (colours)
+    {
+        groundSamples.resize(GroundCount * static_cast<std::size_t>(count));
+        groundColours.assign(groundSamples.size(), Color(0.0, 0.0, 0.0));
+        for (int n = 0; n < count; ++n)
+            TerrainPatch::FillGroundContexts(keys[n], &sampleHeights[static_cast<std::size_t>(n) * TerrainPatch::SampleCount],
+                                             look, base, &groundSamples[static_cast<std::size_t>(n) * GroundCount]);
+        coloured = colours(groundSamples.data(), N, N * count, groundColours.data());
+    }
     double shift = 0.0;
     for (int n = 0; n < count; ++n)
     {
         const double* patchHeights = &sampleHeights[static_cast<std::size_t>(n) * TerrainPatch::SampleCount];
+        const Color* patchColours = coloured ? &groundColours[static_cast<std::size_t>(n) * GroundCount] : nullptr;
         std::unique_ptr<TerrainPatch>& slot = cache[keys[n].Code()];
         if (slot == nullptr)
         {
             slot = std::make_unique<TerrainPatch>(keys[n]);
-            slot->Build(patchHeights, look);
+            slot->Build(patchHeights, look, patchColours);
         }
         else
         {
             // New heights for a stale patch: its old buffer goes.
             const std::vector<PatchVertex> before = slot->Vertices();
             const Vec3d beforeCentre = slot->Centre();
-            slot->Build(patchHeights, look);
+            slot->Build(patchHeights, look, patchColours);
             shift = std::max(shift, slot->EdgeShift(before, beforeCentre));
             Forget(*slot);
         }

@@ -26,6 +26,12 @@ public:
     // Fills heights above the radius for a block of sample contexts (nx per
     // row, ny rows); called on the GUI thread, it may use worker threads.
     using HeightBlock = std::function<void(FunContext* block, int nx, int ny, double* heights)>;
+    // Fills the land's colours for a block of ground contexts (laid out as
+    // TerrainPatch::FillGroundContexts does, nx per row, ny rows; those not
+    // to evaluate may be left alone); false when the land has no colours of
+    // its own, so TerrainColour paints it. Called on the GUI thread after
+    // the heights, it may use worker threads.
+    using ColourBlock = std::function<bool(FunContext* ground, int nx, int ny, Color* colours)>;
     using Clock = std::chrono::steady_clock;
 
     // Split a patch while its vertex step would span more pixels than this.
@@ -34,7 +40,7 @@ public:
     // Patches evaluated together, so a block is big enough for every worker.
     static constexpr int PatchesPerBlock = 16;
 
-    explicit PlanetMesh(HeightBlock heights);
+    explicit PlanetMesh(HeightBlock heights, ColourBlock colours = nullptr);
     ~PlanetMesh();
     PlanetMesh(const PlanetMesh&) = delete;
     PlanetMesh& operator=(const PlanetMesh&) = delete;
@@ -47,6 +53,9 @@ public:
     // is drawn from its old heights until Update has worked out its new
     // ones. A later change supersedes this one before any work is done.
     void HeightsChanged();
+    // The land's colours changed: the same as new heights, so the planet is
+    // recoloured patch by patch while it stays drawn.
+    void ColoursChanged() { HeightsChanged(); }
     // Moves on with every Invalidate and HeightsChanged; a patch is current
     // when its heights are of this generation.
     unsigned long Generation() const { return generation; }
@@ -126,6 +135,7 @@ private:
     void ReachSkirts();
 
     HeightBlock heights;
+    ColourBlock colours;
     TerrainLook look;
     std::unordered_map<std::uint64_t, std::unique_ptr<TerrainPatch>> cache;
     std::vector<TerrainPatch*> drawList;
@@ -139,6 +149,8 @@ private:
     PatchBuffers buffers;
     std::vector<FunContext> samples;
     std::vector<double> sampleHeights;
+    std::vector<FunContext> groundSamples;
+    std::vector<Color> groundColours;
     std::chrono::microseconds buildBudget{8000};
     long frame = 0;
     unsigned long generation = 0;

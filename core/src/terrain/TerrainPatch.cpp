@@ -21,6 +21,12 @@ Color Mix(const Color& a, const Color& b, double t) { return Color(a.r + (b.r - 
 
 unsigned char Byte(double v) { return static_cast<unsigned char>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 
+// Mid grey for a colour a material could not give.
+Color Finite(const Color& c)
+{
+    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) ? c : Color(0.5, 0.5, 0.5);
+}
+
 void AddQuad(std::vector<std::uint16_t>& out, int a, int b, int c, int d)
 {
     for (int v : {a, b, c, a, c, d})
@@ -107,21 +113,64 @@ Vec3d Position(const std::vector<PatchVertex>& vertices, int k)
     const PatchVertex& v = vertices[static_cast<std::size_t>(k)];
     return Vec3d(v.x, v.y, v.z);
 }
+
+// The ground normal at sample k from its four neighbours; the vertical
+// where they fall together.
+Vec3d GroundNormal(const std::vector<Vec3d>& ground, int k, const Vec3d& up)
+{
+    const Vec3d n = (ground[k + 1] - ground[k - 1]) ^ (ground[k + S] - ground[k - S]);
+    const double l = n.Length();
+    return l > 0.0 && std::isfinite(l) ? n / l : up;
+}
 } // namespace
 
-void TerrainPatch::Build(const double* heights, const TerrainLook& look)
+void TerrainPatch::GroundSamples(const PatchKey& key, const double* heights, double radius,
+                                 std::vector<Vec3d>& directions, std::vector<Vec3d>& ground)
 {
-    const double waterRadius = look.radius + look.seaLevel;
-    std::vector<Vec3d> ground(S * S);
-    std::vector<Vec3d> directions(S * S);
+    directions.resize(S * S);
+    ground.resize(S * S);
     for (int r = 0; r < S; ++r)
         for (int c = 0; c < S; ++c)
         {
             const int k = r * S + c;
             directions[k] = SampleDirection(key, r, c);
             const double h = std::isfinite(heights[k]) ? heights[k] : 0.0;
-            ground[k] = directions[k] * (look.radius + h);
+            ground[k] = directions[k] * (radius + h);
         }
+}
+
+void TerrainPatch::FillGroundContexts(const PatchKey& key, const double* heights, const TerrainLook& look,
+                                      const FunContext& base, FunContext* out)
+{
+    std::vector<Vec3d> directions;
+    std::vector<Vec3d> ground;
+    GroundSamples(key, heights, look.radius, directions, ground);
+    const double spacing = look.radius * 1.5707963267948966 / (static_cast<double>(1 << key.level) * (N - 1));
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+        {
+            const int k = (r + 1) * S + (c + 1);
+            const Vec3d& up = directions[k];
+            const double h = ground[k].Length() - look.radius;
+            FunContext& ctx = out[r * N + c];
+            ctx = base;
+            ctx.position = ground[k];
+            ctx.surfacePoint = ground[k];
+            ctx.normal = GroundNormal(ground, k, up);
+            ctx.verticalNormal = up;
+            ctx.direction = -up;
+            ctx.altitude = h;
+            ctx.dP = spacing;
+            ctx.evaluate = look.ocean && h < look.seaLevel ? 0 : 1;
+        }
+}
+
+void TerrainPatch::Build(const double* heights, const TerrainLook& look, const Color* groundColours)
+{
+    const double waterRadius = look.radius + look.seaLevel;
+    std::vector<Vec3d> directions;
+    std::vector<Vec3d> ground;
+    GroundSamples(key, heights, look.radius, directions, ground);
     // The centre sits on the ground (or water) of the middle sample, so the
     // bounding sphere stays as small as the patch.
     const int middle = (N / 2 + 1) * S + N / 2 + 1;
@@ -144,13 +193,13 @@ void TerrainPatch::Build(const double* heights, const TerrainLook& look)
             const Vec3d& up = directions[k];
             const double h = ground[k].Length() - look.radius;
             const bool wet = look.ocean && h < look.seaLevel;
-            Vec3d n = (ground[k + 1] - ground[k - 1]) ^ (ground[k + S] - ground[k - S]);
-            const double l = n.Length();
-            n = l > 0.0 && std::isfinite(l) ? n / l : up;
+            const Vec3d n = GroundNormal(ground, k, up);
             const Vec3d p = wet ? up * waterRadius : ground[k];
             topRadius = std::max(topRadius, p.Length());
             highestGround = r == 0 && c == 0 ? h : std::max(highestGround, h);
-            place(vertices[r * N + c], p, wet ? up : n, TerrainColour(h - look.seaLevel, n % up, look, wet));
+            const Color colour = groundColours != nullptr && !wet ? Finite(groundColours[r * N + c])
+                                                                  : TerrainColour(h - look.seaLevel, n % up, look, wet);
+            place(vertices[r * N + c], p, wet ? up : n, colour);
         }
     groundBound = std::sqrt(bound2);
     skirtDepth = SkirtDepth();

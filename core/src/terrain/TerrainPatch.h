@@ -63,10 +63,19 @@ public:
     // The contexts of the height samples (row after row), each a copy of
     // base with its position on the sphere of the given radius.
     static void FillSamples(const PatchKey& key, double radius, const FunContext& base, FunContext* samples);
+    // The contexts a material reads at the grid's vertices (row after row,
+    // PatchSide x PatchSide), each a copy of base at the ground point of the
+    // samples' heights with the ground's normal, the vertical and the height
+    // above the radius. Vertices under the sea are not evaluated (their
+    // evaluate flag is 0): they show the water.
+    static void FillGroundContexts(const PatchKey& key, const double* heights, const TerrainLook& look,
+                                   const FunContext& base, FunContext* ground);
     // The patch from the ground heights above the radius of its samples
     // (anew when built before), its skirt reaching no further than its own
-    // ground needs.
-    void Build(const double* heights, const TerrainLook& look);
+    // ground needs. Dry ground takes its vertex colours from groundColours
+    // (PatchSide x PatchSide, as FillGroundContexts lays them out) when
+    // given, else from TerrainColour.
+    void Build(const double* heights, const TerrainLook& look, const Color* groundColours = nullptr);
     // Hangs the skirt this much deeper than the ground's own gaps need, so it
     // also covers a neighbour whose heights are older.
     void SetSkirtReach(double extra);
@@ -117,6 +126,9 @@ public:
 
 private:
     static Vec3d SampleDirection(const PatchKey& key, int row, int column);
+    // The samples' directions and ground points from their heights.
+    static void GroundSamples(const PatchKey& key, const double* heights, double radius,
+                              std::vector<Vec3d>& directions, std::vector<Vec3d>& ground);
     // How far the skirts hang below the edges (the rows or columns named by
     // edges, as in Build).
     double SkirtDepth() const;
@@ -137,5 +149,6 @@ private:
 };
 
 // The colour of ground at a height above sea level (negative under water)
-// with a unit normal and the local vertical.
+// with a unit normal and the local vertical; what the land shows without a
+// material.
 Color TerrainColour(double aboveSea, double upness, const TerrainLook& look, bool underWater);
