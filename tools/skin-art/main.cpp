@@ -33,6 +33,7 @@
 #include "StartupScreenArt.h"
 #include "TableArt.h"
 #include "TextWidgetArt.h"
+#include "TextureEditorArt.h"
 #include "TimePanelArt.h"
 #include "TopWindowArt.h"
 #include "TransformPanelArt.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv)
     ok = WriteNoisePreviewArt(folder) && ok;
     ok = WriteNodeJanitorArt(folder) && ok;
     ok = WriteKickStandArt(folder) && ok;
+    ok = WriteTextureEditorArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
