@@ -66,7 +66,7 @@ public:
 
 // The blends of two inputs by a share of B: parameters 0 and 1 the inputs
 // (of whatever type the owner creates them with), 2 "Low" and 3 "High" (the
-// share rises smoothly from 0 at Low to 1 at High), 4 the share itself.
+// share rises linearly from 0 at Low to 1 at High), 4 the share itself.
 // Result A + (B - A) * share in every type; a share that is not a number
 // counts as 0.
 class ShareBlendFunction : public Function
@@ -86,7 +86,7 @@ public:
     void CreateDefaultParameter(int index, PTYPE type) override;
 
 protected:
-    double Smooth(double x, FunContext* ctx);
+    double Ramp(double x, FunContext* ctx);
 };
 
 // Id 5: the leaf-mask blend; parameter 4 "Mask" driven by a leaf evaluator.
@@ -110,8 +110,8 @@ public:
 
 // Ids 9 and 10: B takes over where the ground's altitude (9) or slope (10,
 // 0 flat .. 1 vertical) lies in the band from parameter 2 "Low" to parameter
-// 3 "High"; parameter 4 "Softness" widens the edges by that fraction of the
-// band. Curve holder 0 maps the share (0..1) before it is used. Material
+// 3 "High" (B alone inside the band); parameter 4 "Softness" fades B out
+// beyond both edges over that fraction of the band's width. Curve holder 0 maps the share (0..1) before it is used. Material
 // blends of the same types ask Share for their weight.
 class BandBlendFunction : public ShareBlendFunction
 {
@@ -169,6 +169,7 @@ public:
     LeafEvaluator();
     unsigned ObjectID() const override;
     std::string TypeName() const override;
+    int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
     void Eval(double& result, FunContext* ctx) override;
 };
@@ -189,6 +190,7 @@ public:
     CurveHolder* GetCurve(int i) const override;
     int NumGradients() const override;
     Gradient* GetGradient(int i) const override;
+    int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
     void Eval(Color& result, FunContext* ctx) override;
     void Eval(double& result, FunContext* ctx) override;
@@ -255,6 +257,7 @@ public:
     ScatterfallCoordinates();
     unsigned ObjectID() const override;
     std::string TypeName() const override;
+    int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
     Vec3d Coordinates(const FunContext* ctx) const override;
 };

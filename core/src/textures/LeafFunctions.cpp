@@ -126,12 +126,16 @@ ShareBlendFunction::ShareBlendFunction()
     Add<double>(*this, 4, "Share", 0.5);
 }
 
-double ShareBlendFunction::Smooth(double x, FunContext* ctx)
+double ShareBlendFunction::Ramp(double x, FunContext* ctx)
 {
-    return TextureParams::SmoothStep(ReadDouble(*this, 2, ctx, 0.0), ReadDouble(*this, 3, ctx, 1.0), x);
+    const double low = ReadDouble(*this, 2, ctx, 0.0);
+    const double high = ReadDouble(*this, 3, ctx, 1.0);
+    if (!(high > low))
+        return x >= low ? 1.0 : 0.0;
+    return Clamp01((x - low) / (high - low));
 }
 
-double ShareBlendFunction::Share(FunContext* ctx) { return Clamp01(Smooth(ReadDouble(*this, 4, ctx, 0.0), ctx)); }
+double ShareBlendFunction::Share(FunContext* ctx) { return Ramp(ReadDouble(*this, 4, ctx, 0.0), ctx); }
 
 void ShareBlendFunction::CreateDefaultParameter(int index, PTYPE type)
 {
@@ -227,10 +231,11 @@ double BandBlendFunction::Share(FunContext* ctx)
 {
     const double low = ReadDouble(*this, 2, ctx, 0.0);
     const double high = ReadDouble(*this, 3, ctx, 1.0);
-    const double soft = 0.5 * std::fabs(high - low) * Clamp01(ReadDouble(*this, 4, ctx, 0.0));
+    const double soft = std::fabs(high - low) * Clamp01(ReadDouble(*this, 4, ctx, 0.0));
     const double m = Measure(ctx);
-    const double rise = TextureParams::SmoothStep(low - soft, low + soft, m);
-    const double fall = 1.0 - TextureParams::SmoothStep(high - soft, high + soft, m);
+    // The band is fully B inside; softness fades it out beyond both edges.
+    const double rise = TextureParams::SmoothStep(low - soft, low, m);
+    const double fall = 1.0 - TextureParams::SmoothStep(high, high + soft, m);
     return Clamp01(curve->EvalGrey(Clamp01(rise * fall)));
 }
 
@@ -264,6 +269,8 @@ LeafEvaluator::LeafEvaluator()
 
 unsigned LeafEvaluator::ObjectID() const { return ID; }
 std::string LeafEvaluator::TypeName() const { return "Leaf Evaluator"; }
+
+int LeafEvaluator::SubPlugCreate(int) const { return 0; }
 
 void LeafEvaluator::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const
 {
@@ -306,6 +313,8 @@ int OutputControl::NumCurves() const { return 1; }
 CurveHolder* OutputControl::GetCurve(int i) const { return i == 0 ? curve.get() : nullptr; }
 int OutputControl::NumGradients() const { return 1; }
 Gradient* OutputControl::GetGradient(int i) const { return i == 0 ? gradient.get() : nullptr; }
+
+int OutputControl::SubPlugCreate(int) const { return 0; }
 
 void OutputControl::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const
 {
@@ -409,6 +418,8 @@ ScatterfallCoordinates::ScatterfallCoordinates() : CoordinatesFunction(UsageBits
 
 unsigned ScatterfallCoordinates::ObjectID() const { return ID; }
 std::string ScatterfallCoordinates::TypeName() const { return "Scatterfall Coordinates"; }
+
+int ScatterfallCoordinates::SubPlugCreate(int) const { return 0; }
 
 void ScatterfallCoordinates::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const
 {

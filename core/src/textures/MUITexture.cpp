@@ -422,9 +422,10 @@ Plugged* MUITexture::Clone(int a, int b)
         if (!slot)
         {
             MUITextureLeaf* c = procedural->Clone();
-            if (c && !procedural->IsProcedural())
-                if (Function* general = procedural->GetGeneralFunction())
-                    c->SetGeneralFunction(dynamic_cast<Function*>(general->Clone(1, 1)));
+            Function* general = procedural->GetGeneralFunction();
+            if (c && !procedural->IsProcedural() && general)
+                if (auto* own = dynamic_cast<Function*>(general->Clone(1, 1)))
+                    c->SetGeneralFunction(own);
             slot = c ? c : leaf;
         }
         return slot;
