@@ -8,6 +8,7 @@
 #include "graph/PUIWindowSplitSlider.h"
 #include "graph/VornMUICreateBox.h"
 #include "graph/VornMUISelectionBox.h"
+#include "materials/NodeJanitorDialog.h"
 #include "shell/GlobalAssets.h"
 #include "shell/BusyScope.h"
 #include "shell/VornApp.h"
@@ -115,9 +116,6 @@ void VornPUIGraphEdit::BuildContents()
     paramPanel->SetBackgroundColour(backgroundColour);
     std::vector<MENUITEM> menu;
     GlobalAssetManager.LoadMenuText("pui_graphedit_menu.mnu", menu);
-    // Node cleaning needs its dialog, which the program does not have yet.
-    menu.erase(std::remove_if(menu.begin(), menu.end(), [](const MENUITEM& item) { return item.id == CleanNodesCommand; }),
-               menu.end());
     BuildPopupMenu(menu);
     watched = nullptr;
     SetBodySize(750, 550);
@@ -271,6 +269,9 @@ void VornPUIGraphEdit::OnMenuCommand(int id)
     case 105:
         graphPanel->AutoLayout();
         graphPanel->SetFocus();
+        break;
+    case CleanNodesCommand:
+        NodeJanitorDialog::Open();
         break;
     default:
         break;

@@ -12,6 +12,10 @@ public:
     NodeJanitorDialog();
     ~NodeJanitorDialog() override;
 
+    // Shows the main window's node janitor modally, centred, in the busy
+    // state, and destroys it; nothing without a main window.
+    static void Open();
+
     void PrepareToShow() override {}
     // Makes the dialog window and its panel; false when the window could not
     // be made.

@@ -17,6 +17,7 @@ class ImageFileHandler;
 class MainAppWindow;
 class MainClientWindow;
 class MainGLWindow;
+class NodeJanitorDialog;
 class RenderImageWindow;
 struct RenderGeometry;
 class VornBUIHQ;
@@ -232,6 +233,9 @@ public:
     // curves; null for a null holder, without a frame or when it cannot be built.
     VornMUICurveEditor* CreateCurveEditor(CurveHolder* holder, int id, std::string title, std::string iconName,
                                           const wxPoint* position) const;
+    // The node janitor dialog on the frame at the default position, built;
+    // null without a frame or when it cannot be built.
+    NodeJanitorDialog* CreateNodeJanitorDialog() const;
     // The render settings dialog on the frame; null without one.
     VornMUIRenderDialog* CreateRenderDialog(int id, const std::string& title, const std::string& icon) const;
     // The preferences dialog, built anew, shown at the mouse and destroyed;

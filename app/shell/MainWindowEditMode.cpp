@@ -10,6 +10,7 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "curves/VornMUICurveEditor.h"
 #include "gradients/VornMUIGradientEditor.h"
+#include "materials/NodeJanitorDialog.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/MainAppWindow.h"
 #include "view/MainGLWindow.h"
@@ -66,6 +67,20 @@ VornMUICurveEditor* MainWindow::CreateCurveEditor(CurveHolder* holder, int id, s
         editor->Destroy();
     else
         delete editor;
+    return nullptr;
+}
+
+NodeJanitorDialog* MainWindow::CreateNodeJanitorDialog() const
+{
+    if (frame == nullptr)
+        return nullptr;
+    auto* dialog = new NodeJanitorDialog;
+    if (dialog->BuildContents(frame, wxDefaultPosition))
+        return dialog;
+    if (dialog->GetHandle() != nullptr)
+        dialog->Destroy();
+    else
+        delete dialog;
     return nullptr;
 }
 
