@@ -1,0 +1,197 @@
+// Texture leaves: where new leaves go, their parts (fractal, distortion,
+// coordinates, output control), converted leaves and copies.
+#include <cmath>
+
+#include "TextureTestSupport.h"
+#include "VornCore/CurveHolder.h"
+#include "VornCore/Devidarezid.h"
+#include "VornCore/LeafFunctions.h"
+#include "VornCore/Noise.h"
+#include "VornCore/Plugin.h"
+#include "VornCore/Param.h"
+#include "VornUtil/Gradient.h"
+
+namespace
+{
+constexpr unsigned Monofractal = 0x180001;
+
+class TextureLeafTest : public TextureTest
+{
+protected:
+    MUITextureLeaf* NewWorldLeaf()
+    {
+        auto* leaf = new MUITextureLeaf();
+        MUITextureFunction::PlaceNewLeaf(leaf);
+        return leaf;
+    }
+    FunContext At(const Vec3d& p)
+    {
+        FunContext at = *Ctx();
+        at.position = p;
+        return at;
+    }
+};
+} // namespace
+
+TEST_F(TextureLeafTest, NewLeavesJoinTheWorldListOrTheLibrarySaveList)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    EXPECT_TRUE(core->IsWorldObject(leaf));
+    EXPECT_EQ(core->TextureLeaves().Count(), 1);
+
+    core->StartLibrarySave();
+    MUITextureLeaf* saved = NewWorldLeaf();
+    MUITextureLeaf* copy = leaf->Clone();
+    core->EndLibrarySave();
+    EXPECT_FALSE(core->IsWorldObject(saved));
+    EXPECT_EQ(core->LibrarySaveLeaves(), (std::vector<Plugged*>{saved, copy}));
+    EXPECT_TRUE(core->LibrarySaveObjects().empty());
+    EXPECT_EQ(core->TextureLeaves().Count(), 1);
+    for (Plugged* p : core->LibrarySaveLeaves())
+        delete p;
+    core->LibrarySaveLeaves().clear();
+
+    EXPECT_EQ(core->Delete(leaf), 1);
+    EXPECT_EQ(core->TextureLeaves().Count(), 0);
+}
+
+TEST_F(TextureLeafTest, CoordinatesAreNeverMissingAndTakeTheBlendCodesAsNames)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    ASSERT_NE(leaf->GetCoordinates(), nullptr);
+    EXPECT_EQ(leaf->GetCoordinates()->ObjectID(), LeafFunctionIds::PlanetCoordinates);
+    const std::pair<unsigned, unsigned> cases[] = {
+        {9, LeafFunctionIds::AltitudeCoordinates},
+        {10, LeafFunctionIds::SlopeCoordinates},
+        {LeafFunctionIds::ScatterfallCoordinates, LeafFunctionIds::ScatterfallCoordinates},
+        {0x7E57DEAD, LeafFunctionIds::ScatterfallCoordinates},
+        {LeafFunctionIds::PlanetCoordinates, LeafFunctionIds::PlanetCoordinates},
+    };
+    for (const auto& [asked, want] : cases)
+    {
+        leaf->SetCoordinates(asked);
+        ASSERT_NE(leaf->GetCoordinates(), nullptr);
+        EXPECT_EQ(leaf->GetCoordinates()->ObjectID(), want) << "asked for " << asked;
+    }
+}
+
+TEST_F(TextureLeafTest, KickStandListsFindThePartsByTheirUsageBits)
+{
+    const std::pair<unsigned, int> flags[] = {
+        {LeafFunctionIds::PlanetCoordinates, 0x1 | 0x2 | 0x20},
+        {LeafFunctionIds::AltitudeCoordinates, 0x1 | 0x2 | 0x20},
+        {LeafFunctionIds::SlopeCoordinates, 0x1 | 0x2},
+        {LeafFunctionIds::ScatterfallCoordinates, 0x2},
+        {LeafFunctionIds::DriverFractal, 0x4 | 0x8},
+    };
+    for (const auto& [id, want] : flags)
+    {
+        std::unique_ptr<Plugged> made(core->Registry().Create(id));
+        auto* f = dynamic_cast<Function*>(made.get());
+        ASSERT_NE(f, nullptr) << std::hex << id;
+        EXPECT_EQ(f->UsageFlags(), want) << std::hex << id;
+        EXPECT_EQ(core->Registry().GetByID(id)->ObjectType(), OT_FUNCTION);
+    }
+}
+
+TEST_F(TextureLeafTest, FractalFollowsTheCoordinatesAndKeepsItsBasisWhenReplaced)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    FunContext at = At(Vec3d(1.0e4, 2.0e4, 3.0e4));
+    EXPECT_DOUBLE_EQ(ValueOf(*leaf, &at), 0.5) << "no fractal: the output control maps 0 to the middle";
+
+    leaf->SetFractal(LeafFunctionIds::DriverFractal);
+    Function* fractal = leaf->GetFractal();
+    ASSERT_NE(fractal, nullptr);
+    EXPECT_EQ(fractal->GetParam(0)->GetFunction(), leaf->GetCoordinates());
+    auto* basis = core->Registry().Create(0x6000C);
+    fractal->SetSubPlug(0, basis);
+
+    leaf->SetFractal(Monofractal);
+    ASSERT_NE(leaf->GetFractal(), nullptr);
+    EXPECT_EQ(leaf->GetFractal()->ObjectID(), Monofractal);
+    EXPECT_EQ(leaf->GetFractal()->GetSubPlug(0), basis) << "the basis is carried over";
+    EXPECT_EQ(leaf->GetFractal()->GetParam(0)->GetFunction(), leaf->GetCoordinates());
+
+    leaf->SetCoordinates(LeafFunctionIds::AltitudeCoordinates);
+    EXPECT_EQ(leaf->GetFractal()->GetParam(0)->GetFunction(), leaf->GetCoordinates())
+        << "new coordinates drive the fractal too";
+    leaf->ClearFractal();
+    EXPECT_EQ(leaf->GetFractal(), nullptr);
+}
+
+TEST_F(TextureLeafTest, ValueIsTheFractalAtTheDistortedCoordinatesThroughTheOutputControl)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    leaf->SetFractal(LeafFunctionIds::DriverFractal);
+    auto* control = dynamic_cast<OutputControl*>(leaf->GetOutputControl());
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->NumCurves(), 1);
+    ASSERT_EQ(control->NumGradients(), 1);
+    FunContext at = At(Vec3d(3.0e4, -1.0e4, 5.0e4));
+    double raw = 0.0;
+    leaf->GetFractal()->Eval(raw, &at);
+    EXPECT_DOUBLE_EQ(leaf->RawValue(&at), raw);
+    EXPECT_DOUBLE_EQ(ValueOf(*leaf, &at), control->MapValue(raw));
+    EXPECT_GE(ValueOf(*leaf, &at), 0.0);
+    EXPECT_LE(ValueOf(*leaf, &at), 1.0);
+
+    leaf->SetIsColor(true);
+    Color c;
+    leaf->Eval(c, &at);
+    Color want;
+    control->GetGradient(0)->GetColour(control->MapValue(raw), want);
+    EXPECT_DOUBLE_EQ(c.r, want.r);
+    EXPECT_DOUBLE_EQ(c.b, want.b);
+
+    leaf->SetDistortion(LeafFunctionIds::DriverFractal);
+    leaf->GetParam(0)->Set(5.0e4, Ctx());
+    EXPECT_NE(leaf->RawValue(&at), raw) << "the distortion moves the point";
+    leaf->ClearDistortion();
+    EXPECT_DOUBLE_EQ(leaf->RawValue(&at), raw);
+}
+
+TEST_F(TextureLeafTest, AnUndefinedPointGivesADefinedValue)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    leaf->SetFractal(LeafFunctionIds::DriverFractal);
+    leaf->SetDistortion(LeafFunctionIds::DriverFractal);
+    FunContext at = At(Vec3d(std::nan(""), 1.0, std::numeric_limits<double>::infinity()));
+    const double v = ValueOf(*leaf, &at);
+    EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST_F(TextureLeafTest, ConvertedLeafGivesItsGeneralFunctionsValue)
+{
+    MUITextureLeaf* leaf = FixedLeaf(0.75);
+    EXPECT_FALSE(leaf->IsProcedural());
+    EXPECT_EQ(leaf->GetOutputFunction(), leaf->GetGeneralFunction());
+    EXPECT_DOUBLE_EQ(ValueOf(*leaf, Ctx()), 0.75);
+    MUITextureLeaf* copy = leaf->Clone();
+    EXPECT_NE(copy, leaf);
+    EXPECT_FALSE(copy->IsProcedural());
+    EXPECT_EQ(copy->GetGeneralFunction(), leaf->GetGeneralFunction()) << "the copy shares the general function";
+    leaf->ClearGeneralFunc();
+    EXPECT_EQ(ValueOf(*leaf, Ctx()), 0.0);
+    EXPECT_DOUBLE_EQ(ValueOf(*copy, Ctx()), 0.75);
+}
+
+TEST_F(TextureLeafTest, CopyOfAProceduralLeafHasItsOwnParts)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    leaf->SetFractal(LeafFunctionIds::DriverFractal);
+    leaf->SetName("Rock Grain");
+    leaf->GetOutputControl()->GetCurve(0)->SetOutputRange(0.2, 0.4);
+    MUITextureLeaf* copy = leaf->Clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetName(), "Rock Grain");
+    EXPECT_TRUE(core->TextureLeaves().Contains(copy));
+    EXPECT_NE(copy->GetFractal(), leaf->GetFractal());
+    EXPECT_EQ(copy->GetFractal()->GetParam(0)->GetFunction(), copy->GetCoordinates());
+    EXPECT_EQ(copy->GetOutputControl()->GetSubPlug(0), copy);
+    EXPECT_EQ(*copy->GetOutputControl()->GetCurve(0), *leaf->GetOutputControl()->GetCurve(0));
+    FunContext at = At(Vec3d(2.0e4, 7.0e3, -4.0e4));
+    EXPECT_DOUBLE_EQ(ValueOf(*copy, &at), ValueOf(*leaf, &at));
+    core->Delete(leaf);
+    EXPECT_TRUE(std::isfinite(ValueOf(*copy, &at)));
+}
