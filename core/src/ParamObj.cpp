@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "DetachedDestruction.h"
 #include "ParamRecordReader.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/CurveHolder.h"
@@ -33,13 +34,24 @@ void EraseOne(std::vector<ParamObj*>& list, const void* obj)
 
 ParamObj::ParamObj() : alive(std::make_shared<bool>(true)) {}
 
+namespace
+{
+thread_local int detachedScopes = 0;
+} // namespace
+
+DetachedDestruction::DetachedDestruction() { ++detachedScopes; }
+
+DetachedDestruction::~DetachedDestruction() { --detachedScopes; }
+
+bool DetachedDestruction::Active() { return detachedScopes > 0; }
+
 ParamObj::~ParamObj()
 {
     TellDestroying();
     *alive = false;
     // Undo steps of a dead object could never be applied; a world object
     // deleted directly leaves the world here.
-    if (globalCore)
+    if (globalCore && !DetachedDestruction::Active())
     {
         globalCore->Exchange().ForgetObject(this);
         globalCore->ForgetDestroyed(this);

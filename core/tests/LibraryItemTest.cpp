@@ -48,10 +48,11 @@ TEST_F(LibraryItem, ObjectAndItsDependenciesComeBackAsNewWorldObjects)
     EXPECT_NE(copy, planet);
     EXPECT_EQ(core->PlanetObject(), planet);
     EXPECT_TRUE(core->IsWorldObject(copy));
-    // The planet, its material, the terrain node, its position leaf and the
-    // terrain's owned basis.
-    EXPECT_EQ(created.size(), 5u);
-    EXPECT_EQ(core->WorldObjects().Count(), before + 4);
+    // The planet, its land material with four leaves and three owned blends
+    // (each with its owned blend function), the terrain node, its position
+    // leaf and the terrain's owned basis.
+    EXPECT_EQ(created.size(), 15u);
+    EXPECT_EQ(core->WorldObjects().Count(), before + 8);
     ASSERT_NE(copy->GetMaterial(), nullptr);
     EXPECT_NE(copy->GetMaterial(), planet->GetMaterial());
     Function* terrain = copy->GetParam(PlanetBody::HeightIndex)->GetFunction();
@@ -77,7 +78,8 @@ TEST_F(LibraryItem, AnItemOfTheWrongKindCanBeTakenBackWithoutATrace)
     ASSERT_EQ(core->LoadFromLibrary(loaded, s, &created), 1) << core->FileError();
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_NE(loaded[0]->ObjectType(), OT_MATERIAL);
-    EXPECT_EQ(core->Materials().Count(), materials + 1);
+    // The land material and its four leaves.
+    EXPECT_EQ(core->Materials().Count(), materials + 5);
     for (auto it = created.rbegin(); it != created.rend(); ++it)
         EXPECT_EQ(core->Delete(*it), 1);
 
@@ -165,7 +167,11 @@ TEST_F(LibraryItem, WhileTheLibrarySaveBracketIsOpenObjectsStayOutOfTheWorld)
     Plugged* loaded = core->LoadFromLibrary(s);
     core->EndLibrarySave();
     EXPECT_EQ(core->WorldObjects().Count(), before);
-    EXPECT_EQ(core->LibrarySaveObjects(), (std::vector<Plugged*>{made, loaded}));
+    // The land material's leaves come with it.
+    auto* land = dynamic_cast<MUIMaterial*>(loaded);
+    ASSERT_NE(land, nullptr);
+    EXPECT_EQ(core->LibrarySaveObjects(), (std::vector<Plugged*>{made, loaded, land->GetMaterial(0), land->GetMaterial(1),
+                                                                 land->GetMaterial(2), land->GetMaterial(3)}));
     for (Plugged* obj : core->LibrarySaveObjects())
         delete obj;
     core->LibrarySaveObjects().clear();

@@ -7,6 +7,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Environment.h"
 #include "VornCore/Material.h"
+#include "VornCore/StandardMaterial.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
@@ -45,7 +46,7 @@ const Kind kinds[] = {
     {"ring", PRing::ID, [](Core& c, const Plugged* o) { return InList(c.Satellites(), o); }, nullptr},
     {"sun", Sun::ID, [](Core& c, const Plugged* o) { return InList(c.Satellites(), o); }, nullptr},
     {"cloud layer", CloudLayer::ID, [](Core& c, const Plugged* o) { return InList(c.CloudLayers(), o); }, nullptr},
-    {"material", MUIMaterial::ID, [](Core& c, const Plugged* o) { return InList(c.Materials(), o); }, nullptr},
+    {"material", StandardMaterial::ID, [](Core& c, const Plugged* o) { return InList(c.Materials(), o); }, nullptr},
     {"camera", Camera::ID, [](Core& c, const Plugged* o) { return InList(c.Cameras(), o); }, nullptr},
     {"primitive", SpherePrimitive::ID, [](Core& c, const Plugged* o) { return InList(c.SceneObjects(), o); }, nullptr},
     {"atmosphere", Atmosphere::ID,

@@ -23,6 +23,7 @@ public:
     Color SurfaceColour(FunContext* ctx) override;
     void ShadePoint(Color& result, FunContext* ctx, int pass) override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    int SubPlugCreate(int slot) const override;
 
 private:
     Color Mixed(FunContext* ctx, bool shaded) const;

@@ -5,7 +5,6 @@
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 
-class CurveHolder;
 class MUIMaterial;
 class MUITextureLeaf;
 
@@ -97,8 +96,8 @@ private:
 };
 
 // Altitude and slope blends: the blend function (registry id 9 or 10) gives
-// a value 0..1 at the point, which the curve of curve holder 0 maps to the
-// share of input B.
+// the share of input B at the point (its Share, through its own curve
+// holder 0).
 class CurveMatBlend : public SimpleMatBlend
 {
 public:
@@ -108,16 +107,11 @@ public:
     ~CurveMatBlend() override;
     unsigned ObjectID() const override;
     std::string TypeName() const override;
-    int NumCurves() const override;
-    CurveHolder* GetCurve(int i) const override;
-    // The object holding the blend curve (curve holder 0): the blend itself.
+    // The object holding the blend curve (curve holder 0): the blend function.
     ParamObj* GetCurveObject() const;
 
 protected:
     double MixAt(FunContext* ctx) const override;
-
-private:
-    std::unique_ptr<CurveHolder> curve;
 };
 
 // A blend mixed by a texture leaf: the world leaf drives parameter 0 of the
@@ -139,6 +133,9 @@ public:
     // Replaces a procedural leaf by a converted one whose general function
     // is a copy of the leaf's output; the old leaf stays in the world.
     void ConvertToFunction();
+    // Drives the blend by a new world leaf with a driver fractal (id 1):
+    // what a new procedural blend starts with.
+    void GiveNewLeaf();
 
 protected:
     double MixAt(FunContext* ctx) const override;

@@ -33,9 +33,9 @@ public:
     }
     // Appends, breadth first, what the listed objects' creating slots own
     // and, with dependencies, the functions driving their parameters or
-    // kept as their minders, the
-    // materials of render objects and a satellite's body and light source
-    // (world objects it only refers to, which travel with it).
+    // kept as their minders, the materials of render objects and the world
+    // objects their sharing slots refer to (a satellite's body and light
+    // source, a material tree's leaves), which travel with them.
     void Close(bool dependencies)
     {
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -43,9 +43,8 @@ public:
             auto* po = dynamic_cast<ParamObj*>(list[i]);
             if (!po)
                 continue;
-            const bool satellite = dependencies && po->ObjectType() == OT_SATELLITE;
             for (int s = 0; s < po->NumSubPlugs(); ++s)
-                if (po->SubPlugOwned(s) || satellite)
+                if (po->SubPlugOwned(s) || dependencies)
                     Add(po->GetSubPlug(s));
             if (!dependencies)
                 continue;

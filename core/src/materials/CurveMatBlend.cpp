@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "VornCore/CurveHolder.h"
-
-CurveMatBlend::CurveMatBlend() : curve(std::make_unique<CurveHolder>(1, "Blend Curve")) { SetName(TypeName()); }
+CurveMatBlend::CurveMatBlend() { SetName(TypeName()); }
 
 CurveMatBlend::~CurveMatBlend() = default;
 
@@ -12,19 +10,16 @@ unsigned CurveMatBlend::ObjectID() const { return ID; }
 
 std::string CurveMatBlend::TypeName() const { return "Curve Blend"; }
 
-int CurveMatBlend::NumCurves() const { return 1; }
-
-CurveHolder* CurveMatBlend::GetCurve(int i) const { return i == 0 ? curve.get() : nullptr; }
-
-ParamObj* CurveMatBlend::GetCurveObject() const { return const_cast<CurveMatBlend*>(this); }
+ParamObj* CurveMatBlend::GetCurveObject() const { return GetBlendFunction(); }
 
 double CurveMatBlend::MixAt(FunContext* ctx) const
 {
+    // The band function's inputs are 0 and 1 (see Make), so its value is
+    // the share of input B.
     Function* f = GetBlendFunction();
     if (f == nullptr)
         return 0.5;
-    double v = 0.0;
-    f->Eval(v, ctx != nullptr ? ctx : ReadContext());
-    const double t = curve->EvalGrey(v);
+    double t = 0.0;
+    f->Eval(t, ctx != nullptr ? ctx : ReadContext());
     return t >= 0.0 ? std::min(t, 1.0) : 0.0;
 }

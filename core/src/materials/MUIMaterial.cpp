@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "VornCore/Core.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/MaterialBlends.h"
+#include "VornCore/Param.h"
+#include "VornCore/TextureLeaf.h"
 #include "VornCore/StandardMaterial.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
@@ -215,9 +218,42 @@ void MUIMaterial::TotallyRemoveMatLeaf(Material* m)
             ParamObj::SetSubPlug(k, nullptr);
 }
 
-void MUIMaterial::TotallyRemoveTexLeaf(MUITextureFunction*) {}
+void MUIMaterial::TotallyRemoveTexLeaf(MUITextureFunction* leaf)
+{
+    if (leaf == nullptr)
+        return;
+    for (int i = 0; i < GetNumBlends(); ++i)
+        if (auto* p = dynamic_cast<ProceduralMatBlend*>(GetBlend(i)); p && p->GetTree() == leaf)
+            p->SetTree(nullptr);
+}
 
-void MUIMaterial::GetAllTexLeavesUsed(std::vector<MUITextureFunction*>&) const {}
+void MUIMaterial::GetAllTexLeavesUsed(std::vector<MUITextureFunction*>& out) const
+{
+    auto note = [&out](MUITextureFunction* leaf) {
+        if (leaf != nullptr && std::find(out.begin(), out.end(), leaf) == out.end())
+            out.push_back(leaf);
+    };
+    for (int i = 0; i < GetNumBlends(); ++i)
+        if (auto* p = dynamic_cast<ProceduralMatBlend*>(GetBlend(i)))
+            note(p->GetTree());
+    // The leaves of the textures that drive the leaf materials' parameters.
+    for (int k = 0; k < GetNumMats(); ++k)
+        if (const Material* m = GetMaterial(k))
+            for (int i = 0; i < m->NumParams(); ++i)
+            {
+                const Param* param = m->GetParam(i);
+                Function* f = param != nullptr ? param->GetFunction() : nullptr;
+                if (auto* texture = dynamic_cast<MUITexture*>(f))
+                {
+                    std::vector<MUITextureFunction*> used;
+                    texture->GetAllTexLeavesUsed(used);
+                    for (MUITextureFunction* leaf : used)
+                        note(leaf);
+                }
+                else
+                    note(dynamic_cast<MUITextureFunction*>(f));
+            }
+}
 
 Color MUIMaterial::PreviewColour() const
 {

@@ -29,6 +29,8 @@ void MaskedMaterialLayer::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& ac
         accepted.push_back({OT_MATERIAL, 0});
 }
 
+int MaskedMaterialLayer::SubPlugCreate(int) const { return 0; }
+
 Color MaskedMaterialLayer::Mixed(FunContext* ctx, bool shaded) const
 {
     auto colourOf = [ctx, shaded](Plugged* p, Color& out) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "VornCore/Core.h"
+#include "VornCore/LeafFunctions.h"
 #include "VornCore/Param.h"
+#include "VornCore/TextureLeaf.h"
 
 ProceduralMatBlend::ProceduralMatBlend() { SetName(TypeName()); }
 
@@ -14,11 +17,48 @@ std::string ProceduralMatBlend::TypeName() const { return "Procedural Blend"; }
 
 void ProceduralMatBlend::TreeChanged() { SimpleMatBlend::TreeChanged(); }
 
-MUITextureLeaf* ProceduralMatBlend::GetTree() const { return nullptr; }
+MUITextureLeaf* ProceduralMatBlend::GetTree() const
+{
+    const Function* f = GetBlendFunction();
+    const Param* p = f != nullptr ? f->GetParam(0) : nullptr;
+    return p != nullptr ? dynamic_cast<MUITextureLeaf*>(p->GetFunction()) : nullptr;
+}
 
-void ProceduralMatBlend::SetTree(MUITextureLeaf*) {}
+void ProceduralMatBlend::SetTree(MUITextureLeaf* leaf)
+{
+    Function* f = GetBlendFunction();
+    Param* p = f != nullptr ? f->GetParam(0) : nullptr;
+    if (p == nullptr || p->GetFunction() == leaf)
+        return;
+    p->SetFunction(leaf);
+    TreeChanged();
+}
 
-void ProceduralMatBlend::ConvertToFunction() {}
+void ProceduralMatBlend::ConvertToFunction()
+{
+    MUITextureLeaf* leaf = GetTree();
+    if (leaf == nullptr || !leaf->IsProcedural() || leaf->GetOutputFunction() == nullptr)
+        return;
+    auto* output = dynamic_cast<Function*>(leaf->GetOutputFunction()->Clone(1, 1));
+    if (output == nullptr)
+        return;
+    MUITextureLeaf* converted = leaf->Clone();
+    if (converted == nullptr)
+    {
+        globalCore->Delete(output);
+        return;
+    }
+    converted->SetGeneralFunction(output);
+    SetTree(converted);
+}
+
+void ProceduralMatBlend::GiveNewLeaf()
+{
+    auto* leaf = new MUITextureLeaf();
+    leaf->SetFractal(DriverFractal::ID);
+    MUITextureFunction::PlaceNewLeaf(leaf);
+    SetTree(leaf);
+}
 
 double ProceduralMatBlend::MixAt(FunContext* ctx) const
 {

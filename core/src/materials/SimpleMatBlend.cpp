@@ -2,6 +2,7 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/MUIMaterial.h"
+#include "VornCore/Param.h"
 
 SimpleMatBlend::SimpleMatBlend()
 {
@@ -99,11 +100,19 @@ std::unique_ptr<SimpleMatBlend> SimpleMatBlend::Make(unsigned type)
         return nullptr;
     std::unique_ptr<SimpleMatBlend> blend;
     if (type == MaterialBlendType::Altitude || type == MaterialBlendType::Slope)
+    {
+        auto* band = static_cast<Function*>(made.get());
+        for (int i = 0; i < 2 && i < band->NumParams(); ++i)
+            if (Param* p = band->GetParam(i))
+                p->Set(static_cast<double>(i), ReadContext());
         blend = std::make_unique<CurveMatBlend>();
+    }
     else if (type == MaterialBlendType::Procedural)
         blend = std::make_unique<ProceduralMatBlend>();
     else
         blend = std::make_unique<SimpleMatBlend>();
     blend->SetSubPlug(FunctionSlot, made.release());
+    if (auto* procedural = dynamic_cast<ProceduralMatBlend*>(blend.get()))
+        procedural->GiveNewLeaf();
     return blend;
 }

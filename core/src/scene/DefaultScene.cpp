@@ -9,6 +9,8 @@
 #include "VornCore/GradientNoise.h"
 #include "VornCore/Material.h"
 #include "VornCore/MUIMaterial.h"
+#include "VornCore/MaterialBlends.h"
+#include "VornCore/StandardMaterial.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
@@ -63,6 +65,74 @@ Function* MakeTerrain(Core& core, FunContext* ctx)
         if (Param* p = Named(*fractal, "Position"))
             p->SetFunction(position);
     return fractal;
+}
+Material* MakeLeaf(Core& core, const char* name, const Color& colour, FunContext* ctx)
+{
+    auto* leaf = dynamic_cast<Material*>(core.Create(StandardMaterial::ID));
+    if (leaf == nullptr)
+        return nullptr;
+    leaf->SetName(name);
+    leaf->GetParam(StandardMaterial::ColourIndex)->Set(colour, ctx);
+    leaf->Update(-1, ctx);
+    return leaf;
+}
+
+// A band blend whose input B takes over above `from` and is whole at `to`
+// (the band reaches far beyond anything the measure gives).
+void SetRise(SimpleMatBlend* blend, double from, double to, double ceiling, FunContext* ctx)
+{
+    Function* f = blend != nullptr ? blend->GetBlendFunction() : nullptr;
+    if (f == nullptr || f->NumParams() < 5)
+        return;
+    f->GetParam(2)->Set(to, ctx);
+    f->GetParam(3)->Set(ceiling, ctx);
+    f->GetParam(4)->Set((to - from) / (ceiling - to), ctx);
+    f->Update(-1, ctx);
+}
+
+// The land: bare rock where the ground is steep; elsewhere a beach at the
+// water's edge, grass above it and snow on the high ground.
+//   blend 0 = (rock, blend 1) by slope: gentle ground takes blend 1
+//   blend 1 = (sand, blend 2) by altitude: above the beach, blend 2
+//   blend 2 = (grass, snow) by altitude: snow above the snow line
+MUIMaterial* MakeLand(Core& core, FunContext* ctx)
+{
+    auto* land = dynamic_cast<MUIMaterial*>(core.Create(MUIMaterial::ID));
+    if (land == nullptr)
+        return nullptr;
+    land->SetName("Land");
+    Material* rock = MakeLeaf(core, "Rock", Color(0.42, 0.40, 0.37), ctx);
+    Material* sand = MakeLeaf(core, "Beach", Color(0.76, 0.70, 0.50), ctx);
+    Material* grass = MakeLeaf(core, "Grass", Color(0.30, 0.45, 0.17), ctx);
+    Material* snow = MakeLeaf(core, "Snow", Color(0.94, 0.95, 0.98), ctx);
+    if (land->GetMaterial(0) != nullptr)
+        core.Delete(land->GetMaterial(0));
+    land->SetMaterial(0, rock);
+    const bool blended = land->AddBlend(MaterialBlendType::Slope) && land->AddBlend(MaterialBlendType::Altitude) &&
+                         land->AddBlend(MaterialBlendType::Altitude);
+    if (!blended)
+        return land;
+    // AddBlend gave each new slot a fresh leaf; ours take their places.
+    Material* const leaves[] = {rock, sand, grass, snow};
+    for (int k = 1; k < MUIMaterial::MaxLeaves; ++k)
+    {
+        Material* made = land->GetMaterial(k);
+        land->SetMaterial(k, leaves[k]);
+        if (made != nullptr && made != leaves[k])
+            core.Delete(made);
+    }
+    // Slope 0 is flat: gentle up to 0.14, rock from 0.30.
+    if (Function* slope = land->GetBlend(0)->GetBlendFunction(); slope != nullptr && slope->NumParams() >= 5)
+    {
+        slope->GetParam(2)->Set(0.0, ctx);
+        slope->GetParam(3)->Set(0.14, ctx);
+        slope->GetParam(4)->Set(1.0, ctx);
+        slope->Update(-1, ctx);
+    }
+    constexpr double Ceiling = 100000.0;
+    SetRise(land->GetBlend(1), DefaultSeaLevel + 1.0, DefaultSeaLevel + 12.0, Ceiling, ctx);
+    SetRise(land->GetBlend(2), DefaultSeaLevel + 2300.0, DefaultSeaLevel + 3000.0, Ceiling, ctx);
+    return land;
 }
 } // namespace
 
@@ -120,10 +190,10 @@ void BuildDefaultScene(Core& core)
     camera->Invalidate();
     planet->SetCamera(camera, ctx);
 
-    if (auto* material = dynamic_cast<Material*>(core.Create(MUIMaterial::ID)))
+    if (MUIMaterial* land = MakeLand(core, ctx))
     {
-        RenderObject::SetMaterial(planet, material);
-        planet->SetDisplayColour(material->PreviewColour());
+        RenderObject::SetMaterial(planet, land);
+        planet->SetDisplayColour(land->PreviewColour());
     }
     core.SetBUIYearTime(0.25f);
     core.SetRelativeRotationPosition(0.25f, false);

@@ -1,0 +1,295 @@
+// Material trees: their shapes, leaf limits, colours, shared leaves, copies,
+// undo of a removed leaf and the snapshots previews evaluate.
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "VornCore/BlendTreeUndoStep.h"
+#include "VornCore/CurveHolder.h"
+#include "VornCore/EvaluationSnapshot.h"
+#include "VornCore/MUIMaterial.h"
+#include "VornCore/MaterialBlends.h"
+#include "VornCore/StandardMaterial.h"
+#include "VornCore/TextureLeaf.h"
+
+namespace
+{
+class MaterialTree : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        tree = dynamic_cast<MUIMaterial*>(core->Create(MUIMaterial::ID));
+        ASSERT_NE(tree, nullptr);
+    }
+
+    void Paint(int leaf, const Color& c)
+    {
+        Material* m = tree->GetMaterial(leaf);
+        ASSERT_NE(m, nullptr);
+        m->GetParam(StandardMaterial::ColourIndex)->Set(c, Ctx());
+        m->Update(-1, Ctx());
+    }
+
+    static void ExpectColour(const Color& got, const Color& want)
+    {
+        EXPECT_NEAR(got.r, want.r, 1e-12);
+        EXPECT_NEAR(got.g, want.g, 1e-12);
+        EXPECT_NEAR(got.b, want.b, 1e-12);
+    }
+
+    MUIMaterial* tree = nullptr;
+};
+} // namespace
+
+TEST_F(MaterialTree, ANewTreeHasOneStandardLeafInTheWorldWhileTheFactoryAloneMakesAnEmptyOne)
+{
+    ASSERT_EQ(tree->GetNumMats(), 1);
+    EXPECT_EQ(tree->GetNumBlends(), 0);
+    Material* leaf = tree->GetMaterial(0);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->ObjectID(), StandardMaterial::ID);
+    EXPECT_TRUE(core->IsWorldObject(leaf));
+    EXPECT_TRUE(leaf->IsLeafMaterial());
+    EXPECT_FALSE(tree->IsLeafMaterial());
+
+    std::unique_ptr<Plugged> bare(core->Registry().Create(MUIMaterial::ID));
+    EXPECT_EQ(dynamic_cast<MUIMaterial&>(*bare).GetNumMats(), 0);
+    EXPECT_EQ(core->Materials().Count(), 2);
+}
+
+TEST_F(MaterialTree, BlendsAreWiredAsChainOrBalancedAndTheFourthLeafIsTheLimit)
+{
+    for (unsigned type : {MaterialBlendType::Max, MaterialBlendType::Add, MaterialBlendType::Average})
+        ASSERT_TRUE(tree->AddBlend(type));
+    const int materials = core->Materials().Count();
+    EXPECT_FALSE(tree->AddBlend(MaterialBlendType::Max));
+    EXPECT_EQ(tree->GetNumBlends(), 3);
+    EXPECT_EQ(tree->GetNumMats(), MUIMaterial::MaxLeaves);
+    EXPECT_EQ(core->Materials().Count(), materials);
+
+    auto leaf = [this](int k) -> Material* { return tree->GetMaterial(k); };
+    auto blend = [this](int i) -> Material* { return tree->GetBlend(i); };
+    struct Wiring
+    {
+        int blend;
+        Material* a;
+        Material* b;
+    };
+    const Wiring chain[] = {{0, leaf(0), blend(1)}, {1, leaf(1), blend(2)}, {2, leaf(2), leaf(3)}};
+    for (const Wiring& w : chain)
+    {
+        EXPECT_EQ(tree->GetBlend(w.blend)->GetInput(0), w.a) << "chain blend " << w.blend;
+        EXPECT_EQ(tree->GetBlend(w.blend)->GetInput(1), w.b) << "chain blend " << w.blend;
+    }
+    EXPECT_EQ(tree->Root(), blend(0));
+
+    tree->SetTreeMode(true);
+    const Wiring balanced[] = {{0, leaf(0), leaf(1)}, {1, blend(0), blend(2)}, {2, leaf(2), leaf(3)}};
+    for (const Wiring& w : balanced)
+    {
+        EXPECT_EQ(tree->GetBlend(w.blend)->GetInput(0), w.a) << "balanced blend " << w.blend;
+        EXPECT_EQ(tree->GetBlend(w.blend)->GetInput(1), w.b) << "balanced blend " << w.blend;
+    }
+    EXPECT_EQ(tree->Root(), blend(1));
+    EXPECT_EQ(tree->GetBlend(1)->GetBlendFunction()->ObjectID(), MaterialBlendType::Add);
+}
+
+TEST_F(MaterialTree, TheColourFollowsTheBlendKindsAndALeafSwitchedOffDropsOut)
+{
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Add));
+    Paint(0, Color(0.25, 0.5, 0.125));
+    Paint(1, Color(0.5, 0.25, 0.125));
+    struct Case
+    {
+        unsigned type;
+        Color want;
+    };
+    const Case cases[] = {{MaterialBlendType::Add, Color(0.75, 0.75, 0.25)},
+                          {MaterialBlendType::Subtract, Color(0.0, 0.25, 0.0)},
+                          {MaterialBlendType::Multiply, Color(0.125, 0.125, 0.015625)},
+                          {MaterialBlendType::Min, Color(0.25, 0.25, 0.125)},
+                          {MaterialBlendType::Max, Color(0.5, 0.5, 0.125)},
+                          {MaterialBlendType::Average, Color(0.375, 0.375, 0.125)}};
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(tree->SetBlendNode(0, c.type));
+        EXPECT_EQ(tree->GetBlend(0)->BlendType(), c.type);
+        ExpectColour(tree->SurfaceColour(Ctx()), c.want);
+    }
+    EXPECT_FALSE(tree->SetBlendNode(0, 0x12345));
+    EXPECT_EQ(tree->GetBlend(0)->BlendType(), MaterialBlendType::Average);
+
+    tree->GetMaterial(1)->SetActive(false);
+    ExpectColour(tree->SurfaceColour(Ctx()), Color(0.25, 0.5, 0.125));
+    tree->GetMaterial(0)->SetActive(false);
+    ExpectColour(tree->SurfaceColour(Ctx()), MUIMaterial::DefaultColour());
+}
+
+TEST_F(MaterialTree, TheLastLeafCannotBeRemovedAndARemovedLeafStaysInTheWorld)
+{
+    EXPECT_FALSE(tree->RemoveLeaf(0));
+    EXPECT_EQ(tree->GetNumMats(), 1);
+
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Add));
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Multiply));
+    Material* second = tree->GetMaterial(1);
+    Material* third = tree->GetMaterial(2);
+    ASSERT_TRUE(tree->RemoveLeaf(1));
+    EXPECT_EQ(tree->GetNumBlends(), 1);
+    EXPECT_EQ(tree->GetMaterial(1), third);
+    EXPECT_EQ(tree->GetMaterial(2), nullptr);
+    EXPECT_EQ(tree->GetBlend(0)->BlendType(), MaterialBlendType::Add);
+    EXPECT_TRUE(core->IsWorldObject(second));
+    EXPECT_FALSE(tree->RemoveLeaf(2));
+}
+
+TEST_F(MaterialTree, ALeafSharedByTwoTreesCanBeDeletedAndBothKeepADefinedColour)
+{
+    auto* other = dynamic_cast<MUIMaterial*>(core->Create(MUIMaterial::ID));
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Average));
+    Material* shared = tree->GetMaterial(1);
+    other->SetMaterial(0, shared);
+    ASSERT_TRUE(other->AddBlend(MaterialBlendType::Max));
+    other->SetMaterial(1, shared);
+    Paint(0, Color(0.2, 0.4, 0.6));
+
+    EXPECT_EQ(core->Delete(shared), 1);
+    EXPECT_EQ(tree->GetMaterial(1), nullptr);
+    EXPECT_EQ(other->GetMaterial(0), nullptr);
+    ExpectColour(tree->SurfaceColour(Ctx()), Color(0.2, 0.4, 0.6));
+    ExpectColour(other->SurfaceColour(Ctx()), MUIMaterial::DefaultColour());
+
+    Material* kept = tree->GetMaterial(0);
+    other->SetMaterial(0, kept);
+    other->SetMaterial(1, kept);
+    other->TotallyRemoveMatLeaf(kept);
+    EXPECT_EQ(other->GetMaterial(0), nullptr);
+    EXPECT_EQ(other->GetMaterial(1), nullptr);
+}
+
+TEST_F(MaterialTree, ACloneOwnsItsBlendsAndSharesTheLeaves)
+{
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Min));
+    tree->SetName("Rock");
+    auto* copy = dynamic_cast<MUIMaterial*>(tree->Clone(1, 1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(core->IsWorldObject(copy));
+    EXPECT_EQ(copy->Name(), "Rock");
+    EXPECT_EQ(copy->GetMaterial(0), tree->GetMaterial(0));
+    ASSERT_NE(copy->GetBlend(0), nullptr);
+    EXPECT_NE(copy->GetBlend(0), tree->GetBlend(0));
+    EXPECT_EQ(copy->GetBlend(0)->BlendType(), MaterialBlendType::Min);
+    EXPECT_EQ(copy->GetBlend(0)->GetInput(1), tree->GetMaterial(1));
+    EXPECT_EQ(core->Delete(tree), 1);
+    EXPECT_EQ(copy->GetBlend(0)->GetInput(0), copy->GetMaterial(0));
+}
+
+TEST_F(MaterialTree, UndoPutsARemovedLeafBackInItsSlotWithTheBlendAsItWas)
+{
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Add));
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Slope));
+    auto* curved = dynamic_cast<CurveMatBlend*>(tree->GetBlend(1));
+    ASSERT_NE(curved, nullptr);
+    curved->GetCurveObject()->GetCurve(0)->SetInputRange(0.25, 0.75);
+    Material* removed = tree->GetMaterial(1);
+    Material* last = tree->GetMaterial(2);
+
+    BlendTreeUndoStep::Record(tree);
+    ASSERT_TRUE(tree->RemoveLeaf(1));
+    ASSERT_EQ(tree->GetNumBlends(), 1);
+    ASSERT_TRUE(core->Exchange().Undo());
+    ASSERT_EQ(tree->GetNumBlends(), 2);
+    EXPECT_EQ(tree->GetMaterial(1), removed);
+    EXPECT_EQ(tree->GetMaterial(2), last);
+    EXPECT_EQ(tree->GetBlend(0)->BlendType(), MaterialBlendType::Add);
+    auto* back = dynamic_cast<CurveMatBlend*>(tree->GetBlend(1));
+    ASSERT_NE(back, nullptr);
+    double lo = 0.0, hi = 0.0;
+    back->GetCurveObject()->GetCurve(0)->GetInputRange(lo, hi);
+    EXPECT_EQ(lo, 0.25);
+    EXPECT_EQ(hi, 0.75);
+    EXPECT_EQ(tree->GetBlend(1)->GetInput(0), removed);
+
+    ASSERT_TRUE(core->Exchange().Redo());
+    EXPECT_EQ(tree->GetNumBlends(), 1);
+    EXPECT_EQ(tree->GetMaterial(1), last);
+
+    // A step whose leaf is gone is never replayed.
+    EXPECT_EQ(core->Delete(removed), 1);
+    EXPECT_FALSE(core->Exchange().CanUndo());
+}
+
+TEST_F(MaterialTree, ASnapshotEvaluatesOnAnotherThreadWhileTheOriginalIsDeleted)
+{
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Average));
+    Paint(0, Color(0.2, 0.4, 0.6));
+    Paint(1, Color(0.4, 0.2, 0.0));
+    const int objects = core->WorldObjects().Count();
+    std::unique_ptr<EvaluationSnapshot> snapshot = EvaluationSnapshot::Take(tree);
+    ASSERT_NE(snapshot, nullptr);
+    ASSERT_NE(snapshot->Root(), tree);
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
+    auto* copy = dynamic_cast<MUIMaterial*>(snapshot->Root());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetMaterial(0), tree->GetMaterial(0));
+    EXPECT_FALSE(core->IsWorldObject(copy->GetMaterial(0)));
+
+    FunContext ctx = *Ctx();
+    Color seen;
+    std::thread worker([&] {
+        seen = copy->SurfaceColour(&ctx);
+        snapshot.reset();
+    });
+    Paint(0, Color(1.0, 1.0, 1.0));
+    EXPECT_EQ(core->Delete(tree->GetMaterial(1)), 1);
+    EXPECT_EQ(core->Delete(tree), 1);
+    worker.join();
+    ExpectColour(seen, Color(0.3, 0.3, 0.3));
+}
+
+TEST_F(MaterialTree, AProceduralBlendMixesByItsWorldLeafUntilTheLeafGoes)
+{
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Procedural));
+    auto* blend = dynamic_cast<ProceduralMatBlend*>(tree->GetBlend(0));
+    ASSERT_NE(blend, nullptr);
+    MUITextureLeaf* leaf = blend->GetTree();
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_TRUE(leaf->IsProcedural());
+    EXPECT_TRUE(core->TextureLeaves().Contains(leaf));
+    std::vector<MUITextureFunction*> used;
+    tree->GetAllTexLeavesUsed(used);
+    EXPECT_EQ(used, (std::vector<MUITextureFunction*>{leaf}));
+
+    Paint(0, Color(0.0, 0.0, 0.0));
+    Paint(1, Color(1.0, 0.5, 0.25));
+    const Vec3d points[] = {Vec3d(1.0, 0.0, 0.0), Vec3d(0.3, -0.7, 0.2), Vec3d(-0.6, 0.1, 0.9)};
+    for (const Vec3d& p : points)
+    {
+        FunContext ctx = *Ctx();
+        ctx.position = p * 6000000.0;
+        double v = 0.0;
+        leaf->Eval(v, &ctx);
+        const double t = std::clamp(v, 0.0, 1.0);
+        ExpectColour(tree->SurfaceColour(&ctx), Color(t, 0.5 * t, 0.25 * t));
+    }
+
+    blend->ConvertToFunction();
+    ASSERT_NE(blend->GetTree(), nullptr);
+    EXPECT_NE(blend->GetTree(), leaf);
+    EXPECT_FALSE(blend->GetTree()->IsProcedural());
+    blend->SetTree(leaf);
+
+    tree->TotallyRemoveTexLeaf(leaf);
+    EXPECT_EQ(blend->GetTree(), nullptr);
+    blend->SetTree(leaf);
+    EXPECT_EQ(core->Delete(leaf), 1);
+    EXPECT_EQ(blend->GetTree(), nullptr);
+    const Color c = tree->SurfaceColour(Ctx());
+    EXPECT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b));
+}
