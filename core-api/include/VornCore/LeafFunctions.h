@@ -84,6 +84,8 @@ public:
     void SIMDEval(Color* results, FunContext* block, int nx, int ny) override;
     void SIMDEval(double* results, FunContext* block, int nx, int ny) override;
     void CreateDefaultParameter(int index, PTYPE type) override;
+    // The inputs come back in the types they were saved with.
+    int Load(VornInputStream& in) override;
 
 protected:
     double Ramp(double x, FunContext* ctx);

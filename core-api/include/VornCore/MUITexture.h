@@ -91,7 +91,9 @@ public:
     void SIMDEval(double* results, FunContext* block, int nx, int ny) override;
 
     // Function's record, then a u32 of flags (bit 0 balanced, bit 1 colour).
+    // The output parameter comes back in the type it was saved with.
     int Load(VornInputStream& in) override;
+    void CreateDefaultParameter(int index, PTYPE type) override;
     int Save(VornOutputStream& out) override;
     int PostLoad(TList<Plugged*>* loaded) override;
     // A deep copy: blends and leaves copied (the copies of leaves placed as

@@ -7,6 +7,7 @@
 #include "BodyWriter.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/TextureLeaf.h"
 #include "VornCore/Environment.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Plugin.h"
@@ -204,7 +205,9 @@ int Core::LoadFromLibrary(std::vector<Plugged*>& loaded, VornInputStream& in, st
     Backdrop* const keptBackdrop = backdrop;
     for (Plugged* obj : reader.TakeFree())
     {
-        if (librarySaveOpen)
+        if (librarySaveOpen && dynamic_cast<MUITextureFunction*>(obj))
+            librarySaveLeaves.push_back(obj);
+        else if (librarySaveOpen)
             librarySaveObjects.push_back(obj);
         else
             Add(obj);

@@ -148,6 +148,20 @@ void ShareBlendFunction::CreateDefaultParameter(int index, PTYPE type)
     SetParam(index, NewDefaultParameter(this, type, 1, index == 0 ? "Input A" : "Input B"));
 }
 
+int ShareBlendFunction::Load(VornInputStream& in)
+{
+    DeleteParam(0);
+    DeleteParam(1);
+    if (!Function::Load(in))
+        return 0;
+    if (!GetParam(0) || !GetParam(1))
+    {
+        loadError = "the blend's inputs are missing";
+        return 0;
+    }
+    return 1;
+}
+
 #define VORN_SHARE_EVAL(T, Getter)                                                      \
     void ShareBlendFunction::Eval(T& result, FunContext* ctx)                          \
     {                                                                                  \

@@ -18,8 +18,8 @@ namespace
 constexpr unsigned FlagBalanced = 0x1;
 constexpr unsigned FlagColour = 0x2;
 
-// Whether some world object (or what its creating slots own) holds obj in a
-// sub-plug slot.
+// Whether some other world object (or what its creating slots own) holds obj
+// in a sub-plug slot.
 bool HeldInSlot(const Plugged* obj)
 {
     if (!globalCore)
@@ -37,7 +37,7 @@ bool HeldInSlot(const Plugged* obj)
         return false;
     };
     for (Plugged* w : globalCore->WorldObjects())
-        if (holds(w, 0))
+        if (w != obj && holds(w, 0))
             return true;
     return false;
 }
@@ -373,8 +373,15 @@ int MUITexture::Save(VornOutputStream& out)
     return out.good() ? 1 : 0;
 }
 
+void MUITexture::CreateDefaultParameter(int index, PTYPE type)
+{
+    if (index == 0 && (type == PT_COLOR || type == PT_DOUBLE))
+        SetParam(0, NewDefaultParameter(this, type, 1, "Texture Output"));
+}
+
 int MUITexture::Load(VornInputStream& in)
 {
+    DeleteParam(0);
     if (!Function::Load(in))
         return 0;
     const unsigned flags = in.Read32();
