@@ -293,3 +293,38 @@ TEST_F(MaterialTree, AProceduralBlendMixesByItsWorldLeafUntilTheLeafGoes)
     const Color c = tree->SurfaceColour(Ctx());
     EXPECT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b));
 }
+
+TEST_F(MaterialTree, WhileTheLibrarySaveBracketIsOpenATreeAndAllItMakesStayOutOfTheWorld)
+{
+    const int objects = core->WorldObjects().Count();
+    const int leaves = core->TextureLeaves().Count();
+    core->StartLibrarySave();
+    auto* recorded = dynamic_cast<MUIMaterial*>(core->Create(MUIMaterial::ID));
+    ASSERT_NE(recorded, nullptr);
+    ASSERT_TRUE(recorded->AddBlend(MaterialBlendType::Procedural));
+    core->EndLibrarySave();
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
+    EXPECT_EQ(core->TextureLeaves().Count(), leaves);
+    EXPECT_EQ(core->LibrarySaveObjects(),
+              (std::vector<Plugged*>{recorded, recorded->GetMaterial(0), recorded->GetMaterial(1)}));
+    auto* blend = dynamic_cast<ProceduralMatBlend*>(recorded->GetBlend(0));
+    ASSERT_NE(blend, nullptr);
+    EXPECT_EQ(core->LibrarySaveLeaves(), (std::vector<Plugged*>{blend->GetTree()}));
+    for (Plugged* obj : core->LibrarySaveObjects())
+        delete obj;
+    for (Plugged* obj : core->LibrarySaveLeaves())
+        delete obj;
+    core->LibrarySaveObjects().clear();
+    core->LibrarySaveLeaves().clear();
+}
+
+TEST_F(MaterialTree, LayoutAndRewiringCountAsChangesOfTheTree)
+{
+    const unsigned long before = tree->ChangeCount();
+    tree->GetMaterial(0)->SetActive(false);
+    tree->RebuildTree();
+    const unsigned long rebuilt = tree->ChangeCount();
+    EXPECT_GT(rebuilt, before);
+    tree->SetTreeMode(true);
+    EXPECT_GT(tree->ChangeCount(), rebuilt);
+}

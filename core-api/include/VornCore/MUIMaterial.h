@@ -62,7 +62,8 @@ public:
     bool AddBlend(unsigned type);
     // Replaces blend k by a new blend of the type; false for an unknown type.
     bool SetBlendNode(int k, unsigned type);
-    // Wires every blend to its inputs again after a structural change.
+    // Wires every blend to its inputs again after a structural change or a
+    // leaf switched on or off, and tells the tree's viewers (Update(-1)).
     void RebuildTree();
     // Puts m (a world material, or null) into leaf slot k.
     void SetMaterial(int k, Material* m);
@@ -86,5 +87,8 @@ protected:
     bool SaveExtra(VornOutputStream& out) override;
 
 private:
+    // Tells each blend where it stands.
+    void Wire();
+
     bool balanced = false;
 };

@@ -60,13 +60,13 @@ int MUIMaterial::SetSubPlug(int slot, Plugged* obj)
     }
     const int done = ParamObj::SetSubPlug(slot, obj);
     if (done && IsBlendSlot(slot))
-        RebuildTree();
+        Wire();
     return done;
 }
 
 int MUIMaterial::PostLoad(TList<Plugged*>* loaded)
 {
-    RebuildTree();
+    Wire();
     return Material::PostLoad(loaded);
 }
 
@@ -107,6 +107,14 @@ void MUIMaterial::SetTreeMode(bool b)
 }
 
 void MUIMaterial::RebuildTree()
+{
+    Wire();
+    // Whoever caches colours from the tree (the 3-D view, previews) sees a
+    // new change count.
+    Update(-1, ReadContext());
+}
+
+void MUIMaterial::Wire()
 {
     for (int i = 0; i < MaxBlends; ++i)
         if (SimpleMatBlend* blend = GetBlend(i))
