@@ -195,3 +195,26 @@ TEST_F(TextureLeafTest, CopyOfAProceduralLeafHasItsOwnParts)
     core->Delete(leaf);
     EXPECT_TRUE(std::isfinite(ValueOf(*copy, &at)));
 }
+
+TEST_F(TextureLeafTest, BlocksGiveWhatPointsGive)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    leaf->SetIsColor(true);
+    leaf->SetFractal(Monofractal);
+    leaf->SetDistortion(LeafFunctionIds::DriverFractal);
+    constexpr int nx = 8, ny = 4;
+    std::vector<FunContext> block(nx * ny, *Ctx());
+    for (int k = 0; k < nx * ny; ++k)
+        block[static_cast<std::size_t>(k)].position = Vec3d(6.0e6 + 1.0e3 * k, 4.0e3 * (k % nx), 2.5e3 * (k / nx));
+    block[5].evaluate = 0;
+    std::vector<Color> colours(nx * ny);
+    leaf->SIMDEval(colours.data(), block.data(), nx, ny);
+    for (int k = 0; k < nx * ny; ++k)
+    {
+        Color c(0.0, 0.0, 0.0);
+        if (k != 5)
+            leaf->Eval(c, &block[static_cast<std::size_t>(k)]);
+        EXPECT_NEAR(colours[static_cast<std::size_t>(k)].r, c.r, 1e-9) << "element " << k;
+        EXPECT_NEAR(colours[static_cast<std::size_t>(k)].g, c.g, 1e-9) << "element " << k;
+    }
+}

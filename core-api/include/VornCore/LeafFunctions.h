@@ -196,6 +196,8 @@ public:
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
     void Eval(Color& result, FunContext* ctx) override;
     void Eval(double& result, FunContext* ctx) override;
+    void SIMDEval(Color* results, FunContext* block, int nx, int ny) override;
+    void SIMDEval(double* results, FunContext* block, int nx, int ny) override;
     // The mapping itself.
     double MapValue(double raw) const;
     Color Colour(double mapped) const;

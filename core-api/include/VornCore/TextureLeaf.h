@@ -121,6 +121,9 @@ public:
     // The leaf's raw value at ctx before output control: the fractal at the
     // (distorted) coordinates. Thread-safe.
     double RawValue(FunContext* ctx) const;
+    // The same for a block of nx * ny contexts, through the parts' block
+    // evaluation.
+    void RawBlock(double* out, FunContext* block, int nx, int ny) const;
 
 private:
     // The fractal's and the distortion's position parameter (parameter 0)

@@ -358,6 +358,27 @@ void OutputControl::Eval(Color& result, FunContext* ctx)
     result = Colour(v);
 }
 
+void OutputControl::SIMDEval(double* results, FunContext* block, int nx, int ny)
+{
+    const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
+    const int n = nx * ny;
+    if (leaf)
+        leaf->RawBlock(results, block, nx, ny);
+    else
+        std::fill(results, results + n, 0.0);
+    for (int k = 0; k < n; ++k)
+        results[k] = block[k].evaluate ? MapValue(results[k]) : 0.0;
+}
+
+void OutputControl::SIMDEval(Color* results, FunContext* block, int nx, int ny)
+{
+    const int n = nx * ny;
+    std::vector<double> mapped(static_cast<std::size_t>(n), 0.0);
+    SIMDEval(mapped.data(), block, nx, ny);
+    for (int k = 0; k < n; ++k)
+        results[k] = block[k].evaluate ? Colour(mapped[static_cast<std::size_t>(k)]) : Color(0.0, 0.0, 0.0);
+}
+
 Plugged* OutputControl::Clone(int a, int b) { return CloneWithCurves(*this, Function::Clone(a, b)); }
 
 Plugged* BandBlendFunction::Clone(int a, int b) { return CloneWithCurves(*this, Function::Clone(a, b)); }

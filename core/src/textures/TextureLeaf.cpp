@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "TextureParams.h"
 #include "VornCore/Core.h"
@@ -252,6 +253,35 @@ double MUITextureLeaf::RawValue(FunContext* ctx) const
     double v = 0.0;
     fractal->Eval(v, &local);
     return TextureParams::Finite(v);
+}
+
+void MUITextureLeaf::RawBlock(double* out, FunContext* block, int nx, int ny) const
+{
+    const int n = nx * ny;
+    auto* fractal = GetFractal();
+    if (!fractal || !block || n <= 0)
+    {
+        std::fill(out, out + std::max(n, 0), 0.0);
+        return;
+    }
+    std::vector<FunContext> local(block, block + n);
+    if (Function* distortion = GetDistortion())
+    {
+        std::vector<double> shift(static_cast<std::size_t>(n), 0.0);
+        std::vector<double> amount(static_cast<std::size_t>(n), 0.0);
+        distortion->SIMDEval(shift.data(), block, nx, ny);
+        if (GetParam(0))
+            GetParam(0)->SIMDGetDouble(amount.data(), block, nx, ny);
+        for (int k = 0; k < n; ++k)
+        {
+            const double s = shift[static_cast<std::size_t>(k)] * amount[static_cast<std::size_t>(k)];
+            if (std::isfinite(s))
+                local[static_cast<std::size_t>(k)].position = block[k].position + DistortionDirection * s;
+        }
+    }
+    fractal->SIMDEval(out, local.data(), nx, ny);
+    for (int k = 0; k < n; ++k)
+        out[k] = TextureParams::Finite(out[k]);
 }
 
 Plugged* MUITextureLeaf::Clone(int a, int b)
