@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -353,4 +354,51 @@ TEST_F(DefaultWorld, LinkingANewNodeMakesItsTypeFollowingInputs)
     EXPECT_DOUBLE_EQ(core->PlanetHeight(p, 1.0), before + 100.0);
     height->SetFunction(terrain);
     core->Delete(add);
+}
+
+// The land's look: beach at the water's edge, grass (meadows and darker
+// growth) above it, snow on the high ground and rock wherever the ground is
+// steep.
+TEST_F(DefaultWorld, TheLandIsBeachGrassSnowAndRock)
+{
+    Material* land = core->PlanetObject()->GetMaterial();
+    ASSERT_NE(land, nullptr);
+    const double sea = core->SeaLevel();
+    const Color sand(0.76, 0.70, 0.50), meadow(0.33, 0.48, 0.18), forest(0.17, 0.31, 0.12),
+        snow(0.94, 0.95, 0.98), rock(0.42, 0.40, 0.37);
+    struct Spot
+    {
+        const char* what;
+        double aboveSea;
+        double slope;
+        // Every channel lies between these two, give or take 0.02.
+        Color from, to;
+    };
+    const Spot spots[] = {
+        {"beach", 0.5, 0.0, sand, sand},
+        {"grass", 400.0, 0.05, forest, meadow},
+        {"grass further on", 900.0, 0.0, forest, meadow},
+        {"snow", 3400.0, 0.05, snow, snow},
+        {"rock on a cliff", 400.0, 0.5, rock, rock},
+        {"rock above the snow line", 3400.0, 0.5, rock, rock},
+    };
+    for (const Spot& s : spots)
+    {
+        FunContext ctx = *core->BaseFunContext();
+        const Vec3d up(0.0, 0.6, 0.8);
+        const double along = 1.0 - s.slope;
+        ctx.verticalNormal = up;
+        ctx.normal = up * along + Vec3d(1.0, 0.0, 0.0) * std::sqrt(1.0 - along * along);
+        ctx.altitude = sea + s.aboveSea;
+        ctx.position = up * (core->PlanetObject()->Radius() + ctx.altitude);
+        const Color c = land->UnshadedColour(&ctx);
+        const double got[] = {c.r, c.g, c.b};
+        const double from[] = {s.from.r, s.from.g, s.from.b};
+        const double to[] = {s.to.r, s.to.g, s.to.b};
+        for (int k = 0; k < 3; ++k)
+        {
+            EXPECT_GE(got[k], std::min(from[k], to[k]) - 0.02) << s.what << " channel " << k;
+            EXPECT_LE(got[k], std::max(from[k], to[k]) + 0.02) << s.what << " channel " << k;
+        }
+    }
 }

@@ -49,10 +49,12 @@ TEST_F(LibraryItem, ObjectAndItsDependenciesComeBackAsNewWorldObjects)
     EXPECT_EQ(core->PlanetObject(), planet);
     EXPECT_TRUE(core->IsWorldObject(copy));
     // The planet, its land material with four leaves and three owned blends
-    // (each with its owned blend function), the terrain node, its position
-    // leaf and the terrain's owned basis.
-    EXPECT_EQ(created.size(), 15u);
-    EXPECT_EQ(core->WorldObjects().Count(), before + 8);
+    // (each with its owned blend function), the grass leaf's texture with its
+    // texture leaf and the leaf's four owned parts (fractal and its basis,
+    // coordinates, output control), the terrain node, its position leaf and
+    // the terrain's owned basis.
+    EXPECT_EQ(created.size(), 21u);
+    EXPECT_EQ(core->WorldObjects().Count(), before + 10);
     ASSERT_NE(copy->GetMaterial(), nullptr);
     EXPECT_NE(copy->GetMaterial(), planet->GetMaterial());
     Function* terrain = copy->GetParam(PlanetBody::HeightIndex)->GetFunction();
@@ -167,14 +169,21 @@ TEST_F(LibraryItem, WhileTheLibrarySaveBracketIsOpenObjectsStayOutOfTheWorld)
     Plugged* loaded = core->LoadFromLibrary(s);
     core->EndLibrarySave();
     EXPECT_EQ(core->WorldObjects().Count(), before);
-    // The land material's leaves come with it.
+    // The land material's leaves come with it, and the grass leaf's texture
+    // with its texture leaf.
     auto* land = dynamic_cast<MUIMaterial*>(loaded);
     ASSERT_NE(land, nullptr);
+    Function* meadows = land->GetMaterial(2)->GetParam(0)->GetFunction();
+    ASSERT_NE(meadows, nullptr);
     EXPECT_EQ(core->LibrarySaveObjects(), (std::vector<Plugged*>{made, loaded, land->GetMaterial(0), land->GetMaterial(1),
-                                                                 land->GetMaterial(2), land->GetMaterial(3)}));
+                                                                 land->GetMaterial(2), land->GetMaterial(3), meadows}));
+    EXPECT_EQ(core->LibrarySaveLeaves().size(), 1u);
     for (Plugged* obj : core->LibrarySaveObjects())
         delete obj;
+    for (Plugged* obj : core->LibrarySaveLeaves())
+        delete obj;
     core->LibrarySaveObjects().clear();
+    core->LibrarySaveLeaves().clear();
 }
 
 TEST_F(LibraryItem, ItemsOfEveryKindReadBackAsTheyWereSaved)

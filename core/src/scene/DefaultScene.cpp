@@ -8,9 +8,13 @@
 #include "VornCore/Function.h"
 #include "VornCore/GradientNoise.h"
 #include "VornCore/Material.h"
+#include "VornCore/LeafFunctions.h"
 #include "VornCore/MUIMaterial.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/MaterialBlends.h"
 #include "VornCore/StandardMaterial.h"
+#include "VornCore/TextureLeaf.h"
+#include "VornUtil/Gradient.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
@@ -90,6 +94,39 @@ void SetRise(SimpleMatBlend* blend, double from, double to, double ceiling, FunC
     f->Update(-1, ctx);
 }
 
+// Grass with patches of darker growth: a colour texture of one procedural
+// leaf whose fractal runs through a grass-to-forest gradient.
+void TextureMeadows(Core& core, Material& grass, FunContext* ctx)
+{
+    auto* texture = dynamic_cast<MUITexture*>(core.Create(MUITexture::ID));
+    if (texture == nullptr)
+        return;
+    texture->SetName("Meadows");
+    texture->SetIsColor(true);
+    texture->AddFirstTexture();
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(texture->GetLeaf(0));
+    ParamObj* output = leaf != nullptr ? leaf->GetOutputControl() : nullptr;
+    Gradient* ramp = output != nullptr ? output->GetGradient(0) : nullptr;
+    if (ramp == nullptr || ramp->GetSortedPoints().size() < 2)
+    {
+        core.Delete(texture);
+        return;
+    }
+    leaf->SetName("Meadow Patches");
+    leaf->SetIsColor(true);
+    leaf->SetFractal(DriverFractal::ID);
+    if (Function* fractal = leaf->GetFractal())
+    {
+        SetNamed(*fractal, "Size", 9000.0, ctx);
+        fractal->Update(-1, ctx);
+    }
+    ramp->GetSortedPoints().front()->colour = Color(0.33, 0.48, 0.18);
+    ramp->GetSortedPoints().back()->colour = Color(0.17, 0.31, 0.12);
+    output->Update(-1, ctx);
+    texture->RebuildTree();
+    grass.GetParam(StandardMaterial::ColourIndex)->SetFunction(texture);
+}
+
 // The land: bare rock where the ground is steep; elsewhere a beach at the
 // water's edge, grass above it and snow on the high ground.
 //   blend 0 = (rock, blend 1) by slope: gentle ground takes blend 1
@@ -132,6 +169,8 @@ MUIMaterial* MakeLand(Core& core, FunContext* ctx)
     constexpr double Ceiling = 100000.0;
     SetRise(land->GetBlend(1), DefaultSeaLevel + 1.0, DefaultSeaLevel + 12.0, Ceiling, ctx);
     SetRise(land->GetBlend(2), DefaultSeaLevel + 2300.0, DefaultSeaLevel + 3000.0, Ceiling, ctx);
+    if (grass != nullptr)
+        TextureMeadows(core, *grass, ctx);
     return land;
 }
 } // namespace
