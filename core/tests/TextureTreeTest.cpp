@@ -273,3 +273,22 @@ TEST_F(TextureTree, EvaluatesTheSameOnSeveralThreads)
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(got[static_cast<std::size_t>(t)], want) << "thread " << t;
 }
+
+TEST_F(TextureTree, DeletingALeafTwoTreesShareEmptiesItsSlotInBoth)
+{
+    MUITexture* first = Build({Add}, false);
+    MUITextureLeaf* shared = leaves[1];
+    MUITexture* second = Build({Multiply}, false);
+    second->SetLeaf(0, shared);
+    ASSERT_EQ(core->Delete(shared), 1);
+    EXPECT_FALSE(core->TextureLeaves().Contains(shared));
+    for (MUITexture* tree : {first, second})
+    {
+        EXPECT_EQ(tree->GetNumLeafs(), 2);
+        EXPECT_EQ(tree->LeafSlotParam(tree == first ? 1 : 0), nullptr);
+    }
+    EXPECT_DOUBLE_EQ(ValueOf(*first, Ctx()), 1.0) << "an empty input reads the blend's own value";
+    EXPECT_TRUE(std::isfinite(ValueOf(*second, Ctx())));
+    second->SetLeaf(0, leaves[1]);
+    EXPECT_DOUBLE_EQ(ValueOf(*second, Ctx()), 2.0 * 2.0) << "the slot takes a leaf again";
+}

@@ -20,7 +20,8 @@ class SimpleTexBlend;
 // 0's function for leaves 0 and 1, of blend 2's for leaves 2 and 3; chain:
 // parameter 0 of blend k's function for leaf k < n, parameter 1 of blend
 // n - 1's for leaf n. A switched-off leaf (Function::IsActive 0) stays in
-// its slot but drives nothing, so its input reads as 0.
+// its slot but drives nothing, so its input reads the blend's own value of
+// that parameter (0 for the core's blends), as an empty slot does.
 //
 // Sub-plugs: 0-2 "Blend 1".."Blend 3" (creating), 3-6 "Leaf 1".."Leaf 4"
 // (sharing). After any structural change call RebuildTree (the operations
