@@ -11,6 +11,9 @@
 #include "VornCore/CurveHolder.h"
 #include "VornCore/EvaluationSnapshot.h"
 #include "VornCore/MUIMaterial.h"
+#include "VornCore/MUITexture.h"
+#include "VornCore/LeafFunctions.h"
+#include "VornCore/TextureBlends.h"
 #include "VornCore/MaterialBlends.h"
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TextureLeaf.h"
@@ -327,4 +330,35 @@ TEST_F(MaterialTree, LayoutAndRewiringCountAsChangesOfTheTree)
     EXPECT_GT(rebuilt, before);
     tree->SetTreeMode(true);
     EXPECT_GT(tree->ChangeCount(), rebuilt);
+}
+
+TEST_F(MaterialTree, UndoPutsARemovedLeafBackIntoATextureTreeToo)
+{
+    auto* texture = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+    ASSERT_NE(texture, nullptr);
+    texture->AddFirstTexture();
+    ASSERT_TRUE(texture->AddBlend(AverageBlendFunction::ID));
+    ASSERT_TRUE(texture->AddBlend(AltitudeBlendFunction::ID));
+    MUITextureFunction* removed = texture->GetLeaf(1);
+    MUITextureFunction* last = texture->GetLeaf(2);
+    FunContext ctx = *Ctx();
+    ctx.position = Vec3d(0.3, 0.5, 0.8) * 6000000.0;
+    ctx.altitude = 600.0;
+    double before = 0.0;
+    texture->Eval(before, &ctx);
+
+    BlendTreeUndoStep::Record(texture);
+    ASSERT_TRUE(texture->RemoveLeaf(1));
+    ASSERT_TRUE(core->Exchange().Undo());
+    ASSERT_EQ(texture->GetNumBlends(), 2);
+    EXPECT_EQ(texture->GetLeaf(1), removed);
+    EXPECT_EQ(texture->GetLeaf(2), last);
+    ASSERT_NE(texture->GetBlend(1), nullptr);
+    EXPECT_EQ(texture->GetBlend(1)->GetBlendFunction()->ObjectID(), AltitudeBlendFunction::ID);
+    double after = 0.0;
+    texture->Eval(after, &ctx);
+    EXPECT_EQ(after, before);
+    ASSERT_TRUE(core->Exchange().Redo());
+    EXPECT_EQ(texture->GetNumBlends(), 1);
+    EXPECT_EQ(texture->GetLeaf(1), last);
 }

@@ -30,14 +30,21 @@ public:
     bool Needs(const ParamObj* obj) const override;
     bool GoesWithWorld() const override { return true; }
 
+    // What drives one parameter: a world function, or a function the tree
+    // itself owns, named by the creating slots that lead to it from the tree.
+    struct Driver
+    {
+        Function* world = nullptr;
+        std::vector<int> path;
+    };
     // The structure of one object: enough to make it again as it was.
     struct Shape
     {
         unsigned id = 0;
         // The object record (parameters, curves, gradients, own record).
         std::string record;
-        // Driving function of each parameter (null where none).
-        std::vector<Function*> drivers;
+        // Per parameter.
+        std::vector<Driver> drivers;
         // Per sub-plug: the referred object (sharing slot) or null.
         std::vector<Plugged*> shared;
         // Per sub-plug: the owned object's shape (creating slot) or null.
@@ -46,7 +53,7 @@ public:
 
 private:
     explicit BlendTreeUndoStep(ParamObj& tree);
-    static std::unique_ptr<Shape> Capture(ParamObj& obj);
+    std::unique_ptr<Shape> Capture() const;
     bool Apply(const Shape& shape);
 
     ParamObj& tree;
