@@ -63,11 +63,20 @@ bool SimpleMatBlend::InputColour(const Material* input, FunContext* ctx, bool sh
 
 Color SimpleMatBlend::Blend(FunContext* ctx, bool shaded) const
 {
+    // A share of exactly 0 or 1 needs only one input: the other may be a
+    // whole texture the land would evaluate for nothing.
+    const double t = MixAt(ctx);
+    const bool wantA = t != 1.0;
+    const bool wantB = t != 0.0;
     Color a, b;
-    const bool hasA = InputColour(GetInput(0), ctx, shaded, a);
-    const bool hasB = InputColour(GetInput(1), ctx, shaded, b);
+    const bool hasA = wantA && InputColour(GetInput(0), ctx, shaded, a);
+    const bool hasB = wantB && InputColour(GetInput(1), ctx, shaded, b);
     if (!hasA && !hasB)
     {
+        // The one input wanted is missing: the other stands in, as it does
+        // for any blend with one input.
+        if (wantA != wantB && InputColour(GetInput(wantA ? 1 : 0), ctx, shaded, wantA ? b : a))
+            return wantA ? b : a;
         const Color fallback = MUIMaterial::DefaultColour();
         return shaded ? Lit(fallback, ctx, false) : fallback;
     }
@@ -75,7 +84,6 @@ Color SimpleMatBlend::Blend(FunContext* ctx, bool shaded) const
         return b;
     if (!hasB)
         return a;
-    const double t = MixAt(ctx);
     if (t < 0.0)
     {
         if (const auto* f = dynamic_cast<const MaterialBlendFunction*>(GetBlendFunction()))
