@@ -292,3 +292,40 @@ TEST_F(TextureTree, DeletingALeafTwoTreesShareEmptiesItsSlotInBoth)
     second->SetLeaf(0, leaves[1]);
     EXPECT_DOUBLE_EQ(ValueOf(*second, Ctx()), 2.0 * 2.0) << "the slot takes a leaf again";
 }
+
+TEST_F(TextureTree, WrappingAPlainFunctionKeepsTheParametersValue)
+{
+    // The texture editor's wrap: the function becomes the one leaf of a new tree.
+    auto* owner = dynamic_cast<Function*>(core->Create(LeafFunctionIds::MaskBlend));
+    Param* param = owner->GetParam(0);
+    auto* f = dynamic_cast<Function*>(core->Create(LeafFunctionIds::DriverFractal));
+    f->SetName("Hills");
+    ASSERT_NE(param->SetFunction(f), 0);
+    FunContext at = *Ctx();
+    at.position = Vec3d(4.0e4, -2.0e4, 9.0e3);
+    const double before = param->GetDouble(&at);
+
+    const int leavesBefore = core->TextureLeaves().Count();
+    auto* tree = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+    tree->SetName(f->Name());
+    ASSERT_NE(tree->GetParam(0)->SetFunction(f), 0);
+    ASSERT_NE(param->SetFunction(tree), 0);
+    tree->SetIsColor(false);
+    tree->AddFirstTexture();
+    tree->SetLeafFunction(0, f);
+
+    ASSERT_EQ(tree->GetNumLeafs(), 1);
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(tree->GetLeaf(0));
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_FALSE(leaf->IsProcedural());
+    EXPECT_EQ(leaf->GetGeneralFunction(), f);
+    EXPECT_EQ(leaf->GetName(), "Hills");
+    EXPECT_EQ(core->TextureLeaves().Count(), leavesBefore + 1) << "the leaf AddFirstTexture made is gone";
+    EXPECT_DOUBLE_EQ(param->GetDouble(&at), before);
+
+    // A leaf another tree still uses is not deleted when its slot is given a function.
+    auto* other = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+    other->SetLeaf(0, leaf);
+    tree->SetLeafFunction(0, f);
+    EXPECT_TRUE(core->TextureLeaves().Contains(leaf));
+}
