@@ -92,6 +92,14 @@ TEST_F(TextureLeafTest, KickStandListsFindThePartsByTheirUsageBits)
         EXPECT_EQ(f->UsageFlags(), want) << std::hex << id;
         EXPECT_EQ(core->Registry().GetByID(id)->ObjectType(), OT_FUNCTION);
     }
+    // The node creation box lists every function under its category.
+    for (unsigned id : {0x18u, 0x1Au, 1u, 2u, 5u, 8u, 9u, 10u, 19u, 20u, 23u, 0x1Eu, 0x70001u, 0x70009u, 0x7000Au})
+    {
+        std::unique_ptr<Plugged> made(core->Registry().Create(id));
+        auto* f = dynamic_cast<Function*>(made.get());
+        ASSERT_NE(f, nullptr) << std::hex << id;
+        EXPECT_FALSE(f->Category().empty()) << std::hex << id;
+    }
 }
 
 TEST_F(TextureLeafTest, FractalFollowsTheCoordinatesAndKeepsItsBasisWhenReplaced)

@@ -61,6 +61,7 @@ public:
     LeafMaskInput();
     unsigned ObjectID() const override;
     std::string TypeName() const override;
+    std::string Category() const override;
     void Eval(double& result, FunContext* ctx) override;
 };
 
@@ -73,6 +74,7 @@ class ShareBlendFunction : public Function
 {
 public:
     ShareBlendFunction();
+    std::string Category() const override;
     // The share of B at ctx, in [0, 1].
     virtual double Share(FunContext* ctx);
     void Eval(ColorA& result, FunContext* ctx) override;
@@ -171,6 +173,7 @@ public:
     LeafEvaluator();
     unsigned ObjectID() const override;
     std::string TypeName() const override;
+    std::string Category() const override;
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
     void Eval(double& result, FunContext* ctx) override;
@@ -188,6 +191,7 @@ public:
     Plugged* Clone(int a, int b) override;
     unsigned ObjectID() const override;
     std::string TypeName() const override;
+    std::string Category() const override;
     int NumCurves() const override;
     CurveHolder* GetCurve(int i) const override;
     int NumGradients() const override;
@@ -212,6 +216,7 @@ class CoordinatesFunction : public Function
 {
 public:
     explicit CoordinatesFunction(int flags);
+    std::string Category() const override;
     void Eval(Vec4d& result, FunContext* ctx) override;
     void Eval(Vec3d& result, FunContext* ctx) override;
     void Eval(double& result, FunContext* ctx) override;

@@ -111,6 +111,7 @@ LeafMaskInput::LeafMaskInput()
 
 unsigned LeafMaskInput::ObjectID() const { return ID; }
 std::string LeafMaskInput::TypeName() const { return "Mask Strength"; }
+std::string LeafMaskInput::Category() const { return "Textures"; }
 void LeafMaskInput::Eval(double& result, FunContext* ctx) { result = ReadDouble(*this, 0, ctx, 1.0); }
 
 // ---- blends by a share
@@ -125,6 +126,8 @@ ShareBlendFunction::ShareBlendFunction()
     Add<double>(*this, 3, "High", 1.0);
     Add<double>(*this, 4, "Share", 0.5);
 }
+
+std::string ShareBlendFunction::Category() const { return "Textures"; }
 
 double ShareBlendFunction::Ramp(double x, FunContext* ctx)
 {
@@ -283,6 +286,7 @@ LeafEvaluator::LeafEvaluator()
 
 unsigned LeafEvaluator::ObjectID() const { return ID; }
 std::string LeafEvaluator::TypeName() const { return "Leaf Evaluator"; }
+std::string LeafEvaluator::Category() const { return "Textures"; }
 
 int LeafEvaluator::SubPlugCreate(int) const { return 0; }
 
@@ -323,6 +327,7 @@ OutputControl::OutputControl()
 OutputControl::~OutputControl() = default;
 unsigned OutputControl::ObjectID() const { return ID; }
 std::string OutputControl::TypeName() const { return "Output Control"; }
+std::string OutputControl::Category() const { return "Textures"; }
 int OutputControl::NumCurves() const { return 1; }
 CurveHolder* OutputControl::GetCurve(int i) const { return i == 0 ? curve.get() : nullptr; }
 int OutputControl::NumGradients() const { return 1; }
@@ -386,6 +391,8 @@ Plugged* BandBlendFunction::Clone(int a, int b) { return CloneWithCurves(*this, 
 // ---- coordinates
 
 CoordinatesFunction::CoordinatesFunction(int flags) { SetUsageFlags(flags); }
+
+std::string CoordinatesFunction::Category() const { return "Coordinates"; }
 
 void CoordinatesFunction::Eval(Vec3d& result, FunContext* ctx) { result = Coordinates(ctx); }
 
