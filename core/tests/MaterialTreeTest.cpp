@@ -362,3 +362,42 @@ TEST_F(MaterialTree, UndoPutsARemovedLeafBackIntoATextureTreeToo)
     EXPECT_EQ(texture->GetNumBlends(), 1);
     EXPECT_EQ(texture->GetLeaf(1), last);
 }
+
+TEST_F(MaterialTree, ASnapshotCopiesTexturesAndLeavesWithoutTouchingTheWorldLists)
+{
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Procedural));
+    auto* texture = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+    ASSERT_NE(texture, nullptr);
+    texture->SetIsColor(true);
+    texture->AddFirstTexture();
+    tree->GetMaterial(0)->GetParam(StandardMaterial::ColourIndex)->SetFunction(texture);
+    const int objects = core->WorldObjects().Count();
+    const int leaves = core->TextureLeaves().Count();
+    const int materials = core->Materials().Count();
+
+    std::unique_ptr<EvaluationSnapshot> snapshot = EvaluationSnapshot::Take(tree);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
+    EXPECT_EQ(core->TextureLeaves().Count(), leaves);
+    EXPECT_EQ(core->Materials().Count(), materials);
+    auto* copy = dynamic_cast<MUIMaterial*>(snapshot->Root());
+    ASSERT_NE(copy, nullptr);
+    auto* blend = dynamic_cast<ProceduralMatBlend*>(copy->GetBlend(0));
+    ASSERT_NE(blend, nullptr);
+    ASSERT_NE(blend->GetTree(), nullptr);
+    EXPECT_NE(static_cast<MUITextureFunction*>(blend->GetTree()), static_cast<MUITextureFunction*>(
+                                                                     dynamic_cast<ProceduralMatBlend*>(tree->GetBlend(0))->GetTree()));
+
+    FunContext ctx = *Ctx();
+    ctx.position = Vec3d(0.2, -0.4, 0.9) * 6000000.0;
+    const Color want = tree->SurfaceColour(&ctx);
+    Color seen;
+    std::thread worker([&] {
+        FunContext mine = ctx;
+        seen = copy->SurfaceColour(&mine);
+        snapshot.reset();
+    });
+    worker.join();
+    ExpectColour(seen, want);
+    EXPECT_EQ(core->TextureLeaves().Count(), leaves);
+}
