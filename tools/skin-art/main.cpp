@@ -24,6 +24,7 @@
 #include "NavConsoleArt.h"
 #include "NavEditorArt.h"
 #include "NodeJanitorArt.h"
+#include "MaterialEditorArt.h"
 #include "NoisePreviewArt.h"
 #include "PanelWidgetArt.h"
 #include "ProcessPanelArt.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
     ok = WriteNoisePreviewArt(folder) && ok;
     ok = WriteNodeJanitorArt(folder) && ok;
     ok = WriteKickStandArt(folder) && ok;
+    ok = WriteMaterialEditorArt(folder) && ok;
     ok = WriteTextureEditorArt(folder) && ok;
     if (argc == 3)
     {
