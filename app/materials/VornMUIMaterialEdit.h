@@ -1,0 +1,135 @@
+#pragma once
+
+#include "edit/editors/VornMUIBaseEditPanel.h"
+#include "materials/MUIMatParamCallback.h"
+#include "materials/PreviewSelectionSource.h"
+#include "materials/VornMUIMaterialEditNameReceiver.h"
+
+#include <wx/colour.h>
+
+#include <memory>
+#include <string>
+
+class HelperObject;
+class Material;
+class MUIMaterialPreview;
+class MUIMaterialTreePanel;
+class MUITextureLeaf;
+class MUITreeBuilder;
+class MUITreeTextEdits;
+class ParamObj;
+class RenderObject;
+class wxPanel;
+
+// The material editor (1005): the material plugged into one slot of an
+// object (or a render object's material, or a leaf-masked layer on it for
+// one texture leaf) shown as a blend tree, the selected node's parameters,
+// an output and a node preview, and a menu of material commands.
+class VornMUIMaterialEdit : public VornMUIBaseEditPanel, public PreviewSelectionSource
+{
+public:
+    static constexpr int EditorId = 1005;
+    static constexpr unsigned TreeId = 0x40006;
+    static constexpr unsigned MaskedLayerId = 0x4000C;
+    static constexpr unsigned LeafEvaluatorId = 19;
+    static constexpr unsigned LeafFunctionId = 2;
+
+    VornMUIMaterialEdit();
+    VornMUIMaterialEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconName, bool toolBar,
+                        const wxPoint& position);
+    ~VornMUIMaterialEdit() override;
+
+    using VornMUIBaseEditPanel::Create;
+    bool Create(wxWindow* parent, int id, const wxString& title, const wxString& iconName, bool toolBar,
+                const wxPoint& position) override;
+
+    void EditRenderObject(RenderObject* object, MUITextureLeaf* leaf);
+    void EditMaterialSlot(ParamObj* owner, int slot, MUITextureLeaf* leaf);
+    void SetScatterfall(HelperObject* object) { scatterfall = object; }
+
+    void ShowParams(ParamObj* object);
+    void ShowBlendName(const std::string& name);
+    void SetNodePreviewMaterial(Material* m);
+    void SetNodePreviewFunction(ParamObj* object);
+    void UpdatePreviews();
+    void RepaintPreviews();
+    void RefreshView();
+    void RenameFromNameView();
+    // Before a texture leaf or a leaf material is deleted.
+    bool ForgetTexLeaf(MUITextureLeaf* leaf);
+    bool ForgetLeafMaterial(Material* m);
+    // The tool-bar list of the world's material trees.
+    void UpDateData(VornListBox* box) override;
+    // The frame and stow titles after a change of what is edited.
+    void Retitle();
+    // Closes the frame once the core's call that asked for it has returned.
+    void CloseEditor();
+
+    int GetEditorID() override { return EditorId; }
+    const VornwxBitmapCache* GetStowImages() override;
+    using VornMUIBaseEditPanel::GetTitle;
+    std::string GetTitle() override;
+    void Teardown() override;
+    void LayoutContents() override;
+    void OnMenuCommand(int id) override;
+    void SetEditObject(void* object) override;
+
+    // Viewer of the shown node.
+    void HaveChanged(int index) override;
+    void Destroying() override;
+    void GainFocus() override;
+    void LooseFocus() override {}
+    // The selected blend or leaf material of the tree, for the node preview.
+    ParamObj* PreviewSelection() const override;
+
+    Material* GetMaterial() const { return material; }
+    RenderObject* GetRenderObject() const { return renderObject; }
+    ParamObj* GetOwner() const { return owner; }
+    int GetSlot() const { return slot; }
+    MUITextureLeaf* GetTexLeaf() const { return texLeaf; }
+    MUIMaterialTreePanel* GetTreePanel() const { return treePanel; }
+    wxPanel* GetParamPanel() const { return paramPanel; }
+    MUIMaterialPreview* GetOutputPreview() const { return outputPreview; }
+    MUIMaterialPreview* GetNodePreview() const { return nodePreview; }
+    VornMainMUITreeControl* GetParamTree() const { return paramTree; }
+    ParamObj* GetShownObject() const { return shownObject; }
+    MUITreeTextEdits* GetNameRow() const { return nameRow; }
+    const MUIMatParamCallback& GetWatcher() const { return watcher; }
+
+private:
+    void BuildContents();
+    void LoadEditedMaterial();
+    // The object part of the titles: "OBJECT" or "OWNER:SLOT"; empty unbound.
+    std::string ObjectTitle() const;
+    bool IsBound() const { return owner != nullptr || renderObject != nullptr; }
+    void PlugIn(Material* m);
+    void NewMaterial();
+    void DuplicateMaterial();
+    void DeleteMaterial();
+    void SaveMaterial();
+    void LoadMaterial();
+    void DropParamView();
+    // A tree control in the parameter panel, the blob row first.
+    VornMainMUITreeControl* MakeParamTree(int width);
+
+    // Children of the frame: Teardown destroys them.
+    MUIMaterialTreePanel* treePanel = nullptr;
+    wxPanel* paramPanel = nullptr;
+    MUIMaterialPreview* outputPreview = nullptr;
+    MUIMaterialPreview* nodePreview = nullptr;
+    VornMainMUITreeControl* paramTree = nullptr;
+    std::unique_ptr<MUITreeBuilder> treeBuilder;
+    ParamObj* shownObject = nullptr;
+    MUITreeTextEdits* nameRow = nullptr;
+    std::unique_ptr<MaterialNameMessageReceiver> nameReceiver;
+
+    Material* material = nullptr;
+    RenderObject* renderObject = nullptr;
+    ParamObj* owner = nullptr;
+    int slot = -1;
+    MUITextureLeaf* texLeaf = nullptr;
+    HelperObject* scatterfall = nullptr;
+    MUIMatParamCallback watcher;
+    wxColour background;
+    wxColour foreground;
+};
