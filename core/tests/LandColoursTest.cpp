@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "VornCore/MUIMaterial.h"
+#include "VornCore/MUITexture.h"
+#include "VornCore/MaterialBlends.h"
 #include "VornCore/Material.h"
+#include "VornCore/TextureLeaf.h"
 #include "VornCore/POcean.h"
 #include "terrain/PlanetMesh.h"
 #include "terrain/TerrainPatch.h"
@@ -189,4 +193,35 @@ TEST_F(LandColourWorld, AMaterialGivingNoNumberPaintsMidGrey)
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+// The default world's land: a material tree whose grass is a texture leaf.
+TEST_F(PluggedWorldTest, EditsAnywhereInTheLandsMaterialRecolourThePlanetAndOnlyThose)
+{
+    PlanetBody* planet = core->PlanetObject();
+    ASSERT_NE(planet, nullptr);
+    auto* land = dynamic_cast<MUIMaterial*>(planet->GetMaterial());
+    ASSERT_NE(land, nullptr);
+    ASSERT_GT(core->TextureLeaves().Count(), 0);
+    MUITextureFunction* leaf = core->TextureLeaves().GetAt(0);
+    planet->FollowMaterialChanges();
+
+    planet->Update(PlanetBody::HeightIndex, core->BaseFunContext());
+    core->GetCurrentCamera()->Update(-1, core->BaseFunContext());
+    EXPECT_FALSE(planet->FollowMaterialChanges()) << "heights and camera are no part of the land's colours";
+
+    Material* snow = land->GetMaterial(land->GetNumMats() - 1);
+    ASSERT_NE(snow, nullptr);
+    snow->GetParam(0)->Set(Color(0.9, 0.2, 0.2), core->BaseFunContext());
+    snow->Update(0, core->BaseFunContext());
+    EXPECT_TRUE(planet->FollowMaterialChanges()) << "a leaf's colour";
+
+    ASSERT_NE(leaf->GetFractal(), nullptr);
+    leaf->GetFractal()->Update(-1, core->BaseFunContext());
+    EXPECT_TRUE(planet->FollowMaterialChanges()) << "the texture leaf's fractal";
+    leaf->Update(-1, core->BaseFunContext());
+    EXPECT_TRUE(planet->FollowMaterialChanges()) << "the texture leaf";
+    land->GetBlend(0)->Update(-1, core->BaseFunContext());
+    EXPECT_TRUE(planet->FollowMaterialChanges()) << "a blend";
+    EXPECT_FALSE(planet->FollowMaterialChanges());
 }
