@@ -3,6 +3,7 @@
 // closes the dialog.
 #include "ComponentEditorTest.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "VornCore/LeafFunctions.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
+#include "VornCore/TextureLeaf.h"
 #include "graph/VornPUIGraphEdit.h"
 #include "materials/NodeJanitor.h"
 #include "materials/NodeJanitorDialog.h"
@@ -175,4 +177,23 @@ TEST_F(NodeJanitorTest, TheGraphEditorsMenuOpensTheJanitorAndOkClosesIt)
     EXPECT_TRUE(seen);
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_TRUE(InWorld(loose)) << "opening and closing cleans nothing";
+}
+
+// The open planet (the textured default one) has nothing unused: clearing
+// all unused items takes only what the test left lying about.
+TEST_F(NodeJanitorTest, ClearingAllKeepsEveryPartOfTheOpenPlanet)
+{
+    const auto everything = [] {
+        std::set<const Plugged*> all(globalCore->WorldObjects().begin(), globalCore->WorldObjects().end());
+        all.insert(globalCore->TextureLeaves().begin(), globalCore->TextureLeaves().end());
+        return all;
+    };
+    std::set<const Plugged*> kept = everything();
+    kept.erase(loose);
+    ASSERT_GT(globalCore->TextureLeaves().Count(), 0) << "the land is textured";
+    ShowWithoutModalLoop(dialog);
+    services.QueueButton(0);
+    PressBin(0, 2);
+    EXPECT_EQ(services.Dialogs()[0].key, "about_to_clean_all_warning");
+    EXPECT_EQ(everything(), kept);
 }
