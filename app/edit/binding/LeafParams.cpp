@@ -2,6 +2,7 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
+#include "VornCore/LeafFunctions.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/TextureLeaf.h"
@@ -12,16 +13,13 @@
 
 namespace
 {
-constexpr unsigned PlainFunctionId = 2;
-constexpr unsigned LeafMaskBlendId = 5;
-constexpr unsigned LeafEvaluatorId = 19;
 constexpr int BlendUnmaskedInput = 0;
 constexpr int BlendLeafInput = 1;
 constexpr int BlendMaskInput = 4;
 
 bool IsLeafMaskBlend(const ParamObj* object)
 {
-    return object != nullptr && object->ObjectID() == LeafMaskBlendId;
+    return object != nullptr && object->ObjectID() == LeafFunctionIds::MaskBlend;
 }
 
 // The leaf whose mask the blend applies; null when its mask has no
@@ -58,9 +56,9 @@ void AttachTexLeaf(Param* param, MUITextureFunction* leaf)
     Core* core = GlobalCore();
     if (param == nullptr || leaf == nullptr || core == nullptr || FindTexLeafParam(param, leaf) != nullptr)
         return;
-    auto* blend = dynamic_cast<Function*>(core->Create(LeafMaskBlendId));
-    auto* evaluator = dynamic_cast<Function*>(core->Create(LeafEvaluatorId));
-    auto* plain = dynamic_cast<Function*>(core->Create(PlainFunctionId));
+    auto* blend = dynamic_cast<Function*>(core->Create(LeafFunctionIds::MaskBlend));
+    auto* evaluator = dynamic_cast<Function*>(core->Create(LeafFunctionIds::LeafEvaluator));
+    auto* plain = dynamic_cast<Function*>(core->Create(LeafFunctionIds::MaskInput));
     if (blend == nullptr || evaluator == nullptr || plain == nullptr || blend->NumParams() <= BlendMaskInput ||
         evaluator->GetParam(0) == nullptr || blend->GetParam(BlendMaskInput) == nullptr)
     {
