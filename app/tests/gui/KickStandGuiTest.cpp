@@ -591,6 +591,20 @@ TEST_F(KickStand, TerrainAndLeafFlagsChooseTheBlendTypesAndCoordinatesOffered)
     }
 }
 
+TEST_F(KickStand, ABlendTheTypeListDoesNotOfferIsNotShown)
+{
+    SimpleTexBlend* slope = TextureBlend(LeafFunctionIds::SlopeBlend);
+    ASSERT_NE(slope, nullptr);
+    MUITextureKickStand* s = TextureStand(nullptr, 1);
+    Show(s, slope);
+    EXPECT_EQ(s->GetKind(), MUIKickStand::CurveBlend);
+    EXPECT_TRUE(ShownControls(*s).empty());
+
+    MUITextureKickStand* plain = TextureStand(nullptr, 0);
+    Show(plain, slope);
+    EXPECT_EQ(ShownControls(*plain), (std::set<unsigned>{MUIKickStand::TypeList, MUIKickStand::CurveButton}));
+}
+
 TEST_F(KickStand, ConvertingTheLeafLeavesAFortyPixelStandOfferingTheOtherLeaves)
 {
     using S = MUIKickStand;
@@ -654,6 +668,7 @@ TEST_F(KickStand, ReplacingAConvertedLeafDeletesItAndItsUnusedFunction)
     EXPECT_FALSE(globalCore->IsWorldObject(general));
     EXPECT_EQ(s->GetHeight(), 120);
     EXPECT_EQ(panel->sharingRefreshes, 1);
+    EXPECT_EQ(panel->previewUpdates, 1);
     EXPECT_EQ(panel->nodePreviews.back(), other->GetOutputFunction());
 
     // A procedural leaf replaced stays in the world.
