@@ -226,3 +226,18 @@ TEST_F(TextureLeafTest, BlocksGiveWhatPointsGive)
         EXPECT_NEAR(colours[static_cast<std::size_t>(k)].g, c.g, 1e-9) << "element " << k;
     }
 }
+
+TEST_F(TextureLeafTest, SlotsRefuseObjectsOfTheWrongKind)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    MUITextureLeaf* other = NewWorldLeaf();
+    Function* coordinates = leaf->GetCoordinates();
+    EXPECT_EQ(leaf->SetSubPlug(MUITextureLeaf::SlotFractal, other), 0) << "a leaf is no part of a leaf";
+    EXPECT_EQ(leaf->SetSubPlug(MUITextureLeaf::SlotOutput, coordinates), 0);
+    leaf->SetFractal(MUITextureLeaf::ID);
+    EXPECT_EQ(leaf->GetFractal(), nullptr);
+    EXPECT_EQ(leaf->GetOutputControl()->SetSubPlug(0, coordinates), 0);
+    std::unique_ptr<Plugged> evaluator(core->Registry().Create(LeafFunctionIds::LeafEvaluator));
+    EXPECT_EQ(dynamic_cast<ParamObj*>(evaluator.get())->SetSubPlug(0, coordinates), 0);
+    EXPECT_EQ(leaf->GetCoordinates(), coordinates);
+}

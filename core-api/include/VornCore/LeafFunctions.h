@@ -50,6 +50,8 @@ public:
     std::string Category() const override;
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    // Refuses (0) an object of another kind than SubPlugType names.
+    int SetSubPlug(int slot, Plugged* obj) override;
     void Eval(double& result, FunContext* ctx) override;
 };
 
@@ -176,6 +178,8 @@ public:
     std::string Category() const override;
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    // Refuses (0) an object of another kind than SubPlugType names.
+    int SetSubPlug(int slot, Plugged* obj) override;
     void Eval(double& result, FunContext* ctx) override;
 };
 
@@ -198,6 +202,8 @@ public:
     Gradient* GetGradient(int i) const override;
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    // Refuses (0) an object of another kind than SubPlugType names.
+    int SetSubPlug(int slot, Plugged* obj) override;
     void Eval(Color& result, FunContext* ctx) override;
     void Eval(double& result, FunContext* ctx) override;
     void SIMDEval(Color* results, FunContext* block, int nx, int ny) override;
@@ -268,5 +274,7 @@ public:
     std::string TypeName() const override;
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    // Refuses (0) an object of another kind than SubPlugType names.
+    int SetSubPlug(int slot, Plugged* obj) override;
     Vec3d Coordinates(const FunContext* ctx) const override;
 };

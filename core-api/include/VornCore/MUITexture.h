@@ -102,6 +102,8 @@ public:
     Plugged* Clone(int a, int b) override;
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    // Blend slots take blends, leaf slots texture leaves; anything else is
+    // refused (0).
     int SetSubPlug(int slot, Plugged* obj) override;
 
 private:

@@ -40,6 +40,9 @@ public:
 
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    // Slot 0 takes a function other than a texture leaf, a procedural
+    // blend's slot 1 a texture leaf; anything else is refused (0).
+    int SetSubPlug(int slot, Plugged* obj) override;
     // A copy with a copy of the blend function, outside the world (blends
     // live in their tree's slots); the caller owns it. Clone does the same.
     SimpleTexBlend* Copy() const;

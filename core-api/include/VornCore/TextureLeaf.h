@@ -117,6 +117,9 @@ public:
     Plugged* Clone(int a, int b) override;
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    // Parts are functions other than texture leaves, slot 3 an output
+    // control; anything else is refused (0).
+    int SetSubPlug(int slot, Plugged* obj) override;
 
     // The leaf's raw value at ctx before output control: the fractal at the
     // (distorted) coordinates. Thread-safe.

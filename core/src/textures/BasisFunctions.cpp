@@ -155,6 +155,11 @@ void CompoundBasis::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted
         accepted.push_back({OT_BASIS, 0});
 }
 
+int CompoundBasis::SetSubPlug(int slot, Plugged* obj)
+{
+    return obj && !dynamic_cast<Noise*>(obj) ? 0 : LatticeBasis::SetSubPlug(slot, obj);
+}
+
 double CompoundBasis::Value3D(const Vec3d& p, FunContext* ctx) const
 {
     const auto* first = dynamic_cast<const Noise*>(GetSubPlug(0));

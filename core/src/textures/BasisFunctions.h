@@ -84,6 +84,8 @@ public:
     std::string TypeName() const override;
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
+    // Refuses (0) anything but a basis.
+    int SetSubPlug(int slot, Plugged* obj) override;
     double Value3D(const Vec3d& p, FunContext* ctx) const override;
     double Average() const override;
 };

@@ -74,6 +74,11 @@ void DriverFractal::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted
         accepted.push_back({OT_BASIS, 0});
 }
 
+int DriverFractal::SetSubPlug(int slot, Plugged* obj)
+{
+    return obj && !dynamic_cast<Noise*>(obj) ? 0 : Function::SetSubPlug(slot, obj);
+}
+
 void DriverFractal::Eval(double& result, FunContext* ctx)
 {
     result = 0.0;
@@ -296,6 +301,11 @@ void LeafEvaluator::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted
         accepted.push_back({OT_FUNCTION, 0});
 }
 
+int LeafEvaluator::SetSubPlug(int slot, Plugged* obj)
+{
+    return obj && !dynamic_cast<MUITextureFunction*>(obj) ? 0 : Function::SetSubPlug(slot, obj);
+}
+
 void LeafEvaluator::Eval(double& result, FunContext* ctx)
 {
     result = 0.0;
@@ -339,6 +349,11 @@ void OutputControl::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted
 {
     if (slot == 0)
         accepted.push_back({OT_FUNCTION, 0});
+}
+
+int OutputControl::SetSubPlug(int slot, Plugged* obj)
+{
+    return obj && !dynamic_cast<MUITextureLeaf*>(obj) ? 0 : Function::SetSubPlug(slot, obj);
 }
 
 double OutputControl::MapValue(double raw) const { return Clamp01(curve->EvalGrey(Clamp01(0.5 * (raw + 1.0)))); }
@@ -467,6 +482,11 @@ void ScatterfallCoordinates::SubPlugType(int slot, std::vector<OTYPEFamilyPair>&
 {
     if (slot == 0)
         accepted.push_back({OT_HELPER, 0});
+}
+
+int ScatterfallCoordinates::SetSubPlug(int slot, Plugged* obj)
+{
+    return obj && !dynamic_cast<HelperObject*>(obj) ? 0 : CoordinatesFunction::SetSubPlug(slot, obj);
 }
 
 Vec3d ScatterfallCoordinates::Coordinates(const FunContext* ctx) const

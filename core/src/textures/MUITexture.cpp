@@ -72,6 +72,9 @@ void MUITexture::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) c
 
 int MUITexture::SetSubPlug(int slot, Plugged* obj)
 {
+    if (obj && !(slot < MaxBlends ? dynamic_cast<SimpleTexBlend*>(obj) != nullptr
+                                  : dynamic_cast<MUITextureFunction*>(obj) != nullptr))
+        return 0;
     const int done = Function::SetSubPlug(slot, obj);
     if (auto* blend = dynamic_cast<SimpleTexBlend*>(obj); blend && slot < MaxBlends)
         blend->SetTreeOwner(this);

@@ -43,7 +43,12 @@ SimpleTexBlend* SimpleTexBlend::Make(unsigned type)
         blend = new CurveTexBlend();
     else
         blend = new SimpleTexBlend();
-    blend->SetSubPlug(0, f);
+    if (!blend->SetSubPlug(0, f))
+    {
+        delete f;
+        delete blend;
+        return nullptr;
+    }
     if (auto* procedural = dynamic_cast<ProceduralTexBlend*>(blend))
     {
         // A procedural blend starts with a driver leaf of its own.
@@ -77,6 +82,18 @@ void SimpleTexBlend::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepte
 {
     if (slot >= 0 && slot < NumSubPlugs())
         accepted.push_back({OT_FUNCTION, 0});
+}
+
+int SimpleTexBlend::SetSubPlug(int slot, Plugged* obj)
+{
+    if (obj)
+    {
+        const bool blendFunction = slot == 0 && dynamic_cast<Function*>(obj) && !dynamic_cast<MUITextureFunction*>(obj);
+        const bool treeLeaf = slot == 1 && dynamic_cast<MUITextureLeaf*>(obj);
+        if (!blendFunction && !treeLeaf)
+            return 0;
+    }
+    return ParamObj::SetSubPlug(slot, obj);
 }
 
 SimpleTexBlend* SimpleTexBlend::Copy() const

@@ -26,10 +26,14 @@ Function* MakeFunction(unsigned id)
 {
     if (!globalCore)
         return nullptr;
+    // A texture leaf is never a part of another leaf.
     Plugged* made = globalCore->Registry().Create(id);
     auto* f = dynamic_cast<Function*>(made);
-    if (!f)
+    if (!f || dynamic_cast<MUITextureFunction*>(made))
+    {
         delete made;
+        return nullptr;
+    }
     return f;
 }
 
@@ -165,6 +169,17 @@ void MUITextureLeaf::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepte
         accepted.push_back({OT_FUNCTION, 0});
 }
 
+int MUITextureLeaf::SetSubPlug(int slot, Plugged* obj)
+{
+    if (obj)
+    {
+        const bool part = dynamic_cast<Function*>(obj) && !dynamic_cast<MUITextureFunction*>(obj);
+        if (!part || (slot == SlotOutput && !dynamic_cast<OutputControl*>(obj)))
+            return 0;
+    }
+    return MUITextureFunction::SetSubPlug(slot, obj);
+}
+
 void MUITextureLeaf::Relink()
 {
     Function* coordinates = GetCoordinates();
@@ -228,8 +243,7 @@ void MUITextureLeaf::SetCoordinates(unsigned id)
 
 void MUITextureLeaf::SetGeneralFunction(Function* f)
 {
-    SetSubPlug(SlotGeneral, f);
-    converted = f != nullptr;
+    converted = SetSubPlug(SlotGeneral, f) && f != nullptr;
     Update(-1, ReadContext());
 }
 
