@@ -73,7 +73,7 @@ void BlendKickStand<Kinds>::Place(int newX, int newY)
         blend != nullptr && types != nullptr ? FindItemWithData(*types, BlendTypeData(Kinds::TypeOf(*blend))) : -1;
     if (item < 0)
     {
-        HideAllExcept({});
+        Hide();
         return;
     }
     types->SetSelected(item, false);

@@ -599,6 +599,7 @@ TEST_F(KickStand, ABlendTheTypeListDoesNotOfferIsNotShown)
     Show(s, slope);
     EXPECT_EQ(s->GetKind(), MUIKickStand::CurveBlend);
     EXPECT_TRUE(ShownControls(*s).empty());
+    EXPECT_FALSE(s->IsShown());
 
     MUITextureKickStand* plain = TextureStand(nullptr, 0);
     Show(plain, slope);
