@@ -31,9 +31,11 @@ struct ShadingSettings
 
 // What a render sees of the world, copied on the GUI thread before the
 // buckets start: the eye, lights, sun, ocean, atmosphere, cloud layers,
-// satellites, sphere primitives and stars. Trace reads only this copy (and
-// the committed ray engine), so worker threads may call it at once; it
-// neither allocates nor touches the world's objects.
+// satellites, sphere primitives and stars. Trace reads only this copy, the
+// committed ray engine and the planet's material (whose shading is safe on
+// several threads at once, and which stays unchanged while a render runs),
+// so worker threads may call it at once; past each thread's first ground
+// hit it allocates nothing.
 class ShadingScene
 {
 public:
