@@ -18,3 +18,6 @@ bool OpenTextureEditor(Param* param, MUITextureLeaf* leaf, bool terrain, bool te
 // whose previews show their altitude range. False without the edit mode
 // or a planet.
 bool OpenLandTextureEditor(MUITextureLeaf* leaf);
+// Gives the parameter a new, empty texture tree of its kind (a colour
+// tree for a colour parameter). False without a core or a parameter.
+bool PutNewTexture(Param* param);

@@ -59,8 +59,7 @@ bool WriteLeafButton(const std::string& folder, const std::string& script, const
     });
 }
 
-// Node cleaning comes last with no line before it: the editor leaves it
-// out while it has no cleaning dialog.
+// The node janitor comes last, under the library commands.
 const char* const TextureMenu = "0 @Texture\n"
                                 "101 %New Texture\n"
                                 "102 %Duplicate Texture\n"

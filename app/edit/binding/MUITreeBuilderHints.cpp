@@ -11,6 +11,7 @@
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
+#include "VornCore/TextureLeaf.h"
 #include "VornUI/FunctionButtonPushHint.h"
 #include "VornUI/MUITreeFunctionButton.h"
 #include "VornUI/MUITreeSubPrimBase.h"
@@ -29,6 +30,7 @@
 #include "graph/VornPUIGraphEdit.h"
 #include "curves/VornMUICurveEditor.h"
 #include "gradients/VornMUIGradientEditor.h"
+#include "materials/TextureEditorLinks.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/MainWindow.h"
 #include "shell/BusyScope.h"
@@ -39,6 +41,7 @@ namespace
 constexpr unsigned TextureTreeId = 24;
 constexpr int NoDrag = -2;
 constexpr int ChoosePlain = 0;
+constexpr int ChooseTexture = 1;
 constexpr int ChooseFunction = 2;
 
 FunContext* BaseContext() { return GlobalCore() ? GlobalCore()->BaseFunContext() : nullptr; }
@@ -247,8 +250,8 @@ void MUITreeBuilder::EndDrag()
     holdsBusy = false;
 }
 
-// The texture, material, curve and gradient editors come later; their
-// buttons do nothing until then.
+// Texture rows lead to the texture editor, function rows to the graph
+// editor, colour swatches, curves and gradients to their dialogs.
 void MUITreeBuilder::OnButtonPush(int nodeId)
 {
     VornMUIControlNode* node = nullptr;
@@ -269,7 +272,10 @@ void MUITreeBuilder::OnButtonPush(int nodeId)
         return;
     VornMUIControl* control = node->GetVornMUIControl();
     if (dynamic_cast<MUITreeTextureButton*>(control))
+    {
+        OpenTextureEditor(param, dynamic_cast<MUITextureLeaf*>(texLeaf), textureEditFlag, false);
         return;
+    }
     if (dynamic_cast<MUITreeFunctionButton*>(control))
         OpenFunctionEditor(param);
     else if (param->EffectiveWidget() == WIDGET_COLORSWATCH)
@@ -385,13 +391,20 @@ void MUITreeBuilder::OnFunctionButton(FunctionButtonPushHint* hint)
         if (target)
             target->SetFunction(nullptr);
         break;
+    case ChooseTexture:
+        CloseGraphEditor(param);
+        // A plain value becomes an empty texture for the editor to build on.
+        if (target && !target->HasFunction())
+            PutNewTexture(target);
+        OpenTextureEditor(param, dynamic_cast<MUITextureLeaf*>(texLeaf), textureEditFlag, false);
+        break;
     case ChooseFunction:
+        CloseTextureEditor(param, dynamic_cast<MUITextureLeaf*>(texLeaf));
         if (kind != RowPlain)
             ConvertTextureToFunction(target);
         OpenFunctionEditor(param);
         break;
     default:
-        // A texture comes with the texture editor, in a later round.
         break;
     }
 }

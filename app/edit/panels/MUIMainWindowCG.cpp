@@ -1,8 +1,10 @@
 #include "edit/panels/MUIMainWindowCG.h"
 
 #include "VornCore/Plugged.h"
+#include "VornCore/TextureLeaf.h"
 #include "VornUI/VornListBox.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "materials/TextureEditorLinks.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -84,9 +86,8 @@ void MUIMainWindowCG::ControlSelected(unsigned id, VornControl* control)
     }
 }
 
-// The material and texture buttons (5, 7, 8, 10, 17, 19, 20, 26) act once
-// their editors are in the program; the side window keeps them hidden until
-// then.
+// The material buttons (5, 7, 10, 17, 20, 26) act once their editor is in
+// the program; the side window keeps them hidden until then.
 void MUIMainWindowCG::ControlUnSelected(unsigned id, VornControl*)
 {
     if (!HasMainWindow() || host == nullptr)
@@ -100,6 +101,13 @@ void MUIMainWindowCG::ControlUnSelected(unsigned id, VornControl*)
     {
     case GlobalButton:
         host->ShowGlobalGroup();
+        break;
+    case LandTextureButton:
+        OpenLandTextureEditor(nullptr);
+        break;
+    case SFLandTextureButton:
+        // The selection is the leaf when it is a texture leaf.
+        OpenLandTextureEditor(dynamic_cast<MUITextureLeaf*>(GlobalAppState.currentObject));
         break;
     case PrimitiveKindButton:
     case LightKindButton:

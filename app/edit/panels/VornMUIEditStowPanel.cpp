@@ -27,6 +27,7 @@
 #include "edit/panels/EditStowBtnControlGroup.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "graph/VornPUIGraphEdit.h"
+#include "materials/VornMUITextureEdit.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -253,6 +254,12 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         currentTitle = "FUNCTION GRAPH EDITOR";
         return Made{new VornPUIGraphEdit(this, keyCounter, currentTitle, "mui_icon_function.sts", true,
                                          GetNewEditorPosition()),
+                    true};
+    case VornMUITextureEdit::EditorId:
+        // The caller binds it to a parameter afterwards.
+        currentTitle = "TEXTURE EDITOR";
+        return Made{new VornMUITextureEdit(this, keyCounter, currentTitle, "mui_icon_texture.sts", true,
+                                           GetNewEditorPosition()),
                     true};
     case 114:
         return MakeNavigationEditor();

@@ -43,7 +43,10 @@
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeRootNode.h"
+#include "VornCore/MUITexture.h"
+#include "VornUI/MUITreeTextureButton.h"
 #include "edit/binding/MUITreeBuilder.h"
+#include "materials/VornMUITextureEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "graph/PUIFunctionGraphPanel.h"
 #include "graph/VornPUIGraphEdit.h"
@@ -570,61 +573,43 @@ TEST_F(TreeBuilderTest, FilterFollowsSimpleModeAndTheBuilderOptions)
     GlobalUserPreferences.muiSimpleMode = simpleBefore;
 }
 
-// Texture has no editor in this build: its entry is greyed and a click on
-// it does nothing, not even choose the entry the pointer passed on its way;
-// the plain value still turns a function row back into a widget, whose menu
-// offers the function graph again.
-TEST_F(TreeBuilderTest, FunctionMenuGreysWhatTheProgramCannotOpen)
+// Every entry of the function menu is offered. Texture on a plain row gives
+// the parameter a new texture and opens the texture editor on it; the row
+// becomes a texture button.
+TEST_F(TreeBuilderTest, FunctionMenuTextureEntryOpensTheTextureEditor)
 {
     Build();
     VornMUIEditStowPanel* stow = hq->GetEditStowPanel();
     ASSERT_NE(stow, nullptr);
-    const std::size_t editorsBefore = stow->GetOpenEditors().size();
-    struct Entry
-    {
-        int index;
-        const char* text;
-        bool greyed;
-    };
-    const auto expectEntries = [](VornListButton* button, std::vector<Entry> entries) {
-        ASSERT_EQ(button->GetCount(), 4);
-        for (const Entry& e : entries)
-        {
-            EXPECT_EQ(button->GetItemText(e.index), e.text);
-            EXPECT_EQ(button->Items()[static_cast<std::size_t>(e.index)]->IsDisabled(), e.greyed) << e.text;
-        }
-    };
-
     auto* plain = dynamic_cast<MUITreeSlider*>(RowOf(Height));
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(OpenMenu(plain), nullptr);
     VornListButton* button = plain->GetFunctionButton();
-    expectEntries(button, {{0, "Widget", false}, {2, "Texture", true}, {3, "Function", false}});
-    ClickGreyedEntry(button, 0, 2);
-    EXPECT_NE(button->GetDropDown(), nullptr) << "a greyed entry leaves the menu open";
-    CloseMenu(button);
-    EXPECT_EQ(RowOf(Height), plain);
-    EXPECT_FALSE(object->GetParam(Height)->HasFunction());
-
-    auto* driven = dynamic_cast<MUITreeFunctionButton*>(RowOf(Driven));
-    ASSERT_NE(driven, nullptr);
-    ASSERT_NE(OpenMenu(driven), nullptr);
-    button = driven->GetFunctionButton();
-    expectEntries(button, {{0, "Function", false}, {2, "Widget", false}, {3, "Texture", true}});
-    ClickGreyedEntry(button, 2, 3);
-    EXPECT_NE(button->GetDropDown(), nullptr);
-    EXPECT_TRUE(object->GetParam(Driven)->HasFunction()) << "the click chose the plain value passed on the way";
-    EXPECT_EQ(RowOf(Driven), driven);
-
+    ASSERT_EQ(button->GetCount(), 4);
+    for (const auto& [index, text] : {std::pair<int, const char*>{0, "Widget"}, {2, "Texture"}, {3, "Function"}})
+    {
+        EXPECT_EQ(button->GetItemText(index), text);
+        EXPECT_FALSE(button->Items()[static_cast<std::size_t>(index)]->IsDisabled()) << text;
+    }
     realpointer::ClickAt(EntryAt(button, 2));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !object->GetParam(Driven)->HasFunction(); }, 3000));
-    auto* widget = dynamic_cast<MUITreeSlider*>(RowOf(Driven));
-    ASSERT_NE(widget, nullptr);
-    ASSERT_NE(OpenMenu(widget), nullptr);
-    expectEntries(widget->GetFunctionButton(), {{2, "Texture", true}, {3, "Function", false}});
-    CloseMenu(widget->GetFunctionButton());
-    EXPECT_EQ(stow->GetOpenEditors().size(), editorsBefore);
-    EXPECT_TRUE(Messages().empty());
+    VornMUITextureEdit* editor = nullptr;
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] {
+        for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
+            if (auto* texture = dynamic_cast<VornMUITextureEdit*>(frame))
+                editor = texture;
+        return editor != nullptr;
+    }, 3000));
+    Function* texture = object->GetParam(Height)->GetFunction();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->ObjectID(), 0x18u);
+    EXPECT_EQ(editor->GetParam(), object->GetParam(Height));
+    EXPECT_EQ(static_cast<Function*>(editor->GetTexture()), texture);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [this] { return dynamic_cast<MUITreeTextureButton*>(RowOf(Height)) != nullptr; }, 2000));
+    stow->CloseAllEditors(nullptr);
+    EmbeddedArvelle::Pump(30);
+    object->GetParam(Height)->SetFunction(nullptr);
+    globalCore->Delete(texture);
 }
 
 // A real click on the colour row's swatch runs the modal colour dialog. OK

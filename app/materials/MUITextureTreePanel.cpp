@@ -1,0 +1,743 @@
+#include "materials/MUITextureTreePanel.h"
+
+#include "edit/binding/EditorLeafRefresh.h"
+#include "materials/MUITextureKickStand.h"
+#include "materials/MUITextureLeafKickStand.h"
+#include "materials/VornMUITextureEdit.h"
+#include "shell/BusyScope.h"
+#include "shell/GlobalAssets.h"
+
+#include "VornCore/Core.h"
+#include "VornCore/FunContext.h"
+#include "VornCore/Function.h"
+#include "VornCore/MUITexture.h"
+#include "VornCore/TextureBlends.h"
+#include "VornCore/TextureLeaf.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornEditInfo.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornPushButton.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::array<int, 5> StartRows = {106, 136, 166, 196, 226};
+constexpr int NameX = 38;
+constexpr int NameY = 12;
+constexpr int OutputX = 34;
+constexpr int BlendX = 64;
+constexpr int ToggleX = 80;
+constexpr int LeafButtonX = 104;
+constexpr int ListX = 125;
+constexpr int StandOffsetX = 22;
+constexpr int StandOffsetY = 25;
+constexpr int PlainNameWidth = 160;
+constexpr int PlainNameHeight = 18;
+
+void MoveControl(wxWindow* control, int x, int y)
+{
+    if (control != nullptr)
+        control->Move(x, y);
+}
+} // namespace
+
+wxBEGIN_EVENT_TABLE(MUITextureTreePanel, wxPanel)
+    EVT_PAINT(MUITextureTreePanel::OnPaint)
+    EVT_ERASE_BACKGROUND(MUITextureTreePanel::OnEraseBackground)
+    EVT_SIZE(MUITextureTreePanel::OnSize)
+    EVT_MENU(wxID_ANY, MUITextureTreePanel::OnMenu)
+wxEND_EVENT_TABLE()
+
+MUITextureTreePanel::MUITextureTreePanel(wxWindow* parent, VornMUITextureEdit* editor, int id,
+                                         const wxPoint& position, const wxSize& size)
+    : wxPanel(parent, id, position, size, wxTAB_TRAVERSAL | wxNO_BORDER),
+      editor(editor),
+      rows(StartRows),
+      group(this),
+      leafBoxCallback(this)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    background = SkinColour("mui_editor_bg");
+    lines = SkinColour("mui_editor_fg");
+    listFont = SkinFont("mui_listbox_text");
+    blendOn = SkinImages("mui_texture_blend_on.sts");
+    blendOff = SkinImages("mui_texture_blend_off.sts");
+    leafOn = SkinImages("mui_texture_t_on.sts");
+    leafOff = SkinImages("mui_texture_t_off.sts");
+    leafConverted = SkinImages("mui_texture_f.sts");
+    leafGreyed = SkinImages("mui_texture_t_greyed.sts");
+    topCorner = SkinPicture("mui_top_rcorner.sts");
+    bottomCorner = SkinPicture("mui_bot_rcorner.sts");
+    BuildControls();
+    Rebuild();
+}
+
+void MUITextureTreePanel::ShowControl(wxWindow* control, bool show)
+{
+    if (control != nullptr)
+        control->Show(show);
+}
+
+void MUITextureTreePanel::SetOn(VornButton* button, bool on)
+{
+    if (button != nullptr)
+        button->SetOn(on);
+}
+
+MUITextureTreePanel::~MUITextureTreePanel()
+{
+    for (auto* stand : {static_cast<MUIKickStand*>(blendStand.get()), static_cast<MUIKickStand*>(leafStand.get())})
+        if (stand != nullptr)
+            stand->DestroyControls();
+}
+
+void MUITextureTreePanel::BuildControls()
+{
+    const wxBitmap* backing = nullptr;
+    VornEditInfo skin;
+    nameEdit = new VornEdit;
+    if (GlobalAssetManager.LoadEditWidgetCached("mui_texture_title.sts", backing, skin) && backing != nullptr)
+        nameEdit->Create(backing, skin, NameX, NameY, this, NameEdit, true, VornEdit::EDITSTYLE_STRING, &group, 0);
+    else
+    {
+        nameEdit->Create(NameX, NameY, PlainNameWidth, PlainNameHeight, this, lines, background, NameEdit, &group, 0);
+        nameEdit->SetEditable(true);
+    }
+    nameEdit->SetToolTip(GlobalAssetManager.GetMessage("Texture Name"));
+
+    const VornwxBitmapCache* output = SkinImages("mui_texture_output.sts");
+    const VornwxBitmapCache* connect = SkinImages("mui_texture_connect.sts");
+    const wxString layoutTip = GlobalAssetManager.GetMessage("Change Texture layout");
+    outputChain = new VornPushButton(output, OutputX, rows[1], this, ChainOutput, &group, 0);
+    outputBalanced = new VornPushButton(output, OutputX, rows[2], this, BalancedOutput, &group, 0);
+    for (VornPushButton* button : {outputChain, outputBalanced})
+    {
+        button->SetToolTip(layoutTip);
+        button->Hide();
+    }
+    for (int k = 0; k < MaxBlends; ++k)
+    {
+        auto* button = new VornPushButton(blendOff, BlendX, rows[k + 1], this, FirstBlend + k, &group, 0);
+        button->SetToolTip(GlobalAssetManager.GetMessage("Edit a blend"));
+        button->Hide();
+        blendButtons[k] = button;
+    }
+    VornListBoxInfo listSkin;
+    const bool hasListSkin = GlobalAssetManager.LoadListBoxCached("mui_texture_leafname.lbs", listSkin);
+    for (int k = 0; k < MaxLeaves; ++k)
+    {
+        const int row = LeafRow(k);
+        auto* toggle = new VornButtonToggle(connect, ToggleX, row + 4, this, FirstToggle + k, &group, 0);
+        toggle->SetToolTip(GlobalAssetManager.GetMessage("Turn a leaf texture on or off"));
+        toggle->Hide();
+        toggles[k] = toggle;
+        auto* button = new VornPushButton(leafGreyed, LeafButtonX, row - 1, this, FirstLeafButton + k, &group, 0);
+        button->SetToolTip(GlobalAssetManager.GetMessage("Create or Edit a leaf texture"));
+        button->Hide();
+        leafButtons[k] = button;
+        if (!hasListSkin)
+            continue;
+        auto* list = new VornListBox(listSkin, ListX, row, this, listFont, FirstLeafList + k, &group, 0);
+        list->SetToolTip(GlobalAssetManager.GetMessage("Choose an existing leaf texture"));
+        list->SetDisplayCallback(&leafBoxCallback);
+        list->Hide();
+        leafLists[k] = list;
+    }
+}
+
+void MUITextureTreePanel::SetTexture(MUITexture* tree)
+{
+    texture = tree;
+    Reload();
+}
+
+void MUITextureTreePanel::CreateKickStands(MUITextureLeaf* forLeaf, bool terrain)
+{
+    CloseStands();
+    ForgetSelection();
+    for (auto* stand : {static_cast<MUIKickStand*>(blendStand.get()), static_cast<MUIKickStand*>(leafStand.get())})
+        if (stand != nullptr)
+            stand->DestroyControls();
+    blendStand.reset();
+    leafStand.reset();
+    VornListBoxInfo listSkin;
+    VornListBoxInfo buttonSkin;
+    GlobalAssetManager.LoadListBoxCached("mui_texture_ddlb.lbs", listSkin);
+    GlobalAssetManager.LoadListBoxCached("mui_texture_ddbutton.lbs", buttonSkin);
+    blendStand = std::make_unique<MUITextureKickStand>(this, listSkin, buttonSkin, 0, forLeaf, terrain);
+    leafStand = std::make_unique<MUITextureLeafKickStand>(this, listSkin, buttonSkin, 0, forLeaf, terrain);
+}
+
+void MUITextureTreePanel::Reload()
+{
+    CloseStands();
+    ForgetSelection();
+    if (editor != nullptr)
+    {
+        editor->ShowParams(nullptr);
+        editor->SetNodePreviewFunction(nullptr);
+    }
+    Rebuild();
+    Refresh(false);
+}
+
+int MUITextureTreePanel::NumBlends() const
+{
+    return texture != nullptr ? texture->GetNumBlends() : 0;
+}
+
+MUITextureLeaf* MUITextureTreePanel::Leaf(int k) const
+{
+    return texture != nullptr ? dynamic_cast<MUITextureLeaf*>(texture->GetLeaf(k)) : nullptr;
+}
+
+int MUITextureTreePanel::LeafRow(int k) const
+{
+    if (balanced)
+        return rows[static_cast<size_t>(k < 2 ? k : k + 1)];
+    return rows[static_cast<size_t>(k + 1)];
+}
+
+int MUITextureTreePanel::FirstRowBelowLeaf(int k) const
+{
+    return balanced && k < 2 ? k + 1 : k + 2;
+}
+
+Param* MUITextureTreePanel::LeafSlotParam(int k) const
+{
+    return texture != nullptr && texture->GetLeaf(k) != nullptr ? texture->LeafSlotParam(k) : nullptr;
+}
+
+Function* MUITextureTreePanel::LeafInput(int k) const
+{
+    const int n = NumBlends();
+    if (texture == nullptr || k < 0 || k > n)
+        return nullptr;
+    if (n == 0)
+        return texture->GetLeaf(0);
+    if (n == MaxBlends && texture->IsBalanced())
+    {
+        const SimpleTexBlend* blend = texture->GetBlend(k < 2 ? 0 : 2);
+        return blend != nullptr ? blend->GetInput(k % 2) : nullptr;
+    }
+    const SimpleTexBlend* blend = texture->GetBlend(k < n ? k : n - 1);
+    return blend != nullptr ? blend->GetInput(k < n ? 0 : 1) : nullptr;
+}
+
+ParamObj* MUITextureTreePanel::SelectedNode() const
+{
+    if (texture == nullptr)
+        return nullptr;
+    if (selectedBlend >= 0)
+        if (SimpleTexBlend* blend = texture->GetBlend(selectedBlend))
+            return blend->GetParamObj();
+    return selectedLeaf >= 0 ? texture->GetLeaf(selectedLeaf) : nullptr;
+}
+
+const VornwxBitmapCache* MUITextureTreePanel::LeafImage(const MUITextureFunction* leaf) const
+{
+    return leaf == nullptr || leaf->IsProcedural() ? leafOff : leafConverted;
+}
+
+void MUITextureTreePanel::SetLeafImage(int k, const VornwxBitmapCache* images)
+{
+    VornPushButton* button = leafButtons[static_cast<size_t>(k)];
+    if (button == nullptr || images == nullptr || button->GetImageCache() == images)
+        return;
+    button->SetImageCache(images);
+    button->Refresh(false);
+}
+
+void MUITextureTreePanel::SetLeafImages()
+{
+    const int n = NumBlends();
+    for (int k = 0; k < MaxLeaves; ++k)
+        SetLeafImage(k, k <= n ? LeafImage(texture->GetLeaf(k)) : leafGreyed);
+}
+
+void MUITextureTreePanel::Rebuild()
+{
+    if (balanced)
+        MoveToChainLayout();
+    if (texture == nullptr)
+    {
+        nameEdit->SetText("No Texture Assigned", false);
+        nameEdit->SetEditable(false);
+        for (wxWindow* control : {static_cast<wxWindow*>(outputChain), static_cast<wxWindow*>(outputBalanced)})
+            ShowControl(control, false);
+        for (int k = 0; k < MaxLeaves; ++k)
+        {
+            if (k < MaxBlends)
+                ShowControl(blendButtons[k], false);
+            ShowControl(toggles[k], false);
+            ShowControl(leafButtons[k], false);
+            ShowControl(leafLists[k], false);
+        }
+        SetOn(blendButtons[0], false);
+        Refresh(false);
+        return;
+    }
+    ShowControl(outputChain, true);
+    nameEdit->SetEditable(true);
+    nameEdit->SetText(texture->Name(), false);
+    SetLeafImages();
+    const int n = NumBlends();
+    if (texture->GetLeaf(0) == nullptr)
+    {
+        ShowControl(outputBalanced, false);
+        for (int k = 0; k < MaxLeaves; ++k)
+        {
+            if (k < MaxBlends)
+                ShowControl(blendButtons[k], false);
+            ShowControl(toggles[k], false);
+            ShowControl(leafButtons[k], k == 0);
+            ShowControl(leafLists[k], false);
+        }
+        SetOn(blendButtons[0], false);
+        SetOn(toggles[0], true);
+        return;
+    }
+    for (int k = 0; k < MaxBlends; ++k)
+    {
+        ShowControl(blendButtons[k], k < n);
+        SetOn(blendButtons[k], k < n);
+    }
+    for (int k = 0; k < MaxLeaves; ++k)
+    {
+        ShowControl(toggles[k], k <= n);
+        ShowControl(leafButtons[k], k <= n + 1);
+        ShowControl(leafLists[k], k <= n);
+        const Function* input = LeafInput(k);
+        SetOn(toggles[k], input == nullptr || input->IsActive() != 0);
+    }
+    ShowControl(outputBalanced, n == MaxBlends);
+    if (n == MaxBlends && texture->IsBalanced())
+    {
+        MoveToBalancedLayout();
+        SetOn(outputBalanced, true);
+        SetOn(outputChain, false);
+    }
+    else
+    {
+        SetOn(outputChain, true);
+        SetOn(outputBalanced, false);
+    }
+    FillLeafBoxes();
+    Refresh(false);
+}
+
+void MUITextureTreePanel::MoveToBalancedLayout()
+{
+    if (balanced)
+        return;
+    balanced = true;
+    PlaceControls();
+    SetOn(outputChain, false);
+    SetOn(outputBalanced, true);
+}
+
+void MUITextureTreePanel::MoveToChainLayout()
+{
+    if (!balanced)
+        return;
+    balanced = false;
+    PlaceControls();
+    SetOn(outputChain, true);
+    SetOn(outputBalanced, false);
+}
+
+void MUITextureTreePanel::PlaceControls()
+{
+    for (int k = 0; k < MaxBlends; ++k)
+        MoveControl(blendButtons[k], BlendX, rows[k + 1]);
+    for (int k = 0; k < MaxLeaves; ++k)
+    {
+        const int row = LeafRow(k);
+        MoveControl(toggles[k], ToggleX, row + 4);
+        MoveControl(leafButtons[k], LeafButtonX, row - 1);
+        MoveControl(leafLists[k], ListX, row);
+    }
+    MoveControl(outputBalanced, OutputX, rows[2]);
+    Refresh(false);
+}
+
+void MUITextureTreePanel::MoveRowsFrom(int first, int by)
+{
+    for (int r = std::max(0, first); r < static_cast<int>(rows.size()); ++r)
+        rows[static_cast<size_t>(r)] += by;
+}
+
+void MUITextureTreePanel::SetLayout(bool wantBalanced)
+{
+    if (NumBlends() != MaxBlends || texture->IsBalanced() == wantBalanced)
+        return;
+    CloseStands();
+    ForgetSelection();
+    const BusyScope busy;
+    if (wantBalanced)
+        MoveToBalancedLayout();
+    else
+        MoveToChainLayout();
+    Refresh(false);
+    texture->SetTreeMode(wantBalanced);
+    UpdatePreviews();
+}
+
+void MUITextureTreePanel::OnControl(unsigned id, VornControl* control, bool selected)
+{
+    if (id >= FirstToggle && id < FirstLeafButton)
+        ToggleLeaf(static_cast<int>(id - FirstToggle));
+    else if (!selected)
+        return;
+    else if (id == NameEdit)
+        RenameTexture();
+    else if (id == ChainOutput)
+        SetLayout(false);
+    else if (id == BalancedOutput)
+        SetLayout(true);
+    else if (id >= FirstBlend && id < FirstToggle)
+        SelectBlend(static_cast<int>(id - FirstBlend));
+    else if (id >= FirstLeafButton && id < FirstLeafList)
+        OnLeafButton(static_cast<int>(id - FirstLeafButton), control != nullptr && control->GetMouseDownRight());
+    else if (id >= FirstLeafList && id < 1000)
+        ChooseLeafTexture(static_cast<int>(id - FirstLeafList));
+    RefreshSharing();
+}
+
+void MUITextureTreePanel::RefreshSharing()
+{
+    if (editor != nullptr)
+        RefreshEditorsSharingTexture(editor);
+}
+
+void MUITextureTreePanel::RenameTexture()
+{
+    if (texture == nullptr)
+        return;
+    std::string text;
+    nameEdit->GetText(text);
+    texture->SetName(text);
+    if (Core* core = GlobalCore())
+        texture->Update(-1, core->BaseFunContext());
+    if (editor != nullptr)
+        editor->UpDateData(editor->GetListBox());
+}
+
+void MUITextureTreePanel::AddBlend(unsigned type)
+{
+    if (texture == nullptr)
+        return;
+    const BusyScope busy;
+    if (!texture->AddBlend(type))
+        return;
+    const int n = NumBlends();
+    ShowControl(blendButtons[static_cast<size_t>(n - 1)], true);
+    SetOn(blendButtons[static_cast<size_t>(n - 1)], true);
+    ShowControl(toggles[static_cast<size_t>(n)], true);
+    SetOn(toggles[static_cast<size_t>(n)], true);
+    SetLeafImage(n, LeafImage(texture->GetLeaf(n)));
+    ShowControl(leafButtons[static_cast<size_t>(n)], true);
+    if (VornListBox* list = leafLists[static_cast<size_t>(n)])
+        FillLeafBox(list);
+    if (n < MaxBlends)
+    {
+        SetLeafImage(n + 1, leafGreyed);
+        ShowControl(leafButtons[static_cast<size_t>(n + 1)], true);
+    }
+    else
+    {
+        ShowControl(outputBalanced, true);
+        if (texture->IsBalanced())
+            MoveToBalancedLayout();
+        else
+        {
+            SetOn(outputChain, true);
+            SetOn(outputBalanced, false);
+        }
+    }
+    Refresh(false);
+    UpdatePreviews();
+}
+
+void MUITextureTreePanel::SelectBlend(int k)
+{
+    if (texture == nullptr || texture->GetBlend(k) == nullptr)
+        return;
+    CloseOpenStand();
+    if (editor != nullptr)
+    {
+        editor->ShowParams(nullptr);
+        editor->SetNodePreviewFunction(nullptr);
+    }
+    nameLeaf = -1;
+    if (k == selectedBlend)
+    {
+        selectedBlend = -1;
+        selectedLeaf = -1;
+        nameBlend = -1;
+        Refresh(false);
+        return;
+    }
+    OpenBlendStand(k);
+    ShowBlendNameOf(k);
+    selectedBlend = nameBlend = k;
+    selectedLeaf = -1;
+    if (editor != nullptr)
+        editor->SetNodePreviewFunction(texture->GetBlend(k)->GetParamObj());
+    Refresh(false);
+}
+
+void MUITextureTreePanel::ShowBlendNameOf(int blend)
+{
+    auto* procedural = dynamic_cast<ProceduralTexBlend*>(texture->GetBlend(blend));
+    if (editor == nullptr || procedural == nullptr)
+        return;
+    MUITextureLeaf* tree = procedural->GetTree();
+    editor->ShowBlendName(tree != nullptr ? tree->GetName() : std::string());
+}
+
+void MUITextureTreePanel::OpenBlendStand(int k)
+{
+    VornPushButton* button = blendButtons[static_cast<size_t>(k)];
+    if (blendStand == nullptr || button == nullptr)
+        return;
+    button->SetImageCache(blendOn);
+    blendStand->SetBlend(texture->GetBlend(k), k == selectedBlend);
+    MoveRowsFrom(k + 2, blendStand->GetHeight());
+    PlaceControls();
+    const wxPoint at = button->GetPosition();
+    blendStand->Place(at.x + StandOffsetX, at.y + StandOffsetY);
+    Refresh(false);
+}
+
+void MUITextureTreePanel::CloseBlendStand(int k)
+{
+    VornPushButton* button = blendButtons[static_cast<size_t>(k)];
+    if (blendStand == nullptr || button == nullptr)
+        return;
+    button->SetImageCache(blendOff);
+    MoveRowsFrom(k + 2, -blendStand->GetHeight());
+    PlaceControls();
+    blendStand->Hide();
+    Refresh(false);
+}
+
+void MUITextureTreePanel::OpenLeafStand(int k)
+{
+    VornPushButton* button = leafButtons[static_cast<size_t>(k)];
+    if (leafStand == nullptr || button == nullptr)
+        return;
+    SetLeafImage(k, leafOn);
+    leafStand->SetLeaf(Leaf(k), false);
+    MoveRowsFrom(FirstRowBelowLeaf(k), leafStand->GetHeight());
+    PlaceControls();
+    const wxPoint at = button->GetPosition();
+    leafStand->Place(at.x + StandOffsetX, at.y + StandOffsetY);
+    Refresh(false);
+}
+
+void MUITextureTreePanel::CloseLeafStand(int k)
+{
+    if (leafStand == nullptr)
+        return;
+    SetLeafImage(k, leafOff);
+    MoveRowsFrom(FirstRowBelowLeaf(k), -leafStand->GetHeight());
+    PlaceControls();
+    leafStand->Hide();
+    Refresh(false);
+}
+
+void MUITextureTreePanel::CloseOpenStand()
+{
+    if (selectedBlend >= 0)
+        CloseBlendStand(selectedBlend);
+    else if (selectedLeaf >= 0)
+        CloseLeafStand(selectedLeaf);
+}
+
+void MUITextureTreePanel::CloseStands()
+{
+    if (selectedLeaf >= 0)
+        CloseLeafStand(selectedLeaf);
+    if (selectedBlend >= 0)
+        CloseBlendStand(selectedBlend);
+}
+
+void MUITextureTreePanel::ForgetSelection()
+{
+    selectedBlend = -1;
+    selectedLeaf = -1;
+    nameBlend = -1;
+    nameLeaf = -1;
+}
+
+void MUITextureTreePanel::ResizeKickStand(int newHeight, int oldHeight)
+{
+    if (newHeight == oldHeight || selectedBlend < 0)
+        return;
+    MoveRowsFrom(selectedBlend + 2, newHeight - oldHeight);
+    PlaceControls();
+}
+
+void MUITextureTreePanel::SetBlendType(unsigned type)
+{
+    if (texture == nullptr || selectedBlend < 0)
+        return;
+    const int k = selectedBlend;
+    texture->SetBlendNode(k, type);
+    texture->RebuildTree();
+    SimpleTexBlend* blend = texture->GetBlend(k);
+    if (blend == nullptr)
+        return;
+    if (blendStand != nullptr)
+        blendStand->SetBlend(blend, true);
+    if (editor != nullptr)
+        editor->SetNodePreviewFunction(blend->GetParamObj());
+    UpdatePreviews();
+    if (dynamic_cast<ProceduralTexBlend*>(blend) != nullptr)
+        ShowBlendNameOf(k);
+    else if (editor != nullptr)
+        editor->ShowParams(nullptr);
+}
+
+void MUITextureTreePanel::ShowNodeParams(ParamObj* object)
+{
+    if (editor != nullptr)
+        editor->ShowParams(object);
+}
+
+void MUITextureTreePanel::UpdatePreviews()
+{
+    if (editor != nullptr)
+        editor->UpdatePreviews();
+}
+
+void MUITextureTreePanel::SetNodePreviewFunction(ParamObj* object)
+{
+    if (editor != nullptr)
+        editor->SetNodePreviewFunction(object);
+}
+
+void MUITextureTreePanel::BlendLeafRenamed(const std::string& name)
+{
+    if (texture == nullptr)
+        return;
+    if (nameLeaf >= 0)
+    {
+        if (MUITextureFunction* leaf = texture->GetLeaf(nameLeaf))
+        {
+            leaf->SetName(name);
+            if (VornListBox* list = leafLists[static_cast<size_t>(nameLeaf)])
+                FillLeafBox(list);
+            NotifyTextureLeafChanged(leaf);
+        }
+        if (editor != nullptr)
+            editor->RepaintPreviews();
+        return;
+    }
+    if (nameBlend >= 0)
+        if (auto* procedural = dynamic_cast<ProceduralTexBlend*>(texture->GetBlend(nameBlend)))
+            if (MUITextureLeaf* tree = procedural->GetTree())
+            {
+                tree->SetName(name);
+                if (blendStand != nullptr)
+                    blendStand->FillLeafList(nullptr);
+            }
+    if (editor != nullptr)
+        editor->RepaintPreviews();
+}
+
+void MUITextureTreePanel::LeafChanged(MUITextureFunction* leaf)
+{
+    if (texture == nullptr || leaf == nullptr)
+        return;
+    for (int k = 0; k <= NumBlends() && k < MaxLeaves; ++k)
+    {
+        if (texture->GetLeaf(k) != leaf)
+            continue;
+        const Function* input = LeafInput(k);
+        SetOn(toggles[static_cast<size_t>(k)], input == nullptr || input->IsActive() != 0);
+        if (VornListBox* list = leafLists[static_cast<size_t>(k)])
+            FillLeafBox(list);
+    }
+}
+
+void MUITextureTreePanel::OnEraseBackground(wxEraseEvent&) {}
+
+void MUITextureTreePanel::OnSize(wxSizeEvent& event)
+{
+    Refresh(false);
+    event.Skip();
+}
+
+void MUITextureTreePanel::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC window(this);
+    const wxSize size = GetClientSize();
+    if (!picture.IsOk() || picture.GetWidth() != size.x || picture.GetHeight() != size.y)
+        picture = wxBitmap(std::max(1, size.x), std::max(1, size.y));
+    {
+        wxMemoryDC dc(picture);
+        Draw(dc);
+    }
+    window.DrawBitmap(picture, 0, 0, false);
+}
+
+void MUITextureTreePanel::DrawCorner(wxDC& dc, const wxBitmap* corner, int x, int y)
+{
+    if (corner != nullptr && corner->IsOk())
+        dc.DrawBitmap(*corner, x, y, true);
+}
+
+void MUITextureTreePanel::Draw(wxDC& dc)
+{
+    dc.SetBackground(wxBrush(background));
+    dc.Clear();
+    if (texture == nullptr)
+        return;
+    dc.SetPen(wxPen(lines, 1));
+    const int n = NumBlends();
+    const auto r = [this](int k) { return rows[static_cast<size_t>(k)]; };
+    if (n == 0)
+    {
+        dc.DrawLine(24, r(1) + 8, 81, r(1) + 8);
+        DrawCorner(dc, bottomCorner, 16, r(1) + 1);
+        dc.DrawLine(16, r(1), 16, 30);
+    }
+    else if (n == MaxBlends && balanced)
+    {
+        dc.DrawLine(24, r(2) + 8, 34, r(2) + 8);
+        dc.DrawLine(16, r(2), 16, 30);
+        DrawCorner(dc, bottomCorner, 16, r(2));
+        dc.DrawLine(50, r(2) + 8, 64, r(2) + 8);
+        dc.DrawLine(72, r(1) + 16, 72, r(2));
+        dc.DrawLine(72, r(2) + 16, 72, r(3));
+        dc.DrawLine(72, r(3) + 16, 72, r(4));
+        DrawCorner(dc, bottomCorner, 72, r(4));
+        dc.DrawLine(72, r(0) + 16, 72, r(1));
+        DrawCorner(dc, topCorner, 72, r(0) + 8);
+    }
+    else
+    {
+        dc.DrawLine(24, r(1) + 8, 34, r(1) + 8);
+        DrawCorner(dc, bottomCorner, 16, r(1));
+        dc.DrawLine(16, r(1), 16, 30);
+        dc.DrawLine(50, r(1) + 8, 64, r(1) + 8);
+        for (int k = 1; k <= n; ++k)
+            dc.DrawLine(72, r(k) + 16, 72, r(k + 1) + 1);
+        DrawCorner(dc, bottomCorner, 72, r(n + 1) + 1);
+    }
+    DrawCorner(dc, topCorner, 16, 23);
+    dc.DrawLine(24, 23, 38, 23);
+    if (selectedBlend >= 0 && blendStand != nullptr)
+        blendStand->Draw(&dc);
+    else if (selectedLeaf >= 0 && leafStand != nullptr)
+        leafStand->Draw(&dc);
+}
