@@ -325,6 +325,57 @@ TEST_F(TextureEditor, FractalChosenInTheLeafStandChangesTheHeight)
     EXPECT_EQ(panel->GetRow(3), rowBelow);
 }
 
+// "Convert To Function..." gives the slot a private converted copy while
+// the procedural leaf stays in the world; pressing the converted leaf opens
+// the graph editor on its slot. Choosing the procedural leaf back for the
+// slot deletes the converted one.
+TEST_F(TextureEditor, ConvertedLeafOpensTheGraphEditorAndGoesWhenReplaced)
+{
+    VornMUITextureEdit* editor = OpenOnHeight();
+    ASSERT_NE(editor, nullptr);
+    MUITextureTreePanel* panel = editor->GetTreePanel();
+    MUITexture* texture = editor->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    ClickLeaf(panel, 1);
+    MUITextureFunction* procedural = texture->GetLeaf(1);
+    ASSERT_NE(procedural, nullptr);
+    VornListBox* list = panel->GetLeafList(1);
+    ASSERT_NE(list, nullptr);
+    panel->FillLeafBox(list);
+    ASSERT_GE(list->GetCount(), 2);
+    EXPECT_EQ(list->GetItemText(0), procedural->GetName());
+    ASSERT_EQ(list->GetItemText(1), "Convert To Function...");
+    list->SetSelected(1, true);
+    EmbeddedArvelle::Pump(50);
+    MUITextureFunction* converted = texture->GetLeaf(1);
+    ASSERT_NE(converted, procedural);
+    ASSERT_NE(converted, nullptr);
+    EXPECT_FALSE(converted->IsProcedural());
+    EXPECT_TRUE(globalCore->TextureLeaves().Contains(procedural));
+    EXPECT_EQ(panel->GetLeafButton(1)->GetImageCache(), SkinImages("mui_texture_f.sts"));
+    EXPECT_EQ(list->GetItemText(0), "Function Graph");
+
+    ClickLeaf(panel, 1);
+    VornPUIGraphEdit* graph = nullptr;
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] {
+        for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
+            if (auto* open = dynamic_cast<VornPUIGraphEdit*>(frame))
+                graph = open;
+        return graph != nullptr;
+    }, 3000));
+    EXPECT_EQ(graph->GetParamCallback().GetRequestedParam(), texture->LeafSlotParam(1));
+
+    int back = 0;
+    while (back < list->GetCount() && list->GetItemData(back) != procedural)
+        ++back;
+    ASSERT_LT(back, list->GetCount()) << "the procedural leaf is offered";
+    list->SetSelected(back, true);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(texture->GetLeaf(1), procedural);
+    EXPECT_FALSE(InWorld(converted));
+    EXPECT_EQ(panel->GetLeafButton(1)->GetImageCache(), SkinImages("mui_texture_t_off.sts"));
+}
+
 // Removing a leaf takes its slot out; undo gives the tree back its leaves
 // in their slots. The last leaf cannot be removed, and nothing is recorded
 // for the refusal.
