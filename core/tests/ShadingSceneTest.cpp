@@ -104,8 +104,9 @@ public:
     {
         seen = *ctx;
         lights = ctx->lights != nullptr ? ctx->lights->Count() : -1;
-        result = Lit(colour, ctx, false);
+        result = broken ? Color(std::numeric_limits<double>::quiet_NaN(), 0.1, 0.1) : Lit(colour, ctx, false);
     }
+    bool broken = false;
     const Color colour{0.2, 0.4, 0.6};
     FunContext seen;
     int lights = -1;
@@ -442,5 +443,12 @@ TEST_F(ShadingWorld, GroundShowsItsMaterialShadedWithTheLightsThatReachIt)
     EXPECT_NEAR(shadowed.r, dim.r, 2e-3);
     EXPECT_NEAR(shadowed.b, dim.b, 2e-3);
     EXPECT_LT(shadowed.b, lit.b - 0.1);
+
+    // A material that gives no number shows mid grey, never NaN.
+    material.broken = true;
+    const Color grey = traced();
+    EXPECT_NEAR(grey.r, 0.5, 2e-3);
+    EXPECT_NEAR(grey.g, 0.5, 2e-3);
+    EXPECT_NEAR(grey.b, 0.5, 2e-3);
     RenderObject::SetMaterial(planet, nullptr);
 }
