@@ -3,7 +3,10 @@
 // and "4. High" (3 x 3 samples, detail 0.7, shadows), on 8 threads and on
 // one, beside the plain sphere march of the same image on the same threads
 // (the peer: ratios of the two say what the triangle engine buys). Also the
-// peak memory of a 1920 x 1080 High render.
+// peak memory of a 1920 x 1080 High render. "2. Medium" also runs with the
+// land's material taken off the planet ("vertex colours": the ground shaded
+// from the tessellation's own colours, as before the land had a material),
+// so the ratio says what shading the ground with its material costs.
 //
 // Counters: "prepared ms", from the start of Render to the end of its
 // preparation (terrain and shading scene); "first bucket ms", to the first
@@ -21,6 +24,7 @@
 #include "SphereMarch.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/PlanetBody.h"
 #include "VornCore/RenderCallback.h"
 #include "VornCore/Renderer.h"
 #include "VornUtil/Bitmap.h"
@@ -155,6 +159,25 @@ void Render(benchmark::State& state)
     state.counters["after MB"] = StatusMegabytes("VmRSS");
 }
 
+void RenderVertexColours(benchmark::State& state)
+{
+    const Preset& preset = Presets[0];
+    const int threads = static_cast<int>(state.range(0));
+    Core& core = WorldAt(640, 480);
+    PlanetBody& planet = *core.PlanetObject();
+    Material* const land = planet.GetMaterial();
+    RenderObject::SetMaterial(&planet, nullptr);
+    state.SetLabel(std::string(preset.name) + ", vertex colours");
+    RenderOnce(core, preset, threads);
+    for (auto _ : state)
+        if (RenderOnce(core, preset, threads).firstBucket < 0.0)
+        {
+            state.SkipWithError("the render failed");
+            break;
+        }
+    RenderObject::SetMaterial(&planet, land);
+}
+
 void SphereMarchPeer(benchmark::State& state)
 {
     Core& core = WorldAt(640, 480);
@@ -187,5 +210,6 @@ void PeakMemory(benchmark::State& state)
 
 BENCHMARK(Render)->ArgsProduct({{0, 1}, {8, 1}})->ArgNames({"preset", "threads"})->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderVertexColours)->Arg(8)->Arg(1)->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SphereMarchPeer)->Arg(8)->Arg(1)->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
