@@ -3,6 +3,7 @@
 #include "materials/KickStandOwner.h"
 #include "materials/MUIMaterialTreePanelGroup.h"
 #include "materials/MUIMaterialTreePanelLeafBox.h"
+#include "VornUtil/ParamObjUICallback.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -29,7 +30,7 @@ class VornwxBitmapCache;
 // graph of image buttons, one to four leaf materials joined by up to three
 // blends. Selecting a node unfolds its kick stand under it and shows the
 // node's parameters in the editor.
-class MUIMaterialTreePanel : public wxPanel, public KickStandOwner
+class MUIMaterialTreePanel : public wxPanel, public KickStandOwner, public ParamObjUICallback
 {
 public:
     enum ControlId : unsigned
@@ -88,6 +89,14 @@ public:
     void SetNodePreviewFunction(ParamObj* object) override;
     void RefreshSharing() override;
 
+    // Viewer of the bound tree: a change of its shape made elsewhere (an
+    // undo, another editor) reloads the panel once the change is done.
+    void HaveChanged(int index) override;
+    void Destroying() override;
+    UI_VIEWER_TYPE Type() override { return UIV_DEFAULT; }
+    // Whether the controls stand for the tree's present shape.
+    bool ShowsCurrentShape() const;
+
     MUIMaterial* GetMaterial() const { return material; }
     VornMUIMaterialEdit* GetEditor() const { return editor; }
     int GetSelectedBlend() const { return selectedBlend; }
@@ -105,6 +114,18 @@ public:
     const wxBitmap& GetPicture() const { return picture; }
 
 private:
+    struct Shape
+    {
+        int blends = -1;
+        bool balanced = false;
+        std::array<Material*, 4> leaves{};
+        bool operator==(const Shape& other) const
+        {
+            return blends == other.blends && balanced == other.balanced && leaves == other.leaves;
+        }
+    };
+    Shape CurrentShape() const;
+    void Bind(MUIMaterial* tree);
     void BuildControls();
     void Rebuild();
     void MoveToBalancedLayout();
@@ -145,6 +166,8 @@ private:
     int selectedLeaf = -1;
     int menuLeaf = -1;
     bool balanced = false;
+    Shape shown;
+    bool reloadAsked = false;
     std::unique_ptr<MUIMaterialKickStand> blendStand;
     std::unique_ptr<MUIMaterialTypeKickStand> typeStand;
     wxBitmap picture;

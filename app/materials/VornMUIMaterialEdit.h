@@ -64,6 +64,8 @@ public:
     void Retitle();
     // Closes the frame once the core's call that asked for it has returned.
     void CloseEditor();
+    // The edited tree is being deleted: the editor shows no material.
+    void MaterialDestroyed();
 
     int GetEditorID() override { return EditorId; }
     const VornwxBitmapCache* GetStowImages() override;

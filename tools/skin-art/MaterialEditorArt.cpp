@@ -155,8 +155,8 @@ ArtCanvas Corner(bool top)
     return art;
 }
 
-// Node cleaning comes last with no line before it: the editor leaves it
-// out while it has no cleaning dialog.
+// Node cleaning comes last, with no line before it, as in the texture
+// editor's menu.
 const char* const MaterialMenu = "0 @Material\n"
                                  "101 %New Material\n"
                                  "102 %Duplicate Material\n"

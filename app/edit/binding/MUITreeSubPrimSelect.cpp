@@ -1,6 +1,7 @@
 #include "edit/binding/MUITreeSubPrimSelect.h"
 
 #include "edit/panels/VornMUIHQ.h"
+#include "materials/MaterialEditorLinks.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
@@ -15,8 +16,6 @@
 
 namespace
 {
-constexpr int MaterialEditorId = 1005;
-
 VornMUIHQ* EditModeManager()
 {
     VornApp* app = GetVornApp();
@@ -83,8 +82,5 @@ void MUITreeSubPrimSelect::OnButtonPush()
         hq->OpenEditorFor(plugged);
         return;
     }
-    // Until the material editor is in the build, a plugged material opens
-    // in the editor that fits it.
-    if (hq->OpenEditor(MaterialEditorId, plugged, -1, -1) == nullptr && plugged != nullptr)
-        hq->OpenEditorFor(plugged);
+    OpenMaterialSlotEditor(GetOwner(), GetSlot(), scatterfall);
 }

@@ -1,10 +1,15 @@
 #include "edit/panels/MUIMainWindowCG.h"
 
+#include "VornCore/Core.h"
 #include "VornCore/Plugged.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/POcean.h"
+#include "VornCore/RenderObject.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornUI/VornListBox.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "materials/TextureEditorLinks.h"
+#include "materials/MaterialEditorLinks.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -20,6 +25,22 @@ bool HasMainWindow()
 {
     const VornApp* app = GetVornApp();
     return app != nullptr && app->GetMainWindow() != nullptr;
+}
+
+RenderObject* LandObject()
+{
+    return globalCore != nullptr ? globalCore->PlanetObject() : nullptr;
+}
+
+RenderObject* WaterObject()
+{
+    return globalCore != nullptr ? globalCore->OceanObject() : nullptr;
+}
+
+// The edit-mode selection as the texture leaf a material is edited for.
+MUITextureLeaf* SelectedLeaf()
+{
+    return dynamic_cast<MUITextureLeaf*>(GlobalAppState.currentObject);
 }
 } // namespace
 
@@ -86,8 +107,6 @@ void MUIMainWindowCG::ControlSelected(unsigned id, VornControl* control)
     }
 }
 
-// The material buttons (5, 7, 10, 17, 20, 26) act once their editor is in
-// the program; the side window keeps them hidden until then.
 void MUIMainWindowCG::ControlUnSelected(unsigned id, VornControl*)
 {
     if (!HasMainWindow() || host == nullptr)
@@ -99,6 +118,22 @@ void MUIMainWindowCG::ControlUnSelected(unsigned id, VornControl*)
     }
     switch (id)
     {
+    case WaterMaterialButton:
+        OpenRenderObjectMaterialEditor(WaterObject(), nullptr);
+        break;
+    case LandMaterialButton:
+        OpenRenderObjectMaterialEditor(LandObject(), nullptr);
+        break;
+    case SFWaterMaterialButton:
+        OpenRenderObjectMaterialEditor(WaterObject(), SelectedLeaf());
+        break;
+    case SFLandMaterialButton:
+        OpenRenderObjectMaterialEditor(LandObject(), SelectedLeaf());
+        break;
+    case PrimitiveMaterialButton:
+    case GenericRenderMaterialButton:
+        OpenRenderObjectMaterialEditor(dynamic_cast<RenderObject*>(GlobalAppState.currentObject), nullptr);
+        break;
     case GlobalButton:
         host->ShowGlobalGroup();
         break;
@@ -106,8 +141,7 @@ void MUIMainWindowCG::ControlUnSelected(unsigned id, VornControl*)
         OpenLandTextureEditor(nullptr);
         break;
     case SFLandTextureButton:
-        // The selection is the leaf when it is a texture leaf.
-        OpenLandTextureEditor(dynamic_cast<MUITextureLeaf*>(GlobalAppState.currentObject));
+        OpenLandTextureEditor(SelectedLeaf());
         break;
     case PrimitiveKindButton:
     case LightKindButton:

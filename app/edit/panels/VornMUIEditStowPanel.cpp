@@ -28,6 +28,7 @@
 #include "edit/panels/EditorCatalogue.h"
 #include "graph/VornPUIGraphEdit.h"
 #include "materials/VornMUITextureEdit.h"
+#include "materials/VornMUIMaterialEdit.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -254,6 +255,12 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         currentTitle = "FUNCTION GRAPH EDITOR";
         return Made{new VornPUIGraphEdit(this, keyCounter, currentTitle, "mui_icon_function.sts", true,
                                          GetNewEditorPosition()),
+                    true};
+    case 1005:
+        // The caller binds it to a slot or a render object afterwards.
+        currentTitle = "MATERIAL EDITOR";
+        return Made{new VornMUIMaterialEdit(this, keyCounter, currentTitle, "mui_icon_material.sts", true,
+                                            GetNewEditorPosition()),
                     true};
     case VornMUITextureEdit::EditorId:
         // The caller binds it to a parameter afterwards.

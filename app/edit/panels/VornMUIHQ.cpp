@@ -38,6 +38,7 @@
 #include "edit/panels/VornMUISideWindow.h"
 #include "edit/panels/VornMUITopWindow.h"
 #include "edit/panels/VornMUITransformPanel.h"
+#include "materials/MaterialEditorLinks.h"
 #include "shell/App.h"
 #include "shell/AppHints.h"
 #include "shell/GlobalAssets.h"
@@ -447,7 +448,10 @@ VornMUIBaseEditPanel* VornMUIHQ::FindEditor(int editorId) const
     return stowPanel ? stowPanel->FindEditor(editorId) : nullptr;
 }
 
-bool VornMUIHQ::FocusMaterialEditor(RenderObject*) { return false; }
+bool VornMUIHQ::FocusMaterialEditor(RenderObject* object)
+{
+    return FocusRenderObjectMaterialEditor(object, nullptr);
+}
 
 bool VornMUIHQ::FocusTextureEditor(Param*) { return false; }
 

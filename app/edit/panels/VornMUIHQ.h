@@ -124,8 +124,8 @@ public:
     VornMUIBaseEditPanel* OpenEditor(int editorId, Plugged* object, int width, int height);
     VornMUIBaseEditPanel* OpenEditorFor(Plugged* object);
     VornMUIBaseEditPanel* FindEditor(int editorId) const;
-    // Later rounds bring the material and texture editors (and texture
-    // leaves); until then no such editor is open to bring forward.
+    // An open material editor of the render object's material comes
+    // forward; true when there was one. FocusTextureEditor finds none yet.
     bool FocusMaterialEditor(RenderObject* object);
     bool FocusTextureEditor(Param* param);
     VornMUIColourPicker* CreateColourPicker(int id, const wxPoint& position);

@@ -1,0 +1,8 @@
+#include "materials/MUIMaterialTreePanelLeafBox.h"
+
+#include "materials/MUIMaterialTreePanel.h"
+
+void MaterialLeafBoxCallback::UpDateData(VornListBox* box)
+{
+    panel->FillLeafBox(box);
+}

@@ -1,0 +1,428 @@
+// The material editor in the running program, under Xvfb: opened on the
+// planet's material from the side window, its tree panel growing and
+// shrinking the material tree (a blend added with the real pointer, a blend
+// type changed through its stand, a leaf removed and given back by undo,
+// the last leaf and a fifth leaf refused), a plain material wrapped in a
+// tree, the tool-bar list emptying the slot, a second request bringing the
+// open editor forward, and the editor closing with its slot's owner.
+#include "ComponentEditorTest.h"
+
+#include <string>
+#include <vector>
+
+#include <wx/dcmemory.h>
+
+#include "VornCore/CentralExchange.h"
+#include "VornCore/MaskedMaterialLayer.h"
+#include "VornCore/MaterialBlends.h"
+#include "VornCore/MUIMaterial.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/StandardMaterial.h"
+#include "VornCore/TextureLeaf.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornListBox.h"
+#include "VornUtil/NameHelpers.h"
+#include "edit/panels/MUIMainWindowCG.h"
+#include "materials/MaterialEditorLinks.h"
+#include "materials/MUIKickStand.h"
+#include "materials/MUIMaterialKickStand.h"
+#include "materials/MUIMaterialTreePanel.h"
+#include "materials/VornMUIMaterialEdit.h"
+#include "shell/GlobalAssets.h"
+
+namespace
+{
+class MaterialEditor : public ComponentEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        ComponentEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        planet = globalCore->PlanetObject();
+        ASSERT_NE(planet, nullptr);
+        original = planet->GetMaterial();
+        undoSteps = globalCore->Exchange().UndoCount();
+    }
+
+    void TearDown() override
+    {
+        ComponentEditorTest::TearDown();
+        RenderObject::SetMaterial(planet, original);
+        planet->NotifyUIObserversOfChange(-2, -1);
+        for (Plugged* made : madeHere)
+            if (InWorld(made))
+                globalCore->Delete(made);
+        if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
+            globalCore->Exchange().Clear();
+    }
+
+    static bool InWorld(const Plugged* object)
+    {
+        const TList<Plugged*>& objects = globalCore->WorldObjects();
+        for (int i = 0; i < objects.Count(); ++i)
+            if (objects.GetAt(i) == object)
+                return true;
+        return false;
+    }
+
+    template <class T>
+    T* Make(unsigned id, const std::string& name)
+    {
+        auto* made = dynamic_cast<T*>(globalCore->Create(id));
+        EXPECT_NE(made, nullptr) << "no object of id " << id;
+        if (made != nullptr)
+        {
+            made->SetName(name);
+            madeHere.push_back(made);
+        }
+        return made;
+    }
+
+    // A tree of its own on the planet, with leaves + 1 standard leaves.
+    MUIMaterial* PlanetTree(int blends)
+    {
+        auto* tree = Make<MUIMaterial>(MUIMaterial::ID, "Test Tree");
+        if (tree == nullptr)
+            return nullptr;
+        tree->AddFirstMaterial();
+        for (int i = 0; i < blends; ++i)
+            EXPECT_TRUE(tree->AddBlend(MaterialBlendType::Max));
+        for (int k = 0; k < tree->GetNumMats(); ++k)
+            madeHere.push_back(tree->GetMaterial(k));
+        RenderObject::SetMaterial(planet, tree);
+        return tree;
+    }
+
+    std::vector<VornMUIMaterialEdit*> MaterialEditors() const
+    {
+        std::vector<VornMUIMaterialEdit*> open;
+        for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
+            if (auto* editor = dynamic_cast<VornMUIMaterialEdit*>(frame))
+                open.push_back(editor);
+        return open;
+    }
+
+    VornMUIMaterialEdit* OpenLandMaterial()
+    {
+        auto* editor = OpenFromSide<VornMUIMaterialEdit>(MUIMainWindowCG::LandMaterialButton, 1005);
+        if (editor != nullptr)
+            editor->Raise();
+        EmbeddedArvelle::Pump(50);
+        return editor;
+    }
+
+    static void Click(wxWindow* control)
+    {
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->IsShownOnScreen());
+        realpointer::ClickAt(realpointer::ScreenCentre(control));
+        EmbeddedArvelle::Pump(50);
+    }
+
+    static std::string NameShown(const MUIMaterialTreePanel* panel)
+    {
+        std::string text;
+        panel->GetNameEdit()->GetText(text);
+        return text;
+    }
+
+    PlanetBody* planet = nullptr;
+    Material* original = nullptr;
+    std::size_t undoSteps = 0;
+    std::vector<Plugged*> madeHere;
+};
+
+// The side window's land material button opens the editor on the planet's
+// material; its frame and stow titles name the planet, and a second
+// request brings the same editor forward instead of opening another.
+TEST_F(MaterialEditor, OpensOnThePlanetMaterialOnce)
+{
+    MUIMaterial* tree = PlanetTree(1);
+    ASSERT_NE(tree, nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetMaterial(), tree);
+    EXPECT_EQ(editor->GetRenderObject(), planet);
+    EXPECT_EQ(editor->GetTreePanel()->GetMaterial(), tree);
+    EXPECT_EQ(std::string(editor->GetTitleText().utf8_str()), "MATERIAL EDITOR [" + ToUpper(planet->Name()) + "]");
+    EXPECT_EQ(editor->GetTitle(), "Test Tree [" + ToUpper(planet->Name()) + "]");
+    EXPECT_EQ(NameShown(editor->GetTreePanel()), "Test Tree");
+
+    EXPECT_TRUE(FocusRenderObjectMaterialEditor(planet, nullptr));
+    OpenRenderObjectMaterialEditor(planet, nullptr);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(MaterialEditors().size(), 1u);
+}
+
+// A plain material in the slot is wrapped: the slot then holds a tree named
+// after it whose first leaf it is.
+TEST_F(MaterialEditor, PlainMaterialIsWrappedInATree)
+{
+    auto* rock = Make<StandardMaterial>(StandardMaterial::ID, "Rock");
+    ASSERT_NE(rock, nullptr);
+    RenderObject::SetMaterial(planet, rock);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    auto* tree = dynamic_cast<MUIMaterial*>(planet->GetMaterial());
+    ASSERT_NE(tree, nullptr);
+    madeHere.push_back(tree);
+    EXPECT_EQ(tree->Name(), "Rock [Tree]");
+    EXPECT_EQ(tree->GetMaterial(0), rock);
+    EXPECT_EQ(tree->GetNumBlends(), 0);
+    EXPECT_EQ(editor->GetMaterial(), tree);
+    EXPECT_EQ(editor->GetTreePanel()->GetMaterial(), tree);
+}
+
+// A click on the free leaf slot adds a Maximum blend and a leaf; the blend
+// stand's type list changes the blend's kind.
+TEST_F(MaterialEditor, AddsABlendAndChangesItsType)
+{
+    MUIMaterial* tree = PlanetTree(0);
+    ASSERT_NE(tree, nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    MUIMaterialTreePanel* panel = editor->GetTreePanel();
+    EXPECT_FALSE(panel->GetBlendButton(0)->IsShown());
+    ASSERT_TRUE(panel->GetLeafButton(1)->IsShown()) << "no free slot offered";
+
+    Click(panel->GetLeafButton(1));
+    ASSERT_EQ(tree->GetNumBlends(), 1);
+    for (int k = 0; k < tree->GetNumMats(); ++k)
+        madeHere.push_back(tree->GetMaterial(k));
+    EXPECT_EQ(tree->GetBlend(0)->BlendType(), MaterialBlendType::Max);
+    EXPECT_TRUE(panel->GetBlendButton(0)->IsShown());
+    EXPECT_TRUE(panel->GetLeafList(1)->IsShown());
+    EXPECT_TRUE(panel->GetLeafButton(2)->IsShown());
+
+    Click(panel->GetBlendButton(0));
+    ASSERT_EQ(panel->GetSelectedBlend(), 0);
+    ASSERT_NE(panel->GetBlendStand(), nullptr);
+    EXPECT_TRUE(panel->GetBlendStand()->IsShown());
+    auto* types = dynamic_cast<VornListBox*>(panel->GetBlendStand()->GetControl(MUIKickStand::TypeList));
+    ASSERT_NE(types, nullptr);
+    int average = -1;
+    for (int i = 0; i < types->GetCount(); ++i)
+        if (types->GetItemText(i) == "Average")
+            average = i;
+    ASSERT_GE(average, 0);
+    types->SetSelected(average, true);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(tree->GetBlend(0)->BlendType(), MaterialBlendType::Average);
+
+    // A second click on the selected blend closes its stand.
+    Click(panel->GetBlendButton(0));
+    EXPECT_EQ(panel->GetSelectedBlend(), -1);
+    EXPECT_FALSE(panel->GetBlendStand()->IsShown());
+}
+
+// Remove takes a leaf out of the tree and undo puts it back; the last leaf
+// cannot be removed.
+TEST_F(MaterialEditor, RemovedLeafComesBackWithUndo)
+{
+    MUIMaterial* tree = PlanetTree(1);
+    ASSERT_NE(tree, nullptr);
+    Material* second = tree->GetMaterial(1);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    MUIMaterialTreePanel* panel = editor->GetTreePanel();
+
+    EXPECT_TRUE(panel->RemoveLeaf(1));
+    EXPECT_EQ(tree->GetNumBlends(), 0);
+    EXPECT_EQ(tree->GetNumMats(), 1);
+    EXPECT_TRUE(InWorld(second)) << "a removed leaf stays in the world";
+    EXPECT_FALSE(panel->GetLeafList(1)->IsShown());
+
+    ASSERT_TRUE(globalCore->Exchange().Undo());
+    EXPECT_EQ(tree->GetNumBlends(), 1);
+    EXPECT_EQ(tree->GetMaterial(1), second);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->GetLeafList(1)->IsShown(); }, 2000))
+        << "the panel does not show the leaf given back";
+    EXPECT_TRUE(panel->ShowsCurrentShape());
+
+    // Down to one leaf, which stays.
+    EXPECT_TRUE(panel->RemoveLeaf(1));
+    const std::size_t steps = globalCore->Exchange().UndoCount();
+    EXPECT_FALSE(panel->RemoveLeaf(0));
+    EXPECT_EQ(tree->GetNumMats(), 1);
+    EXPECT_NE(tree->GetMaterial(0), nullptr);
+    EXPECT_EQ(globalCore->Exchange().UndoCount(), steps) << "a refused removal leaves no undo step";
+}
+
+// A tree of four leaves offers no free slot and refuses a fifth; its output
+// buttons switch between the chain and the balanced layout.
+TEST_F(MaterialEditor, FullTreeRefusesAFifthLeafAndSwitchesLayout)
+{
+    MUIMaterial* tree = PlanetTree(3);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->GetNumMats(), 4);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    MUIMaterialTreePanel* panel = editor->GetTreePanel();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(panel->GetLeafList(k)->IsShown()) << k;
+    EXPECT_FALSE(tree->AddBlend(MaterialBlendType::Max));
+    EXPECT_EQ(tree->GetNumMats(), 4);
+
+    const int leaf0Row = panel->GetLeafList(0)->GetPosition().y;
+    Click(panel->GetOutputButton(true));
+    EXPECT_TRUE(tree->IsBalanced());
+    EXPECT_TRUE(panel->IsBalancedLayout());
+    EXPECT_EQ(panel->GetLeafList(0)->GetPosition().y, panel->GetRow(0));
+    EXPECT_LT(panel->GetLeafList(0)->GetPosition().y, leaf0Row);
+    Click(panel->GetOutputButton(false));
+    EXPECT_FALSE(tree->IsBalanced());
+    EXPECT_EQ(panel->GetLeafList(0)->GetPosition().y, leaf0Row);
+}
+
+// A leaf's toggle switches its material off and on.
+TEST_F(MaterialEditor, ToggleSwitchesALeafOff)
+{
+    MUIMaterial* tree = PlanetTree(1);
+    ASSERT_NE(tree, nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    VornButtonToggle* toggle = editor->GetTreePanel()->GetLeafToggle(1);
+    EXPECT_TRUE(toggle->GetOn());
+    Click(toggle);
+    EXPECT_FALSE(tree->GetMaterial(1)->IsActive());
+    Click(toggle);
+    EXPECT_TRUE(tree->GetMaterial(1)->IsActive());
+}
+
+// "None" in the tool-bar list empties the slot; the editor follows and
+// shows that no material is assigned.
+TEST_F(MaterialEditor, NoneInTheListEmptiesTheSlot)
+{
+    ASSERT_NE(PlanetTree(0), nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    VornListBox* list = editor->GetListBox();
+    ASSERT_NE(list, nullptr);
+    int none = -1;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (list->GetItemText(i) == "None")
+            none = i;
+    ASSERT_GE(none, 0);
+    list->SetSelected(none, true);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(planet->GetMaterial(), nullptr);
+    EXPECT_EQ(editor->GetMaterial(), nullptr);
+    EXPECT_EQ(NameShown(editor->GetTreePanel()), "No Material Assigned");
+    EXPECT_FALSE(editor->GetTreePanel()->GetOutputButton(false)->IsShown());
+}
+
+// The panel draws its graph in the line colour on the editor ground.
+TEST_F(MaterialEditor, PanelDrawsTheTreeLines)
+{
+    ASSERT_NE(PlanetTree(1), nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    MUIMaterialTreePanel* panel = editor->GetTreePanel();
+    panel->Refresh();
+    panel->Update();
+    EmbeddedArvelle::Pump(50);
+    const wxBitmap& picture = panel->GetPicture();
+    ASSERT_TRUE(picture.IsOk());
+    wxImage image = picture.ConvertToImage();
+    const wxColour line = SkinColour("mui_editor_fg");
+    const wxColour ground = SkinColour("mui_editor_bg");
+    // The line down from the name to the output, and between blend and leaf.
+    EXPECT_EQ(wxColour(image.GetRed(16, 60), image.GetGreen(16, 60), image.GetBlue(16, 60)), line);
+    EXPECT_EQ(wxColour(image.GetRed(28, panel->GetRow(1) + 8), image.GetGreen(28, panel->GetRow(1) + 8),
+                       image.GetBlue(28, panel->GetRow(1) + 8)),
+              line);
+    EXPECT_EQ(wxColour(image.GetRed(250, 380), image.GetGreen(250, 380), image.GetBlue(250, 380)), ground);
+}
+
+// Editing the planet's material for a texture leaf lays a leaf-masked layer
+// over it once; the next request finds the same layer and its editor.
+TEST_F(MaterialEditor, LeafEditsOneMaskedLayer)
+{
+    MUIMaterial* tree = PlanetTree(0);
+    ASSERT_NE(tree, nullptr);
+    auto* leaf = Make<MUITextureLeaf>(MUITextureLeaf::ID, "Patches");
+    ASSERT_NE(leaf, nullptr);
+    OpenRenderObjectMaterialEditor(planet, leaf);
+    EmbeddedArvelle::Pump(50);
+    ASSERT_EQ(MaterialEditors().size(), 1u);
+    VornMUIMaterialEdit* editor = MaterialEditors().front();
+    Material* layer = planet->GetMaterial();
+    ASSERT_NE(layer, nullptr);
+    madeHere.push_back(layer);
+    EXPECT_EQ(layer->ObjectID(), MaskedMaterialLayer::ID);
+    EXPECT_EQ(layer->GetSubPlug(MaskedMaterialLayer::BelowSlot), tree);
+    EXPECT_EQ(editor->GetOwner(), layer);
+    EXPECT_EQ(editor->GetSlot(), MaskedMaterialLayer::LayerSlot);
+    EXPECT_EQ(editor->GetTexLeaf(), leaf);
+
+    OpenRenderObjectMaterialEditor(planet, leaf);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(MaterialEditors().size(), 1u);
+    EXPECT_EQ(planet->GetMaterial(), layer) << "a second layer was laid";
+}
+
+// The menu's New plugs a new tree in and the editor follows; Detach empties
+// the slot again.
+TEST_F(MaterialEditor, MenuMakesAndDetachesMaterials)
+{
+    ASSERT_NE(PlanetTree(0), nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    Choose(editor, 101);
+    auto* made = dynamic_cast<MUIMaterial*>(planet->GetMaterial());
+    ASSERT_NE(made, nullptr);
+    madeHere.push_back(made);
+    EXPECT_EQ(made->Name(), "New Material");
+    EXPECT_EQ(editor->GetMaterial(), made);
+    EXPECT_EQ(NameShown(editor->GetTreePanel()), "New Material");
+
+    Choose(editor, 104);
+    EXPECT_EQ(planet->GetMaterial(), nullptr);
+    EXPECT_EQ(editor->GetMaterial(), nullptr);
+    EXPECT_TRUE(InWorld(made)) << "detaching deletes nothing";
+
+    // Delete takes the edited tree out of the world; the editor lets go.
+    RenderObject::SetMaterial(planet, made);
+    planet->NotifyUIObserversOfChange(-2, -1);
+    ASSERT_EQ(editor->GetMaterial(), made);
+    Choose(editor, 103);
+    EXPECT_FALSE(InWorld(made));
+    EXPECT_EQ(planet->GetMaterial(), nullptr);
+    EXPECT_EQ(editor->GetMaterial(), nullptr);
+    EXPECT_EQ(NameShown(editor->GetTreePanel()), "No Material Assigned");
+}
+
+// A tree deleted from outside leaves the editor showing no material.
+TEST_F(MaterialEditor, TreeDeletedElsewhereIsLetGo)
+{
+    MUIMaterial* tree = PlanetTree(1);
+    ASSERT_NE(tree, nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    globalCore->Delete(tree);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(editor->GetMaterial(), nullptr);
+    EXPECT_EQ(editor->GetTreePanel()->GetMaterial(), nullptr);
+    EXPECT_EQ(NameShown(editor->GetTreePanel()), "No Material Assigned");
+}
+
+// An editor of a slot closes when the slot's owner is deleted.
+TEST_F(MaterialEditor, ClosesWhenTheOwnerGoes)
+{
+    auto* layer = Make<Material>(MaskedMaterialLayer::ID, "Layer");
+    ASSERT_NE(layer, nullptr);
+    auto* editor = dynamic_cast<VornMUIMaterialEdit*>(hq->OpenEditor(1005, nullptr, -1, -1));
+    ASSERT_NE(editor, nullptr);
+    editor->EditMaterialSlot(layer, 1, nullptr);
+    EXPECT_EQ(editor->GetOwner(), layer);
+    EXPECT_EQ(NameShown(editor->GetTreePanel()), "No Material Assigned");
+    EXPECT_NE(std::string(editor->GetTitleText().utf8_str()).find("MATERIAL EDITOR [LAYER:"), std::string::npos);
+    EXPECT_TRUE(FocusMaterialEditor(layer, 1));
+    EXPECT_FALSE(FocusMaterialEditor(layer, 0));
+    globalCore->Delete(layer);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return MaterialEditors().empty(); }, 3000));
+}
+} // namespace
