@@ -46,7 +46,8 @@ public:
     bool RayTest(const Vec3d& origin, const Vec3d& direction, Vec3d& hit) const override;
     using RenderObject::RayTest;
 
-    // The colour the 3-D view shows for rock (from the material).
+    // The colour the 3-D view shows for rock while the planet has no
+    // material (with one, the land takes the material's colours).
     Color DisplayColour() const { return displayColour; }
     void SetDisplayColour(const Color& c);
     // The camera hook of the default scene; it has no effect.
