@@ -100,6 +100,7 @@ void ExpandedVornListBox::Close(bool notifyOwner)
         if (listOwner->GetDropDown() == this)
             listOwner->SetDropDown(nullptr);
         listOwner->Show(true);
+        listOwner->OnDropDownClosed();
     }
     typeAheadTimer.Stop();
     if (grabbed)

@@ -3,6 +3,8 @@
 #include "VornUI/LButDisplayCallback.h"
 #include "VornUI/VornControlGroup.h"
 
+#include <wx/utils.h>
+
 VornListButton::VornListButton() = default;
 
 VornListButton::VornListButton(VornListBoxInfo& listSkin, int x, int y, wxWindow* parent, wxFont& listFont,
@@ -66,6 +68,16 @@ void VornListButton::SetSelected(int index, bool notify)
 void VornListButton::OnCleared()
 {
     Refresh(false);
+}
+
+void VornListButton::OnDropDownClosed()
+{
+    const auto alive = Watch();
+    SetMouseOver(GetScreenRect().Contains(wxGetMousePosition()));
+    if (!alive.expired() && GetMouseDownLeft())
+        SetMouseDownLeft(false);
+    if (!alive.expired() && GetMouseDownRight())
+        SetMouseDownRight(false);
 }
 
 void VornListButton::OnMouseButton()

@@ -31,6 +31,9 @@ public:
     virtual void SetSelected(int index, bool notify) = 0;
     // Shows or hides the owner; the drop-down shows it when it closes.
     virtual bool Show(bool show) = 0;
+    // The drop-down closed by itself (a choice, Escape, a press outside, the
+    // loss of the focus), after showing the owner; not when the owner hid it.
+    virtual void OnDropDownClosed() {}
 
     // A disabled item is listed greyed and cannot be chosen.
     void Append(const std::string& text, void* data, bool enabled = true);

@@ -31,6 +31,10 @@ public:
     void Show() { VornWindow::Show(); }
     bool Show(bool show) override { return VornWindow::Show(show); }
 
+    // The drop-down took the release of the press that opened it, and the
+    // pointer may have left meanwhile unheard: the press ends here.
+    void OnDropDownClosed() override;
+
     void SetDisplayCallback(LButDisplayCallback* callback) { displayCallback = callback; }
     LButDisplayCallback* GetDisplayCallback() const { return displayCallback; }
 

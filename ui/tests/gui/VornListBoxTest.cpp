@@ -1,3 +1,4 @@
+#include "RealInput.h"
 #include "TextWidgetTestSupport.h"
 
 #include "VornUI/ExpandedListScrollBar.h"
@@ -518,4 +519,72 @@ TEST_F(ListTest, RealPointerOpensPicksAndClosesOutside)
     EXPECT_EQ(box->GetDropDown(), nullptr);
     EXPECT_EQ(box->GetSelected(), 4);
     EXPECT_EQ(group.words.size(), 1u);
+}
+
+// The drop-down takes the release of the press that opened it: however the
+// list closes, the button must neither stay pressed nor ignore the next
+// click while the pointer has not left it.
+TEST_F(ListTest, RealPointerReopensAListButtonAfterEveryWayOfClosing)
+{
+    WordGroup group;
+    const auto states = std::make_unique<VornwxBitmapCache>();
+    for (int state = VORNIMAGE_OFF; state <= VORNIMAGE_OFF_DOWN; ++state)
+        states->AssignImageOwn(static_cast<VORNIMAGETYPE>(state), SolidBitmap(StateColour(state), 60, 20));
+    skin.imageCache = states.get();
+    skin.textWidth = 160;
+    auto* button = new VornListButton(skin, 20, 150, frame, font, wxID_ANY, &group, 0);
+    button->Show();
+    struct Refill : LButDisplayCallback
+    {
+        void UpDateData(VornListButton* b) override
+        {
+            b->ClearAll();
+            for (const char* name : {"Walk", "Fly", "Orbit"})
+                b->Append(name, nullptr);
+        }
+    } refill;
+    button->SetDisplayCallback(&refill);
+    frame->Raise();
+    Pump(30);
+
+    const auto clickOpens = [button] {
+        return realinput::ClickAt(button, 30, 10)
+               && PumpUntil([button] { return button->GetDropDown() != nullptr; });
+    };
+    const auto closed = [button] { return PumpUntil([button] { return button->GetDropDown() == nullptr; }); };
+    const auto restsUnpressed = [button](bool over) {
+        EXPECT_FALSE(button->GetMouseDown());
+        EXPECT_FALSE(button->GetButtonDown());
+        EXPECT_EQ(button->GetMouseOver(), over);
+        EXPECT_EQ(DrawnState(button), over ? VORNIMAGE_OFF_MOUSE_OVER : VORNIMAGE_OFF);
+    };
+
+    // A choice on the item lying over the button, then on one below it.
+    for (const int item : {0, 2})
+    {
+        ASSERT_TRUE(clickOpens()) << "no list for the choice of item " << item;
+        ExpandedVornListBox* list = button->GetDropDown();
+        ASSERT_TRUE(realinput::PointerTo(list, 30, ItemMiddle(list, button, item)));
+        ASSERT_TRUE(PumpUntil([list, item] { return list->GetHighlighted() == item; }));
+        wxUIActionSimulator().MouseClick();
+        ASSERT_TRUE(closed());
+        EXPECT_EQ(button->GetSelected(), item);
+        Pump(30);
+        restsUnpressed(button->GetScreenRect().Contains(wxGetMousePosition()));
+    }
+
+    // Escape (the key as the list hears it: the display gives real keys to the
+    // window it focused, not to the drop-down), then a click outside.
+    ASSERT_TRUE(clickOpens()) << "a second click on the button opened nothing";
+    Key(button->GetDropDown(), WXK_ESCAPE);
+    ASSERT_TRUE(closed());
+    restsUnpressed(true);
+    ASSERT_TRUE(clickOpens());
+    ASSERT_TRUE(realinput::ClickAt(frame, 350, 40));
+    ASSERT_TRUE(closed());
+    restsUnpressed(false);
+    ASSERT_TRUE(clickOpens());
+    Key(button->GetDropDown(), WXK_ESCAPE);
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(group.words, (std::vector<std::string>{"selected", "selected"}));
 }
