@@ -131,6 +131,9 @@ private:
     void Forget();
     void Clear();
     bool RefinementAllowed() const;
+    // Recalculates a changed object, holds or frees the refinement, shows
+    // what was published and keeps the poll timer running while needed.
+    void Tick();
     void ShowStrips(int from, int to);
 
     void OnPaint(wxPaintEvent& event);
@@ -154,6 +157,8 @@ private:
     std::vector<unsigned char> image3D;
     unsigned generation = 0;
     bool pending = false;
+    // The object reported a change not yet recalculated.
+    bool stale = false;
     bool style3D = false;
     bool paused = false;
     bool rangeShown = false;

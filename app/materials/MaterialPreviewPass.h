@@ -28,8 +28,8 @@ class MaterialPreviewPass
 {
 public:
     // subject: a Material for PreviewKind::Material, else a Function; a
-    // subject of the wrong kind paints black. lights are used for materials
-    // only and must outlive the pass.
+    // subject of the wrong kind paints black. lights become the context's
+    // light list and must outlive the pass.
     MaterialPreviewPass(ParamObj* subject, PreviewKind kind, const PreviewSample& sample, double zoom,
                         const FunContext& base, TList<Light*>* lights);
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class Core;
+
 // The terrain patch the material previews draw: a 150 x 150 grid of points
 // with their normals, sampled over a square of the given side. Until a
 // sample is read or taken, every point and normal is zero.
@@ -21,6 +23,21 @@ public:
     // is missing, of another size or holds values that are not numbers
     // leaves the table as it was; false then.
     bool Read(const std::string& path);
+
+    // A sample taken from the planet: Points points and normals (three
+    // floats each) over a square of the given side. Anything of another
+    // size, or a side that is not a positive number, leaves the table as it
+    // was; false then.
+    bool Set(std::vector<float> newPoints, std::vector<float> newNormals, double newSide);
+
+    // Samples the planet around the core's current camera: row r and column
+    // c (entry 150 r + c) lie at (u, v) = -size / 2 + (r, c) size / 150 along
+    // the local frame's Right and Direction from the eye; the point is
+    // (u, v, ground height there), the normal the ground normal in that
+    // frame. A height or normal that is not a number gives a flat point.
+    // False, with the table kept, without a camera or for a size that is not
+    // a positive number.
+    bool Resample(Core& core, double size);
 
     // Three floats per point, in grid order, row by row.
     const std::vector<float>& GetPoints() const { return points; }

@@ -61,8 +61,9 @@ public:
 
 private:
     void Run();
-    // The worker's loop body for one request; false when it was abandoned.
+    // The worker's work on one request, until done or abandoned.
     void Paint(PreviewRequest& request, unsigned generation);
+    // Waits while held; true when the generation is no longer wanted.
     bool Abandoned(unsigned generation);
     void Publish(const PreviewPicture& picture);
 

@@ -148,3 +148,9 @@ void VornApp::SetSelectCursor() { SetViewCursor(selectCursor.get()); }
 void VornApp::SetExpandCursor() { SetViewCursor(expandCursor.get()); }
 
 void VornApp::OnQuitCommand(wxCommandEvent&) { Quit(); }
+
+void VornApp::ResampleMaterialPreview(double width)
+{
+    if (materialPreview && globalCore != nullptr)
+        materialPreview->Resample(*globalCore, width);
+}

@@ -212,6 +212,9 @@ public:
 
     // The terrain patch of the material previews; null before start-up.
     const MaterialPreviewTable* GetMaterialPreview() const { return materialPreview.get(); }
+    // Samples the current planet again under the camera, width metres wide,
+    // for the material previews; the patch stays as it was without a camera.
+    void ResampleMaterialPreview(double width);
 
     // Whether the quit sequence ran to its end.
     bool HasQuit() const { return quitDone; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +78,32 @@ TEST(MaterialPreviewTable, RefusesAnyOtherFileAndKeepsWhatItHeld)
     }
     EXPECT_FALSE(table.Read(folder.File("missing.dat")));
     EXPECT_EQ(table.GetPoints()[3 * 7 + 1], 14.0f);
+}
+
+TEST(MaterialPreviewTable, TakesASampleOfItsOwnSizeOnly)
+{
+    Table table;
+    const std::vector<float> points(3 * Table::Points, 2.5f);
+    const std::vector<float> normals(3 * Table::Points, 0.5f);
+    ASSERT_TRUE(table.Set(points, normals, 25000.0));
+    EXPECT_EQ(table.GetPoints()[77], 2.5f);
+    EXPECT_EQ(table.GetSide(), 25000.0);
+    const struct
+    {
+        const char* name;
+        std::vector<float> points, normals;
+        double side;
+    } cases[] = {
+        {"short points", std::vector<float>(3), normals, 1000.0},
+        {"long normals", points, std::vector<float>(3 * Table::Points + 3), 1000.0},
+        {"zero side", points, normals, 0.0},
+        {"negative side", points, normals, -5.0},
+        {"side not a number", points, normals, std::nan("")},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_FALSE(table.Set(c.points, c.normals, c.side)) << c.name;
+        EXPECT_EQ(table.GetSide(), 25000.0) << c.name;
+        EXPECT_EQ(table.GetPoints().size(), 3u * Table::Points) << c.name;
+    }
 }

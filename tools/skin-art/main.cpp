@@ -25,6 +25,7 @@
 #include "NavEditorArt.h"
 #include "NodeJanitorArt.h"
 #include "MaterialEditorArt.h"
+#include "MaterialPreviewArt.h"
 #include "NoisePreviewArt.h"
 #include "PanelWidgetArt.h"
 #include "ProcessPanelArt.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv)
     ok = WriteCurveEditorArt(folder) && ok;
     ok = WriteGradientStripArt(folder) && ok;
     ok = WriteNoisePreviewArt(folder) && ok;
+    ok = WriteMaterialPreviewArt(folder) && ok;
     ok = WriteNodeJanitorArt(folder) && ok;
     ok = WriteKickStandArt(folder) && ok;
     ok = WriteMaterialEditorArt(folder) && ok;
