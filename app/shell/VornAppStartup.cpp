@@ -110,8 +110,9 @@ bool VornApp::OnInit()
     MakeRenderPresets();
     startup.StatusText("Loading Material Preview");
     materialPreview = std::make_unique<MaterialPreviewTable>();
-    // Without the sample the previews draw a flat patch; nothing is said.
-    materialPreview->Read(programDirectory + "/vorndata/preview.dat");
+    // Without the shipped sample the previews take theirs from the start-up
+    // planet, once it is loaded; nothing is said.
+    const bool previewRead = materialPreview->Read(programDirectory + "/vorndata/preview.dat");
     const std::string namedPlanet = argc >= 2 ? argv[1].utf8_string() : std::string();
     if (namedPlanet.empty())
         mainWindow->MakeGLCurrent();
@@ -134,6 +135,8 @@ bool VornApp::OnInit()
     mainWindow->CentreFrame();
     // A planet that cannot be read leaves the world Initialize built.
     const bool keepChanged = LoadStartUpPlanet(namedPlanet, startup);
+    if (!previewRead)
+        ResampleMaterialPreview(MaterialPreviewTable::ShippedSide);
 
     // The path the planet brought stays; only its listener is set again.
     GetCameraPath().SetListener(mainWindow.get());
