@@ -22,11 +22,14 @@
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornListBox.h"
+#include "VornUI/VornMainMUITreeControl.h"
 #include "VornUtil/NameHelpers.h"
 #include "edit/panels/MUIMainWindowCG.h"
 #include "materials/MaterialEditorLinks.h"
 #include "materials/MUIKickStand.h"
 #include "materials/MUIMaterialKickStand.h"
+#include "materials/MUIMaterialPreview.h"
+#include "materials/MUIMaterialTypeKickStand.h"
 #include "materials/MUIMaterialTreePanel.h"
 #include "materials/VornMUIMaterialEdit.h"
 #include "shell/GlobalAssets.h"
@@ -216,6 +219,39 @@ TEST_F(MaterialEditor, AddsABlendAndChangesItsType)
     Click(panel->GetBlendButton(0));
     EXPECT_EQ(panel->GetSelectedBlend(), -1);
     EXPECT_FALSE(panel->GetBlendStand()->IsShown());
+}
+
+// On the default land: a click on a leaf shows its parameters, its type
+// stand and the leaf in the node preview; a second click clears them. The
+// output preview shows the whole tree.
+TEST_F(MaterialEditor, LeafSelectionShowsItsParameters)
+{
+    auto* land = dynamic_cast<MUIMaterial*>(original);
+    ASSERT_NE(land, nullptr) << "the default land is no material tree";
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    MUIMaterialTreePanel* panel = editor->GetTreePanel();
+    EXPECT_EQ(editor->GetOutputPreview()->GetMaterial(), land);
+    Material* leaf = land->GetMaterial(0);
+    ASSERT_NE(leaf, nullptr);
+
+    Click(panel->GetLeafButton(0));
+    EXPECT_EQ(panel->GetSelectedLeaf(), 0);
+    EXPECT_EQ(editor->GetShownObject(), leaf);
+    ASSERT_NE(editor->GetParamTree(), nullptr);
+    EXPECT_TRUE(editor->GetParamTree()->IsShown());
+    EXPECT_EQ(editor->GetNodePreview()->GetMaterial(), leaf);
+    EXPECT_EQ(editor->PreviewSelection(), leaf);
+    ASSERT_NE(panel->GetTypeStand(), nullptr);
+    EXPECT_TRUE(panel->GetTypeStand()->IsShown());
+    EXPECT_GT(panel->GetLeafList(1)->GetPosition().y, panel->GetLeafButton(0)->GetPosition().y + 25)
+        << "the rows below the stand did not move down";
+
+    Click(panel->GetLeafButton(0));
+    EXPECT_EQ(panel->GetSelectedLeaf(), -1);
+    EXPECT_EQ(editor->GetShownObject(), nullptr);
+    EXPECT_EQ(editor->GetNodePreview()->GetMaterial(), nullptr);
+    EXPECT_FALSE(panel->GetTypeStand()->IsShown());
 }
 
 // Remove takes a leaf out of the tree and undo puts it back; the last leaf
