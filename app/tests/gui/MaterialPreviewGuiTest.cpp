@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 
 #include "VornCore/Core.h"
 #include "VornCore/Devidarezid.h"
@@ -19,8 +20,11 @@
 #include "VornCore/Param.h"
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TextureLeaf.h"
+#include "RealPointer.h"
 #include "VornTesting/ImagePixels.h"
+#include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
+#include "VornUI/VornPushButton.h"
 #include "materials/MUIMaterialPreview.h"
 #include "materials/MaterialPreviewTable.h"
 #include "shell/EmbeddedArvelle.h"
@@ -398,6 +402,45 @@ TEST_F(MaterialPreview, DestroyedInTheMiddleOfAPassLeavesCleanly)
     preview->SetMaterial(material);
     ASSERT_TRUE(Finished());
     ExpectShaded(material);
+}
+
+TEST_F(MaterialPreview, ButtonsZoomAndSwitchToADraggableRelief)
+{
+    StandardMaterial* material = Material(Color(0.6, 0.6, 0.3));
+    ASSERT_NE(material, nullptr);
+    preview->SetMaterial(material);
+    ASSERT_TRUE(Finished());
+    ASSERT_NE(preview->GetZoomInButton(), nullptr);
+    realpointer::ClickAt(realpointer::ScreenCentre(preview->GetZoomInButton()));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->GetZoom() == 0.5; }, 3000));
+    realpointer::ClickAt(realpointer::ScreenCentre(preview->GetZoomOutButton()));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->GetZoom() == 1.0; }, 3000));
+    ASSERT_TRUE(Finished());
+
+    realpointer::ClickAt(realpointer::ScreenCentre(preview->GetStyleToggle()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->IsStyle3D(); }, 3000));
+    EmbeddedArvelle::Pump(100);
+    const std::vector<unsigned char>& relief = preview->GetImage3D();
+    const wxPoint at(75, 120);
+    const unsigned char* pixel = &relief[3 * (at.x + Side * at.y)];
+    EXPECT_LE(imagepixels::ColourDistance(OnScreen(at.x, at.y), wxColour(pixel[0], pixel[1], pixel[2])), 3);
+
+    // A drag across the picture turns the view about the vertical.
+    const PreviewRelief::Direction before = preview->GetViewDirection();
+    const wxPoint origin = preview->GetScreenPosition();
+    realpointer::PointerTo(origin + wxPoint(40, 90));
+    wxUIActionSimulator mouse;
+    mouse.MouseDown();
+    EmbeddedArvelle::Pump(30);
+    realpointer::PointerTo(origin + wxPoint(90, 90));
+    mouse.MouseUp();
+    EmbeddedArvelle::Pump(50);
+    const PreviewRelief::Direction after = preview->GetViewDirection();
+    EXPECT_GT(std::fabs(after[0] - before[0]) + std::fabs(after[1] - before[1]), 0.1f);
+    EXPECT_FLOAT_EQ(after[2], before[2]);
+
+    realpointer::ClickAt(realpointer::ScreenCentre(preview->GetStyleToggle()));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !preview->IsStyle3D(); }, 3000));
 }
 
 TEST_F(MaterialPreview, ScaleLabelFollowsTheZoom)
