@@ -10,12 +10,16 @@
 #include "VornCore/Primitive.h"
 #include "VornCore/Core.h"
 #include "VornCore/Material.h"
+#include "VornCore/MUIMaterial.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/Satellite.h"
+#include "VornCore/TextureLeaf.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "files/BodyFormat.h"
 
 namespace
 {
@@ -221,4 +225,123 @@ TEST_F(LibraryItem, ItemsOfEveryKindReadBackAsTheyWereSaved)
         EXPECT_EQ(SaveItem({loaded}), item) << std::hex << k.id;
     }
     EXPECT_EQ(core->CloudLayers().Count(), 2);
+}
+
+// A texture leaf's output control refers back to the leaf that owns it:
+// saved on its own it would travel with its owner, and the reader would be
+// handed an object the owner also deletes.
+TEST_F(LibraryItem, AnOwnedObjectIsNeitherSavedNorReadAsASavedObject)
+{
+    auto* land = dynamic_cast<MUIMaterial*>(core->PlanetObject()->GetMaterial());
+    ASSERT_NE(land, nullptr);
+    auto* meadows = dynamic_cast<MUITexture*>(land->GetMaterial(2)->GetParam(0)->GetFunction());
+    ASSERT_NE(meadows, nullptr);
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(meadows->GetLeaf(0));
+    ASSERT_NE(leaf, nullptr);
+    ParamObj* output = leaf->GetOutputControl();
+    ASSERT_NE(output, nullptr);
+    const std::string worldBefore = core->SaveSnapshot();
+
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    EXPECT_EQ(core->SaveToLibrary(std::vector<Plugged*>{output}, out), 0);
+    EXPECT_EQ(core->FileError(), "Object 0 (\"" + output->InstanceName() +
+                                     "\") is owned by another object it depends on and cannot be saved on its own");
+    EXPECT_TRUE(bytes.str().empty());
+
+    // The leaf's item with its output control flagged as saved: the first
+    // word of each record holds its flags.
+    std::string item = SaveItem({leaf});
+    const auto word = [&item](std::size_t i) {
+        unsigned v = 0;
+        for (int k = 3; k >= 0; --k)
+            v = v << 8 | static_cast<unsigned char>(item[i + static_cast<std::size_t>(k)]);
+        return v;
+    };
+    // Frames (kind, length, record) follow the header's three words.
+    std::size_t at = 12;
+    bool flagged = false;
+    while (!flagged && at + 12 <= item.size())
+    {
+        if (word(at) == output->ObjectID())
+        {
+            ASSERT_EQ(word(at + 8), 0u) << "owned, not saved";
+            item[at + 8] = static_cast<char>(BodyFormat::FlagRoot);
+            flagged = true;
+        }
+        at += 8 + word(at + 4);
+    }
+    ASSERT_TRUE(flagged);
+    std::istringstream in(item, std::ios::binary);
+    VornInputStream s(in);
+    std::vector<Plugged*> loaded, created;
+    EXPECT_EQ(core->LoadFromLibrary(loaded, s, &created), 0);
+    EXPECT_NE(core->FileError().find("is saved on its own but owned by another"), std::string::npos)
+        << core->FileError();
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(created.empty());
+    EXPECT_TRUE(core->SaveSnapshot() == worldBefore) << "the world changed";
+}
+
+// An item may list an owned object before its owner. The objects a load made
+// still come owners first, so taking the load back from the end never meets
+// an object its owner has already deleted.
+TEST_F(LibraryItem, AnOwnedObjectListedBeforeItsOwnerIsTakenBackSafely)
+{
+    std::string item = SaveItem({core->PlanetObject()->GetMaterial()});
+    const auto word = [&item](std::size_t i) {
+        unsigned v = 0;
+        for (int k = 3; k >= 0; --k)
+            v = v << 8 | static_cast<unsigned char>(item[i + static_cast<std::size_t>(k)]);
+        return v;
+    };
+    const auto put = [&item](std::size_t i, unsigned v) {
+        for (int k = 0; k < 4; ++k)
+            item[i + static_cast<std::size_t>(k)] = static_cast<char>(v >> (8 * k) & 0xFF);
+    };
+    // Frames (id, length, record whose first word holds the flags) follow
+    // the header's three words; then the links and the members.
+    const unsigned count = word(8);
+    std::vector<std::pair<std::size_t, std::size_t>> frames;
+    std::size_t at = 12;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        frames.emplace_back(at, 8 + word(at + 4));
+        at += frames.back().second;
+    }
+    unsigned moved = count;
+    for (unsigned i = count; i-- > 0 && moved == count;)
+        if (!(word(frames[i].first + 8) & BodyFormat::FlagFree))
+            moved = i;
+    ASSERT_LT(moved, count) << "the material owns nothing";
+    ASSERT_GT(moved, 0u);
+    // The owned object's frame goes first; indices of links and members follow.
+    const auto renumber = [moved](unsigned index) {
+        return index == moved ? 0u : index < moved ? index + 1 : index;
+    };
+    const unsigned links = word(at);
+    for (unsigned i = 0; i < links; ++i)
+    {
+        const std::size_t link = at + 4 + 16 * static_cast<std::size_t>(i);
+        put(link + 4, renumber(word(link + 4)));
+        if (word(link) == BodyFormat::LinkMaterial)
+            put(link + 8, renumber(word(link + 8)));
+        else
+            put(link + 12, renumber(word(link + 12)));
+    }
+    at += 4 + 16 * static_cast<std::size_t>(links);
+    for (unsigned i = 0, members = word(at); i < members; ++i)
+        put(at + 8 + 8 * static_cast<std::size_t>(i), renumber(word(at + 8 + 8 * static_cast<std::size_t>(i))));
+    const std::string frame = item.substr(frames[moved].first, frames[moved].second);
+    item = item.substr(0, 12) + frame + item.substr(12, frames[moved].first - 12) +
+           item.substr(frames[moved].first + frames[moved].second);
+
+    const std::string worldBefore = core->SaveSnapshot();
+    std::istringstream in(item, std::ios::binary);
+    VornInputStream s(in);
+    std::vector<Plugged*> loaded, created;
+    ASSERT_EQ(core->LoadFromLibrary(loaded, s, &created), 1) << core->FileError();
+    for (auto it = created.rbegin(); it != created.rend(); ++it)
+        ASSERT_EQ(core->Delete(*it), 1) << "object " << created.rend() - it - 1 << " of the load was gone";
+    EXPECT_TRUE(core->SaveSnapshot() == worldBefore) << "the world changed";
 }

@@ -483,6 +483,76 @@ TEST_F(PlanetFile, OwnershipCyclesAndSecondOwnersAreRefused)
     EXPECT_EQ(Save(*core), before);
 }
 
+// An object in another's creating slot is the owner's to delete: it can be
+// neither a saved object handed to the reader of an item nor a world object.
+TEST_F(PlanetFile, AnOwnedObjectIsRefusedAsASavedOrWorldObject)
+{
+    using namespace BodyFormat;
+    core->Registry().Register(std::make_unique<LocalPlug<SlotNode>>());
+    SlotNode node;
+    // Object `owner` holds object 1 - owner in its owning slot 0.
+    const auto body = [&node](unsigned magic, unsigned firstFlags, unsigned secondFlags, unsigned owner) {
+        BodyParts b;
+        b.magic = magic;
+        b.AddObject(node, firstFlags);
+        b.AddObject(node, secondFlags);
+        b.links = {{LinkSubPlug, owner, 0, 1 - owner}};
+        return b.Bytes();
+    };
+    const auto loadItem = [this](const std::string& bytes, std::vector<Plugged*>& loaded, std::vector<Plugged*>& created) {
+        std::istringstream in(bytes, std::ios::binary);
+        VornInputStream s(in);
+        return core->LoadFromLibrary(loaded, s, &created);
+    };
+    const std::string before = Save(*core);
+    {
+        std::vector<Plugged*> loaded, created;
+        ASSERT_EQ(loadItem(body(LibraryMagic, FlagFree | FlagRoot, 0, 0), loaded, created), 1) << core->FileError();
+        ASSERT_EQ(loaded.size(), 1u);
+        ASSERT_EQ(created.size(), 2u);
+        EXPECT_EQ(dynamic_cast<ParamObj*>(loaded[0])->GetSubPlug(0), created[1]);
+        for (auto it = created.rbegin(); it != created.rend(); ++it)
+            EXPECT_EQ(core->Delete(*it), 1);
+        ASSERT_EQ(Save(*core), before);
+    }
+
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case items[] = {
+        {"owned saved object after its owner", body(LibraryMagic, FlagFree | FlagRoot, FlagRoot, 0),
+         "Object 1 is saved on its own but owned by another"},
+        {"owned saved object before its owner", body(LibraryMagic, FlagRoot, FlagFree | FlagRoot, 1),
+         "Object 0 is saved on its own but owned by another"},
+        {"owned object the only saved one", body(LibraryMagic, FlagFree, FlagRoot, 0),
+         "Object 1 is saved on its own but owned by another"},
+    };
+    for (const Case& c : items)
+    {
+        std::vector<Plugged*> loaded, created;
+        EXPECT_EQ(loadItem(c.bytes, loaded, created), 0) << c.name;
+        EXPECT_EQ(core->FileError(), c.reason) << c.name;
+        EXPECT_TRUE(loaded.empty()) << c.name;
+        EXPECT_TRUE(created.empty()) << c.name;
+        EXPECT_EQ(Save(*core), before) << c.name;
+    }
+
+    const Case planets[] = {
+        {"owned object also in the world", body(PlanetMagic, FlagFree, FlagFree, 0), "disagrees with who owns object 1"},
+        {"owned object flagged as saved", body(PlanetMagic, FlagFree, FlagRoot, 0),
+         "Object 1 is saved on its own but owned by another"},
+    };
+    for (const Case& c : planets)
+    {
+        EXPECT_EQ(Load(*core, c.bytes), 0) << c.name;
+        EXPECT_NE(core->FileError().find(c.reason), std::string::npos) << c.name << ": " << core->FileError();
+        EXPECT_EQ(Save(*core), before) << c.name;
+    }
+}
+
 TEST_F(PlanetFile, ChainsOfOwnersLoadUpToTheDepthCapAndAreRefusedBeyond)
 {
     // Each node owns the next through slot 0.

@@ -139,6 +139,10 @@ void BodyReader::ReadObjects(VornInputStream& in, unsigned count)
         {
             throw BodyError(which + " (" + obj->TypeName() + "): " + e.what());
         }
+        // The reader is handed saved objects to keep or delete; one that an
+        // owner also deletes would go twice.
+        if ((flags.back() & FlagRoot) && !(flags.back() & FlagFree))
+            throw BodyError(which + " is saved on its own but owned by another");
         objects.push_back(obj.get());
         held.push_back(std::move(obj));
     }

@@ -130,6 +130,15 @@ bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
         error = "The world holds more than " + std::to_string(MaxObjects) + " objects";
         return false;
     }
+    // An item hands its saved objects to the reader to own; one owned by an
+    // object it depends on would be deleted twice.
+    for (std::size_t i = 0; i < roots; ++i)
+        if (owned.count(objects[i]))
+        {
+            error = "Object " + std::to_string(i) + " (\"" + objects[i]->InstanceName() +
+                    "\") is owned by another object it depends on and cannot be saved on its own";
+            return false;
+        }
     out.Write32(magic);
     out.Write32(Version);
     out.Write32(static_cast<unsigned>(objects.size()));
