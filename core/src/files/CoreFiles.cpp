@@ -1,5 +1,6 @@
 // Core: planet bodies, snapshots, library items and world replacement.
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "BodyFormat.h"
@@ -183,6 +184,40 @@ int Core::SaveToLibrary(const std::vector<Plugged*>& objects, VornOutputStream& 
     return BodyWriter::ForLibrary(objects).Write(out, fileError) ? 1 : 0;
 }
 
+namespace
+{
+// The objects a load made, each owner before what it owns (the item may list
+// them in any order): deleting them from the back then never reaches an
+// object its owner has already deleted.
+std::vector<Plugged*> OwnersFirst(const std::vector<Plugged*>& made)
+{
+    std::map<const Plugged*, const Plugged*> ownerOf;
+    for (const Plugged* obj : made)
+        if (const auto* holder = dynamic_cast<const ParamObj*>(obj))
+            for (int slot = 0; slot < holder->NumSubPlugs(); ++slot)
+                if (holder->SubPlugOwned(slot) && holder->GetSubPlug(slot) != nullptr)
+                    ownerOf[holder->GetSubPlug(slot)] = holder;
+    // The reader refused owners in a circle, so every chain ends.
+    const auto depth = [&ownerOf](const Plugged* obj) {
+        std::size_t d = 0;
+        for (auto at = ownerOf.find(obj); at != ownerOf.end(); at = ownerOf.find(at->second))
+            ++d;
+        return d;
+    };
+    std::vector<std::pair<std::size_t, Plugged*>> byDepth;
+    byDepth.reserve(made.size());
+    for (Plugged* obj : made)
+        byDepth.emplace_back(depth(obj), obj);
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Plugged*> ordered;
+    ordered.reserve(made.size());
+    for (const auto& entry : byDepth)
+        ordered.push_back(entry.second);
+    return ordered;
+}
+} // namespace
+
 Plugged* Core::LoadFromLibrary(VornInputStream& in)
 {
     std::vector<Plugged*> loaded;
@@ -217,7 +252,10 @@ int Core::LoadFromLibrary(std::vector<Plugged*>& loaded, VornInputStream& in, st
     CallPostLoad(made);
     loaded.insert(loaded.end(), roots.begin(), roots.end());
     if (created)
-        created->insert(created->end(), made.begin(), made.end());
+    {
+        const std::vector<Plugged*> ordered = OwnersFirst(made);
+        created->insert(created->end(), ordered.begin(), ordered.end());
+    }
     return 1;
 }
 
