@@ -52,6 +52,22 @@ std::vector<Vec3d> SamplePoints(double radius)
     return points;
 }
 
+// The panel's off-screen picture as its last paint left it.
+wxImage PanelPicture(MUITextureTreePanel* panel)
+{
+    panel->Refresh(false);
+    panel->Update();
+    EmbeddedArvelle::Pump(50);
+    return panel->GetPicture().ConvertToImage();
+}
+
+// Whether something is drawn at the point: the ground shows elsewhere.
+bool Drawn(const wxImage& picture, int x, int y)
+{
+    return wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)) !=
+           SkinColour("mui_editor_bg");
+}
+
 class TextureEditor : public ComponentEditorTest
 {
 protected:
@@ -185,6 +201,16 @@ TEST_F(TextureEditor, PlainHeightFunctionBecomesTheOnlyLeafOfATexture)
     EXPECT_EQ(panel->GetLeafButton(0)->GetImageCache(), SkinImages("mui_texture_f.sts"));
     EXPECT_TRUE(panel->GetLeafButton(1)->IsShown()) << "the free slot after the last leaf";
     EXPECT_FALSE(panel->GetBlendButton(0)->IsShown());
+
+    // Without blends the output line runs along the first row to x = 81.
+    const wxImage drawn = PanelPicture(panel);
+    ASSERT_TRUE(drawn.IsOk());
+    const int row = panel->GetRow(1) + 8;
+    for (int x : {26, 33, 60, 81})
+        EXPECT_TRUE(Drawn(drawn, x, row)) << "x " << x;
+    EXPECT_FALSE(Drawn(drawn, 82, row));
+    EXPECT_FALSE(Drawn(drawn, 30, row + 3));
+    EXPECT_TRUE(Drawn(drawn, 16, 40)) << "the line down from the name";
 }
 
 // The side window's land texture button leads a plain height function to
@@ -254,6 +280,16 @@ TEST_F(TextureEditor, FreeSlotAddsLeavesUpToFourAndTheLayoutSwitches)
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([texture] { return !texture->IsBalanced(); }, 2000));
     EXPECT_FALSE(panel->IsBalancedLayout());
     EXPECT_EQ(panel->GetLeafButton(0)->GetPosition().y, panel->GetRow(1) - 1);
+
+    // The chain's lines at x 72 end one pixel below the next row.
+    const wxImage drawn = PanelPicture(panel);
+    ASSERT_TRUE(drawn.IsOk());
+    for (int k = 1; k <= 2; ++k)
+    {
+        EXPECT_TRUE(Drawn(drawn, 72, panel->GetRow(k) + 16)) << "row " << k;
+        EXPECT_TRUE(Drawn(drawn, 72, panel->GetRow(k + 1) + 1)) << "row " << k;
+        EXPECT_FALSE(Drawn(drawn, 72, panel->GetRow(k + 1) + 2)) << "row " << k;
+    }
 }
 
 // A blend pressed unfolds its stand; "Add" chosen there makes it an Add
