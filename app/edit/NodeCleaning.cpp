@@ -82,6 +82,20 @@ void AddLeafMaterials(std::vector<ParamObj*>& roots)
         roots.push_back(material);
 }
 
+// Holds the core's deleting flag up while a clean deletes; it ends at 0
+// whatever it was before.
+class DeletingFlag
+{
+public:
+    explicit DeletingFlag(Core& c) : core(c) { core.SetDeleting(1); }
+    ~DeletingFlag() { core.SetDeleting(0); }
+    DeletingFlag(const DeletingFlag&) = delete;
+    DeletingFlag& operator=(const DeletingFlag&) = delete;
+
+private:
+    Core& core;
+};
+
 // Deletes the candidates the walk did not reach. Every deletion is checked
 // against the world first: deleting one object may take another with it.
 template <class T>
@@ -128,6 +142,7 @@ void CleanUnreached(Core& core, std::vector<ParamObj*> roots, const std::vector<
 {
     ReachSet reach;
     WalkFrom(reach, roots);
+    const DeletingFlag sweeping(core);
     DeleteUnreached(core, reach, candidates);
 }
 } // namespace
@@ -209,6 +224,7 @@ void DeleteAllUnusedNodes()
     for (MUITextureFunction* leaf : core->TextureLeaves())
         if (leaf != nullptr && reach.leaves.count(leaf) == 0)
             unusedLeaves.push_back(leaf);
+    const DeletingFlag sweeping(*core);
     for (MUITextureFunction* leaf : unusedLeaves)
         DestroyTexLeaf(leaf);
     DeleteUnreached(*core, reach, WorldObjectsOf<ParamObj>(*core));
@@ -249,6 +265,7 @@ void DeleteUnusedTexLeaves()
     for (MUITextureFunction* leaf : core->TextureLeaves())
         if (leaf != nullptr && used.count(leaf) == 0)
             unused.push_back(leaf);
+    const DeletingFlag sweeping(*core);
     for (MUITextureFunction* leaf : unused)
         DestroyTexLeaf(leaf);
 }

@@ -17,6 +17,7 @@
 #include "VornCore/Primitive.h"
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TextureLeaf.h"
+#include "VornUtil/ParamObjUICallback.h"
 #include "edit/NodeCleaning.h"
 #include "edit/binding/LeafParams.h"
 
@@ -210,4 +211,38 @@ TEST_F(CleaningWorld, ALeafOfAnUnusedTextureOutlivesOnlyTheLeafClean)
     EXPECT_FALSE(Listed(leafOfUnusedTexture));
     EXPECT_FALSE(Alive(unusedTexture));
     EXPECT_FALSE(Alive(looseTexture)) << "used only by a material nothing uses";
+}
+
+namespace
+{
+// Notes the core's deleting flag when the object it watches is destroyed.
+class DeletingWitness : public ParamObjUICallback
+{
+public:
+    explicit DeletingWitness(const Core& c) : core(c) {}
+    void Destroying() override { seen = core.IsDeleting(); }
+    int seen = -1;
+
+private:
+    const Core& core;
+};
+} // namespace
+
+TEST_F(CleaningWorld, TheDeletingFlagIsUpWhileACleanDeletesAndEndsDown)
+{
+    BuildUsed();
+    BuildUnused();
+    for (void (*clean)() : {DeleteUnusedFunctions, DeleteAllUnusedNodes})
+    {
+        Function* doomed = FunctionOf(LeafFunctionIds::DriverFractal);
+        DeletingWitness witness(*core);
+        doomed->RegisterCallback(&witness);
+        core->SetDeleting(1);
+        clean();
+        if (Alive(doomed))
+            doomed->DeRegisterCallback(&witness);
+        EXPECT_FALSE(Alive(doomed));
+        EXPECT_EQ(witness.seen, 1);
+        EXPECT_EQ(core->IsDeleting(), 0) << "the flag ends down even when it was up before";
+    }
 }

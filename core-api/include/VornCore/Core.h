@@ -87,6 +87,11 @@ public:
     // restore it, so it nests.
     int IsLoading() const { return loading; }
     void SetLoading(int v) { loading = v; }
+    // Raised while many objects are destroyed at once (node cleaning,
+    // releasing snapshots), so observers can tell a sweep from a single
+    // deletion; Delete itself works the same either way.
+    int IsDeleting() const { return deleting; }
+    void SetDeleting(int v) { deleting = v; }
 
     static constexpr double DefaultFixedFootprint = 0.01;
 
@@ -351,6 +356,7 @@ private:
     int textureUpdate = 1;
     std::vector<int> textureUpdateCalls;
     int loading = 0;
+    int deleting = 0;
     int frozenState = 0;
     std::vector<int> frozenCalls;
     bool modified = false;
