@@ -19,6 +19,9 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TextureLeaf.h"
+#include "edit/editors/LibraryItemFile.h"
+#include "files/LibraryInputHandler.h"
+#include "files/LibraryTypes.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornListBox.h"
@@ -429,6 +432,55 @@ TEST_F(MaterialEditor, MenuMakesAndDetachesMaterials)
     EXPECT_EQ(planet->GetMaterial(), nullptr);
     EXPECT_EQ(editor->GetMaterial(), nullptr);
     EXPECT_EQ(NameShown(editor->GetTreePanel()), "No Material Assigned");
+}
+
+// Save writes the edited tree as a material library item; Load plugs a copy
+// in whose library body is the saved one.
+TEST_F(MaterialEditor, SavedMaterialLoadsBackTheSame)
+{
+    MUIMaterial* tree = PlanetTree(2);
+    ASSERT_NE(tree, nullptr);
+    tree->SetTreeMode(false);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    const std::string saved = LibraryBody({tree});
+    const std::string path = folder.File("material.pkz");
+    SaveAs(editor, 105, path);
+    LibraryInputHandler handler(path, LibraryTypeTag(5));
+    ASSERT_TRUE(handler.HoldsRequestedKind()) << handler.GetFailure();
+    LoadFrom(editor, 106, path);
+    auto* loaded = dynamic_cast<MUIMaterial*>(planet->GetMaterial());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded, tree);
+    madeHere.push_back(loaded);
+    for (int k = 0; k < loaded->GetNumMats(); ++k)
+        madeHere.push_back(loaded->GetMaterial(k));
+    EXPECT_EQ(loaded->GetNumBlends(), 2);
+    EXPECT_EQ(editor->GetMaterial(), loaded);
+    EXPECT_EQ(LibraryBody({loaded}), saved);
+    EXPECT_TRUE(Messages("Library Load Error").empty());
+    EXPECT_TRUE(Messages("Library Save Error").empty());
+}
+
+// A material item holding no material is refused with the message and
+// leaves the slot and the world as they were.
+TEST_F(MaterialEditor, ItemWithoutAMaterialIsRefused)
+{
+    MUIMaterial* tree = PlanetTree(0);
+    ASSERT_NE(tree, nullptr);
+    auto* leaf = Make<MUITextureLeaf>(MUITextureLeaf::ID, "Not A Material");
+    ASSERT_NE(leaf, nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    const std::string path = folder.File("wrong.pkz");
+    ASSERT_EQ(LibraryItemFile::Save(path, 5, {leaf}, "wrong"), "");
+    const int count = WorldCount();
+    LoadFrom(editor, 106, path);
+    ASSERT_EQ(Messages("Library Load Error").size(), 1u);
+    EXPECT_EQ(Messages("Library Load Error").back(), "Sorry, that library doesn't contain a material.");
+    EXPECT_EQ(WorldCount(), count);
+    EXPECT_EQ(planet->GetMaterial(), tree);
+    EXPECT_EQ(editor->GetMaterial(), tree);
 }
 
 // A tree deleted from outside leaves the editor showing no material.
