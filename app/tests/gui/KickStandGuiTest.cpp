@@ -118,10 +118,6 @@ template <class List>
 void Choose(List* list, int item)
 {
     const wxWeakRef<List> alive(list);
-    // A list button whose drop-down took the release still counts itself
-    // pressed until the pointer leaves it, as a hand's does on its way back.
-    realpointer::PointerTo(realpointer::ScreenCentre(list));
-    realpointer::PointerTo(list->GetParent()->GetScreenPosition());
     realpointer::ClickAt(realpointer::ScreenCentre(list));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
     ASSERT_TRUE(list->IsValidIndex(item));
