@@ -7,6 +7,7 @@
 // open editor forward, and the editor closing with its slot's owner.
 #include "ComponentEditorTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ protected:
         ASSERT_NE(planet, nullptr);
         original = planet->GetMaterial();
         undoSteps = globalCore->Exchange().UndoCount();
+        const TList<Plugged*>& objects = globalCore->WorldObjects();
+        for (int i = 0; i < objects.Count(); ++i)
+            before.push_back(objects.GetAt(i));
     }
 
     void TearDown() override
@@ -61,8 +65,22 @@ protected:
         for (Plugged* made : madeHere)
             if (InWorld(made))
                 globalCore->Delete(made);
+        // What the editor made on the way (a layer's leaf evaluator, a
+        // wrapped tree) goes too, newest first: the next suite finds the
+        // world as this one did.
+        for (Plugged* left = Newest(); left != nullptr && globalCore->Delete(left) != 0; left = Newest())
+            continue;
         if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
             globalCore->Exchange().Clear();
+    }
+
+    Plugged* Newest() const
+    {
+        const TList<Plugged*>& objects = globalCore->WorldObjects();
+        for (int i = objects.Count() - 1; i >= 0; --i)
+            if (std::find(before.begin(), before.end(), objects.GetAt(i)) == before.end())
+                return objects.GetAt(i);
+        return nullptr;
     }
 
     static bool InWorld(const Plugged* object)
@@ -139,6 +157,7 @@ protected:
     Material* original = nullptr;
     std::size_t undoSteps = 0;
     std::vector<Plugged*> madeHere;
+    std::vector<Plugged*> before;
 };
 
 // The side window's land material button opens the editor on the planet's
