@@ -340,7 +340,9 @@ TEST_F(NoiseEditor, TheFractalsBasisFunctionRowOpensIt)
     ASSERT_NE(fractal, nullptr) << "the default planet's terrain fractal";
     auto* basis = static_cast<Noise*>(fractal->GetSubPlug(0));
 
-    auto* generic = dynamic_cast<VornMUIGenParamEdit*>(hq->OpenEditorFor(fractal));
+    // A function's own editor is the texture editor; its parameters show in
+    // the generic one.
+    auto* generic = dynamic_cast<VornMUIGenParamEdit*>(hq->OpenEditor(EditorCatalogue::GenericEditor, fractal, -1, -1));
     ASSERT_NE(generic, nullptr);
     generic->SetBodySize(450, 690);
     ASSERT_NE(generic->GetTree().GetBuilder(), nullptr);
