@@ -211,6 +211,9 @@ protected:
                             wxBORDER_NONE | wxFRAME_NO_TASKBAR);
         panel = new StandPanel(frame);
         frame->Show();
+        // GTK can forget the size given at creation for a frame without
+        // decorations and map it at its default size, cutting the panel off.
+        frame->SetSize(wxSize(PanelWidth, PanelHeight));
         frame->Raise();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
     }
