@@ -106,8 +106,10 @@ void MUIMaterialPreview::MakeLights()
     };
     if (Light* distant = make(DistantLightID))
     {
+        // The light falls along (0.5, 0.5, -0.85), onto the sample from
+        // above; the core's "Direction" names where the light is.
         if (Param* direction = distant->GetParam(0))
-            direction->Set(Vec3d(0.4522156316461346, 0.4522156316461346, -0.7687665737984288), base);
+            direction->Set(Vec3d(-0.4522156316461346, -0.4522156316461346, 0.7687665737984288), base);
         if (Param* colour = distant->GetParam(1))
             colour->Set(Color(0.9, 0.9, 0.8), base);
     }

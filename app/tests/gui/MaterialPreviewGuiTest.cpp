@@ -84,7 +84,7 @@ protected:
         distant.reset(dynamic_cast<Light*>(globalCore->Registry().Create(DistantLightID)));
         ambient.reset(dynamic_cast<Light*>(globalCore->Registry().Create(AmbientLightID)));
         ASSERT_TRUE(distant && ambient);
-        distant->GetParam(0)->Set(Vec3d(0.4522156316461346, 0.4522156316461346, -0.7687665737984288), base);
+        distant->GetParam(0)->Set(Vec3d(-0.4522156316461346, -0.4522156316461346, 0.7687665737984288), base);
         distant->GetParam(1)->Set(Color(0.9, 0.9, 0.8), base);
         ambient->GetParam(0)->Set(Color(0.1, 0.1, 0.3), base);
         lights.Add(distant.get());
@@ -198,6 +198,10 @@ TEST_F(MaterialPreview, FinishedMaterialPixelsAreTheShadingAtThePreviewContext)
     preview->SetMaterial(material);
     ASSERT_TRUE(Finished());
     ExpectShaded(material);
+    // Lit from above: the sun, not only the dim blue ambient light, shows.
+    const unsigned char* centre = preview->GetPicture().Pixel(75, 75);
+    EXPECT_GT(centre[0], 120) << "the distant light reaches the ground";
+    EXPECT_GT(centre[0], centre[2]);
 
     // Zoomed in, the points are half as far out.
     preview->ZoomIn();
