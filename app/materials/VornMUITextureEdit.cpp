@@ -90,7 +90,9 @@ void VornMUITextureEdit::BuildContents()
     UpDateData(GetListBox());
     SetMinBodySize(450, 110);
     SetMaxBodySize(1000, 700);
-    SetBodySize(860 - SidePanelWidth, 485 - GetTitleBarHeight() - GetToolBarHeight());
+    // The body is as wide as the material editor's, so a vector row of the
+    // parameter view fits beside the tree.
+    SetBodySize(860, 485);
 }
 
 const VornwxBitmapCache* VornMUITextureEdit::GetStowImages()
