@@ -401,3 +401,34 @@ TEST_F(MaterialTree, ASnapshotCopiesTexturesAndLeavesWithoutTouchingTheWorldList
     ExpectColour(seen, want);
     EXPECT_EQ(core->TextureLeaves().Count(), leaves);
 }
+
+TEST_F(MaterialTree, ALeafOutputControlIsCopiedWithItsLeaf)
+{
+    auto* texture = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+    ASSERT_NE(texture, nullptr);
+    texture->AddFirstTexture();
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(texture->GetLeaf(0));
+    ASSERT_NE(leaf, nullptr);
+    auto* output = dynamic_cast<ParamObj*>(leaf->GetOutputFunction());
+    ASSERT_NE(output, nullptr);
+    const int objects = core->WorldObjects().Count();
+
+    // It refers back to the leaf that owns it, so it cannot travel alone.
+    std::unique_ptr<EvaluationSnapshot> snapshot = EvaluationSnapshot::Take(output);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
+    auto* copy = dynamic_cast<Function*>(snapshot->Root());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, static_cast<Function*>(output));
+    EXPECT_EQ(copy->ObjectID(), output->ObjectID());
+    for (const Vec3d& at : {Vec3d(0.2, -0.4, 0.9), Vec3d(-0.7, 0.1, 0.3), Vec3d(0.0, 0.6, -0.8)})
+    {
+        FunContext ctx = *Ctx();
+        ctx.position = at * 6000000.0;
+        double want = 0.0;
+        double seen = 0.0;
+        leaf->GetOutputFunction()->Eval(want, &ctx);
+        copy->Eval(seen, &ctx);
+        EXPECT_DOUBLE_EQ(seen, want);
+    }
+}

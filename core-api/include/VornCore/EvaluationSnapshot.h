@@ -14,7 +14,8 @@ class Plugged;
 class EvaluationSnapshot
 {
 public:
-    // Null when the object cannot be copied (or without a core).
+    // Null when the object cannot be copied (or without a core). A part
+    // owned by a world object is copied with its owner.
     static std::unique_ptr<EvaluationSnapshot> Take(ParamObj* materialOrTexture);
     ~EvaluationSnapshot();
     EvaluationSnapshot(const EvaluationSnapshot&) = delete;
@@ -25,6 +26,7 @@ public:
 
 private:
     EvaluationSnapshot() = default;
+    static std::unique_ptr<EvaluationSnapshot> TakeAlone(ParamObj* object);
 
     ParamObj* root = nullptr;
     // Every free copy; owned copies go with their owners.

@@ -1,6 +1,7 @@
 #include "VornCore/EvaluationSnapshot.h"
 
 #include <sstream>
+#include <vector>
 
 #include "DetachedDestruction.h"
 #include "files/BodyFormat.h"
@@ -8,6 +9,7 @@
 #include "files/BodyWriter.h"
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
+#include "VornCore/ParamObj.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 
@@ -21,10 +23,61 @@ EvaluationSnapshot::~EvaluationSnapshot()
     objects.clear();
 }
 
+namespace
+{
+constexpr int MaxOwnedDepth = 16;
+
+// The creating slots that lead from owner down to target, outermost first.
+bool FindOwnedPath(const ParamObj* owner, const Plugged* target, std::vector<int>& path, int depth)
+{
+    if (owner == nullptr || depth > MaxOwnedDepth)
+        return false;
+    for (int slot = 0; slot < owner->NumSubPlugs(); ++slot)
+    {
+        if (!owner->SubPlugOwned(slot))
+            continue;
+        const Plugged* held = owner->GetSubPlug(slot);
+        if (held == target ||
+            FindOwnedPath(dynamic_cast<const ParamObj*>(held), target, path, depth + 1))
+        {
+            path.insert(path.begin(), slot);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 std::unique_ptr<EvaluationSnapshot> EvaluationSnapshot::Take(ParamObj* object)
 {
     if (object == nullptr || globalCore == nullptr)
         return nullptr;
+    if (std::unique_ptr<EvaluationSnapshot> alone = TakeAlone(object))
+        return alone;
+    // An owned part that refers back to its owner (a texture leaf's output
+    // control) cannot travel alone: copy the free object that owns it and
+    // point at the same part of the copy.
+    for (Plugged* candidate : globalCore->WorldObjects())
+    {
+        std::vector<int> path;
+        auto* owner = dynamic_cast<ParamObj*>(candidate);
+        if (owner == nullptr || !FindOwnedPath(owner, object, path, 0))
+            continue;
+        std::unique_ptr<EvaluationSnapshot> whole = TakeAlone(owner);
+        ParamObj* part = whole ? whole->root : nullptr;
+        for (int slot : path)
+            part = part != nullptr && slot < part->NumSubPlugs() ? dynamic_cast<ParamObj*>(part->GetSubPlug(slot))
+                                                                 : nullptr;
+        if (part == nullptr || part->ObjectID() != object->ObjectID())
+            return nullptr;
+        whole->root = part;
+        return whole;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<EvaluationSnapshot> EvaluationSnapshot::TakeAlone(ParamObj* object)
+{
     // The copy is the object's library item read back: the same records and
     // links a save keeps, so nothing the evaluation reaches is left shared.
     std::stringstream bytes(std::ios::in | std::ios::out | std::ios::binary);
