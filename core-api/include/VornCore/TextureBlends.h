@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "VornCore/ParamObj.h"
 
 class Function;
@@ -26,7 +28,7 @@ public:
 
     // The blend node of that type (the right subclass) with a new blend
     // function; null when the registry has no such function.
-    static SimpleTexBlend* Make(unsigned type);
+    static std::unique_ptr<SimpleTexBlend> Make(unsigned type);
 
     // Input A (0) or B (1) of the tree's structure: a leaf (switched off or
     // not) or another blend's function; null when absent or unbound.

@@ -203,11 +203,9 @@ bool MUIMaterial::RemoveLeaf(int k)
     std::vector<Plugged*> blends;
     for (int i = 0; i < n; ++i)
     {
-        Plugged* b = DetachSubPlug(FirstBlendSlot + i);
-        if (i == dropped)
-            delete b;
-        else
-            blends.push_back(b);
+        std::unique_ptr<Plugged> b(DetachSubPlug(FirstBlendSlot + i));
+        if (i != dropped)
+            blends.push_back(b.release());
     }
     for (int j = 0; j < MaxLeaves; ++j)
         ParamObj::SetSubPlug(j, j < static_cast<int>(leaves.size()) ? leaves[static_cast<std::size_t>(j)] : nullptr);

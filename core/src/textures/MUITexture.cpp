@@ -241,11 +241,13 @@ bool MUITexture::AddBlend(unsigned type)
     const int n = GetNumBlends();
     if (n >= MaxBlends || GetNumLeafs() == 0)
         return false;
-    SimpleTexBlend* blend = SimpleTexBlend::Make(type);
+    std::unique_ptr<SimpleTexBlend> blend = SimpleTexBlend::Make(type);
     if (!blend)
         return false;
     TypeBlend(*blend);
-    SetSubPlug(n, blend);
+    if (!SetSubPlug(n, blend.get()))
+        return false;
+    blend.release();
     SetSubPlug(FirstLeafSlot + n + 1, NewLeaf());
     if (n + 1 == MaxBlends)
         balanced = true;
@@ -257,11 +259,13 @@ bool MUITexture::SetBlendNode(int k, unsigned type)
 {
     if (k < 0 || k >= GetNumBlends())
         return false;
-    SimpleTexBlend* blend = SimpleTexBlend::Make(type);
+    std::unique_ptr<SimpleTexBlend> blend = SimpleTexBlend::Make(type);
     if (!blend)
         return false;
     TypeBlend(*blend);
-    SetSubPlug(k, blend);
+    if (!SetSubPlug(k, blend.get()))
+        return false;
+    blend.release();
     RebuildTree();
     return true;
 }

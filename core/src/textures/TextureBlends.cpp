@@ -25,31 +25,24 @@ unsigned SimpleTexBlend::ObjectID() const { return ID; }
 OTYPE SimpleTexBlend::ObjectType() const { return OT_HIDDEN; }
 std::string SimpleTexBlend::TypeName() const { return "Texture Blend"; }
 
-SimpleTexBlend* SimpleTexBlend::Make(unsigned type)
+std::unique_ptr<SimpleTexBlend> SimpleTexBlend::Make(unsigned type)
 {
     if (!globalCore)
         return nullptr;
-    Plugged* made = globalCore->Registry().Create(type);
-    auto* f = dynamic_cast<Function*>(made);
-    if (!f)
-    {
-        delete made;
+    std::unique_ptr<Plugged> made(globalCore->Registry().Create(type));
+    if (!dynamic_cast<Function*>(made.get()))
         return nullptr;
-    }
-    SimpleTexBlend* blend = nullptr;
+    std::unique_ptr<SimpleTexBlend> blend;
     if (type == LeafFunctionIds::ProceduralBlend)
-        blend = new ProceduralTexBlend();
+        blend = std::make_unique<ProceduralTexBlend>();
     else if (type == LeafFunctionIds::AltitudeBlend || type == LeafFunctionIds::SlopeBlend)
-        blend = new CurveTexBlend();
+        blend = std::make_unique<CurveTexBlend>();
     else
-        blend = new SimpleTexBlend();
-    if (!blend->SetSubPlug(0, f))
-    {
-        delete f;
-        delete blend;
+        blend = std::make_unique<SimpleTexBlend>();
+    if (!blend->SetSubPlug(0, made.get()))
         return nullptr;
-    }
-    if (auto* procedural = dynamic_cast<ProceduralTexBlend*>(blend))
+    made.release();
+    if (auto* procedural = dynamic_cast<ProceduralTexBlend*>(blend.get()))
     {
         // A procedural blend starts with a driver leaf of its own.
         auto* leaf = new MUITextureLeaf();
