@@ -1,8 +1,8 @@
 #pragma once
 
 #include "materials/KickStandOwner.h"
-#include "materials/MUIMaterialTreePanelGroup.h"
-#include "materials/MUIMaterialTreePanelLeafBox.h"
+#include "materials/MaterialLeafBoxCallback.h"
+#include "materials/VornMaterialControlGroup.h"
 #include "VornUtil/ParamObjUICallback.h"
 
 #include <wx/bitmap.h>

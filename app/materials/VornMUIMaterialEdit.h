@@ -2,8 +2,8 @@
 
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "materials/MUIMatParamCallback.h"
+#include "materials/MaterialNameMessageReceiver.h"
 #include "materials/PreviewSelectionSource.h"
-#include "materials/VornMUIMaterialEditNameReceiver.h"
 
 #include <wx/colour.h>
 

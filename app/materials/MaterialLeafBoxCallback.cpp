@@ -1,4 +1,4 @@
-#include "materials/MUIMaterialTreePanelLeafBox.h"
+#include "materials/MaterialLeafBoxCallback.h"
 
 #include "materials/MUIMaterialTreePanel.h"
 

@@ -1,4 +1,4 @@
-#include "materials/MUIMaterialTreePanelGroup.h"
+#include "materials/VornMaterialControlGroup.h"
 
 #include "materials/MUIMaterialTreePanel.h"
 

@@ -1,4 +1,4 @@
-#include "materials/VornMUIMaterialEditNameReceiver.h"
+#include "materials/MaterialNameMessageReceiver.h"
 
 #include "materials/VornMUIMaterialEdit.h"
 
