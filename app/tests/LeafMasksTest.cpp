@@ -20,52 +20,22 @@
 #include "edit/binding/LeafCollections.h"
 #include "edit/binding/LeafMasks.h"
 #include "edit/binding/LeafParams.h"
+#include "MaterialWorld.h"
 
 namespace
 {
-class LeafWorld : public ::testing::Test
+class LeafWorld : public MaterialWorld
 {
 protected:
-    void SetUp() override
-    {
-        core = VornInitialize(std::string());
-        core->Initialize(nullptr);
-    }
-    void TearDown() override { VornUninitialize(core); }
-
-    template <class T>
-    T* Make(unsigned id)
-    {
-        auto* made = dynamic_cast<T*>(core->Create(id));
-        EXPECT_NE(made, nullptr) << "id " << id;
-        return made;
-    }
-    MUITextureLeaf* Leaf() { return Make<MUITextureLeaf>(MUITextureLeaf::ID); }
-    StandardMaterial* Standard() { return Make<StandardMaterial>(StandardMaterial::ID); }
     MaskedMaterialLayer* Layer(Material* below, Material* own, MUITextureFunction* leaf)
     {
-        auto* layer = Make<MaskedMaterialLayer>(MaskedMaterialLayer::ID);
-        auto* evaluator = Make<Function>(LeafFunctionIds::LeafEvaluator);
-        evaluator->SetSubPlug(0, leaf);
-        layer->GetParam(MaskedMaterialLayer::MaskIndex)->SetFunction(evaluator);
+        MaskedMaterialLayer* layer = MaterialWorld::Layer(leaf);
         layer->SetSubPlug(MaskedMaterialLayer::BelowSlot, below);
         layer->SetSubPlug(MaskedMaterialLayer::LayerSlot, own);
         return layer;
     }
-    // A texture of one leaf driving the material's colour.
-    MUITexture* TextureOn(Material* material, MUITextureFunction* leaf)
-    {
-        auto* texture = Make<MUITexture>(MUITexture::ID);
-        texture->SetIsColor(true);
-        texture->AddFirstTexture();
-        texture->SetLeaf(0, leaf);
-        material->GetParam(StandardMaterial::ColourIndex)->SetFunction(texture);
-        return texture;
-    }
     // The standard material's specular power: a double with a known value.
     Param* Power(StandardMaterial* m) { return m->GetParam(StandardMaterial::SpecularPowerIndex); }
-
-    Core* core = nullptr;
 };
 
 double Value(const Param* p)

@@ -20,47 +20,15 @@
 #include "VornUtil/ParamObjUICallback.h"
 #include "edit/NodeCleaning.h"
 #include "edit/binding/LeafParams.h"
+#include "MaterialWorld.h"
 
 namespace
 {
 
-class CleaningWorld : public ::testing::Test
+class CleaningWorld : public MaterialWorld
 {
 protected:
-    void SetUp() override
-    {
-        core = VornInitialize(std::string());
-        core->Initialize(nullptr);
-    }
-    void TearDown() override { VornUninitialize(core); }
-
-    template <class T>
-    T* Make(unsigned id)
-    {
-        auto* made = dynamic_cast<T*>(core->Create(id));
-        EXPECT_NE(made, nullptr) << "id " << id;
-        return made;
-    }
-    MUITextureLeaf* Leaf() { return Make<MUITextureLeaf>(MUITextureLeaf::ID); }
-    StandardMaterial* Standard() { return Make<StandardMaterial>(StandardMaterial::ID); }
     Function* FunctionOf(unsigned id) { return Make<Function>(id); }
-    // A colour texture of its own first leaf driving the material's colour.
-    MUITexture* TextureOn(Material* material)
-    {
-        auto* made = Make<MUITexture>(MUITexture::ID);
-        made->SetIsColor(true);
-        made->AddFirstTexture();
-        material->GetParam(StandardMaterial::ColourIndex)->SetFunction(made);
-        return made;
-    }
-    MaskedMaterialLayer* Layer(MUITextureFunction* leaf)
-    {
-        auto* layer = Make<MaskedMaterialLayer>(MaskedMaterialLayer::ID);
-        auto* evaluator = FunctionOf(LeafFunctionIds::LeafEvaluator);
-        evaluator->SetSubPlug(0, leaf);
-        layer->GetParam(MaskedMaterialLayer::MaskIndex)->SetFunction(evaluator);
-        return layer;
-    }
 
     bool Alive(const Plugged* object) const { return core->IsWorldObject(object); }
     bool Listed(MUITextureFunction* leaf) const { return core->TextureLeaves().Contains(leaf); }
@@ -120,7 +88,6 @@ protected:
         cycle = {first, second};
     }
 
-    Core* core = nullptr;
     SpherePrimitive* sphere = nullptr;
     MUIMaterial* tree = nullptr;
     MUITexture* texture = nullptr;
