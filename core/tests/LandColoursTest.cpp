@@ -52,6 +52,12 @@ public:
     bool broken = false;
 };
 
+class NoNumber : public Function
+{
+public:
+    void Eval(double& result, FunContext*) override { result = std::numeric_limits<double>::quiet_NaN(); }
+};
+
 Color VertexColour(const PatchVertex& v) { return Color(v.r / 255.0, v.g / 255.0, v.b / 255.0); }
 
 void ExpectColour(const Color& got, const Color& want, const char* what)
@@ -193,6 +199,29 @@ TEST_F(LandColourWorld, AMaterialGivingNoNumberPaintsMidGrey)
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+// A world whose sea level, rock colour and material give no number settles:
+// the frames after it are built change nothing.
+TEST_F(LandColourWorld, AWorldGivingNoNumberSettlesAndStaysSettled)
+{
+    NoNumber noNumber;
+    ocean->GetParam(0)->SetFunction(&noNumber);
+    ocean->Update(0, Ctx());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    planet->SetDisplayColour(Color(nan, nan, nan));
+    material.broken = true;
+    Settle();
+    const unsigned long generation = planet->Mesh().Generation();
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        EXPECT_EQ(planet->UpdateForCamera(camera, Ctx()), 1) << frame;
+        EXPECT_FALSE(planet->FollowMaterialChanges()) << frame;
+        EXPECT_FALSE(planet->FollowHeightChanges()) << frame;
+    }
+    EXPECT_EQ(planet->Mesh().Generation(), generation);
+    EXPECT_EQ(planet->Mesh().Look().seaLevel, 0.0) << "no number is no sea level";
+    ocean->GetParam(0)->SetFunction(nullptr);
 }
 
 // The default world's land: a material tree whose grass is a texture leaf.

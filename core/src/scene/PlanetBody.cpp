@@ -203,11 +203,15 @@ void PlanetBody::RefreshLook()
     look.radius = Radius();
     const POcean* ocean = globalCore != nullptr ? globalCore->OceanObject() : nullptr;
     look.ocean = ocean != nullptr && ocean->IsVisible();
-    look.seaLevel = ocean != nullptr ? ocean->SeaLevel() : 0.0;
+    const double seaLevel = ocean != nullptr ? ocean->SeaLevel() : 0.0;
+    look.seaLevel = std::isfinite(seaLevel) ? seaLevel : 0.0;
     look.rock = displayColour;
     const TerrainLook& now = mesh->Look();
-    if (now.radius != look.radius || now.ocean != look.ocean || now.seaLevel != look.seaLevel ||
-        now.rock.r != look.rock.r || now.rock.g != look.rock.g || now.rock.b != look.rock.b)
+    // Runs every frame: a value that is no number must not count as a change
+    // each time, or the mesh is rebuilt forever.
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    if (!same(now.radius, look.radius) || now.ocean != look.ocean || !same(now.seaLevel, look.seaLevel) ||
+        !same(now.rock.r, look.rock.r) || !same(now.rock.g, look.rock.g) || !same(now.rock.b, look.rock.b))
         mesh->SetLook(look);
 }
 
