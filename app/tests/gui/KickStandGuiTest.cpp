@@ -101,14 +101,19 @@ public:
     std::vector<ParamObj*> nodePreviews;
     int sharingRefreshes = 0;
 
-private:
-    void OnPaint(wxPaintEvent&)
+    void PaintOn(wxDC& dc)
     {
-        wxPaintDC dc(this);
         dc.SetBackground(wxBrush(SkinColour("mui_editor_bg")));
         dc.Clear();
         if (drawn != nullptr)
             drawn->Draw(&dc);
+    }
+
+private:
+    void OnPaint(wxPaintEvent&)
+    {
+        wxPaintDC dc(this);
+        PaintOn(dc);
     }
 };
 
@@ -321,13 +326,17 @@ protected:
     }
 
     // The screen's pixel at a point of the panel once it has painted.
-    wxColour ScreenPixel(int x, int y)
+    // The panel's picture as its paint handler draws it. Read from a bitmap,
+    // not the screen: under software GL a window lying over the 3-D view can
+    // show black on the screen although its own picture is right.
+    wxColour DrawnPixel(int x, int y)
     {
-        panel->Refresh();
-        panel->Update();
-        EmbeddedArvelle::Pump(50);
-        const wxImage shown = imagepixels::ScreenImage(wxRect(panel->ClientToScreen(wxPoint(x, y)), wxSize(1, 1)));
-        return imagepixels::PixelOf(shown, 0, 0);
+        wxBitmap picture(PanelWidth, PanelHeight, 24);
+        {
+            wxMemoryDC dc(picture);
+            panel->PaintOn(dc);
+        }
+        return imagepixels::PixelOf(picture.ConvertToImage(), x, y);
     }
 
     VornApp* app = nullptr;
@@ -762,28 +771,28 @@ TEST_F(KickStand, DrawsItsLinesAndChipsIntoThePanel)
     ASSERT_NE(blend, nullptr);
     MUIMaterialKickStand* s = MaterialStand();
     Show(s, blend);
-    EXPECT_TRUE(near(ScreenPixel(x + 4, y + 9), chipCentre));
-    EXPECT_TRUE(near(ScreenPixel(x + 4, y + 29), chipCentre));
+    EXPECT_TRUE(near(DrawnPixel(x + 4, y + 9), chipCentre));
+    EXPECT_TRUE(near(DrawnPixel(x + 4, y + 29), chipCentre));
     for (const int dy : {20, 40, 60, 80, 100})
-        EXPECT_TRUE(near(ScreenPixel(x + 4, y + dy), line)) << dy;
+        EXPECT_TRUE(near(DrawnPixel(x + 4, y + dy), line)) << dy;
     // The diagonal to the node is smoothed: its first pixel is nearer the
     // line's colour than the ground's.
-    const wxColour joint = ScreenPixel(x + 4, y + 4);
+    const wxColour joint = DrawnPixel(x + 4, y + 4);
     EXPECT_LT(imagepixels::ColourDistance(joint, line), imagepixels::ColourDistance(joint, ground));
 
     SimpleMatBlend* curve = MaterialBlend(MaterialBlendType::Altitude);
     ASSERT_NE(curve, nullptr);
     Show(s, curve);
-    EXPECT_TRUE(near(ScreenPixel(x + 5, y + 18), line));
-    EXPECT_TRUE(near(ScreenPixel(x + 4, y + 40), ground));
+    EXPECT_TRUE(near(DrawnPixel(x + 5, y + 18), line));
+    EXPECT_TRUE(near(DrawnPixel(x + 4, y + 40), ground));
 
     MUITextureLeaf* leaf = Leaf("leaf");
     auto* leafStand = Make<MUITextureLeafKickStand>(boxSkin, buttonSkin, 0, static_cast<MUITextureLeaf*>(nullptr), 0);
     leafStand->SetLeaf(leaf, false);
     leafStand->Place(x, y);
-    EXPECT_TRUE(near(ScreenPixel(x + 4, y + 20), line));
-    EXPECT_TRUE(near(ScreenPixel(x + 4, y + 60), line));
+    EXPECT_TRUE(near(DrawnPixel(x + 4, y + 20), line));
+    EXPECT_TRUE(near(DrawnPixel(x + 4, y + 60), line));
     leafStand->Hide();
-    EXPECT_TRUE(near(ScreenPixel(x + 4, y + 20), ground));
+    EXPECT_TRUE(near(DrawnPixel(x + 4, y + 20), ground));
 }
 } // namespace
