@@ -14,6 +14,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureLeaf.h"
+#include "edit/NodeCleaning.h"
 #include "graph/VornPUIGraphEdit.h"
 #include "materials/NodeJanitor.h"
 #include "materials/NodeJanitorDialog.h"
@@ -188,6 +189,12 @@ TEST_F(NodeJanitorTest, ClearingAllKeepsEveryPartOfTheOpenPlanet)
         all.insert(globalCore->TextureLeaves().begin(), globalCore->TextureLeaves().end());
         return all;
     };
+    // Unused objects that earlier tests of this process left go first, so
+    // the only thing the bin may take is this test's loose node.
+    globalCore->Delete(loose);
+    DeleteAllUnusedNodes();
+    loose = globalCore->Create(LeafFunctionIds::DriverFractal);
+    ASSERT_NE(loose, nullptr);
     std::set<const Plugged*> kept = everything();
     kept.erase(loose);
     ASSERT_GT(globalCore->TextureLeaves().Count(), 0) << "the land is textured";
