@@ -374,6 +374,9 @@ std::filesystem::file_time_type WrittenAt(const std::string& path)
 
 TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
 {
+    // Every suite after it in the process would find no program.
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() > 1)
+        GTEST_SKIP() << "quits the program, so it runs alone";
     // The files quitting writes go to the process's own folder, never to
     // the shared program folder.
     const std::string programPreferences = GetApplicationPath() + "/Preferences.txt";
