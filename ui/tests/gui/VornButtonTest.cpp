@@ -146,11 +146,12 @@ TEST_F(VornButtonTest, SkinsPackedIntoAnAtlasDrawTheirPlace)
     VornwxBitmapCache skin;
     ASSERT_TRUE(skin.SetImageInfos(places));
 
-    auto* button = new VornButton(&skin, 0, 0, frame, wxID_ANY, nullptr, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const auto button = std::make_unique<VornButton>(&skin, 0, 0, frame, wxID_ANY, nullptr, 0);
     EXPECT_EQ(button->GetSize(), wxSize(SkinWidth, SkinHeight));
-    EXPECT_EQ(DrawnState(button), 2);
+    EXPECT_EQ(DrawnState(button.get()), 2);
     button->SetOn(true);
-    Enter(button);
-    Press(button); // on_down -> on_mouse_over -> on
-    EXPECT_EQ(DrawnState(button), 3);
+    Enter(button.get());
+    Press(button.get()); // on_down -> on_mouse_over -> on
+    EXPECT_EQ(DrawnState(button.get()), 3);
 }

@@ -533,6 +533,8 @@ TEST_F(ListTest, RealPointerReopensAListButtonAfterEveryWayOfClosing)
     skin.imageCache = states.get();
     skin.textWidth = 160;
     auto* button = new VornListButton(skin, 20, 150, frame, font, wxID_ANY, &group, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornListButton> ownsButton(button);
     button->Show();
     struct Refill : LButDisplayCallback
     {
