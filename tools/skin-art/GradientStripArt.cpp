@@ -1,130 +1,23 @@
 // The gradient editor's randomise strip stands in the dialog's tool bar
-// left of OK and Cancel, on the dialog's ground: the two dice buttons
-// (28 x 20), the stacked redo and undo arrows (16 x 8 each, one over the
-// other) and the commit and discard buttons (20 x 14).
+// left of OK and Cancel, on the dialog's ground.
 #include "GradientStripArt.h"
 
-#include "BrowseArt.h"
-#include "ButtonFaces.h"
 #include "EditScreenColours.h"
-
-#include <functional>
-
-namespace
-{
-using Shape = ArtCanvas::Shape;
-using namespace editcolours;
-
-bool Disabled(const FaceLook& look) { return look.lit < 0.1; }
-
-// An ivory die of side s at (x, y) showing the given pips (centres in
-// units of the side).
-void Die(ArtCanvas& art, double x, double y, double s, std::initializer_list<std::pair<double, double>> pips,
-         bool dim)
-{
-    const double r = s * 0.2;
-    art.Fill(RoundedRectangle(x + 0.7, y + 0.9, x + s + 0.7, y + s + 0.9, r), Rgb(0, 0, 0, 0.45));
-    art.Fill(RoundedRectangle(x, y, x + s, y + s, r), Rgb(20, 22, 26));
-    const ArtColour top = dim ? Rgb(150, 152, 156) : Rgb(252, 250, 242);
-    const ArtColour bottom = dim ? Rgb(120, 122, 126) : Rgb(206, 202, 190);
-    art.Fill(RoundedRectangle(x + 0.7, y + 0.7, x + s - 0.7, y + s - 0.7, r - 0.5), Vertical(top, bottom, y, y + s));
-    const double pip = s < 8 ? s * 0.09 + 0.2 : s * 0.11 + 0.25;
-    for (const auto& [u, v] : pips)
-        art.Fill(Disc(x + u * s, y + v * s, pip), dim ? Rgb(90, 92, 96) : Rgb(30, 32, 40));
-}
-
-ArtCanvas TwoDice(const FaceLook& look)
-{
-    ArtCanvas art(28, 20, EditorGround);
-    CaptionFace(art, look, 4);
-    const double press = look.sunken ? 0.5 : 0.0;
-    const bool dim = Disabled(look);
-    Die(art, 4 + press, 6.5 + press, 10, {{0.28, 0.28}, {0.72, 0.72}}, dim);
-    Die(art, 14 + press, 3 + press, 10, {{0.28, 0.28}, {0.5, 0.5}, {0.72, 0.72}}, dim);
-    return art;
-}
-
-ArtCanvas SixDice(const FaceLook& look)
-{
-    ArtCanvas art(28, 20, EditorGround);
-    CaptionFace(art, look, 4);
-    const double press = look.sunken ? 0.5 : 0.0;
-    const bool dim = Disabled(look);
-    const std::pair<double, double> centre = {0.5, 0.5};
-    const std::pair<double, double> a = {0.27, 0.27};
-    const std::pair<double, double> b = {0.73, 0.73};
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 3; ++column)
-        {
-            const double x = 3.5 + column * 7.2 + press;
-            const double y = 3 + row * 7.5 + press;
-            if ((row + column) % 2 == 0)
-                Die(art, x, y, 6.4, {centre}, dim);
-            else
-                Die(art, x, y, 6.4, {a, b}, dim);
-        }
-    return art;
-}
-
-// A small arrow across a w x h face, pointing right or left.
-ArtCanvas Arrow(const FaceLook& look, int w, int h, bool right)
-{
-    ArtCanvas art(w, h, EditorGround);
-    CaptionFace(art, look, 2.5);
-    const double press = look.sunken ? 0.5 : 0.0;
-    const double cy = h / 2.0 + press;
-    const double tip = right ? w - 3.5 : 3.5;
-    const double base = right ? w - 7.0 : 7.0;
-    const double tail = right ? 3.5 : w - 3.5;
-    const Shape arrow = Any({Triangle(tip + press, cy, base + press, 2.6), Stroke(tail + press, cy, base + press, cy, 0.75)});
-    art.Fill(Shifted(arrow, 0.5, 0.6), Rgb(0, 0, 0, 0.45));
-    art.Fill(arrow, Disabled(look) ? Rgb(128, 132, 138) : Rgb(234, 237, 242));
-    return art;
-}
-
-// 20 x 14: a coloured mark on the face, lighter under the pointer.
-ArtCanvas Mark(const FaceLook& look, const Shape& mark, const ArtColour& colour, const ArtColour& hot)
-{
-    ArtCanvas art(20, 14, EditorGround);
-    CaptionFace(art, look, 3.5);
-    const double press = look.sunken ? 0.5 : 0.0;
-    const Shape placed = Shifted(mark, press, press);
-    art.Fill(Shifted(placed, 0.5, 0.6), Rgb(0, 0, 0, 0.45));
-    art.Fill(placed, Disabled(look) ? Rgb(120, 124, 130) : look.lit > 0.25 ? hot : colour);
-    return art;
-}
-
-Shape TickMark() { return Any({Stroke(6, 7.2, 8.8, 10, 1.05), Stroke(8.8, 10, 14.2, 3.8, 1.05)}); }
-
-Shape CrossMark() { return Any({Stroke(6.8, 3.8, 13.2, 10.2, 1.05), Stroke(6.8, 10.2, 13.2, 3.8, 1.05)}); }
-} // namespace
+#include "RandomiseStripArt.h"
 
 bool WriteGradientStripArt(const std::string& folder)
 {
-    bool ok = WritePushSet(folder, "gradedit_twodice.sts", "gradedit_twodice", 28, 20,
-                           "Gradient editor: alter the current gradient a little (two dice).", TwoDice);
-    ok = WritePushSet(folder, "gradedit_sixdice.sts", "gradedit_sixdice", 28, 20,
-                      "Gradient editor: roll a new gradient (six dice).", SixDice) &&
-         ok;
-    ok = WritePushSet(folder, "grad_edit_redu.sts", "gradedit_redo", 16, 8,
-                      "Gradient editor: step forward through the rolled gradients (an arrow to the right).",
-                      [](const FaceLook& look) { return Arrow(look, 16, 8, true); }) &&
-         ok;
-    ok = WritePushSet(folder, "grad_edit_undu.sts", "gradedit_undo", 16, 8,
-                      "Gradient editor: step back through the rolled gradients (an arrow to the left).",
-                      [](const FaceLook& look) { return Arrow(look, 16, 8, false); }) &&
-         ok;
-    ok = WritePushSet(folder, "grad_edit_commit.sts", "gradedit_commit", 20, 14,
-                      "Gradient editor: keep the rolled gradient (a green tick).",
-                      [](const FaceLook& look) {
-                          return Mark(look, TickMark(), Rgb(118, 208, 120), Rgb(160, 236, 160));
-                      }) &&
-         ok;
-    ok = WritePushSet(folder, "grad_edit_discard.sts", "gradedit_discard", 20, 14,
-                      "Gradient editor: go back to the gradient before rolling (a red cross).",
-                      [](const FaceLook& look) {
-                          return Mark(look, CrossMark(), Rgb(226, 110, 104), Rgb(250, 150, 142));
-                      }) &&
-         ok;
-    return ok;
+    const RandomiseStripSet set = {
+        {"gradedit_twodice.sts", "gradedit_twodice",
+         "Gradient editor: alter the current gradient a little (two dice)."},
+        {"gradedit_sixdice.sts", "gradedit_sixdice", "Gradient editor: roll a new gradient (six dice)."},
+        {"grad_edit_redu.sts", "gradedit_redo",
+         "Gradient editor: step forward through the rolled gradients (an arrow to the right)."},
+        {"grad_edit_undu.sts", "gradedit_undo",
+         "Gradient editor: step back through the rolled gradients (an arrow to the left)."},
+        {"grad_edit_commit.sts", "gradedit_commit", "Gradient editor: keep the rolled gradient (a green tick)."},
+        {"grad_edit_discard.sts", "gradedit_discard",
+         "Gradient editor: go back to the gradient before rolling (a red cross)."},
+        editcolours::EditorGround};
+    return WriteRandomiseStrip(folder, set);
 }

@@ -36,6 +36,7 @@
 #include "TableArt.h"
 #include "TextWidgetArt.h"
 #include "TextureEditorArt.h"
+#include "TextureStripArt.h"
 #include "TimePanelArt.h"
 #include "TopWindowArt.h"
 #include "TransformPanelArt.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv)
     ok = WriteKickStandArt(folder) && ok;
     ok = WriteMaterialEditorArt(folder) && ok;
     ok = WriteTextureEditorArt(folder) && ok;
+    ok = WriteTextureStripArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;

@@ -106,6 +106,14 @@ protected:
         EXPECT_NE(Bytes(*rest), Bytes(*over));
     }
 
+    // A button set's size; too large to fit anywhere when it fails to load.
+    wxSize SkinSize(const char* name)
+    {
+        const VornwxBitmapCache* cache = nullptr;
+        EXPECT_TRUE(shipped.LoadImagesCached(name, cache)) << name;
+        return cache != nullptr ? wxSize(cache->GetWidth(), cache->GetHeight()) : wxSize(1000, 1000);
+    }
+
     void ExpectPicture(const std::string& name, int w, int minHeight)
     {
         SCOPED_TRACE(name);
@@ -701,6 +709,58 @@ TEST_F(EditScreenSkinsTest, CurveGradientAndNoiseEditorButtonsFitTheirLayouts)
     {
         EXPECT_FALSE(shipped.SetMessage(key, "again")) << key;
         EXPECT_EQ(shipped.GetMessage(key), key);
+    }
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(EditScreenSkinsTest, TextureAndMaterialRandomiseStripFitsTheEditorToolBar)
+{
+    for (const char* dice : {"texedit_twodice.sts", "texedit_sixdice.sts"})
+        ExpectButton(dice, 28, 20, PushStates);
+    for (const char* arrow : {"tex_edit_redu.sts", "tex_edit_undu.sts"})
+        ExpectButton(arrow, 16, 8, PushStates);
+    for (const char* mark : {"tex_edit_commit.sts", "tex_edit_discard.sts"})
+        ExpectButton(mark, 20, 14, PushStates);
+
+    // From the tool-bar spot (360, y) of a frame whose tool-bar list spans
+    // 30..250 and whose smallest client is 650 wide with the two RTR
+    // buttons (28 wide, 5 apart) at its right end: the dice from x - 20
+    // and x + W - 16, redo over undo from x + 2W + 1, commit 10 after undo
+    // and discard 4 after commit, all within the bar's 24 pixels.
+    const int x = 360;
+    const int w = SkinSize("texedit_twodice.sts").x;
+    EXPECT_GE(x - 20, 250);
+    EXPECT_LE(x - 20 + w, x + w - 16);
+    EXPECT_LE(x + w - 16 + SkinSize("texedit_sixdice.sts").x, x + 2 * w + 1);
+    EXPECT_LE(2 + SkinSize("texedit_sixdice.sts").y, 24);
+    EXPECT_LE(5 + SkinSize("tex_edit_redu.sts").y, 13);
+    EXPECT_LE(13 + SkinSize("tex_edit_undu.sts").y, 24);
+    const int commitX = x + 2 * w + 1 + SkinSize("tex_edit_undu.sts").x + 10;
+    const int discardX = commitX + SkinSize("tex_edit_commit.sts").x + 4;
+    EXPECT_LE(discardX + SkinSize("tex_edit_discard.sts").x, 650 - 2 * 28 - 5);
+    EXPECT_LE(5 + SkinSize("tex_edit_commit.sts").y, 24);
+
+    // Drawn on the tool bar's ground, so the rounded corners blend into it.
+    wxColour bar;
+    ASSERT_TRUE(shipped.GetColour("mui_editor_toolbar", bar));
+    for (const char* name :
+         {"texedit_twodice.sts", "texedit_sixdice.sts", "tex_edit_commit.sts", "tex_edit_discard.sts"})
+    {
+        const VornwxImageCache* pictures = nullptr;
+        ASSERT_TRUE(shipped.LoadImagesCached(name, pictures)) << name;
+        for (const VORNIMAGETYPE state :
+             {VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN, VORNIMAGE_DISABLED_OFF})
+        {
+            const wxImage* picture = nullptr;
+            ASSERT_TRUE(pictures->GetImage(state, picture)) << name;
+            const int right = picture->GetWidth() - 1;
+            const int bottom = picture->GetHeight() - 1;
+            for (const auto& [cx, cy] : {std::pair(0, 0), std::pair(right, bottom)})
+            {
+                const wxColour corner(picture->GetRed(cx, cy), picture->GetGreen(cx, cy), picture->GetBlue(cx, cy));
+                EXPECT_EQ(corner, bar) << name << " state " << state;
+            }
+        }
     }
     EXPECT_THAT(Warnings(), IsEmpty());
 }
