@@ -1,14 +1,20 @@
 #include "random/RandomSpread.h"
 
+#include <cmath>
+
 #include "VornCore/CoreRandom.h"
 #include "shell/VornUserPreferences.h"
 
 namespace
 {
 constexpr double ReducedScaleFactor = 0.21666666666666667;
+constexpr double DefaultScale = 60000.0;
+// Every random fractal is sized from the scale, so it has to stay a usable
+// positive number whatever the preferences file says.
+constexpr double LargestScale = 1e50;
 
-double randomizeScale = 60000.0;
-double reducedRandomizeScale = ReducedScaleFactor * 60000.0;
+double randomizeScale = DefaultScale;
+double reducedRandomizeScale = ReducedScaleFactor * DefaultScale;
 } // namespace
 
 double RandomSpread(int n, double centre, double spread)
@@ -29,6 +35,10 @@ double RandomSpread(int n, double centre, double spread)
 
 void SetRandomizeScale(double scale)
 {
+    if (!std::isfinite(scale) || scale <= 0.0)
+        scale = DefaultScale;
+    else if (scale > LargestScale)
+        scale = LargestScale;
     randomizeScale = scale;
     reducedRandomizeScale = ReducedScaleFactor * scale;
 }

@@ -10,6 +10,7 @@ double RandomSpread(int n, double centre, double spread);
 
 // The size every random fractal is made at, from the "randomize_scale"
 // preference; the reduced scale is 13/60 of it. 60000 and 13000 until set.
+// A scale that is no positive number gives 60000; one above 1e50 gives 1e50.
 void SetRandomizeScale(double scale);
 double GetRandomizeScale();
 double GetReducedRandomizeScale();

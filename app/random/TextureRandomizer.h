@@ -39,5 +39,13 @@ public:
     const ParameterTextureInfo& GetInfo() const { return info; }
 
 private:
+    // The colour-less planet height texture: the only one whose leaves get a
+    // random Result Scale.
+    bool IsTerrainHeight() const { return info.IsPlanetHeight() && !info.IsColour(); }
+    // Parameter values at the base context, without undo records; a missing
+    // parameter reads 0 and takes nothing.
+    static double Read(const ParamObj* obj, int index);
+    static void Write(ParamObj* obj, int index, double value);
+
     ParameterTextureInfo info;
 };
