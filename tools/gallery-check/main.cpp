@@ -67,6 +67,11 @@ const std::vector<Page>& Pages()
          {{"tree rows", 40, 55, 630, 600, 20, 80},
           {"tree scroll bar", 14, 55, 40, 600, 4, 5},
           {"open table row", 338, 475, 592, 566, 20, 98, 10}}},
+        {"strips",
+         {{"gradient strip in four states", 250, 88, 405, 214, 30, 70},
+          {"texture strip in four states", 520, 88, 675, 214, 30, 70},
+          {"gradient strip magnified", 12, 274, 477, 346, 30, 95},
+          {"texture strip magnified", 12, 374, 477, 446, 30, 95}}},
     };
     return pages;
 }
