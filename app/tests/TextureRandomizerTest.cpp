@@ -348,3 +348,223 @@ TEST_F(TextureRandomizerTest, CompoundBasesHoldNoCompoundBases)
     }
     EXPECT_GT(compounds, 0);
 }
+
+TEST_F(TextureRandomizerTest, AlteringKeepsTheStructureAndDistortionSizesInOrder)
+{
+    int distortions = 0;
+    for (Param* param : {ColourParam(), HeightParam()})
+        for (long seed = 1; seed <= 12; ++seed)
+        {
+            MUITexture* tree = Roll(param, seed, 4);
+            const std::vector<unsigned> before = Structure(*tree);
+            const TextureRandomizer randomizer{ParameterTextureInfo(param)};
+            for (int round = 0; round < 10; ++round)
+            {
+                TextureRandomizer(randomizer).AlterTexture(tree);
+                for (const MUITextureLeaf* leaf : Leaves(*tree))
+                {
+                    if (const Function* f = leaf->GetFractal())
+                        EXPECT_GE(Get(f, LargestFeatureParam), 0.0);
+                    if (const Function* d = leaf->GetDistortion())
+                    {
+                        ++distortions;
+                        EXPECT_GE(Get(d, SmallestFeatureParam), 0.0);
+                        EXPECT_LE(Get(d, SmallestFeatureParam), Get(d, LargestFeatureParam));
+                    }
+                }
+            }
+            EXPECT_EQ(Structure(*tree), before) << "seed " << seed;
+        }
+    EXPECT_GT(distortions, 0) << "terrain leaves get distortions now and then";
+}
+
+TEST_F(TextureRandomizerTest, AlteringTheColourJittersTheGradientOnly)
+{
+    for (long seed = 1; seed <= 6; ++seed)
+    {
+        MUITexture* tree = Roll(ColourParam(), seed);
+        MUITextureLeaf* leaf = Leaves(*tree).front();
+        ParamObj* control = leaf->GetOutputControl();
+        const CurveHolder curves = *control->GetCurve(0);
+        Color before;
+        control->GetGradient(0)->GetColour(0.0, before);
+        TextureRandomizer(ParameterTextureInfo(ColourParam())).AlterLeaf(leaf);
+        Color after;
+        control->GetGradient(0)->GetColour(0.0, after);
+        EXPECT_FALSE(after == before);
+        EXPECT_EQ(*control->GetCurve(0), curves);
+    }
+}
+
+TEST_F(TextureRandomizerTest, RoughnessInsideItsBandStaysOutsideIsPulledIn)
+{
+    // FMountainFrac over 0x60002: mean 0.45, spread 0.1.
+    auto* f = dynamic_cast<Function*>(core->Registry().Create(Mountain));
+    ASSERT_NE(f, nullptr);
+    TextureRandomizer randomizer{ParameterTextureInfo(NumberParam())};
+    Put(f, RoughnessParam, 0.1);
+    randomizer.AlterRoughness(f);
+    EXPECT_EQ(Get(f, RoughnessParam), 0.1) << "no basis, no band";
+    f->SetSubPlug(0, core->Registry().Create(0x60002));
+    const double cases[] = {0.36, 0.45, 0.5499, 0.1, 0.35 - 1e-9, 0.9, -4.0};
+    for (long seed = 1; seed <= 5; ++seed)
+        for (const double value : cases)
+        {
+            Put(f, RoughnessParam, value);
+            vornsrand48(seed);
+            randomizer.AlterRoughness(f);
+            const double now = Get(f, RoughnessParam);
+            if (value >= 0.35 && value <= 0.55)
+                EXPECT_EQ(now, value);
+            else
+            {
+                EXPECT_GE(now, 0.35) << value;
+                EXPECT_LE(now, 0.55) << value;
+            }
+        }
+    delete f;
+}
+
+TEST_F(TextureRandomizerTest, ZeroOffsetAndGainMoveOnlyInsideTheirBands)
+{
+    TextureRandomizer randomizer{ParameterTextureInfo(NumberParam())};
+    struct Case
+    {
+        unsigned fractal;
+        double zeroOffset, gain;
+        bool zeroMoves, gainMoves;
+    };
+    // Parameter 8 of a heterofractal is its lacunarity, of a monofractal
+    // parameter 7: neither is touched.
+    const Case cases[] = {
+        {Multi, 0.1, 1.0, true, true},       {Multi, 0.5, 0.2, false, false},
+        {Mountain, -0.25, 1.05, true, true},   {NewMulti, -0.31, 0.7, false, true},
+        {Hetero, 0.0, 2.5, true, false},     {Mono, 2.0, 2.0, false, false},
+    };
+    for (long seed = 1; seed <= 5; ++seed)
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(::testing::Message() << std::hex << c.fractal << std::dec << " seed " << seed);
+            auto* f = dynamic_cast<Function*>(core->Registry().Create(c.fractal));
+            ASSERT_NE(f, nullptr);
+            f->SetSubPlug(0, core->Registry().Create(0x60003));
+            Put(f, ZeroOffsetParam, c.zeroOffset);
+            Put(f, GainParam, c.gain);
+            vornsrand48(seed);
+            randomizer.AlterZeroOffsetAndGain(f);
+            const double zero = Get(f, ZeroOffsetParam);
+            const double gain = Get(f, GainParam);
+            EXPECT_EQ(zero != c.zeroOffset, c.zeroMoves);
+            EXPECT_EQ(gain != c.gain, c.gainMoves);
+            if (c.zeroMoves)
+                EXPECT_NEAR(zero, 0.0, 0.3);
+            if (c.gainMoves)
+                EXPECT_NEAR(gain, 0.7, 0.4 + 1e-12);
+            delete f;
+        }
+}
+
+TEST_F(TextureRandomizerTest, DistortionStrengthOnABandEdgeMovesFreely)
+{
+    constexpr double Largest = 1000.0;
+    // What AlterDistortion draws for a seed: the new Largest Feature L and
+    // the step added to the Result Scale.
+    const auto drawsFor = [](long seed, double& l, double& step) {
+        vornsrand48(seed);
+        l = std::max(0.0, Largest + RandomSpread(4, 0.0, 0.5 * Largest));
+        RandomSpread(2, 0.0, 0.2 * l);
+        step = RandomSpread(2, 0.0, 0.2 * l);
+    };
+    // The edge as a factor of L, the side the step must leave by, and
+    // whether the band holds the value in.
+    const struct
+    {
+        double start;
+        double outward;
+        bool held;
+    } cases[] = {{0.2, 1.0, false}, {0.02, -1.0, false}, {0.2 - 1e-9, 1.0, true}, {0.02 + 1e-9, -1.0, true}};
+    for (const auto& c : cases)
+    {
+        long seed = 1;
+        double l = 0.0, step = 0.0;
+        for (drawsFor(seed, l, step); step * c.outward <= 0.0; drawsFor(++seed, l, step))
+            ;
+        auto* d = dynamic_cast<Function*>(core->Registry().Create(Hetero));
+        ASSERT_NE(d, nullptr);
+        Put(d, LargestFeatureParam, Largest);
+        Put(d, SmallestFeatureParam, 0.0);
+        const double start = c.start * l;
+        Put(d, ResultScaleParam, start);
+        vornsrand48(seed);
+        TextureRandomizer(ParameterTextureInfo(NumberParam())).AlterDistortion(d);
+        EXPECT_EQ(Get(d, LargestFeatureParam), l);
+        const double expected = c.held ? (c.outward > 0 ? 0.2 * l : 0.02 * l) : start + step;
+        EXPECT_DOUBLE_EQ(Get(d, ResultScaleParam), expected) << "start " << c.start;
+        delete d;
+    }
+}
+
+TEST_F(TextureRandomizerTest, ConvertedLeavesAndForeignFractalsComeThroughUnchanged)
+{
+    MUITexture* tree = Roll(NumberParam(), 3, 3);
+    std::vector<MUITextureLeaf*> leaves = Leaves(*tree);
+    ASSERT_EQ(leaves.size(), 3u);
+    leaves[0]->SetGeneralFunction(dynamic_cast<Function*>(core->Create(Mono)));
+    ASSERT_FALSE(leaves[0]->IsStackLeaf());
+    ASSERT_TRUE(leaves[1]->IsStackLeaf());
+    for (MUITextureLeaf* leaf : {leaves[1], leaves[2]})
+    {
+        leaf->ClearDistortion();
+        leaf->SetFractal(LeafFunctionIds::DriverFractal);
+    }
+    const std::string before = TreeBytes(tree);
+    const std::string general = TreeBytes(leaves[0]->GetGeneralFunction());
+    vornsrand48(9);
+    TextureRandomizer(ParameterTextureInfo(NumberParam())).AlterTexture(tree);
+    EXPECT_EQ(TreeBytes(tree), before);
+    EXPECT_EQ(TreeBytes(leaves[0]->GetGeneralFunction()), general);
+    TextureRandomizer(ParameterTextureInfo(NumberParam())).AlterTexture(nullptr);
+}
+
+TEST_F(TextureRandomizerTest, RandomizeScaleIsClampedToAUsableRange)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> cases[] = {{1234.5, 1234.5}, {1e50, 1e50},  {1e51, 1e50}, {inf, 60000.0},
+                                               {-inf, 60000.0},  {std::nan(""), 60000.0},    {-5.0, 60000.0},
+                                               {0.0, 60000.0}};
+    for (const auto& [given, kept] : cases)
+    {
+        SetRandomizeScale(given);
+        EXPECT_EQ(GetRandomizeScale(), kept) << given;
+        EXPECT_EQ(GetReducedRandomizeScale(), 0.21666666666666667 * kept) << given;
+    }
+}
+
+TEST_F(TextureRandomizerTest, TexturesRolledAtTheLargestScaleEvaluateToNumbers)
+{
+    SetRandomizeScale(1e60);
+    for (long seed = 1; seed <= 10; ++seed)
+    {
+        MUITexture* height = Roll(HeightParam(), seed, 4);
+        MUITexture* colour = Roll(ColourParam(), seed, 4);
+        for (int round = 0; round < 3; ++round)
+        {
+            TextureRandomizer(ParameterTextureInfo(HeightParam())).AlterTexture(height);
+            TextureRandomizer(ParameterTextureInfo(ColourParam())).AlterTexture(colour);
+        }
+        for (const MUITextureLeaf* leaf : Leaves(*height))
+            if (const Function* f = leaf->GetFractal())
+                EXPECT_LE(Get(f, LargestFeatureParam), 1e50);
+        for (const Vec3d& p : {Vec3d(6.4e6, 0.0, 0.0), Vec3d(1.0e3, -2.0e6, 5.5e6), Vec3d(0.0, 0.0, 0.0)})
+        {
+            FunContext at = *Ctx();
+            at.position = p;
+            double value = 0.0;
+            height->Eval(value, &at);
+            EXPECT_TRUE(std::isfinite(value)) << "seed " << seed;
+            Color c;
+            colour->Eval(c, &at);
+            EXPECT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b)) << "seed " << seed;
+        }
+    }
+}

@@ -83,6 +83,8 @@ public:
     std::string Category() const override;
 
     bool IsProcedural() const override;
+    // A stack of fractal, distortion and coordinates until converted.
+    bool IsStackLeaf() const override;
     Function* GetOutputFunction() const override;
     Function* GetFractal() const override;
     Function* GetDistortion() const;

@@ -150,6 +150,8 @@ std::string MUITextureLeaf::Category() const { return "Textures"; }
 
 bool MUITextureLeaf::IsProcedural() const { return !converted; }
 
+bool MUITextureLeaf::IsStackLeaf() const { return !converted; }
+
 Function* MUITextureLeaf::GetOutputFunction() const
 {
     return dynamic_cast<Function*>(GetSubPlug(converted ? SlotGeneral : SlotOutput));
