@@ -91,10 +91,8 @@ void MaterialRandomizer::RandomizeComponent(ParamObj* component)
     Param* colour = component->GetParam(StandardMaterial::ColourIndex);
     ParameterTextureInfo info(colour);
     info.SetOnPlanetBody(use.IsOnPlanetBody());
-    MUITexture* texture = TextureRandomizer(info).MakeRandomTexture(1);
-    // A texture the colour refuses would stay in the world, unused.
-    if (texture != nullptr && colour->SetFunction(texture) == 0)
-        globalCore->Delete(texture);
+    if (MUITexture* texture = TextureRandomizer(info).MakeRandomTexture(1))
+        colour->SetFunction(texture);
 
     const double grey = std::clamp(RandomSpread(5, 0.0, 1.0), 0.0, 1.0);
     component->GetParam(StandardMaterial::SpecularColourIndex)->Set(Color(grey, grey, grey), base);
