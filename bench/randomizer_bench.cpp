@@ -2,8 +2,8 @@
 // one, a new random colour texture tree (the randomizer choosing the blends,
 // as the texture editor asks) and altering one. Rolls walk the seeds 1 to
 // 16, so every benchmark meets the same 16 trees. The peer deep-copies those
-// very trees with Clone(1, 1), as a snapshot of the strip's history does:
-// for a material the tree and each component with its colour texture. The
+// very trees with Clone(1, 1), as a snapshot of the strip's history does
+// (a material's copy takes copies of its components and their textures). The
 // objects a roll or a copy adds to the world are deleted again outside the
 // timing, so the world never grows.
 
@@ -91,24 +91,13 @@ const std::vector<MUITexture*>& TextureTrees()
     return trees;
 }
 
-void CopyMaterial(MUIMaterial* tree)
-{
-    benchmark::DoNotOptimize(tree->Clone(1, 1));
-    for (int k = 0; k < tree->GetNumMats(); ++k)
-    {
-        Material* component = tree->GetMaterial(k);
-        benchmark::DoNotOptimize(component->Clone(1, 1));
-        if (Function* texture = component->GetParam(StandardMaterial::ColourIndex)->GetFunction())
-            benchmark::DoNotOptimize(texture->Clone(1, 1));
-    }
-}
-
 // Runs one timed step per iteration, each on the next of the 16 seeds, and
 // trims the world after it untimed.
 template <class Step>
 void TimeRolls(benchmark::State& state, Step step)
 {
     const int count = TheCore().WorldObjects().Count();
+    const int leaves = TheCore().TextureLeaves().Count();
     long seed = 0;
     for (auto _ : state)
     {
@@ -118,6 +107,8 @@ void TimeRolls(benchmark::State& state, Step step)
         TrimWorld(count);
         state.ResumeTiming();
     }
+    if (TheCore().WorldObjects().Count() != count || TheCore().TextureLeaves().Count() != leaves)
+        state.SkipWithError("the world kept objects of the rolls");
 }
 
 void BM_MakeRandomMaterial(benchmark::State& state)
@@ -136,7 +127,7 @@ void BM_AlterMaterial(benchmark::State& state)
 void BM_CopyMaterialTree(benchmark::State& state)
 {
     const std::vector<MUIMaterial*>& trees = MaterialTrees();
-    TimeRolls(state, [&](long seed) { CopyMaterial(trees[seed - 1]); });
+    TimeRolls(state, [&](long seed) { benchmark::DoNotOptimize(trees[seed - 1]->Clone(1, 1)); });
 }
 
 void BM_MakeRandomTexture(benchmark::State& state)
