@@ -6,6 +6,9 @@
 #include "materials/MUIMaterialPreview.h"
 #include "materials/MUITextureTreePanel.h"
 #include "materials/NameMessageReceiver.h"
+#include "materials/RandomiseStripButtons.h"
+#include "materials/RandomiseWorldWatch.h"
+#include "materials/TexRandomizeControlGroup.h"
 #include "shell/GlobalAssets.h"
 
 #include "VornCore/Core.h"
@@ -57,6 +60,12 @@ VornMUITextureEdit::VornMUITextureEdit(wxWindow* parent, int id, const wxString&
 VornMUITextureEdit::~VornMUITextureEdit()
 {
     Teardown();
+    // Closing keeps the texture shown; the frame is going, so its list is
+    // not refilled.
+    if (randomising)
+        ForgetRandomiseState();
+    // The strip's buttons report to the randomise group, which must outlive them.
+    DestroyStripButtons();
     watcher.Detach();
 }
 
@@ -74,6 +83,7 @@ void VornMUITextureEdit::BuildContents()
     nameReceiver = std::make_unique<NameMessageReceiver>(this);
     CreateSidePanel(SidePanelWidth);
     AddRTRButtons();
+    BuildRandomiseStrip();
     wxWindow* body = GetBodyPanel();
     const wxSize outer = GetSize();
     paramPanel = new wxPanel(body, wxID_ANY, wxPoint(TreePanelWidth, 0),
@@ -321,10 +331,11 @@ bool VornMUITextureEdit::IsColour() const
     return IsColourParam();
 }
 
+// While randomising the list shows the history label instead.
 void VornMUITextureEdit::UpDateData(VornListBox* list)
 {
     Core* core = GlobalCore();
-    if (list == nullptr || core == nullptr)
+    if (list == nullptr || core == nullptr || randomising)
         return;
     list->ClearAll();
     std::vector<MUITexture*> sameKind;

@@ -3,13 +3,16 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "materials/MUITexParamCallback.h"
 #include "materials/PreviewSelectionSource.h"
+#include "random/RandomiseHistory.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Function;
 class MUIMaterialPreview;
 class MUITexture;
+class MUITextureFunction;
 class MUITextureLeaf;
 class MUITextureTreePanel;
 class MUITreeBuilder;
@@ -17,12 +20,18 @@ class MUITreeTextEdits;
 class NameMessageReceiver;
 class Param;
 class ParamObj;
+class RandomiseStripButtons;
+class RandomiseWorldWatch;
+class TexRandomizeControlGroup;
 class wxPanel;
 
 // The editor of the texture that drives one parameter: the texture's blend
 // tree on the left, the parameters of the selected node in the middle and
 // the output and node previews in the side panel. With a texture leaf it
-// edits the parameter of that leaf's mask.
+// edits the parameter of that leaf's mask. Its randomise strip rolls random
+// textures for the parameter; the rolled states form a history walked by
+// Undo and Redo until Commit keeps the one shown or Discard goes back to
+// the starting texture.
 class VornMUITextureEdit : public VornMUIBaseEditPanel, public PreviewSelectionSource
 {
 public:
@@ -91,6 +100,24 @@ public:
     ParamObj* GetShownObject() const { return shownObject; }
     const MUITexParamCallback& GetWatcher() const { return watcher; }
 
+    // The randomise strip.
+    void BuildRandomiseStrip();
+    void ShowHistoryButtons(bool show);
+    void Randomise(bool alter);
+    void Undo();
+    void Redo();
+    void Discard();
+    // Commit: keeps the texture shown and forgets the history.
+    void LeaveRandomiseMode();
+    // The world is about to go: the history and the state's objects are
+    // forgotten while they still exist, without deleting anything.
+    void ForgetRandomiseState();
+    bool IsRandomising() const { return randomising; }
+    RandomiseStripButtons* GetRandomiseStrip() const { return strip.get(); }
+    const RandomiseHistory& GetHistory() const { return history; }
+    const std::vector<MUITextureFunction*>& GetStepLeaves() const { return stepLeaves; }
+    const std::vector<MUITexture*>& GetStepTextures() const { return stepTextures; }
+
 private:
     void BuildContents();
     void LoadEditedTexture();
@@ -105,6 +132,16 @@ private:
     void SaveTexture();
     void LoadTexture();
     bool IsColourParam() const;
+    void EnterRandomiseMode();
+    void UpdateRandomiseLabel();
+    void DeleteStepObjects();
+    // The state's leaves and nested trees are t's, added to those already
+    // counted when keep is set.
+    void CollectStepObjects(MUITexture* t, bool keep);
+    void ConnectTexture(ParamObj* restored);
+    // Stores the state on show in the history entry at the position.
+    void StoreShownState();
+    void DestroyStripButtons();
 
     // Child windows of the body and side panels; Teardown destroys them.
     MUITextureTreePanel* treePanel = nullptr;
@@ -122,4 +159,18 @@ private:
     bool terrain = false;
     bool terrainPreview = false;
     MUITexParamCallback watcher;
+    // Declared before the strip: its buttons report to it, so it goes last.
+    std::unique_ptr<TexRandomizeControlGroup> randomiseGroup;
+    std::unique_ptr<RandomiseStripButtons> strip;
+    bool randomising = false;
+    RandomiseHistory history;
+    // Sorted, without duplicates: the leaves and nested trees of the state
+    // on show, each a copy owned by that state.
+    std::vector<MUITextureFunction*> stepLeaves;
+    std::vector<MUITexture*> stepTextures;
+    // Sorted: what the starting texture uses, which no step deletes.
+    std::vector<MUITextureFunction*> startLeaves;
+    std::vector<MUITexture*> startTextures;
+    std::vector<Function*> startFunctions;
+    std::unique_ptr<RandomiseWorldWatch> worldWatch;
 };

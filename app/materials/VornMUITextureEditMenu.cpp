@@ -10,6 +10,8 @@
 #include "VornCore/Function.h"
 #include "VornCore/MUITexture.h"
 #include "VornCore/Param.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
 
 namespace
 {
@@ -19,6 +21,13 @@ constexpr int ColourTextureLibrary = 4;
 
 void VornMUITextureEdit::OnMenuCommand(int id)
 {
+    if (randomising)
+    {
+        if (UIServices* ui = GetGlobalUIServices())
+            ui->ShowDialog(UIDialogInfo::OkDialog("Cannot access the Menu while Randomizing.", "Currently Randomizing", 0),
+                           false, "");
+        return;
+    }
     switch (id)
     {
     case 101: NewTexture(); break;

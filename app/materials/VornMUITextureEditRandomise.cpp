@@ -1,0 +1,302 @@
+// The texture editor's randomise strip and its history.
+#include "materials/VornMUITextureEdit.h"
+
+#include "edit/binding/DeleteTexLeaf.h"
+#include "edit/binding/LeafCollections.h"
+#include "materials/MUITextureTreePanel.h"
+#include "materials/RandomiseStripButtons.h"
+#include "materials/RandomiseWorldWatch.h"
+#include "materials/TexRandomizeControlGroup.h"
+#include "random/ParameterTextureInfo.h"
+#include "random/RandomQueueNode.h"
+#include "random/TextureRandomizer.h"
+
+#include "VornCore/Core.h"
+#include "VornCore/Function.h"
+#include "VornCore/MUITexture.h"
+#include "VornCore/Param.h"
+#include "VornCore/TextureLeaf.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornPushButton.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+const RandomiseStripButtons::Tips TextureTips{"Alter Current Texture", "Make New Texture", "Commit Current Texture"};
+
+template <class T>
+void AddSorted(std::vector<T*>& into, const std::vector<T*>& more)
+{
+    std::vector<T*> merged;
+    merged.reserve(into.size() + more.size());
+    std::set_union(into.begin(), into.end(), more.begin(), more.end(), std::back_inserter(merged));
+    into.swap(merged);
+}
+
+// The world functions of the converted leaves among leaves: a tree copy
+// gives each converted leaf a copy of its own.
+std::vector<Function*> GeneralFunctions(const std::vector<MUITextureFunction*>& leaves)
+{
+    std::vector<Function*> functions;
+    for (MUITextureFunction* leaf : leaves)
+        if (auto* converted = dynamic_cast<MUITextureLeaf*>(leaf); converted != nullptr && !converted->IsProcedural())
+            if (Function* general = converted->GetGeneralFunction())
+                functions.push_back(general);
+    std::sort(functions.begin(), functions.end());
+    functions.erase(std::unique(functions.begin(), functions.end()), functions.end());
+    return functions;
+}
+
+// The tree panel stays hidden while a roll rebuilds the tree under it.
+class HiddenWhileRolling
+{
+public:
+    explicit HiddenWhileRolling(wxWindow* panel) : panel(panel)
+    {
+        if (panel != nullptr)
+            panel->Show(false);
+    }
+    ~HiddenWhileRolling()
+    {
+        if (panel != nullptr)
+            panel->Show(true);
+    }
+    HiddenWhileRolling(const HiddenWhileRolling&) = delete;
+    HiddenWhileRolling& operator=(const HiddenWhileRolling&) = delete;
+
+private:
+    wxWindow* const panel;
+};
+} // namespace
+
+void VornMUITextureEdit::BuildRandomiseStrip()
+{
+    wxWindow* parent = nullptr;
+    int x = 0;
+    int y = 0;
+    if (strip != nullptr || !GetToolBarSpot(parent, x, y) || parent == nullptr)
+        return;
+    randomiseGroup = std::make_unique<TexRandomizeControlGroup>(this);
+    strip = std::make_unique<RandomiseStripButtons>(parent, x, y, randomiseGroup.get(), TextureTips);
+}
+
+void VornMUITextureEdit::DestroyStripButtons()
+{
+    if (strip == nullptr)
+        return;
+    for (VornPushButton* button : {strip->GetAlter(), strip->GetMakeNew(), strip->GetRedo(), strip->GetUndo(),
+                                   strip->GetCommit(), strip->GetDiscard()})
+        delete button;
+    strip.reset();
+}
+
+void VornMUITextureEdit::ShowHistoryButtons(bool show)
+{
+    if (strip != nullptr)
+        strip->ShowHistoryButtons(show);
+}
+
+void VornMUITextureEdit::UpdateRandomiseLabel()
+{
+    VornListBox* list = GetListBox();
+    if (!randomising || list == nullptr)
+        return;
+    list->ClearAll();
+    list->Append(history.Label(), nullptr);
+    list->SetSelected(0, false);
+}
+
+void VornMUITextureEdit::EnterRandomiseMode()
+{
+    if (randomising)
+        return;
+    ShowHistoryButtons(true);
+    randomising = true;
+    history.Enter();
+    if (VornListBox* list = GetListBox())
+        list->SetEnabled(false);
+    UpdateRandomiseLabel();
+    stepLeaves.clear();
+    stepTextures.clear();
+    startLeaves = GetTextureTexLeaves(texture);
+    startTextures = GetTextureSubTextures(texture);
+    startFunctions = GeneralFunctions(startLeaves);
+    if (Core* core = GlobalCore())
+        worldWatch = std::make_unique<RandomiseWorldWatch>(*core, [this] { ForgetRandomiseState(); });
+}
+
+void VornMUITextureEdit::CollectStepObjects(MUITexture* t, bool keep)
+{
+    if (!keep)
+    {
+        stepLeaves.clear();
+        stepTextures.clear();
+    }
+    AddSorted(stepLeaves, GetTextureTexLeaves(t));
+    AddSorted(stepTextures, GetTextureSubTextures(t));
+}
+
+void VornMUITextureEdit::ConnectTexture(ParamObj* restored)
+{
+    if (param == nullptr)
+        return;
+    param->SetFunction(dynamic_cast<Function*>(restored));
+    // The watcher normally rebinds the editor; without edit mode it cannot.
+    LoadEditedTexture();
+}
+
+void VornMUITextureEdit::StoreShownState()
+{
+    // Entry 0 keeps the starting texture itself, the others private copies.
+    history.Current().Store(texture, history.Position() == 0);
+}
+
+void VornMUITextureEdit::Randomise(bool alter)
+{
+    Core* core = GlobalCore();
+    Param* target = watcher.GetParam();
+    if (core == nullptr || param == nullptr || target == nullptr || (alter && texture == nullptr))
+        return;
+    const HiddenWhileRolling hidden(treePanel);
+    EnterRandomiseMode();
+    StoreShownState();
+    TextureRandomizer randomizer{ParameterTextureInfo(target)};
+    if (alter)
+    {
+        ParamObj* copy = nullptr;
+        if (history.Position() == 0)
+        {
+            const int wasLoading = core->IsLoading();
+            core->SetLoading(1);
+            copy = dynamic_cast<ParamObj*>(texture->Clone(1, 1));
+            core->SetLoading(wasLoading);
+        }
+        else
+        {
+            DeleteStepObjects();
+            copy = history.Current().Restore();
+        }
+        auto* t = dynamic_cast<MUITexture*>(copy);
+        CollectStepObjects(t, false);
+        randomizer.AlterTexture(t);
+        CollectStepObjects(t, true);
+        ConnectTexture(t);
+    }
+    else
+    {
+        if (history.Position() != 0)
+            DeleteStepObjects();
+        MUITexture* t = randomizer.MakeRandomTexture(-1);
+        ConnectTexture(t);
+        CollectStepObjects(t, false);
+    }
+    history.AddRolledState();
+    UpdateRandomiseLabel();
+}
+
+void VornMUITextureEdit::Undo()
+{
+    if (!randomising || !history.CanUndo())
+        return;
+    const HiddenWhileRolling hidden(treePanel);
+    history.Current().Store(texture, false);
+    DeleteStepObjects();
+    history.Move(-1);
+    ParamObj* t = history.Current().Restore();
+    ConnectTexture(t);
+    CollectStepObjects(dynamic_cast<MUITexture*>(t), false);
+    UpdateRandomiseLabel();
+}
+
+void VornMUITextureEdit::Redo()
+{
+    if (!randomising || !history.CanRedo())
+        return;
+    const HiddenWhileRolling hidden(treePanel);
+    // Leaving the starting texture keeps it as it is, not a copy of it.
+    StoreShownState();
+    if (history.Position() != 0)
+        DeleteStepObjects();
+    history.Move(1);
+    ParamObj* t = history.Current().Restore();
+    ConnectTexture(t);
+    CollectStepObjects(dynamic_cast<MUITexture*>(t), false);
+    UpdateRandomiseLabel();
+}
+
+void VornMUITextureEdit::DeleteStepObjects()
+{
+    Core* core = GlobalCore();
+    if (core == nullptr)
+        return;
+    // What the starting texture uses is the user's, however a copy shares it.
+    const auto isStart = [](const auto& list, const auto* item) {
+        return std::binary_search(list.begin(), list.end(), item);
+    };
+    const std::vector<MUITextureFunction*> leaves = std::move(stepLeaves);
+    stepLeaves.clear();
+    const std::vector<MUITexture*> trees = std::move(stepTextures);
+    stepTextures.clear();
+    const std::vector<Function*> functions = GeneralFunctions(leaves);
+    // The tree goes first: a leaf deleted from the tree on show would turn a
+    // procedural blend it drives into new functions of their own.
+    if (texture != nullptr && core->WorldObjects().Contains(texture))
+    {
+        core->Delete(texture);
+        LoadEditedTexture();
+    }
+    for (MUITexture* tree : trees)
+        if (!isStart(startTextures, tree) && core->WorldObjects().Contains(tree))
+            core->Delete(tree);
+    for (MUITextureFunction* leaf : leaves)
+        if (!isStart(startLeaves, leaf) && core->TextureLeaves().Contains(leaf) &&
+            dynamic_cast<MUITextureLeaf*>(leaf) != nullptr)
+            DeleteTexLeaf(leaf);
+    for (Function* general : functions)
+        if (!isStart(startFunctions, general) && core->WorldObjects().Contains(general))
+            core->Delete(general);
+}
+
+void VornMUITextureEdit::Discard()
+{
+    if (!randomising)
+        return;
+    if (history.Position() == 0)
+    {
+        LeaveRandomiseMode();
+        return;
+    }
+    const HiddenWhileRolling hidden(treePanel);
+    DeleteStepObjects();
+    ConnectTexture(history.At(0).Restore());
+    stepLeaves.clear();
+    stepTextures.clear();
+    LeaveRandomiseMode();
+}
+
+void VornMUITextureEdit::ForgetRandomiseState()
+{
+    worldWatch.reset();
+    ShowHistoryButtons(false);
+    randomising = false;
+    history.Leave();
+    stepLeaves.clear();
+    stepTextures.clear();
+    startLeaves.clear();
+    startTextures.clear();
+    startFunctions.clear();
+}
+
+void VornMUITextureEdit::LeaveRandomiseMode()
+{
+    if (!randomising)
+        return;
+    ForgetRandomiseState();
+    if (VornListBox* list = GetListBox())
+    {
+        list->SetEnabled(true);
+        UpDateData(list);
+    }
+}
