@@ -1,7 +1,9 @@
 // History entries of the randomise strips: a live entry follows the starting
 // object, a copy entry keeps a private tree out of the world and hands back
 // fresh world copies of it, and deleting an entry frees exactly what it made.
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,16 @@
 
 namespace
 {
+// Where two trees' bytes first differ, -1 when they are equal: a short
+// message instead of two pages of bytes.
+long FirstDifference(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return -1;
+    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return static_cast<long>(mismatch.first - a.begin());
+}
+
 constexpr unsigned TextureAdd = 0x10003;
 constexpr unsigned TextureMax = 0x1000A;
 
@@ -105,7 +117,7 @@ TEST_F(SnapshotWorld, CopyEntryKeepsItsTreeOutOfTheWorldAndRestoresFreshCopies)
 
     // What happens to the world's tree afterwards does not reach the entry.
     texture->GetLeaf(1)->GetParam(0)->Set(12.5, core->BaseFunContext());
-    ASSERT_NE(TreeBytes(texture), stored);
+    ASSERT_NE(FirstDifference(TreeBytes(texture), stored), -1);
 
     auto* first = dynamic_cast<MUITexture*>(entry.Restore());
     auto* second = dynamic_cast<MUITexture*>(entry.Restore());
@@ -114,8 +126,8 @@ TEST_F(SnapshotWorld, CopyEntryKeepsItsTreeOutOfTheWorldAndRestoresFreshCopies)
     EXPECT_NE(first, second);
     EXPECT_TRUE(core->IsWorldObject(first));
     EXPECT_TRUE(core->IsWorldObject(second));
-    EXPECT_EQ(TreeBytes(first), stored);
-    EXPECT_EQ(TreeBytes(second), stored);
+    EXPECT_EQ(FirstDifference(TreeBytes(first), stored), -1);
+    EXPECT_EQ(FirstDifference(TreeBytes(second), stored), -1);
     for (int k = 0; k < first->GetNumLeafs(); ++k)
     {
         EXPECT_TRUE(core->TextureLeaves().Contains(first->GetLeaf(k))) << "leaf " << k;
@@ -141,8 +153,70 @@ TEST_F(SnapshotWorld, DeletingATextureEntryFreesWhatItMadeAndNothingElse)
     entry.reset();
     EXPECT_EQ(Objects(), objects);
     EXPECT_EQ(Leaves(), leaves);
-    EXPECT_EQ(TreeBytes(texture), before);
-    EXPECT_EQ(TreeBytes(restored), restoredBefore);
+    EXPECT_EQ(FirstDifference(TreeBytes(texture), before), -1);
+    EXPECT_EQ(FirstDifference(TreeBytes(restored), restoredBefore), -1);
+}
+
+TEST_F(SnapshotWorld, MaterialEntryCopiesItsLeafMaterialsTexturesAndLeaves)
+{
+    MUIMaterial* material = TexturedMaterial();
+    const std::string stored = TreeBytes(material);
+    ASSERT_FALSE(stored.empty());
+    const int objects = Objects();
+    const int leaves = Leaves();
+
+    auto entry = std::make_unique<RandomQueueNode>();
+    entry->Store(material, false);
+    auto* copy = dynamic_cast<MUIMaterial*>(entry->GetObject());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Objects(), objects);
+    EXPECT_EQ(Leaves(), leaves);
+    ASSERT_EQ(copy->GetNumMats(), material->GetNumMats());
+    for (int k = 0; k < copy->GetNumMats(); ++k)
+    {
+        Material* leaf = copy->GetMaterial(k);
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_NE(leaf, material->GetMaterial(k));
+        EXPECT_FALSE(core->IsWorldObject(leaf));
+        Function* colour = leaf->GetParam(StandardMaterial::ColourIndex)->GetFunction();
+        ASSERT_NE(colour, nullptr);
+        EXPECT_NE(colour, material->GetMaterial(k)->GetParam(StandardMaterial::ColourIndex)->GetFunction());
+        EXPECT_FALSE(core->IsWorldObject(colour));
+        auto* texture = dynamic_cast<MUITexture*>(colour);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_FALSE(core->TextureLeaves().Contains(texture->GetLeaf(0)));
+    }
+    auto* blend = dynamic_cast<ProceduralMatBlend*>(copy->GetBlend(0));
+    ASSERT_NE(blend, nullptr);
+    EXPECT_NE(blend->GetTree(), nullptr);
+    EXPECT_FALSE(core->TextureLeaves().Contains(blend->GetTree()));
+
+    // The strip deletes the world's state when the user moves on; the entry
+    // must still give it back whole.
+    std::vector<Plugged*> doomed;
+    for (int k = 0; k < material->GetNumMats(); ++k)
+    {
+        Material* leaf = material->GetMaterial(k);
+        doomed.push_back(leaf->GetParam(StandardMaterial::ColourIndex)->GetFunction());
+        doomed.push_back(leaf);
+    }
+    doomed.push_back(material);
+    for (Plugged* gone : doomed)
+        ASSERT_EQ(core->Delete(gone), 1);
+
+    auto* restored = dynamic_cast<MUIMaterial*>(entry->Restore());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(core->IsWorldObject(restored));
+    EXPECT_EQ(FirstDifference(TreeBytes(restored), stored), -1);
+    for (int k = 0; k < restored->GetNumMats(); ++k)
+        EXPECT_TRUE(core->IsWorldObject(restored->GetMaterial(k))) << "leaf material " << k;
+
+    const int withRestored = Objects();
+    const int leavesWithRestored = Leaves();
+    entry.reset();
+    EXPECT_EQ(Objects(), withRestored);
+    EXPECT_EQ(Leaves(), leavesWithRestored);
+    EXPECT_EQ(FirstDifference(TreeBytes(restored), stored), -1);
 }
 
 TEST_F(SnapshotWorld, StoreInsideAnOpenBracketLeavesTheCallersRecordsAlone)

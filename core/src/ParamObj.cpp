@@ -267,6 +267,8 @@ Plugged* ParamObj::Clone(int a, int b)
     return copy;
 }
 
+bool ParamObj::CloningNested() { return nestedClones > 0; }
+
 void ParamObj::PlaceClone(Plugged* copy)
 {
     if (!globalCore || nestedClones > 0)

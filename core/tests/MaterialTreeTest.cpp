@@ -1,4 +1,4 @@
-// Material trees: their shapes, leaf limits, colours, shared leaves, copies,
+// Material trees: their shapes, leaf limits, colours, shared leaves, deep copies,
 // undo of a removed leaf and the snapshots previews evaluate.
 #include <algorithm>
 #include <cmath>
@@ -176,21 +176,91 @@ TEST_F(MaterialTree, ALeafSharedByTwoTreesCanBeDeletedAndBothKeepADefinedColour)
     EXPECT_EQ(other->GetMaterial(1), nullptr);
 }
 
-TEST_F(MaterialTree, ACloneOwnsItsBlendsAndSharesTheLeaves)
+namespace
 {
-    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Min));
+// A leaf used twice, a texture colouring it, a procedural blend's driver.
+MUITexture* FillForCloning(Core* core, MUIMaterial* tree)
+{
+    EXPECT_TRUE(tree->AddBlend(MaterialBlendType::Min));
+    EXPECT_TRUE(tree->AddBlend(MaterialBlendType::Procedural));
+    tree->SetMaterial(2, tree->GetMaterial(0));
+    auto* texture = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+    texture->SetIsColor(true);
+    texture->AddFirstTexture();
+    tree->GetMaterial(0)->GetParam(StandardMaterial::ColourIndex)->SetFunction(texture);
+    return texture;
+}
+
+Function* ColourFunction(Material* m) { return m->GetParam(StandardMaterial::ColourIndex)->GetFunction(); }
+} // namespace
+
+TEST_F(MaterialTree, ACloneOwnsItsBlendsLeafMaterialsTheirTexturesAndDriverLeaves)
+{
+    MUITexture* texture = FillForCloning(core, tree);
     tree->SetName("Rock");
     auto* copy = dynamic_cast<MUIMaterial*>(tree->Clone(1, 1));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(core->IsWorldObject(copy));
     EXPECT_EQ(copy->Name(), "Rock");
-    EXPECT_EQ(copy->GetMaterial(0), tree->GetMaterial(0));
+    for (int k = 0; k < 3; ++k)
+    {
+        EXPECT_NE(copy->GetMaterial(k), tree->GetMaterial(k)) << "leaf " << k;
+        EXPECT_TRUE(core->IsWorldObject(copy->GetMaterial(k))) << "leaf " << k;
+    }
+    EXPECT_EQ(copy->GetMaterial(2), copy->GetMaterial(0)) << "a leaf used twice is copied once";
     ASSERT_NE(copy->GetBlend(0), nullptr);
     EXPECT_NE(copy->GetBlend(0), tree->GetBlend(0));
     EXPECT_EQ(copy->GetBlend(0)->BlendType(), MaterialBlendType::Min);
-    EXPECT_EQ(copy->GetBlend(0)->GetInput(1), tree->GetMaterial(1));
+    EXPECT_EQ(copy->GetBlend(1)->GetInput(0), copy->GetMaterial(1));
+
+    auto* colour = dynamic_cast<MUITexture*>(ColourFunction(copy->GetMaterial(0)));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_NE(colour, texture);
+    EXPECT_TRUE(core->IsWorldObject(colour));
+    EXPECT_NE(colour->GetLeaf(0), texture->GetLeaf(0));
+    EXPECT_TRUE(core->TextureLeaves().Contains(colour->GetLeaf(0)));
+
+    auto* driven = dynamic_cast<ProceduralMatBlend*>(copy->GetBlend(1));
+    auto* original = dynamic_cast<ProceduralMatBlend*>(tree->GetBlend(1));
+    ASSERT_NE(driven, nullptr);
+    ASSERT_NE(original->GetTree(), nullptr);
+    EXPECT_NE(driven->GetTree(), original->GetTree());
+    EXPECT_TRUE(core->TextureLeaves().Contains(driven->GetTree()));
+
     EXPECT_EQ(core->Delete(tree), 1);
     EXPECT_EQ(copy->GetBlend(0)->GetInput(0), copy->GetMaterial(0));
+}
+
+TEST_F(MaterialTree, ACloneInTheLibrarySaveBracketIsRecordedOnceAndNeverWithItsSlotParts)
+{
+    FillForCloning(core, tree);
+    const int objects = core->WorldObjects().Count();
+    const int leaves = core->TextureLeaves().Count();
+    core->StartLibrarySave();
+    auto* copy = dynamic_cast<MUIMaterial*>(tree->Clone(1, 1));
+    core->EndLibrarySave();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
+    EXPECT_EQ(core->TextureLeaves().Count(), leaves);
+
+    std::vector<Plugged*> made = core->LibrarySaveObjects();
+    std::vector<Plugged*> madeLeaves = core->LibrarySaveLeaves();
+    core->LibrarySaveObjects().clear();
+    core->LibrarySaveLeaves().clear();
+    auto* colour = dynamic_cast<MUITexture*>(ColourFunction(copy->GetMaterial(0)));
+    ASSERT_NE(colour, nullptr);
+    const std::vector<Plugged*> expected = {copy, copy->GetMaterial(0), colour, copy->GetMaterial(1)};
+    EXPECT_EQ(made, expected) << "the tree, then each leaf material with its textures";
+    const std::vector<Plugged*> expectedLeaves = {colour->GetLeaf(0),
+                                                  dynamic_cast<ProceduralMatBlend*>(copy->GetBlend(1))->GetTree()};
+    EXPECT_EQ(madeLeaves, expectedLeaves);
+
+    // Whoever took them frees each once; the blends go with the tree.
+    for (Plugged* own : made)
+        delete own;
+    for (Plugged* own : madeLeaves)
+        delete own;
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
 }
 
 TEST_F(MaterialTree, UndoPutsARemovedLeafBackInItsSlotWithTheBlendAsItWas)

@@ -67,6 +67,33 @@ TEST_F(TextureTree, ShapesCombineTheirLeavesAsTheLayoutSays)
     }
 }
 
+TEST_F(TextureTree, ANewBlendReadsItsInputsAtOnceInValueAndColourTrees)
+{
+    // The arithmetic nodes make their inputs only when they first drive
+    // something; the root's used to be made after the tree had linked them.
+    for (const bool colour : {false, true})
+    {
+        auto* tree = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+        tree->SetIsColor(colour);
+        tree->AddFirstTexture();
+        ASSERT_TRUE(tree->AddBlend(Add));
+        ASSERT_TRUE(tree->AddBlend(Max));
+        for (int b = 0; b < tree->GetNumBlends(); ++b)
+        {
+            const SimpleTexBlend* blend = tree->GetBlend(b);
+            for (int i = 0; i < 2; ++i)
+            {
+                const Param* input = blend->GetFunction()->GetParam(i);
+                ASSERT_NE(input, nullptr) << "colour " << colour << " blend " << b << " input " << i;
+                EXPECT_NE(input->GetFunction(), nullptr) << "colour " << colour << " blend " << b << " input " << i;
+                EXPECT_EQ(input->GetFunction(), tree->BlendInput(blend, i))
+                    << "colour " << colour << " blend " << b << " input " << i;
+                EXPECT_EQ(input->Type(), colour ? PT_COLOR : PT_DOUBLE);
+            }
+        }
+    }
+}
+
 TEST_F(TextureTree, SlotParametersFollowTheLayoutRules)
 {
     MUITexture* one = Build({}, false);

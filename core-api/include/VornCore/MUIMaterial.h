@@ -42,6 +42,10 @@ public:
     int SubPlugCreate(int slot) const override;
     void SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const override;
     int PostLoad(TList<Plugged*>* loaded) override;
+    // A deep copy: blends, leaf materials (with their textures) and the
+    // procedural blends' texture leaves copied, each once, and wired to the
+    // copy's own structure.
+    Plugged* Clone(int a, int b) override;
 
     int GetNumBlends() const;
     SimpleMatBlend* GetBlend(int i) const;

@@ -60,6 +60,9 @@ public:
     // The active flag follows the parameters in the object's own record.
     int Load(VornInputStream& in) override;
     int Save(VornOutputStream& out) override;
+    // ParamObj::Clone, and the textures driving the material's parameters
+    // are its own: the copy gets copies of them (placed as the copy is).
+    Plugged* Clone(int a, int b) override;
 
 protected:
     // Reads what a subclass keeps after the parameters; false on bad data

@@ -194,6 +194,8 @@ protected:
     // Where a finished copy goes (see Clone); nothing for the copy of a
     // creating slot's object or without a core.
     static void PlaceClone(Plugged* copy);
+    // True while the copy of a creating slot's object is being made.
+    static bool CloningNested();
 
     std::string loadError;
 

@@ -1,6 +1,7 @@
 #include "VornCore/MUIMaterial.h"
 
 #include <algorithm>
+#include <map>
 
 #include "VornCore/Core.h"
 #include "VornCore/MUITexture.h"
@@ -299,4 +300,47 @@ bool MUIMaterial::LoadExtra(VornInputStream& in)
     }
     balanced = b != 0;
     return true;
+}
+
+Plugged* MUIMaterial::Clone(int a, int b)
+{
+    Plugged* made = Material::Clone(a, b);
+    auto* copy = dynamic_cast<MUIMaterial*>(made);
+    if (copy == nullptr || CloningNested())
+        return made;
+    // Leaf materials are copied once each, however often the tree uses them.
+    std::map<Material*, Material*> leafCopies;
+    for (int k = 0; k < MaxLeaves; ++k)
+    {
+        Material* leaf = GetMaterial(k);
+        if (leaf == nullptr)
+            continue;
+        Material*& own = leafCopies[leaf];
+        if (own == nullptr)
+            own = dynamic_cast<Material*>(leaf->Clone(a, b));
+        if (own != nullptr)
+            copy->SetMaterial(k, own);
+    }
+    // So are the texture leaves driving procedural blends.
+    std::map<MUITextureLeaf*, MUITextureLeaf*> driverCopies;
+    for (int i = 0; i < copy->GetNumBlends(); ++i)
+    {
+        auto* procedural = dynamic_cast<ProceduralMatBlend*>(copy->GetBlend(i));
+        MUITextureLeaf* driver = procedural != nullptr ? procedural->GetTree() : nullptr;
+        if (driver == nullptr)
+            continue;
+        MUITextureLeaf*& own = driverCopies[driver];
+        if (own == nullptr)
+        {
+            own = driver->Clone();
+            Function* general = driver->GetGeneralFunction();
+            if (own != nullptr && !driver->IsProcedural() && general != nullptr)
+                if (auto* function = dynamic_cast<Function*>(general->Clone(a, b)))
+                    own->SetGeneralFunction(function);
+        }
+        if (own != nullptr)
+            procedural->SetTree(own);
+    }
+    copy->RebuildTree();
+    return copy;
 }

@@ -4,11 +4,13 @@
 
 #include "VornCore/FunContext.h"
 #include "VornCore/Light.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/Param.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 
 #include <algorithm>
+#include <map>
 
 Material::Material() = default;
 
@@ -94,3 +96,26 @@ int Material::Load(VornInputStream& in)
 bool Material::LoadExtra(VornInputStream&) { return true; }
 
 bool Material::SaveExtra(VornOutputStream&) { return true; }
+
+Plugged* Material::Clone(int a, int b)
+{
+    Plugged* made = ParamObj::Clone(a, b);
+    auto* copy = dynamic_cast<Material*>(made);
+    // A slot's copy has no place of its own to put texture copies.
+    if (copy == nullptr || CloningNested())
+        return made;
+    std::map<MUITexture*, Function*> copies;
+    for (int i = 0; i < copy->NumParams(); ++i)
+    {
+        Param* p = copy->GetParam(i);
+        auto* texture = p != nullptr ? dynamic_cast<MUITexture*>(p->GetFunction()) : nullptr;
+        if (texture == nullptr)
+            continue;
+        Function*& own = copies[texture];
+        if (own == nullptr)
+            own = dynamic_cast<Function*>(texture->Clone(a, b));
+        if (own != nullptr)
+            p->SetFunction(own);
+    }
+    return copy;
+}

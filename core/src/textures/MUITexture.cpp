@@ -192,8 +192,10 @@ void MUITexture::TypeBlend(SimpleTexBlend& blend) const
 {
     Function* f = blend.GetFunction();
     const PTYPE want = colour ? PT_COLOR : PT_DOUBLE;
+    // Inputs a node would only make once it drives something are made now,
+    // so that the tree can link them before the root is linked.
     for (int i = 0; f && i < 2; ++i)
-        if (f->GetParam(i) && f->GetParam(i)->Type() != want)
+        if (!f->GetParam(i) || f->GetParam(i)->Type() != want)
             f->CreateDefaultParameter(i, want);
 }
 
