@@ -12,6 +12,7 @@
 #include "VornCore/CentralExchange.h"
 #include "VornCore/CoreRandom.h"
 #include "VornCore/Function.h"
+#include "VornCore/LeafFunctions.h"
 #include "VornCore/MUITexture.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
@@ -373,4 +374,47 @@ TEST_F(TextureRandomiseStrip, OpeningAPlanetWhileRandomisingLeavesNothingDanglin
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().empty(); }, 3000))
         << "the editor of the old planet's height stays open";
     EXPECT_EQ(WorldCount(), objects);
+}
+
+// A starting texture whose leaf fractal is driven by a nested texture: an
+// alteration copies the tree but shares the nested one, so the states the
+// user throws away must not take it, nor its leaves, with them.
+TEST_F(TextureRandomiseStrip, ThrownAwayStatesLeaveTheStartingTexturesNestedTreeAlone)
+{
+    auto* nested = dynamic_cast<MUITexture*>(globalCore->Create(TextureTreeId));
+    auto* tree = dynamic_cast<MUITexture*>(globalCore->Create(TextureTreeId));
+    ASSERT_NE(nested, nullptr);
+    ASSERT_NE(tree, nullptr);
+    nested->AddFirstTexture();
+    tree->AddFirstTexture();
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(tree->GetLeaf(0));
+    ASSERT_NE(leaf, nullptr);
+    leaf->SetFractal(LeafFunctionIds::DriverFractal);
+    ASSERT_NE(leaf->GetFractal(), nullptr);
+    Param* size = leaf->GetFractal()->GetParam(1);
+    ASSERT_NE(size, nullptr);
+    size->SetFunction(nested);
+    Height()->SetFunction(tree);
+    MUITextureFunction* nestedLeaf = nested->GetLeaf(0);
+
+    VornMUITextureEdit* editor = OpenOnHeight();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(Shown(editor), tree);
+    const std::string startBytes = TreeBytes(tree);
+    const std::string nestedBytes = TreeBytes(nested);
+    const int objects = WorldCount();
+    const int leaves = globalCore->TextureLeaves().Count();
+    RandomiseStripButtons* strip = editor->GetRandomiseStrip();
+    vornsrand48(Seed);
+    for (VornPushButton* button : {strip->GetAlter(), strip->GetMakeNew(), strip->GetAlter(), strip->GetUndo(),
+                                   strip->GetUndo(), strip->GetRedo(), strip->GetDiscard()})
+        Press(button);
+    ASSERT_TRUE(InWorld(nested)) << "a thrown-away state deleted the starting texture's nested tree";
+    EXPECT_TRUE(globalCore->TextureLeaves().Contains(nestedLeaf));
+    EXPECT_EQ(size->GetFunction(), static_cast<Function*>(nested));
+    EXPECT_EQ(Height()->GetFunction(), static_cast<Function*>(tree));
+    EXPECT_EQ(TreeBytes(nested), nestedBytes);
+    EXPECT_EQ(TreeBytes(tree), startBytes);
+    EXPECT_EQ(WorldCount(), objects);
+    EXPECT_EQ(globalCore->TextureLeaves().Count(), leaves);
 }
