@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
         core->Initialize(nullptr);
         material = dynamic_cast<StandardMaterial*>(core->Create(StandardMaterial::ID));
         ASSERT_NE(material, nullptr);
-        ASSERT_NE(core->Registry().Create(Mono), nullptr) << "the fractal plug-in is not loaded";
+        ASSERT_NE(std::unique_ptr<Plugged>(core->Registry().Create(Mono)), nullptr) << "the fractal plug-in is not loaded";
         simpleBefore = GlobalUserPreferences.randomizeMode;
         scaleBefore = GetRandomizeScale();
         SetSimpleMode(false);
@@ -326,7 +327,8 @@ TEST_F(TextureRandomizerTest, CompoundBasesHoldNoCompoundBases)
     int compounds = 0;
     for (long seed = 1; seed <= 200; ++seed)
     {
-        auto* f = dynamic_cast<Function*>(core->Registry().Create(Mono));
+        const std::unique_ptr<Function> owned(dynamic_cast<Function*>(core->Registry().Create(Mono)));
+        Function* f = owned.get();
         ASSERT_NE(f, nullptr);
         vornsrand48(seed);
         ReplaceBasisFunctions(f, 3);
@@ -344,7 +346,6 @@ TEST_F(TextureRandomizerTest, CompoundBasesHoldNoCompoundBases)
             EXPECT_NEAR(Get(basis, 1), 1.0, 0.5);
         }
         EXPECT_FALSE(core->IsWorldObject(basis)) << "the fractal's slot owns its basis";
-        delete f;
     }
     EXPECT_GT(compounds, 0);
 }
@@ -399,7 +400,8 @@ TEST_F(TextureRandomizerTest, AlteringTheColourJittersTheGradientOnly)
 TEST_F(TextureRandomizerTest, RoughnessInsideItsBandStaysOutsideIsPulledIn)
 {
     // FMountainFrac over 0x60002: mean 0.45, spread 0.1.
-    auto* f = dynamic_cast<Function*>(core->Registry().Create(Mountain));
+    const std::unique_ptr<Function> owned(dynamic_cast<Function*>(core->Registry().Create(Mountain)));
+    Function* f = owned.get();
     ASSERT_NE(f, nullptr);
     TextureRandomizer randomizer{ParameterTextureInfo(NumberParam())};
     Put(f, RoughnessParam, 0.1);
@@ -422,7 +424,6 @@ TEST_F(TextureRandomizerTest, RoughnessInsideItsBandStaysOutsideIsPulledIn)
                 EXPECT_LE(now, 0.55) << value;
             }
         }
-    delete f;
 }
 
 TEST_F(TextureRandomizerTest, ZeroOffsetAndGainMoveOnlyInsideTheirBands)
@@ -445,7 +446,8 @@ TEST_F(TextureRandomizerTest, ZeroOffsetAndGainMoveOnlyInsideTheirBands)
         for (const Case& c : cases)
         {
             SCOPED_TRACE(::testing::Message() << std::hex << c.fractal << std::dec << " seed " << seed);
-            auto* f = dynamic_cast<Function*>(core->Registry().Create(c.fractal));
+            const std::unique_ptr<Function> owned(dynamic_cast<Function*>(core->Registry().Create(c.fractal)));
+            Function* f = owned.get();
             ASSERT_NE(f, nullptr);
             f->SetSubPlug(0, core->Registry().Create(0x60003));
             Put(f, ZeroOffsetParam, c.zeroOffset);
@@ -460,7 +462,6 @@ TEST_F(TextureRandomizerTest, ZeroOffsetAndGainMoveOnlyInsideTheirBands)
                 EXPECT_NEAR(zero, 0.0, 0.3);
             if (c.gainMoves)
                 EXPECT_NEAR(gain, 0.7, 0.4 + 1e-12);
-            delete f;
         }
 }
 
@@ -489,7 +490,8 @@ TEST_F(TextureRandomizerTest, DistortionStrengthOnABandEdgeMovesFreely)
         double l = 0.0, step = 0.0;
         for (drawsFor(seed, l, step); step * c.outward <= 0.0; drawsFor(++seed, l, step))
             ;
-        auto* d = dynamic_cast<Function*>(core->Registry().Create(Hetero));
+        const std::unique_ptr<Function> owned(dynamic_cast<Function*>(core->Registry().Create(Hetero)));
+        Function* d = owned.get();
         ASSERT_NE(d, nullptr);
         Put(d, LargestFeatureParam, Largest);
         Put(d, SmallestFeatureParam, 0.0);
@@ -500,7 +502,6 @@ TEST_F(TextureRandomizerTest, DistortionStrengthOnABandEdgeMovesFreely)
         EXPECT_EQ(Get(d, LargestFeatureParam), l);
         const double expected = c.held ? (c.outward > 0 ? 0.2 * l : 0.02 * l) : start + step;
         EXPECT_DOUBLE_EQ(Get(d, ResultScaleParam), expected) << "start " << c.start;
-        delete d;
     }
 }
 
