@@ -240,3 +240,26 @@ TEST_F(SnapshotWorld, StoreInsideAnOpenBracketLeavesTheCallersRecordsAlone)
         delete own;
     core->LibrarySaveObjects().clear();
 }
+
+TEST_F(SnapshotWorld, EntriesOutliveTheWorldTheyWereTakenFrom)
+{
+    MUIMaterial* material = TexturedMaterial();
+    MUITexture* texture = ThreeLeafTexture();
+    const std::string stored = TreeBytes(material);
+    RandomQueueNode start;
+    start.Store(material, true);
+    auto materialCopy = std::make_unique<RandomQueueNode>();
+    materialCopy->Store(material, false);
+    auto textureCopy = std::make_unique<RandomQueueNode>();
+    textureCopy->Store(texture, false);
+
+    core->CleanUp();
+    EXPECT_EQ(start.Restore(), nullptr);
+    EXPECT_EQ(Objects(), 0);
+    ParamObj* restored = materialCopy->Restore();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(FirstDifference(TreeBytes(restored), stored), -1);
+    materialCopy.reset();
+    textureCopy.reset();
+    EXPECT_EQ(FirstDifference(TreeBytes(restored), stored), -1);
+}
