@@ -569,3 +569,23 @@ TEST_F(TextureRandomizerTest, TexturesRolledAtTheLargestScaleEvaluateToNumbers)
         }
     }
 }
+
+TEST_F(TextureRandomizerTest, RerollingLeavesReplacesTheirBasesWithoutGrowingTheWorld)
+{
+    MUITexture* tree = Roll(HeightParam(), 5, 3);
+    const int objects = core->WorldObjects().Count();
+    TextureRandomizer randomizer{ParameterTextureInfo(HeightParam())};
+    for (long seed = 1; seed <= 8; ++seed)
+    {
+        vornsrand48(seed);
+        for (MUITextureLeaf* leaf : Leaves(*tree))
+        {
+            randomizer.RandomizeLeaf(leaf);
+            randomizer.RandomizeDriverLeaf(leaf, true);
+            const Plugged* basis = leaf->GetFractal()->GetSubPlug(0);
+            ASSERT_NE(basis, nullptr);
+            EXPECT_FALSE(core->IsWorldObject(basis));
+        }
+    }
+    EXPECT_EQ(core->WorldObjects().Count(), objects);
+}
