@@ -4,17 +4,19 @@
 #include <vector>
 
 #include "VornCore/Core.h"
+#include "VornCore/CoreRandom.h"
 #include "VornCore/Curve.h"
 #include "VornCore/CurveHolder.h"
 #include "VornCore/Noise.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
-#include "VornCore/CoreRandom.h"
 #include "random/RandomSpread.h"
 
 namespace
 {
 constexpr unsigned CompoundBasisId = 0x60010;
+// The bound of every table's last choice: it takes whatever is left.
+constexpr double Rest = 2.0;
 
 struct Choice
 {
@@ -31,8 +33,6 @@ unsigned Choose(const Choice (&choices)[N], double r)
             return c.type;
     return choices[N - 1].type;
 }
-
-constexpr double Rest = 2.0;
 
 bool IsBasisSlot(const ParamObj& f, int slot)
 {
