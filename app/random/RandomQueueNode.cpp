@@ -22,14 +22,13 @@ private:
     const int was;
 };
 
-// Moves what was appended to list after the first keep entries into taken.
-template <class T>
-void TakeTail(std::vector<Plugged*>& list, std::size_t keep, std::vector<T*>& taken)
+// The entries appended to list after its first keep ones, taken out of it.
+std::vector<Plugged*> TakeTail(std::vector<Plugged*>& list, std::size_t keep)
 {
-    for (std::size_t i = keep; i < list.size(); ++i)
-        if (auto* item = dynamic_cast<T*>(list[i]))
-            taken.push_back(item);
-    list.resize(std::min(keep, list.size()));
+    keep = std::min(keep, list.size());
+    std::vector<Plugged*> tail(list.begin() + static_cast<std::ptrdiff_t>(keep), list.end());
+    list.resize(keep);
+    return tail;
 }
 } // namespace
 
@@ -66,8 +65,15 @@ void RandomQueueNode::Store(ParamObj* obj, bool isLive)
     const std::size_t leavesBefore = leaves.size();
     globalCore->StartLibrarySave();
     object = dynamic_cast<ParamObj*>(obj->Clone(1, 1));
-    TakeTail(objects, objectsBefore, createdObjects);
-    TakeTail(leaves, leavesBefore, createdLeaves);
+    createdObjects = TakeTail(objects, objectsBefore);
+    // Anything in the leaf list that is no texture leaf is still owned here.
+    for (Plugged* made : TakeTail(leaves, leavesBefore))
+    {
+        if (auto* leaf = dynamic_cast<MUITextureLeaf*>(made))
+            createdLeaves.push_back(leaf);
+        else
+            createdObjects.push_back(made);
+    }
     if (!outerBracket)
         globalCore->EndLibrarySave();
 
