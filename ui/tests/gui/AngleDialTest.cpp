@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace controltest;
 using namespace valuetest;
@@ -153,6 +154,9 @@ TEST_F(AngleDialTest, TimeControlMarkerRidesTheCircleAndShowsItsState)
     markers.AssignImageOwn(VORNIMAGE_OFF_MOUSE_OVER, marker(250));
     ShowFrame();
     auto* dial = new VornTimeControl(&markers, &face, 50, 50, 30, 0, 0, frame, 11, &group, 0);
+    // Gone before its local face and markers, so no later paint reads them
+    // freed.
+    const std::unique_ptr<VornTimeControl> ownsDial(dial);
     dial->Show();
     EXPECT_EQ(dial->GetWidth(), 100);
     EXPECT_EQ(PaintedPixel(dial, 80, 50, 100, 100), wxColour(200, 0, 0)); // value 0: at 3 o'clock

@@ -585,6 +585,9 @@ TEST_F(MonsterBoxTest, DrawsItsFrameHeadingsRulesAndButtons)
     std::string name = "with buttons";
     auto* withButtons = new VornMonsterBox(separator.get(), 0, 0, 300, 200, name, frame, -1, nullptr, 0);
     auto skin = MakeFullSkin();
+    // Gone before its local separator and skin, so no later paint reads them
+    // freed.
+    const std::unique_ptr<VornMonsterBox> ownsWithButtons(withButtons);
     VornPushButton* first = withButtons->AddButton(skin.get(), 31, "Delete object", nullptr);
     VornPushButton* second = withButtons->AddButton(skin.get(), 32, "Duplicate entry", nullptr);
     ASSERT_NE(second, nullptr);

@@ -133,6 +133,9 @@ TEST_F(PanelPiecesTest, SizerResizesTheParentAndSettlesInItsCorner)
     ShowFrame();
     auto skin = MakeFullSkin();
     auto* panel = new VornPanel(20, 20, 200, 120, frame, wxID_ANY, 0);
+    // Gone, with its grip, before the grip's local skin, so no later paint
+    // reads a freed cache.
+    const std::unique_ptr<VornPanel> ownsPanel(panel);
     auto* sizer = new VornSizerButton(skin.get(), 200 - SkinWidth, 120 - SkinHeight, panel, wxID_ANY, nullptr, 0);
     PressAt(sizer, 5, 5);
     EXPECT_TRUE(sizer->IsSizing());

@@ -93,6 +93,8 @@ TEST_F(TextButtonsTest, SkinnedPushButtonShowsOffHoverAndPressedImagesOnly)
     auto skin = MakeFullSkin();
     auto* button = new VornTextPushButton(skin.get(), 2, 0, "Go", 5, 5, CaptionFont(), Ink, Paper,
                                           Glow, frame, wxID_ANY, nullptr, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornTextPushButton> ownsButton(button);
     EXPECT_EQ(button->GetWidth(), SkinWidth);
     EXPECT_EQ(button->GetHeight(), SkinHeight);
     EXPECT_EQ(DrawnState(button, SkinWidth - 1, SkinHeight - 1), 2);
@@ -133,6 +135,9 @@ TEST_F(TextButtonsTest, RadioButtonComposesImageAndCaptionsAndSelectsOneOfN)
                                           0, frame, 1, &group, 0);
     auto* second = new VornTextRadioButton("CD", 1, -2, CaptionFont(), Ink, Paper, Glow, skin.get(),
                                            0, 20, frame, 2, &group, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornTextRadioButton> ownsFirst(first);
+    const std::unique_ptr<VornTextRadioButton> ownsSecond(second);
     ASSERT_NE(first->GetComposition(), nullptr);
     EXPECT_EQ(first->GetComposition()->GetWidth(), SkinWidth);
 
@@ -167,6 +172,8 @@ TEST_F(TextButtonsTest, RadioButtonCaptionEditing)
     Recording<VornControlGroup1ofN> group;
     auto* button = new VornTextRadioButton("AB", 1, -2, CaptionFont(), Ink, Paper, skin.get(), 0, 0,
                                            frame, 1, &group, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornTextRadioButton> ownsButton(button);
     const int before = CountNear(Painted(button, SkinWidth, SkinHeight), Ink);
 
     // A second caption on a one-caption button is kept but not drawn.
@@ -189,6 +196,7 @@ TEST_F(TextButtonsTest, RadioButtonCaptionEditing)
     // Two captions: the second is drawn in the right half.
     auto* two = new VornTextRadioButton("", 0, -2, "W", 12, -2, CaptionFont(), Ink, Paper, skin.get(),
                                         0, 30, frame, 2, &group, 0);
+    const std::unique_ptr<VornTextRadioButton> ownsTwo(two);
     const wxImage both = Painted(two, SkinWidth, SkinHeight);
     EXPECT_EQ(CountNear(both, Ink, 0, 11), 0);
     EXPECT_GT(CountNear(both, Ink, 12, SkinWidth), 3);
@@ -217,6 +225,8 @@ TEST_F(TextButtonsTest, RadioButtonWithoutPictureOrWithLongTextPaintsSafely)
     // A caption longer than the picture is clipped at its edge.
     auto* clipped = new VornTextRadioButton("WWWWWWWWWW", 0, -2, CaptionFont(), Ink, Paper, skin.get(),
                                             0, 0, 30, 12, frame, 3, &group, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornTextRadioButton> ownsClipped(clipped);
     ASSERT_NE(clipped->GetComposition(), nullptr);
     EXPECT_EQ(clipped->GetWidth(), 30);
     const wxImage image = Painted(clipped, 80, 12);

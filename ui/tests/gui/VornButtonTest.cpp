@@ -71,6 +71,8 @@ TEST_F(VornButtonTest, RightButtonAlsoShowsTheDownImageAndSetsButtonDown)
 {
     auto skin = MakeFullSkin();
     auto* button = new VornButton(skin.get(), 0, 0, frame, wxID_ANY, nullptr, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornButton> ownsButton(button);
     SendMouse(button, wxEVT_RIGHT_DOWN);
     EXPECT_TRUE(button->GetButtonDown());
     EXPECT_EQ(DrawnState(button), 9);
@@ -85,6 +87,8 @@ TEST_F(VornButtonTest, DisabledOffShowsItsImageWhateverTheMouseDoes)
 {
     auto skin = MakeFullSkin();
     auto* button = new VornButton(skin.get(), 0, 0, frame, wxID_ANY, nullptr, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornButton> ownsButton(button);
     button->SetEnabled(false);
     Enter(button);
     Press(button);
@@ -99,6 +103,10 @@ TEST_F(VornButtonTest, SizeComesFromTheSkinExceptInTheSizedConstructor)
     auto* sized = new VornButton(skin.get(), 0, 0, 50, 40, frame, wxID_ANY, nullptr, 0);
     EXPECT_EQ(sized->GetSize(), wxSize(50, 40));
     auto* created = new VornButton;
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornButton> ownsFromSkin(fromSkin);
+    const std::unique_ptr<VornButton> ownsSized(sized);
+    const std::unique_ptr<VornButton> ownsCreated(created);
     EXPECT_TRUE(created->Create(skin.get(), 3, 4, 50, 40, frame, wxID_ANY, nullptr, 0));
     EXPECT_EQ(created->GetSize(), wxSize(SkinWidth, SkinHeight));
     EXPECT_EQ(created->GetPosition(), wxPoint(3, 4));
@@ -108,6 +116,8 @@ TEST_F(VornButtonTest, SetOnMarksDirtyOnlyOnAChange)
 {
     auto skin = MakeFullSkin();
     auto* button = new VornButton(skin.get(), 0, 0, frame, wxID_ANY, nullptr, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornButton> ownsButton(button);
     EXPECT_EQ(DrawnState(button), 2);
     button->SetOn(true);
     EXPECT_TRUE(button->IsDirty());
@@ -121,6 +131,8 @@ TEST_F(VornButtonTest, WithoutASkinNothingIsPainted)
 {
     auto skin = MakeFullSkin();
     auto* button = new VornButton(skin.get(), 0, 0, frame, wxID_ANY, nullptr, 0);
+    // Gone before its local skin, so no later paint reads a freed cache.
+    const std::unique_ptr<VornButton> ownsButton(button);
     EXPECT_EQ(DrawnState(button), 2);
     button->SetImageCache(nullptr);
     EXPECT_EQ(DrawnState(button), 0);

@@ -385,6 +385,9 @@ TEST_F(ListTest, PressesThatOpenNothing)
         }
         int calls = 0;
     } refill;
+    // Gone before its local callback: the fixture's tear-down still runs
+    // events while the frame's windows live.
+    const std::unique_ptr<VornListBox> ownsEmpty(empty);
     empty->SetDisplayCallback(&refill);
     ExpandedVornListBox* list = Open(empty);
     ASSERT_NE(list, nullptr);
@@ -467,6 +470,9 @@ TEST_F(ListTest, ListButtonReportsOnlyTheChoice)
                 b->Append(name, nullptr);
         }
     } refill;
+    // Gone before its local callback: the fixture's tear-down still runs
+    // events while the frame's windows live.
+    const std::unique_ptr<VornListButton> ownsButton(button);
     button->SetDisplayCallback(&refill);
     Mouse(button, wxEVT_LEFT_DOWN, 5, 5);
     list = button->GetDropDown();
