@@ -65,19 +65,31 @@ private:
 };
 
 // The requests a frame sends, caught on the frame before they climb further.
+// Unbound when it goes: the frame lives on into the tear-down, where the
+// pointer's last release can still send one.
 struct Requests
 {
-    explicit Requests(wxWindow* frame)
+    explicit Requests(wxWindow* caught) : frame(caught)
     {
-        for (const auto* type : {&VORN_EVT_EDIT_CLOSE, &VORN_EVT_EDIT_STOW, &VORN_EVT_EDIT_RAISE,
-                                 &VORN_EVT_EDIT_STOW_ALL, &VORN_EVT_EDIT_CLOSE_ALL})
+        for (const auto* type : Types)
             frame->Bind(*type, &Requests::Note, this);
     }
+    ~Requests()
+    {
+        for (const auto* type : Types)
+            frame->Unbind(*type, &Requests::Note, this);
+    }
+    Requests(const Requests&) = delete;
+    Requests& operator=(const Requests&) = delete;
     void Note(VornBaseEditEvent& event)
     {
         kinds.push_back(event.GetKind());
         ids.push_back(event.GetId());
     }
+    static constexpr const wxEventTypeTag<VornBaseEditEvent>* Types[] = {
+        &VORN_EVT_EDIT_CLOSE, &VORN_EVT_EDIT_STOW, &VORN_EVT_EDIT_RAISE, &VORN_EVT_EDIT_STOW_ALL,
+        &VORN_EVT_EDIT_CLOSE_ALL};
+    wxWindow* frame;
     std::vector<int> kinds;
     std::vector<int> ids;
 };

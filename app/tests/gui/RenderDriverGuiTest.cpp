@@ -376,14 +376,18 @@ TEST_F(RenderDriver, KeysPressedDuringARenderLeaveTheCameraAlone)
     EmbeddedArvelle::PumpUntil([this] { return view->HasFocus(); }, 2000);
     int keysDown = 0;
     int keysUp = 0;
-    view->Bind(wxEVT_KEY_DOWN, [&keysDown](wxKeyEvent& event) {
+    // Unbound once the render is over: the view outlives this test and its
+    // later keys must not count into these gone variables.
+    const auto countDown = [&keysDown](wxKeyEvent& event) {
         ++keysDown;
         event.Skip();
-    });
-    view->Bind(wxEVT_KEY_UP, [&keysUp](wxKeyEvent& event) {
+    };
+    const auto countUp = [&keysUp](wxKeyEvent& event) {
         ++keysUp;
         event.Skip();
-    });
+    };
+    view->Bind(wxEVT_KEY_DOWN, countDown);
+    view->Bind(wxEVT_KEY_UP, countUp);
     Vec3d before;
     camera->GetPosition(before, nullptr);
     window->onRectangle = [&keysDown, &keysUp](ScriptedRenderWindow& w) {
@@ -410,6 +414,8 @@ TEST_F(RenderDriver, KeysPressedDuringARenderLeaveTheCameraAlone)
     };
 
     EXPECT_TRUE(main->RenderStill(&settings, window, nullptr, -1, false, false));
+    view->Unbind(wxEVT_KEY_DOWN, countDown);
+    view->Unbind(wxEVT_KEY_UP, countUp);
     EXPECT_GE(keysDown, 2) << "the keys reached the view during the render";
     EXPECT_GE(keysUp, 2);
     EXPECT_FALSE(view->GetNavigation()->AnyHeld()) << "a key pressed during the render does not walk afterwards";
