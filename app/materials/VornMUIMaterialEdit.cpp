@@ -1,5 +1,7 @@
 #include "materials/VornMUIMaterialEdit.h"
 
+#include "edit/binding/DeleteTexLeaf.h"
+#include "edit/binding/LeafCollections.h"
 #include "edit/binding/LeafMasks.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/EditorLibrarySave.h"
@@ -7,10 +9,16 @@
 #include "edit/editors/LoadLibraryMaterial.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "files/LibraryTypes.h"
+#include "materials/MatRandomizeControlGroup.h"
 #include "materials/MaterialEditorLinks.h"
 #include "materials/MUIMaterialPreview.h"
 #include "materials/MUIMaterialTreePanel.h"
 #include "materials/NodeJanitorDialog.h"
+#include "materials/RandomiseStripButtons.h"
+#include "materials/RandomiseWorldWatch.h"
+#include "random/MaterialRandomizer.h"
+#include "random/MaterialUseInfo.h"
+#include "random/RandomQueueNode.h"
 #include "shell/BusyScope.h"
 #include "shell/GlobalAssets.h"
 #include "shell/VornLibraryImport.h"
@@ -24,12 +32,16 @@
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/RenderObject.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/TextureLeaf.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornPushButton.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
@@ -39,6 +51,7 @@
 #include <wx/panel.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -82,6 +95,36 @@ public:
     LoadingFlag(const LoadingFlag&) = delete;
     LoadingFlag& operator=(const LoadingFlag&) = delete;
 };
+
+// The tree panel is hidden while a roll swaps the material under it.
+class TreePanelHidden
+{
+public:
+    explicit TreePanelHidden(MUIMaterialTreePanel* const& panel) : panel(panel)
+    {
+        if (panel != nullptr)
+            panel->Show(false);
+    }
+    ~TreePanelHidden()
+    {
+        if (panel != nullptr)
+            panel->Show(true);
+    }
+    TreePanelHidden(const TreePanelHidden&) = delete;
+    TreePanelHidden& operator=(const TreePanelHidden&) = delete;
+
+private:
+    // The editor's member itself: a tear-down during the roll clears it.
+    MUIMaterialTreePanel* const& panel;
+};
+
+template <class T>
+void MergeSorted(std::vector<T*>& into, const std::vector<T*>& more)
+{
+    std::vector<T*> merged;
+    std::set_union(into.begin(), into.end(), more.begin(), more.end(), std::back_inserter(merged));
+    into = std::move(merged);
+}
 } // namespace
 
 VornMUIMaterialEdit::VornMUIMaterialEdit() = default;
@@ -96,6 +139,8 @@ VornMUIMaterialEdit::VornMUIMaterialEdit(wxWindow* parent, int id, const wxStrin
 VornMUIMaterialEdit::~VornMUIMaterialEdit()
 {
     Teardown();
+    // The strip's buttons report to the randomise group, which must outlive them.
+    DestroyChildren();
 }
 
 bool VornMUIMaterialEdit::Create(wxWindow* parent, int id, const wxString& title, const wxString& iconName,
@@ -111,6 +156,7 @@ void VornMUIMaterialEdit::BuildContents()
 {
     CreateSidePanel(SideWidth);
     AddRTRButtons();
+    BuildRandomiseStrip();
     background = SkinColour("mui_editor_bg");
     foreground = SkinColour("mui_editor_fg");
     wxWindow* body = GetBodyPanel();
@@ -137,6 +183,11 @@ void VornMUIMaterialEdit::BuildContents()
     SetMinBodySize(450, 110);
     SetMaxBodySize(1000, 700);
     SetBodySize(860, 470);
+    if (globalCore != nullptr)
+        worldWatch = std::make_unique<RandomiseWorldWatch>(*globalCore, [this] {
+            if (IsBound() || randomising)
+                CloseEditor();
+        });
 }
 
 const VornwxBitmapCache* VornMUIMaterialEdit::GetStowImages()
@@ -441,7 +492,8 @@ bool VornMUIMaterialEdit::ForgetLeafMaterial(Material* m)
 
 void VornMUIMaterialEdit::UpDateData(VornListBox* box)
 {
-    if (box == nullptr)
+    // While randomising the list shows the history position instead.
+    if (box == nullptr || randomising)
         return;
     box->ClearAll();
     std::vector<Plugged*> others;
@@ -472,6 +524,14 @@ void VornMUIMaterialEdit::SetEditObject(void* object)
 
 void VornMUIMaterialEdit::OnMenuCommand(int id)
 {
+    // A command would swap the material under the strip's history.
+    if (randomising)
+    {
+        if (UIServices* ui = GetGlobalUIServices())
+            ui->ShowDialog(UIDialogInfo::OkDialog("Cannot access the Menu while Randomizing.", "Currently Randomizing", 0),
+                           false, "");
+        return;
+    }
     if (!IsBound())
         return;
     switch (id)
@@ -619,8 +679,11 @@ void VornMUIMaterialEdit::CloseEditor()
     QueueEditEvent(VornBaseEditEvent::CloseEditor);
 }
 
+// Leaving randomise mode keeps the material on show: closing the editor, or
+// the world being replaced under it, leaves no history pointing anywhere.
 void VornMUIMaterialEdit::Teardown()
 {
+    LeaveRandomiseMode();
     watcher.Detach();
     DropParamView();
     if (treePanel != nullptr)
@@ -658,4 +721,221 @@ ParamObj* VornMUIMaterialEdit::PreviewSelection() const
     if (treePanel->GetSelectedLeaf() >= 0)
         return tree->GetMaterial(treePanel->GetSelectedLeaf());
     return nullptr;
+}
+
+void VornMUIMaterialEdit::BuildRandomiseStrip()
+{
+    wxWindow* parent = nullptr;
+    int x = 0;
+    int y = 0;
+    if (stripButtons != nullptr || !GetToolBarSpot(parent, x, y))
+        return;
+    randomiseGroup = std::make_unique<MatRandomizeControlGroup>(this);
+    const RandomiseStripButtons::Tips tips{"Alter Current Material", "Make New Material", "Commit Current Material"};
+    stripButtons = std::make_unique<RandomiseStripButtons>(parent, x, y, randomiseGroup.get(), tips);
+}
+
+void VornMUIMaterialEdit::ShowHistoryButtons(bool show)
+{
+    if (stripButtons != nullptr)
+        stripButtons->ShowHistoryButtons(show);
+}
+
+void VornMUIMaterialEdit::EnterRandomiseMode()
+{
+    if (randomising)
+        return;
+    ShowHistoryButtons(true);
+    randomising = true;
+    history.Enter();
+    if (GetListBox() != nullptr)
+        GetListBox()->SetEnabled(false);
+    UpdateRandomiseLabel();
+    ClearStepObjects();
+}
+
+void VornMUIMaterialEdit::UpdateRandomiseLabel()
+{
+    VornListBox* box = GetListBox();
+    if (!randomising || box == nullptr)
+        return;
+    box->ClearAll();
+    box->Append(history.Label(), nullptr);
+    box->SetSelected(0, false);
+}
+
+MaterialUseInfo VornMUIMaterialEdit::UseInfo() const
+{
+    if (RenderObject* carrier = watcher.GetRenderObject())
+        return MaterialUseInfo(carrier);
+    if (owner != nullptr)
+        return MaterialUseInfo(owner, slot);
+    return MaterialUseInfo();
+}
+
+void VornMUIMaterialEdit::StoreShownState(bool live)
+{
+    history.Current().Store(material, live);
+}
+
+void VornMUIMaterialEdit::Randomise(bool alter)
+{
+    if (alter && material == nullptr)
+        return;
+    const TreePanelHidden hidden(treePanel);
+    EnterRandomiseMode();
+    const bool atStart = history.Position() == 0;
+    StoreShownState(atStart);
+    MaterialRandomizer randomizer(UseInfo());
+    if (alter)
+    {
+        Material* m = nullptr;
+        if (!atStart)
+        {
+            DeleteStepObjects();
+            m = dynamic_cast<Material*>(history.Current().Restore());
+        }
+        else
+        {
+            // The starting material stays untouched in the world.
+            const LoadingFlag loading;
+            m = dynamic_cast<Material*>(material->Clone(1, 1));
+        }
+        CollectStepObjects(m);
+        if (auto* tree = dynamic_cast<MUIMaterial*>(m))
+            randomizer.AlterMaterial(tree);
+        // What the alteration replaced still counts as this state's.
+        MergeStepObjects(m);
+        PlugIn(m);
+    }
+    else
+    {
+        if (!atStart)
+            DeleteStepObjects();
+        MUIMaterial* m = randomizer.MakeRandomMaterial();
+        PlugIn(m);
+        CollectStepObjects(m);
+    }
+    history.AddRolledState();
+    UpdateRandomiseLabel();
+}
+
+void VornMUIMaterialEdit::ShowStoredState()
+{
+    auto* m = dynamic_cast<Material*>(history.Current().Restore());
+    PlugIn(m);
+    CollectStepObjects(m);
+    UpdateRandomiseLabel();
+}
+
+void VornMUIMaterialEdit::Redo()
+{
+    if (!history.CanRedo())
+        return;
+    const TreePanelHidden hidden(treePanel);
+    const bool atStart = history.Position() == 0;
+    StoreShownState(atStart);
+    if (!atStart)
+        DeleteStepObjects();
+    history.Move(1);
+    ShowStoredState();
+}
+
+void VornMUIMaterialEdit::Undo()
+{
+    if (!history.CanUndo())
+        return;
+    const TreePanelHidden hidden(treePanel);
+    StoreShownState(false);
+    DeleteStepObjects();
+    history.Move(-1);
+    ShowStoredState();
+}
+
+void VornMUIMaterialEdit::Commit()
+{
+    LeaveRandomiseMode();
+}
+
+void VornMUIMaterialEdit::Discard()
+{
+    if (!randomising)
+        return;
+    if (history.Position() == 0)
+    {
+        LeaveRandomiseMode();
+        return;
+    }
+    const TreePanelHidden hidden(treePanel);
+    DeleteStepObjects();
+    PlugIn(dynamic_cast<Material*>(history.At(0).Restore()));
+    ClearStepObjects();
+    LeaveRandomiseMode();
+}
+
+void VornMUIMaterialEdit::LeaveRandomiseMode()
+{
+    if (!randomising)
+        return;
+    ShowHistoryButtons(false);
+    randomising = false;
+    if (VornListBox* box = GetListBox())
+    {
+        box->SetEnabled(true);
+        UpDateData(box);
+    }
+    history.Leave();
+    // Their objects stay in the world, owned by the material kept.
+    ClearStepObjects();
+}
+
+void VornMUIMaterialEdit::CollectStepObjects(Material* m)
+{
+    ClearStepObjects();
+    MergeStepObjects(m);
+}
+
+void VornMUIMaterialEdit::MergeStepObjects(Material* m)
+{
+    auto* tree = dynamic_cast<MUIMaterial*>(m);
+    if (tree == nullptr)
+        return;
+    MergeSorted(stepLeaves, GetMaterialTexLeaves(tree));
+    MergeSorted(stepTextures, GetMaterialTextures(tree));
+    MergeSorted(stepMaterials, GetLeafMaterials(tree));
+}
+
+void VornMUIMaterialEdit::ClearStepObjects()
+{
+    stepLeaves.clear();
+    stepTextures.clear();
+    stepMaterials.clear();
+}
+
+// Only what is still in the world goes: a step's object may have gone with
+// another it belonged to. The edited tree goes first: a leaf deleted while
+// a blend of the tree is still driven by it would be copied into that blend
+// and stay behind in the world.
+void VornMUIMaterialEdit::DeleteStepObjects()
+{
+    if (globalCore == nullptr)
+    {
+        ClearStepObjects();
+        return;
+    }
+    if (material != nullptr)
+        globalCore->Delete(material);
+    for (MUITextureFunction* leaf : stepLeaves)
+        if (globalCore->TextureLeaves().Contains(leaf))
+            DeleteTexLeaf(leaf);
+    for (MUITexture* texture : stepTextures)
+        if (globalCore->IsWorldObject(texture))
+            globalCore->Delete(texture);
+    for (Material* leafMaterial : stepMaterials)
+        if (globalCore->IsWorldObject(leafMaterial))
+        {
+            ForgetLeafMaterial(leafMaterial);
+            globalCore->Delete(leafMaterial);
+        }
+    ClearStepObjects();
 }

@@ -4,27 +4,36 @@
 #include "materials/MUIMatParamCallback.h"
 #include "materials/MaterialNameMessageReceiver.h"
 #include "materials/PreviewSelectionSource.h"
+#include "random/RandomiseHistory.h"
 
 #include <wx/colour.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class HelperObject;
+class MatRandomizeControlGroup;
 class Material;
+class MaterialUseInfo;
+class MUITexture;
+class MUITextureFunction;
 class MUIMaterialPreview;
 class MUIMaterialTreePanel;
 class MUITextureLeaf;
 class MUITreeBuilder;
 class MUITreeTextEdits;
 class ParamObj;
+class RandomiseStripButtons;
+class RandomiseWorldWatch;
 class RenderObject;
 class wxPanel;
 
 // The material editor (1005): the material plugged into one slot of an
 // object (or a render object's material, or a leaf-masked layer on it for
 // one texture leaf) shown as a blend tree, the selected node's parameters,
-// an output and a node preview, and a menu of material commands.
+// an output and a node preview, a menu of material commands, and a strip of
+// dice that roll random materials for the slot with a history to walk.
 class VornMUIMaterialEdit : public VornMUIBaseEditPanel, public PreviewSelectionSource
 {
 public:
@@ -84,6 +93,23 @@ public:
     // The selected blend or leaf material of the tree, for the node preview.
     ParamObj* PreviewSelection() const override;
 
+    // The randomise strip. Each roll plugs its material into the slot; the
+    // objects a rolled state made are deleted when that state is left
+    // without being kept.
+    void Randomise(bool alter);
+    void Redo();
+    void Undo();
+    void Commit();
+    void Discard();
+    void LeaveRandomiseMode();
+    void ShowHistoryButtons(bool show);
+    bool IsRandomising() const { return randomising; }
+    const RandomiseHistory& GetHistory() const { return history; }
+    RandomiseStripButtons* GetStripButtons() const { return stripButtons.get(); }
+    const std::vector<MUITextureFunction*>& GetStepLeaves() const { return stepLeaves; }
+    const std::vector<MUITexture*>& GetStepTextures() const { return stepTextures; }
+    const std::vector<Material*>& GetStepMaterials() const { return stepMaterials; }
+
     Material* GetMaterial() const { return material; }
     RenderObject* GetRenderObject() const { return renderObject; }
     ParamObj* GetOwner() const { return owner; }
@@ -113,6 +139,20 @@ private:
     void DropParamView();
     // A tree control in the parameter panel, the blob row first.
     VornMainMUITreeControl* MakeParamTree(int width);
+    void BuildRandomiseStrip();
+    void EnterRandomiseMode();
+    void UpdateRandomiseLabel();
+    void DeleteStepObjects();
+    // Where the edited material is used, for the randomizer.
+    MaterialUseInfo UseInfo() const;
+    // The three lists become m's collections, or take them in as well.
+    void CollectStepObjects(Material* m);
+    void MergeStepObjects(Material* m);
+    void ClearStepObjects();
+    // The entry at the position takes the state on show.
+    void StoreShownState(bool live);
+    // Plugs the entry at the position in and makes its objects the step's.
+    void ShowStoredState();
 
     // Children of the frame: Teardown destroys them.
     MUIMaterialTreePanel* treePanel = nullptr;
@@ -134,4 +174,16 @@ private:
     MUIMatParamCallback watcher;
     wxColour background;
     wxColour foreground;
+
+    // The buttons report to the group: the destructor destroys them first.
+    std::unique_ptr<MatRandomizeControlGroup> randomiseGroup;
+    std::unique_ptr<RandomiseStripButtons> stripButtons;
+    bool randomising = false;
+    RandomiseHistory history;
+    // Sorted, without duplicates: what the state on show made in the world.
+    std::vector<MUITextureFunction*> stepLeaves;
+    std::vector<MUITexture*> stepTextures;
+    std::vector<Material*> stepMaterials;
+    // A world about to be replaced closes the editor while its objects exist.
+    std::unique_ptr<RandomiseWorldWatch> worldWatch;
 };

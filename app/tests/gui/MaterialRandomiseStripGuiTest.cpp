@@ -1,0 +1,335 @@
+// The material editor's randomise strip in the running program, under Xvfb:
+// the land material of the planet rolled with the real pointer on the dice,
+// the history walked back and forth, a full history giving way at its
+// second entry, discard putting back the starting material and the world as
+// it was, commit keeping the state on show, and a planet opened while the
+// strip has history.
+#include "ComponentEditorTest.h"
+#include "../TreeBytes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "VornCore/CentralExchange.h"
+#include "VornCore/CoreRandom.h"
+#include "VornCore/MUIMaterial.h"
+#include "VornCore/MUITexture.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/TextureLeaf.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornPushButton.h"
+#include "edit/binding/DeleteTexLeaf.h"
+#include "edit/binding/LeafCollections.h"
+#include "edit/panels/MUIMainWindowCG.h"
+#include "materials/MUIMaterialTreePanel.h"
+#include "materials/RandomiseStripButtons.h"
+#include "materials/VornMUIMaterialEdit.h"
+#include "random/RandomiseHistory.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+class MaterialRandomiseStrip : public ComponentEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        ComponentEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        vornsrand48(39);
+        planet = globalCore->PlanetObject();
+        ASSERT_NE(planet, nullptr);
+        original = planet->GetMaterial();
+        originalBytes = TreeBytes(original);
+        objectCount = WorldCount();
+        leafCount = LeafCount();
+        undoSteps = globalCore->Exchange().UndoCount();
+        const TList<Plugged*>& objects = globalCore->WorldObjects();
+        for (int i = 0; i < objects.Count(); ++i)
+            before.push_back(objects.GetAt(i));
+    }
+
+    void TearDown() override
+    {
+        ComponentEditorTest::TearDown();
+        if (worldReplaced)
+        {
+            app()->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx");
+            globalCore->SetModified(false);
+            return;
+        }
+        RenderObject::SetMaterial(planet, original);
+        planet->NotifyUIObserversOfChange(-2, -1);
+        // What the rolls left in the world, newest first.
+        for (Plugged* left = Newest(); left != nullptr && globalCore->Delete(left) != 0; left = Newest())
+            continue;
+        while (LeafCount() > leafCount && DeleteTexLeaf(globalCore->TextureLeaves().GetAt(LeafCount() - 1)))
+            continue;
+        if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
+            globalCore->Exchange().Clear();
+        EXPECT_EQ(TreeBytes(planet->GetMaterial()), originalBytes) << "the land material is back as it was";
+    }
+
+    static VornApp* app() { return GetVornApp(); }
+
+    Plugged* Newest() const
+    {
+        const TList<Plugged*>& objects = globalCore->WorldObjects();
+        for (int i = objects.Count() - 1; i >= 0; --i)
+            if (std::find(before.begin(), before.end(), objects.GetAt(i)) == before.end())
+                return objects.GetAt(i);
+        return nullptr;
+    }
+
+    static int LeafCount() { return globalCore->TextureLeaves().Count(); }
+
+    int MaterialEditorsOpen() const
+    {
+        const auto open = stow->GetOpenEditors();
+        return static_cast<int>(std::count_if(open.begin(), open.end(), [](VornMUIBaseEditPanel* frame) {
+            return dynamic_cast<VornMUIMaterialEdit*>(frame) != nullptr;
+        }));
+    }
+
+    VornMUIMaterialEdit* OpenLandMaterial()
+    {
+        auto* editor = OpenFromSide<VornMUIMaterialEdit>(MUIMainWindowCG::LandMaterialButton, 1005);
+        if (editor != nullptr)
+        {
+            editor->Raise();
+            buttons = editor->GetStripButtons();
+        }
+        EmbeddedArvelle::Pump(50);
+        return editor;
+    }
+
+    void Press(VornPushButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsShownOnScreen());
+        realpointer::ClickAt(realpointer::ScreenCentre(button));
+        EmbeddedArvelle::Pump(30);
+        EXPECT_EQ(app()->GetBusyCount(), 0);
+    }
+
+    void Roll(int times, bool alter = false)
+    {
+        for (int i = 0; i < times; ++i)
+            Press(alter ? buttons->GetAlter() : buttons->GetMakeNew());
+    }
+
+    static std::string Label(VornMUIMaterialEdit* editor)
+    {
+        VornListBox* box = editor->GetListBox();
+        if (box == nullptr || box->GetCount() != 1)
+            return "(the list holds " + std::to_string(box == nullptr ? 0 : box->GetCount()) + " items)";
+        return box->GetItemText(0);
+    }
+
+    static bool InWorld(const Plugged* object) { return globalCore->IsWorldObject(object); }
+
+    PlanetBody* planet = nullptr;
+    Material* original = nullptr;
+    std::string originalBytes;
+    int objectCount = 0;
+    int leafCount = 0;
+    std::size_t undoSteps = 0;
+    std::vector<Plugged*> before;
+    RandomiseStripButtons* buttons = nullptr;
+    bool worldReplaced = false;
+};
+
+// The dice are there from the start with their own tips; the history
+// buttons only once randomising.
+TEST_F(MaterialRandomiseStrip, StripShowsDiceUntilTheFirstRoll)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    const std::vector<std::pair<VornPushButton*, std::string>> tips = {
+        {buttons->GetAlter(), "Alter Current Material"}, {buttons->GetMakeNew(), "Make New Material"},
+        {buttons->GetCommit(), "Commit Current Material"}, {buttons->GetDiscard(), "Discard Randomize Changes"}};
+    for (const auto& [button, tip] : tips)
+        EXPECT_EQ(button->GetToolTipText().utf8_string(), tip);
+    EXPECT_TRUE(buttons->GetAlter()->IsShownOnScreen());
+    EXPECT_TRUE(buttons->GetMakeNew()->IsShownOnScreen());
+    for (VornPushButton* button : {buttons->GetRedo(), buttons->GetUndo(), buttons->GetCommit(), buttons->GetDiscard()})
+        EXPECT_FALSE(button->IsShown());
+    EXPECT_FALSE(editor->IsRandomising());
+    EXPECT_EQ(editor->GetHistory().Position(), -1);
+}
+
+// First roll, undo to the starting material itself, redo to a byte-equal
+// copy of the roll; the list is disabled and shows only the label.
+TEST_F(MaterialRandomiseStrip, FirstRollUndoAndRedo)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    Material* start = editor->GetMaterial();
+    ASSERT_EQ(start, planet->GetMaterial());
+
+    Roll(1);
+    ASSERT_TRUE(editor->IsRandomising());
+    EXPECT_EQ(Label(editor), "Random Texture [2:2]");
+    EXPECT_FALSE(editor->GetListBox()->GetEnabled());
+    Material* rolled = planet->GetMaterial();
+    ASSERT_NE(dynamic_cast<MUIMaterial*>(rolled), nullptr);
+    EXPECT_NE(rolled, start);
+    EXPECT_EQ(editor->GetMaterial(), rolled) << "the watcher rebinds the editor to the roll";
+    EXPECT_EQ(editor->GetTreePanel()->GetMaterial(), rolled);
+    EXPECT_TRUE(editor->GetTreePanel()->IsShown());
+    EXPECT_TRUE(InWorld(start)) << "the starting material waits in the world";
+    for (VornPushButton* button : {buttons->GetRedo(), buttons->GetUndo(), buttons->GetCommit(), buttons->GetDiscard()})
+        EXPECT_TRUE(button->IsShown());
+    const std::string rolledBytes = TreeBytes(rolled);
+
+    Press(buttons->GetUndo());
+    EXPECT_EQ(Label(editor), "Origional Texture [1:2]");
+    EXPECT_EQ(planet->GetMaterial(), start) << "the starting object itself, not a copy";
+    EXPECT_EQ(TreeBytes(start), originalBytes);
+    EXPECT_FALSE(InWorld(rolled));
+
+    Press(buttons->GetRedo());
+    EXPECT_EQ(Label(editor), "Random Texture [2:2]");
+    EXPECT_EQ(TreeBytes(planet->GetMaterial()), rolledBytes);
+    EXPECT_EQ(editor->GetMaterial(), planet->GetMaterial());
+
+    // Undo at the start and redo at the end do nothing.
+    Press(buttons->GetRedo());
+    EXPECT_EQ(Label(editor), "Random Texture [2:2]");
+    Press(buttons->GetDiscard());
+    EXPECT_FALSE(editor->IsRandomising());
+    EXPECT_TRUE(editor->GetListBox()->GetEnabled());
+    EXPECT_EQ(planet->GetMaterial(), start);
+    EXPECT_EQ(editor->GetListBox()->GetItemText(0), start->Name());
+}
+
+// Nine rolls fill the history; the tenth drops entry 1 so the starting
+// material stays reachable; a roll after undo forgets the redo states.
+TEST_F(MaterialRandomiseStrip, FullHistoryKeepsTheStartAndRollingForgetsRedo)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    Material* start = editor->GetMaterial();
+    Roll(5);
+    Roll(4, true);
+    EXPECT_EQ(editor->GetHistory().Count(), RandomiseHistory::MaxEntries);
+    EXPECT_EQ(Label(editor), "Random Texture [10:10]");
+    Press(buttons->GetUndo());
+    const std::string ninth = TreeBytes(planet->GetMaterial());
+    Press(buttons->GetRedo());
+    Roll(1);
+    EXPECT_EQ(editor->GetHistory().Count(), RandomiseHistory::MaxEntries);
+    EXPECT_EQ(Label(editor), "Random Texture [10:10]");
+    Press(buttons->GetUndo());
+    Press(buttons->GetUndo());
+    EXPECT_EQ(TreeBytes(planet->GetMaterial()), ninth) << "the roll before the last moved down one place";
+
+    Roll(1, true);
+    EXPECT_EQ(Label(editor), "Random Texture [9:9]") << "the redo states are gone";
+    for (int i = 0; i < 8; ++i)
+        Press(buttons->GetUndo());
+    EXPECT_EQ(Label(editor), "Origional Texture [1:9]");
+    EXPECT_EQ(planet->GetMaterial(), start);
+    EXPECT_EQ(TreeBytes(start), originalBytes);
+}
+
+// Ten rolls of both kinds and a discard: the starting material is plugged
+// back, and the world holds as many objects and texture leaves as before.
+TEST_F(MaterialRandomiseStrip, DiscardAfterTenRollsLeavesTheWorldAsItWas)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    Material* start = editor->GetMaterial();
+    const int objects = WorldCount();
+    const int leaves = LeafCount();
+    for (int i = 0; i < 10; ++i)
+        Roll(1, i % 3 == 0);
+    Press(buttons->GetUndo());
+    Press(buttons->GetUndo());
+    Roll(1, true);
+    Press(buttons->GetDiscard());
+    EXPECT_FALSE(editor->IsRandomising());
+    EXPECT_EQ(editor->GetHistory().Count(), 0);
+    EXPECT_EQ(planet->GetMaterial(), start);
+    EXPECT_EQ(editor->GetMaterial(), start);
+    EXPECT_EQ(TreeBytes(start), originalBytes);
+    EXPECT_EQ(WorldCount(), objects);
+    EXPECT_EQ(LeafCount(), leaves);
+    for (VornPushButton* button : {buttons->GetRedo(), buttons->GetUndo(), buttons->GetCommit(), buttons->GetDiscard()})
+        EXPECT_FALSE(button->IsShown());
+}
+
+// The user's trial: ten rolls, back three, keep it. The kept material and
+// everything it uses stay in the world; the history is gone.
+TEST_F(MaterialRandomiseStrip, CommitKeepsTheStateOnShow)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    Material* start = editor->GetMaterial();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 10; ++i)
+    {
+        Roll(1, i % 2 == 1);
+        shown.push_back(TreeBytes(planet->GetMaterial()));
+    }
+    for (int i = 0; i < 3; ++i)
+        Press(buttons->GetUndo());
+    EXPECT_EQ(Label(editor), "Random Texture [7:10]");
+    Press(buttons->GetCommit());
+    EXPECT_FALSE(editor->IsRandomising());
+    EXPECT_EQ(editor->GetHistory().Count(), 0);
+    auto* kept = dynamic_cast<MUIMaterial*>(planet->GetMaterial());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(TreeBytes(kept), shown[6]);
+    EXPECT_TRUE(InWorld(kept));
+    for (Material* m : GetLeafMaterials(kept))
+        EXPECT_TRUE(InWorld(m));
+    for (MUITexture* t : GetMaterialTextures(kept))
+        EXPECT_TRUE(InWorld(t));
+    for (MUITextureFunction* leaf : GetMaterialTexLeaves(kept))
+        EXPECT_TRUE(globalCore->TextureLeaves().Contains(leaf));
+    EXPECT_EQ(editor->GetListBox()->GetItemText(0), kept->Name());
+    EXPECT_TRUE(InWorld(start));
+    EXPECT_EQ(TreeBytes(start), originalBytes);
+}
+
+// The strip's menu refusal while randomising, as the texture strip's.
+TEST_F(MaterialRandomiseStrip, MenuIsRefusedWhileRandomising)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    Roll(1);
+    const int objects = WorldCount();
+    Choose(editor, 101);
+    EXPECT_EQ(Messages("Currently Randomizing"),
+              std::vector<std::string>{"Cannot access the Menu while Randomizing."});
+    EXPECT_EQ(WorldCount(), objects);
+    Press(buttons->GetDiscard());
+}
+
+// A planet opened while the strip has history closes the editor; the
+// history lets go of everything, and nothing of the old world is touched.
+TEST_F(MaterialRandomiseStrip, OpeningAPlanetLetsTheHistoryGo)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    Roll(3);
+    Press(buttons->GetUndo());
+    worldReplaced = true;
+    ASSERT_TRUE(app()->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
+    EmbeddedArvelle::PumpUntil([this] { return MaterialEditorsOpen() == 0; }, 3000);
+    EXPECT_EQ(MaterialEditorsOpen(), 0);
+    EXPECT_EQ(TreeBytes(globalCore->PlanetObject()->GetMaterial()), originalBytes);
+
+    // A new editor on the new world rolls and discards as usual.
+    editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    Roll(2);
+    Press(buttons->GetDiscard());
+    EXPECT_EQ(TreeBytes(globalCore->PlanetObject()->GetMaterial()), originalBytes);
+}
+} // namespace
