@@ -778,9 +778,11 @@ void VornMUIMaterialEdit::StoreShownState(bool live)
     history.Current().Store(material, live);
 }
 
+// An unbound editor has no slot to plug a roll into: the roll would stay
+// behind in the world, owned by no state.
 void VornMUIMaterialEdit::Randomise(bool alter)
 {
-    if (alter && material == nullptr)
+    if (!IsBound() || (alter && material == nullptr))
         return;
     const TreePanelHidden hidden(treePanel);
     EnterRandomiseMode();

@@ -2,17 +2,23 @@
 // the land material of the planet rolled with the real pointer on the dice,
 // the history walked back and forth, a full history giving way at its
 // second entry, discard putting back the starting material and the world as
-// it was, commit keeping the state on show, and a planet opened while the
-// strip has history.
+// it was, commit keeping the state on show, the land in the 3-D view taking
+// the roll's colours, a land material below a masked layer, the largest
+// randomize scale, and a planet opened while the strip has history.
 #include "ComponentEditorTest.h"
 #include "../TreeBytes.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/CoreRandom.h"
+#include "VornCore/MaskedMaterialLayer.h"
 #include "VornCore/MUIMaterial.h"
 #include "VornCore/MUITexture.h"
 #include "VornCore/PlanetBody.h"
@@ -26,11 +32,97 @@
 #include "materials/MUIMaterialTreePanel.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/VornMUIMaterialEdit.h"
+#include "random/RandomSpread.h"
 #include "random/RandomiseHistory.h"
+#include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "view/MainGLWindow.h"
 
 namespace
 {
+// The 3-D view looking down on the land a kilometre below the start point,
+// drawn until the planet's mesh is settled; the camera goes back after.
+class LandView
+{
+public:
+    LandView() : view(GetVornApp()->GetMainWindow()->GetGLWindow()), camera(globalCore->GetCurrentCamera())
+    {
+        savedEye = camera->Position();
+        savedRotation = camera->GetRotation();
+        Vec3d where(1.0, -0.001, 0.01);
+        where.Normalize();
+        const double ground = std::max(globalCore->PlanetHeight(where * globalCore->PlanetRadius(), 1.0),
+                                       globalCore->PlanetRadius() + globalCore->SeaLevel());
+        camera->SetPosition(where * (ground + 1000.0), globalCore->BaseFunContext());
+        camera->SetOrientation(Vec3d(0.0, 1.0, 0.0) - where * 0.6, where, globalCore->BaseFunContext());
+        camera->Invalidate();
+        globalCore->UpdateClipPlanes();
+    }
+    ~LandView()
+    {
+        camera->SetPosition(savedEye, globalCore->BaseFunContext());
+        camera->SetRotation(savedRotation);
+        camera->Invalidate();
+        globalCore->UpdateClipPlanes();
+        Settle();
+    }
+    LandView(const LandView&) = delete;
+    LandView& operator=(const LandView&) = delete;
+
+    bool Ready() const { return view != nullptr && view->IsInitialised(); }
+
+    // The lower half of the settled frame (the ground), rows bottom up.
+    std::vector<unsigned char> Ground()
+    {
+        Settle();
+        const int width = view->GetClientSize().x;
+        const int height = view->GetClientSize().y;
+        std::vector<unsigned char> pixels;
+        EmbeddedArvelle::PumpUntil(
+            [&] {
+                view->MakeCurrent();
+                view->RedrawNodes();
+                glFinish();
+                pixels.assign(static_cast<std::size_t>(width) * height * 3, 0);
+                glPixelStorei(GL_PACK_ALIGNMENT, 1);
+                glReadBuffer(GL_BACK);
+                glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+                const unsigned char* sky = &pixels[(static_cast<std::size_t>(height - 1) * width + width / 2) * 3];
+                return sky[0] + sky[1] + sky[2] > 0;
+            },
+            5000);
+        pixels.resize(pixels.size() / 2);
+        return pixels;
+    }
+
+    // Pixels whose colour differs by more than a trace.
+    static int Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+    {
+        int n = 0;
+        for (std::size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+            n += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30;
+        return n;
+    }
+
+private:
+    void Settle()
+    {
+        PlanetBody& planet = *globalCore->PlanetObject();
+        bool settled = false;
+        for (int frame = 0; frame < 3000 && !settled; ++frame)
+        {
+            view->Paint();
+            settled = frame > 1 && planet.UpdateForCamera(camera, globalCore->BaseFunContext()) == 1;
+        }
+        EXPECT_TRUE(settled);
+    }
+
+    MainGLWindow* view;
+    Camera* camera;
+    Vec3d savedEye;
+    Quaternion savedRotation;
+};
+
 class MaterialRandomiseStrip : public ComponentEditorTest
 {
 protected:
@@ -40,6 +132,7 @@ protected:
         if (HasFatalFailure())
             return;
         vornsrand48(39);
+        scale = GetRandomizeScale();
         planet = globalCore->PlanetObject();
         ASSERT_NE(planet, nullptr);
         original = planet->GetMaterial();
@@ -55,6 +148,7 @@ protected:
     void TearDown() override
     {
         ComponentEditorTest::TearDown();
+        SetRandomizeScale(scale);
         if (worldReplaced)
         {
             app()->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx");
@@ -140,6 +234,7 @@ protected:
     std::vector<Plugged*> before;
     RandomiseStripButtons* buttons = nullptr;
     bool worldReplaced = false;
+    double scale = 0.0;
 };
 
 // The dice are there from the start with their own tips; the history
@@ -295,6 +390,77 @@ TEST_F(MaterialRandomiseStrip, CommitKeepsTheStateOnShow)
     EXPECT_EQ(editor->GetListBox()->GetItemText(0), kept->Name());
     EXPECT_TRUE(InWorld(start));
     EXPECT_EQ(TreeBytes(start), originalBytes);
+}
+
+// The land in the 3-D view takes the rolled material's colours and gets its
+// own back with a discard.
+TEST_F(MaterialRandomiseStrip, TheLandRecoloursWithARollAndBackWithADiscard)
+{
+    LandView land;
+    ASSERT_TRUE(land.Ready());
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    const std::vector<unsigned char> before = land.Ground();
+    const int quarter = static_cast<int>(before.size() / 3 / 4);
+    ASSERT_LT(LandView::Changed(before, land.Ground()), quarter / 50) << "the settled view is steady";
+
+    Roll(1);
+    EXPECT_GT(LandView::Changed(before, land.Ground()), quarter) << "the ground shows the rolled material";
+    Press(buttons->GetDiscard());
+    EXPECT_LT(LandView::Changed(before, land.Ground()), quarter / 50) << "the ground is as it was";
+}
+
+// A land material under a masked layer: the strip rolls the layer's lower
+// slot, with the planet body still the material's carrier.
+TEST_F(MaterialRandomiseStrip, RollsTheSlotBelowAMaskedLayer)
+{
+    auto* layer = dynamic_cast<Material*>(globalCore->Create(MaskedMaterialLayer::ID));
+    ASSERT_NE(layer, nullptr);
+    layer->SetSubPlug(MaskedMaterialLayer::BelowSlot, original);
+    RenderObject::SetMaterial(planet, layer);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->GetOwner(), layer);
+    EXPECT_EQ(editor->GetWatcher().GetRenderObject(), planet);
+
+    Roll(2);
+    EXPECT_EQ(planet->GetMaterial(), layer);
+    Plugged* rolled = layer->GetSubPlug(MaskedMaterialLayer::BelowSlot);
+    EXPECT_NE(rolled, original);
+    EXPECT_EQ(editor->GetMaterial(), rolled);
+    Press(buttons->GetDiscard());
+    EXPECT_EQ(layer->GetSubPlug(MaskedMaterialLayer::BelowSlot), original);
+    EXPECT_EQ(planet->GetMaterial(), layer);
+}
+
+// The largest randomize scale the preferences can give still rolls trees
+// that save whole, and a discard still gives the world back.
+TEST_F(MaterialRandomiseStrip, HugeRandomizeScaleRollsSoundTrees)
+{
+    SetRandomizeScale(1e50);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    for (int i = 0; i < 4; ++i)
+    {
+        Roll(1, i % 2 == 1);
+        EXPECT_FALSE(TreeBytes(planet->GetMaterial()).empty());
+    }
+    Press(buttons->GetDiscard());
+    EXPECT_EQ(WorldCount(), objectCount);
+    EXPECT_EQ(LeafCount(), leafCount);
+}
+
+// An editor bound to no slot has nowhere to plug a roll: the dice leave the
+// world alone.
+TEST_F(MaterialRandomiseStrip, UnboundEditorDoesNotRoll)
+{
+    auto* editor = new VornMUIMaterialEdit(app()->GetMainWindow()->GetFrame(), wxID_ANY, "Material", "", true,
+                                           wxDefaultPosition);
+    editor->Randomise(false);
+    EXPECT_FALSE(editor->IsRandomising());
+    EXPECT_EQ(WorldCount(), objectCount);
+    editor->Destroy();
+    EmbeddedArvelle::Pump(30);
 }
 
 // The strip's menu refusal while randomising, as the texture strip's.
