@@ -26,22 +26,22 @@ bool IsStandard(const ParamObj* component)
 
 bool IsColourType(PTYPE type) { return type == PT_COLOR || type == PT_COLORA; }
 
-int PickBlendCount(float r)
+int PickBlendCount(double r)
 {
-    if (r < 0.4f)
+    if (r < 0.4)
         return 0;
-    if (r < 0.8f)
+    if (r < 0.8)
         return 1;
-    if (r < 0.95f)
+    if (r < 0.95)
         return 2;
     return 3;
 }
 
-unsigned PickBlendType(float r)
+unsigned PickBlendType(double r)
 {
-    if (r < 0.3f)
+    if (r < 0.3)
         return MaterialBlendType::Average;
-    if (r < 0.6f)
+    if (r < 0.6)
         return MaterialBlendType::Slope;
     return MaterialBlendType::Procedural;
 }
@@ -60,7 +60,7 @@ MUIMaterial* MaterialRandomizer::MakeRandomMaterial()
         return nullptr;
     int blends = PickBlendCount(vorndrand48());
     if (RandomizerSimpleMode())
-        blends = vorndrand48() < 0.5f ? 0 : 1;
+        blends = vorndrand48() < 0.5 ? 0 : 1;
     for (int i = 0; i < blends; ++i)
         AddRandomBlend(tree);
     for (int k = 0; k < tree->GetNumMats(); ++k)

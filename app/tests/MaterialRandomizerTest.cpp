@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -331,4 +333,57 @@ TEST_F(MaterialRandomizerTest, OtherComponentsAndMissingOnesDrawNothingAndChange
     // Null trees are refused quietly.
     MaterialRandomizer(MaterialUseInfo()).AlterMaterial(nullptr);
     MaterialRandomizer(MaterialUseInfo()).AddRandomBlend(nullptr);
+}
+
+// The blend count and each blend's type replayed from the draws a seed
+// gives: a moved bound or two swapped blend types give another tree.
+TEST_F(MaterialRandomizerTest, BlendCountAndTypesFollowTheirBoundsDrawByDraw)
+{
+    constexpr int Draws = 300;
+    const auto firstDraws = [](long seed) {
+        vornsrand48(seed);
+        const double first = vorndrand48();
+        const double second = vorndrand48();
+        vornsrand48(seed);
+        return std::make_pair(first, second);
+    };
+    // What a seed made goes again, so the world does not grow.
+    const auto trim = [this, objects = WorldCount(), leaves = core->TextureLeaves().Count()] {
+        while (WorldCount() > objects && core->Delete(core->WorldObjects().GetAt(WorldCount() - 1)) != 0)
+            continue;
+        while (core->TextureLeaves().Count() > leaves)
+        {
+            MUITextureFunction* leaf = core->TextureLeaves().GetAt(core->TextureLeaves().Count() - 1);
+            core->TextureLeaves().Remove(leaf);
+            delete leaf;
+        }
+    };
+    std::set<unsigned> typesMet;
+    for (long seed = 1; seed <= Draws; ++seed)
+    {
+        trim();
+        auto [r, next] = firstDraws(seed);
+        const int blends = r < 0.4 ? 0 : r < 0.8 ? 1 : r < 0.95 ? 2 : 3;
+        EXPECT_EQ(MaterialRandomizer(MaterialUseInfo()).MakeRandomMaterial()->GetNumBlends(), blends)
+            << "seed " << seed;
+
+        GlobalUserPreferences.randomizeMode = true;
+        std::tie(r, next) = firstDraws(seed);
+        EXPECT_EQ(MaterialRandomizer(MaterialUseInfo()).MakeRandomMaterial()->GetNumBlends(), next < 0.5 ? 0 : 1)
+            << "simple mode, seed " << seed;
+        GlobalUserPreferences.randomizeMode = false;
+
+        std::tie(r, next) = firstDraws(seed);
+        auto* tree = dynamic_cast<MUIMaterial*>(core->Create(MUIMaterial::ID));
+        ASSERT_NE(tree, nullptr);
+        MaterialRandomizer(MaterialUseInfo()).AddRandomBlend(tree);
+        ASSERT_EQ(tree->GetNumBlends(), 1);
+        const unsigned type = r < 0.3 ? MaterialBlendType::Average
+                              : r < 0.6 ? MaterialBlendType::Slope
+                                        : MaterialBlendType::Procedural;
+        EXPECT_EQ(tree->GetBlend(0)->BlendType(), type) << "seed " << seed;
+        typesMet.insert(type);
+    }
+    trim();
+    EXPECT_EQ(typesMet.size(), 3u);
 }

@@ -589,3 +589,85 @@ TEST_F(TextureRandomizerTest, RerollingLeavesReplacesTheirBasesWithoutGrowingThe
     }
     EXPECT_EQ(core->WorldObjects().Count(), objects);
 }
+
+// Each choice of a roll replayed from the draws its seed gives: the blend
+// count, the blend type (with the Slope draw first for planet body
+// materials), the colour leaf without fractal and the distorted terrain leaf.
+// A moved bound or two swapped choices give another tree for some seed.
+TEST_F(TextureRandomizerTest, ChoicesFollowTheirBoundsDrawByDraw)
+{
+    constexpr int Draws = 400;
+    const auto draws = [](long seed, int n) {
+        vornsrand48(seed);
+        std::vector<double> r;
+        for (int i = 0; i < n; ++i)
+            r.push_back(vorndrand48());
+        vornsrand48(seed);
+        return r;
+    };
+    const auto plainType = [](double r) -> unsigned {
+        return r < 0.5 ? 8 : r < 0.7 ? 30 : r < 0.825 ? 0x1000A : r < 0.95 ? 0x10009 : 0x10004;
+    };
+    const auto freshTree = [this] {
+        auto* tree = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+        tree->AddFirstTexture();
+        return tree;
+    };
+    // What a seed made goes again, so the world does not grow.
+    const auto trim = [this, objects = core->WorldObjects().Count(), leaves = core->TextureLeaves().Count()] {
+        while (core->WorldObjects().Count() > objects &&
+               core->Delete(core->WorldObjects().GetAt(core->WorldObjects().Count() - 1)) != 0)
+            continue;
+        while (core->TextureLeaves().Count() > leaves)
+        {
+            MUITextureFunction* leaf = core->TextureLeaves().GetAt(core->TextureLeaves().Count() - 1);
+            core->TextureLeaves().Remove(leaf);
+            delete leaf;
+        }
+    };
+    std::set<unsigned> typesMet;
+    for (long seed = 1; seed <= Draws; ++seed)
+    {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        trim();
+        std::vector<double> r = draws(seed, 1);
+        const int blends = r[0] < 0.3 ? 0 : r[0] < 0.8 ? 1 : r[0] < 0.95 ? 2 : 3;
+        ASSERT_EQ(TextureRandomizer(ParameterTextureInfo(NumberParam())).MakeRandomTexture(-1)->GetNumBlends(),
+                  blends);
+
+        r = draws(seed, 1);
+        MUITexture* tree = freshTree();
+        TextureRandomizer(ParameterTextureInfo(NumberParam())).AddRandomBlend(tree);
+        ASSERT_EQ(BlendType(*tree, 0), plainType(r[0]));
+        typesMet.insert(BlendType(*tree, 0));
+
+        r = draws(seed, 2);
+        tree = freshTree();
+        ParameterTextureInfo onBody(ColourParam());
+        onBody.SetOnPlanetBody(true);
+        TextureRandomizer(onBody).AddRandomBlend(tree);
+        ASSERT_EQ(BlendType(*tree, 0), r[0] < 0.5 ? SlopeBlend : plainType(r[1]));
+
+        r = draws(seed, 1);
+        auto* colourLeaf = dynamic_cast<MUITextureLeaf*>(freshTree()->GetLeaf(0));
+        TextureRandomizer(ParameterTextureInfo(ColourParam())).RandomizeLeaf(colourLeaf);
+        ASSERT_EQ(colourLeaf->GetFractal() == nullptr, r[0] > 0.5);
+
+        r = draws(seed, 1);
+        auto* terrainLeaf = dynamic_cast<MUITextureLeaf*>(freshTree()->GetLeaf(0));
+        TextureRandomizer(ParameterTextureInfo(HeightParam())).RandomizeLeaf(terrainLeaf);
+        ASSERT_EQ(terrainLeaf->GetDistortion() != nullptr, r[0] > 0.75);
+    }
+    EXPECT_EQ(typesMet.size(), 5u);
+
+    SetSimpleMode(true);
+    for (long seed = 1; seed <= Draws; ++seed)
+    {
+        trim();
+        const std::vector<double> r = draws(seed, 2);
+        EXPECT_EQ(TextureRandomizer(ParameterTextureInfo(NumberParam())).MakeRandomTexture(-1)->GetNumBlends(),
+                  r[1] < 0.5 ? 0 : 1)
+            << "seed " << seed;
+    }
+    trim();
+}
