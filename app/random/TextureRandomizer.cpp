@@ -22,8 +22,9 @@ namespace
 constexpr unsigned TextureTreeId = 0x18;
 constexpr unsigned OutputControlId = 23;
 constexpr unsigned DriverFractalId = 1;
-constexpr unsigned SlopeCoordinatesName = 9;
-constexpr unsigned ColourCoordinatesName = 10;
+// The core takes 9 and 10 as the names of its altitude and slope coordinates.
+constexpr unsigned AltitudeCoordinatesName = 9;
+constexpr unsigned SlopeCoordinatesName = 10;
 // A fractal that a leaf without one gets first, so that the bases chosen for
 // it are carried over to the randomly typed fractal that replaces it.
 constexpr unsigned StandInFractalId = 0x180001;
@@ -144,7 +145,7 @@ void TextureRandomizer::RandomizeLeaf(MUITextureLeaf* leaf)
     if (plain)
     {
         leaf->ClearFractal();
-        leaf->SetCoordinates(ColourCoordinatesName);
+        leaf->SetCoordinates(SlopeCoordinatesName);
     }
     else
     {
@@ -235,7 +236,7 @@ void TextureRandomizer::RandomizeDriverLeaf(MUITextureLeaf* leaf, bool forMateri
         size = RandomSpread(3, scale, 0.5 * scale);
     else
     {
-        leaf->SetCoordinates(SlopeCoordinatesName);
+        leaf->SetCoordinates(AltitudeCoordinatesName);
         const double reduced = GetReducedRandomizeScale();
         size = RandomSpread(3, reduced, 0.5 * reduced);
     }

@@ -671,3 +671,63 @@ TEST_F(TextureRandomizerTest, ChoicesFollowTheirBoundsDrawByDraw)
     }
     trim();
 }
+
+// The numbers of a driver leaf and of an altered fractal and distortion,
+// replayed draw by draw from their seed in the order the rules take them: a
+// rule that draws out of turn gives other numbers.
+TEST_F(TextureRandomizerTest, DriverLeavesAndAlterationsDrawInTheirOrder)
+{
+    const double s = GetRandomizeScale();
+    const double reduced = GetReducedRandomizeScale();
+    TextureRandomizer randomizer{ParameterTextureInfo(NumberParam())};
+    for (long seed = 1; seed <= 40; ++seed)
+    {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        for (const bool forMaterial : {false, true})
+        {
+            auto* tree = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+            tree->AddFirstTexture();
+            auto* leaf = dynamic_cast<MUITextureLeaf*>(tree->GetLeaf(0));
+            vornsrand48(seed);
+            const bool slope = forMaterial && !(vorndrand48() > 0.5);
+            const double size = !forMaterial ? RandomSpread(2, s, 0.5 * s)
+                                : slope      ? RandomSpread(3, reduced, 0.5 * reduced)
+                                             : RandomSpread(3, s, 0.5 * s);
+            const double offset = vorndrand48() * 1000.0;
+            vornsrand48(seed);
+            randomizer.RandomizeDriverLeaf(leaf, forMaterial);
+            EXPECT_DOUBLE_EQ(Get(leaf->GetFractal(), 1), size) << "for material " << forMaterial;
+            EXPECT_DOUBLE_EQ(Get(leaf->GetFractal(), 2), offset) << "for material " << forMaterial;
+            EXPECT_EQ(IdOf(leaf->GetCoordinates()) == LeafFunctionIds::AltitudeCoordinates, slope);
+            core->Delete(tree);
+        }
+
+        std::unique_ptr<Plugged> made(core->Registry().Create(Mono));
+        auto* fractal = dynamic_cast<ParamObj*>(made.get());
+        ASSERT_NE(fractal, nullptr);
+        Put(fractal, LargestFeatureParam, 1000.0);
+        Put(fractal, OffsetParam, 5.0);
+        vornsrand48(seed);
+        const double largest = 1000.0 + RandomSpread(4, 0.0, 500.0);
+        const double moved = 5.0 + RandomSpread(5, 0.0, 0.5);
+        vornsrand48(seed);
+        randomizer.AlterFractal(fractal);
+        EXPECT_DOUBLE_EQ(Get(fractal, LargestFeatureParam), std::max(largest, 0.0));
+        EXPECT_DOUBLE_EQ(Get(fractal, OffsetParam), moved);
+
+        Put(fractal, LargestFeatureParam, 1000.0);
+        Put(fractal, SmallestFeatureParam, 100.0);
+        Put(fractal, ResultScaleParam, 50.0);
+        vornsrand48(seed);
+        const double l = std::max(1000.0 + RandomSpread(4, 0.0, 500.0), 0.0);
+        const double smallest = std::clamp(100.0 + RandomSpread(2, 0.0, 0.2 * l), 0.0, l);
+        double strength = 50.0 + RandomSpread(2, 0.0, 0.2 * l);
+        if (50.0 > 0.02 * l && 50.0 < 0.2 * l)
+            strength = std::clamp(strength, 0.02 * l, 0.2 * l);
+        vornsrand48(seed);
+        randomizer.AlterDistortion(fractal);
+        EXPECT_DOUBLE_EQ(Get(fractal, LargestFeatureParam), l);
+        EXPECT_DOUBLE_EQ(Get(fractal, SmallestFeatureParam), smallest);
+        EXPECT_DOUBLE_EQ(Get(fractal, ResultScaleParam), strength);
+    }
+}
