@@ -6,9 +6,9 @@
 
 class Core;
 
-// Tells a randomise strip that the world is about to be replaced, while the
-// objects of its history still exist; registered with the core for as long
-// as it lives.
+// Tells an editor with a randomise strip that the world is about to be
+// replaced, while the objects it and its history hold still exist;
+// registered with the core for as long as it lives.
 class RandomiseWorldWatch : public WorldObserver
 {
 public:

@@ -109,8 +109,7 @@ public:
     void Discard();
     // Commit: keeps the texture shown and forgets the history.
     void LeaveRandomiseMode();
-    // The world is about to go: the history and the state's objects are
-    // forgotten while they still exist, without deleting anything.
+    // Forgets the history and the state's objects without deleting anything.
     void ForgetRandomiseState();
     bool IsRandomising() const { return randomising; }
     RandomiseStripButtons* GetRandomiseStrip() const { return strip.get(); }
@@ -142,6 +141,9 @@ private:
     // Stores the state on show in the history entry at the position.
     void StoreShownState();
     void DestroyStripButtons();
+    // The world is about to go: the editor lets go of its objects while they
+    // still exist and closes.
+    void LetGoOfWorld();
 
     // Child windows of the body and side panels; Teardown destroys them.
     MUITextureTreePanel* treePanel = nullptr;

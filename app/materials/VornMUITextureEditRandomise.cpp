@@ -3,6 +3,7 @@
 
 #include "edit/binding/DeleteTexLeaf.h"
 #include "edit/binding/LeafCollections.h"
+#include "materials/MUIMaterialPreview.h"
 #include "materials/MUITextureTreePanel.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
@@ -78,6 +79,8 @@ void VornMUITextureEdit::BuildRandomiseStrip()
     int y = 0;
     if (strip != nullptr || !GetToolBarSpot(parent, x, y) || parent == nullptr)
         return;
+    if (Core* core = GlobalCore())
+        worldWatch = std::make_unique<RandomiseWorldWatch>(*core, [this] { LetGoOfWorld(); });
     randomiseGroup = std::make_unique<TexRandomizeControlGroup>(this);
     strip = std::make_unique<RandomiseStripButtons>(parent, x, y, randomiseGroup.get(), TextureTips);
 }
@@ -123,8 +126,6 @@ void VornMUITextureEdit::EnterRandomiseMode()
     startLeaves = GetTextureTexLeaves(texture);
     startTextures = GetTextureSubTextures(texture);
     startFunctions = GeneralFunctions(startLeaves);
-    if (Core* core = GlobalCore())
-        worldWatch = std::make_unique<RandomiseWorldWatch>(*core, [this] { ForgetRandomiseState(); });
 }
 
 void VornMUITextureEdit::CollectStepObjects(MUITexture* t, bool keep)
@@ -242,9 +243,13 @@ void VornMUITextureEdit::DeleteStepObjects()
     const std::vector<Function*> functions = GeneralFunctions(leaves);
     // The tree goes first: a leaf deleted from the tree on show would turn a
     // procedural blend it drives into new functions of their own.
-    if (texture != nullptr && core->WorldObjects().Contains(texture))
+    if (MUITexture* doomed = texture; doomed != nullptr && core->WorldObjects().Contains(doomed))
     {
-        core->Delete(texture);
+        // The editor lets go first: the watcher asks it about its texture
+        // while the tree is being destroyed.
+        if (param != nullptr && param->GetFunction() == static_cast<Function*>(doomed))
+            ConnectTexture(nullptr);
+        core->Delete(doomed);
         LoadEditedTexture();
     }
     for (MUITexture* tree : trees)
@@ -278,7 +283,6 @@ void VornMUITextureEdit::Discard()
 
 void VornMUITextureEdit::ForgetRandomiseState()
 {
-    worldWatch.reset();
     ShowHistoryButtons(false);
     randomising = false;
     history.Leave();
@@ -299,4 +303,21 @@ void VornMUITextureEdit::LeaveRandomiseMode()
         list->SetEnabled(true);
         UpDateData(list);
     }
+}
+
+void VornMUITextureEdit::LetGoOfWorld()
+{
+    if (randomising)
+        ForgetRandomiseState();
+    watcher.Detach();
+    DropParamView();
+    param = nullptr;
+    texture = nullptr;
+    texLeaf = nullptr;
+    if (treePanel != nullptr)
+        treePanel->SetTexture(nullptr);
+    for (MUIMaterialPreview* preview : {outputPreview, nodePreview})
+        if (preview != nullptr)
+            preview->SetTexture(nullptr);
+    PostCloseRequest();
 }

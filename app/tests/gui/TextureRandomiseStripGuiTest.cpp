@@ -23,6 +23,7 @@
 #include "materials/RandomiseStripButtons.h"
 #include "materials/TextureEditorLinks.h"
 #include "materials/VornMUITextureEdit.h"
+#include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -345,11 +346,13 @@ TEST_F(TextureRandomiseStrip, MenuIsRefusedWhileRandomising)
     Press(editor->GetRandomiseStrip()->GetDiscard());
 }
 
-// A planet opened while the strip has history: the strip forgets its run
-// before the old world goes, so presses meanwhile touch nothing, and the
-// editor closes with its object.
-TEST_F(TextureRandomiseStrip, OpeningAPlanetWhileRandomisingLeavesNothingDangling)
+// The world replaced under an open editor that has history: before the old
+// world goes the editor forgets the run and lets go of its texture, so
+// presses meanwhile touch nothing, and it closes.
+TEST_F(TextureRandomiseStrip, WorldReplacedWhileRandomisingLeavesNothingDangling)
 {
+    const std::string world = globalCore->SaveSnapshot();
+    ASSERT_FALSE(world.empty());
     VornMUITextureEdit* editor = OpenOnHeight();
     ASSERT_NE(editor, nullptr);
     RandomiseStripButtons* strip = editor->GetRandomiseStrip();
@@ -358,9 +361,13 @@ TEST_F(TextureRandomiseStrip, OpeningAPlanetWhileRandomisingLeavesNothingDanglin
         Press(button);
     ASSERT_TRUE(editor->IsRandomising());
 
-    ASSERT_TRUE(GetVornApp()->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
+    const wxWeakRef<VornMUIBaseEditPanel> alive(editor);
+    ASSERT_EQ(globalCore->LoadSnapshot(world), 1) << globalCore->FileError();
     Remember();
+    ASSERT_TRUE(alive) << "the editor closes through its event, after the load";
     EXPECT_FALSE(editor->IsRandomising());
+    EXPECT_EQ(editor->GetTexture(), nullptr);
+    EXPECT_EQ(editor->GetParam(), nullptr);
     EXPECT_EQ(editor->GetHistory().Count(), 0);
     EXPECT_TRUE(editor->GetStepLeaves().empty());
     EXPECT_TRUE(editor->GetStepTextures().empty());
@@ -369,11 +376,36 @@ TEST_F(TextureRandomiseStrip, OpeningAPlanetWhileRandomisingLeavesNothingDanglin
     editor->Discard();
     editor->Undo();
     editor->Redo();
+    editor->Randomise(false);
+    EXPECT_FALSE(editor->IsRandomising());
     EXPECT_EQ(WorldCount(), objects);
     EXPECT_EQ(globalCore->TextureLeaves().Count(), leaves);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().empty(); }, 3000))
+    // The program's windows learn of the new world as a planet load tells them.
+    GetVornApp()->GetMainWindow()->RefreshModeUI();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, 3000))
         << "the editor of the old planet's height stays open";
     EXPECT_EQ(WorldCount(), objects);
+}
+
+// A planet opened from a file while the strip has history: the editor of
+// the old planet goes, and nothing of the run is left in the new world.
+TEST_F(TextureRandomiseStrip, OpeningAPlanetWhileRandomisingClosesTheEditor)
+{
+    VornMUITextureEdit* editor = OpenOnHeight();
+    ASSERT_NE(editor, nullptr);
+    RandomiseStripButtons* strip = editor->GetRandomiseStrip();
+    vornsrand48(Seed);
+    for (VornPushButton* button : {strip->GetAlter(), strip->GetMakeNew(), strip->GetUndo()})
+        Press(button);
+    const wxWeakRef<VornMUIBaseEditPanel> alive(editor);
+    ASSERT_TRUE(GetVornApp()->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
+    Remember();
+    const int objects = WorldCount();
+    const int leaves = globalCore->TextureLeaves().Count();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, 3000));
+    EXPECT_TRUE(stow->GetOpenEditors().empty());
+    EXPECT_EQ(WorldCount(), objects);
+    EXPECT_EQ(globalCore->TextureLeaves().Count(), leaves);
 }
 
 // A starting texture whose leaf fractal is driven by a nested texture: an
