@@ -731,3 +731,55 @@ TEST_F(TextureRandomizerTest, DriverLeavesAndAlterationsDrawInTheirOrder)
         EXPECT_DOUBLE_EQ(Get(fractal, ResultScaleParam), strength);
     }
 }
+
+// A leaf fractal's numbers replayed from the seed in simple mode (one basis
+// draw and its curve draw, the fractal type, Largest Feature, Result Scale
+// for the planet height only, Offset, Roughness, Zero Offset and Gain): the
+// sizes come from the right table cells and every draw is taken in turn.
+TEST_F(TextureRandomizerTest, LeafNumbersDrawInTheirOrder)
+{
+    SetSimpleMode(true);
+    const double s = GetRandomizeScale();
+    for (Param* param : {NumberParam(), HeightParam()})
+    {
+        const bool height = param == HeightParam();
+        TextureRandomizer randomizer{ParameterTextureInfo(param)};
+        for (long seed = 1; seed <= 40; ++seed)
+        {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << (height ? " height" : " number"));
+            auto* tree = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+            tree->AddFirstTexture();
+            auto* leaf = dynamic_cast<MUITextureLeaf*>(tree->GetLeaf(0));
+            leaf->SetFractal(Mono);
+
+            vornsrand48(seed);
+            const unsigned basis = PickBasisType(5);
+            vorndrand48();
+            const unsigned type = PickFractalType();
+            const double l = FeatureSizeFactor(type, basis) * s;
+            const double largest = RandomSpread(3, l, 0.5 * l);
+            const double k = ResultScaleFactor(type, basis) * l;
+            const double resultScale = height ? RandomSpread(3, k, 0.075 * k) : 0.0;
+            const double offset = vorndrand48() * 1000.0;
+            const double roughness = RandomSpread(4, RoughnessMean(type, basis), RoughnessSpread(type, basis));
+            const double zeroOffset = HasZeroOffset(type) ? RandomSpread(4, 0.0, 0.3) : 0.0;
+            const double gain = HasGain(type) ? RandomSpread(4, 0.7, 0.4) : 0.0;
+
+            vornsrand48(seed);
+            randomizer.RandomizeLeaf(leaf);
+            const Function* f = leaf->GetFractal();
+            ASSERT_EQ(IdOf(f), type);
+            ASSERT_EQ(BasisOf(f), basis);
+            EXPECT_DOUBLE_EQ(Get(f, LargestFeatureParam), largest);
+            if (height)
+                EXPECT_DOUBLE_EQ(Get(f, ResultScaleParam), resultScale);
+            EXPECT_DOUBLE_EQ(Get(f, OffsetParam), offset);
+            EXPECT_DOUBLE_EQ(Get(f, RoughnessParam), roughness);
+            if (HasZeroOffset(type))
+                EXPECT_DOUBLE_EQ(Get(f, ZeroOffsetParam), zeroOffset);
+            if (HasGain(type))
+                EXPECT_DOUBLE_EQ(Get(f, GainParam), gain);
+            core->Delete(tree);
+        }
+    }
+}
