@@ -77,6 +77,8 @@ protected:
         camera->SetPosition(savedEye, nullptr);
         camera->SetRotation(savedRotation);
         camera->Invalidate();
+        // And the clip planes that fit it: these tests fly far out.
+        globalCore->UpdateClipPlanes();
         if (VornBUIHQ* browse = main->GetBUIHQ())
             browse->Show(true);
         EmbeddedArvelle::Pump(50);

@@ -60,6 +60,7 @@ protected:
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         camera = globalCore->GetCurrentCamera();
         camera->GetPosition(savedEye, globalCore->BaseFunContext());
+        savedRotation = camera->GetRotation();
         picture = std::make_unique<wxImage>(Side, Side);
         picture->SetRGB(wxRect(0, 0, Side, Side), Background.Red(), Background.Green(), Background.Blue());
         frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(60, 60), wxSize(Side, Side + 20),
@@ -85,7 +86,11 @@ protected:
         // An opened planet brings a camera of its own.
         camera = globalCore->GetCurrentCamera();
         camera->SetPosition(savedEye, globalCore->BaseFunContext());
+        camera->SetRotation(savedRotation);
         camera->Invalidate();
+        // A move over the globe turns the camera too, and its clip planes
+        // follow it: the next tests of the program see neither.
+        globalCore->UpdateClipPlanes();
         app->ResetBusy();
     }
 
@@ -137,6 +142,7 @@ protected:
     VornApp* app = nullptr;
     Camera* camera = nullptr;
     Vec3d savedEye;
+    Quaternion savedRotation;
     std::unique_ptr<wxImage> picture;
     Heard heard;
     wxFrame* frame = nullptr;

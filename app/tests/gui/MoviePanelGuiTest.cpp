@@ -91,6 +91,7 @@ protected:
         camera = globalCore->GetCurrentCamera();
         savedEye = Eye();
         savedRotation = camera->GetRotation();
+        modifiedBefore = globalCore->IsModified();
         main->GetFrame()->Raise();
         app->ClearPath();
         browse->GetMenuPanel()->ShowMoviePanel(true);
@@ -115,6 +116,9 @@ protected:
         camera->Invalidate();
         browse->GetMenuPanel()->ShowDefaultPanel(true);
         app->ResetBusy();
+        // A queued render job marks the planet changed; left raised, the next
+        // open or new of the program would ask to save.
+        globalCore->SetModified(modifiedBefore);
     }
 
     // A path of ten samples 40 ms apart climbing 900 units, on the
@@ -174,6 +178,7 @@ protected:
     Camera* camera = nullptr;
     Vec3d savedEye;
     Quaternion savedRotation;
+    bool modifiedBefore = false;
 };
 } // namespace
 
