@@ -3,6 +3,7 @@
 #include "edit/binding/LeafParams.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornBaseEditEvent.h"
+#include "materials/EditedTextureWatch.h"
 #include "materials/MUIMaterialPreview.h"
 #include "materials/MUITextureTreePanel.h"
 #include "materials/NameMessageReceiver.h"
@@ -66,6 +67,7 @@ VornMUITextureEdit::~VornMUITextureEdit()
         ForgetRandomiseState();
     // The strip's buttons report to the randomise group, which must outlive them.
     DestroyStripButtons();
+    textureWatch.reset();
     watcher.Detach();
 }
 
@@ -207,6 +209,9 @@ void VornMUITextureEdit::LoadEditedTexture()
     if (connected != nullptr && connected == static_cast<Function*>(texture))
         return;
     texture = dynamic_cast<MUITexture*>(connected);
+    if (textureWatch == nullptr)
+        textureWatch = std::make_unique<EditedTextureWatch>([this] { ForgetTexture(); });
+    textureWatch->Watch(texture);
     treePanel->CreateKickStands(texLeaf, terrain);
     treePanel->SetTexture(texture);
     outputPreview->SetTexture(texture);
@@ -418,6 +423,16 @@ void VornMUITextureEdit::HaveChanged(int)
 void VornMUITextureEdit::Destroying()
 {
     DropParamView();
+}
+
+void VornMUITextureEdit::ForgetTexture()
+{
+    texture = nullptr;
+    if (treePanel != nullptr)
+        treePanel->SetTexture(nullptr);
+    for (MUIMaterialPreview* preview : {outputPreview, nodePreview})
+        if (preview != nullptr)
+            preview->SetTexture(nullptr);
 }
 
 void VornMUITextureEdit::GainFocus()

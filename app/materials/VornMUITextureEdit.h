@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class EditedTextureWatch;
 class Function;
 class MUIMaterialPreview;
 class MUITexture;
@@ -144,6 +145,8 @@ private:
     // The world is about to go: the editor lets go of its objects while they
     // still exist and closes.
     void LetGoOfWorld();
+    // The texture on show is being deleted: nothing here refers to it after.
+    void ForgetTexture();
 
     // Child windows of the body and side panels; Teardown destroys them.
     MUITextureTreePanel* treePanel = nullptr;
@@ -175,4 +178,5 @@ private:
     std::vector<MUITexture*> startTextures;
     std::vector<Function*> startFunctions;
     std::unique_ptr<RandomiseWorldWatch> worldWatch;
+    std::unique_ptr<EditedTextureWatch> textureWatch;
 };

@@ -3,7 +3,7 @@
 
 #include "edit/binding/DeleteTexLeaf.h"
 #include "edit/binding/LeafCollections.h"
-#include "materials/MUIMaterialPreview.h"
+#include "materials/EditedTextureWatch.h"
 #include "materials/MUITextureTreePanel.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
@@ -311,13 +311,10 @@ void VornMUITextureEdit::LetGoOfWorld()
         ForgetRandomiseState();
     watcher.Detach();
     DropParamView();
+    if (textureWatch != nullptr)
+        textureWatch->Watch(nullptr);
+    ForgetTexture();
     param = nullptr;
-    texture = nullptr;
     texLeaf = nullptr;
-    if (treePanel != nullptr)
-        treePanel->SetTexture(nullptr);
-    for (MUIMaterialPreview* preview : {outputPreview, nodePreview})
-        if (preview != nullptr)
-            preview->SetTexture(nullptr);
     PostCloseRequest();
 }

@@ -20,6 +20,8 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/VornListBox.h"
 #include "edit/binding/DeleteTexLeaf.h"
+#include "materials/MUIMaterialPreview.h"
+#include "materials/MUITextureTreePanel.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/TextureEditorLinks.h"
 #include "materials/VornMUITextureEdit.h"
@@ -449,4 +451,29 @@ TEST_F(TextureRandomiseStrip, ThrownAwayStatesLeaveTheStartingTexturesNestedTree
     EXPECT_EQ(TreeBytes(tree), startBytes);
     EXPECT_EQ(WorldCount(), objects);
     EXPECT_EQ(globalCore->TextureLeaves().Count(), leaves);
+}
+
+// The texture on show deleted with the menu: the editor lets go of it while
+// it is whole, before the parameter's watcher asks about it, and stays open
+// on the bare parameter, with which the dice still roll.
+TEST_F(TextureRandomiseStrip, DeletedTextureIsLetGoBeforeItDies)
+{
+    VornMUITextureEdit* editor = OpenOnHeight();
+    ASSERT_NE(editor, nullptr);
+    Choose(editor, 103);
+    EXPECT_EQ(editor->GetTexture(), nullptr);
+    EXPECT_EQ(Height()->GetFunction(), nullptr);
+    EXPECT_EQ(editor->GetTreePanel()->GetTexture(), nullptr);
+    EXPECT_EQ(editor->GetOutputPreview()->GetTexture(), nullptr);
+
+    RandomiseStripButtons* strip = editor->GetRandomiseStrip();
+    Press(strip->GetAlter());
+    EXPECT_FALSE(editor->IsRandomising()) << "there is no texture to alter";
+    vornsrand48(Seed);
+    Press(strip->GetMakeNew());
+    ASSERT_NE(editor->GetTexture(), nullptr);
+    EXPECT_EQ(Height()->GetFunction(), static_cast<Function*>(editor->GetTexture()));
+    Press(strip->GetDiscard());
+    EXPECT_EQ(Height()->GetFunction(), nullptr);
+    EXPECT_EQ(editor->GetTexture(), nullptr);
 }
