@@ -10,6 +10,7 @@
 #include "gradients/GradRandomizeControlGroup.h"
 #include "gradients/GradientEditorColour.h"
 #include "gradients/GradientLibraryItem.h"
+#include "materials/RandomiseStripButtons.h"
 #include "random/RandomGradient.h"
 #include "shell/GlobalAssets.h"
 #include "shell/VornApp.h"
@@ -21,16 +22,6 @@ const char* const IconName = "mui_icon_gradient.sts";
 
 const Color ControlForeground(125.0 / 255.0, 125.0 / 255.0, 125.0 / 255.0);
 const Color ControlBackground(64.0 / 255.0, 64.0 / 255.0, 64.0 / 255.0);
-
-VornPushButton* StripButton(const char* images, int x, int y, wxWindow* parent, VornControlGroup* group,
-                            const char* tip)
-{
-    const VornwxBitmapCache* cache = nullptr;
-    GlobalAssetManager.LoadImagesCached(images, cache);
-    auto* button = new VornPushButton(cache, x, y, parent, -1, group, 0);
-    button->SetToolTip(tip);
-    return button;
-}
 } // namespace
 
 VornMUIGradientEditor::VornMUIGradientEditor() = default;
@@ -168,17 +159,17 @@ void VornMUIGradientEditor::BuildRandomizeStrip()
     wxWindow* parent = ok->GetParent();
     randomizeGroup = std::make_unique<GradRandomizeControlGroup>(this);
     VornControlGroup* group = randomizeGroup.get();
-    alterButton = StripButton("gradedit_twodice.sts", x - 192, y + 2, parent, group, "Alter Current Gradient");
+    alterButton = MakeStripButton("gradedit_twodice.sts", x - 192, y + 2, parent, group, "Alter Current Gradient");
     const int w = alterButton->GetSize().GetWidth();
-    newButton = StripButton("gradedit_sixdice.sts", x + w - 188, y + 2, parent, group, "Make New Gradient");
-    redoButton = StripButton("grad_edit_redu.sts", x + 2 * w - 170, y + 5, parent, group, "Redo");
-    undoButton = StripButton("grad_edit_undu.sts", x + 2 * w - 171, y + 13, parent, group, "Undo");
+    newButton = MakeStripButton("gradedit_sixdice.sts", x + w - 188, y + 2, parent, group, "Make New Gradient");
+    redoButton = MakeStripButton("grad_edit_redu.sts", x + 2 * w - 170, y + 5, parent, group, "Redo");
+    undoButton = MakeStripButton("grad_edit_undu.sts", x + 2 * w - 171, y + 13, parent, group, "Undo");
     const wxRect undo = undoButton->GetRect();
-    commitButton =
-        StripButton("grad_edit_commit.sts", undo.GetRight() + 1 + 10, y + 5, parent, group, "Commit Current Gradient");
+    commitButton = MakeStripButton("grad_edit_commit.sts", undo.GetRight() + 1 + 10, y + 5, parent, group,
+                                   "Commit Current Gradient");
     const wxRect commit = commitButton->GetRect();
-    discardButton = StripButton("grad_edit_discard.sts", commit.GetRight() + 1 + 4, y + 5, parent, group,
-                                "Discard Randomize Changes");
+    discardButton = MakeStripButton("grad_edit_discard.sts", commit.GetRight() + 1 + 4, y + 5, parent, group,
+                                    "Discard Randomize Changes");
     ShowHistoryButtons(false);
 }
 

@@ -4,10 +4,8 @@
 #include "VornUI/VornPushButton.h"
 #include "shell/GlobalAssets.h"
 
-namespace
-{
-VornPushButton* StripButton(const char* images, int x, int y, wxWindow* parent, VornControlGroup* group,
-                            const char* tip)
+VornPushButton* MakeStripButton(const char* images, int x, int y, wxWindow* parent, VornControlGroup* group,
+                                const char* tip)
 {
     const VornwxBitmapCache* cache = nullptr;
     GlobalAssetManager.LoadImagesCached(images, cache);
@@ -15,20 +13,19 @@ VornPushButton* StripButton(const char* images, int x, int y, wxWindow* parent, 
     button->SetToolTip(tip);
     return button;
 }
-} // namespace
 
 RandomiseStripButtons::RandomiseStripButtons(wxWindow* parent, int x, int y, VornControlGroup* group,
                                              const Tips& tips)
 {
-    alter = StripButton("texedit_twodice.sts", x - 20, y + 2, parent, group, tips.alter);
+    alter = MakeStripButton("texedit_twodice.sts", x - 20, y + 2, parent, group, tips.alter);
     const int w = alter->GetSize().GetWidth();
-    makeNew = StripButton("texedit_sixdice.sts", x + w - 16, y + 2, parent, group, tips.makeNew);
-    redo = StripButton("tex_edit_redu.sts", x + 2 * w + 2, y + 5, parent, group, "Redo");
-    undo = StripButton("tex_edit_undu.sts", x + 2 * w + 1, y + 13, parent, group, "Undo");
+    makeNew = MakeStripButton("texedit_sixdice.sts", x + w - 16, y + 2, parent, group, tips.makeNew);
+    redo = MakeStripButton("tex_edit_redu.sts", x + 2 * w + 2, y + 5, parent, group, "Redo");
+    undo = MakeStripButton("tex_edit_undu.sts", x + 2 * w + 1, y + 13, parent, group, "Undo");
     const wxRect undoRect = undo->GetRect();
-    commit = StripButton("tex_edit_commit.sts", undoRect.GetRight() + 1 + 10, y + 5, parent, group, tips.commit);
+    commit = MakeStripButton("tex_edit_commit.sts", undoRect.GetRight() + 1 + 10, y + 5, parent, group, tips.commit);
     const wxRect commitRect = commit->GetRect();
-    discard = StripButton("tex_edit_discard.sts", commitRect.GetRight() + 1 + 4, y + 5, parent, group,
+    discard = MakeStripButton("tex_edit_discard.sts", commitRect.GetRight() + 1 + 4, y + 5, parent, group,
                           "Discard Randomize Changes");
     ShowHistoryButtons(false);
 }

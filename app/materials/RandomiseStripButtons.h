@@ -51,3 +51,8 @@ private:
     VornPushButton* commit = nullptr;
     VornPushButton* discard = nullptr;
 };
+
+// One button of a randomise strip: the image set, id -1, registered in
+// group, with a literal tool-tip.
+VornPushButton* MakeStripButton(const char* images, int x, int y, wxWindow* parent, VornControlGroup* group,
+                                const char* tip);

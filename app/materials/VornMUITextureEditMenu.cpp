@@ -23,9 +23,10 @@ void VornMUITextureEdit::OnMenuCommand(int id)
 {
     if (randomising)
     {
+        const UIDialogInfo refusal =
+            UIDialogInfo::OkDialog("Cannot access the Menu while Randomizing.", "Currently Randomizing", 0);
         if (UIServices* ui = GetGlobalUIServices())
-            ui->ShowDialog(UIDialogInfo::OkDialog("Cannot access the Menu while Randomizing.", "Currently Randomizing", 0),
-                           false, "");
+            ui->ShowDialog(refusal, false, "");
         return;
     }
     switch (id)
