@@ -368,12 +368,15 @@ TEST_F(ViewNavigation, UnboundKeysGoOnMarkedAsFromTheView)
 TEST_F(ViewNavigation, CropWindowStaysInsideTheView)
 {
     main->ShowCropWindow(true);
-    EmbeddedArvelle::Pump(100);
     const wxSize size = view->GetClientSize();
+    // Only the program's first showing places the crop window; an earlier
+    // test of this process may have shown and moved it, so the drags start
+    // from that placement set here.
+    view->SetCropRect(static_cast<int>(0.3 * size.x), static_cast<int>(0.3 * size.y), static_cast<int>(0.4 * size.x),
+                      static_cast<int>(0.4 * size.y));
+    EmbeddedArvelle::Pump(100);
     int x, y, w, h;
     ASSERT_TRUE(view->GetCropRect(x, y, w, h));
-    EXPECT_EQ(x, static_cast<int>(0.3 * size.x));
-    EXPECT_EQ(w, static_cast<int>(0.4 * size.x));
     auto drag = [this](int fromX, int fromY, int toX, int toY) {
         Mouse(wxEVT_LEFT_DOWN, fromX, fromY, true);
         Mouse(wxEVT_MOTION, toX, toY, true);
