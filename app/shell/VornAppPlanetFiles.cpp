@@ -215,6 +215,10 @@ bool VornApp::NewPlanet()
     planetFileName.clear();
     globalCore->CleanUp();
     BuildDefaultScene(*globalCore);
+    // CleanUp left the world not ready, and the view copies its last frame
+    // (the old world's, or black) until it is.
+    globalCore->UpdateClipPlanes();
+    globalCore->SetWorldReady(globalCore->GetCurrentCamera() != nullptr);
     const wxSize size = mainWindow != nullptr ? mainWindow->GetGLWindowSize() : wxSize(10, 10);
     UpdateCameraImageSize(globalCore->GetCurrentCamera(), size.x, size.y);
     if (mainWindow != nullptr)

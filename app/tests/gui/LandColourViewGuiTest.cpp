@@ -1,5 +1,5 @@
 // The 3-D view shows the land in its material's colours and follows an edit
-// of a texture leaf behind them.
+// of a texture leaf behind them, and a new planet's land in its own.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureLeaf.h"
+#include "VornOhNo/PathHelpers.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Gradient.h"
 #include "shell/EmbeddedArvelle.h"
@@ -41,6 +42,21 @@ std::vector<unsigned char> ReadFrame(MainGLWindow& view, int& width, int& height
         },
         5000);
     return pixels;
+}
+
+// Turns every point of the first texture leaf's colour ramp red.
+void ReddenTheFirstLeaf()
+{
+    ASSERT_GT(globalCore->TextureLeaves().Count(), 0);
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(globalCore->TextureLeaves().GetAt(0));
+    ASSERT_NE(leaf, nullptr);
+    ParamObj* output = leaf->GetOutputControl();
+    ASSERT_NE(output, nullptr);
+    Gradient* ramp = output->GetGradient(0);
+    ASSERT_NE(ramp, nullptr);
+    for (auto* point : ramp->GetSortedPoints())
+        point->colour = Color(0.8, 0.1, 0.1);
+    output->Update(-1, globalCore->BaseFunContext());
 }
 
 // Pixels of the frame's lower half (the ground) whose red leads green and blue.
@@ -149,4 +165,36 @@ TEST_F(LandColourView, ATextureLeafTurnedRedReddensTheGroundAndTurnedBackRestore
     output->Update(-1, globalCore->BaseFunContext());
     Settle();
     EXPECT_NEAR(RedGround(*view), before, size.x * size.y / 200) << "the ground is as it was";
+}
+
+TEST_F(LandColourView, ANewPlanetIsDrawnInItsOwnLandColoursNotTheOldFrame)
+{
+    LookAtTheLand();
+    Settle();
+    const int before = RedGround(*view);
+    ReddenTheFirstLeaf();
+    Settle();
+    const wxSize size = view->GetClientSize();
+    ASSERT_GT(RedGround(*view), before + size.x * size.y / 8);
+
+    globalCore->SetModified(false);
+    ASSERT_TRUE(app->NewPlanet());
+    camera = globalCore->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    // The view keeps showing its last frame until the world is ready.
+    EXPECT_TRUE(globalCore->IsWorldReady());
+    LookAtTheLand();
+    Settle();
+    const long frames = view->FramesDrawn();
+    view->Paint();
+    EXPECT_GT(view->FramesDrawn(), frames) << "the new world is drawn, not the old frame copied";
+    EXPECT_NEAR(RedGround(*view), before, size.x * size.y / 200) << "the default land, not the red one";
+
+    // Back to the planet the program started with.
+    globalCore->SetModified(false);
+    ASSERT_TRUE(app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
+    app->SetPlanetFileName("");
+    app->UpdateWindowTitle();
+    globalCore->SetModified(false);
+    camera = globalCore->GetCurrentCamera();
 }
