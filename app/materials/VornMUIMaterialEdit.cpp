@@ -125,6 +125,14 @@ void MergeSorted(std::vector<T*>& into, const std::vector<T*>& more)
     std::set_union(into.begin(), into.end(), more.begin(), more.end(), std::back_inserter(merged));
     into = std::move(merged);
 }
+
+// A roll is written without an undo record, so nothing else tells the
+// planet it has changed and needs saving.
+void MarkPlanetChanged()
+{
+    if (globalCore != nullptr)
+        globalCore->SetModified(true);
+}
 } // namespace
 
 VornMUIMaterialEdit::VornMUIMaterialEdit() = default;
@@ -818,6 +826,7 @@ void VornMUIMaterialEdit::Randomise(bool alter)
         PlugIn(m);
         CollectStepObjects(m);
     }
+    MarkPlanetChanged();
     history.AddRolledState();
     UpdateRandomiseLabel();
 }
@@ -826,6 +835,7 @@ void VornMUIMaterialEdit::ShowStoredState()
 {
     auto* m = dynamic_cast<Material*>(history.Current().Restore());
     PlugIn(m);
+    MarkPlanetChanged();
     CollectStepObjects(m);
     UpdateRandomiseLabel();
 }
@@ -871,6 +881,7 @@ void VornMUIMaterialEdit::Discard()
     const TreePanelHidden hidden(treePanel);
     DeleteStepObjects();
     PlugIn(dynamic_cast<Material*>(history.At(0).Restore()));
+    MarkPlanetChanged();
     ClearStepObjects();
     LeaveRandomiseMode();
 }

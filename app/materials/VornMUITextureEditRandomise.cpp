@@ -70,6 +70,14 @@ public:
 private:
     wxWindow* const panel;
 };
+
+// A roll is written without an undo record, so nothing else tells the
+// planet it has changed and needs saving.
+void MarkPlanetChanged()
+{
+    if (Core* core = GlobalCore())
+        core->SetModified(true);
+}
 } // namespace
 
 void VornMUITextureEdit::BuildRandomiseStrip()
@@ -193,6 +201,7 @@ void VornMUITextureEdit::Randomise(bool alter)
         ConnectTexture(t);
         CollectStepObjects(t, false);
     }
+    MarkPlanetChanged();
     history.AddRolledState();
     UpdateRandomiseLabel();
 }
@@ -207,6 +216,7 @@ void VornMUITextureEdit::Undo()
     history.Move(-1);
     ParamObj* t = history.Current().Restore();
     ConnectTexture(t);
+    MarkPlanetChanged();
     CollectStepObjects(dynamic_cast<MUITexture*>(t), false);
     UpdateRandomiseLabel();
 }
@@ -223,6 +233,7 @@ void VornMUITextureEdit::Redo()
     history.Move(1);
     ParamObj* t = history.Current().Restore();
     ConnectTexture(t);
+    MarkPlanetChanged();
     CollectStepObjects(dynamic_cast<MUITexture*>(t), false);
     UpdateRandomiseLabel();
 }
@@ -276,6 +287,7 @@ void VornMUITextureEdit::Discard()
     const HiddenWhileRolling hidden(treePanel);
     DeleteStepObjects();
     ConnectTexture(history.At(0).Restore());
+    MarkPlanetChanged();
     stepLeaves.clear();
     stepTextures.clear();
     LeaveRandomiseMode();

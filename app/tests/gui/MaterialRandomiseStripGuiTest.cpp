@@ -392,6 +392,26 @@ TEST_F(MaterialRandomiseStrip, CommitKeepsTheStateOnShow)
     EXPECT_EQ(TreeBytes(start), originalBytes);
 }
 
+// Rolls are written without undo records; a kept roll still has Open, New
+// and quit offer to save the planet. Every press that plugs another state
+// marks it again, as after a save in the middle of a run.
+TEST_F(MaterialRandomiseStrip, RollsMarkThePlanetChanged)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    globalCore->SetModified(false);
+    Roll(1);
+    Press(buttons->GetCommit());
+    EXPECT_TRUE(globalCore->IsModified()) << "a kept roll";
+    Roll(2);
+    for (VornPushButton* button : {buttons->GetUndo(), buttons->GetRedo(), buttons->GetAlter(), buttons->GetDiscard()})
+    {
+        globalCore->SetModified(false);
+        Press(button);
+        EXPECT_TRUE(globalCore->IsModified()) << button->GetToolTipText();
+    }
+}
+
 // The land in the 3-D view takes the rolled material's colours and gets its
 // own back with a discard.
 TEST_F(MaterialRandomiseStrip, TheLandRecoloursWithARollAndBackWithADiscard)

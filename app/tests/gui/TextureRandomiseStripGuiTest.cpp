@@ -302,6 +302,29 @@ TEST_F(TextureRandomiseStrip, DiscardPutsTheStartingTextureAndTheWorldBack)
     EXPECT_EQ(globalCore->TextureLeaves().Count(), leaves);
 }
 
+// Rolls are written without undo records; a kept roll still has Open, New
+// and quit offer to save the planet. Every press that connects another
+// state marks it again, as after a save in the middle of a run.
+TEST_F(TextureRandomiseStrip, RollsMarkThePlanetChanged)
+{
+    VornMUITextureEdit* editor = OpenOnHeight();
+    ASSERT_NE(editor, nullptr);
+    RandomiseStripButtons* strip = editor->GetRandomiseStrip();
+    globalCore->SetModified(false);
+    vornsrand48(Seed);
+    Press(strip->GetMakeNew());
+    Press(strip->GetCommit());
+    EXPECT_TRUE(globalCore->IsModified()) << "a kept roll";
+    Press(strip->GetMakeNew());
+    Press(strip->GetMakeNew());
+    for (VornPushButton* button : {strip->GetUndo(), strip->GetRedo(), strip->GetAlter(), strip->GetDiscard()})
+    {
+        globalCore->SetModified(false);
+        Press(button);
+        EXPECT_TRUE(globalCore->IsModified()) << button->GetToolTipText();
+    }
+}
+
 // The same seed rolls the same tree, and an alteration of the starting
 // texture leaves the starting texture itself untouched.
 TEST_F(TextureRandomiseStrip, SameSeedRollsTheSameTree)
