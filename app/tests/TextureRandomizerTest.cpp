@@ -783,3 +783,40 @@ TEST_F(TextureRandomizerTest, LeafNumbersDrawInTheirOrder)
         }
     }
 }
+
+// A rolled height texture is sized in metres by its fractals' Result Scale:
+// the leaves must hand that on, not a [0, 1] position, or the planet sinks.
+// Colour leaves still read their gradients by position.
+TEST_F(TextureRandomizerTest, RolledHeightSpansKilometresAndColourLeavesStayInTheUnitRange)
+{
+    SetRandomizeScale(80000.0);
+    for (long seed = 1; seed <= 3; ++seed)
+    {
+        MUITexture* height = Roll(HeightParam(), seed);
+        MUITexture* colour = Roll(ColourParam(), seed);
+        double lo = std::numeric_limits<double>::max();
+        double hi = std::numeric_limits<double>::lowest();
+        for (int k = 0; k < 500; ++k)
+        {
+            FunContext at = *Ctx();
+            const double z = 1.0 - 2.0 * (k + 0.5) / 500.0;
+            const double r = std::sqrt(1.0 - z * z);
+            at.position = Vec3d(r * std::cos(2.39996 * k), r * std::sin(2.39996 * k), z) * 6.0e6;
+            double v = 0.0;
+            height->Eval(v, &at);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+            for (MUITextureLeaf* leaf : Leaves(*colour))
+            {
+                auto* control = dynamic_cast<OutputControl*>(leaf->GetOutputControl());
+                ASSERT_NE(control, nullptr);
+                double c = 0.0;
+                leaf->Eval(c, &at);
+                EXPECT_DOUBLE_EQ(c, control->MapValue(leaf->RawValue(&at))) << "seed " << seed;
+            }
+        }
+        EXPECT_GT(hi - lo, 2000.0) << "seed " << seed << ": [" << lo << ", " << hi << "]";
+        core->Delete(colour);
+        core->Delete(height);
+    }
+}

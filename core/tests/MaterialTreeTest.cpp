@@ -348,7 +348,7 @@ TEST_F(MaterialTree, AProceduralBlendMixesByItsWorldLeafUntilTheLeafGoes)
         ctx.position = p * 6000000.0;
         double v = 0.0;
         leaf->Eval(v, &ctx);
-        const double t = std::clamp(v, 0.0, 1.0);
+        const double t = OutputControl::AsShare(leaf, v);
         ExpectColour(tree->SurfaceColour(&ctx), Color(t, 0.5 * t, 0.25 * t));
     }
 

@@ -1,6 +1,8 @@
 // Texture leaves: where new leaves go, their parts (fractal, distortion,
 // coordinates, output control), converted leaves and copies.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "TextureTestSupport.h"
 #include "VornCore/CurveHolder.h"
@@ -106,7 +108,7 @@ TEST_F(TextureLeafTest, FractalFollowsTheCoordinatesAndKeepsItsBasisWhenReplaced
 {
     MUITextureLeaf* leaf = NewWorldLeaf();
     FunContext at = At(Vec3d(1.0e4, 2.0e4, 3.0e4));
-    EXPECT_DOUBLE_EQ(ValueOf(*leaf, &at), 0.5) << "no fractal: the output control maps 0 to the middle";
+    EXPECT_DOUBLE_EQ(ValueOf(*leaf, &at), 0.0) << "no fractal: a value leaf gives nothing";
 
     leaf->SetFractal(LeafFunctionIds::DriverFractal);
     Function* fractal = leaf->GetFractal();
@@ -140,9 +142,8 @@ TEST_F(TextureLeafTest, ValueIsTheFractalAtTheDistortedCoordinatesThroughTheOutp
     double raw = 0.0;
     leaf->GetFractal()->Eval(raw, &at);
     EXPECT_DOUBLE_EQ(leaf->RawValue(&at), raw);
-    EXPECT_DOUBLE_EQ(ValueOf(*leaf, &at), control->MapValue(raw));
-    EXPECT_GE(ValueOf(*leaf, &at), 0.0);
-    EXPECT_LE(ValueOf(*leaf, &at), 1.0);
+    EXPECT_DOUBLE_EQ(ValueOf(*leaf, &at), raw) << "a value leaf keeps its value";
+    EXPECT_DOUBLE_EQ(OutputControl::AsShare(leaf, raw), control->MapValue(raw)) << "as a share it is a position";
 
     leaf->SetIsColor(true);
     Color c;
@@ -240,4 +241,60 @@ TEST_F(TextureLeafTest, SlotsRefuseObjectsOfTheWrongKind)
     std::unique_ptr<Plugged> evaluator(core->Registry().Create(LeafFunctionIds::LeafEvaluator));
     EXPECT_EQ(dynamic_cast<ParamObj*>(evaluator.get())->SetSubPlug(0, coordinates), 0);
     EXPECT_EQ(leaf->GetCoordinates(), coordinates);
+}
+
+// A height leaf spans kilometres: the output control must not squeeze a
+// value leaf into [0, 1], while blends and masks still read a position.
+TEST_F(TextureLeafTest, ValueLeafKeepsItsRangeWhileSharesAndColoursUseThePosition)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    leaf->SetFractal(Monofractal);
+    Function* fractal = leaf->GetFractal();
+    ASSERT_NE(fractal, nullptr);
+    if (!fractal->GetSubPlug(0))
+        fractal->SetSubPlug(0, core->Registry().Create(0x60003));
+    Param* scale = fractal->GetParam(4);
+    ASSERT_NE(scale, nullptr);
+    ASSERT_EQ(scale->GetName(), "Result Scale");
+    scale->Set(30000.0, Ctx());
+    fractal->Update(-1, Ctx());
+    auto* control = dynamic_cast<OutputControl*>(leaf->GetOutputControl());
+    ASSERT_NE(control, nullptr);
+
+    constexpr int n = 64;
+    std::vector<FunContext> block(n, *Ctx());
+    double lo = 0.0;
+    double hi = 0.0;
+    for (int k = 0; k < n; ++k)
+    {
+        block[k].position = Vec3d(std::cos(0.37 * k), std::sin(0.91 * k), std::cos(1.3 * k)) * 6.0e6;
+        const double v = ValueOf(*leaf, &block[k]);
+        EXPECT_DOUBLE_EQ(v, leaf->RawValue(&block[k]));
+        const double share = OutputControl::AsShare(leaf, v);
+        EXPECT_DOUBLE_EQ(share, control->MapValue(v));
+        EXPECT_TRUE(share >= 0.0 && share <= 1.0) << share;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    EXPECT_GT(hi - lo, 1000.0) << "[" << lo << ", " << hi << "]";
+
+    std::vector<double> simd(n, 0.0);
+    std::vector<double> raw(n, 0.0);
+    leaf->SIMDEval(simd.data(), block.data(), n, 1);
+    leaf->RawBlock(raw.data(), block.data(), n, 1);
+    EXPECT_EQ(simd, raw) << "the block path keeps the value too";
+
+    leaf->SetIsColor(true);
+    for (int k = 0; k < n; k += 7)
+    {
+        const double raw = leaf->RawValue(&block[k]);
+        EXPECT_DOUBLE_EQ(ValueOf(*leaf, &block[k]), control->MapValue(raw)) << "a colour leaf reads its position";
+        EXPECT_DOUBLE_EQ(OutputControl::AsShare(leaf, control->MapValue(raw)), control->MapValue(raw));
+        Color c;
+        leaf->Eval(c, &block[k]);
+        Color want;
+        control->GetGradient(0)->GetColour(control->MapValue(raw), want);
+        EXPECT_DOUBLE_EQ(c.r, want.r);
+        EXPECT_DOUBLE_EQ(c.g, want.g);
+    }
 }

@@ -112,6 +112,8 @@ public:
     static constexpr unsigned ID = LeafFunctionIds::ProceduralBlend;
     unsigned ObjectID() const override;
     std::string TypeName() const override;
+    // A value leaf drives the blend by its [0, 1] position, not its value.
+    double Share(FunContext* ctx) override;
 };
 
 // Ids 9 and 10: B takes over where the ground's altitude (9) or slope (10,
@@ -184,8 +186,11 @@ public:
 };
 
 // Id 23: a leaf's output control: sub-plug 0 (sharing) the procedural leaf
-// whose raw value it maps; curve holder 0 maps that value (input range
-// -1..1), gradient 0 colours the mapped value for colour output.
+// whose raw value it maps. A colour leaf's value is its position in [0, 1]
+// (curve holder 0 over the raw input range -1..1), coloured by gradient 0;
+// a value leaf's value is the raw value itself, so a height keeps its
+// metres. Blends and masks driven by a value leaf ask AsShare for the
+// position instead.
 class OutputControl : public Function
 {
 public:
@@ -208,8 +213,12 @@ public:
     void Eval(double& result, FunContext* ctx) override;
     void SIMDEval(Color* results, FunContext* block, int nx, int ny) override;
     void SIMDEval(double* results, FunContext* block, int nx, int ny) override;
-    // The mapping itself.
+    // The position in [0, 1] of a raw value.
     double MapValue(double raw) const;
+    // value as read from source, as a share in [0, 1]: the raw value of a
+    // value leaf (or of its output control, kept by a converted leaf)
+    // becomes its position; anything else stays as it is.
+    static double AsShare(const Function* source, double value);
     Color Colour(double mapped) const;
 
 private:

@@ -66,6 +66,6 @@ double ProceduralMatBlend::MixAt(FunContext* ctx) const
     const Param* p = f != nullptr ? f->GetParam(0) : nullptr;
     if (p == nullptr)
         return 0.5;
-    const double t = p->GetDouble(ctx != nullptr ? ctx : ReadContext());
+    const double t = OutputControl::AsShare(p->GetFunction(), p->GetDouble(ctx != nullptr ? ctx : ReadContext()));
     return t >= 0.0 ? std::min(t, 1.0) : 0.0;
 }

@@ -233,6 +233,14 @@ std::string LeafMaskBlend::TypeName() const { return "Leaf Mask"; }
 unsigned ProceduralBlendFunction::ObjectID() const { return ID; }
 std::string ProceduralBlendFunction::TypeName() const { return "Blend"; }
 
+double ProceduralBlendFunction::Share(FunContext* ctx)
+{
+    const Param* p = GetParam(4);
+    if (!p)
+        return Ramp(0.0, ctx);
+    return Ramp(OutputControl::AsShare(p->GetFunction(), p->GetDouble(ctx)), ctx);
+}
+
 unsigned AverageBlendFunction::ObjectID() const { return ID; }
 std::string AverageBlendFunction::TypeName() const { return "Average"; }
 double AverageBlendFunction::Share(FunContext*) { return 0.5; }
@@ -320,7 +328,10 @@ void LeafEvaluator::Eval(double& result, FunContext* ctx)
         v = TextureParams::Luminance(c);
     }
     else
+    {
         leaf->Eval(v, ctx);
+        v = OutputControl::AsShare(leaf, v);
+    }
     result = Clamp01(v * ReadDouble(*this, 0, ctx, 1.0));
 }
 
@@ -358,6 +369,25 @@ int OutputControl::SetSubPlug(int slot, Plugged* obj)
 
 double OutputControl::MapValue(double raw) const { return Clamp01(curve->EvalGrey(Clamp01(0.5 * (raw + 1.0)))); }
 
+namespace
+{
+bool IsColourLeaf(const Plugged* leaf)
+{
+    const auto* l = dynamic_cast<const MUITextureLeaf*>(leaf);
+    return l && l->IsColor();
+}
+} // namespace
+
+double OutputControl::AsShare(const Function* source, double value)
+{
+    // A converted leaf keeps the output control it was made from as its graph.
+    const auto* leaf = dynamic_cast<const MUITextureLeaf*>(source);
+    const auto* control = dynamic_cast<const OutputControl*>(leaf ? leaf->GetOutputFunction() : source);
+    if (!control || IsColourLeaf(control->GetSubPlug(0)))
+        return value;
+    return control->MapValue(value);
+}
+
 Color OutputControl::Colour(double mapped) const
 {
     Color c(0.0, 0.0, 0.0);
@@ -368,14 +398,14 @@ Color OutputControl::Colour(double mapped) const
 void OutputControl::Eval(double& result, FunContext* ctx)
 {
     const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
-    result = MapValue(leaf ? leaf->RawValue(ctx) : 0.0);
+    const double raw = leaf ? leaf->RawValue(ctx) : 0.0;
+    result = IsColourLeaf(leaf) ? MapValue(raw) : raw;
 }
 
 void OutputControl::Eval(Color& result, FunContext* ctx)
 {
-    double v = 0.0;
-    Eval(v, ctx);
-    result = Colour(v);
+    const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
+    result = Colour(MapValue(leaf ? leaf->RawValue(ctx) : 0.0));
 }
 
 void OutputControl::SIMDEval(double* results, FunContext* block, int nx, int ny)
@@ -386,17 +416,20 @@ void OutputControl::SIMDEval(double* results, FunContext* block, int nx, int ny)
         leaf->RawBlock(results, block, nx, ny);
     else
         std::fill(results, results + n, 0.0);
+    const bool colour = IsColourLeaf(leaf);
     for (int k = 0; k < n; ++k)
-        results[k] = block[k].evaluate ? MapValue(results[k]) : 0.0;
+        results[k] = !block[k].evaluate ? 0.0 : colour ? MapValue(results[k]) : results[k];
 }
 
 void OutputControl::SIMDEval(Color* results, FunContext* block, int nx, int ny)
 {
+    const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
     const int n = nx * ny;
-    std::vector<double> mapped(static_cast<std::size_t>(n), 0.0);
-    SIMDEval(mapped.data(), block, nx, ny);
+    std::vector<double> raw(static_cast<std::size_t>(n), 0.0);
+    if (leaf)
+        leaf->RawBlock(raw.data(), block, nx, ny);
     for (int k = 0; k < n; ++k)
-        results[k] = block[k].evaluate ? Colour(mapped[static_cast<std::size_t>(k)]) : Color(0.0, 0.0, 0.0);
+        results[k] = block[k].evaluate ? Colour(MapValue(raw[static_cast<std::size_t>(k)])) : Color(0.0, 0.0, 0.0);
 }
 
 Plugged* OutputControl::Clone(int a, int b) { return CloneWithCurves(*this, Function::Clone(a, b)); }
