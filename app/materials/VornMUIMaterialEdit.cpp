@@ -21,6 +21,7 @@
 #include "random/RandomQueueNode.h"
 #include "shell/BusyScope.h"
 #include "shell/GlobalAssets.h"
+#include "shell/LoadingScope.h"
 #include "shell/VornLibraryImport.h"
 
 #include "VornCore/Core.h"
@@ -75,25 +76,6 @@ enum MenuCommand
     SaveCommand = 105,
     LoadCommand = 106,
     NodeJanitorCommand = 107
-};
-
-// The loading flag keeps a copy or a read item from starting the world's
-// reactions to new objects half-way.
-class LoadingFlag
-{
-public:
-    LoadingFlag()
-    {
-        if (globalCore != nullptr)
-            globalCore->SetLoading(1);
-    }
-    ~LoadingFlag()
-    {
-        if (globalCore != nullptr)
-            globalCore->SetLoading(0);
-    }
-    LoadingFlag(const LoadingFlag&) = delete;
-    LoadingFlag& operator=(const LoadingFlag&) = delete;
 };
 
 // The tree panel is hidden while a roll swaps the material under it.
@@ -588,7 +570,7 @@ void VornMUIMaterialEdit::DuplicateMaterial()
         return;
     Plugged* copy = nullptr;
     {
-        const LoadingFlag loading;
+        const LoadingScope loading;
         copy = material->Clone(1, 1);
     }
     if (auto* m = dynamic_cast<Material*>(copy))
@@ -808,7 +790,7 @@ void VornMUIMaterialEdit::Randomise(bool alter)
         else
         {
             // The starting material stays untouched in the world.
-            const LoadingFlag loading;
+            const LoadingScope loading;
             m = dynamic_cast<Material*>(material->Clone(1, 1));
         }
         CollectStepObjects(m);
@@ -936,6 +918,9 @@ void VornMUIMaterialEdit::DeleteStepObjects()
         ClearStepObjects();
         return;
     }
+    // A converted leaf's copy comes with a copy of its function, a world
+    // object that no tree holds.
+    const std::vector<Function*> functions = GetConvertedLeafFunctions(stepLeaves);
     if (material != nullptr)
         globalCore->Delete(material);
     for (MUITextureFunction* leaf : stepLeaves)
@@ -950,5 +935,8 @@ void VornMUIMaterialEdit::DeleteStepObjects()
             ForgetLeafMaterial(leafMaterial);
             globalCore->Delete(leafMaterial);
         }
+    for (Function* general : functions)
+        if (globalCore->IsWorldObject(general))
+            globalCore->Delete(general);
     ClearStepObjects();
 }

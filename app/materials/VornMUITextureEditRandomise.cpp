@@ -11,6 +11,7 @@
 #include "random/ParameterTextureInfo.h"
 #include "random/RandomQueueNode.h"
 #include "random/TextureRandomizer.h"
+#include "shell/LoadingScope.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
@@ -34,20 +35,6 @@ void AddSorted(std::vector<T*>& into, const std::vector<T*>& more)
     merged.reserve(into.size() + more.size());
     std::set_union(into.begin(), into.end(), more.begin(), more.end(), std::back_inserter(merged));
     into.swap(merged);
-}
-
-// The world functions of the converted leaves among leaves: a tree copy
-// gives each converted leaf a copy of its own.
-std::vector<Function*> GeneralFunctions(const std::vector<MUITextureFunction*>& leaves)
-{
-    std::vector<Function*> functions;
-    for (MUITextureFunction* leaf : leaves)
-        if (auto* converted = dynamic_cast<MUITextureLeaf*>(leaf); converted != nullptr && !converted->IsProcedural())
-            if (Function* general = converted->GetGeneralFunction())
-                functions.push_back(general);
-    std::sort(functions.begin(), functions.end());
-    functions.erase(std::unique(functions.begin(), functions.end()), functions.end());
-    return functions;
 }
 
 // The tree panel stays hidden while a roll rebuilds the tree under it.
@@ -133,7 +120,7 @@ void VornMUITextureEdit::EnterRandomiseMode()
     stepTextures.clear();
     startLeaves = GetTextureTexLeaves(texture);
     startTextures = GetTextureSubTextures(texture);
-    startFunctions = GeneralFunctions(startLeaves);
+    startFunctions = GetConvertedLeafFunctions(startLeaves);
 }
 
 void VornMUITextureEdit::CollectStepObjects(MUITexture* t, bool keep)
@@ -177,10 +164,8 @@ void VornMUITextureEdit::Randomise(bool alter)
         ParamObj* copy = nullptr;
         if (history.Position() == 0)
         {
-            const int wasLoading = core->IsLoading();
-            core->SetLoading(1);
+            const LoadingScope loading;
             copy = dynamic_cast<ParamObj*>(texture->Clone(1, 1));
-            core->SetLoading(wasLoading);
         }
         else
         {
@@ -251,7 +236,7 @@ void VornMUITextureEdit::DeleteStepObjects()
     stepLeaves.clear();
     const std::vector<MUITexture*> trees = std::move(stepTextures);
     stepTextures.clear();
-    const std::vector<Function*> functions = GeneralFunctions(leaves);
+    const std::vector<Function*> functions = GetConvertedLeafFunctions(leaves);
     // The tree goes first: a leaf deleted from the tree on show would turn a
     // procedural blend it drives into new functions of their own.
     if (MUITexture* doomed = texture; doomed != nullptr && core->WorldObjects().Contains(doomed))

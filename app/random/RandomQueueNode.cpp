@@ -6,22 +6,10 @@
 #include "VornCore/Core.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/TextureLeaf.h"
+#include "shell/LoadingScope.h"
 
 namespace
 {
-// The core's loading flag raised for the lifetime of the guard, then put back.
-class LoadingGuard
-{
-public:
-    LoadingGuard() : was(globalCore->IsLoading()) { globalCore->SetLoading(1); }
-    ~LoadingGuard() { globalCore->SetLoading(was); }
-    LoadingGuard(const LoadingGuard&) = delete;
-    LoadingGuard& operator=(const LoadingGuard&) = delete;
-
-private:
-    const int was;
-};
-
 // The entries appended to list after its first keep ones, taken out of it.
 std::vector<Plugged*> TakeTail(std::vector<Plugged*>& list, std::size_t keep)
 {
@@ -56,7 +44,7 @@ void RandomQueueNode::Store(ParamObj* obj, bool isLive)
     if (obj == nullptr || globalCore == nullptr)
         return;
 
-    const LoadingGuard loading;
+    const LoadingScope loading;
     // A caller may hold the bracket open already: its lists keep what it had.
     const bool outerBracket = globalCore->LibrarySaveOpen();
     std::vector<Plugged*>& objects = globalCore->LibrarySaveObjects();
@@ -94,7 +82,7 @@ ParamObj* RandomQueueNode::Restore()
         return object;
     if (object == nullptr || globalCore == nullptr)
         return nullptr;
-    const LoadingGuard loading;
+    const LoadingScope loading;
     return dynamic_cast<ParamObj*>(object->Clone(1, 1));
 }
 

@@ -9,6 +9,7 @@
 
 #include "MaterialWorld.h"
 #include "TreeBytes.h"
+#include "WorldMark.h"
 #include "VornCore/CoreRandom.h"
 #include "VornCore/MUIMaterial.h"
 #include "VornCore/MaterialBlends.h"
@@ -348,20 +349,11 @@ TEST_F(MaterialRandomizerTest, BlendCountAndTypesFollowTheirBoundsDrawByDraw)
         return std::make_pair(first, second);
     };
     // What a seed made goes again, so the world does not grow.
-    const auto trim = [this, objects = WorldCount(), leaves = core->TextureLeaves().Count()] {
-        while (WorldCount() > objects && core->Delete(core->WorldObjects().GetAt(WorldCount() - 1)) != 0)
-            continue;
-        while (core->TextureLeaves().Count() > leaves)
-        {
-            MUITextureFunction* leaf = core->TextureLeaves().GetAt(core->TextureLeaves().Count() - 1);
-            core->TextureLeaves().Remove(leaf);
-            delete leaf;
-        }
-    };
+    const WorldMark start(*core);
     std::set<unsigned> typesMet;
     for (long seed = 1; seed <= Draws; ++seed)
     {
-        trim();
+        start.Trim();
         auto [r, next] = firstDraws(seed);
         const int blends = r < 0.4 ? 0 : r < 0.8 ? 1 : r < 0.95 ? 2 : 3;
         EXPECT_EQ(MaterialRandomizer(MaterialUseInfo()).MakeRandomMaterial()->GetNumBlends(), blends)
@@ -384,6 +376,6 @@ TEST_F(MaterialRandomizerTest, BlendCountAndTypesFollowTheirBoundsDrawByDraw)
         EXPECT_EQ(tree->GetBlend(0)->BlendType(), type) << "seed " << seed;
         typesMet.insert(type);
     }
-    trim();
+    start.Trim();
     EXPECT_EQ(typesMet.size(), 3u);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TreeBytes.h"
+#include "WorldMark.h"
 #include "VornCore/Core.h"
 #include "VornCore/CoreRandom.h"
 #include "VornCore/Curve.h"
@@ -614,22 +615,12 @@ TEST_F(TextureRandomizerTest, ChoicesFollowTheirBoundsDrawByDraw)
         return tree;
     };
     // What a seed made goes again, so the world does not grow.
-    const auto trim = [this, objects = core->WorldObjects().Count(), leaves = core->TextureLeaves().Count()] {
-        while (core->WorldObjects().Count() > objects &&
-               core->Delete(core->WorldObjects().GetAt(core->WorldObjects().Count() - 1)) != 0)
-            continue;
-        while (core->TextureLeaves().Count() > leaves)
-        {
-            MUITextureFunction* leaf = core->TextureLeaves().GetAt(core->TextureLeaves().Count() - 1);
-            core->TextureLeaves().Remove(leaf);
-            delete leaf;
-        }
-    };
+    const WorldMark start(*core);
     std::set<unsigned> typesMet;
     for (long seed = 1; seed <= Draws; ++seed)
     {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        trim();
+        start.Trim();
         std::vector<double> r = draws(seed, 1);
         const int blends = r[0] < 0.3 ? 0 : r[0] < 0.8 ? 1 : r[0] < 0.95 ? 2 : 3;
         ASSERT_EQ(TextureRandomizer(ParameterTextureInfo(NumberParam())).MakeRandomTexture(-1)->GetNumBlends(),
@@ -663,13 +654,13 @@ TEST_F(TextureRandomizerTest, ChoicesFollowTheirBoundsDrawByDraw)
     SetSimpleMode(true);
     for (long seed = 1; seed <= Draws; ++seed)
     {
-        trim();
+        start.Trim();
         const std::vector<double> r = draws(seed, 2);
         EXPECT_EQ(TextureRandomizer(ParameterTextureInfo(NumberParam())).MakeRandomTexture(-1)->GetNumBlends(),
                   r[1] < 0.5 ? 0 : 1)
             << "seed " << seed;
     }
-    trim();
+    start.Trim();
 }
 
 // The numbers of a driver leaf and of an altered fractal and distortion,

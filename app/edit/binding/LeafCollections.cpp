@@ -124,6 +124,17 @@ std::vector<MUITextureFunction*> GetTextureTexLeaves(MUITexture* texture)
     return SortedUnique(std::move(leaves));
 }
 
+std::vector<Function*> GetConvertedLeafFunctions(const std::vector<MUITextureFunction*>& leaves)
+{
+    std::vector<Function*> functions;
+    for (MUITextureFunction* leaf : leaves)
+        if (const auto* converted = dynamic_cast<const MUITextureLeaf*>(leaf);
+            converted != nullptr && !converted->IsProcedural())
+            if (Function* general = converted->GetGeneralFunction())
+                functions.push_back(general);
+    return SortedUnique(std::move(functions));
+}
+
 std::vector<Material*> IntersectPointerLists(const std::vector<Material*>& a, const std::vector<Material*>& b,
                                              bool unique)
 {

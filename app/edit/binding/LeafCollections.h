@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class Function;
 class Material;
 class MUIMaterial;
 class MUITexture;
@@ -26,6 +27,9 @@ std::vector<MUITextureFunction*> GetMaterialTexLeaves(MUIMaterial* material);
 std::vector<MUITexture*> GetTextureSubTextures(MUITexture* texture);
 // The texture leaves the texture uses, with those of its sub-textures.
 std::vector<MUITextureFunction*> GetTextureTexLeaves(MUITexture* texture);
+// The functions the converted leaves among leaves are made of; a copy of a
+// tree gives each converted leaf a world copy of its own.
+std::vector<Function*> GetConvertedLeafFunctions(const std::vector<MUITextureFunction*>& leaves);
 
 // The elements of a, in a's order, that also occur in b; with unique only
 // the first occurrence of each element of a counts.

@@ -18,6 +18,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/CoreRandom.h"
+#include "VornCore/LeafFunctions.h"
 #include "VornCore/MaskedMaterialLayer.h"
 #include "VornCore/MUIMaterial.h"
 #include "VornCore/MUITexture.h"
@@ -495,6 +496,41 @@ TEST_F(MaterialRandomiseStrip, MenuIsRefusedWhileRandomising)
               std::vector<std::string>{"Cannot access the Menu while Randomizing."});
     EXPECT_EQ(WorldCount(), objects);
     Press(buttons->GetDiscard());
+}
+
+// A component texture whose leaf was converted to a function graph: each
+// altered state holds a copy of that function, which goes with the state
+// when it is undone or discarded. A roll started while the core is loading
+// leaves the core loading.
+TEST_F(MaterialRandomiseStrip, ThrownAwayStatesTakeTheirConvertedLeafFunctionsAlong)
+{
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    const std::vector<MUITexture*> textures = GetMaterialTextures(dynamic_cast<MUIMaterial*>(editor->GetMaterial()));
+    ASSERT_FALSE(textures.empty());
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(textures.front()->GetLeaf(0));
+    ASSERT_NE(leaf, nullptr);
+    auto* graph = dynamic_cast<Function*>(globalCore->Create(DriverFractal::ID));
+    ASSERT_NE(graph, nullptr);
+    leaf->SetGeneralFunction(graph);
+    ASSERT_FALSE(leaf->IsProcedural());
+    const int objects = WorldCount();
+
+    globalCore->SetLoading(1);
+    editor->Randomise(true);
+    EXPECT_EQ(globalCore->IsLoading(), 1);
+    globalCore->SetLoading(0);
+    EmbeddedArvelle::Pump(30);
+    Roll(1, true);
+    Press(buttons->GetUndo());
+    Press(buttons->GetDiscard());
+    EXPECT_EQ(editor->GetMaterial(), planet->GetMaterial());
+    EXPECT_EQ(WorldCount(), objects);
+    EXPECT_EQ(LeafCount(), leafCount);
+    EXPECT_EQ(leaf->GetGeneralFunction(), graph);
+
+    leaf->SetGeneralFunction(nullptr);
+    globalCore->Delete(graph);
 }
 
 // A planet opened while the strip has history closes the editor; the
