@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
@@ -58,6 +59,9 @@ protected:
     {
         app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        // Installed once the program runs: its start installs its own, and a
+        // test first in its process would otherwise wait on a real file dialog.
+        installed = std::make_unique<ScopedGlobalUIServices>(ui);
         main = app->GetMainWindow();
         ASSERT_NE(main, nullptr);
         ASSERT_EQ(app->GetBusyCount(), 0);
@@ -97,7 +101,7 @@ protected:
     VornApp* app = nullptr;
     MainWindow* main = nullptr;
     RecordingUIServices ui;
-    ScopedGlobalUIServices installed{ui};
+    std::unique_ptr<ScopedGlobalUIServices> installed;
     ScratchFolder scratch;
 };
 } // namespace
