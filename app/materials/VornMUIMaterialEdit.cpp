@@ -16,6 +16,7 @@
 #include "materials/NodeJanitorDialog.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
+#include "materials/TreePanelHiddenWhileRolling.h"
 #include "random/MaterialRandomizer.h"
 #include "random/MaterialUseInfo.h"
 #include "random/RandomQueueNode.h"
@@ -76,28 +77,6 @@ enum MenuCommand
     SaveCommand = 105,
     LoadCommand = 106,
     NodeJanitorCommand = 107
-};
-
-// The tree panel is hidden while a roll swaps the material under it.
-class TreePanelHidden
-{
-public:
-    explicit TreePanelHidden(MUIMaterialTreePanel* const& panel) : panel(panel)
-    {
-        if (panel != nullptr)
-            panel->Show(false);
-    }
-    ~TreePanelHidden()
-    {
-        if (panel != nullptr)
-            panel->Show(true);
-    }
-    TreePanelHidden(const TreePanelHidden&) = delete;
-    TreePanelHidden& operator=(const TreePanelHidden&) = delete;
-
-private:
-    // The editor's member itself: a tear-down during the roll clears it.
-    MUIMaterialTreePanel* const& panel;
 };
 
 template <class T>
@@ -774,7 +753,7 @@ void VornMUIMaterialEdit::Randomise(bool alter)
 {
     if (!IsBound() || (alter && material == nullptr))
         return;
-    const TreePanelHidden hidden(treePanel);
+    const TreePanelHiddenWhileRolling hidden(treePanel);
     EnterRandomiseMode();
     const bool atStart = history.Position() == 0;
     StoreShownState(atStart);
@@ -826,7 +805,7 @@ void VornMUIMaterialEdit::Redo()
 {
     if (!history.CanRedo())
         return;
-    const TreePanelHidden hidden(treePanel);
+    const TreePanelHiddenWhileRolling hidden(treePanel);
     const bool atStart = history.Position() == 0;
     StoreShownState(atStart);
     if (!atStart)
@@ -839,7 +818,7 @@ void VornMUIMaterialEdit::Undo()
 {
     if (!history.CanUndo())
         return;
-    const TreePanelHidden hidden(treePanel);
+    const TreePanelHiddenWhileRolling hidden(treePanel);
     StoreShownState(false);
     DeleteStepObjects();
     history.Move(-1);
@@ -860,7 +839,7 @@ void VornMUIMaterialEdit::Discard()
         LeaveRandomiseMode();
         return;
     }
-    const TreePanelHidden hidden(treePanel);
+    const TreePanelHiddenWhileRolling hidden(treePanel);
     DeleteStepObjects();
     PlugIn(dynamic_cast<Material*>(history.At(0).Restore()));
     MarkPlanetChanged();

@@ -8,6 +8,7 @@
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
 #include "materials/TexRandomizeControlGroup.h"
+#include "materials/TreePanelHiddenWhileRolling.h"
 #include "random/ParameterTextureInfo.h"
 #include "random/RandomQueueNode.h"
 #include "random/TextureRandomizer.h"
@@ -36,27 +37,6 @@ void AddSorted(std::vector<T*>& into, const std::vector<T*>& more)
     std::set_union(into.begin(), into.end(), more.begin(), more.end(), std::back_inserter(merged));
     into.swap(merged);
 }
-
-// The tree panel stays hidden while a roll rebuilds the tree under it.
-class HiddenWhileRolling
-{
-public:
-    explicit HiddenWhileRolling(wxWindow* panel) : panel(panel)
-    {
-        if (panel != nullptr)
-            panel->Show(false);
-    }
-    ~HiddenWhileRolling()
-    {
-        if (panel != nullptr)
-            panel->Show(true);
-    }
-    HiddenWhileRolling(const HiddenWhileRolling&) = delete;
-    HiddenWhileRolling& operator=(const HiddenWhileRolling&) = delete;
-
-private:
-    wxWindow* const panel;
-};
 
 // A roll is written without an undo record, so nothing else tells the
 // planet it has changed and needs saving.
@@ -155,7 +135,7 @@ void VornMUITextureEdit::Randomise(bool alter)
     Param* target = watcher.GetParam();
     if (core == nullptr || param == nullptr || target == nullptr || (alter && texture == nullptr))
         return;
-    const HiddenWhileRolling hidden(treePanel);
+    const TreePanelHiddenWhileRolling hidden(treePanel);
     EnterRandomiseMode();
     StoreShownState();
     TextureRandomizer randomizer{ParameterTextureInfo(target)};
@@ -195,7 +175,7 @@ void VornMUITextureEdit::Undo()
 {
     if (!randomising || !history.CanUndo())
         return;
-    const HiddenWhileRolling hidden(treePanel);
+    const TreePanelHiddenWhileRolling hidden(treePanel);
     history.Current().Store(texture, false);
     DeleteStepObjects();
     history.Move(-1);
@@ -210,7 +190,7 @@ void VornMUITextureEdit::Redo()
 {
     if (!randomising || !history.CanRedo())
         return;
-    const HiddenWhileRolling hidden(treePanel);
+    const TreePanelHiddenWhileRolling hidden(treePanel);
     // Leaving the starting texture keeps it as it is, not a copy of it.
     StoreShownState();
     if (history.Position() != 0)
@@ -269,7 +249,7 @@ void VornMUITextureEdit::Discard()
         LeaveRandomiseMode();
         return;
     }
-    const HiddenWhileRolling hidden(treePanel);
+    const TreePanelHiddenWhileRolling hidden(treePanel);
     DeleteStepObjects();
     ConnectTexture(history.At(0).Restore());
     MarkPlanetChanged();
