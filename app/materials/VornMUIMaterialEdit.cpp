@@ -16,6 +16,7 @@
 #include "materials/NodeJanitorDialog.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
+#include "materials/SortedUnion.h"
 #include "materials/TreePanelHiddenWhileRolling.h"
 #include "random/MaterialRandomizer.h"
 #include "random/MaterialUseInfo.h"
@@ -53,7 +54,6 @@
 #include <wx/panel.h>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace
@@ -78,14 +78,6 @@ enum MenuCommand
     LoadCommand = 106,
     NodeJanitorCommand = 107
 };
-
-template <class T>
-void MergeSorted(std::vector<T*>& into, const std::vector<T*>& more)
-{
-    std::vector<T*> merged;
-    std::set_union(into.begin(), into.end(), more.begin(), more.end(), std::back_inserter(merged));
-    into = std::move(merged);
-}
 
 // A roll is written without an undo record, so nothing else tells the
 // planet it has changed and needs saving.
@@ -874,9 +866,9 @@ void VornMUIMaterialEdit::MergeStepObjects(Material* m)
     auto* tree = dynamic_cast<MUIMaterial*>(m);
     if (tree == nullptr)
         return;
-    MergeSorted(stepLeaves, GetMaterialTexLeaves(tree));
-    MergeSorted(stepTextures, GetMaterialTextures(tree));
-    MergeSorted(stepMaterials, GetLeafMaterials(tree));
+    AddSortedUnion(stepLeaves, GetMaterialTexLeaves(tree));
+    AddSortedUnion(stepTextures, GetMaterialTextures(tree));
+    AddSortedUnion(stepMaterials, GetLeafMaterials(tree));
 }
 
 void VornMUIMaterialEdit::ClearStepObjects()

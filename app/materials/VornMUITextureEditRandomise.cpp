@@ -7,6 +7,7 @@
 #include "materials/MUITextureTreePanel.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
+#include "materials/SortedUnion.h"
 #include "materials/TexRandomizeControlGroup.h"
 #include "materials/TreePanelHiddenWhileRolling.h"
 #include "random/ParameterTextureInfo.h"
@@ -23,20 +24,10 @@
 #include "VornUI/VornPushButton.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace
 {
 const RandomiseStripButtons::Tips TextureTips{"Alter Current Texture", "Make New Texture", "Commit Current Texture"};
-
-template <class T>
-void AddSorted(std::vector<T*>& into, const std::vector<T*>& more)
-{
-    std::vector<T*> merged;
-    merged.reserve(into.size() + more.size());
-    std::set_union(into.begin(), into.end(), more.begin(), more.end(), std::back_inserter(merged));
-    into.swap(merged);
-}
 
 // A roll is written without an undo record, so nothing else tells the
 // planet it has changed and needs saving.
@@ -110,8 +101,8 @@ void VornMUITextureEdit::CollectStepObjects(MUITexture* t, bool keep)
         stepLeaves.clear();
         stepTextures.clear();
     }
-    AddSorted(stepLeaves, GetTextureTexLeaves(t));
-    AddSorted(stepTextures, GetTextureSubTextures(t));
+    AddSortedUnion(stepLeaves, GetTextureTexLeaves(t));
+    AddSortedUnion(stepTextures, GetTextureSubTextures(t));
 }
 
 void VornMUITextureEdit::ConnectTexture(ParamObj* restored)
