@@ -1,8 +1,6 @@
 #include "gradients/VornMUIGradientEditor.h"
 
 #include "VornOhNo/ErrorReports.h"
-#include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/editors/EditorLibrarySave.h"
@@ -76,9 +74,7 @@ void VornMUIGradientEditor::OnMenuCommand(int id)
 {
     if (randomizing)
     {
-        if (UIServices* ui = GetGlobalUIServices())
-            ui->ShowDialog(UIDialogInfo::OkDialog("Cannot access the Menu while Randomizing.", "Currently Randomizing", 0),
-                           false, "");
+        RefuseMenuWhileRandomizing();
         return;
     }
     if (id == LoadCommand)

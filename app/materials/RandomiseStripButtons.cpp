@@ -1,5 +1,7 @@
 #include "materials/RandomiseStripButtons.h"
 
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornPushButton.h"
 #include "shell/GlobalAssets.h"
@@ -12,6 +14,13 @@ VornPushButton* MakeStripButton(const char* images, int x, int y, wxWindow* pare
     auto* button = new VornPushButton(cache, x, y, parent, -1, group, 0);
     button->SetToolTip(tip);
     return button;
+}
+
+void RefuseMenuWhileRandomizing()
+{
+    if (UIServices* ui = GetGlobalUIServices())
+        ui->ShowDialog(UIDialogInfo::OkDialog("Cannot access the Menu while Randomizing.", "Currently Randomizing", 0),
+                       false, "");
 }
 
 RandomiseStripButtons::RandomiseStripButtons(wxWindow* parent, int x, int y, VornControlGroup* group,

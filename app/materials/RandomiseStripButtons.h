@@ -56,3 +56,7 @@ private:
 // group, with a literal tool-tip.
 VornPushButton* MakeStripButton(const char* images, int x, int y, wxWindow* parent, VornControlGroup* group,
                                 const char* tip);
+
+// Tells the user an editor's menu is out of reach while its strip has a
+// roll in hand.
+void RefuseMenuWhileRandomizing();

@@ -37,8 +37,6 @@
 #include "VornCore/RenderObject.h"
 #include "VornCore/MUITexture.h"
 #include "VornCore/TextureLeaf.h"
-#include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornBlobbyControl.h"
@@ -488,9 +486,7 @@ void VornMUIMaterialEdit::OnMenuCommand(int id)
     // A command would swap the material under the strip's history.
     if (randomising)
     {
-        if (UIServices* ui = GetGlobalUIServices())
-            ui->ShowDialog(UIDialogInfo::OkDialog("Cannot access the Menu while Randomizing.", "Currently Randomizing", 0),
-                           false, "");
+        RefuseMenuWhileRandomizing();
         return;
     }
     if (!IsBound())

@@ -4,14 +4,13 @@
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
 #include "materials/NodeJanitorDialog.h"
+#include "materials/RandomiseStripButtons.h"
 #include "materials/TextureEditorLinks.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
 #include "VornCore/MUITexture.h"
 #include "VornCore/Param.h"
-#include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIServices.h"
 
 namespace
 {
@@ -23,10 +22,7 @@ void VornMUITextureEdit::OnMenuCommand(int id)
 {
     if (randomising)
     {
-        const UIDialogInfo refusal =
-            UIDialogInfo::OkDialog("Cannot access the Menu while Randomizing.", "Currently Randomizing", 0);
-        if (UIServices* ui = GetGlobalUIServices())
-            ui->ShowDialog(refusal, false, "");
+        RefuseMenuWhileRandomizing();
         return;
     }
     switch (id)
