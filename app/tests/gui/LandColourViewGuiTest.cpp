@@ -19,6 +19,8 @@
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
 
+#include "PlanetViewSettle.h"
+
 namespace
 {
 // The view's frame, read back (rows bottom up). A read while the window
@@ -114,17 +116,7 @@ protected:
     }
     // Draws until the planet's mesh has every patch it wants, of the latest
     // heights and colours.
-    void Settle()
-    {
-        PlanetBody& planet = *globalCore->PlanetObject();
-        bool settled = false;
-        for (int frame = 0; frame < 3000 && !settled; ++frame)
-        {
-            view->Paint();
-            settled = frame > 1 && planet.UpdateForCamera(camera, globalCore->BaseFunContext()) == 1;
-        }
-        EXPECT_TRUE(settled);
-    }
+    void Settle() { SettlePlanetView(*view, camera); }
 
     VornApp* app = nullptr;
     MainGLWindow* view = nullptr;

@@ -6,6 +6,7 @@
 // tree, the tool-bar list emptying the slot, a second request bringing the
 // open editor forward, and the editor closing with its slot's owner.
 #include "ComponentEditorTest.h"
+#include "EditorWorldCleanUp.h"
 
 #include <algorithm>
 #include <string>
@@ -68,19 +69,9 @@ protected:
         // What the editor made on the way (a layer's leaf evaluator, a
         // wrapped tree) goes too, newest first: the next suite finds the
         // world as this one did.
-        for (Plugged* left = Newest(); left != nullptr && globalCore->Delete(left) != 0; left = Newest())
-            continue;
+        DeleteNewestWorldObjectsNotIn(before);
         if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
             globalCore->Exchange().Clear();
-    }
-
-    Plugged* Newest() const
-    {
-        const TList<Plugged*>& objects = globalCore->WorldObjects();
-        for (int i = objects.Count() - 1; i >= 0; --i)
-            if (std::find(before.begin(), before.end(), objects.GetAt(i)) == before.end())
-                return objects.GetAt(i);
-        return nullptr;
     }
 
     static bool InWorld(const Plugged* object)

@@ -6,6 +6,8 @@
 // the roll's colours, a land material below a masked layer, the largest
 // randomize scale, and a planet opened while the strip has history.
 #include "ComponentEditorTest.h"
+#include "EditorWorldCleanUp.h"
+#include "PlanetViewSettle.h"
 #include "../TreeBytes.h"
 
 #include <GL/gl.h>
@@ -106,17 +108,7 @@ public:
     }
 
 private:
-    void Settle()
-    {
-        PlanetBody& planet = *globalCore->PlanetObject();
-        bool settled = false;
-        for (int frame = 0; frame < 3000 && !settled; ++frame)
-        {
-            view->Paint();
-            settled = frame > 1 && planet.UpdateForCamera(camera, globalCore->BaseFunContext()) == 1;
-        }
-        EXPECT_TRUE(settled);
-    }
+    void Settle() { SettlePlanetView(*view, camera); }
 
     MainGLWindow* view;
     Camera* camera;
@@ -159,8 +151,7 @@ protected:
         RenderObject::SetMaterial(planet, original);
         planet->NotifyUIObserversOfChange(-2, -1);
         // What the rolls left in the world, newest first.
-        for (Plugged* left = Newest(); left != nullptr && globalCore->Delete(left) != 0; left = Newest())
-            continue;
+        DeleteNewestWorldObjectsNotIn(before);
         while (LeafCount() > leafCount && DeleteTexLeaf(globalCore->TextureLeaves().GetAt(LeafCount() - 1)))
             continue;
         if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
@@ -169,15 +160,6 @@ protected:
     }
 
     static VornApp* app() { return GetVornApp(); }
-
-    Plugged* Newest() const
-    {
-        const TList<Plugged*>& objects = globalCore->WorldObjects();
-        for (int i = objects.Count() - 1; i >= 0; --i)
-            if (std::find(before.begin(), before.end(), objects.GetAt(i)) == before.end())
-                return objects.GetAt(i);
-        return nullptr;
-    }
 
     static int LeafCount() { return globalCore->TextureLeaves().Count(); }
 

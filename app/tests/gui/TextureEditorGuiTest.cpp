@@ -5,6 +5,7 @@
 // to the tree's limit, a leaf removed and given back by undo, "None" in the
 // tool-bar list, titles, and the editor closing when its object goes.
 #include "ComponentEditorTest.h"
+#include "EditorWorldCleanUp.h"
 
 #include <set>
 #include <string>
@@ -92,17 +93,7 @@ protected:
     {
         ComponentEditorTest::TearDown();
         Height()->SetFunction(heightFunction);
-        // Trees first: they hold the leaves the next loop deletes.
-        std::vector<Plugged*> made;
-        for (int i = 0; Plugged* object = globalCore->WorldObjects().GetAt(i); ++i)
-            if (worldBefore.count(object) == 0)
-                made.push_back(object);
-        for (Plugged* object : made)
-            if (InWorld(object) && object->ObjectID() == TextureTreeId)
-                globalCore->Delete(object);
-        for (Plugged* object : made)
-            if (InWorld(object))
-                globalCore->Delete(object);
+        DeleteWorldObjectsNotIn(worldBefore, TextureTreeId);
         if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
             globalCore->Exchange().Clear();
         planet->Update(-1, globalCore->BaseFunContext());

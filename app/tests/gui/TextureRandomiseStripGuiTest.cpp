@@ -3,6 +3,7 @@
 // the history walked with Undo and Redo, Commit and Discard, the menu
 // refused while randomising, and a planet opened in the middle of a run.
 #include "ComponentEditorTest.h"
+#include "EditorWorldCleanUp.h"
 #include "../TreeBytes.h"
 
 #include <set>
@@ -48,17 +49,7 @@ protected:
     {
         ComponentEditorTest::TearDown();
         Height()->SetFunction(heightFunction);
-        // Trees first: they hold the leaves deleted after them.
-        std::vector<Plugged*> made;
-        for (int i = 0; Plugged* object = globalCore->WorldObjects().GetAt(i); ++i)
-            if (worldBefore.count(object) == 0)
-                made.push_back(object);
-        for (Plugged* object : made)
-            if (InWorld(object) && object->ObjectID() == TextureTreeId)
-                globalCore->Delete(object);
-        for (Plugged* object : made)
-            if (InWorld(object))
-                globalCore->Delete(object);
+        DeleteWorldObjectsNotIn(worldBefore, TextureTreeId);
         std::vector<MUITextureFunction*> leaves;
         for (MUITextureFunction* leaf : globalCore->TextureLeaves())
             if (leavesBefore.count(leaf) == 0)
