@@ -10,6 +10,16 @@
 // What an editor test left in the world goes, so the next suite finds the
 // world as this one did.
 
+// The world's objects as they are, to clean up against later.
+inline std::vector<Plugged*> WorldObjectsNow()
+{
+    std::vector<Plugged*> objects;
+    const TList<Plugged*>& world = globalCore->WorldObjects();
+    for (int i = 0; i < world.Count(); ++i)
+        objects.push_back(world.GetAt(i));
+    return objects;
+}
+
 // Newest first, until the world refuses a deletion.
 inline void DeleteNewestWorldObjectsNotIn(const std::vector<Plugged*>& before)
 {

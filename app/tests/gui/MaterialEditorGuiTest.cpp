@@ -53,9 +53,7 @@ protected:
         ASSERT_NE(planet, nullptr);
         original = planet->GetMaterial();
         undoSteps = globalCore->Exchange().UndoCount();
-        const TList<Plugged*>& objects = globalCore->WorldObjects();
-        for (int i = 0; i < objects.Count(); ++i)
-            before.push_back(objects.GetAt(i));
+        before = WorldObjectsNow();
     }
 
     void TearDown() override

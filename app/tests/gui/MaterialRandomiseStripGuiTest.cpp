@@ -133,9 +133,7 @@ protected:
         objectCount = WorldCount();
         leafCount = LeafCount();
         undoSteps = globalCore->Exchange().UndoCount();
-        const TList<Plugged*>& objects = globalCore->WorldObjects();
-        for (int i = 0; i < objects.Count(); ++i)
-            before.push_back(objects.GetAt(i));
+        before = WorldObjectsNow();
     }
 
     void TearDown() override
