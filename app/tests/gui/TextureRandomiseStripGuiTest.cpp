@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/CoreRandom.h"
 #include "VornCore/Function.h"
@@ -60,7 +61,16 @@ protected:
         if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
             globalCore->Exchange().Clear();
         planet->Update(-1, globalCore->BaseFunContext());
+        // A rolled height lifts the camera over the new ground; the next
+        // suites expect it, its clip planes and the flag as they were.
+        if (camera == globalCore->GetCurrentCamera())
+        {
+            camera->SetPosition(cameraEye, globalCore->BaseFunContext());
+            camera->SetRotation(cameraRotation);
+            camera->Invalidate();
+        }
         globalCore->UpdateClipPlanes();
+        globalCore->SetModified(modifiedAtStart);
     }
 
     // The world as the test starts from, to put it back afterwards.
@@ -69,6 +79,11 @@ protected:
         planet = globalCore->PlanetObject();
         ASSERT_NE(planet, nullptr);
         heightFunction = Height()->GetFunction();
+        modifiedAtStart = globalCore->IsModified();
+        camera = globalCore->GetCurrentCamera();
+        ASSERT_NE(camera, nullptr);
+        camera->GetPosition(cameraEye, globalCore->BaseFunContext());
+        cameraRotation = camera->GetRotation();
         undoSteps = globalCore->Exchange().UndoCount();
         leavesBefore = std::set<MUITextureFunction*>(globalCore->TextureLeaves().begin(),
                                                      globalCore->TextureLeaves().end());
@@ -116,6 +131,10 @@ protected:
 
     PlanetBody* planet = nullptr;
     Function* heightFunction = nullptr;
+    Camera* camera = nullptr;
+    Vec3d cameraEye;
+    Quaternion cameraRotation;
+    bool modifiedAtStart = false;
     std::size_t undoSteps = 0;
     std::set<MUITextureFunction*> leavesBefore;
     std::set<Plugged*> worldBefore;
