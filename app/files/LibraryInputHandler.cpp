@@ -51,6 +51,9 @@ LibraryInputHandler::LibraryInputHandler(std::string p, std::string requested)
     : requestedTag(requested.empty() ? BadLibraryTypeTag : std::move(requested)), path(std::move(p))
 {
     ResetResults();
+    // No file: the caller hands ReadHeader a stream of its own.
+    if (path.empty())
+        return;
     // A FIFO or device would block the open below or never end.
     if (std::string why; !CheckRegularFile(path, why))
     {
@@ -76,7 +79,8 @@ void LibraryInputHandler::ResetResults()
 
 bool LibraryInputHandler::HoldsRequestedKind() const
 {
-    if (!headerValid)
+    // A handler whose file failed asks for nothing a file could name.
+    if (!headerValid || requestedTag == BadLibraryTypeTag)
         return false;
     if (IsPlanetTag(requestedTag))
         return IsPlanetTag(typeTag);

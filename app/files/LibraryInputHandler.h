@@ -26,7 +26,8 @@ class LibraryInputHandler
 {
 public:
     // Reads the header at once; an empty requested tag accepts current
-    // headers only. Never throws: a missing or unreadable file simply has no
+    // headers only. An empty path reads nothing: the caller hands ReadHeader
+    // a stream of its own. Never throws: a missing or unreadable file simply has no
     // valid header, and anything but a regular file (a FIFO, a folder) is
     // refused without being opened for reading.
     LibraryInputHandler(std::string path, std::string requestedTag);

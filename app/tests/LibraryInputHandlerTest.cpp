@@ -229,3 +229,28 @@ TEST(LibraryInputHandler, PreviousVersionFiles)
     EXPECT_EQ(lib.handler.GetDescription(), "Arvelle 1.X library file");
     EXPECT_FALSE(lib.handler.HoldsRequestedKind());
 }
+
+// A handler without a file keeps its request for the streams it is handed;
+// one whose file failed holds nothing, even a header naming the failure tag.
+TEST(LibraryInputHandler, StreamFedAndFailedHandlers)
+{
+    std::ostringstream gradientBytes;
+    VornOutputStream gradientOut(gradientBytes);
+    Gradient gradient;
+    ASSERT_TRUE(Gradient::SaveToStream(gradientOut, gradient));
+    std::istringstream file(gradientBytes.str());
+    VornInputStreammingZip in(file);
+    LibraryInputHandler streamFed("", LibraryTypeTag(15));
+    EXPECT_EQ(streamFed.GetRequestedTag(), LibraryTypeTag(15));
+    EXPECT_TRUE(streamFed.GetFailure().empty());
+    ASSERT_TRUE(streamFed.ReadHeader(in)) << streamFed.GetFailure();
+    EXPECT_TRUE(streamFed.HoldsRequestedKind());
+
+    ScratchFolder scratch;
+    LibraryInputHandler failed(scratch.Path() + "/missing.pkx", kPlanet);
+    EXPECT_FALSE(failed.GetFailure().empty());
+    std::istringstream named(Le32(0x70008) + Str(BadLibraryTypeTag) + Str("D") + Le32(0x70002));
+    VornInputStream namedIn(named);
+    ASSERT_TRUE(failed.ReadHeader(namedIn));
+    EXPECT_FALSE(failed.HoldsRequestedKind());
+}
