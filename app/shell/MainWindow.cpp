@@ -19,7 +19,7 @@
 #include "shell/VornInitHQ.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/VornPlanetWizardHQ.h"
-#include "shell/VornRRHQ.h"
+#include "render/VornRRHQ.h"
 #include "shell/ViewFocusKeeper.h"
 #include "shell/WindowLayout.h"
 #include "view/CameraPathRecorder.h"
