@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "browse/VornBUIHQ.h"
+#include "render/OutputOverwriteCheck.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornUplinkEntry.h"
 #include "render/ZoomRenderImageWindow.h"
@@ -42,49 +42,6 @@ std::unique_ptr<ImageFileHandler> JobHandler(int kind, std::string ext)
                                                     "File Format Error", 0),
                              true, "");
     return std::unique_ptr<ImageFileHandler>(globalCore->GetImageHandler("png"));
-}
-
-// Whether a file the writers make for that base name is there already: the
-// name itself with any extension, or numbered ("name_0.png", "name_0001.png").
-bool OutputExists(const std::string& base)
-{
-    namespace fs = std::filesystem;
-    const fs::path path(base);
-    const std::string stem = path.filename().string();
-    std::error_code error;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0)
-            continue;
-        std::string rest = name.substr(stem.size());
-        if (rest[0] == '_')
-        {
-            const size_t digits = rest.find_first_not_of("0123456789", 1);
-            if (digits == 1 || digits == std::string::npos)
-                continue;
-            rest.erase(0, digits);
-        }
-        if (rest.size() > 1 && rest[0] == '.' && rest.find('.', 1) == std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-// Asks before a job writes over files of an earlier render; false skips it.
-bool MayWrite(const std::string& base)
-{
-    if (!OutputExists(base))
-        return true;
-    UIServices* services = GetGlobalUIServices();
-    std::string name = base;
-    ToFileNameOnly(name);
-    return services != nullptr &&
-           services->ShowDialog(UIDialogInfo::YesNoDialog("The output \"" + name +
-                                                              "\" already exists. Do you want to replace it?",
-                                                          "Uplink Queue", 0),
-                                true, "") == 0;
 }
 } // namespace
 
@@ -174,7 +131,7 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     }
     const std::string base = dot < 0 ? target : target.substr(0, static_cast<size_t>(dot));
     const std::unique_ptr<ImageFileHandler> handler = JobHandler(kind, ext);
-    if (!MayWrite(base))
+    if (!OutputOverwriteCheck::MayWrite(base, "Uplink Queue"))
         return;
 
     {
