@@ -1,12 +1,15 @@
 #include "render/VornRRHQ.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "VornUI/VornMonsterBox.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "render/UplinkJobTable.h"
 #include "shell/RenderRoomListBoxCG.h"
 #include "shell/RenderRoomRadioBtnCG.h"
+#include "shell/VornApp.h"
 
 VornRRHQ::VornRRHQ() = default;
 
@@ -31,3 +34,14 @@ void VornRRHQ::GetMinSize(int* width, int* height)
 }
 
 bool VornRRHQ::IsPlaceholder() const { return true; }
+
+void VornRRHQ::CloseJobEditor()
+{
+    if (!jobEditor)
+        return;
+    jobEditor->Hide();
+    jobEditor->Destroy();
+    jobEditor = nullptr;
+    wxSafeYield();
+    GetVornApp()->DeletePendingWindows();
+}

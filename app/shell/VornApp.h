@@ -58,6 +58,8 @@ public:
     int BeginBusy(int unused = 0);
     int EndBusy(int unused = 0);
     int ResetBusy(int unused = 0);
+    // Deletes the windows whose Destroy was deferred to the next idle time.
+    void DeletePendingWindows() { DeletePendingObjects(); }
     int GetBusyCount() const { return busyCount; }
     bool IsBusy() const { return busy; }
 

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "BrowseModeTest.h"
+#include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "render/VornRRHQ.h"
+#include "render/VornUplinkEntry.h"
+#include "shell/ApplicationData.h"
+#include "shell/MainWindow.h"
+
+// The program in the render room, entered from browse mode, with the
+// application's render queue set aside (an empty queue to start with),
+// scripted dialogs and a temporary output folder. TearDown puts back the
+// queue, the planet's modified flag and browse mode, leaves the program not
+// busy and removes the folder. A suite's own SetUp calls this one first and
+// returns when it failed.
+class RenderRoomTest : public BrowseModeTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        savedJobs = std::move(Jobs());
+        Jobs().clear();
+        wasModified = globalCore->IsModified();
+        folder = std::filesystem::temp_directory_path() / ("arvelle-room-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        scoped.emplace(ui);
+        entered = true;
+        ASSERT_TRUE(main->SetMode(AM_RENDERROOM));
+        room = main->GetRRHQ();
+        ASSERT_NE(room, nullptr);
+        EmbeddedArvelle::Pump(30);
+    }
+
+    void TearDown() override
+    {
+        if (!entered)
+            return;
+        if (room != nullptr)
+            room->CloseJobEditor();
+        if (main->GetMode() != AM_BUI)
+            main->SetMode(AM_BUI);
+        app->ResetBusy();
+        Jobs() = std::move(savedJobs);
+        scoped.reset();
+        globalCore->SetModified(wasModified);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        EmbeddedArvelle::Pump(30);
+    }
+
+    std::vector<std::unique_ptr<VornUplinkEntry>>& Jobs() { return app->GetApplicationData().RenderJobs(); }
+
+    // A queued job of the planet as it is now, at a small size and the
+    // quickest quality, writing into the test's folder. The room's table
+    // shows it after RebuildList.
+    VornUplinkEntry* AddJob(int kind, const std::string& file, int width = 48, int height = 32)
+    {
+        auto job = std::make_unique<VornUplinkEntry>();
+        job->SetId(app->GetApplicationData().TakeRenderJobId());
+        job->SetKind(kind);
+        job->SetSize(width, height, true);
+        FunContext* ctx = globalCore->BaseFunContext();
+        job->GetParam(VornRenderEntry::AntialiasingParam)->Set(1, ctx);
+        job->GetParam(VornRenderEntry::GeometryDetailParam)->Set(VornRenderEntry::SliderFromDetail(0.1), ctx);
+        job->Update(-1, ctx);
+        job->SetOutputPath((folder / file).string());
+        job->SetFileName(file);
+        Jobs().push_back(std::move(job));
+        return Jobs().back().get();
+    }
+
+    VornRRHQ* room = nullptr;
+    RecordingUIServices ui;
+    std::optional<ScopedGlobalUIServices> scoped;
+    std::filesystem::path folder;
+
+private:
+    std::vector<std::unique_ptr<VornUplinkEntry>> savedJobs;
+    bool wasModified = false;
+    bool entered = false;
+};
