@@ -30,6 +30,7 @@
 #include "PanelWidgetArt.h"
 #include "ProcessPanelArt.h"
 #include "ProgressArt.h"
+#include "RenderRoomArt.h"
 #include "RenderWindowArt.h"
 #include "SplashArt.h"
 #include "StartupScreenArt.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv)
     ok = WriteMaterialEditorArt(folder) && ok;
     ok = WriteTextureEditorArt(folder) && ok;
     ok = WriteTextureStripArt(folder) && ok;
+    ok = WriteRenderRoomArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
