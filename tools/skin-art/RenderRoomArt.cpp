@@ -243,7 +243,8 @@ bool WriteStripButtons(const std::string& folder)
 bool WriteEdits(const std::string& folder)
 {
     bool ok = WriteEditFieldSkin(folder, "mui_renderroom_edit.sts", "renderroom_field.png", EditWidth, EditHeight,
-                                 Tray, 6, 3, "Render room details: a read-only field of the selected job.");
+                                 Tray, 6, 3, "Render room details: a read-only field of the selected job.",
+                                 "uplink_opts");
     const struct
     {
         const char* script;
@@ -256,7 +257,8 @@ bool WriteEdits(const std::string& folder)
         {"mui_renroom_scale.sts", "renroom_scale_field.png", 110, "Render room strip: the render window's zoom."},
     };
     for (const auto& field : strip)
-        ok = WriteEditFieldSkin(folder, field.script, field.png, field.width, StripHeight, Black, 8, 4, field.comment) &&
+        ok = WriteEditFieldSkin(folder, field.script, field.png, field.width, StripHeight, Black, 8, 4, field.comment,
+                                "status_batch_edit") &&
              ok;
     return ok;
 }
@@ -491,14 +493,14 @@ Shape MinusIcon()
     return RoundedRectangle(6.5, 7, 15.5, 9.2, 0.9);
 }
 
-// Two pages, the front one with a plus: a copy of the job.
+// Two pages, the front one filled with a plus cut out of it: a copy of the
+// job.
 Shape CopyIcon()
 {
-    const Shape back = Without(RoundedRectangle(5, 2.5, 12.5, 10.5, 1.2), RoundedRectangle(6.3, 3.8, 11.2, 9.2, 0.4));
-    const Shape front = RoundedRectangle(9, 5.5, 17, 13.5, 1.2);
-    const Shape frontOutline = Without(front, RoundedRectangle(10.3, 6.8, 15.7, 12.2, 0.4));
-    const Shape plus = Any({Rectangle(12.4, 7.9, 13.6, 11.1), Rectangle(11.4, 8.9, 14.6, 10.1)});
-    return [=](double x, double y) { return (back(x, y) && !front(x, y)) || frontOutline(x, y) || plus(x, y); };
+    const Shape back = Without(RoundedRectangle(4.5, 2, 12.5, 10, 1.2), RoundedRectangle(5.8, 3.3, 11.2, 8.7, 0.4));
+    const Shape front = RoundedRectangle(8.5, 4.5, 17, 13, 1.2);
+    const Shape plus = Any({Rectangle(12.15, 6.2, 13.35, 11.3), Rectangle(10.2, 8.15, 15.3, 9.35)});
+    return [=](double x, double y) { return (back(x, y) && !front(x, y)) || (front(x, y) && !plus(x, y)); };
 }
 
 bool WriteBarButtons(const std::string& folder)
