@@ -645,6 +645,47 @@ TEST_F(TreeRowsTest, PopOutAndTableRowsOpenBelowTheirLabel)
     EXPECT_EQ(controltest::PaintedPixel(blob, 9, 6, 19, 12), *wxRED);
 }
 
+// The table row's toggle under the X server's own pointer: the press alone
+// opens nothing, the release does, and the tree moves the next row; a size
+// hint the row sends itself does not lay the tree out.
+TEST_F(TreeRowsTest, TableRowOpensAtTheReleaseOfARealClick)
+{
+    std::string title = "States";
+    auto* table = new MUITreeMonsterBox(&assets, "Scene states", nullptr, false, 200, 100, title, nullptr);
+    Add(table);
+    auto* below = new FixedRow(60, 163, 32);
+    Add(below);
+    frame->Raise();
+    MUITreeExpandToggle* toggle = table->GetToggle();
+    ASSERT_TRUE(texttest::PumpUntil([toggle] { return toggle->IsShownOnScreen(); }, 3000));
+    EXPECT_EQ(table->GetHeight(), 32);
+    EXPECT_EQ(table->GetWidth(), table->GetAllignmentPt() + 6 + 1);
+
+    ASSERT_TRUE(realinput::PointerTo(toggle, toggle->GetWidth() / 2, toggle->GetHeight() / 2));
+    wxUIActionSimulator().MouseDown();
+    texttest::Pump(80);
+    EXPECT_FALSE(table->GetExpanded()) << "a press opens nothing";
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(texttest::PumpUntil([table] { return table->GetExpanded(); }, 3000));
+    EXPECT_TRUE(toggle->GetOn());
+    EXPECT_TRUE(table->GetMonsterBox()->IsShown());
+    EXPECT_EQ(table->GetHeight(), 116);
+    EXPECT_EQ(table->GetWidth(), table->GetAllignmentPt() + 6 + 200);
+    EXPECT_EQ(below->GetPosY(), table->GetPosY() + 116);
+
+    table->GetMonsterBox()->SetSize(200, 150);
+    MonSizeChangeHint grown;
+    table->OnUpdate(0, table, &grown);
+    EXPECT_EQ(below->GetPosY(), table->GetPosY() + 116) << "its own hint is ignored";
+    table->OnUpdate(0, table->GetMonsterBox(), &grown);
+    EXPECT_EQ(below->GetPosY(), table->GetPosY() + 166);
+
+    ASSERT_TRUE(realinput::ClickAt(toggle, toggle->GetWidth() / 2, toggle->GetHeight() / 2));
+    ASSERT_TRUE(texttest::PumpUntil([table] { return !table->GetExpanded(); }, 3000));
+    EXPECT_FALSE(table->GetMonsterBox()->IsShown());
+    EXPECT_EQ(below->GetPosY(), table->GetPosY() + 32);
+}
+
 // Dragging a row's wheel or slider: one changing hint per step, one
 // changed hint at the release, and the box and the row follow.
 TEST_F(TreeRowsTest, DraggingReportsEveryStepAndTheRelease)
