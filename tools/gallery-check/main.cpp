@@ -72,6 +72,10 @@ const std::vector<Page>& Pages()
           {"texture strip in four states", 520, 88, 675, 214, 30, 70},
           {"gradient strip magnified", 12, 274, 477, 346, 30, 95},
           {"texture strip magnified", 12, 374, 477, 446, 30, 95}}},
+        {"renderroom",
+         {{"render room strips in five states", 10, 74, 950, 250, 30, 55},
+          {"job table rows magnified", 10, 274, 706, 394, 20, 95},
+          {"control panel with its details", 10, 418, 829, 622, 30, 95}}},
     };
     return pages;
 }
