@@ -317,6 +317,9 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
     case CMD_NAVIGATION_EDITOR:
         owner->OpenMenuEditor(114);
         break;
+    case CMD_RENDER_QUEUE_EDITOR:
+        owner->OpenMenuEditor(109);
+        break;
     default:
         // The editors of the Editors menu, revert and planet info join with
         // their own work; their menu entries stay disabled until then.

@@ -29,6 +29,7 @@
 #include "graph/VornPUIGraphEdit.h"
 #include "materials/VornMUITextureEdit.h"
 #include "materials/VornMUIMaterialEdit.h"
+#include "render/VornMUIUplinkEdit.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -270,6 +271,11 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
                     true};
     case 114:
         return MakeNavigationEditor();
+    case VornMUIUplinkEdit::EditorId:
+        currentTitle = "UPLINK QUEUE";
+        return Made{new VornMUIUplinkEdit(this, keyCounter, currentTitle, "mui_icon_uplink.sts", true,
+                                          GetNewEditorPosition(), 0),
+                    true};
     default:
         return Made{};
     }

@@ -39,8 +39,11 @@
 #include "edit/panels/VornMUITopWindow.h"
 #include "edit/panels/VornMUITransformPanel.h"
 #include "materials/MaterialEditorLinks.h"
+#include "render/VornMUIUplinkEdit.h"
+#include "render/VornRenderEntry.h"
 #include "shell/App.h"
 #include "shell/AppHints.h"
+#include "shell/BusyScope.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MUIMainFrameCallBack.h"
 #include "shell/MUIMovementRadioCG.h"
@@ -188,7 +191,7 @@ void VornMUIHQ::CreateMenuBar()
     Append(editors, CMD_LOG_EDITOR, "&Log", false);
     Append(editors, CMD_MOVIE_EDITOR, "&Movie", false);
     Append(editors, CMD_NAVIGATION_EDITOR, "Navigation", true);
-    Append(editors, CMD_RENDER_QUEUE_EDITOR, "&Uplink Queue", false);
+    Append(editors, CMD_RENDER_QUEUE_EDITOR, "&Uplink Queue", true);
     Append(editors, CMD_PREFERENCES, "Preferences", true);
 
     auto* help = new wxMenu;
@@ -918,7 +921,25 @@ void VornMUIHQ::ConfirmDelete()
 
 void VornMUIHQ::AddLogEntry(int) {}
 
-void VornMUIHQ::AddUplinkEntry(int, VornRenderEntry*) {}
+void VornMUIHQ::AddUplinkEntry(int kind, VornRenderEntry* settings)
+{
+    const wxBusyCursor busyCursor;
+    const BusyScope busy;
+    if (settings == nullptr && topWindow)
+        settings = GetVornApp()->FindRenderSetting(topWindow->GetSelectedRenderSetting());
+    if (settings == nullptr)
+        return;
+    // The events handled below may change the application's settings.
+    const VornRenderEntry chosen(*settings);
+    auto* editor = dynamic_cast<VornMUIUplinkEdit*>(OpenEditor(UplinkEditor, nullptr, -1, -1));
+    if (editor == nullptr)
+        return;
+    // The new frame shows before the thumbnail is grabbed from the view.
+    const wxWeakRef<VornMUIUplinkEdit> alive(editor);
+    wxYieldIfNeeded();
+    if (alive)
+        alive->AddEntry(kind, chosen);
+}
 
 void VornMUIHQ::OnEditorClose(VornBaseEditEvent& event)
 {

@@ -159,9 +159,12 @@ public:
     void OnKeyDown(VornWindowKeyEvent& event);
     void OnKeyUp(VornWindowKeyEvent& event);
 
-    // Later rounds bring the log and uplink editors; until then these change
-    // nothing and leave the busy state as they found it.
+    // A later round brings the log editor; until then this changes nothing
+    // and leaves the busy state as it found it.
     void AddLogEntry(int kind);
+    // A job of that kind in the render-queue editor, from the settings or,
+    // without them, from the render setting the top window selects; nothing
+    // when that setting is gone. Leaves the busy state as it found it.
     void AddUplinkEntry(int kind, VornRenderEntry* settings);
 
     // Editor frame requests that reach the main frame; the event id is the

@@ -1,0 +1,59 @@
+#include "render/UplinkListBoxCG.h"
+
+#include "VornUI/VornMonsterBox.h"
+#include "render/VornMUIUplinkEdit.h"
+
+namespace
+{
+constexpr unsigned NextRow = static_cast<unsigned>(-1);
+constexpr unsigned PreviousRow = static_cast<unsigned>(-2);
+} // namespace
+
+UplinkListBoxCG::~UplinkListBoxCG() = default;
+
+void UplinkListBoxCG::ControlSelected(unsigned id, VornControl* control)
+{
+    if (editor == nullptr)
+        return;
+    if (id == NextRow)
+        editor->SelectNextEntry();
+    else if (id == PreviousRow)
+        editor->SelectPreviousEntry();
+    else
+        CellAction(control);
+}
+
+void UplinkListBoxCG::ControlUnSelected(unsigned id, VornControl* control)
+{
+    if (editor == nullptr)
+        return;
+    switch (id)
+    {
+    case VornMUIUplinkEdit::DeleteId:
+        editor->DeleteSelectedEntry();
+        break;
+    case VornMUIUplinkEdit::DuplicateId:
+        editor->DuplicateSelectedEntry();
+        break;
+    case VornMUIUplinkEdit::JumpId:
+        editor->JumpToSelectedEntry();
+        break;
+    case VornMUIUplinkEdit::RoomButtonId:
+        break;
+    default:
+        CellAction(control);
+        break;
+    }
+}
+
+void UplinkListBoxCG::CellAction(VornControl* control)
+{
+    VornMonsterBox* table = editor->GetTable();
+    if (table == nullptr || control == nullptr)
+        return;
+    int row = -1;
+    int column = -1;
+    table->FindRowColumn(control, row, column);
+    if (row >= 0)
+        editor->OnCellAction(row, column, control);
+}

@@ -1,0 +1,481 @@
+#include "render/VornMUIUplinkEdit.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include "VornCore/Core.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIFileDialogInfo.h"
+#include "VornOhNo/UIServices.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/MUITreeMonsterBox.h"
+#include "VornUI/RasterConvert.h"
+#include "VornUI/VornBlobbyControl.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornMonsterBox.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornTerminatorControl.h"
+#include "VornUI/VornTreeBuilding.h"
+#include "VornUI/VornTreeRootNode.h"
+#include "VornUtil/Bitmap.h"
+#include "VornUtil/UserFileFolder.h"
+#include "edit/editors/VornMUIEditorLinks.h"
+#include "edit/panels/VornMUIHQ.h"
+#include "render/UplinkJobTable.h"
+#include "render/UplinkListBoxCG.h"
+#include "render/VornMovieBranchNode.h"
+#include "render/VornRenderLBBranchNode.h"
+#include "render/VornUplinkEntry.h"
+#include "shell/App.h"
+#include "shell/ApplicationData.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+#include "shell/VornThumbNailWindow.h"
+
+namespace
+{
+constexpr int TreeAlignment = 150;
+constexpr int TableInset = 170;
+constexpr int MinTableHeight = 160;
+constexpr int MaxTableHeight = 300;
+constexpr int ThumbnailPlace = 40;
+constexpr int ThumbnailSize = 100;
+const wxPoint JumpButtonPlace(100, 155);
+
+std::vector<std::unique_ptr<VornUplinkEntry>>& Queue()
+{
+    return GetVornApp()->GetApplicationData().RenderJobs();
+}
+
+VornUplinkEntry* FindJob(int id)
+{
+    for (const auto& job : Queue())
+        if (job->GetId() == id)
+            return job.get();
+    return nullptr;
+}
+
+void MarkPlanetModified()
+{
+    if (globalCore != nullptr)
+        globalCore->SetModified(true);
+}
+
+// Movies and panoramas are written as movies when a movie writer exists.
+const char* NewJobExtension(int kind)
+{
+    const bool moving = kind == VornUplinkEntry::Movie || kind == VornUplinkEntry::CubicPanorama;
+    return moving && GetVornApp()->HasMovieWriter() ? ".mov" : ".png";
+}
+
+// "Untitled<id>" with the kind's extension, in the user's output folder.
+void NameNewJob(VornUplinkEntry& job)
+{
+    const std::string name = "Untitled" + std::to_string(job.GetId()) + NewJobExtension(job.GetKind());
+    job.SetFileName(name);
+    job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
+}
+
+// The text after the last dot of the name part becomes ext; a name without
+// one gains it.
+std::string WithExtension(const std::string& path, const std::string& ext)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + "." + ext;
+    return path.substr(0, dot + 1) + ext;
+}
+
+UIFileDialogInfo SaveDialogFor(const VornUplinkEntry& job)
+{
+    VornApp* app = GetVornApp();
+    const bool tiled = job.GetTileSize() > 0;
+    switch (job.GetKind())
+    {
+    case VornUplinkEntry::Movie:
+        return app->GetMovieSaveDialogInfo(tiled);
+    case VornUplinkEntry::CubicPanorama:
+        return app->GetPanoramaSaveDialogInfo(tiled);
+    default:
+        return app->GetImageSaveDialogInfo(tiled);
+    }
+}
+
+// Closing the editors from inside one of them would delete the button that
+// is still handling its click, so the switch waits for the next turn of the
+// event loop.
+void SwitchToRenderRoom()
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    VornMUIHQ* edit = editorlinks::EditModeManager();
+    if (main == nullptr || edit == nullptr)
+        return;
+    edit->CloseEditorsExcept(nullptr);
+    GlobalAppState.selectedObject = nullptr;
+    edit->SelectionChanged();
+    main->SetMode(AM_RENDERROOM);
+}
+} // namespace
+
+VornMUIUplinkEdit::VornMUIUplinkEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconImage,
+                                     bool toolBarOnTop, const wxPoint& position, long style)
+    : VornMUIBaseEditPanel(parent, id, title, iconImage, toolBarOnTop, position)
+{
+    BuildContents(style);
+}
+
+VornMUIUplinkEdit::~VornMUIUplinkEdit()
+{
+    // The table's rows and the jump button report to the list group, which
+    // goes with this object before the frame's children would.
+    if (treePanel != nullptr)
+        treePanel->Destroy();
+    treePanel = nullptr;
+    queueRow = nullptr;
+    renderBranch = nullptr;
+    movieBranch = nullptr;
+    if (jumpButton != nullptr)
+        jumpButton->Destroy();
+    jumpButton = nullptr;
+}
+
+const VornwxBitmapCache* VornMUIUplinkEdit::GetStowImages()
+{
+    return SkinImages("mui_edtstow_uplinkque.sts");
+}
+
+void VornMUIUplinkEdit::BuildContents(long style)
+{
+    CreateSidePanel(SidePanelWidth);
+    if (style == 0)
+        AddToolButton(RoomButtonId, "mui_frame_renderbtn_states.sts", "");
+    else if (style == FixedFrameStyle)
+    {
+        if (GetMinimiseButton() != nullptr)
+            GetMinimiseButton()->SetEnabled(false);
+        if (GetMaximiseButton() != nullptr)
+            GetMaximiseButton()->SetEnabled(false);
+    }
+    SetMinBodySize(BodyWidth, BodyHeight);
+    SetMaxBodySize(1000, 700);
+    SetBodySize(BodyWidth, BodyHeight);
+
+    treePanel = new VornMainMUITreeControl();
+    treePanel->Create(TreeAlignment, &GlobalAssetManager, 0, 0, BodyWidth, BodyHeight, GetBodyPanel(), -1, nullptr, 0);
+
+    const wxBitmap* tableBar = nullptr;
+    if (!GlobalAssetManager.LoadImageCached("mui_monster_button_bar.sts", tableBar) || tableBar == nullptr)
+        return;
+    listGroup = std::make_unique<UplinkListBoxCG>(this);
+    std::string title = "Entries";
+    queueRow = new MUITreeMonsterBox(&GlobalAssetManager, "Queue", tableBar, false, BodyWidth - TableInset,
+                                     TableHeight(BodyHeight), title, listGroup.get());
+    AddToBegin(treePanel, queueRow);
+    VornMonsterBox* table = queueRow->GetMonsterBox();
+
+    wxColour background = SkinColour("mui_editor_bg");
+    wxColour text = SkinColour("mui_editor_fg");
+    wxColour detail = SkinColour("mui_editor_detail");
+    table->SetColors(background, text, detail);
+    wxColour footer = SkinColour("mui_monoster_footer");
+    table->SetSepColour(footer);
+    jobTable = std::make_unique<UplinkJobTable>(table, text);
+    jobTable->AddColumns({20, 40, table->GetWidth() - 230, 60, 40, 20});
+    table->AddButton(SkinImages("mui_minus_button.sts"), DeleteId, "Delete entry", listGroup.get());
+    table->AddButton(SkinImages("mui_renderque_batchrender.sts"), DuplicateId, "Duplicate entry", listGroup.get());
+    FillList();
+    if (!jobTable->HasAllImages())
+        return;
+
+    renderBranch = AddRenderBranch(treePanel->GetTreeRoot(), "Render Settings");
+    movieBranch = AddMovieBranch(treePanel->GetTreeRoot(), "Movie Settings");
+    if (renderBranch != nullptr)
+    {
+        renderBranch->SetOwner(this);
+        renderBranch->SetMovieBranch(movieBranch);
+    }
+    thumbnail = new VornThumbNailWindow(GetSidePanel(), -1, wxPoint(ThumbnailPlace, ThumbnailPlace), ThumbnailSize,
+                                        ThumbnailSize, 0);
+    thumbnail->SetBackgroundColour(GetBackgroundColour());
+    AddToEnd(treePanel, new VornTerminatorControl());
+    AddToBegin(treePanel, new VornBlobbyControl(WxCtoC(GetBackgroundColour())));
+    RefitTable();
+    queueRow->SetExpanded(true, true);
+    treePanel->GetTreeRoot()->Refresh();
+    jumpButton = new VornPushButton(SkinImages("mui_jumpbtn_states.sts"), JumpButtonPlace.x, JumpButtonPlace.y,
+                                    GetSidePanel(), JumpId, listGroup.get(), 0);
+    jumpButton->SetToolTip(wxString::FromUTF8(GlobalAssetManager.GetMessage("Jump to Entry").c_str()));
+    jumpButton->Hide();
+    built = true;
+}
+
+int VornMUIUplinkEdit::TableHeight(int height) const
+{
+    return std::min(static_cast<int>((height - 100) * TableHeightShare), MaxTableHeight);
+}
+
+void VornMUIUplinkEdit::LayoutContents()
+{
+    if (!built)
+        return;
+    const wxSize body = GetBodyPanel()->GetClientSize();
+    bodyWidth = body.x;
+    bodyHeight = body.y;
+    RefitTable();
+    treePanel->SetTreeSize(bodyWidth, bodyHeight);
+}
+
+void VornMUIUplinkEdit::RefitTable()
+{
+    VornMonsterBox* table = GetTable();
+    if (table == nullptr)
+        return;
+    const int height = std::max(TableHeight(bodyHeight), MinTableHeight);
+    table->SetSize(bodyWidth - TableInset, height);
+}
+
+void VornMUIUplinkEdit::OnToolCommand(int id)
+{
+    if (id != RoomButtonId || GetVornApp()->GetMainWindow() == nullptr || editorlinks::EditModeManager() == nullptr)
+        return;
+    wxTheApp->CallAfter([] { SwitchToRenderRoom(); });
+}
+
+VornMonsterBox* VornMUIUplinkEdit::GetTable() const
+{
+    return queueRow != nullptr ? queueRow->GetMonsterBox() : nullptr;
+}
+
+VornUplinkEntry* VornMUIUplinkEdit::RowJob(int row) const
+{
+    return jobTable ? FindJob(jobTable->RowId(row)) : nullptr;
+}
+
+void VornMUIUplinkEdit::FillList()
+{
+    for (const auto& job : Queue())
+        jobTable->AppendRow(*job);
+    RefitTable();
+}
+
+void VornMUIUplinkEdit::AppendAndSelect(const VornUplinkEntry& job)
+{
+    jobTable->AppendRow(job);
+    RefitTable();
+    SelectRow(GetTable()->GetRowCount() - 1);
+}
+
+void VornMUIUplinkEdit::AddEntry(int kind, const VornRenderEntry& settings)
+{
+    VornApp* app = GetVornApp();
+    MainWindow* main = app->GetMainWindow();
+    if (main == nullptr || !jobTable)
+        return;
+    Bitmap grabbed(ThumbnailSize, ThumbnailSize, 3, 0);
+    wxImage preview;
+    if (main->GrabView(&grabbed))
+        ConvertTo(preview, grabbed);
+
+    auto made = std::make_unique<VornUplinkEntry>(settings);
+    VornUplinkEntry& job = *made;
+    job.SetId(app->GetApplicationData().TakeRenderJobId());
+    if (preview.IsOk())
+        job.SetThumbnail(std::make_unique<wxImage>(preview));
+    job.SetKind(kind);
+    if (job.GetKind() == VornUplinkEntry::Movie)
+    {
+        job.SetStartFrame(1);
+        job.SetEndFrame(static_cast<int>(app->GetPathPlaybackDuration() * app->GetPathFrameRate()));
+        job.SetCameraPath(app->GetCameraPath());
+    }
+    NameNewJob(job);
+    // The job's own size is already limited to at least one pixel, so the
+    // "size of the view" mark is read from the settings.
+    if (settings.GetWidth() == -1 || settings.GetHeight() == -1)
+    {
+        const wxSize view = main->GetGLWindowSize();
+        job.SetSize(view.x, view.y, true);
+    }
+    Queue().push_back(std::move(made));
+    AppendAndSelect(job);
+    MarkPlanetModified();
+}
+
+void VornMUIUplinkEdit::ShowEntryDetails(int id)
+{
+    VornUplinkEntry* job = FindJob(id);
+    if (thumbnail != nullptr && job != nullptr)
+        thumbnail->SetImage(job->GetThumbnail());
+    if (renderBranch != nullptr)
+        renderBranch->SetEntry(job);
+    if (movieBranch != nullptr)
+        movieBranch->SetEntry(job);
+    if (jumpButton != nullptr)
+        jumpButton->Show(job != nullptr);
+    if (treePanel != nullptr)
+        treePanel->GetTreeRoot()->Refresh();
+}
+
+void VornMUIUplinkEdit::SelectRow(int row)
+{
+    VornMonsterBox* table = GetTable();
+    if (table == nullptr || row < 0 || row >= table->GetRowCount())
+        return;
+    if (selectedRow >= 0 && selectedRow != row)
+        jobTable->ShowSelected(selectedRow, false);
+    jobTable->ShowSelected(row, true);
+    selectedRow = row;
+    ShowEntryDetails(jobTable->RowId(row));
+    table->Refresh(false);
+}
+
+void VornMUIUplinkEdit::SelectNextEntry()
+{
+    const int rows = GetTable() != nullptr ? GetTable()->GetRowCount() : 0;
+    if (rows > 0)
+        SelectRow(selectedRow + 1 < rows ? selectedRow + 1 : 0);
+}
+
+void VornMUIUplinkEdit::SelectPreviousEntry()
+{
+    const int rows = GetTable() != nullptr ? GetTable()->GetRowCount() : 0;
+    if (rows > 0)
+        SelectRow(selectedRow > 0 ? selectedRow - 1 : rows - 1);
+}
+
+void VornMUIUplinkEdit::OnCellAction(int row, int column, VornControl* cell)
+{
+    VornUplinkEntry* job = RowJob(row);
+    if (job == nullptr)
+        return;
+    switch (column)
+    {
+    case UplinkJobTable::QueuedColumn:
+        if (auto* box = dynamic_cast<VornButtonToggle*>(cell))
+            job->SetQueued(box->GetOn());
+        break;
+    case UplinkJobTable::KindColumn:
+    case UplinkJobTable::NameColumn:
+        SelectRow(row);
+        break;
+    case UplinkJobTable::CubicColumn:
+    {
+        auto* box = dynamic_cast<VornButtonToggle*>(cell);
+        if (box == nullptr || job->GetKind() == VornUplinkEntry::Movie)
+            break;
+        const bool panorama = box->GetOn();
+        job->SetKind(panorama ? VornUplinkEntry::CubicPanorama : VornUplinkEntry::Still);
+        job->Update(-1, globalCore->BaseFunContext());
+        if (!GetVornApp()->HasMovieWriter())
+            break;
+        const std::string ext = panorama ? "mov" : "png";
+        // A job read from a planet file writes only into the output folder,
+        // so the new path is made from its target, not its stored path.
+        job->SetOutputPath(WithExtension(job->GetOutputTarget(), ext));
+        job->SetFileName(WithExtension(job->GetFileName(), ext));
+        jobTable->SetName(row, job->GetFileName());
+        break;
+    }
+    case UplinkJobTable::OutputColumn:
+    {
+        VornApp* app = GetVornApp();
+        UIServices* services = GetGlobalUIServices();
+        if (app->GetMainWindow() == nullptr || services == nullptr)
+            break;
+        app->BeginBusy();
+        UIFileDialogInfo info = SaveDialogFor(*job);
+        info.defaultFile = job->GetFileName();
+        std::string chosen;
+        if (services->FileDialog(info, chosen, true))
+        {
+            std::string name = chosen;
+            if (ToFileNameOnly(name))
+            {
+                job->SetFileName(name);
+                job->SetOutputPath(chosen);
+                jobTable->SetName(row, name);
+            }
+        }
+        app->EndBusy();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void VornMUIUplinkEdit::DeleteSelectedEntry()
+{
+    VornMonsterBox* table = GetTable();
+    if (table == nullptr || selectedRow < 0)
+        return;
+    const int id = jobTable->RowId(selectedRow);
+    table->DeleteRow(selectedRow);
+    RefitTable();
+    ShowEntryDetails(-1);
+    auto& jobs = Queue();
+    jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [id](const auto& job) { return job->GetId() == id; }),
+               jobs.end());
+    if (thumbnail != nullptr)
+        thumbnail->SetImage(nullptr);
+    selectedRow = -1;
+    MarkPlanetModified();
+}
+
+void VornMUIUplinkEdit::DuplicateSelectedEntry()
+{
+    const VornUplinkEntry* source = RowJob(selectedRow);
+    if (source == nullptr)
+        return;
+    auto copy = std::make_unique<VornUplinkEntry>(*source);
+    VornUplinkEntry& job = *copy;
+    job.SetId(GetVornApp()->GetApplicationData().TakeRenderJobId());
+    NameNewJob(job);
+    Queue().push_back(std::move(copy));
+    AppendAndSelect(job);
+    MarkPlanetModified();
+}
+
+void VornMUIUplinkEdit::JumpToSelectedEntry()
+{
+    const int id = jobTable ? jobTable->RowId(selectedRow) : -1;
+    if (FindJob(id) == nullptr || globalCore == nullptr)
+        return;
+    VornApp* app = GetVornApp();
+    UIServices* services = GetGlobalUIServices();
+    if (globalCore->IsModified() && services != nullptr)
+    {
+        const int answer = services->ShowDialog(
+            UIDialogInfo::YesNoCancelDialog("Do you wish to save the changes you have made to the current planet?",
+                                            "Warning"),
+            true, "");
+        // A save that failed or was cancelled keeps the planet: the jump
+        // would replace it unsaved.
+        if (answer == 0 && !app->SavePlanet())
+            return;
+        if (answer != 0 && answer != 1)
+            return;
+    }
+    const bool wasModified = globalCore->IsModified();
+    VornMUIHQ* edit = editorlinks::EditModeManager();
+    if (app->GetMainWindow() == nullptr || edit == nullptr)
+        return;
+    edit->CloseEditorsExcept(this);
+    // Closing the other editors handled pending events.
+    VornUplinkEntry* job = FindJob(id);
+    if (job == nullptr || !job->JumpTo())
+        return;
+    if (job->GetKind() == VornUplinkEntry::Movie)
+        app->SetCameraPath(job->GetCameraPath());
+    if (!wasModified)
+        globalCore->SetModified(false);
+}
