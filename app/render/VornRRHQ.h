@@ -63,7 +63,6 @@ public:
     bool Show(bool show) override;
     bool Create(wxWindow* parent) override;
     void GetMinSize(int* width, int* height) override;
-    bool IsPlaceholder() const override;
 
     // Empties the table, fills it again and closes the job settings editor.
     void RebuildList();
@@ -145,6 +144,8 @@ private:
     void BuildDetailsPanel();
     void BuildStrip();
     void LayoutPanels();
+    // The strip's queue buttons from the right edge, the scale edit left of them.
+    void PlaceStripButtons(int width);
     // Free height above the strip and the control panel.
     int FreeHeight(int clientHeight) const;
     void SetQueueButtons(bool running);

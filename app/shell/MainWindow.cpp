@@ -276,6 +276,8 @@ void MainWindow::ReleaseModeUI(int mode)
 
 void MainWindow::DeleteModeManagers()
 {
+    if (VornRRHQ* room = GetRRHQ())
+        room->DestroyPanels();
     for (int m : {AM_STARTUP, AM_BUI, AM_MUI, AM_RENDERROOM})
         managers[m - 1].reset();
     focusKeeper.reset();
@@ -346,6 +348,9 @@ void MainWindow::IdleStep(wxIdleEvent& event)
             browse->SendIdleHint();
     if (VornMUIHQ* edit = CurrentMUIHQ())
         edit->SendIdleHint();
+    if (currentMode == AM_RENDERROOM)
+        if (VornRRHQ* room = GetRRHQ())
+            room->OnIdle();
     // Idle steps also run inside the yields that disable every window.
     if (viewFocusWanted && view != nullptr && view->IsEnabled())
     {

@@ -12,6 +12,7 @@
 #include "gradients/VornMUIGradientEditor.h"
 #include "materials/NodeJanitorDialog.h"
 #include "materials/VornMUIColourPicker.h"
+#include "render/VornRRHQ.h"
 #include "shell/MainAppWindow.h"
 #include "view/MainGLWindow.h"
 
@@ -26,6 +27,14 @@ void Step(bool (CentralExchange::*step)(), MainGLWindow* view)
     (globalCore->Exchange().*step)();
     if (view != nullptr)
         view->Refresh(false);
+}
+
+// The only editor frame of the render room is its job settings editor.
+void CloseRoomJobEditor(const MainWindow& main)
+{
+    if (main.GetMode() == AM_RENDERROOM)
+        if (VornRRHQ* room = main.GetRRHQ())
+            room->CloseJobEditor();
 }
 } // namespace
 
@@ -111,24 +120,28 @@ void MainWindow::OpenMenuEditor(int editorId)
 
 void MainWindow::OnEditPanelClose(VornBaseEditEvent& event)
 {
+    CloseRoomJobEditor(*this);
     if (VornMUIHQ* edit = CurrentMUIHQ())
         edit->OnEditorClose(event);
 }
 
 void MainWindow::OnEditPanelStow(VornBaseEditEvent& event)
 {
+    CloseRoomJobEditor(*this);
     if (VornMUIHQ* edit = CurrentMUIHQ())
         edit->OnEditorStow(event);
 }
 
 void MainWindow::OnEditPanelStowAll(VornBaseEditEvent& event)
 {
+    CloseRoomJobEditor(*this);
     if (VornMUIHQ* edit = CurrentMUIHQ())
         edit->OnEditorStowAll(event);
 }
 
 void MainWindow::OnEditPanelCloseAll(VornBaseEditEvent& event)
 {
+    CloseRoomJobEditor(*this);
     if (VornMUIHQ* edit = CurrentMUIHQ())
         edit->OnEditorCloseAll(event);
 }

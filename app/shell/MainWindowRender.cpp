@@ -24,6 +24,7 @@
 #include "browse/VornBUIHQ.h"
 #include "render/RenderGeometry.h"
 #include "render/RenderImageWindow.h"
+#include "render/VornRRHQ.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornRenderEntry.h"
 #include "render/VornShadowRenderCallBack.h"
@@ -337,6 +338,9 @@ void MainWindow::UpdateClipPlanes()
 
 void MainWindow::SetRenderFrame(int frame, int count)
 {
+    if (currentMode == AM_RENDERROOM)
+        if (VornRRHQ* room = GetRRHQ())
+            room->SetFrameCounter(frame, count);
     if (currentMode != AM_BUI)
         return;
     if (VornBUIHQ* browse = GetBUIHQ(); browse != nullptr && browse->IsCreated())
@@ -345,6 +349,9 @@ void MainWindow::SetRenderFrame(int frame, int count)
 
 void MainWindow::SetRenderTime(int milliseconds)
 {
+    if (currentMode == AM_RENDERROOM)
+        if (VornRRHQ* room = GetRRHQ())
+            room->SetRenderTime(milliseconds);
     if (currentMode != AM_BUI)
         return;
     if (VornBUIHQ* browse = GetBUIHQ(); browse != nullptr && browse->IsCreated())

@@ -7,6 +7,7 @@
 #include "VornUtil/Bitmap.h"
 #include "browse/VornBUIHQ.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "render/VornRRHQ.h"
 #include "browse/panels/VornTitleWidget.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
@@ -203,11 +204,12 @@ void MainWindow::SetInfoText(const std::string& text)
 
 void MainWindow::RefreshModeUI()
 {
-    // The render queue list refreshes here once it exists.
     if (VornBUIHQ* browse = GetBUIHQ())
         browse->RefreshPanels();
     if (VornMUIHQ* edit = GetMUIHQ())
         edit->RefreshPanels();
+    if (VornRRHQ* room = GetRRHQ())
+        room->RebuildList();
 }
 
 void MainWindow::MakeGLCurrent()

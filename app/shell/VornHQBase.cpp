@@ -1,11 +1,14 @@
 #include "shell/VornHQBase.h"
 
+#include <algorithm>
+
 #include <wx/brush.h>
 #include <wx/dc.h>
 
 #include "VornOhNo/ErrorReports.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "shell/WindowLayout.h"
 
 VornHQBase::VornHQBase() = default;
 
@@ -77,4 +80,13 @@ void VornHQBase::ParkGLWindow(int* width, int* height)
 {
     if (MainWindow* w = GetVornApp()->GetMainWindow())
         w->SetGLWindowRect(*width - 41, *height - 41, 40, 40);
+}
+
+WindowLayout* VornHQBase::ApplyMinimumSize(WindowLayout* layout)
+{
+    if (layout == nullptr)
+        return nullptr;
+    layout->frameWidth = std::max(layout->frameWidth, MinimumFrameWidth);
+    layout->frameHeight = std::max(layout->frameHeight, MinimumFrameHeight);
+    return layout;
 }

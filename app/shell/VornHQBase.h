@@ -6,6 +6,7 @@
 
 class wxDC;
 class wxWindow;
+struct WindowLayout;
 
 // Base of the mode managers: each builds its mode's panels in the main
 // client window, shows and hides them, sizes the frame for its mode and
@@ -41,6 +42,12 @@ public:
     // True for a mode whose own screen is not built yet: the program then
     // offers no way into it, so nobody lands where nothing leads back.
     virtual bool IsPlaceholder() const;
+
+    // Raises the layout's frame to at least 1024 x 768 and answers it; null
+    // stays null.
+    static WindowLayout* ApplyMinimumSize(WindowLayout* layout);
+    static constexpr int MinimumFrameWidth = 1024;
+    static constexpr int MinimumFrameHeight = 768;
 
     wxWindow* GetParent() const { return parent; }
     bool IsCreated() const { return created; }

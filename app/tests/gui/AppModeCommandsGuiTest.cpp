@@ -1,12 +1,11 @@
 // The running program under Xvfb keeps the user out of modes whose screens
-// are not built yet (the render room and the planet wizard): their keys and
-// commands leave browse mode current, and a stored start-up mode without a
+// are not built yet (the planet wizard): their commands leave browse mode
+// current, and a stored start-up mode without a
 // screen starts in browse mode. Edit mode has its screen and is offered. The running program is shared with the
 // main window's suite, whose last test quits it, so this file sorts first.
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/uiaction.h>
 
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornPopUpButton.h"
@@ -18,7 +17,6 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
-#include "view/MainGLWindow.h"
 
 namespace
 {
@@ -51,14 +49,13 @@ protected:
 };
 } // namespace
 
-// Ctrl+R, typed for real, and the wizard's command arrive at the frame and
-// change nothing.
+// The wizard's command arrives at the frame and changes nothing.
 TEST_F(UnbuiltModes, KeysAndCommandsOfUnbuiltModesKeepBrowseMode)
 {
-    for (int mode : {AM_RENDERROOM, AM_PLANETWIZARD})
-        EXPECT_FALSE(main->HasModeScreen(mode)) << mode;
+    EXPECT_FALSE(main->HasModeScreen(AM_PLANETWIZARD));
     EXPECT_TRUE(main->HasModeScreen(AM_BUI));
     EXPECT_TRUE(main->HasModeScreen(AM_MUI));
+    EXPECT_TRUE(main->HasModeScreen(AM_RENDERROOM));
 
     std::vector<int> arrived;
     MainAppWindow* frame = main->GetFrame();
@@ -66,18 +63,11 @@ TEST_F(UnbuiltModes, KeysAndCommandsOfUnbuiltModesKeepBrowseMode)
         arrived.push_back(event.GetId());
         event.Skip();
     };
-    frame->Bind(wxEVT_MENU, record, CMD_RENDER_ROOM, CMD_PLANET_WIZARD);
-    frame->Raise();
-    main->GetGLWindow()->SetFocus();
-    EmbeddedArvelle::Pump(100);
-    wxUIActionSimulator().Char('r', wxMOD_CONTROL);
-    EmbeddedArvelle::PumpUntil([&] { return !arrived.empty(); }, 3000);
-    EmbeddedArvelle::Pump(100);
-    EXPECT_EQ(main->GetMode(), AM_BUI) << "Ctrl+R";
+    frame->Bind(wxEVT_MENU, record, CMD_PLANET_WIZARD);
     main->PostCommand(CMD_PLANET_WIZARD);
-    EmbeddedArvelle::PumpUntil([&] { return arrived.size() >= 2; }, 3000);
-    frame->Unbind(wxEVT_MENU, record, CMD_RENDER_ROOM, CMD_PLANET_WIZARD);
-    EXPECT_EQ(arrived, (std::vector<int>{CMD_RENDER_ROOM, CMD_PLANET_WIZARD}));
+    EmbeddedArvelle::PumpUntil([&] { return !arrived.empty(); }, 3000);
+    frame->Unbind(wxEVT_MENU, record, CMD_PLANET_WIZARD);
+    EXPECT_EQ(arrived, (std::vector<int>{CMD_PLANET_WIZARD}));
     EXPECT_EQ(main->GetMode(), AM_BUI);
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_TRUE(main->GetBUIHQ()->GetTitleWidget()->IsShown());
@@ -87,10 +77,10 @@ TEST_F(UnbuiltModes, KeysAndCommandsOfUnbuiltModesKeepBrowseMode)
     EXPECT_GE(file->FindItem(104), 0) << "the other entries stay";
 }
 
-// The settings file of an earlier run may name the render room or the wizard.
+// The settings file of an earlier run may name the wizard.
 TEST_F(UnbuiltModes, StoredModeWithoutAScreenStartsInBrowseMode)
 {
-    for (int mode : {AM_RENDERROOM, AM_PLANETWIZARD, AM_STARTUP})
+    for (int mode : {AM_PLANETWIZARD, AM_STARTUP})
     {
         app->SetStartupMode(mode);
         app->EnterStartupMode();
