@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include "DialogDriving.h"
@@ -49,6 +50,16 @@
 namespace
 {
 void ClickOn(const wxWindow* window) { realpointer::ClickAt(realpointer::ScreenCentre(window)); }
+
+// The thumbnail window as it paints itself.
+wxImage PaintedThumbnail(VornThumbNailWindow* window)
+{
+    wxBitmap target(window->GetSize().x, window->GetSize().y, 24);
+    wxMemoryDC dc(target);
+    window->OnDraw(&dc);
+    dc.SelectObject(wxNullBitmap);
+    return target.ConvertToImage();
+}
 
 std::string CellText(VornMonsterBox* table, int row, int column)
 {
@@ -203,10 +214,27 @@ TEST_F(UplinkEditor, TopWindowAddsAStillOfTheChosenSetting)
     EXPECT_EQ(table->GetRowColumnEntry(0, UplinkJobTable::NameColumn)->backgroundColour,
               editor->GetJobTable()->GetSelection());
     EXPECT_TRUE(editor->GetThumbnail()->HasImage());
+    const wxImage shown = PaintedThumbnail(editor->GetThumbnail());
+    for (const wxPoint at : {wxPoint(5, 5), wxPoint(50, 50), wxPoint(95, 90)})
+        EXPECT_EQ(wxColour(shown.GetRed(at.x, at.y), shown.GetGreen(at.x, at.y), shown.GetBlue(at.x, at.y)),
+                  wxColour(job.GetThumbnail()->GetRed(at.x, at.y), job.GetThumbnail()->GetGreen(at.x, at.y),
+                           job.GetThumbnail()->GetBlue(at.x, at.y)))
+            << "the grabbed view at " << at.x << "," << at.y;
     EXPECT_TRUE(editor->GetJumpButton()->IsShown());
     EXPECT_EQ(editor->GetRenderBranch()->GetEntry(), Jobs()[0].get());
     EXPECT_TRUE(editor->GetQueueRow()->GetExpanded());
     EXPECT_EQ(editor->GetQueueRow()->GetHeight(), table->GetHeight() + 16);
+
+    // A larger frame gives the table the body's width less the side room
+    // and 0.4 of the height left over, within 160..300.
+    editor->SetBodySize(700, 600);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetBodyPanel()->GetClientSize().x == 700; }, 3000));
+    EmbeddedArvelle::Pump(50);
+    const wxSize body = editor->GetBodyPanel()->GetClientSize();
+    ASSERT_GT(body.y, 500);
+    const int height = static_cast<int>((body.y - 100) * 0.4);
+    EXPECT_EQ(table->GetSize(), wxSize(700 - 170, height));
+    EXPECT_EQ(editor->GetQueueRow()->GetHeight(), height + 16);
 }
 
 // A movie job runs frames 1 to the path's playback length and carries a
