@@ -1,12 +1,9 @@
 #include "render/VornMUIUplinkEdit.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
 #include <wx/app.h>
 #include <wx/image.h>
-#include <wx/utils.h>
 
 #include "VornCore/Core.h"
 #include "VornOhNo/PathHelpers.h"
@@ -35,6 +32,7 @@
 #include "render/VornUplinkEntry.h"
 #include "shell/App.h"
 #include "shell/ApplicationData.h"
+#include "shell/BusyScope.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -391,7 +389,7 @@ void VornMUIUplinkEdit::OnCellAction(int row, int column, VornControl* cell)
         UIServices* services = GetGlobalUIServices();
         if (app->GetMainWindow() == nullptr || services == nullptr)
             break;
-        app->BeginBusy();
+        const BusyScope busy;
         UIFileDialogInfo info = SaveDialogFor(*job);
         info.defaultFile = job->GetFileName();
         std::string chosen;
@@ -405,7 +403,6 @@ void VornMUIUplinkEdit::OnCellAction(int row, int column, VornControl* cell)
                 jobTable->SetName(row, name);
             }
         }
-        app->EndBusy();
         break;
     }
     default:
