@@ -34,6 +34,7 @@ class VornHQBase;
 class VornLibraryImport;
 class VornMUIHQ;
 class VornMUIRenderDialog;
+class VornMUIUplinkSettingsEdit;
 class VornRenderEntry;
 class VornRRHQ;
 class VornUplinkEntry;
@@ -238,6 +239,11 @@ public:
     NodeJanitorDialog* CreateNodeJanitorDialog() const;
     // The render settings dialog on the frame; null without one.
     VornMUIRenderDialog* CreateRenderDialog(int id, const std::string& title, const std::string& icon) const;
+    // The render room's job settings editor on the frame, built; null without
+    // a frame. The room shows the job (and its handler) through SetJob; the
+    // size is not used.
+    VornMUIUplinkSettingsEdit* CreateUplinkSettingsEdit(int id, ImageFileHandler* initial, std::string title,
+                                                        bool toolBar, wxPoint position, wxSize size) const;
     // The preferences dialog, built anew, shown at the mouse and destroyed;
     // in any mode.
     void OpenPreferences();

@@ -6,6 +6,7 @@
 #include <wx/filedlg.h>
 
 #include "render/VornMUIRenderDialog.h"
+#include "render/VornMUIUplinkSettingsEdit.h"
 #include "shell/MainAppWindow.h"
 #include "shell/VornApp.h"
 #include "shell/VornInfomationDialog.h"
@@ -83,6 +84,14 @@ VornMUIRenderDialog* MainWindow::CreateRenderDialog(int id, const std::string& t
     if (frame == nullptr)
         return nullptr;
     return new VornMUIRenderDialog(frame, id, title, icon, wxDefaultPosition);
+}
+
+VornMUIUplinkSettingsEdit* MainWindow::CreateUplinkSettingsEdit(int id, ImageFileHandler*, std::string title,
+                                                                bool toolBar, wxPoint position, wxSize) const
+{
+    if (frame == nullptr)
+        return nullptr;
+    return new VornMUIUplinkSettingsEdit(frame, id, Text(title), toolBar, position);
 }
 
 void MainWindow::OpenPreferences()
