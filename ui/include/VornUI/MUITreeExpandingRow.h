@@ -7,6 +7,7 @@
 
 class MUITreeExpandToggle;
 class VornWindow;
+class VornwxBitmapCache;
 
 // A row that opens a window hanging below its label, inside the tree, and
 // has the tree lay itself out again around it.
@@ -29,6 +30,8 @@ public:
     MUITreeExpandToggle* GetToggle() const { return toggle; }
 
 protected:
+    // The row's own toggle, centred on (x + W / 2, y + H / 2) of the images.
+    virtual MUITreeExpandToggle* MakeToggle(const VornwxBitmapCache* images, int x, int y) = 0;
     // The window that hangs below the label; null for none.
     virtual VornWindow* Attached() const = 0;
     // Whether the row may open without a window.

@@ -21,6 +21,7 @@ public:
     VornMonsterBox* GetMonsterBox() const { return table; }
 
 protected:
+    MUITreeExpandToggle* MakeToggle(const VornwxBitmapCache* images, int x, int y) override;
     VornWindow* Attached() const override;
     bool OpensEmpty() const override { return true; }
 

@@ -16,6 +16,7 @@ public:
     void SetVornWindowPtr(VornWindow* window) { attached = window; }
 
 protected:
+    MUITreeExpandToggle* MakeToggle(const VornwxBitmapCache* images, int x, int y) override;
     VornWindow* Attached() const override { return attached; }
 
 private:

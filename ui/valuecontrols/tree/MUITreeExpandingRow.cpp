@@ -33,7 +33,7 @@ bool MUITreeExpandingRow::Create(wxWindow* parent, int id, VornControlGroup* gro
         GetAssetManager()->LoadImagesCached("Muitree_branchtog.sts", images);
     const int w = images != nullptr ? images->GetWidth() : 0;
     const int h = images != nullptr ? images->GetHeight() : 0;
-    toggle = new MUITreeExpandToggle(this, images, GetAllignmentPt() + 1 - w / 2, 17 - h / 2, this);
+    toggle = MakeToggle(images, GetAllignmentPt() + 1 - w / 2, 17 - h / 2);
     indent = w / 2;
     toggle->SetOn(expanded);
     toggle->Show();

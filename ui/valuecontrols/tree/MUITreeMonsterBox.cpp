@@ -5,6 +5,7 @@
 #include "VornUI/RasterConvert.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornMonsterBox.h"
+#include "VornUI/VornMUIMonToggleButton.h"
 #include "VornUI/VornTreeRootNode.h"
 
 #include <wx/bitmap.h>
@@ -55,6 +56,11 @@ bool MUITreeMonsterBox::Create(wxWindow* parent, int id, VornControlGroup* group
     table->Show(GetExpanded());
     background = nullptr;
     return true;
+}
+
+MUITreeExpandToggle* MUITreeMonsterBox::MakeToggle(const VornwxBitmapCache* images, int x, int y)
+{
+    return new VornMUIMonToggleButton(this, images, x, y);
 }
 
 VornWindow* MUITreeMonsterBox::Attached() const
