@@ -1,0 +1,330 @@
+// The render room's queue run: every queued job rendered in its own planet,
+// with pause, skip and stop from the strip, and the user's planet back after.
+#include "render/VornRRHQ.h"
+
+#include <algorithm>
+#include <string>
+
+#include <wx/utils.h>
+
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/ImageFileHandler.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornMonsterBox.h"
+#include "VornUI/VornPushButton.h"
+#include "render/JobOutputBinding.h"
+#include "render/OutputOverwriteCheck.h"
+#include "render/UplinkJobTable.h"
+#include "render/VornRenderCallBack.h"
+#include "render/VornUplinkEntry.h"
+#include "render/ZoomRenderImageWindow.h"
+#include "shell/ApplicationData.h"
+#include "shell/LoadingScope.h"
+#include "shell/MainClientWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+constexpr const char* QueueTitle = "Render Queue";
+
+MainWindow* TheMainWindow()
+{
+    VornApp* app = GetVornApp();
+    return app != nullptr ? app->GetMainWindow() : nullptr;
+}
+
+void DestroyWindow(wxWeakRef<wxWindow>& window)
+{
+    if (wxWindow* shown = window.get())
+        shown->Destroy();
+    window = nullptr;
+}
+
+void TellSkipped(const VornUplinkEntry& job)
+{
+    if (UIServices* services = GetGlobalUIServices())
+        services->ShowDialog(UIDialogInfo::OkDialog("The planet of job \"" + job.GetFileName() +
+                                                        "\" could not be loaded, so it was skipped.",
+                                                    QueueTitle),
+                             true, "");
+}
+
+// Ends the render under way, between images and inside the current one.
+void InterruptRender(VornRRHQ& room, const std::string& message)
+{
+    room.SetBusyCursor();
+    MainWindow* main = TheMainWindow();
+    ZoomRenderImageWindow* window = room.GetRenderWindow();
+    if (main != nullptr && window != nullptr)
+    {
+        main->RequestStopRender();
+        if (VornRenderCallBack* callback = window->GetRenderCallBack())
+        {
+            // A paused render would hold the stop back until resumed.
+            callback->paused = false;
+            callback->Stop();
+        }
+    }
+    // After the callback's own "Stopping...", so the user sees which it is.
+    room.SetStatusText(message, false);
+}
+
+// The user's planet, sun and year as they were before the run, and the
+// modified flag: rendering jobs is no change to the planet.
+class PlanetKeeper
+{
+public:
+    PlanetKeeper()
+        : planet(globalCore->SaveSnapshot()), sunPosition(globalCore->GetBUISunPosition()),
+          yearTime(globalCore->GetBUIYearTime()), modified(globalCore->IsModified())
+    {
+    }
+
+    void Restore(MainWindow* main) const
+    {
+        if (!planet.empty())
+        {
+            const LoadingScope loading;
+            globalCore->LoadSnapshot(planet);
+        }
+        globalCore->SetBUISunPosition(sunPosition);
+        globalCore->SetBUIYearTime(yearTime);
+        globalCore->UpdateForLightSourceChanges();
+        main->SetRenderCamera(globalCore->GetCurrentCamera());
+        globalCore->SetModified(modified);
+    }
+
+private:
+    const std::string planet;
+    const float sunPosition;
+    const float yearTime;
+    const bool modified;
+};
+} // namespace
+
+void VornRRHQ::StartQueue()
+{
+    MainWindow* main = TheMainWindow();
+    if (main == nullptr || queueRunning)
+        return;
+    main->EnableMenuBar(false);
+    SetQueueButtons(true);
+    UpdateScaleText();
+    ProcessQueue();
+    main->EnableMenuBar(true);
+    SetQueueButtons(false);
+    UpdateScaleText();
+}
+
+void VornRRHQ::SetQueueButtons(bool running)
+{
+    if (startButton != nullptr)
+        startButton->SetEnabled(!running);
+    for (VornPushButton* button : {skipButton, stopButton})
+        if (button != nullptr)
+            button->SetEnabled(running);
+    if (pauseToggle != nullptr)
+    {
+        pauseToggle->SetOn(false);
+        pauseToggle->SetEnabled(running);
+    }
+    if (VornMonsterBox* table = GetTable())
+        table->SetEnabled(!running);
+}
+
+void VornRRHQ::ProcessQueue()
+{
+    VornApp* app = GetVornApp();
+    MainWindow* main = TheMainWindow();
+    if (main == nullptr || globalCore == nullptr || queueRunning)
+        return;
+    auto& jobs = app->GetApplicationData().RenderJobs();
+    if (jobs.empty())
+        return;
+    queueRunning = true;
+    queueStopRequested = false;
+    ShowRunState(true);
+    CloseJobEditor();
+    app->BeginBusy();
+    wxBeginBusyCursor(wxHOURGLASS_CURSOR);
+    if (main->IsCropWindowShown())
+        app->ShowCropWindow(false);
+    const PlanetKeeper keeper;
+    DestroyWindow(renderWindow);
+
+    for (std::size_t i = 0; i < jobs.size() && !queueStopRequested; ++i)
+    {
+        const int row = static_cast<int>(i);
+        VornUplinkEntry& job = *jobs[i];
+        SelectRow(row, 1);
+        if (job.IsRendered() || !job.IsQueued())
+            continue;
+        const int kind = job.GetKind();
+        if (kind == VornUplinkEntry::CubicPanorama)
+        {
+            const int side = std::max(job.GetWidth(), job.GetHeight());
+            job.SetSize(side, side, true);
+        }
+        ShowEntryDetails(job.GetId());
+        SelectRow(row, 2);
+
+        // Without a writer the drivers would render and write nothing, yet
+        // answer done and so mark the job rendered.
+        if (job.GetImageHandler() == nullptr && !JobOutputBinding::Bind(job))
+            continue;
+        ImageFileHandler* handler = job.GetImageHandler();
+        if (!OutputOverwriteCheck::MayWrite(handler->GetOutputName(), QueueTitle))
+            continue;
+        if (!job.LoadWorld())
+        {
+            TellSkipped(job);
+            continue;
+        }
+        main->UpdateClipPlanes();
+        if (Camera* camera = globalCore->GetCurrentCamera())
+        {
+            camera->imageWidth = job.GetWidth();
+            camera->imageHeight = job.GetHeight();
+            camera->SetAspect(static_cast<double>(job.GetWidth()) / job.GetHeight(), globalCore->BaseFunContext());
+        }
+        ZoomRenderImageWindow* window = CreateRenderWindow(job);
+
+        VornUplinkEntry copy(job);
+        bool done = false;
+        if (kind == VornUplinkEntry::Movie)
+        {
+            // An end before the start renders the start frame alone.
+            copy.SetEndFrame(std::max(copy.GetStartFrame(), copy.GetEndFrame()));
+            handler->SetFrameCount(copy.GetEndFrame() - copy.GetStartFrame() + 2);
+            handler->SetFrameRate(job.GetFrameRate());
+            done = main->RenderMovie(&copy, window, handler);
+        }
+        else if (kind == VornUplinkEntry::CubicPanorama)
+        {
+            SetFrameCounter(1, 6);
+            done = main->RenderCubeFaces(&copy, window, handler);
+        }
+        else
+        {
+            SetFrameCounter(1, 1);
+            done = main->RenderStill(&copy, window, handler, -1, false, false);
+        }
+        if (queueStopRequested)
+            break;
+        if (!done)
+            continue;
+        job.SetRendered(true);
+        job.SetQueued(false);
+        if (jobTable)
+            jobTable->MarkRendered(row);
+    }
+
+    ShowRunState(false);
+    keeper.Restore(main);
+    DestroyWindow(renderWindow);
+    queueRunning = false;
+    queueStopRequested = false;
+    ShowRunState(false);
+    app->EndBusy();
+    for (; busyCursorCount > 0; --busyCursorCount)
+        wxEndBusyCursor();
+    wxEndBusyCursor();
+}
+
+void VornRRHQ::SetRenderPaused(bool paused)
+{
+    ZoomRenderImageWindow* window = GetRenderWindow();
+    if (!queueRunning || window == nullptr)
+        return;
+    for (VornPushButton* button : {skipButton, stopButton})
+        if (button != nullptr)
+            button->SetEnabled(!paused);
+    if (VornRenderCallBack* callback = window->GetRenderCallBack())
+        callback->paused = paused;
+}
+
+void VornRRHQ::SkipCurrent()
+{
+    if (!queueRunning)
+        return;
+    InterruptRender(*this, "Skipping Render...");
+}
+
+void VornRRHQ::StopQueue()
+{
+    if (!queueRunning)
+        return;
+    queueStopRequested = true;
+    InterruptRender(*this, "Stopping Render...");
+}
+
+ZoomRenderImageWindow* VornRRHQ::CreateRenderWindow(VornUplinkEntry& job)
+{
+    MainWindow* main = TheMainWindow();
+    if (main == nullptr)
+        return nullptr;
+    int width = job.GetWidth();
+    int height = job.GetHeight();
+    const ImageFileHandler* handler = job.GetImageHandler();
+    if (job.GetTileSize() > 0 && handler != nullptr && handler->WritesTiles() != 0)
+    {
+        width = job.GetTileWidth(0);
+        height = job.GetTileHeight(0);
+    }
+    int scaledWidth = 0;
+    int scaledHeight = 0;
+    float scale = 1.0f;
+    FitImageToView(width, height, &scaledWidth, &scaledHeight, &scale);
+    ZoomRenderImageWindow* window = GetRenderWindow();
+    if (window != nullptr && window->GetClientSize() != wxSize(scaledWidth, scaledHeight))
+    {
+        DestroyWindow(renderWindow);
+        window = nullptr;
+    }
+    if (window == nullptr)
+    {
+        window = main->CreateZoomRenderImageWindow(width, height, scale, 0, 0);
+        renderWindow = window;
+        CentreRenderWindow();
+    }
+    else
+        window->SetImageSize(width, height, scale);
+    UpdateScaleText();
+    return window;
+}
+
+void VornRRHQ::FitImageToView(int width, int height, int* scaledWidth, int* scaledHeight, float* scale) const
+{
+    MainWindow* main = TheMainWindow();
+    const wxWindow* client = main != nullptr ? main->GetClientWindow() : nullptr;
+    wxSize view = client != nullptr ? client->GetClientSize() : wxSize();
+    if (view.x <= 0 || view.y <= 0)
+        view = wxSize(MinWidth, MinHeight);
+    const int freeHeight = FreeHeight(view.y);
+    double factor = 1.0;
+    // A view with no room left above the bottom windows would never be fitted.
+    if (view.x > 0 && freeHeight > 0)
+        while (width * factor >= view.x || height * factor >= freeHeight)
+            factor *= 0.5;
+    *scaledWidth = static_cast<int>(width * factor);
+    *scaledHeight = static_cast<int>(height * factor);
+    *scale = static_cast<float>(factor);
+}
+
+void VornRRHQ::CentreRenderWindow()
+{
+    MainWindow* main = TheMainWindow();
+    const wxWindow* client = main != nullptr ? main->GetClientWindow() : nullptr;
+    wxWindow* window = renderWindow.get();
+    if (client == nullptr || window == nullptr)
+        return;
+    const wxSize view = client->GetClientSize();
+    const wxSize size = window->GetClientSize();
+    const int freeHeight = FreeHeight(view.y);
+    window->Move(static_cast<int>(view.x * 0.5 - size.x * 0.5 + 0.5),
+                 static_cast<int>(freeHeight * 0.5 - size.y * 0.5 + 0.5));
+}

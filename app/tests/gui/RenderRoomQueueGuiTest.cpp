@@ -1,0 +1,482 @@
+// The render room's queue at work in the running program under Xvfb: the
+// start button renders every queued job in the planet stored with it into
+// exactly the files its writer makes and puts the user's planet back; pause,
+// skip and stop act on the render under way from the strip; a job never
+// writes over an earlier output without asking; a job whose planet does not
+// load is left out; the render image window is fitted to the free area; and
+// a job's writer follows its output file's extension.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/eventfilter.h>
+
+#include "DuringEventLoop.h"
+#include "RealPointer.h"
+#include "RenderRoomTest.h"
+#include "VornCore/ImageFileHandler.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUtil/UserFileFolder.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+#include "render/JobOutputBinding.h"
+#include "render/VornRenderCallBack.h"
+#include "render/ZoomRenderImageWindow.h"
+#include "shell/LoadingScope.h"
+#include "shell/MainClientWindow.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Notes the release of the pointer over one window. The press-and-release
+// it ends runs its command before the event loop asks anything else.
+class SeenRelease : public wxEventFilter
+{
+public:
+    explicit SeenRelease(wxWindow* w) : target(w) { wxEvtHandler::AddFilter(this); }
+    ~SeenRelease() override { wxEvtHandler::RemoveFilter(this); }
+    SeenRelease(const SeenRelease&) = delete;
+    SeenRelease& operator=(const SeenRelease&) = delete;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_LEFT_UP && event.GetEventObject() == target)
+            seen = true;
+        return Event_Skip;
+    }
+    bool seen = false;
+
+private:
+    wxWindow* target;
+};
+
+// Counts the rectangles that reach the render image window once a button
+// was pressed: every finished bucket is drawn and painted at once, so its
+// paint events count the buckets done after the press.
+class BucketsAfterPress : public wxEventFilter
+{
+public:
+    BucketsAfterPress(VornRRHQ* r, wxWindow* b, int row) : room(r), button(b), watchedRow(row)
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~BucketsAfterPress() override { wxEvtHandler::RemoveFilter(this); }
+    BucketsAfterPress(const BucketsAfterPress&) = delete;
+    BucketsAfterPress& operator=(const BucketsAfterPress&) = delete;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_LEFT_DOWN && event.GetEventObject() == button)
+            pressed = true;
+        else if (pressed && event.GetEventType() == wxEVT_PAINT && room->GetSelectedRow() == watchedRow &&
+                 event.GetEventObject() == room->GetRenderWindow())
+            ++buckets;
+        return Event_Skip;
+    }
+    bool pressed = false;
+    int buckets = 0;
+
+private:
+    VornRRHQ* room;
+    wxWindow* button;
+    int watchedRow;
+};
+
+std::vector<std::string> FilesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Text(VornEdit* edit)
+{
+    std::string text;
+    if (edit != nullptr)
+        edit->GetText(text);
+    return text;
+}
+
+class RenderRoomQueue : public RenderRoomTest
+{
+protected:
+    // The start button with the real pointer; the wait until the queue is done.
+    void Start()
+    {
+        room->RebuildList();
+        EmbeddedArvelle::Pump(30);
+        VornPushButton* button = room->GetStartButton();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsShownOnScreen());
+        const SeenRelease release(button);
+        realpointer::ClickAt(realpointer::ScreenCentre(button));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return release.seen && !room->IsQueueRunning(); }, 300000));
+    }
+
+    VornRenderCallBack* RenderCallBack() const
+    {
+        ZoomRenderImageWindow* window = room->GetRenderWindow();
+        return window != nullptr ? window->GetRenderCallBack() : nullptr;
+    }
+
+    // A still slow enough to be under way when the pointer arrives.
+    VornUplinkEntry* AddSlowJob(const std::string& file)
+    {
+        VornUplinkEntry* job = AddJob(VornUplinkEntry::Still, file, 1000, 460);
+        job->GetParam(VornRenderEntry::AntialiasingParam)->Set(8, globalCore->BaseFunContext());
+        job->Update(-1, globalCore->BaseFunContext());
+        return job;
+    }
+
+    void ExpectReady()
+    {
+        EXPECT_FALSE(room->IsQueueRunning());
+        EXPECT_FALSE(room->IsStopRequested());
+        EXPECT_EQ(Text(room->GetMessageEdit()), "Ready");
+        EXPECT_EQ(room->GetRenderWindow(), nullptr);
+        EXPECT_TRUE(room->GetStartButton()->GetEnabled());
+        EXPECT_FALSE(room->GetSkipButton()->GetEnabled());
+        EXPECT_FALSE(room->GetStopButton()->GetEnabled());
+        EXPECT_FALSE(room->GetPauseToggle()->GetEnabled());
+        EXPECT_FALSE(room->GetPauseToggle()->GetOn());
+    }
+};
+} // namespace
+
+// A still, a six-face panorama and a ten-frame movie write what their
+// writers make and nothing else; the planet afterwards is the one before.
+TEST_F(RenderRoomQueue, StillPanoramaAndMovieWriteTheirFilesAndThePlanetComesBack)
+{
+    const std::string planet = globalCore->SaveSnapshot();
+    const bool modified = globalCore->IsModified();
+    AddJob(VornUplinkEntry::Still, "still.png", 32, 24);
+    VornUplinkEntry* panorama = AddJob(VornUplinkEntry::CubicPanorama, "cube.mov", 32, 24);
+    VornUplinkEntry* movie = AddJob(VornUplinkEntry::Movie, "movie.mov", 32, 24);
+    ASSERT_TRUE(movie->SetFrameRate(10));
+    ASSERT_TRUE(movie->SetMovieDuration(1.0));
+    movie->SetStartFrame(0);
+    movie->SetEndFrame(9);
+    VornUplinkEntry* done = AddJob(VornUplinkEntry::Still, "done.png", 32, 24);
+    done->SetRendered(true);
+    done->SetQueued(false);
+    VornUplinkEntry* later = AddJob(VornUplinkEntry::Still, "later.png", 32, 24);
+    later->SetQueued(false);
+
+    Start();
+
+    std::vector<std::string> expected = {"still.png"};
+    for (int face = 0; face < 6; ++face)
+        expected.push_back("cube_" + std::to_string(face) + ".png");
+    for (int frame = 0; frame < 10; ++frame)
+        expected.push_back("movie_000" + std::to_string(frame) + ".png");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(folder), expected);
+    EXPECT_TRUE(ui.Dialogs().empty());
+    EXPECT_EQ(panorama->GetWidth(), 32);
+    EXPECT_EQ(panorama->GetHeight(), 32) << "a panorama's faces are square";
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(Jobs()[i]->IsRendered()) << i;
+        EXPECT_FALSE(Jobs()[i]->IsQueued()) << i;
+    }
+    EXPECT_FALSE(later->IsRendered());
+    EXPECT_TRUE(globalCore->SaveSnapshot() == planet) << "the planet after the run differs";
+    EXPECT_EQ(globalCore->IsModified(), modified);
+    ExpectReady();
+}
+
+TEST_F(RenderRoomQueue, NothingToRenderLeavesThePlanetAndTheFolderAlone)
+{
+    const std::string planet = globalCore->SaveSnapshot();
+    // No jobs at all.
+    room->StartQueue();
+    EXPECT_EQ(Text(room->GetMessageEdit()), "Ready");
+
+    // Only rendered or unqueued jobs: each row is visited, none rendered.
+    AddJob(VornUplinkEntry::Still, "done.png", 32, 24)->SetRendered(true);
+    AddJob(VornUplinkEntry::Still, "later.png", 32, 24)->SetQueued(false);
+    Start();
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_FALSE(Jobs()[1]->IsRendered());
+    EXPECT_TRUE(globalCore->SaveSnapshot() == planet);
+    ExpectReady();
+}
+
+// The movie's frame range read from an older job may end before it starts:
+// the start frame alone is rendered, never a negative count.
+TEST_F(RenderRoomQueue, AMovieEndingBeforeItStartsRendersOneFrame)
+{
+    VornUplinkEntry* movie = AddJob(VornUplinkEntry::Movie, "back.mov", 32, 24);
+    movie->SetStartFrame(3);
+    movie->SetEndFrame(1);
+    Start();
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"back_0003.png"});
+    EXPECT_TRUE(movie->IsRendered());
+}
+
+// Skip ends only the render under way, stop the queue with it; both within
+// the bucket being rendered, and the job keeps its flags.
+TEST_F(RenderRoomQueue, SkipAndStopDuringTheSecondOfThreeJobs)
+{
+    struct Case
+    {
+        bool stop;
+        bool thirdRendered;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}})
+    {
+        SCOPED_TRACE(c.stop ? "stop" : "skip");
+        Jobs().clear();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        AddJob(VornUplinkEntry::Still, "first.png", 32, 24);
+        AddSlowJob("second.png");
+        AddJob(VornUplinkEntry::Still, "third.png", 32, 24);
+        VornPushButton* button = c.stop ? room->GetStopButton() : room->GetSkipButton();
+        const BucketsAfterPress buckets(room, button, 1);
+        DuringEventLoop steps({
+            {[this, button] {
+                 return room->GetSelectedRow() == 1 && RenderCallBack() != nullptr && button->GetEnabled() &&
+                        button->IsShownOnScreen();
+             },
+             [button] { ClickWithoutWaiting(button); }},
+        });
+        Start();
+        EXPECT_TRUE(steps.Done());
+        EXPECT_LE(buckets.buckets, 1) << "buckets drawn after the press";
+        EXPECT_TRUE(Jobs()[0]->IsRendered());
+        EXPECT_FALSE(Jobs()[1]->IsRendered());
+        EXPECT_TRUE(Jobs()[1]->IsQueued());
+        EXPECT_FALSE(fs::exists(folder / "second.png"));
+        EXPECT_EQ(Jobs()[2]->IsRendered(), c.thirdRendered);
+        EXPECT_EQ(fs::exists(folder / "third.png"), c.thirdRendered);
+        ExpectReady();
+    }
+}
+
+// Pause holds the render and the buttons that would end it; resume gives
+// them back, and a stop then says so over the render's own word.
+TEST_F(RenderRoomQueue, PauseHoldsTheRenderAndItsButtons)
+{
+    VornUplinkEntry* job = AddSlowJob("paused.png");
+    VornButtonToggle* pause = room->GetPauseToggle();
+    VornPushButton* stop = room->GetStopButton();
+    const BucketsAfterPress whilePaused(room, pause, 0);
+    int ticks = 0;
+    int bucketsAtPause = -1;
+    int bucketsPaused = -1;
+    bool heldButtons = false;
+    bool gaveBack = false;
+    std::string stopMessage;
+    DuringEventLoop steps({
+        {[&] { return RenderCallBack() != nullptr && pause->GetEnabled() && pause->IsShownOnScreen(); },
+         [pause] { ClickWithoutWaiting(pause); }},
+        {[&] { return RenderCallBack() != nullptr && RenderCallBack()->paused; },
+         [&] {
+             bucketsAtPause = whilePaused.buckets;
+             heldButtons = !room->GetSkipButton()->GetEnabled() && !stop->GetEnabled() &&
+                           !room->GetStartButton()->GetEnabled() && room->IsQueueRunning();
+         }},
+        // A while of event-loop turns, the callback sleeping in between.
+        {[&] { return ++ticks > 25; },
+         [&] {
+             bucketsPaused = whilePaused.buckets - bucketsAtPause;
+             ClickWithoutWaiting(pause);
+         }},
+        {[&] { return RenderCallBack() != nullptr && !RenderCallBack()->paused && stop->GetEnabled(); },
+         [&] {
+             gaveBack = room->GetSkipButton()->GetEnabled();
+             room->StopQueue();
+             stopMessage = Text(room->GetMessageEdit());
+         }},
+    });
+    Start();
+    EXPECT_TRUE(steps.Done());
+    EXPECT_TRUE(heldButtons);
+    EXPECT_LE(bucketsPaused, 1) << "buckets drawn while paused";
+    EXPECT_TRUE(gaveBack);
+    EXPECT_EQ(stopMessage, "Stopping Render...");
+    EXPECT_FALSE(job->IsRendered());
+    ExpectReady();
+}
+
+TEST_F(RenderRoomQueue, AJobWhosePlanetDoesNotLoadIsSkippedWithAWord)
+{
+    VornUplinkEntry* lost = nullptr;
+    {
+        // A job made while a planet loads keeps no snapshot.
+        const LoadingScope loading;
+        lost = AddJob(VornUplinkEntry::Still, "lost.png", 32, 24);
+    }
+    ASSERT_TRUE(lost->GetPlanetSnapshot().empty());
+    VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
+    Start();
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Queue");
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "The planet of job \"lost.png\" could not be loaded, so it was skipped.");
+    EXPECT_FALSE(lost->IsRendered());
+    EXPECT_TRUE(lost->IsQueued());
+    EXPECT_TRUE(next->IsRendered());
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
+    ExpectReady();
+}
+
+TEST_F(RenderRoomQueue, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
+{
+    {
+        std::ofstream earlier(folder / "kept.png");
+        earlier << "earlier";
+    }
+    const auto size = fs::file_size(folder / "kept.png");
+    VornUplinkEntry* job = AddJob(VornUplinkEntry::Still, "kept.png", 32, 24);
+    ui.QueueButton(1);
+    Start();
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "The output \"kept\" already exists. Do you want to replace it?");
+    EXPECT_EQ(fs::file_size(folder / "kept.png"), size);
+    EXPECT_TRUE(job->IsQueued());
+    EXPECT_FALSE(job->IsRendered());
+
+    ui.QueueButton(0);
+    Start();
+    EXPECT_EQ(ui.Dialogs().size(), 2u);
+    EXPECT_NE(fs::file_size(folder / "kept.png"), size);
+    EXPECT_TRUE(job->IsRendered());
+}
+
+// The image is halved until it is smaller than the area above the strip and
+// the control panel in both directions; the window sits in that area's middle.
+TEST_F(RenderRoomQueue, TheRenderImageIsFittedAndCentredInTheFreeArea)
+{
+    const wxSize view = main->GetClientWindow()->GetClientSize();
+    const int free = view.y - VornRRHQ::StripHeight - VornRRHQ::PanelHeight;
+    ASSERT_GT(free, 0);
+    struct Case
+    {
+        int width, height;
+        float scale;
+    };
+    for (const Case& c : {Case{view.x * 2, free * 2, 0.25f}, Case{view.x - 1, free - 1, 1.0f},
+                          Case{view.x, 10, 0.5f}, Case{10, free * 4 + 1, 0.125f}})
+    {
+        int width = 0;
+        int height = 0;
+        float scale = 0.0f;
+        room->FitImageToView(c.width, c.height, &width, &height, &scale);
+        EXPECT_EQ(scale, c.scale) << c.width << "x" << c.height;
+        EXPECT_EQ(width, static_cast<int>(c.width * c.scale)) << c.width << "x" << c.height;
+        EXPECT_EQ(height, static_cast<int>(c.height * c.scale)) << c.width << "x" << c.height;
+    }
+
+    VornUplinkEntry* job = AddJob(VornUplinkEntry::Still, "fit.png", view.x * 2, free * 2);
+    ZoomRenderImageWindow* window = room->CreateRenderWindow(*job);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetClientSize(), wxSize(view.x / 2, free / 2));
+    const wxPoint at = window->GetPosition();
+    EXPECT_EQ(at.x, static_cast<int>(view.x * 0.5 - window->GetClientSize().x * 0.5 + 0.5));
+    EXPECT_EQ(at.y, static_cast<int>(free * 0.5 - window->GetClientSize().y * 0.5 + 0.5));
+    EXPECT_EQ(Text(room->GetScaleEdit()), "Scale:  25%");
+    // A job of the same fitted size keeps the window.
+    EXPECT_EQ(room->CreateRenderWindow(*job), window);
+    window->Destroy();
+}
+
+// The writer follows the output's extension; an unknown one writes PNG
+// beside the old name, as path and file name then say.
+TEST_F(RenderRoomQueue, AJobIsBoundToTheWriterOfItsExtension)
+{
+    VornUplinkEntry* still = AddJob(VornUplinkEntry::Still, "shot.png", 32, 24);
+    ASSERT_TRUE(JobOutputBinding::Bind(*still));
+    ASSERT_NE(still->GetImageHandler(), nullptr);
+    EXPECT_EQ(still->GetImageHandler()->GetOutputName(), (folder / "shot").string());
+
+    VornUplinkEntry* cube = AddJob(VornUplinkEntry::CubicPanorama, "cube.mov", 32, 32);
+    EXPECT_EQ(JobOutputBinding::LookupExtension(*cube), "qtvr");
+    ASSERT_TRUE(JobOutputBinding::Bind(*cube));
+    EXPECT_TRUE(cube->GetImageHandler()->WritesPanoramas());
+    EXPECT_EQ(cube->GetImageHandler()->GetOutputName(), (folder / "cube").string());
+
+    VornUplinkEntry* odd = AddJob(VornUplinkEntry::Still, "odd.xyz", 32, 24);
+    ASSERT_TRUE(JobOutputBinding::Bind(*odd));
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Image Save Error");
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Couldn't get a file handler for saving images\nUsing *.png instead");
+    EXPECT_EQ(odd->GetOutputPath(), (folder / "odd.xyz.png").string());
+    EXPECT_EQ(odd->GetFileName(), "odd.xyz.png");
+    EXPECT_TRUE(odd->GetImageHandler()->WritesStills());
+    EXPECT_EQ(odd->GetImageHandler()->GetOutputName(), (folder / "odd.xyz").string());
+}
+
+// A planet from elsewhere lends a job only its file name: its writer is told
+// the user's output folder.
+TEST_F(RenderRoomQueue, AJobFromAPlanetFileIsBoundIntoTheOutputFolder)
+{
+    VornUplinkEntry* made = AddJob(VornUplinkEntry::Still, "far.png", 32, 24);
+    made->SetOutputPath("/elsewhere/far.png");
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    ASSERT_TRUE(made->Write(out));
+    VornUplinkEntry stored;
+    std::istringstream back(bytes.str(), std::ios::binary);
+    VornInputStream in(back);
+    stored.ReadV3(in);
+    ASSERT_TRUE(JobOutputBinding::Bind(stored));
+    EXPECT_EQ(stored.GetImageHandler()->GetOutputName(), UserFileFolder::ForProgram().OutputFolder() + "far");
+}
+
+TEST_F(RenderRoomQueue, ChoosingAnOutputFileBindsItsWriter)
+{
+    VornUplinkEntry* job = AddJob(VornUplinkEntry::Still, "first.png", 32, 24);
+    ASSERT_TRUE(JobOutputBinding::Bind(*job));
+    const int busy = app->GetBusyCount();
+
+    ui.QueueFileCancel();
+    EXPECT_FALSE(JobOutputBinding::ChooseOutputFile(*job));
+    ASSERT_EQ(ui.FileDialogs().size(), 1u);
+    EXPECT_EQ(ui.FileDialogs()[0].info.defaultFile, "first.png");
+    EXPECT_EQ(job->GetFileName(), "first.png");
+    EXPECT_EQ(job->GetImageHandler()->GetOutputName(), (folder / "first").string());
+    EXPECT_EQ(app->GetBusyCount(), busy);
+
+    ui.QueueFileChoice((folder / "shot.xyz").string());
+    EXPECT_TRUE(JobOutputBinding::ChooseOutputFile(*job));
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Format Error");
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Couldn't identify format \"xyz\". Saving to PNG format instead");
+    EXPECT_EQ(job->GetOutputPath(), (folder / "shot.xyz.png").string());
+    EXPECT_EQ(job->GetFileName(), "shot.xyz.png");
+    EXPECT_EQ(job->GetImageHandler()->GetOutputName(), (folder / "shot.xyz").string());
+    EXPECT_EQ(app->GetBusyCount(), busy);
+
+    VornUplinkEntry* cube = AddJob(VornUplinkEntry::CubicPanorama, "cube.png", 32, 32);
+    ui.QueueFileChoice((folder / "room.mov").string());
+    EXPECT_TRUE(JobOutputBinding::ChooseOutputFile(*cube));
+    EXPECT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.FileDialogs().back().info.title, app->GetPanoramaSaveDialogInfo(false).title);
+    EXPECT_TRUE(cube->GetImageHandler()->WritesPanoramas());
+    EXPECT_EQ(cube->GetImageHandler()->GetOutputName(), (folder / "room").string());
+}
+
+TEST_F(RenderRoomQueue, TheCubicBoxTurnsTheOutputIntoAPanoramaAndBack)
+{
+    if (!app->HasMovieWriter())
+        GTEST_SKIP() << "the box follows the kind only with the movie writer";
+    VornUplinkEntry* job = AddJob(VornUplinkEntry::Still, "view.png", 32, 24);
+    job->SetKind(VornUplinkEntry::CubicPanorama);
+    ASSERT_TRUE(JobOutputBinding::FollowKind(*job));
+    EXPECT_EQ(job->GetOutputPath(), (folder / "view.mov").string());
+    EXPECT_EQ(job->GetFileName(), "view.mov");
+    EXPECT_TRUE(job->GetImageHandler()->WritesPanoramas());
+    job->SetKind(VornUplinkEntry::Still);
+    ASSERT_TRUE(JobOutputBinding::FollowKind(*job));
+    EXPECT_EQ(job->GetFileName(), "view.png");
+    EXPECT_TRUE(job->GetImageHandler()->WritesStills());
+    EXPECT_TRUE(ui.Dialogs().empty());
+}
