@@ -194,6 +194,16 @@ TEST_F(RenderRoomSkinsTest, TableCellsFitTheirColumnsAndRowsOnTheRowColour)
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 
+TEST_F(RenderRoomSkinsTest, JobTableHeadingsAndNamesStandOutFromTheTableGround)
+{
+    // Headings are drawn in "mui_monoster_header" and names in the line
+    // colour, both straight on the table's ground.
+    const wxColour ground = Colour("mui_editor_bg");
+    const auto brightness = [](const wxColour& c) { return (c.Red() + c.Green() + c.Blue()) / 3; };
+    for (const char* ink : {"mui_monoster_header", "mui_editor_line"})
+        EXPECT_GE(brightness(Colour(ink)) - brightness(ground), 50) << ink;
+}
+
 TEST_F(RenderRoomSkinsTest, TableBarButtonsMatchTheBarGrooves)
 {
     const wxBitmap* groove = nullptr;
