@@ -75,6 +75,12 @@ bool JobOutputBinding::Bind(VornUplinkEntry& job)
 {
     // A job read from a planet file writes into the user's output folder.
     const std::string target = job.GetOutputTarget();
+    // Without a file name there is nothing to write to; the queue says so.
+    if (VornUplinkEntry::OutputFileName(target).empty())
+    {
+        job.SetImageHandler(nullptr);
+        return false;
+    }
     std::unique_ptr<ImageFileHandler> handler = HandlerFor(LookupExtension(job));
     if (handler)
         handler->SetOutputName(WithoutExtension(target));

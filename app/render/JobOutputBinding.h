@@ -12,7 +12,8 @@ class JobOutputBinding
 public:
     // The handler for the job's extension; without one the PNG writer after
     // "Image Save Error", with ".png" appended to path and file name.
-    // False when even PNG has no writer (the job then keeps no handler).
+    // False when the output names no file or even PNG has no writer (the job
+    // then keeps no handler).
     static bool Bind(VornUplinkEntry& job);
     // After the "Cubic VR" box changed the kind: the extension of path and
     // file name becomes "mov" (panorama) or "png" (still) and the job is

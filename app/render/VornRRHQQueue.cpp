@@ -44,13 +44,20 @@ void DestroyWindow(wxWeakRef<wxWindow>& window)
     window = nullptr;
 }
 
-void TellSkipped(const VornUplinkEntry& job)
+void Tell(const std::string& text)
 {
     if (UIServices* services = GetGlobalUIServices())
-        services->ShowDialog(UIDialogInfo::OkDialog("The planet of job \"" + job.GetFileName() +
-                                                        "\" could not be loaded, so it was skipped.",
-                                                    QueueTitle),
-                             true, "");
+        services->ShowDialog(UIDialogInfo::OkDialog(text, QueueTitle), true, "");
+}
+
+// A target without a file name would have the writer make a hidden ".png".
+bool HasOutputName(const VornUplinkEntry& job, std::size_t index)
+{
+    if (!VornUplinkEntry::OutputFileName(job.GetOutputTarget()).empty())
+        return true;
+    Tell("Job " + std::to_string(index + 1) +
+         " has no output file name, so it stays in the queue. Give it one and start again.");
+    return false;
 }
 
 // Ends the render under way, between images and inside the current one.
@@ -174,14 +181,14 @@ void VornRRHQ::ProcessQueue()
 
         // Without a writer the drivers would render and write nothing, yet
         // answer done and so mark the job rendered.
-        if (job.GetImageHandler() == nullptr && !JobOutputBinding::Bind(job))
+        if (!HasOutputName(job, i) || (job.GetImageHandler() == nullptr && !JobOutputBinding::Bind(job)))
             continue;
         ImageFileHandler* handler = job.GetImageHandler();
         if (!OutputOverwriteCheck::MayWrite(handler->GetOutputName(), QueueTitle))
             continue;
         if (!job.LoadWorld())
         {
-            TellSkipped(job);
+            Tell("The planet of job \"" + job.GetFileName() + "\" could not be loaded, so it was skipped.");
             continue;
         }
         main->UpdateClipPlanes();

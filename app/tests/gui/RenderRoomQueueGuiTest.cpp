@@ -328,6 +328,23 @@ TEST_F(RenderRoomQueue, AJobWhosePlanetDoesNotLoadIsSkippedWithAWord)
     ExpectReady();
 }
 
+// A stored path that leaves no file name writes nothing and says why.
+TEST_F(RenderRoomQueue, AJobWithoutAnOutputNameStaysQueuedWithAWord)
+{
+    VornUplinkEntry* nameless = AddJob(VornUplinkEntry::Still, "", 32, 24);
+    nameless->SetOutputPath(folder.string() + "/");
+    VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "named.png", 32, 24);
+    Start();
+    ASSERT_FALSE(ui.Dialogs().empty());
+    EXPECT_EQ(ui.Dialogs().back().info.title, "Render Queue");
+    EXPECT_EQ(ui.Dialogs().back().info.message,
+              "Job 1 has no output file name, so it stays in the queue. Give it one and start again.");
+    EXPECT_TRUE(nameless->IsQueued());
+    EXPECT_FALSE(nameless->IsRendered());
+    EXPECT_TRUE(next->IsRendered());
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"named.png"});
+}
+
 TEST_F(RenderRoomQueue, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
 {
     {
