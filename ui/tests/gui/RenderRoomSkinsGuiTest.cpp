@@ -9,6 +9,7 @@
 #include "VornUI/VornwxImageCache.h"
 
 #include <gmock/gmock.h>
+#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <string>
@@ -202,6 +203,14 @@ TEST_F(RenderRoomSkinsTest, JobTableHeadingsAndNamesStandOutFromTheTableGround)
     const auto brightness = [](const wxColour& c) { return (c.Red() + c.Green() + c.Blue()) / 3; };
     for (const char* ink : {"mui_monoster_header", "mui_editor_line"})
         EXPECT_GE(brightness(Colour(ink)) - brightness(ground), 50) << ink;
+
+    // The centred "Cubic VR" heading fits its 60-pixel column.
+    wxFont heading;
+    ASSERT_TRUE(shipped.GetFont("mui_monster_headingfont", heading));
+    wxBitmap scratch(8, 8);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(heading);
+    EXPECT_LE(dc.GetTextExtent("Cubic VR").x, 60 - 4);
 }
 
 TEST_F(RenderRoomSkinsTest, TableBarButtonsMatchTheBarGrooves)
