@@ -262,8 +262,10 @@ TEST_F(RenderRoom, MenuBarHasTheFileMenuAndLeadsBackToEitherMode)
     }
 
     // Each way back ends the room's busy state.
-    for (const auto& [command, mode] : {std::pair{CMD_BROWSE_MODE, AM_BUI}, std::pair{CMD_EDIT_MODE, AM_MUI}})
+    for (const auto& way : {std::pair{CMD_BROWSE_MODE, AM_BUI}, std::pair{CMD_EDIT_MODE, AM_MUI}})
     {
+        const int command = way.first;
+        const int mode = way.second;
         if (main->GetMode() != AM_RENDERROOM)
             ASSERT_TRUE(main->SetMode(AM_RENDERROOM));
         EXPECT_EQ(app->GetBusyCount(), 1);
