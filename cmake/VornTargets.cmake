@@ -54,7 +54,8 @@ endfunction()
 
 # vorn_register_alone_test(<exe> <test>) : a GUI test that ends its process
 # (quitting the program) runs in an entry of its own and leaves the shards,
-# so no test is ever ordered after it.
+# so no test is ever ordered after it. Each further one gets an entry named
+# after the test.
 function(vorn_register_alone_test exe test)
   if(NOT TARGET ${exe})
     return()
@@ -64,12 +65,24 @@ function(vorn_register_alone_test exe test)
       break()
     endif()
     get_test_property(${exe}-shard${index} ENVIRONMENT environment)
-    list(APPEND environment "GTEST_FILTER=-${test}")
+    set(filter "GTEST_FILTER=-${test}")
+    foreach(entry IN LISTS environment)
+      if(entry MATCHES "^GTEST_FILTER=-(.*)$")
+        set(filter "GTEST_FILTER=-${CMAKE_MATCH_1}:${test}")
+        list(REMOVE_ITEM environment "${entry}")
+      endif()
+    endforeach()
+    list(APPEND environment "${filter}")
     set_tests_properties(${exe}-shard${index} PROPERTIES ENVIRONMENT "${environment}")
   endforeach()
-  add_test(NAME ${exe}-alone COMMAND ${VORN_GUI_TEST_LAUNCHER} $<TARGET_FILE:${exe}> --gtest_brief=1
+  set(name ${exe}-alone)
+  if(TEST ${name})
+    string(REGEX REPLACE "^.*\\." "" short "${test}")
+    set(name ${exe}-alone-${short})
+  endif()
+  add_test(NAME ${name} COMMAND ${VORN_GUI_TEST_LAUNCHER} $<TARGET_FILE:${exe}> --gtest_brief=1
     --gtest_filter=${test})
-  set_tests_properties(${exe}-alone PROPERTIES LABELS gui TIMEOUT 900)
+  set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900)
 endfunction()
 
 # The wrapper that gives a GUI test process its own Xvfb display.

@@ -1,0 +1,68 @@
+// Quitting the program with Ctrl+Q while the render room shows its job table
+// and a job's settings editor: the room lets go of its windows and the
+// program ends cleanly. It ends the process's program, so it runs alone.
+#include <filesystem>
+#include <system_error>
+
+#include <gtest/gtest.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "RenderRoomTest.h"
+#include "render/VornMUIUplinkSettingsEdit.h"
+#include "shell/MainAppWindow.h"
+#include "shell/MenuCommands.h"
+
+namespace
+{
+class RenderRoomQuit : public RenderRoomTest
+{
+protected:
+    void TearDown() override
+    {
+        if (app == nullptr || !app->HasQuit())
+        {
+            RenderRoomTest::TearDown();
+            return;
+        }
+        // Nothing of the program is left to put back.
+        scoped.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+} // namespace
+
+TEST_F(RenderRoomQuit, CtrlQInTheRoomQuitsCleanly)
+{
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() > 1)
+        GTEST_SKIP() << "quits the program, so it runs alone";
+    AddJob(VornUplinkEntry::Still, "still.png");
+    AddJob(VornUplinkEntry::Movie, "movie.mov");
+    room->RebuildList();
+    EmbeddedArvelle::Pump(30);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] {
+        room->OpenJobSettings(0, 2);
+        return room->GetJobEditor() != nullptr && room->GetJobEditor()->IsShown();
+    }, 3000));
+    main->GetFrame()->Raise();
+    EmbeddedArvelle::Pump(100);
+    app->CallAfter([] {
+        wxUIActionSimulator keys;
+        keys.Char('q', wxMOD_CONTROL);
+    });
+    // Should the key never arrive, the quit command still ends the loop and
+    // the test fails.
+    bool keyLost = false;
+    wxTimer backstop;
+    backstop.Bind(wxEVT_TIMER, [&keyLost](wxTimerEvent&) {
+        keyLost = true;
+        GetVornApp()->GetMainWindow()->PostCommand(CMD_QUIT);
+    });
+    backstop.StartOnce(5000);
+    EmbeddedArvelle::RunUntilQuit();
+    EXPECT_FALSE(keyLost) << "Ctrl+Q did not reach the frame";
+    EXPECT_TRUE(app->HasQuit());
+    EXPECT_EQ(app->GetMainWindow(), nullptr);
+    EXPECT_EQ(globalCore, nullptr);
+}
