@@ -222,7 +222,9 @@ void VornRRHQ::ProcessQueue()
         }
         if (queueStopRequested)
             break;
-        if (!done)
+        // The driver counts a render whose file could not be written as
+        // done; such a job stays in the queue.
+        if (!done || !OutputOverwriteCheck::Exists(handler->GetOutputName()))
             continue;
         job.SetRendered(true);
         job.SetQueued(false);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/eventfilter.h>
+#include <wx/utils.h>
 
 #include "DuringEventLoop.h"
 #include "RealPointer.h"
@@ -116,8 +117,13 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsShownOnScreen());
         const SeenRelease release(button);
+        const int busy = app->GetBusyCount();
         realpointer::ClickAt(realpointer::ScreenCentre(button));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return release.seen && !room->IsQueueRunning(); }, 300000));
+        // The run leaves the busy state and its cursors as it found them,
+        // whether it ended, was skipped or stopped.
+        EXPECT_EQ(app->GetBusyCount(), busy);
+        EXPECT_FALSE(wxIsBusy());
     }
 
     VornRenderCallBack* RenderCallBack() const
@@ -343,6 +349,23 @@ TEST_F(RenderRoomQueue, AJobWithoutAnOutputNameStaysQueuedWithAWord)
     EXPECT_FALSE(nameless->IsRendered());
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"named.png"});
+}
+
+// The still driver counts a render whose file could not be written as done;
+// the job must not leave the queue as if its output were there.
+TEST_F(RenderRoomQueue, AJobWhoseOutputCannotBeWrittenStaysQueued)
+{
+    VornUplinkEntry* unwritten = AddJob(VornUplinkEntry::Still, "unwritten.png", 32, 24);
+    unwritten->SetOutputPath((folder / "gone" / "unwritten.png").string());
+    VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
+    Start();
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Write Error");
+    EXPECT_TRUE(unwritten->IsQueued());
+    EXPECT_FALSE(unwritten->IsRendered());
+    EXPECT_TRUE(next->IsRendered());
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
+    ExpectReady();
 }
 
 TEST_F(RenderRoomQueue, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
