@@ -7,8 +7,8 @@
 #include "VornCore/ImageFileHandler.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIFileDialogInfo.h"
 #include "VornOhNo/UIServices.h"
+#include "VornUtil/UserFileFolder.h"
 #include "render/VornUplinkEntry.h"
 #include "shell/VornApp.h"
 
@@ -66,6 +66,37 @@ std::unique_ptr<ImageFileHandler> PngFallback(VornUplinkEntry& job, const std::s
 }
 } // namespace
 
+void JobOutputBinding::NameAsNew(VornUplinkEntry& job)
+{
+    VornApp* app = GetVornApp();
+    const bool moving = job.GetKind() != VornUplinkEntry::Still && app != nullptr && app->HasMovieWriter();
+    const std::string name = "Untitled" + std::to_string(job.GetId()) + (moving ? ".mov" : ".png");
+    job.SetFileName(name);
+    job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
+}
+
+void JobOutputBinding::RenameForKind(VornUplinkEntry& job)
+{
+    const std::string extension = job.GetKind() == VornUplinkEntry::CubicPanorama ? "mov" : "png";
+    job.SetOutputPath(WithExtension(job.GetOutputTarget(), extension));
+    job.SetFileName(WithExtension(job.GetFileName(), extension));
+}
+
+UIFileDialogInfo JobOutputBinding::SaveDialogInfo(const VornUplinkEntry& job)
+{
+    VornApp* app = GetVornApp();
+    const bool tiled = job.GetTileSize() > 0;
+    switch (job.GetKind())
+    {
+    case VornUplinkEntry::Movie:
+        return app->GetMovieSaveDialogInfo(tiled);
+    case VornUplinkEntry::CubicPanorama:
+        return app->GetPanoramaSaveDialogInfo(tiled);
+    default:
+        return app->GetImageSaveDialogInfo(tiled);
+    }
+}
+
 std::string JobOutputBinding::LookupExtension(const VornUplinkEntry& job)
 {
     return LookupName(job.GetKind(), Extension(job.GetOutputTarget()));
@@ -99,9 +130,7 @@ bool JobOutputBinding::FollowKind(VornUplinkEntry& job)
     VornApp* app = GetVornApp();
     if (app == nullptr || !app->HasMovieWriter())
         return false;
-    const std::string extension = job.GetKind() == VornUplinkEntry::CubicPanorama ? "mov" : "png";
-    job.SetOutputPath(WithExtension(job.GetOutputTarget(), extension));
-    job.SetFileName(WithExtension(job.GetFileName(), extension));
+    RenameForKind(job);
     return Bind(job);
 }
 
@@ -111,10 +140,7 @@ bool JobOutputBinding::ChooseOutputFile(VornUplinkEntry& job)
     UIServices* services = GetGlobalUIServices();
     if (app == nullptr || services == nullptr)
         return false;
-    const bool tiled = job.GetTileSize() > 0;
-    UIFileDialogInfo info = job.GetKind() == VornUplinkEntry::Movie           ? app->GetMovieSaveDialogInfo(tiled)
-                            : job.GetKind() == VornUplinkEntry::CubicPanorama ? app->GetPanoramaSaveDialogInfo(tiled)
-                                                                              : app->GetImageSaveDialogInfo(tiled);
+    UIFileDialogInfo info = SaveDialogInfo(job);
     info.defaultFile = job.GetFileName();
     app->BeginBusy();
     std::string chosen;

@@ -22,9 +22,9 @@
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
 #include "VornUtil/Bitmap.h"
-#include "VornUtil/UserFileFolder.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "render/JobOutputBinding.h"
 #include "render/UplinkJobTable.h"
 #include "render/UplinkListBoxCG.h"
 #include "render/VornMovieBranchNode.h"
@@ -65,47 +65,6 @@ void MarkPlanetModified()
 {
     if (globalCore != nullptr)
         globalCore->SetModified(true);
-}
-
-// Movies and panoramas are written as movies when a movie writer exists.
-const char* NewJobExtension(int kind)
-{
-    const bool moving = kind == VornUplinkEntry::Movie || kind == VornUplinkEntry::CubicPanorama;
-    return moving && GetVornApp()->HasMovieWriter() ? ".mov" : ".png";
-}
-
-// "Untitled<id>" with the kind's extension, in the user's output folder.
-void NameNewJob(VornUplinkEntry& job)
-{
-    const std::string name = "Untitled" + std::to_string(job.GetId()) + NewJobExtension(job.GetKind());
-    job.SetFileName(name);
-    job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
-}
-
-// The text after the last dot of the name part becomes ext; a name without
-// one gains it.
-std::string WithExtension(const std::string& path, const std::string& ext)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return path + "." + ext;
-    return path.substr(0, dot + 1) + ext;
-}
-
-UIFileDialogInfo SaveDialogFor(const VornUplinkEntry& job)
-{
-    VornApp* app = GetVornApp();
-    const bool tiled = job.GetTileSize() > 0;
-    switch (job.GetKind())
-    {
-    case VornUplinkEntry::Movie:
-        return app->GetMovieSaveDialogInfo(tiled);
-    case VornUplinkEntry::CubicPanorama:
-        return app->GetPanoramaSaveDialogInfo(tiled);
-    default:
-        return app->GetImageSaveDialogInfo(tiled);
-    }
 }
 
 // Closing the editors from inside one of them would delete the button that
@@ -295,7 +254,7 @@ void VornMUIUplinkEdit::AddEntry(int kind, const VornRenderEntry& settings)
         job.SetEndFrame(static_cast<int>(app->GetPathPlaybackDuration() * app->GetPathFrameRate()));
         job.SetCameraPath(app->GetCameraPath());
     }
-    NameNewJob(job);
+    JobOutputBinding::NameAsNew(job);
     // The job's own size is already limited to at least one pixel, so the
     // "size of the view" mark is read from the settings.
     if (settings.GetWidth() == -1 || settings.GetHeight() == -1)
@@ -370,16 +329,11 @@ void VornMUIUplinkEdit::OnCellAction(int row, int column, VornControl* cell)
         auto* box = dynamic_cast<VornButtonToggle*>(cell);
         if (box == nullptr || job->GetKind() == VornUplinkEntry::Movie)
             break;
-        const bool panorama = box->GetOn();
-        job->SetKind(panorama ? VornUplinkEntry::CubicPanorama : VornUplinkEntry::Still);
+        job->SetKind(box->GetOn() ? VornUplinkEntry::CubicPanorama : VornUplinkEntry::Still);
         job->Update(-1, globalCore->BaseFunContext());
         if (!GetVornApp()->HasMovieWriter())
             break;
-        const std::string ext = panorama ? "mov" : "png";
-        // A job read from a planet file writes only into the output folder,
-        // so the new path is made from its target, not its stored path.
-        job->SetOutputPath(WithExtension(job->GetOutputTarget(), ext));
-        job->SetFileName(WithExtension(job->GetFileName(), ext));
+        JobOutputBinding::RenameForKind(*job);
         jobTable->SetName(row, job->GetFileName());
         break;
     }
@@ -390,7 +344,7 @@ void VornMUIUplinkEdit::OnCellAction(int row, int column, VornControl* cell)
         if (app->GetMainWindow() == nullptr || services == nullptr)
             break;
         const BusyScope busy;
-        UIFileDialogInfo info = SaveDialogFor(*job);
+        UIFileDialogInfo info = JobOutputBinding::SaveDialogInfo(*job);
         info.defaultFile = job->GetFileName();
         std::string chosen;
         if (services->FileDialog(info, chosen, true))
@@ -436,7 +390,7 @@ void VornMUIUplinkEdit::DuplicateSelectedEntry()
     auto copy = std::make_unique<VornUplinkEntry>(*source);
     VornUplinkEntry& job = *copy;
     job.SetId(GetVornApp()->GetApplicationData().TakeRenderJobId());
-    NameNewJob(job);
+    JobOutputBinding::NameAsNew(job);
     Queue().push_back(std::move(copy));
     AppendAndSelect(job);
     MarkPlanetModified();

@@ -14,7 +14,6 @@
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMonsterBox.h"
-#include "VornUtil/UserFileFolder.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "render/JobOutputBinding.h"
 #include "render/UplinkJobTable.h"
@@ -302,12 +301,8 @@ void VornRRHQ::DuplicateSelectedEntry()
         return;
     VornApp* app = GetVornApp();
     auto copy = std::make_unique<VornUplinkEntry>(*job);
-    const int id = app->GetApplicationData().TakeRenderJobId();
-    copy->SetId(id);
-    const bool movieFile = job->GetKind() != VornUplinkEntry::Still && app->HasMovieWriter();
-    const std::string name = "Untitled" + std::to_string(id) + (movieFile ? ".mov" : ".png");
-    copy->SetFileName(name);
-    copy->SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
+    copy->SetId(app->GetApplicationData().TakeRenderJobId());
+    JobOutputBinding::NameAsNew(*copy);
     VornUplinkEntry& added = *copy;
     Jobs().push_back(std::move(copy));
 
