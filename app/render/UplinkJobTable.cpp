@@ -135,9 +135,12 @@ void UplinkJobTable::MarkRendered(int row)
     if (auto* queued = dynamic_cast<VornButton*>(table->GetRowColumn(row, QueuedColumn)))
     {
         queued->SetOn(false);
-        queued->SetEnabled(false);
         queued->Refresh(false);
     }
+    // Locked as a rendered job's row is when the table is filled.
+    for (const int column : {QueuedColumn, CubicColumn, OutputColumn})
+        if (VornControl* cell = table->GetRowColumn(row, column))
+            cell->SetEnabled(false);
 }
 
 void UplinkJobTable::SetName(int row, const std::string& name)

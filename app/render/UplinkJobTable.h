@@ -56,7 +56,8 @@ public:
     void AppendRow(const VornUplinkEntry& job);
     // On or off look of a row: images, name cell and cell backgrounds.
     void ShowSelected(int row, bool selected);
-    // After a job was rendered: tick on, queued box off and disabled.
+    // After a job was rendered: tick on, queued box off, and the queued box,
+    // Cubic VR box and save icon disabled.
     void MarkRendered(int row);
     void SetName(int row, const std::string& name);
     // The job id of a row; -1 outside the table.

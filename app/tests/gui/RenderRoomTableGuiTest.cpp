@@ -235,6 +235,8 @@ TEST_F(JobTableLook, ColumnsRowsAndRenderedMark)
     EXPECT_TRUE(Box(0, UplinkJobTable::RenderedColumn)->GetOn());
     EXPECT_FALSE(Box(0, UplinkJobTable::QueuedColumn)->GetOn());
     EXPECT_FALSE(Box(0, UplinkJobTable::QueuedColumn)->GetEnabled());
+    EXPECT_FALSE(Box(0, UplinkJobTable::CubicColumn)->GetEnabled());
+    EXPECT_FALSE(Box(0, UplinkJobTable::OutputColumn)->GetEnabled());
     // Rows outside the table are left alone.
     look->ShowSelected(5, true);
     look->MarkRendered(5);
