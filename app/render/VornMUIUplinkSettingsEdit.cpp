@@ -153,10 +153,3 @@ void VornMUIUplinkSettingsEdit::ForgetJob(const VornUplinkEntry* job)
     }
     treePanel->RefreshTree();
 }
-
-void VornMUIUplinkSettingsEdit::ForgetJobInRoom(const VornUplinkEntry* job)
-{
-    if (VornRRHQ* room = RenderRoom())
-        if (VornMUIUplinkSettingsEdit* editor = room->GetJobEditor())
-            editor->ForgetJob(job);
-}

@@ -19,8 +19,7 @@ class VornUplinkEntry;
 // range. Changes go straight into the job; after each render-settings change
 // the room shows its selected job again. It owns neither the job nor the
 // handler: before the room deletes a job or replaces a job's handler it
-// calls ForgetJob (or ForgetJobInRoom), so the rows never act on a handler
-// that is gone.
+// calls ForgetJob, so the rows never act on a handler that is gone.
 //
 // The tree root holds, by position: 0 the blob row, 1 "Render Settings",
 // 2 "File Handler Settings", 3 "Movie Settings", 4 the terminator.
@@ -52,8 +51,6 @@ public:
     // the job and the handler rows go. Call before the job is deleted or its
     // handler replaced.
     void ForgetJob(const VornUplinkEntry* job);
-    // ForgetJob on the render room's job editor, when one is open.
-    static void ForgetJobInRoom(const VornUplinkEntry* job);
 
     VornMainMUITreeControl* GetTreePanel() const { return treePanel; }
     VornRenderLBBranchNode* GetRenderBranch() const { return renderBranch; }
