@@ -105,6 +105,9 @@ public:
     static VornUplinkEntry* FindJob(int id);
 
     bool IsQueueRunning() const { return queueRunning; }
+    // Whether the running queue's pause toggle is on: a render that begins
+    // then starts paused (VornRRHQQueue.cpp).
+    bool IsRenderPaused() const;
     bool IsStopRequested() const { return queueStopRequested; }
     int GetSelectedRow() const { return selectedRow; }
     VornMonsterBox* GetTable() const;

@@ -256,6 +256,8 @@ void VornRRHQ::SetRenderPaused(bool paused)
         callback->paused = paused;
 }
 
+bool VornRRHQ::IsRenderPaused() const { return queueRunning && pauseToggle != nullptr && pauseToggle->GetOn(); }
+
 void VornRRHQ::SkipCurrent()
 {
     if (!queueRunning)

@@ -162,6 +162,10 @@ bool MainWindow::RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* w
             throw "Prepare to Render Fail";
         wxYieldIfNeeded();
         callback = std::make_unique<VornRenderCallBack>(window);
+        // A pause asked for while no render ran (planet loading, scene
+        // preparation, between faces and frames) holds this one.
+        if (VornRRHQ* room = currentMode == AM_RENDERROOM ? GetRRHQ() : nullptr)
+            callback->paused = room->IsRenderPaused();
         window->SetRenderCallBack(callback.get());
         SetRenderCamera(camera);
         if (geometry.crop)

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -310,6 +311,60 @@ TEST_F(RenderRoomQueue, PauseHoldsTheRenderAndItsButtons)
     EXPECT_TRUE(gaveBack);
     EXPECT_EQ(stopMessage, "Stopping Render...");
     EXPECT_FALSE(job->IsRendered());
+    ExpectReady();
+}
+
+// Turns pause on while the queue asks whether the second job may replace
+// its earlier output: between two renders, when no render callback exists
+// to take it.
+class PausingAtTheQuestion : public RecordingUIServices
+{
+public:
+    explicit PausingAtTheQuestion(VornRRHQ* r) : room(r) {}
+    int ShowDialog(UIDialogInfo info, bool stableState, std::string key) override
+    {
+        ZoomRenderImageWindow* window = room->GetRenderWindow();
+        if (window != nullptr && window->GetRenderCallBack() == nullptr && room->IsQueueRunning())
+        {
+            paused = true;
+            room->GetPauseToggle()->SetOn(true);
+            room->SetRenderPaused(true);
+        }
+        return RecordingUIServices::ShowDialog(std::move(info), stableState, std::move(key));
+    }
+    bool paused = false;
+
+private:
+    VornRRHQ* room;
+};
+
+// A pause between two renders holds the next one from its start, as the
+// toggle and the disabled skip and stop say.
+TEST_F(RenderRoomQueue, PauseBetweenRendersHoldsTheNextOne)
+{
+    AddJob(VornUplinkEntry::Still, "first.png", 32, 24);
+    VornUplinkEntry* second = AddJob(VornUplinkEntry::Still, "second.png", 32, 24);
+    std::ofstream(folder / "second.png") << "earlier";
+    PausingAtTheQuestion pausing(room);
+    pausing.QueueButton(0);
+    scoped.reset();
+    scoped.emplace(pausing);
+    bool startedPaused = false;
+    DuringEventLoop steps({
+        {[&] { return RenderCallBack() != nullptr && room->GetSelectedRow() == 1; },
+         [&] {
+             startedPaused = RenderCallBack()->paused;
+             room->GetPauseToggle()->SetOn(false);
+             room->SetRenderPaused(false);
+         }},
+    });
+    Start();
+    scoped.reset();
+    scoped.emplace(ui);
+    ASSERT_TRUE(pausing.paused);
+    EXPECT_TRUE(steps.Done());
+    EXPECT_TRUE(startedPaused);
+    EXPECT_TRUE(second->IsRendered());
     ExpectReady();
 }
 
