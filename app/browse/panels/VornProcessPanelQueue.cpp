@@ -171,7 +171,9 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
         browse->SetRenderFrame(1, 1);
         done = main->RenderStill(&copy, window, handler.get(), -1, false, false);
     }
-    if (stopRequested || !done)
+    // The driver counts a render whose file could not be written as done;
+    // such a job stays in the queue.
+    if (stopRequested || !done || !OutputOverwriteCheck::Exists(base))
         return;
     job.SetRendered(true);
     job.SetQueued(false);

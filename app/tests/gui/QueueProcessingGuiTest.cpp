@@ -273,6 +273,23 @@ TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(job->IsRendered());
 }
 
+// The still driver counts a render whose file could not be written as done;
+// the job must not leave the queue as if its output were there.
+TEST_F(QueueProcessing, AJobWhoseOutputCannotBeWrittenStaysQueued)
+{
+    VornUplinkEntry* unwritten = AddJob(VornUplinkEntry::Still, "unwritten.png", 48, 32);
+    unwritten->SetOutputPath((folder / "gone" / "unwritten.png").string());
+    VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 48, 32);
+    Start();
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Write Error");
+    EXPECT_TRUE(unwritten->IsQueued());
+    EXPECT_FALSE(unwritten->IsRendered());
+    EXPECT_TRUE(next->IsRendered());
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
+    ExpectIdleAgain();
+}
+
 // A planet from elsewhere lends a job only its file name: the output lands
 // in the user's output folder, never where the stored path points.
 TEST_F(QueueProcessing, AJobFromAPlanetFileWritesIntoTheOutputFolderOrNowhere)
