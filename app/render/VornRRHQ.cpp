@@ -119,7 +119,8 @@ void VornRRHQ::BuildMenuBar()
     file->Append(CMD_BROWSE_MODE, "Go To &Roamex\tCtrl-T");
     file->Append(CMD_EDIT_MODE, "Go To &Kilnard\tCtrl-G");
     file->AppendSeparator();
-    file->Append(CMD_QUIT, "E&xit");
+    // The frame's accelerator table never sees Ctrl+Q in the room; the menu's own key does.
+    file->Append(CMD_QUIT, "E&xit\tCtrl-Q");
     menuBar = std::make_unique<wxMenuBar>();
     menuBar->Append(file, "&File");
 }

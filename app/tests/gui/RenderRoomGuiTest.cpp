@@ -249,7 +249,7 @@ TEST_F(RenderRoom, MenuBarHasTheFileMenuAndLeadsBackToEitherMode)
         {CMD_BROWSE_MODE, "Go To &Roamex\tCtrl-T"},
         {CMD_EDIT_MODE, "Go To &Kilnard\tCtrl-G"},
         {wxID_SEPARATOR, ""},
-        {CMD_QUIT, "E&xit"}};
+        {CMD_QUIT, "E&xit\tCtrl-Q"}};
     const wxMenuItemList& list = bar->GetMenu(0)->GetMenuItems();
     ASSERT_EQ(list.size(), items.size());
     int i = 0;
