@@ -87,6 +87,21 @@ void PutBackOff(VornControl* cell)
         button->Refresh(false);
     }
 }
+
+// Gives a job another writer and renames its row; the settings editor lets
+// go of the old writer first and shows the new one if it showed the job.
+template <class Rebind>
+void RebindWriter(VornMUIUplinkSettingsEdit* editor, UplinkJobTable& table, int row, VornUplinkEntry& job,
+                  Rebind rebind)
+{
+    const bool shown = editor != nullptr && editor->GetShownJob() == &job;
+    if (editor != nullptr)
+        editor->ForgetJob(&job);
+    rebind(job);
+    table.SetName(row, job.GetFileName());
+    if (shown)
+        editor->SetJob(&job, job.GetImageHandler());
+}
 } // namespace
 
 VornUplinkEntry* VornRRHQ::FindJob(int id)
@@ -174,16 +189,7 @@ void VornRRHQ::OnCellAction(int row, int column, VornControl* cell)
             break;
         job->SetKind(box->GetOn() ? VornUplinkEntry::CubicPanorama : VornUplinkEntry::Still);
         if (GetVornApp()->HasMovieWriter())
-        {
-            VornMUIUplinkSettingsEdit* editor = GetJobEditor();
-            const bool shown = editor != nullptr && editor->GetShownJob() == job;
-            if (editor != nullptr)
-                editor->ForgetJob(job);
-            JobOutputBinding::FollowKind(*job);
-            jobTable->SetName(row, job->GetFileName());
-            if (shown)
-                editor->SetJob(job, job->GetImageHandler());
-        }
+            RebindWriter(GetJobEditor(), *jobTable, row, *job, JobOutputBinding::FollowKind);
         // The frame count follows the kind.
         if (row == selectedRow)
             ShowEntryDetails(job->GetId());
@@ -192,14 +198,7 @@ void VornRRHQ::OnCellAction(int row, int column, VornControl* cell)
     case UplinkJobTable::OutputColumn:
     {
         PutBackOff(cell);
-        VornMUIUplinkSettingsEdit* editor = GetJobEditor();
-        const bool shown = editor != nullptr && editor->GetShownJob() == job;
-        if (editor != nullptr)
-            editor->ForgetJob(job);
-        JobOutputBinding::ChooseOutputFile(*job);
-        jobTable->SetName(row, job->GetFileName());
-        if (shown)
-            editor->SetJob(job, job->GetImageHandler());
+        RebindWriter(GetJobEditor(), *jobTable, row, *job, JobOutputBinding::ChooseOutputFile);
         if (row == selectedRow)
             ShowEntryDetails(job->GetId());
         break;
