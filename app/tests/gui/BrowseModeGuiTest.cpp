@@ -208,7 +208,12 @@ TEST_F(BrowseScreen, TitleStripShowsTheWindowTitleFromItsTextColumn)
 TEST_F(BrowseScreen, StatusStripReportsProgressAsThePartsSay)
 {
     VornStatusWidget* status = browse->GetStatusWidget();
-    EXPECT_FALSE(status->IsActive()) << "nothing to report after start-up";
+    // Tests before in the process may have left their last word in the
+    // strip (a planet loaded, an entry refused); with it cleared the strip
+    // has nothing to report.
+    browse->SetProgress(-1.0f, false);
+    browse->SetStatusText("", false);
+    EXPECT_FALSE(status->IsActive()) << "nothing to report";
     EXPECT_STREQ(status->BackgroundName(), "base_line_left_darkgrey.sts");
     EXPECT_FALSE(status->GetTextField()->IsShown());
 
