@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <wx/eventfilter.h>
 
 #include "DuringEventLoop.h"
 #include "QueuePanelTest.h"
@@ -49,27 +48,6 @@ namespace
 {
 namespace fs = std::filesystem;
 using Panel = VornProcessPanelWidget;
-
-// Notes the release of the pointer over one window. The press-and-release
-// it ends runs its command before the event loop asks anything else.
-class SeenRelease : public wxEventFilter
-{
-public:
-    explicit SeenRelease(wxWindow* w) : target(w) { wxEvtHandler::AddFilter(this); }
-    ~SeenRelease() override { wxEvtHandler::RemoveFilter(this); }
-    SeenRelease(const SeenRelease&) = delete;
-    SeenRelease& operator=(const SeenRelease&) = delete;
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_LEFT_UP && event.GetEventObject() == target)
-            seen = true;
-        return Event_Skip;
-    }
-    bool seen = false;
-
-private:
-    wxWindow* target;
-};
 
 std::vector<std::string> FilesIn(const fs::path& folder)
 {
@@ -126,7 +104,7 @@ protected:
     {
         panel->RebuildList();
         wxWindow* button = panel->GetButton(Panel::StartButton);
-        const SeenRelease release(button);
+        const realpointer::SeenRelease release(button);
         realpointer::ClickAt(realpointer::ScreenCentre(button));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return release.seen && !panel->IsProcessing(); }, 300000));
     }

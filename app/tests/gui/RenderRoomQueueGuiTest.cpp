@@ -37,27 +37,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// Notes the release of the pointer over one window. The press-and-release
-// it ends runs its command before the event loop asks anything else.
-class SeenRelease : public wxEventFilter
-{
-public:
-    explicit SeenRelease(wxWindow* w) : target(w) { wxEvtHandler::AddFilter(this); }
-    ~SeenRelease() override { wxEvtHandler::RemoveFilter(this); }
-    SeenRelease(const SeenRelease&) = delete;
-    SeenRelease& operator=(const SeenRelease&) = delete;
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_LEFT_UP && event.GetEventObject() == target)
-            seen = true;
-        return Event_Skip;
-    }
-    bool seen = false;
-
-private:
-    wxWindow* target;
-};
-
 // Counts the rectangles that reach the render image window once a button
 // was pressed: every finished bucket is drawn and painted at once, so its
 // paint events count the buckets done after the press.
@@ -117,7 +96,7 @@ protected:
         VornPushButton* button = room->GetStartButton();
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsShownOnScreen());
-        const SeenRelease release(button);
+        const realpointer::SeenRelease release(button);
         const int busy = app->GetBusyCount();
         realpointer::ClickAt(realpointer::ScreenCentre(button));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return release.seen && !room->IsQueueRunning(); }, 300000));
