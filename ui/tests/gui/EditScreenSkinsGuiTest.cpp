@@ -3,8 +3,7 @@
 // and dialogs name loads without a warning, at the size their layout
 // assumes, with the states their buttons use, and shows drawn art rather
 // than flat blocks.
-#include "../ImageScriptTestSupport.h"
-#include "VornTesting/WxTestApp.h"
+#include "ShippedSkinsTest.h"
 #include "VornUtil/BitmapA.h"
 #include "VornUI/MENUITEM.h"
 #include "VornUI/VornEditInfo.h"
@@ -52,25 +51,9 @@ const char* const IconNames[] = {"basis_function", "camera",    "cone",       "c
                                  "stateedt",       "sun",       "terrianexp", "texture",   "time",       "torus",
                                  "triangulate",    "uplink",    "water"};
 
-class EditScreenSkinsTest : public ScriptFixture
+class EditScreenSkinsTest : public ShippedSkinsTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(EnsureWxApp()) << "needs an X display (run under xvfb-run)";
-        ASSERT_TRUE(assettest::LoadShippedAssets(shipped));
-        ASSERT_TRUE(shipped.LoadColourData("vorn_colours.txt"));
-        ASSERT_TRUE(shipped.LoadFontData("vorn_fonts.txt"));
-        ASSERT_TRUE(shipped.LoadMessages("english_tooltips.txt"));
-    }
-
-    static std::vector<int> States(const VornwxBitmapCache& cache)
-    {
-        std::vector<VORNIMAGETYPE> states;
-        cache.GetStates(states);
-        return std::vector<int>(states.begin(), states.end());
-    }
-
     static int Colours(const wxImage& image)
     {
         std::set<std::tuple<int, int, int>> seen;
@@ -78,12 +61,6 @@ protected:
             for (int x = 0; x < image.GetWidth(); ++x)
                 seen.emplace(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
         return static_cast<int>(seen.size());
-    }
-
-    static std::string Bytes(const wxImage& image)
-    {
-        return std::string(reinterpret_cast<const char*>(image.GetData()),
-                           static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);
     }
 
     // The set loads at w x h with exactly these states; every state is
@@ -136,8 +113,6 @@ protected:
                 commands.emplace_back(item.id, item.text);
         return commands;
     }
-
-    AssetManager shipped;
 };
 } // namespace
 

@@ -1,8 +1,7 @@
 // The render room's and the render-queue editor's shipped skins: each loads
 // without a warning with the states its control uses, fits where the room
 // and the editor place it, and stands on the ground it is placed on.
-#include "../ImageScriptTestSupport.h"
-#include "VornTesting/WxTestApp.h"
+#include "ShippedSkinsTest.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornwxBitmapCache.h"
@@ -32,34 +31,12 @@ constexpr int PanelWidth = 1024;
 constexpr int PanelHeight = 255;
 constexpr int StripHeight = 24;
 
-class RenderRoomSkinsTest : public ScriptFixture
+class RenderRoomSkinsTest : public ShippedSkinsTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(EnsureWxApp()) << "needs an X display (run under xvfb-run)";
-        ASSERT_TRUE(assettest::LoadShippedAssets(shipped));
-        ASSERT_TRUE(shipped.LoadColourData("vorn_colours.txt"));
-        ASSERT_TRUE(shipped.LoadFontData("vorn_fonts.txt"));
-        ASSERT_TRUE(shipped.LoadMessages("english_tooltips.txt"));
-    }
-
-    static std::vector<int> States(const VornwxBitmapCache& cache)
-    {
-        std::vector<VORNIMAGETYPE> states;
-        cache.GetStates(states);
-        return std::vector<int>(states.begin(), states.end());
-    }
-
     static wxColour At(const wxImage& image, int x, int y)
     {
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-    }
-
-    static std::string Bytes(const wxImage& image)
-    {
-        return std::string(reinterpret_cast<const char*>(image.GetData()),
-                           static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);
     }
 
     wxColour Colour(const char* name)
@@ -114,8 +91,6 @@ protected:
     {
         return Bytes(Look(name, one)) != Bytes(Look(name, other));
     }
-
-    AssetManager shipped;
 };
 
 TEST_F(RenderRoomSkinsTest, StripButtonsAndReadOutsFitTheStripAtTheSmallestRoom)
