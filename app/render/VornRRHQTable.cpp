@@ -88,6 +88,15 @@ void PutBackOff(VornControl* cell)
     }
 }
 
+// The row and column of a table cell; false when the control is no cell.
+bool FindCell(VornMonsterBox* table, VornControl* control, int& row, int& column)
+{
+    if (table == nullptr || control == nullptr)
+        return false;
+    table->FindRowColumn(control, row, column);
+    return row >= 0 && column >= 0;
+}
+
 // Gives a job another writer and renames its row; the settings editor lets
 // go of the old writer first and shows the new one if it showed the job.
 template <class Rebind>
@@ -246,25 +255,17 @@ void VornRRHQ::SelectPreviousEntry(VornControl*)
 
 void VornRRHQ::OnListClick(VornControl* control)
 {
-    VornMonsterBox* table = GetTable();
-    if (table == nullptr || control == nullptr)
-        return;
     int row = -1;
     int column = -1;
-    table->FindRowColumn(control, row, column);
-    if (row >= 0 && column >= 0)
+    if (FindCell(GetTable(), control, row, column))
         OnCellAction(row, column, control);
 }
 
 void VornRRHQ::OnListDoubleClick(VornControl* control)
 {
-    VornMonsterBox* table = GetTable();
-    if (table == nullptr || control == nullptr)
-        return;
     int row = -1;
     int column = -1;
-    table->FindRowColumn(control, row, column);
-    if (row >= 0 && column >= 0)
+    if (FindCell(GetTable(), control, row, column))
         OpenJobSettings(row, column);
 }
 
