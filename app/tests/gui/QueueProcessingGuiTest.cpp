@@ -19,6 +19,7 @@
 
 #include "DuringEventLoop.h"
 #include "QueuePanelTest.h"
+#include "QuickRenderJob.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -85,18 +86,7 @@ protected:
     // quality unless more samples are asked for.
     VornUplinkEntry* AddJob(int kind, const std::string& file, int width, int height, int antialiasing = 1)
     {
-        auto job = std::make_unique<VornUplinkEntry>();
-        job->SetId(app->GetApplicationData().TakeRenderJobId());
-        job->SetKind(kind);
-        job->SetSize(width, height, true);
-        FunContext* ctx = globalCore->BaseFunContext();
-        job->GetParam(VornRenderEntry::AntialiasingParam)->Set(antialiasing, ctx);
-        job->GetParam(VornRenderEntry::GeometryDetailParam)->Set(VornRenderEntry::SliderFromDetail(0.1), ctx);
-        job->Update(-1, ctx);
-        job->SetOutputPath((folder / file).string());
-        job->SetFileName(file);
-        Jobs().push_back(std::move(job));
-        return Jobs().back().get();
+        return QueueQuickRenderJob(kind, folder, file, width, height, antialiasing);
     }
 
     // The start button with the real pointer; the wait until the queue is done.

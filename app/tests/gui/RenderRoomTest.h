@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "BrowseModeTest.h"
+#include "QuickRenderJob.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -71,18 +72,7 @@ protected:
     // shows it after RebuildList.
     VornUplinkEntry* AddJob(int kind, const std::string& file, int width = 48, int height = 32)
     {
-        auto job = std::make_unique<VornUplinkEntry>();
-        job->SetId(app->GetApplicationData().TakeRenderJobId());
-        job->SetKind(kind);
-        job->SetSize(width, height, true);
-        FunContext* ctx = globalCore->BaseFunContext();
-        job->GetParam(VornRenderEntry::AntialiasingParam)->Set(1, ctx);
-        job->GetParam(VornRenderEntry::GeometryDetailParam)->Set(VornRenderEntry::SliderFromDetail(0.1), ctx);
-        job->Update(-1, ctx);
-        job->SetOutputPath((folder / file).string());
-        job->SetFileName(file);
-        Jobs().push_back(std::move(job));
-        return Jobs().back().get();
+        return QueueQuickRenderJob(kind, folder, file, width, height);
     }
 
     VornRRHQ* room = nullptr;

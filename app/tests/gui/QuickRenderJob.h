@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "render/VornRenderEntry.h"
+#include "render/VornUplinkEntry.h"
+#include "shell/ApplicationData.h"
+#include "shell/VornApp.h"
+
+// Queues a job of the planet as it is now in the application's render
+// queue: a small size and the quickest quality unless more samples are
+// asked for, writing folder/file.
+inline VornUplinkEntry* QueueQuickRenderJob(int kind, const std::filesystem::path& folder, const std::string& file,
+                                            int width, int height, int antialiasing = 1)
+{
+    ApplicationData& data = GetVornApp()->GetApplicationData();
+    auto job = std::make_unique<VornUplinkEntry>();
+    job->SetId(data.TakeRenderJobId());
+    job->SetKind(kind);
+    job->SetSize(width, height, true);
+    FunContext* ctx = globalCore->BaseFunContext();
+    job->GetParam(VornRenderEntry::AntialiasingParam)->Set(antialiasing, ctx);
+    job->GetParam(VornRenderEntry::GeometryDetailParam)->Set(VornRenderEntry::SliderFromDetail(0.1), ctx);
+    job->Update(-1, ctx);
+    job->SetOutputPath((folder / file).string());
+    job->SetFileName(file);
+    data.RenderJobs().push_back(std::move(job));
+    return data.RenderJobs().back().get();
+}
