@@ -12,9 +12,8 @@
 #include <gtest/gtest.h>
 #include <wx/cursor.h>
 #include <wx/log.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
 
+#include "QuitWithCtrlQ.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
@@ -390,22 +389,7 @@ TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
     main->GetFrame()->Raise();
     view->SetFocus();
     EmbeddedArvelle::Pump(100);
-    // Pressed once the main loop runs.
-    app->CallAfter([] {
-        wxUIActionSimulator keys;
-        keys.Char('q', wxMOD_CONTROL);
-    });
-    // Should the key never arrive, the quit command still ends the loop and
-    // the test fails.
-    bool keyLost = false;
-    wxTimer backstop;
-    backstop.Bind(wxEVT_TIMER, [&keyLost](wxTimerEvent&) {
-        keyLost = true;
-        GetVornApp()->GetMainWindow()->PostCommand(113);
-    });
-    backstop.StartOnce(5000);
-    EmbeddedArvelle::RunUntilQuit();
-    EXPECT_FALSE(keyLost) << "Ctrl+Q did not reach the frame";
+    EXPECT_TRUE(QuitWithCtrlQ()) << "Ctrl+Q did not reach the frame";
     EXPECT_TRUE(app->HasQuit());
     EXPECT_EQ(app->GetMainWindow(), nullptr);
     EXPECT_EQ(globalCore, nullptr);

@@ -5,13 +5,11 @@
 #include <system_error>
 
 #include <gtest/gtest.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
 
+#include "QuitWithCtrlQ.h"
 #include "RenderRoomTest.h"
 #include "render/VornMUIUplinkSettingsEdit.h"
 #include "shell/MainAppWindow.h"
-#include "shell/MenuCommands.h"
 
 namespace
 {
@@ -47,21 +45,7 @@ TEST_F(RenderRoomQuit, CtrlQInTheRoomQuitsCleanly)
     }, 3000));
     main->GetFrame()->Raise();
     EmbeddedArvelle::Pump(100);
-    app->CallAfter([] {
-        wxUIActionSimulator keys;
-        keys.Char('q', wxMOD_CONTROL);
-    });
-    // Should the key never arrive, the quit command still ends the loop and
-    // the test fails.
-    bool keyLost = false;
-    wxTimer backstop;
-    backstop.Bind(wxEVT_TIMER, [&keyLost](wxTimerEvent&) {
-        keyLost = true;
-        GetVornApp()->GetMainWindow()->PostCommand(CMD_QUIT);
-    });
-    backstop.StartOnce(5000);
-    EmbeddedArvelle::RunUntilQuit();
-    EXPECT_FALSE(keyLost) << "Ctrl+Q did not reach the frame";
+    EXPECT_TRUE(QuitWithCtrlQ()) << "Ctrl+Q did not reach the frame";
     EXPECT_TRUE(app->HasQuit());
     EXPECT_EQ(app->GetMainWindow(), nullptr);
     EXPECT_EQ(globalCore, nullptr);
