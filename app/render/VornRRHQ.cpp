@@ -256,15 +256,8 @@ bool VornRRHQ::Show(bool show)
         return true;
     }
     WindowLayout layout;
-    if (main == nullptr || !IsCreated() || !main->GetLayout(layout))
+    if (!LayoutInOwnStyle(main, menuBar.get(), layout))
         return false;
-    if (layout.frameStyle != GetFrameStyle())
-    {
-        main->SetMenuBar(menuBar.get());
-        main->ShowMenuBar(true);
-        main->SetFrameStyle(GetFrameStyle());
-        main->GetLayout(layout);
-    }
     WindowLayout wanted = layout;
     ApplyMinimumSize(&wanted);
     if (WindowLayoutDiffers(wanted, layout))

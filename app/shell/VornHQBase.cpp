@@ -82,6 +82,20 @@ void VornHQBase::ParkGLWindow(int* width, int* height)
         w->SetGLWindowRect(*width - 41, *height - 41, 40, 40);
 }
 
+bool VornHQBase::LayoutInOwnStyle(MainWindow* main, wxMenuBar* menuBar, WindowLayout& layout)
+{
+    if (main == nullptr || !IsCreated() || !main->GetLayout(layout))
+        return false;
+    if (layout.frameStyle != GetFrameStyle())
+    {
+        main->SetMenuBar(menuBar);
+        main->ShowMenuBar(true);
+        main->SetFrameStyle(GetFrameStyle());
+        main->GetLayout(layout);
+    }
+    return true;
+}
+
 WindowLayout* VornHQBase::ApplyMinimumSize(WindowLayout* layout)
 {
     if (layout == nullptr)

@@ -4,7 +4,9 @@
 
 #include "VornUI/MessageReceiver.h"
 
+class MainWindow;
 class wxDC;
+class wxMenuBar;
 class wxWindow;
 struct WindowLayout;
 
@@ -55,6 +57,12 @@ public:
     // Puts the 3-D view as a 40 x 40 square in the bottom-right corner, for
     // modes that show no 3-D view.
     void ParkGLWindow(int* width, int* height);
+
+protected:
+    // The main window's layout in this mode's frame style: a frame of
+    // another style first takes the style with the mode's menu bar. False
+    // when the mode is not built or the layout cannot be read.
+    bool LayoutInOwnStyle(MainWindow* main, wxMenuBar* menuBar, WindowLayout& layout);
 
 private:
     wxWindow* parent = nullptr;

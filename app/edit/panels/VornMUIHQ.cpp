@@ -359,15 +359,8 @@ bool VornMUIHQ::Show(bool show)
     }
     MainWindow* main = Main();
     WindowLayout layout;
-    if (main == nullptr || !IsCreated() || !main->GetLayout(layout))
+    if (!LayoutInOwnStyle(main, menuBar.get(), layout))
         return false;
-    if (layout.frameStyle != GetFrameStyle())
-    {
-        main->SetMenuBar(menuBar.get());
-        main->ShowMenuBar(true);
-        main->SetFrameStyle(GetFrameStyle());
-        main->GetLayout(layout);
-    }
     WindowLayout wanted = layout;
     const int growX = std::max(0, MinWidth - wanted.clientWidth);
     const int growY = std::max(0, MinHeight - wanted.clientHeight);
