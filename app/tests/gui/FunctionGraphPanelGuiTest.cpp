@@ -55,6 +55,7 @@ protected:
     {
         app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        modifiedBefore = globalCore->IsModified();
         // The edited parameter: the first input of a function of the world
         // that the graph does not show.
         host = Make(AddId, "host");
@@ -83,6 +84,8 @@ protected:
             if (globalCore->IsWorldObject(f))
                 globalCore->Delete(f);
         app->ResetBusy();
+        // Left raised, the next open or new of the program would ask to save.
+        globalCore->SetModified(modifiedBefore);
     }
 
     Function* Make(unsigned id, const std::string& name, int x = 0, int y = 0)
@@ -175,6 +178,7 @@ protected:
     }
 
     VornApp* app = nullptr;
+    bool modifiedBefore = false;
     Function* host = nullptr;
     Param* root = nullptr;
     wxFrame* frame = nullptr;

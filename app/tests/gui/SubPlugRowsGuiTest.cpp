@@ -193,6 +193,7 @@ protected:
         app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         ASSERT_NE(globalCore, nullptr);
+        modifiedBefore = globalCore->IsModified();
         Devidarezid& registry = globalCore->Registry();
         if (registry.GetByID(AlphaId) == nullptr)
             registry.Register(std::make_unique<GadgetFactory>(AlphaId, "Gadget Alpha"));
@@ -218,6 +219,8 @@ protected:
                 globalCore->Delete(object);
         EmbeddedArvelle::Pump(50);
         EXPECT_EQ(app->GetBusyCount(), 0);
+        // Left raised, the next open or new of the program would ask to save.
+        globalCore->SetModified(modifiedBefore);
     }
 
     // A fresh, empty tree panel in the frame.
@@ -295,6 +298,7 @@ protected:
     }
 
     VornApp* app = nullptr;
+    bool modifiedBefore = false;
     wxFrame* frame = nullptr;
     VornMainMUITreeControl* panel = nullptr;
     std::unique_ptr<MUITreeBuilder> builder;
