@@ -3,6 +3,7 @@
 // the radius carried by a texture item, and items of the wrong kind.
 #include "ComponentEditorTest.h"
 
+#include "VornCore/Camera.h"
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
@@ -31,6 +32,10 @@ protected:
         texture = TextureParam()->GetFunction();
         radius = Radius();
         ASSERT_NE(texture, nullptr);
+        camera = globalCore->GetCurrentCamera();
+        ASSERT_NE(camera, nullptr);
+        camera->GetPosition(cameraEye, globalCore->BaseFunContext());
+        cameraRotation = camera->GetRotation();
     }
 
     void TearDown() override
@@ -41,6 +46,14 @@ protected:
         RenderObject::SetMaterial(planet, material);
         planet->GetParam(0)->Set(radius, ctx);
         planet->Update(-1, ctx);
+        // A larger radius lifted the camera over the new ground; the smaller
+        // one does not bring it down.
+        if (camera != nullptr && camera == globalCore->GetCurrentCamera())
+        {
+            camera->SetPosition(cameraEye, ctx);
+            camera->SetRotation(cameraRotation);
+            camera->Invalidate();
+        }
         // The clip planes of the camera follow the ground back as well.
         globalCore->UpdateClipPlanes();
     }
@@ -57,6 +70,9 @@ protected:
     Material* material = nullptr;
     Function* texture = nullptr;
     double radius = 0.0;
+    Camera* camera = nullptr;
+    Vec3d cameraEye;
+    Quaternion cameraRotation;
 };
 } // namespace
 
