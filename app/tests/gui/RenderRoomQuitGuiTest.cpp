@@ -1,13 +1,16 @@
-// Quitting the program with Ctrl+Q while the render room shows its job table
-// and a job's settings editor: the room lets go of its windows and the
-// program ends cleanly. It ends the process's program, so it runs alone.
+// Quitting the program with Ctrl+Q pressed in the render room's job table
+// while a job's settings editor is open: the room lets go of its windows and
+// the program ends cleanly. It ends the process's program, so it runs alone.
 #include <filesystem>
 #include <system_error>
 
 #include <gtest/gtest.h>
 
 #include "QuitWithCtrlQ.h"
+#include "RealPointer.h"
 #include "RenderRoomTest.h"
+#include "VornUI/VornMonsterBox.h"
+#include "render/UplinkJobTable.h"
 #include "render/VornMUIUplinkSettingsEdit.h"
 #include "shell/MainAppWindow.h"
 
@@ -44,6 +47,12 @@ TEST_F(RenderRoomQuit, CtrlQInTheRoomQuitsCleanly)
         return room->GetJobEditor() != nullptr && room->GetJobEditor()->IsShown();
     }, 3000));
     main->GetFrame()->Raise();
+    // The key is pressed where the user left the keyboard: in the job
+    // table, clicked with the real pointer.
+    VornControl* cell = room->GetTable()->GetRowColumn(1, UplinkJobTable::NameColumn);
+    ASSERT_NE(cell, nullptr);
+    realpointer::ClickAt(realpointer::ScreenCentre(cell));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return room->GetSelectedRow() == 1; }, 3000));
     EmbeddedArvelle::Pump(100);
     EXPECT_TRUE(QuitWithCtrlQ()) << "Ctrl+Q did not reach the frame";
     EXPECT_TRUE(app->HasQuit());
