@@ -111,9 +111,9 @@ protected:
 TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobList)
 {
     globalCore->SetModified(false);
-    AddFromRenderMenu();
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     EXPECT_TRUE(globalCore->IsModified());
-    AddFromRenderMenu();
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     ExpectRowsInStep();
     const auto& rows = panel->GetRows();
     for (const auto& row : rows)
@@ -163,8 +163,8 @@ TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobL
         EXPECT_FALSE(panel->GetButton(id)->GetEnabled()) << id;
 
     // A refresh of the browse panels rebuilds the same rows from the list.
-    AddFromRenderMenu();
-    AddFromRenderMenu();
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     browse->RefreshPanels();
     ExpectRowsInStep();
     EXPECT_EQ(panel->GetSelectedId(), Jobs().back()->GetId()) << "after a rebuild the last job is selected";
@@ -209,7 +209,7 @@ TEST_F(UplinkQueuePanel, MoviePanelEntryAddsAMovieJobWithItsFrameRange)
 
 TEST_F(UplinkQueuePanel, SizeEditsApplyAtLeastOnePixelAndKeepAPanoramaSquare)
 {
-    AddFromRenderMenu();
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     const Panel::Row& row = panel->GetRows().back();
     VornEdit* width = panel->GetEdit(Panel::WidthEdit);
     VornEdit* height = panel->GetEdit(Panel::HeightEdit);
@@ -249,7 +249,7 @@ TEST_F(UplinkQueuePanel, SizeEditsApplyAtLeastOnePixelAndKeepAPanoramaSquare)
 
 TEST_F(UplinkQueuePanel, TypedOutputNamesStayInTheOutputFolder)
 {
-    AddFromRenderMenu();
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     const Panel::Row& row = panel->GetRows().back();
     const std::string folder = UserFileFolder::ForProgram().OutputFolder();
     VornEdit* name = panel->GetEdit(Panel::FileNameEdit);
@@ -285,7 +285,7 @@ TEST_F(UplinkQueuePanel, TypedOutputNamesStayInTheOutputFolder)
 
 TEST_F(UplinkQueuePanel, FileButtonTakesTheChosenFileAndACancelChangesNothing)
 {
-    AddFromRenderMenu();
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     const Panel::Row& row = panel->GetRows().back();
     ui.QueueFileChoice("/tmp/renders/canyon.tif");
     ClickButton(Panel::FileButton);
@@ -305,8 +305,8 @@ TEST_F(UplinkQueuePanel, FileButtonTakesTheChosenFileAndACancelChangesNothing)
 
 TEST_F(UplinkQueuePanel, QueuedToggleAndRenderedJobsShowTheirState)
 {
-    AddFromRenderMenu();
-    AddFromRenderMenu();
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     const auto& rows = panel->GetRows();
     ClickOn(rows[1].status);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
@@ -334,7 +334,7 @@ TEST_F(UplinkQueuePanel, JumpAsksAboutChangesAndGoesToTheJobsScene)
 {
     Camera* camera = globalCore->GetCurrentCamera();
     const Vec3d at = camera->Position();
-    AddFromRenderMenu();
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     const auto moveAway = [camera, at] {
         camera->SetPosition(at * 1.001, globalCore->BaseFunContext());
         camera->Invalidate();
