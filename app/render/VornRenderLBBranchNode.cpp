@@ -168,8 +168,12 @@ void VornRenderLBBranchNode::OnUpdate(unsigned id, VornControl* source, VornCont
 {
     if (auto* changed = dynamic_cast<NodeChangedHint*>(hint); changed != nullptr && job != nullptr)
     {
+        // A frame-range change alters the frame count the room shows.
         if (movieBranch != nullptr && movieBranch->OnValueChanged(source, hint))
+        {
+            PassOn(id, source, hint);
             return;
+        }
         if (builder == nullptr || !builder->OwnsNode(changed->nodeId))
             return;
         if (job->GetSourceSettingsId() != -1)

@@ -283,7 +283,7 @@ TEST_F(UplinkSettingsEdit, MovieBranchOpensOnlyForMovieJobs)
 TEST_F(UplinkSettingsEdit, MovieRowsCorrectWhatTheJobCannotTake)
 {
     VornUplinkEntry* movie = MakeMovie(10.0, 30);
-    Open();
+    Open(true);
     editor->SetJob(movie, movie->GetImageHandler());
     Movie()->Exp();
     EmbeddedArvelle::Pump(50);
@@ -314,7 +314,9 @@ TEST_F(UplinkSettingsEdit, MovieRowsCorrectWhatTheJobCannotTake)
     for (const Step& step : steps)
     {
         SCOPED_TRACE(step.typed);
+        const int notices = Counting().notices;
         Type(step.row, step.typed);
+        EXPECT_GT(Counting().notices, notices) << "the room shows the new frame count";
         EXPECT_DOUBLE_EQ(movie->GetMovieDuration(), step.duration);
         EXPECT_EQ(movie->GetFrameRate(), step.rate);
         EXPECT_EQ(movie->GetStartFrame(), step.start);
