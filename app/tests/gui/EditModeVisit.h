@@ -27,6 +27,9 @@ public:
         {
             window->PostCommand(CMD_BROWSE_MODE);
             EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return window->GetMode() == AM_BUI; }, 5000));
+            // Leaving edit mode takes its menu bar away and the client area
+            // moves up a turn later; the next suite aims at where it settles.
+            EmbeddedArvelle::Pump(50);
         }
         globalCore->SetModified(modified);
     }
