@@ -50,18 +50,31 @@ if [ -n "${VORN_TEST_WINDOW_MANAGER:-}" ]; then
     fi
     sleep 0.05
   done
-  "$VORN_TEST_WINDOW_MANAGER" >"$dir/manager.log" 2>&1 &
-  manager=$!
-  for _ in $(seq 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  # Under load a manager has still been seen to find the display closed to
+  # it; it is started again then, a few times, before the run gives up.
+  for attempt in 1 2 3 4 5; do
+    "$VORN_TEST_WINDOW_MANAGER" >"$dir/manager.log" 2>&1 &
+    manager=$!
+    for _ in $(seq 200); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        break 2
+      fi
+      if ! kill -0 "$manager" 2>/dev/null; then
+        break
+      fi
+      sleep 0.05
+    done
+    if kill -0 "$manager" 2>/dev/null; then
       break
     fi
-    if ! kill -0 "$manager" 2>/dev/null; then
+    wait "$manager" 2>/dev/null || true
+    manager=""
+    if [ "$attempt" -eq 5 ]; then
       echo "$VORN_TEST_WINDOW_MANAGER did not start:" >&2
       cat "$dir/manager.log" >&2
       exit 1
     fi
-    sleep 0.05
+    sleep 0.2
   done
   if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
     echo "$VORN_TEST_WINDOW_MANAGER did not take the display in 10 s" >&2
