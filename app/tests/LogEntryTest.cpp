@@ -126,8 +126,11 @@ TEST_F(WorldEntries, RestoringBringsThePlanetBackAndKeepsTheFraming)
 
 TEST_F(WorldEntries, StateEntriesTakeTheWorldsWeightsAndRename)
 {
-    core->SetSceneStateValues({{"Dawn", 0, 0.5}, {"Storm", 0, 1.0}});
+    core->AppendSceneState({"Dawn", 0, 0.5});
+    core->AppendSceneState({"Storm", 0, 1.0});
     VornStateEntry state;
+    core->RemoveSceneState("Dawn");
+    core->RemoveSceneState("Storm");
     EXPECT_EQ(state.title, "Untitled");
     ASSERT_EQ(state.values.size(), 2u);
     EXPECT_DOUBLE_EQ(state.values[1].weight, 1.0);

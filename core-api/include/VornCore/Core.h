@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -241,10 +242,34 @@ public:
     // How often the lighting was brought up to the time values.
     int LightSourceUpdates() const { return lightSourceUpdates; }
 
-    // The weights of the world's named scene states. Setting gives each named
-    // state its weight; a name the world lacks becomes a new state.
-    void GetSceneStateValues(std::vector<SceneState>& values) const { values = sceneStates; }
+    // ---- scene states: the world's named states, each with a weight in
+    // [0, 1]; the objects blend linearly from their base state towards
+    // their named states (ParamObj morph states). Saved with the planet body.
+
+    // Longest state name in bytes; longer names are cut to it.
+    static constexpr std::size_t MaxSceneStateName = 255;
+    // The weights of the world's named scene states, in list order.
+    void GetSceneStateValues(std::vector<SceneState>& values) const;
+    // Gives each named state the weight of the first record of its name (a
+    // name the world lacks is ignored; weights are clamped to [0, 1], NaN
+    // counts as 0), then moves every world object to the blend and updates
+    // it. Marks the world modified when a weight changed.
     void SetSceneStateValues(const std::vector<SceneState>& values);
+    int SceneStateCount() const;
+    // The first link of the named-state list; entry i by following i links.
+    SceneStateEntry SceneStateEntries() const;
+    const std::list<SceneState>& NamedSceneStates() const { return sceneStates; }
+    // Appends a named state (its weight clamped as above). False, and no
+    // change, for an empty name or one the list already has; a long name is
+    // cut to MaxSceneStateName.
+    bool AppendSceneState(const SceneState& state);
+    // The first state of that name; false when there is none.
+    bool RemoveSceneState(const std::string& name);
+    // The first state of oldName; false when there is none, when newName is
+    // empty or already used.
+    bool RenameSceneState(const std::string& oldName, const std::string& newName);
+    // Every weight 0; objects are not moved.
+    void ZeroSceneStateWeights();
 
     // ---- planet bodies, snapshots and library items (formats in README)
 
@@ -381,7 +406,7 @@ private:
     float rotationPosition = 0.25f;
     int lightSourceUpdates = 0;
     bool librarySaveOpen = false;
-    std::vector<SceneState> sceneStates;
+    std::list<SceneState> sceneStates;
     // Last, so its threads stop before anything they might reach goes.
     std::once_flag evaluatorMade;
     std::unique_ptr<BlockEvaluator> evaluator;

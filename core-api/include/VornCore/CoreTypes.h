@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+#include <list>
 #include <string>
 
 // Object kinds answered by Plugged::ObjectType and Plugin::ObjectType. The
@@ -49,10 +51,31 @@ enum DependMessage : int
 // plugged object's parameters, 3 a branch with a list box, above 3 no row.
 using SPWidgetType = int;
 
-// One named scene state and its weight.
+// One named scene state and its weight. The int is the caller's (the
+// core neither reads nor keeps it; 0 is safe).
 struct SceneState
 {
     std::string name;
     int reserved = 0;
     double weight = 0.0;
+};
+
+// A link of the world's named-state list (Core::SceneStateEntries); false
+// past the last state. Valid until the list changes.
+class SceneStateEntry
+{
+public:
+    SceneStateEntry() = default;
+    SceneStateEntry(std::list<SceneState>::const_iterator at, std::list<SceneState>::const_iterator end)
+        : at(at), end(end), valid(at != end)
+    {
+    }
+    explicit operator bool() const { return valid; }
+    const SceneState& State() const { return *at; }
+    SceneStateEntry Next() const { return valid ? SceneStateEntry(std::next(at), end) : SceneStateEntry(); }
+
+private:
+    std::list<SceneState>::const_iterator at{};
+    std::list<SceneState>::const_iterator end{};
+    bool valid = false;
 };

@@ -82,16 +82,25 @@ public:
     virtual int ParamVersionConvert(int version, int index) const;
     // Called by Load for every parameter it read.
     virtual void ParamPostLoad(int version, int index, Param* p);
+    // Morph states: the base state and named states are copies of the
+    // stored parameter values. DefineBaseState records the current values
+    // as the base. DefineNamedState records them under the name (replacing
+    // a state of that name); without a base state it first takes the
+    // current values as the base and answers 0, else non-zero.
     virtual void DefineBaseState();
-    // Non-zero when the object had a base state.
     virtual int DefineNamedState(const std::string& stateName);
+    // Stored values back to the base state (nothing without one); no Update.
     virtual void RevertToBaseState();
+    // Stored values to the blend: base + sum of weight * (named - base) over
+    // the states the object has (numbers, vectors and colours; ints
+    // rounded; a string takes the value of the heaviest state of weight at
+    // least 0.5, else the base). Weights clamped to [0, 1], NaN as 0.
+    // Nothing without a base state; no Update (the core updates after it).
     virtual void UpdateToMorphState(const std::vector<SceneState>& states, FunContext* ctx);
     virtual void RenderPrepare(FunContext* ctx);
     virtual void RenderEnd(FunContext* ctx);
     virtual int ShowSubPlugsBtn() const;
 
-    // Later surface; the base answers "none".
     virtual void DeleteMorphState(const std::string& stateName);
     virtual void UpdateNameOfMorphState(const std::string& oldName, const std::string& newName);
     // Negative: no grouping.

@@ -214,6 +214,11 @@ void Core::LightsFollowSuns()
     }
 }
 
+void Core::GetSceneStateValues(std::vector<SceneState>& values) const
+{
+    values.assign(sceneStates.begin(), sceneStates.end());
+}
+
 void Core::SetSceneStateValues(const std::vector<SceneState>& values)
 {
     for (const SceneState& value : values)
@@ -222,9 +227,27 @@ void Core::SetSceneStateValues(const std::vector<SceneState>& values)
                                   [&](const SceneState& s) { return s.name == value.name; });
         if (named != sceneStates.end())
             named->weight = value.weight;
-        else
-            sceneStates.push_back(value);
     }
+}
+
+int Core::SceneStateCount() const { return static_cast<int>(sceneStates.size()); }
+
+SceneStateEntry Core::SceneStateEntries() const { return SceneStateEntry(sceneStates.begin(), sceneStates.end()); }
+
+bool Core::AppendSceneState(const SceneState& state)
+{
+    sceneStates.push_back(state);
+    return true;
+}
+
+bool Core::RemoveSceneState(const std::string&) { return false; }
+
+bool Core::RenameSceneState(const std::string&, const std::string&) { return false; }
+
+void Core::ZeroSceneStateWeights()
+{
+    for (SceneState& state : sceneStates)
+        state.weight = 0.0;
 }
 
 void InitMUITextureEngine() { ++textureEngineInits; }
