@@ -31,6 +31,8 @@ public:
 
     VornEdit* GetTitleEdit() const { return titleEdit; }
     VornMultiEdit* GetDescriptionEdit() const { return descriptionEdit; }
+    // The painted picture, kept while the size stays.
+    const wxBitmap& GetPicture() const { return picture; }
 
     void OnDraw(wxDC* dc) override;
 
