@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "DetachedDestruction.h"
+#include "MorphStateSet.h"
 #include "ParamRecordReader.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/CurveHolder.h"
@@ -246,6 +247,9 @@ ParamObj* ParamObj::CloneThroughRecords(int a, int b)
             target->SetVisible(render->IsVisible());
             RenderObject::SetMaterial(target, render->GetMaterial());
         }
+    // A duplicated node still blends with the scene states.
+    if (morphStates)
+        copy->morphStates = std::make_unique<MorphStateSet>(*morphStates);
     // Curve holders and gradients are not in the parameter record.
     for (int i = 0; i < NumCurves() && i < copy->NumCurves(); ++i)
         if (GetCurve(i) && copy->GetCurve(i))
@@ -338,23 +342,11 @@ int ParamObj::ParamVersionConvert(int, int index) const { return index; }
 
 void ParamObj::ParamPostLoad(int, int, Param*) {}
 
-void ParamObj::DefineBaseState() {}
-
-int ParamObj::DefineNamedState(const std::string&) { return 0; }
-
-void ParamObj::RevertToBaseState() {}
-
-void ParamObj::UpdateToMorphState(const std::vector<SceneState>&, FunContext*) {}
-
 void ParamObj::RenderPrepare(FunContext*) {}
 
 void ParamObj::RenderEnd(FunContext*) {}
 
 int ParamObj::ShowSubPlugsBtn() const { return 1; }
-
-void ParamObj::DeleteMorphState(const std::string&) {}
-
-void ParamObj::UpdateNameOfMorphState(const std::string&, const std::string&) {}
 
 int ParamObj::NumGroups() const { return -1; }
 

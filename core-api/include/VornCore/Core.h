@@ -270,6 +270,8 @@ public:
     bool RenameSceneState(const std::string& oldName, const std::string& newName);
     // Every weight 0; objects are not moved.
     void ZeroSceneStateWeights();
+    // Append, Remove, Rename and a Zero that changed a weight mark the world
+    // modified: the states are saved with the planet.
 
     // ---- planet bodies, snapshots and library items (formats in README)
 
@@ -353,6 +355,7 @@ private:
     friend class FunctionDeletionStep;
     // Deletes every world object, newest first.
     void DeleteWorld();
+    std::list<SceneState>::iterator FindSceneState(const std::string& name);
 
     std::string fileError;
     std::vector<Plugged*> librarySaveObjects;

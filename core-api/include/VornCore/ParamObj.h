@@ -12,6 +12,7 @@
 class CurveHolder;
 class FunContext;
 class Gradient;
+class MorphStateSet;
 class Param;
 class ParamObjUICallback;
 
@@ -101,6 +102,8 @@ public:
     virtual void RenderEnd(FunContext* ctx);
     virtual int ShowSubPlugsBtn() const;
 
+    // A named state (cut as the core cuts state names) goes; a rename to a
+    // name the object already has replaces that state.
     virtual void DeleteMorphState(const std::string& stateName);
     virtual void UpdateNameOfMorphState(const std::string& oldName, const std::string& newName);
     // Negative: no grouping.
@@ -185,6 +188,13 @@ public:
     int HasEditableName() const { return editableName; }
     void SetEditableName(int v) { editableName = v; }
 
+    bool HasBaseState() const;
+    bool HasMorphState(const std::string& stateName) const;
+    // The morph states as the planet body carries them (null: none); a copy
+    // keeps them.
+    const MorphStateSet* MorphStates() const { return morphStates.get(); }
+    void SetMorphStates(std::unique_ptr<MorphStateSet> states);
+
     // Text of the last failed Load, empty after a successful one.
     const std::string& LoadError() const { return loadError; }
 
@@ -236,6 +246,7 @@ private:
     std::vector<ParamObj*> dependedOnBy;
     int editableName = 1;
     int storedParamCount = -1;
+    std::unique_ptr<MorphStateSet> morphStates;
     // Cleared when the object dies, so a notification loop can tell that a
     // viewer deleted the object it was iterating.
     std::shared_ptr<bool> alive;

@@ -90,6 +90,7 @@ public:
     {
         TellReplacing(core);
         core.DeleteWorld();
+        core.sceneStates.clear();
         // No camera now: the view keeps its last frame until a world is built.
         core.worldReady = false;
         core.modified = false;

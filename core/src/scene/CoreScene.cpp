@@ -21,6 +21,9 @@
 #include "VornCore/SkyObject.h"
 #include "VornCore/TextureLeaf.h"
 #include "planet/PlanetBodyGeometry.h"
+#include "MorphStateSet.h"
+#include "SceneStateRules.h"
+#include "VornCore/Function.h"
 
 namespace
 {
@@ -221,33 +224,93 @@ void Core::GetSceneStateValues(std::vector<SceneState>& values) const
 
 void Core::SetSceneStateValues(const std::vector<SceneState>& values)
 {
+    std::vector<const SceneState*> given;
+    bool weightChanged = false;
     for (const SceneState& value : values)
     {
+        const std::string name = CutSceneStateName(value.name);
         auto named = std::find_if(sceneStates.begin(), sceneStates.end(),
-                                  [&](const SceneState& s) { return s.name == value.name; });
-        if (named != sceneStates.end())
-            named->weight = value.weight;
+                                  [&](const SceneState& s) { return s.name == name; });
+        if (named == sceneStates.end() ||
+            std::find(given.begin(), given.end(), &*named) != given.end())
+            continue;
+        given.push_back(&*named);
+        const double weight = ClampSceneStateWeight(value.weight);
+        weightChanged = weightChanged || named->weight != weight;
+        named->weight = weight;
     }
+    if (weightChanged)
+        modified = true;
+
+    // Only the objects whose values moved are updated, so caches built on
+    // the others stay; the functions first, as the objects read them.
+    const std::vector<SceneState> blend(sceneStates.begin(), sceneStates.end());
+    FunContext* ctx = BaseFunContext();
+    std::vector<ParamObj*> moved;
+    for (Plugged* obj : worldObjects)
+    {
+        auto* po = dynamic_cast<ParamObj*>(obj);
+        if (!po || !po->HasBaseState())
+            continue;
+        const MorphStateSet::Values before = MorphStateSet::Capture(*po);
+        po->UpdateToMorphState(blend, ctx);
+        if (MorphStateSet::Capture(*po) != before)
+            moved.push_back(po);
+    }
+    std::stable_partition(moved.begin(), moved.end(), [](ParamObj* po) { return dynamic_cast<Function*>(po); });
+    for (ParamObj* po : moved)
+        po->Update(-1, ctx);
 }
 
 int Core::SceneStateCount() const { return static_cast<int>(sceneStates.size()); }
 
 SceneStateEntry Core::SceneStateEntries() const { return SceneStateEntry(sceneStates.begin(), sceneStates.end()); }
 
+std::list<SceneState>::iterator Core::FindSceneState(const std::string& name)
+{
+    return std::find_if(sceneStates.begin(), sceneStates.end(), [&](const SceneState& s) { return s.name == name; });
+}
+
 bool Core::AppendSceneState(const SceneState& state)
 {
-    sceneStates.push_back(state);
+    SceneState kept = state;
+    kept.name = CutSceneStateName(state.name);
+    kept.weight = ClampSceneStateWeight(state.weight);
+    if (kept.name.empty() || FindSceneState(kept.name) != sceneStates.end())
+        return false;
+    sceneStates.push_back(std::move(kept));
+    modified = true;
     return true;
 }
 
-bool Core::RemoveSceneState(const std::string&) { return false; }
+bool Core::RemoveSceneState(const std::string& name)
+{
+    const auto it = FindSceneState(CutSceneStateName(name));
+    if (it == sceneStates.end())
+        return false;
+    sceneStates.erase(it);
+    modified = true;
+    return true;
+}
 
-bool Core::RenameSceneState(const std::string&, const std::string&) { return false; }
+bool Core::RenameSceneState(const std::string& oldName, const std::string& newName)
+{
+    const std::string to = CutSceneStateName(newName);
+    const auto it = FindSceneState(CutSceneStateName(oldName));
+    if (it == sceneStates.end() || to.empty() || FindSceneState(to) != sceneStates.end())
+        return false;
+    it->name = to;
+    modified = true;
+    return true;
+}
 
 void Core::ZeroSceneStateWeights()
 {
     for (SceneState& state : sceneStates)
+    {
+        modified = modified || state.weight != 0.0;
         state.weight = 0.0;
+    }
 }
 
 void InitMUITextureEngine() { ++textureEngineInits; }

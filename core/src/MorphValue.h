@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "VornUtil/Color.h"
+#include "VornUtil/ColorA.h"
+#include "VornUtil/PTYPE.h"
+#include "VornUtil/Quaternion.h"
+#include "VornUtil/Vec2d.h"
+#include "VornUtil/Vec3d.h"
+#include "VornUtil/Vec4d.h"
+
+class FunContext;
+class Param;
+class VornInputStream;
+class VornOutputStream;
+
+// The stored value of one parameter, of any of the nine types, as a morph
+// state keeps it.
+class MorphValue
+{
+public:
+    using Holder = std::variant<int, double, Vec2d, Vec3d, Vec4d, Quaternion, Color, ColorA, std::string>;
+    // A weight and the value a named state gives.
+    using Pull = std::pair<double, const MorphValue*>;
+
+    explicit MorphValue(Holder v) : value(std::move(v)) {}
+
+    // The parameter's stored value, not what a driving function gives;
+    // nothing for a parameter of a kind the core does not know.
+    static std::optional<MorphValue> Capture(const Param& p);
+    PTYPE Type() const { return static_cast<PTYPE>(value.index()); }
+    // Stores the value into p, converted to p's type; silent, as Param::Set.
+    void ApplyTo(Param& p, FunContext* ctx) const;
+    // This value moved towards every pulled value by its weight: numbers,
+    // vectors and colours linearly (ints rounded); text takes the value of
+    // the heaviest pull of weight at least 0.5, else keeps this one. Pulls
+    // of another type are left out.
+    MorphValue Blend(const std::vector<Pull>& pulls) const;
+    // False for a number that is not finite.
+    bool Finite() const;
+
+    void Write(VornOutputStream& out) const;
+    // A value of the given type; nothing when the type is unknown or the
+    // data is damaged or ends early.
+    static std::optional<MorphValue> Read(VornInputStream& in, unsigned type);
+
+    bool operator==(const MorphValue& other) const;
+    bool operator!=(const MorphValue& other) const { return !(*this == other); }
+
+private:
+    Holder value;
+};
