@@ -4,6 +4,7 @@
 // text and choice widgets and of the value controls and instruments, and
 // the glyph sheet of the OpenGL view's overlay font.
 #include "ArtCanvas.h"
+#include "BlenderArt.h"
 #include "BrowseArt.h"
 #include "ColourControlArt.h"
 #include "CreatePanelArt.h"
@@ -17,9 +18,11 @@
 #include "GradientStripArt.h"
 #include "KickStandArt.h"
 #include "LibraryArt.h"
+#include "LogEditorArt.h"
 #include "LogPanelArt.h"
 #include "MessageDialogArt.h"
 #include "MoonEditorArt.h"
+#include "MovieEditorArt.h"
 #include "MoviePanelArt.h"
 #include "NavConsoleArt.h"
 #include "NavEditorArt.h"
@@ -32,6 +35,8 @@
 #include "ProgressArt.h"
 #include "RenderRoomArt.h"
 #include "RenderWindowArt.h"
+#include "SceneEditorsArt.h"
+#include "SettingsPanelArt.h"
 #include "SplashArt.h"
 #include "StartupScreenArt.h"
 #include "TableArt.h"
@@ -176,6 +181,11 @@ int main(int argc, char** argv)
     ok = WriteTextureEditorArt(folder) && ok;
     ok = WriteTextureStripArt(folder) && ok;
     ok = WriteRenderRoomArt(folder) && ok;
+    ok = WriteBlenderArt(folder) && ok;
+    ok = WriteSettingsPanelArt(folder) && ok;
+    ok = WriteLogEditorArt(folder) && ok;
+    ok = WriteMovieEditorArt(folder) && ok;
+    ok = WriteSceneEditorsArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
