@@ -146,17 +146,18 @@ TEST_F(MinderFiles, AMinderIsALinkOfItsOwnKindAndOldBodiesStillLoad)
     // The graph layout travels in the function's own section.
     minder->SetEditorPosition(40, -12);
     minder->SetCollapsed(1);
-    // A body without minders: no link, no member, the end tag.
+    // A body without minders: no link, no member, no scene state, no
+    // object with morph states, the end tag.
     const std::string plain = Saved();
     std::string tail;
-    for (unsigned v : {0u, 0u, 0x444E4542u})
+    for (unsigned v : {0u, 0u, 0u, 0u, 0x444E4542u})
         PutU32(tail, v);
     ASSERT_EQ(Hex(plain.substr(plain.size() - tail.size())), Hex(tail));
 
     owner->GetParam(0)->AddToMinders(minder);
     std::string expected = plain.substr(0, plain.size() - tail.size());
     // One link of kind 4: object 0, parameter 0, minding function 1.
-    for (unsigned v : {1u, 4u, 0u, 0u, 1u, 0u, 0x444E4542u})
+    for (unsigned v : {1u, 4u, 0u, 0u, 1u, 0u, 0u, 0u, 0x444E4542u})
         PutU32(expected, v);
     EXPECT_EQ(Hex(Saved()), Hex(expected));
 
@@ -178,8 +179,9 @@ TEST_F(MinderFiles, ADamagedMinderLinkIsRefusedAndTheWorldKept)
 {
     owner->GetParam(0)->AddToMinders(minder);
     const std::string good = Saved();
-    // The link's words: kind, object, parameter, function.
-    const std::size_t at = good.size() - 4 * 6;
+    // The link's words: kind, object, parameter, function; then the member
+    // count, the scene-state section's two counts and the end tag.
+    const std::size_t at = good.size() - 4 * 8;
     const struct
     {
         const char* what;

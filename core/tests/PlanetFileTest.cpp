@@ -56,6 +56,8 @@ struct BodyParts
     std::vector<std::pair<unsigned, std::string>> objects;
     std::vector<std::array<unsigned, 4>> links;
     std::vector<std::pair<unsigned, unsigned>> members;
+    // From version 2: no named state, no object with morph states.
+    std::string sceneStates = std::string(8, '\0');
     unsigned endTag = BodyFormat::EndTag;
 
     void AddObject(Plugged& obj, unsigned flags = BodyFormat::FlagFree)
@@ -87,6 +89,8 @@ struct BodyParts
             PutU32(s, role);
             PutU32(s, index);
         }
+        if (magic == BodyFormat::PlanetMagic && version >= 2)
+            s += sceneStates;
         PutU32(s, endTag);
         return s;
     }
@@ -122,7 +126,7 @@ TEST_F(PlanetFile, LayoutOfABodyIsPinned)
     sky->SetName("Sky");
     std::string expected;
     PutU32(expected, 0x59444F42);   // magic
-    PutU32(expected, 1);            // version
+    PutU32(expected, 2);            // version
     PutU32(expected, 1);            // objects
     PutU32(expected, SkyObject::ID);
     std::string record;
@@ -141,6 +145,8 @@ TEST_F(PlanetFile, LayoutOfABodyIsPinned)
     PutU32(expected, 1);            // members
     PutU32(expected, 4);            // the sky
     PutU32(expected, 0);
+    PutU32(expected, 0);            // scene states
+    PutU32(expected, 0);            // objects with morph states
     PutU32(expected, 0x444E4542);   // end tag
     EXPECT_EQ(Hex(Save(*core)), Hex(expected));
 }
@@ -163,10 +169,11 @@ TEST_F(PlanetFile, LayoutOfSectionsParametersAndLinksIsPinned)
     PutString(lightRecord, "Fill");
     PutString(lightRecord, "");
     PutString(lightRecord, "");
-    PutU32(lightRecord, 1);   // placement
+    PutU32(lightRecord, 9);   // placement, light switches
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             PutDouble(lightRecord, r == c ? 1.0 : 0.0);
+    PutU32(lightRecord, 1);   // casts shadows
     PutU32(lightRecord, 0);
     PutU32(lightRecord, 0);
     PutU32(lightRecord, 1);   // parameter version, one slot: a colour
@@ -190,14 +197,15 @@ TEST_F(PlanetFile, LayoutOfSectionsParametersAndLinksIsPinned)
     PutU32(positionRecord, 0);
 
     std::string expected;
-    for (unsigned v : {0x59444F42u, 1u, 2u, static_cast<unsigned>(AmbientLightID)})
+    for (unsigned v : {0x59444F42u, 2u, 2u, static_cast<unsigned>(AmbientLightID)})
         PutU32(expected, v);
     PutU32(expected, static_cast<unsigned>(lightRecord.size()));
     expected += lightRecord;
     PutU32(expected, 0x5000e);
     PutU32(expected, static_cast<unsigned>(positionRecord.size()));
     expected += positionRecord;
-    for (unsigned v : {1u, 1u, 0u, 0u, 1u, 0u, 0x444E4542u})   // one link, no members, end
+    // One link, no members, no scene states, end.
+    for (unsigned v : {1u, 1u, 0u, 0u, 1u, 0u, 0u, 0u, 0x444E4542u})
         PutU32(expected, v);
     const std::string saved = Save(*core);
     EXPECT_EQ(Hex(saved), Hex(expected));
@@ -367,7 +375,7 @@ TEST_F(PlanetFile, DamagedBodiesAreRefusedWithAReason)
     };
     const Case cases[] = {
         {"wrong magic", [](BodyParts& b) { b.magic = BodyFormat::LibraryMagic; }, "not a planet body"},
-        {"newer version", [](BodyParts& b) { b.version = 2; }, "version 2"},
+        {"newer version", [](BodyParts& b) { b.version = 3; }, "version 3"},
         {"no end tag", [](BodyParts& b) { b.endTag = 0; }, "end tag"},
         {"unknown kind", [](BodyParts& b) { b.objects[0].first = 0x7E57FFFF; }, "no loaded plug-in"},
         {"link past the objects", [](BodyParts& b) { b.links.push_back({2, 0, 0, 9}); }, "not there"},

@@ -8,7 +8,10 @@ namespace BodyFormat
 {
 constexpr unsigned PlanetMagic = 0x59444F42;    // "BODY"
 constexpr unsigned LibraryMagic = 0x4D455449;   // "ITEM"
-constexpr unsigned Version = 1;
+// Written: version 2. Still read: version 1, without the scene-state
+// section, the shadow switches and the light section.
+constexpr unsigned Version = 2;
+constexpr unsigned FirstVersion = 1;
 constexpr unsigned EndTag = 0x444E4542;         // "BEND"
 constexpr unsigned NoIndex = 0xFFFFFFFF;
 
@@ -26,6 +29,17 @@ constexpr unsigned MaxOwnedDepth = 256;
 constexpr std::uint64_t MinFrameBytes = 8;
 constexpr std::uint64_t LinkBytes = 16;
 constexpr std::uint64_t MemberBytes = 8;
+// Scene-state section: named states, objects with morph states, the states
+// of one object and the values of one state.
+constexpr unsigned MaxSceneStates = 4096;
+constexpr unsigned MaxStateValues = 4096;
+// A state (name tag, length, at least one byte, weight); an object (index,
+// base flag, two counts); a named state (name, value count); a value (index,
+// type, the shortest value).
+constexpr std::uint64_t SceneStateBytes = 19;
+constexpr std::uint64_t MorphObjectBytes = 16;
+constexpr std::uint64_t MorphStateBytes = 13;
+constexpr std::uint64_t MorphValueBytes = 12;
 
 // Object record flags.
 constexpr unsigned FlagFree = 0x1;    // not owned by another object of the body
@@ -36,6 +50,7 @@ constexpr unsigned KnownFlags = FlagFree | FlagRoot;
 constexpr unsigned SectionPlacement = 0x1;
 constexpr unsigned SectionRender = 0x2;
 constexpr unsigned SectionFunction = 0x4;
+constexpr unsigned SectionLight = 0x8;   // from version 2
 
 enum LinkKind : unsigned
 {

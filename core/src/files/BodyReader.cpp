@@ -98,10 +98,11 @@ void BodyReader::ReadAll(VornInputStream& in, unsigned magic)
     const char* kind = magic == PlanetMagic ? "planet" : "library item";
     if (Read32(in, "the header") != magic)
         throw BodyError(std::string("This is not a ") + kind + " body");
-    const unsigned version = Read32(in, "the header");
-    if (version != Version)
+    version = Read32(in, "the header");
+    if (version < FirstVersion || version > Version)
         throw BodyError(std::string("The ") + kind + " body has version " + std::to_string(version) +
-                        "; this program reads version " + std::to_string(Version));
+                        "; this program reads versions " + std::to_string(FirstVersion) + " to " +
+                        std::to_string(Version));
     const unsigned count = Read32(in, "the header");
     if (count > MaxObjects)
         throw BodyError("The object count " + std::to_string(count) + " is beyond " + std::to_string(MaxObjects));
@@ -109,6 +110,9 @@ void BodyReader::ReadAll(VornInputStream& in, unsigned magic)
     ReadObjects(in, count);
     const std::vector<Link> links = ReadLinks(in);
     ReadMembers(in);
+    // The scene states are the world's: a library item has none.
+    if (magic == PlanetMagic && version >= 2)
+        sceneStates.Read(in, objects);
     if (Read32(in, "the end tag") != EndTag)
         throw BodyError(std::string("The ") + kind + " body has no end tag");
     // An item that saves none of its objects would add them to the world
@@ -116,6 +120,7 @@ void BodyReader::ReadAll(VornInputStream& in, unsigned magic)
     if (magic == LibraryMagic && std::none_of(flags.begin(), flags.end(), [](unsigned f) { return f & FlagRoot; }))
         throw BodyError("The library item holds no saved object");
     ApplyLinks(links);
+    sceneStates.Apply(objects);
 }
 
 void BodyReader::ReadObjects(VornInputStream& in, unsigned count)
@@ -133,7 +138,7 @@ void BodyReader::ReadObjects(VornInputStream& in, unsigned count)
             throw BodyError(which + " is of kind " + Hex(id) + ", which no loaded plug-in provides");
         try
         {
-            flags.push_back(ObjectRecord::Read(*obj, record));
+            flags.push_back(ObjectRecord::Read(*obj, record, version));
         }
         catch (const BodyError& e)
         {

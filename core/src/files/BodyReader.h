@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BodyFormat.h"
+#include "SceneStateSection.h"
 
 class Devidarezid;
 class Function;
@@ -36,6 +37,8 @@ public:
     Plugged* Member(unsigned role) const;
     // Hands the objects no other object owns to the caller, in body order.
     std::vector<Plugged*> TakeFree();
+    // The world's named states a planet body held (none before version 2).
+    std::list<SceneState> TakeSceneStates() { return std::move(sceneStates.States()); }
 
 private:
     void ReadAll(VornInputStream& in, unsigned magic);
@@ -52,6 +55,8 @@ private:
 
     Devidarezid& registry;
     std::string error;
+    unsigned version = BodyFormat::Version;
+    SceneStateSection sceneStates;
     // Parallel to objects: what the reader still owns (empty once an object
     // belongs to its holder or has been taken).
     std::vector<std::unique_ptr<Plugged>> held;

@@ -6,6 +6,7 @@
 
 #include "BodyFormat.h"
 #include "ObjectRecord.h"
+#include "SceneStateSection.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"
@@ -102,6 +103,7 @@ BodyWriter BodyWriter::ForWorld(Core& core)
     for (const auto& m : members)
         if (writer.IndexOf(m.second) != NoIndex)
             writer.members.push_back(m);
+    writer.sceneStates = &core.NamedSceneStates();
     return writer;
 }
 
@@ -197,6 +199,8 @@ bool BodyWriter::Write(VornOutputStream& out, std::string& error) const
         out.Write32(m.first);
         out.Write32(IndexOf(m.second));
     }
+    if (magic == PlanetMagic)
+        SceneStateSection::Write(out, sceneStates ? *sceneStates : std::list<SceneState>(), objects);
     out.Write32(EndTag);
     if (!out.good())
     {

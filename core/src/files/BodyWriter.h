@@ -1,10 +1,13 @@
 #pragma once
 
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "VornCore/CoreTypes.h"
 
 class Core;
 class Plugged;
@@ -38,4 +41,6 @@ private:
     // Objects held in a creating slot of one of the objects.
     std::unordered_set<const Plugged*> owned;
     std::vector<std::pair<unsigned, Plugged*>> members;
+    // The world's named states (planet bodies only).
+    const std::list<SceneState>* sceneStates = nullptr;
 };

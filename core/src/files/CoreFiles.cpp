@@ -41,6 +41,8 @@ private:
     int was;
 };
 
+bool KnownVersion(unsigned version) { return version >= FirstVersion && version <= Version; }
+
 void CallPostLoad(const std::vector<Plugged*>& made)
 {
     TList<Plugged*> list;
@@ -77,6 +79,7 @@ public:
         const std::vector<Plugged*> made = reader.Objects();
         for (Plugged* obj : reader.TakeFree())
             core.Add(obj);
+        core.sceneStates = reader.TakeSceneStates();
         AdoptMembers(core, reader);
         CallPostLoad(made);
         core.UpdateClipPlanes();
@@ -264,7 +267,7 @@ int Core::LibraryType(VornInputStream& in)
 {
     const unsigned start = in.tellg();
     int type = LibraryTypeUnknown;
-    if (in.Read32() == LibraryMagic && in.Read32() == Version && in.Read32() > 0)
+    if (in.Read32() == LibraryMagic && KnownVersion(in.Read32()) && in.Read32() > 0)
     {
         const unsigned id = in.Read32();
         if (Plugin* plugin = in.good() ? registry.GetByID(id) : nullptr)
@@ -279,7 +282,7 @@ int Core::LibraryCount(VornInputStream& in)
 {
     const unsigned start = in.tellg();
     int roots = 0;
-    if (in.Read32() == LibraryMagic && in.Read32() == Version)
+    if (in.Read32() == LibraryMagic && KnownVersion(in.Read32()))
     {
         // Saved objects come first; count frames while they are flagged so.
         const unsigned count = std::min(in.Read32(), MaxObjects);

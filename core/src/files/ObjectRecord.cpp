@@ -7,6 +7,7 @@
 #include "BodyFormat.h"
 #include "VornCore/CurveHolder.h"
 #include "VornCore/Function.h"
+#include "VornCore/Light.h"
 #include "VornCore/Param.h"
 #include "VornCore/Placed.h"
 #include "VornCore/RenderObject.h"
@@ -18,9 +19,11 @@ using namespace BodyFormat;
 
 namespace
 {
-unsigned SectionsOf(Plugged& object)
+unsigned SectionsOf(Plugged& object, unsigned version = Version)
 {
     unsigned sections = 0;
+    if (version >= 2 && dynamic_cast<Light*>(&object))
+        sections |= SectionLight;
     if (dynamic_cast<Placed*>(&object))
         sections |= SectionPlacement;
     if (dynamic_cast<RenderObject*>(&object))
@@ -151,7 +154,12 @@ bool ObjectRecord::Write(Plugged& object, unsigned flags, std::string& out)
     if (sections & SectionPlacement)
         s << dynamic_cast<Placed&>(object).transform;
     if (sections & SectionRender)
-        s.Write32(dynamic_cast<RenderObject&>(object).IsVisible() ? 1 : 0);
+    {
+        const auto& ro = dynamic_cast<RenderObject&>(object);
+        s.Write32(ro.IsVisible() ? 1 : 0);
+        s.Write32(ro.CastsShadows() ? 1 : 0);
+        s.Write32(ro.ReceivesShadows() ? 1 : 0);
+    }
     if (sections & SectionFunction)
     {
         auto& f = dynamic_cast<Function&>(object);
@@ -162,6 +170,8 @@ bool ObjectRecord::Write(Plugged& object, unsigned flags, std::string& out)
         s.Write32(static_cast<unsigned>(f.IsCollapsed()));
         s.Write32(static_cast<unsigned>(f.GetNodeFlag()));
     }
+    if (sections & SectionLight)
+        s.Write32(static_cast<unsigned>(dynamic_cast<Light&>(object).GetShadows()));
     auto* po = dynamic_cast<ParamObj*>(&object);
     const int curves = po ? po->NumCurves() : 0;
     s.Write32(static_cast<unsigned>(curves));
@@ -185,7 +195,7 @@ bool ObjectRecord::Write(Plugged& object, unsigned flags, std::string& out)
     return true;
 }
 
-unsigned ObjectRecord::Read(Plugged& object, const std::string& record)
+unsigned ObjectRecord::Read(Plugged& object, const std::string& record, unsigned version)
 {
     std::istringstream buffer(record, std::ios::binary);
     VornInputStream in(buffer);
@@ -201,19 +211,32 @@ unsigned ObjectRecord::Read(Plugged& object, const std::string& record)
     object.SetLanguage(first.c_str(), second.c_str());
 
     const unsigned sections = in.Read32();
-    if (!in.good() || (sections & ~SectionsOf(object)) != 0)
+    if (!in.good() || (sections & ~SectionsOf(object, version)) != 0)
         throw BodyError("record has sections its kind does not have");
     if (sections & SectionPlacement)
         ReadPlacement(in, dynamic_cast<Placed&>(object));
     if (sections & SectionRender)
     {
+        // Version 1 has the visible switch only; shadows keep their defaults.
         const unsigned visible = in.Read32();
-        if (visible > 1)
-            throw BodyError("visible switch is not 0 or 1");
-        dynamic_cast<RenderObject&>(object).SetVisible(visible != 0);
+        const unsigned casts = version >= 2 ? in.Read32() : 1;
+        const unsigned receives = version >= 2 ? in.Read32() : 1;
+        if (visible > 1 || casts > 1 || receives > 1)
+            throw BodyError("render switches are not 0 or 1");
+        auto& ro = dynamic_cast<RenderObject&>(object);
+        ro.SetVisible(visible != 0);
+        ro.SetCastsShadows(casts != 0);
+        ro.SetReceivesShadows(receives != 0);
     }
     if (sections & SectionFunction)
         ReadFunctionMembers(in, dynamic_cast<Function&>(object));
+    if (sections & SectionLight)
+    {
+        const unsigned shadows = in.Read32();
+        if (shadows > 1)
+            throw BodyError("shadow switch is not 0 or 1");
+        dynamic_cast<Light&>(object).SetShadows(static_cast<int>(shadows));
+    }
     if (!in.good())
         throw BodyError("record ends early");
     auto* po = dynamic_cast<ParamObj*>(&object);

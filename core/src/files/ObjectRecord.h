@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "BodyFormat.h"
+
 class Plugged;
 
 // One object's record inside a body frame: flags, name and language pair,
@@ -12,7 +14,8 @@ namespace ObjectRecord
 {
 // False when the object's own record or a holder could not be written.
 bool Write(Plugged& object, unsigned flags, std::string& out);
-// Reads a record into a new object of the right kind and answers its flags.
-// Throws BodyError with the reason on anything unsound.
-unsigned Read(Plugged& object, const std::string& record);
+// Reads a record of a body of the given version into a new object of the
+// right kind and answers its flags. Throws BodyError with the reason on
+// anything unsound.
+unsigned Read(Plugged& object, const std::string& record, unsigned version = BodyFormat::Version);
 } // namespace ObjectRecord
