@@ -76,6 +76,13 @@ const std::vector<Page>& Pages()
          {{"render room strips in five states", 10, 74, 950, 250, 30, 55},
           {"job table rows magnified", 10, 274, 706, 394, 20, 95},
           {"control panel with its details", 10, 418, 829, 622, 30, 95}}},
+        {"sceneeditors",
+         {{"log preview with its player and info fields", 10, 64, 190, 364, 20, 95},
+          {"details title and description edits", 206, 64, 546, 290, 20, 95},
+          {"movie consoles in four states", 566, 80, 928, 156, 30, 80},
+          {"tool-bar reset button in four states", 566, 188, 710, 212, 20, 60},
+          {"object list rows magnified", 10, 390, 842, 540, 12, 95},
+          {"settings bar with add and delete", 10, 586, 66, 602, 12, 90}}},
     };
     return pages;
 }
