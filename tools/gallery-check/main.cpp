@@ -83,6 +83,11 @@ const std::vector<Page>& Pages()
           {"tool-bar reset button in four states", 566, 188, 710, 212, 20, 60},
           {"object list rows magnified", 10, 390, 842, 540, 12, 95},
           {"settings bar with add and delete", 10, 586, 66, 602, 12, 90}}},
+        {"scenestates",
+         {{"blender with three values", 14, 64, 322, 302, 30, 95},
+          {"state buttons in seven looks", 354, 80, 636, 114, 20, 90},
+          {"blender buttons in four looks", 354, 210, 718, 238, 20, 90},
+          {"settings panel with its states", 14, 332, 698, 574, 30, 95}}},
     };
     return pages;
 }

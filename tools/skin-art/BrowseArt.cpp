@@ -505,11 +505,6 @@ bool WriteBrowseArt(const std::string& folder)
     ArtCanvas page(689, 244, PanelGround);
     PanelPlate(page, true);
     ok = WritePicture(folder, "browse_panel_page.png", "bui_panel_frame.sts", page, "A browse panel's frame.") && ok;
-    ArtCanvas blender(314, 244, PanelGround);
-    PanelPlate(blender, true);
-    ok = WritePicture(folder, "browse_blender_page.png", "bui_blender_frame_top.sts", blender,
-                      "The scene-state blender's frame.") &&
-         ok;
 
     return ok;
 }

@@ -38,43 +38,40 @@ void Bevel(ArtCanvas& c, const ArtCanvas::Shape& outer, const ArtCanvas::Shape& 
     c.Fill(inner, Vertical(top, bottom, 0.0, c.Height()));
 }
 
-// --- Stacked slider bars (VornSliderA): caps, bar and knob, 16 high. ---
+// --- Stacked slider bars (VornSliderA): caps, bar and knob, 16 high, on
+// the blender's grey. The caps form one spine down a stack of rows, each
+// bar branching from it; the bar reaches the knob's place at 1 when the
+// slider is as long as the blender's column (140). ---
 
 bool StackSlider(const std::string& folder)
 {
     const int h = 16;
+    const ArtColour ground = Rgb(90, 92, 96);
     const auto barPaint = [](double, double y) {
-        if (y < 4.0)
-            return Mix(Rgb(190, 218, 245), Accent, (y - 3.0));
-        if (y > 13.0)
+        if (y < 5.0)
+            return Mix(Rgb(190, 218, 245), Accent, (y - 4.0));
+        if (y > 11.0)
             return Rgb(40, 72, 120);
-        return Mix(Accent, AccentDeep, (y - 4.0) / 9.0);
+        return Mix(Accent, AccentDeep, (y - 5.0) / 6.0);
     };
-    // The bar runs in rows 3 to 13; the cap rounds its left end.
+    // A round end where the stack ends, straight on into the next row
+    // elsewhere; the bar's rows 4 to 12 join it to the bar.
     const auto cap = [&](bool roundTop, bool roundBottom) {
-        ArtCanvas c(8, h, Editor);
-        c.Fill(
-            [=](double x, double y) {
-                if (y < 3.0 || y >= 14.0 || x < 1.0)
-                    return false;
-                const double r = 4.0;
-                const bool top = roundTop && y < 3.0 + r && x < 1.0 + r;
-                const bool bottom = roundBottom && y > 14.0 - r && x < 1.0 + r;
-                if (top)
-                    return std::hypot(x - (1.0 + r), y - (3.0 + r)) <= r;
-                if (bottom)
-                    return std::hypot(x - (1.0 + r), y - (14.0 - r)) <= r;
-                return true;
-            },
-            barPaint);
+        ArtCanvas c(8, h, ground);
+        const ArtCanvas::Shape spine =
+            RoundedRectangle(1.0, roundTop ? 1.0 : -5.0, 7.0, roundBottom ? 15.0 : 21.0, 3.0);
+        c.Fill(spine, Rgb(18, 19, 22));
+        c.Fill(RoundedRectangle(2.0, roundTop ? 2.0 : -5.0, 6.0, roundBottom ? 14.0 : 21.0, 2.0),
+               [](double x, double) { return Mix(Accent, AccentDeep, (x - 2.0) / 4.0); });
+        c.Fill(Rectangle(6.0, 4.0, 8.0, 12.0), barPaint);
         return c;
     };
-    ArtCanvas bar(220, h, Editor);
-    bar.Fill(Rectangle(0, 3, 220, 14), barPaint);
-    // Faint marks every 20 pixels give the length a scale.
-    for (int x = 20; x < 220; x += 20)
-        bar.Fill(Rectangle(x, 11, x + 1, 13), Rgb(210, 228, 248, 0.45));
-    ArtCanvas knob(10, h, Editor);
+    ArtCanvas bar(122, h, ground);
+    bar.Fill(Rectangle(0, 4, 122, 12), barPaint);
+    // Faint marks at a quarter, a half and three quarters of the way.
+    for (const double x : {35.5, 66.0, 96.5})
+        bar.Fill(Rectangle(x - 0.5, 9, x + 0.5, 11), Rgb(210, 228, 248, 0.5));
+    ArtCanvas knob(10, h, ground);
     Bevel(knob, RoundedRectangle(0.5, 0.5, 9.5, 15.5, 3.0), RoundedRectangle(1.5, 1.5, 8.5, 14.5, 2.2),
           Rgb(240, 242, 245), Rgb(150, 154, 160));
     for (double y : {5.5, 8.0, 10.5})

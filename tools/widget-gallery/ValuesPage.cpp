@@ -29,6 +29,8 @@ namespace
 {
 const wxColour Background(58, 61, 66);
 const wxColour Editor(46, 48, 52);
+// The scene-state blender's column grey, the stacked sliders' ground.
+const wxColour BlenderGrey(90, 92, 96);
 const wxColour Well(28, 30, 34);
 const wxColour LineColour(150, 154, 160);
 const wxColour Accent(150, 190, 230);
@@ -156,8 +158,8 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
     const auto* bar = Image<wxBitmap>(assets, "blender_control_bar.sts");
     for (int k = 0; k < 3; ++k)
     {
-        auto* slider = new VornSliderA(SLIDER_SINGLE, start, end, top, middle, bottom, bar, Columns[k], 62, 16, 218,
-                                       Editor, this, wxID_ANY, &group, 0);
+        auto* slider = new VornSliderA(SLIDER_SINGLE, start, end, top, middle, bottom, bar, Columns[k], 62, 16, 140,
+                                       BlenderGrey, this, wxID_ANY, &group, 0);
         slider->SetValue(values[k], false);
         if (k == 2)
             disabled.push_back(slider);
