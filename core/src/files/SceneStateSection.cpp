@@ -85,7 +85,8 @@ MorphStateSet::Values ReadValues(VornInputStream& in, const ParamObj& obj, const
         previous = static_cast<long>(index);
         std::optional<MorphValue> value = MorphValue::Read(in, type);
         if (!value)
-            throw BodyError(which + ": the value of parameter " + std::to_string(index) + " is damaged");
+            throw BodyError(which + ": the value of parameter " + std::to_string(index) +
+                            " is damaged or the data ends early");
         if (finiteOnly && !value->Finite())
             throw BodyError(which + ": the value of parameter " + std::to_string(index) +
                             " is not a finite number");
