@@ -15,6 +15,7 @@
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornTabbingMachine.h"
+#include "log/EditSkin.h"
 
 namespace
 {
@@ -25,23 +26,6 @@ constexpr int SideMargin = 40;
 constexpr int DescriptionMargin = 85;
 constexpr int SmallestSide = 5;
 constexpr int CornerSide = 10;
-
-// A skin that did not load still gives an edit with a text area, so the
-// panel works while its skins are missing.
-VornEditInfo LoadSkin(AssetManager* assets, const char* name, int width, int height)
-{
-    const wxBitmap* backing = nullptr;
-    VornEditInfo info;
-    if (assets != nullptr && assets->LoadEditWidgetCached(name, backing, info) && info.width > 0 &&
-        info.height > 0)
-        return info;
-    info = VornEditInfo();
-    info.left = 3;
-    info.top = 3;
-    info.width = width - 6;
-    info.height = height - 6;
-    return info;
-}
 
 wxFont AssetFont(AssetManager* assets, const char* name)
 {
@@ -83,12 +67,12 @@ bool DetailsWidget::Create(int x, int y, int width, int height, wxWindow* parent
         return false;
     const wxColour ground = CtoWxC(background);
 
-    VornEditInfo titleSkin = LoadSkin(assets, "mui_log_title_edit.sts", 300, 20);
+    VornEditInfo titleSkin = EditSkinOrPlain(assets, "mui_log_title_edit.sts", 300, 20);
     titleEdit = new VornEdit(nullptr, titleSkin, EditLeft, TitleTop, this, -1, false, VornEdit::EDITSTYLE_STRING,
                              editGroup, 0);
     titleEdit->SetFont(AssetFont(assets, "mui_log_title_label"));
 
-    VornEditInfo descriptionSkin = LoadSkin(assets, "mui_log_descript_edit.sts", 300, 100);
+    VornEditInfo descriptionSkin = EditSkinOrPlain(assets, "mui_log_descript_edit.sts", 300, 100);
     descriptionSkin.backgroundColour = ground;
     descriptionEdit = new VornMultiEdit(nullptr, descriptionSkin, EditLeft, DescriptionTop, this, -1, false,
                                         editGroup, 0);

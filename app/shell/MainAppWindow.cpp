@@ -320,6 +320,9 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
     case CMD_RENDER_QUEUE_EDITOR:
         owner->OpenMenuEditor(109);
         break;
+    case CMD_LOG_EDITOR:
+        owner->OpenMenuEditor(106);
+        break;
     default:
         // The editors of the Editors menu, revert and planet info join with
         // their own work; their menu entries stay disabled until then.

@@ -29,6 +29,7 @@
 #include "graph/VornPUIGraphEdit.h"
 #include "materials/VornMUITextureEdit.h"
 #include "materials/VornMUIMaterialEdit.h"
+#include "log/VornMUILogEdit.h"
 #include "render/VornMUIUplinkEdit.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
@@ -271,6 +272,11 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
                     true};
     case 114:
         return MakeNavigationEditor();
+    case VornMUILogEdit::EditorId:
+        currentTitle = "LOG EDITOR";
+        return Made{new VornMUILogEdit(this, keyCounter, currentTitle, "mui_icon_log.sts", true,
+                                       GetNewEditorPosition()),
+                    true};
     case VornMUIUplinkEdit::EditorId:
         currentTitle = "UPLINK QUEUE";
         return Made{new VornMUIUplinkEdit(this, keyCounter, currentTitle, "mui_icon_uplink.sts", true,

@@ -39,6 +39,7 @@
 #include "edit/panels/VornMUITopWindow.h"
 #include "edit/panels/VornMUITransformPanel.h"
 #include "materials/MaterialEditorLinks.h"
+#include "log/VornMUILogEdit.h"
 #include "render/VornMUIUplinkEdit.h"
 #include "render/VornRenderEntry.h"
 #include "shell/App.h"
@@ -188,7 +189,7 @@ void VornMUIHQ::CreateMenuBar()
 
     auto* editors = new wxMenu;
     Append(editors, CMD_STATES_EDITOR, "&States", false);
-    Append(editors, CMD_LOG_EDITOR, "&Log", false);
+    Append(editors, CMD_LOG_EDITOR, "&Log", true);
     Append(editors, CMD_MOVIE_EDITOR, "&Movie", false);
     Append(editors, CMD_NAVIGATION_EDITOR, "Navigation", true);
     Append(editors, CMD_RENDER_QUEUE_EDITOR, "&Uplink Queue", true);
@@ -912,7 +913,19 @@ void VornMUIHQ::ConfirmDelete()
     DeleteObject(object);
 }
 
-void VornMUIHQ::AddLogEntry(int) {}
+void VornMUIHQ::AddLogEntry(int kind)
+{
+    const wxBusyCursor busyCursor;
+    const BusyScope busy;
+    auto* editor = dynamic_cast<VornMUILogEdit*>(OpenEditor(LogEditor, nullptr, -1, -1));
+    if (editor == nullptr)
+        return;
+    // The new frame shows before the thumbnail is grabbed from the view.
+    const wxWeakRef<VornMUILogEdit> alive(editor);
+    wxYieldIfNeeded();
+    if (alive)
+        alive->AddEntry(kind);
+}
 
 void VornMUIHQ::AddUplinkEntry(int kind, VornRenderEntry* settings)
 {

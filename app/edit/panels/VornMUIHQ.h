@@ -159,8 +159,9 @@ public:
     void OnKeyDown(VornWindowKeyEvent& event);
     void OnKeyUp(VornWindowKeyEvent& event);
 
-    // A later round brings the log editor; until then this changes nothing
-    // and leaves the busy state as it found it.
+    // A log entry of that kind (100 a place, 101 the camera path as a movie)
+    // through the log editor, opened for it. Leaves the busy state as it
+    // found it.
     void AddLogEntry(int kind);
     // A job of that kind in the render-queue editor, from the settings or,
     // without them, from the render setting the top window selects; nothing

@@ -192,9 +192,9 @@ void VornMUITopWindow::MakeRenderMenu()
                               SkinColour("mui_pp_selected"), SkinColour("mui_pp_heading"),
                               SkinColour("mui_pp_textcol"), SkinFont("menu_text"), SkinFont("menu_text"), 350, 400,
                               menuGroup.get(), this, MUIMainWindowMenuCG::RenderMenu, 0);
-    // The log and planet export commands need an editor and a dialog the
-    // program does not have yet; the menu offers only what works.
-    for (const unsigned absent : {MUIMainWindowMenuCG::LogEntryItem, MUIMainWindowMenuCG::PlanetExportItem})
+    // The planet export command needs a dialog the program does not have
+    // yet; the menu offers only what works.
+    for (const unsigned absent : {MUIMainWindowMenuCG::PlanetExportItem})
         while (menu->FindItem(static_cast<int>(absent)) >= 0)
             menu->DeleteItemID(static_cast<int>(absent));
     fixedItems = menu->GetCount();
