@@ -2,7 +2,7 @@
 
 #include "VornUI/VornWindow.h"
 
-class BrowsePanelPage;
+class BlendOMatic;
 class MenuPanel;
 class VornBUIHQ;
 
@@ -24,12 +24,11 @@ public:
     void EnableBlender(bool on);
 
     MenuPanel* GetMenuPanel() const { return menuPanel; }
-    // Until the blender's own controls arrive, an empty page in its place.
-    BrowsePanelPage* GetBlender() const { return blender; }
+    BlendOMatic* GetBlender() const { return blender; }
 
 private:
     VornBUIHQ* owner;
     // Child windows, destroyed with the frame.
-    BrowsePanelPage* blender = nullptr;
+    BlendOMatic* blender = nullptr;
     MenuPanel* menuPanel = nullptr;
 };

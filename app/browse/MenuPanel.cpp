@@ -1,7 +1,6 @@
 #include "browse/MenuPanel.h"
 
 #include "VornUI/AssetManager.h"
-#include "browse/BrowsePanelPage.h"
 #include "browse/ButtonFrame.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/VornDefaultPanel.h"
@@ -9,6 +8,7 @@
 #include "browse/panels/VornLogPanelWidget.h"
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "browse/panels/VornProcessPanelWidget.h"
+#include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
@@ -16,28 +16,17 @@
 
 namespace
 {
-// The browse panels behind the tabs: id, name (a message key), accent and
-// close-button skin.
+// The browse panels behind the tabs: id and accent colour key.
 struct PanelLook
 {
     int id;
-    const char* name;
     const char* accent;
-    const char* closeSkin;
 };
 
 constexpr PanelLook Looks[] = {
-    {201, "Settings Panel", "darkgreen", "stngs_xbutton_states.sts"},
-    {202, "Time Control Panel", "TIME_COLOR", "time_xbutton_states.sts"},
-    {203, "Log Entry Panel", "loglightred", "log_xbutton_states.sts"},
-    {204, "Movie Panel", "MOVIE_COLOR", "movie_xbutton_states.sts"},
-    {205, "Uplink Queue Panel", "lightgreen", "uplink_xbutton_states.sts"},
-    {206, "Navigation Panel", "GAUGES_COLOR", "nav_xbutton_states.sts"},
+    {201, "darkgreen"}, {202, "TIME_COLOR"}, {203, "loglightred"}, {204, "MOVIE_COLOR"}, {205, "lightgreen"},
+    {206, "GAUGES_COLOR"},
 };
-
-// Close buttons sit right under their tabs.
-constexpr int CloseLeft = 245;
-constexpr int TabStep = 67;
 } // namespace
 
 MenuPanel::MenuPanel(wxWindow* parent, wxPoint position, wxSize size, long style)
@@ -63,6 +52,9 @@ VornWindow* MenuPanel::MakePanel(Kind kind, wxPoint origin)
     const PanelLook& look = Looks[kind];
     switch (kind)
     {
+    case Settings:
+        return new VornSettingsPanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
+                                           PanelHeight, 0);
     case Gauges:
         return new VornGaugesPanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
                                          PanelHeight, 0);
@@ -79,14 +71,7 @@ VornWindow* MenuPanel::MakePanel(Kind kind, wxPoint origin)
         return new VornTimePanelWidget(this, look.id, look.accent, "darkgrey", "WHITE_COLOR", origin, PanelWidth,
                                        PanelHeight, 0);
     default:
-    {
-        wxColour accent, darkgrey;
-        GlobalAssetManager.GetColour(look.accent, accent);
-        GlobalAssetManager.GetColour("darkgrey", darkgrey);
-        return new BrowsePanelPage(this, look.id, origin, wxSize(PanelWidth, PanelHeight), "bui_panel_frame.sts",
-                                   GlobalAssetManager.GetMessage(look.name), accent, darkgrey, look.closeSkin,
-                                   CloseLeft + TabStep * kind);
-    }
+        return nullptr;
     }
 }
 

@@ -27,9 +27,11 @@
 #include "browse/BrowseIds.h"
 #include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
+#include "browse/panels/BlendOMatic.h"
 #include "browse/panels/VornLogPanelWidget.h"
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "browse/panels/VornProcessPanelWidget.h"
+#include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "browse/panels/VornTitleWidget.h"
@@ -350,13 +352,16 @@ void VornBUIHQ::LayoutPanels(WindowLayout& layout)
 
 void VornBUIHQ::RefreshPanels()
 {
-    // The browse panels refresh here once they exist.
-    if (VornLogPanelWidget* log = GetLogPanel())
-        log->RebuildFromLog();
-    if (VornMoviePanelWidget* movie = GetMoviePanel())
-        movie->UpdateControls();
+    if (BlendOMatic* blender = GetBlendOMatic())
+        blender->Rebuild();
     if (VornTimePanelWidget* time = GetTimePanel())
         time->OnShow();
+    if (VornMoviePanelWidget* movie = GetMoviePanel())
+        movie->UpdateControls();
+    if (VornSettingsPanelWidget* settings = GetSettingsPanel())
+        settings->RebuildFromStates();
+    if (VornLogPanelWidget* log = GetLogPanel())
+        log->RebuildFromLog();
     SelectRenderMenuEntry();
     if (VornProcessPanelWidget* queue = GetQueuePanel())
         queue->RebuildList();
@@ -554,6 +559,15 @@ VornProcessPanelWidget* VornBUIHQ::GetQueuePanel() const
     MenuPanel* panels = GetMenuPanel();
     return panels != nullptr ? dynamic_cast<VornProcessPanelWidget*>(panels->GetPanel(MenuPanel::Queue)) : nullptr;
 }
+
+VornSettingsPanelWidget* VornBUIHQ::GetSettingsPanel() const
+{
+    MenuPanel* panels = GetMenuPanel();
+    return panels != nullptr ? dynamic_cast<VornSettingsPanelWidget*>(panels->GetPanel(MenuPanel::Settings))
+                             : nullptr;
+}
+
+BlendOMatic* VornBUIHQ::GetBlendOMatic() const { return panelFrame ? panelFrame->GetBlender() : nullptr; }
 
 bool VornBUIHQ::QueueCurrentView(int kind)
 {

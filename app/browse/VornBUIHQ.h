@@ -18,6 +18,7 @@ class BUIInterfaceFrame;
 class BUIMenuControlGroup;
 class BUIRadioStatusControlGroup;
 class BUIBatchRendControlGroup;
+class BlendOMatic;
 class BUIRenderingControlGroup;
 class BUIRenderMenuRadioCG;
 class BUIStatusControlGroup;
@@ -33,6 +34,7 @@ class VornMoviePanelWidget;
 class VornNavModeButton;
 class VornPopUpButton;
 class VornProcessPanelWidget;
+class VornSettingsPanelWidget;
 class VornPushButton;
 class VornRadioButton;
 class VornRenderEntry;
@@ -92,6 +94,10 @@ public:
     VornTimePanelWidget* GetTimePanel() const;
     // Null while the panel frame does not exist.
     VornProcessPanelWidget* GetQueuePanel() const;
+    // Null while the panel frame does not exist.
+    VornSettingsPanelWidget* GetSettingsPanel() const;
+    // Null while the panel frame does not exist.
+    BlendOMatic* GetBlendOMatic() const;
     // A render job of the current view (kind 0 still, 1 movie) added to the
     // uplink queue; false when none was added or there is no panel frame.
     bool QueueCurrentView(int kind);

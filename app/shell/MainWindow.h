@@ -146,6 +146,9 @@ public:
     void SetProgress(float percent, bool yield);
     void SetInfoText(const std::string& text);
     void RefreshModeUI();
+    // The browse settings panel lets go of its selection (the blender's
+    // sliders no longer show it).
+    void RefreshSceneStatePanel();
     void MakeGLCurrent();
     void SetViewPaused(bool paused);
     void ShowPausedState(bool paused);

@@ -8,6 +8,7 @@
 #include "browse/VornBUIHQ.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "render/VornRRHQ.h"
+#include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornTitleWidget.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
@@ -210,6 +211,15 @@ void MainWindow::RefreshModeUI()
         edit->RefreshPanels();
     if (VornRRHQ* room = GetRRHQ())
         room->RebuildList();
+}
+
+void MainWindow::RefreshSceneStatePanel()
+{
+    VornBUIHQ* browse = GetBUIHQ();
+    if (browse == nullptr)
+        return;
+    if (VornSettingsPanelWidget* settings = browse->GetSettingsPanel())
+        settings->ClearSelection();
 }
 
 void MainWindow::MakeGLCurrent()

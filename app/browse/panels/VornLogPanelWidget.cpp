@@ -24,12 +24,14 @@
 #include "browse/VornBUIHQ.h"
 #include "browse/VornLogEntry.h"
 #include "browse/panels/BUILogMovieSliderCG.h"
+#include "browse/panels/BlendOMatic.h"
 #include "browse/panels/LogDragControlGroup.h"
 #include "browse/panels/LogEditControlGroup.h"
 #include "browse/panels/LogMovieControlGroup.h"
 #include "browse/panels/LogPanelControlGroup.h"
 #include "browse/panels/PanelFrame.h"
 #include "browse/panels/VornMoviePanelWidget.h"
+#include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "shell/ApplicationData.h"
 #include "shell/GlobalAssets.h"
@@ -437,6 +439,10 @@ void VornLogPanelWidget::RefreshBrowsePanels()
     VornBUIHQ* browse = Browse();
     if (browse == nullptr)
         return;
+    if (BlendOMatic* blender = browse->GetBlendOMatic())
+        blender->Rebuild();
+    if (VornSettingsPanelWidget* settings = browse->GetSettingsPanel())
+        settings->RebuildFromStates();
     if (VornTimePanelWidget* time = browse->GetTimePanel())
         time->OnShow();
     if (VornMoviePanelWidget* movie = browse->GetMoviePanel())

@@ -26,6 +26,7 @@
 #include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
+#include "browse/panels/BlendOMatic.h"
 #include "browse/panels/VornProcessPanelWidget.h"
 #include "browse/panels/VornStatusBarWidget.h"
 #include "browse/panels/VornStatusWidget.h"

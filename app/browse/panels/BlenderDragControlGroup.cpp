@@ -1,0 +1,13 @@
+#include "browse/panels/BlenderDragControlGroup.h"
+
+#include "browse/panels/BlendOMatic.h"
+
+BlenderDragControlGroup::~BlenderDragControlGroup() = default;
+
+void BlenderDragControlGroup::ControlDrag(unsigned id, VornControl*)
+{
+    if (id == BlendOMatic::ScrollBarId)
+        blender->OnScroll();
+    else if (id >= BlendOMatic::FirstSliderId)
+        blender->OnSliderChanged();
+}

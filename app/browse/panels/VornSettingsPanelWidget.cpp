@@ -1,0 +1,358 @@
+#include "browse/panels/VornSettingsPanelWidget.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <wx/dcmemory.h>
+
+#include "VornCore/Core.h"
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornEditInfo.h"
+#include "VornUI/VornMultiEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornScrollBar.h"
+#include "VornUI/VornTextRadioButton.h"
+#include "VornUI/VornwxBitmapCache.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/VornStateEntry.h"
+#include "browse/panels/BlendOMatic.h"
+#include "browse/panels/PanelFrame.h"
+#include "browse/panels/PlainEditSkin.h"
+#include "browse/panels/SettingsBtnControlGroup.h"
+#include "browse/panels/SettingsDragControlGroup.h"
+#include "browse/panels/SettingsPanelControlGroup.h"
+#include "shell/ApplicationData.h"
+#include "shell/GlobalAssets.h"
+#include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+std::string NumberLabel(int id)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, id < 10 ? "0%d" : "%d", id);
+    return text;
+}
+
+std::vector<std::unique_ptr<VornStateEntry>>& States() { return GetVornApp()->GetApplicationData().SceneStates(); }
+
+VornBUIHQ* Browse()
+{
+    MainWindow* main = GetVornApp()->GetMainWindow();
+    return main != nullptr ? main->GetBUIHQ() : nullptr;
+}
+
+// Text put into a field even while it has the focus: a field keeping the
+// text of another setting would write it into the wrong one later.
+void Put(VornEdit* box, const std::string& text)
+{
+    box->SetAllowChangeInFocus(true);
+    box->SetText(text, false);
+    box->SetAllowChangeInFocus(false);
+}
+
+template <class Box>
+std::string TextOf(Box* box)
+{
+    std::string text;
+    box->GetText(text);
+    return text;
+}
+} // namespace
+
+VornSettingsPanelWidget::VornSettingsPanelWidget(wxWindow* parent, int id, const std::string& colour2,
+                                                 const std::string& backgroundKey, const std::string&,
+                                                 wxPoint position, int width, int height, long style)
+    : VornWindow(position.x, position.y, width, height, parent, id, style | wxNO_BORDER),
+      panelColour(SkinColour(colour2)), background(SkinColour(backgroundKey)),
+      captionFont(SkinFont("stngs_btn_label")), backBuffer(std::max(1, width), std::max(1, height))
+{
+    SetBgColour(background);
+    panelGroup = std::make_unique<SettingsPanelControlGroup>(this);
+    dragGroup = std::make_unique<SettingsDragControlGroup>(this);
+    buttonGroup = std::make_unique<SettingsBtnControlGroup>(this);
+    rowImages = SkinImages("stngs_scrolindicator_states.sts");
+    int w = 0;
+    int h = 0;
+    if (rowImages != nullptr && rowImages->GetSize(w, h) && w > 0 && h > 0)
+    {
+        listWidth = w;
+        rowHeight = h;
+    }
+    frameTop = SkinPicture("stngs_frame_top.sts");
+    frame = SkinPicture("stngs_frame.sts");
+    CreateButtons();
+    CreateFields();
+    CreateList();
+    ShowState(-1);
+    Hide();
+}
+
+VornSettingsPanelWidget::~VornSettingsPanelWidget()
+{
+    ClearRows();
+    // The controls go while the groups they report to still exist.
+    DestroyChildren();
+}
+
+void VornSettingsPanelWidget::CreateButtons()
+{
+    struct Layout
+    {
+        VornPushButton** button;
+        const char* skin;
+        int x;
+        int y;
+        int id;
+        const char* tooltip;
+    };
+    const Layout layouts[] = {
+        {&closeButton, "stngs_xbutton_states.sts", 245, 3, CloseId, "Close Settings Panel"},
+        {&addButton, "stngs_plusbutton_states.sts", 125, 130, AddId, "Add Item"},
+        {&removeButton, "stngs_minusbutton_states.sts", 125, 155, RemoveId, "Remove Item"},
+    };
+    for (const Layout& layout : layouts)
+    {
+        *layout.button =
+            new VornPushButton(SkinImages(layout.skin), layout.x, layout.y, this, layout.id, panelGroup.get(), 0);
+        (*layout.button)->SetToolTip(GlobalAssetManager.GetMessage(layout.tooltip));
+        (*layout.button)->Show();
+    }
+}
+
+void VornSettingsPanelWidget::CreateFields()
+{
+    const wxColour text = SkinColour("WHITE_COLOR");
+    const wxBitmap* backing = nullptr;
+    VornEditInfo info;
+    LoadEditSkinOrPlain("stngs_title_edit.sts", 300, 20, text, background, backing, info);
+    titleField = new VornEdit(backing, info, 220, 60, this, TitleId, false, VornEdit::EDITSTYLE_STRING,
+                              panelGroup.get(), 0);
+    titleField->SetFont(SkinFont("stngs_title"));
+    titleField->Show();
+    LoadEditSkinOrPlain("stngs_Num_edit.sts", 40, 24, text, background, backing, info);
+    numberField =
+        new VornEdit(backing, info, 150, 54, this, NumberId, false, VornEdit::EDITSTYLE_INT, panelGroup.get(), 0);
+    numberField->SetFont(SkinFont("stngs_num_label"));
+    numberField->SetEnabled(false);
+    LoadEditSkinOrPlain("stngs_descript_edit.sts", 300, 100, text, background, backing, info);
+    descriptionField = new VornMultiEdit(backing, info, 185, 90, this, DescriptionId, false, panelGroup.get(), 0);
+    descriptionField->SetFont(SkinFont("stngs_descrp"));
+    descriptionField->SetScrollColours(panelColour, background, panelColour);
+    descriptionField->Show();
+}
+
+void VornSettingsPanelWidget::CreateList()
+{
+    const double page = rowHeight * VisibleRows;
+    listWindow = new VornWindow(40, 45, listWidth, static_cast<int>(page), this, -1, 0);
+    listWindow->SetBgColour(background);
+    listWindow->Show();
+    scrollBar = new VornScrollBar(SkinPicture("stngs_scroll_off.sts"), SkinPicture("stngs_scroll_up.sts"),
+                                  SkinPicture("stngs_scroll_down.sts"), panelColour, background, page, 15, 40,
+                                  static_cast<int>(page), this, ScrollId, dragGroup.get(), 0);
+    scrollBar->Show();
+}
+
+VornPushButton* VornSettingsPanelWidget::GetButton(ControlId id) const
+{
+    switch (id)
+    {
+    case CloseId:
+        return closeButton;
+    case AddId:
+        return addButton;
+    case RemoveId:
+        return removeButton;
+    default:
+        return nullptr;
+    }
+}
+
+void VornSettingsPanelWidget::OnDraw(wxDC* dc)
+{
+    wxMemoryDC memory(backBuffer);
+    PaintPanelFrame(memory, background, frameTop, frame);
+    const wxSize client = GetClientSize();
+    dc->Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY);
+}
+
+VornSettingsPanelWidget::Row VornSettingsPanelWidget::MakeRow(const VornStateEntry& state, int rowNumber)
+{
+    Row made;
+    made.id = state.id;
+    made.row = rowNumber;
+    made.button = new VornTextRadioButton(state.label, 10, 6, captionFont, background, panelColour, rowImages, 0,
+                                          rowNumber * rowHeight - scrollOffset, listWidth, rowHeight, listWindow,
+                                          state.id, buttonGroup.get(), 0);
+    made.button->Show();
+    scrollBar->AddToRange(rowHeight, true);
+    return made;
+}
+
+void VornSettingsPanelWidget::DestroyRow(Row& row)
+{
+    buttonGroup->DeRegister(static_cast<unsigned>(row.id), true);
+    row.button->Destroy();
+    row.button = nullptr;
+}
+
+void VornSettingsPanelWidget::ClearRows()
+{
+    for (Row& row : rows)
+        DestroyRow(row);
+    rows.clear();
+}
+
+void VornSettingsPanelWidget::PressButton(const Row& row)
+{
+    buttonGroup->SetOnAll(row.button, false, nullptr);
+    buttonGroup->SetOnControl(static_cast<unsigned>(row.id), true, nullptr);
+}
+
+VornStateEntry* VornSettingsPanelWidget::FindState(int id) const
+{
+    for (const auto& state : States())
+        if (state->id == id)
+            return state.get();
+    return nullptr;
+}
+
+bool VornSettingsPanelWidget::ShownStateInList()
+{
+    // A planet loaded since may have replaced the list under the panel.
+    const auto& states = States();
+    if (std::none_of(states.begin(), states.end(), [this](const auto& state) { return state.get() == shownState; }))
+        shownState = nullptr;
+    return shownState != nullptr;
+}
+
+void VornSettingsPanelWidget::StoreShownTexts()
+{
+    if (!ShownStateInList())
+        return;
+    shownState->title = TextOf(titleField);
+    shownState->description = TextOf(descriptionField);
+}
+
+void VornSettingsPanelWidget::ShowState(int id)
+{
+    VornBUIHQ* browse = Browse();
+    if (browse == nullptr)
+        return;
+    StoreShownTexts();
+    if (id != -1 || shownState != nullptr)
+    {
+        VornStateEntry* state = FindState(id);
+        if (state == nullptr)
+            return;
+        Put(numberField, state->label);
+        numberField->Show();
+        Put(titleField, state->title);
+        descriptionField->SetText(state->description, false);
+        titleField->SetEditable(true);
+        descriptionField->SetEditable(true);
+        if (BlendOMatic* blender = browse->GetBlendOMatic())
+            blender->ShowSceneState(state->values);
+        shownState = state;
+        return;
+    }
+    numberField->Hide();
+    Put(numberField, "");
+    Put(titleField, NothingShown);
+    descriptionField->SetText("", false);
+    titleField->SetEditable(false);
+    descriptionField->SetEditable(false);
+}
+
+void VornSettingsPanelWidget::AddState()
+{
+    ApplicationData& data = GetVornApp()->GetApplicationData();
+    auto made = std::make_unique<VornStateEntry>();
+    made->id = data.TakeSceneStateId();
+    made->label = NumberLabel(made->id);
+    rows.push_back(MakeRow(*made, static_cast<int>(rows.size())));
+    const int id = made->id;
+    data.SceneStates().push_back(std::move(made));
+    PressButton(rows.back());
+    ShowState(id);
+    if (globalCore != nullptr)
+        globalCore->SetModified(true);
+}
+
+void VornSettingsPanelWidget::RemoveSelectedState()
+{
+    if (!ShownStateInList())
+        return;
+    const int id = shownState->id;
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Row& row) { return row.id == id; });
+    if (found == rows.end())
+        return;
+    const size_t index = static_cast<size_t>(found - rows.begin());
+    for (size_t later = index + 1; later < rows.size(); ++later)
+    {
+        Row& row = rows[later];
+        --row.row;
+        row.button->SetPosition(0, row.row * rowHeight - scrollOffset);
+    }
+    DestroyRow(rows[index]);
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
+    scrollBar->AddToRange(-rowHeight, true);
+    ScrollStates();
+    auto& states = States();
+    states.erase(std::remove_if(states.begin(), states.end(), [id](const auto& state) { return state->id == id; }),
+                 states.end());
+    shownState = nullptr;
+    if (rows.empty())
+    {
+        ShowState(-1);
+        Refresh(false);
+        return;
+    }
+    const Row& chosen = rows[std::min(index, rows.size() - 1)];
+    ShowState(chosen.id);
+    Refresh(false);
+    PressButton(chosen);
+}
+
+void VornSettingsPanelWidget::ScrollStates()
+{
+    const int value = static_cast<int>(scrollBar->GetValue());
+    listWindow->ScrollWindow(0, scrollOffset - value);
+    scrollOffset = value;
+}
+
+void VornSettingsPanelWidget::RebuildFromStates()
+{
+    const bool anyItems = globalCore != nullptr && globalCore->SceneStateCount() > 0;
+    addButton->SetEnabled(anyItems);
+    removeButton->SetEnabled(anyItems);
+    ClearRows();
+    shownState = nullptr;
+    scrollBar->SetValue(0.0);
+    ScrollStates();
+    scrollBar->SetRange(0);
+    for (const auto& state : States())
+        rows.push_back(MakeRow(*state, static_cast<int>(rows.size())));
+    ShowState(-1);
+}
+
+void VornSettingsPanelWidget::CommitTitle()
+{
+    if (ShownStateInList())
+        shownState->title = TextOf(titleField);
+}
+
+void VornSettingsPanelWidget::CommitDescription()
+{
+    if (ShownStateInList())
+        shownState->description = TextOf(descriptionField);
+}
+
+void VornSettingsPanelWidget::ClearSelection()
+{
+    ShowState(-1);
+    buttonGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
+}

@@ -1,0 +1,332 @@
+// The browse settings panel in the running program under Xvfb: saved scene
+// states added and removed with the real pointer, numbered, scrolled,
+// renamed with the keyboard, and recalled onto the blender, which applies
+// them to the world.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include "BrowseModeTest.h"
+#include "RealPointer.h"
+#include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
+#include "VornCore/PlanetBody.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornMultiEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornScrollBar.h"
+#include "VornUI/VornSliderA.h"
+#include "VornUI/VornTextRadioButton.h"
+#include "browse/MenuPanel.h"
+#include "browse/VornStateEntry.h"
+#include "browse/panels/BlendOMatic.h"
+#include "browse/panels/VornSettingsPanelWidget.h"
+#include "shell/ApplicationData.h"
+#include "shell/MainAppWindow.h"
+#include "shell/VornApp.h"
+
+using realpointer::ClickAt;
+using realpointer::PointerTo;
+using realpointer::ScreenCentre;
+
+namespace
+{
+using Panel = VornSettingsPanelWidget;
+
+template <class Box>
+std::string Text(Box* box)
+{
+    std::string text;
+    box->GetText(text);
+    return text;
+}
+
+class SettingsPanel : public BrowseModeTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowseModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        panel = browse->GetSettingsPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(globalCore->SceneStateCount(), 0) << "the world has no named states of its own";
+        ASSERT_TRUE(States().empty());
+        wasModified = globalCore->IsModified();
+        main->GetFrame()->Raise();
+        browse->GetMenuPanel()->ShowSettingsPanel(true);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+    }
+
+    void TearDown() override
+    {
+        for (const std::string& name : added)
+            globalCore->RemoveSceneState(name);
+        States().clear();
+        browse->RefreshPanels();
+        browse->GetMenuPanel()->ShowDefaultPanel(true);
+        globalCore->SetModified(wasModified);
+        app->ResetBusy();
+    }
+
+    std::vector<std::unique_ptr<VornStateEntry>>& States() { return app->GetApplicationData().SceneStates(); }
+
+    void WorldStates(const std::vector<SceneState>& states)
+    {
+        for (const SceneState& state : states)
+        {
+            ASSERT_TRUE(globalCore->AppendSceneState(state));
+            added.push_back(state.name);
+        }
+        browse->RefreshPanels();
+    }
+
+    void Press(wxWindow* control) { ClickAt(ScreenCentre(control)); }
+
+    void AddByButton(size_t count)
+    {
+        Press(panel->GetButton(Panel::AddId));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 3000));
+    }
+
+    void RemoveByButton(size_t count)
+    {
+        Press(panel->GetButton(Panel::RemoveId));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 3000));
+    }
+
+    // The ids of the pressed state buttons.
+    std::vector<int> Pressed() const
+    {
+        std::vector<int> on;
+        for (const Panel::Row& row : panel->GetRows())
+            if (row.button->GetOn())
+                on.push_back(row.id);
+        return on;
+    }
+
+    // Every button at its row's place under the scroll offset.
+    void ExpectRowsInStep() const
+    {
+        const auto& rows = panel->GetRows();
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            EXPECT_EQ(rows[i].row, static_cast<int>(i));
+            EXPECT_EQ(rows[i].button->GetPosition().y,
+                      static_cast<int>(i) * panel->GetRowHeight() - panel->GetScrollOffset())
+                << "row " << i;
+        }
+    }
+
+    void ExpectNothingShown() const
+    {
+        EXPECT_EQ(panel->GetShownState(), nullptr);
+        EXPECT_EQ(Text(panel->GetTitleField()), Panel::NothingShown);
+        EXPECT_EQ(Text(panel->GetDescriptionField()), "");
+        EXPECT_FALSE(panel->GetNumberField()->IsShown());
+        EXPECT_FALSE(panel->GetTitleField()->IsEditable());
+        EXPECT_FALSE(panel->GetDescriptionField()->IsEditable());
+    }
+
+    Panel* panel = nullptr;
+    std::vector<std::string> added;
+    bool wasModified = false;
+};
+} // namespace
+
+TEST_F(SettingsPanel, AddAndRemoveNeedAWorldWithSceneStates)
+{
+    browse->RefreshPanels();
+    EXPECT_FALSE(panel->GetButton(Panel::AddId)->IsEnabled());
+    EXPECT_FALSE(panel->GetButton(Panel::RemoveId)->IsEnabled());
+    ExpectNothingShown();
+    WorldStates({{"Summer", 0, 0.5}});
+    EXPECT_TRUE(panel->GetButton(Panel::AddId)->IsEnabled());
+    EXPECT_TRUE(panel->GetButton(Panel::RemoveId)->IsEnabled());
+    globalCore->RemoveSceneState("Summer");
+    added.clear();
+    browse->RefreshPanels();
+    EXPECT_FALSE(panel->GetButton(Panel::AddId)->IsEnabled()) << "the next refresh follows the world";
+}
+
+TEST_F(SettingsPanel, AddedStatesAreNumberedInTwoDigitsAndShown)
+{
+    ASSERT_TRUE(app->GetApplicationData().RenderJobs().empty());
+    ASSERT_TRUE(app->GetApplicationData().LogEntries().empty());
+    // Numbering from the first id again.
+    app->GetApplicationData().Clear();
+    WorldStates({{"Summer", 0, 0.25}, {"Winter", 0, 0.75}});
+    globalCore->SetModified(false);
+    AddByButton(1);
+    EXPECT_TRUE(globalCore->IsModified()) << "a new setting changes the planet";
+    VornStateEntry* first = States()[0].get();
+    EXPECT_EQ(first->label, "01");
+    EXPECT_EQ(first->title, "Untitled");
+    EXPECT_EQ(first->description, "Enter Description Here....");
+    ASSERT_EQ(first->values.size(), 2u);
+    EXPECT_EQ(first->values[1].name, "Winter");
+    EXPECT_DOUBLE_EQ(first->values[1].weight, 0.75) << "the world's weights when it was added";
+    EXPECT_EQ(panel->GetShownState(), first);
+    EXPECT_TRUE(panel->GetNumberField()->IsShown());
+    EXPECT_EQ(Text(panel->GetNumberField()), "01");
+    EXPECT_EQ(Text(panel->GetTitleField()), "Untitled");
+    EXPECT_EQ(Text(panel->GetDescriptionField()), "Enter Description Here....");
+    EXPECT_TRUE(panel->GetTitleField()->IsEditable());
+    EXPECT_EQ(Pressed(), std::vector<int>{first->id});
+
+    AddByButton(2);
+    for (size_t count = 3; count <= 10; ++count)
+        panel->AddState();
+    ASSERT_EQ(States().size(), 10u);
+    EXPECT_EQ(States()[8]->label, "09");
+    EXPECT_EQ(States()[9]->label, "10");
+    EXPECT_EQ(Pressed(), std::vector<int>{States()[9]->id}) << "the newest is pressed";
+    EXPECT_EQ(panel->GetRows().size(), 10u);
+    ExpectRowsInStep();
+}
+
+TEST_F(SettingsPanel, RemovingShowsTheNeighbourOrNothing)
+{
+    WorldStates({{"Summer", 0, 0.25}});
+    for (size_t count = 1; count <= 3; ++count)
+        AddByButton(count);
+    const int first = States()[0]->id;
+    const int second = States()[1]->id;
+    globalCore->SetModified(false);
+
+    RemoveByButton(2);
+    EXPECT_EQ(panel->GetShownState(), States()[1].get()) << "the last went: the one before it is shown";
+    EXPECT_EQ(panel->GetShownState()->id, second);
+    EXPECT_EQ(Pressed(), std::vector<int>{second});
+    EXPECT_FALSE(globalCore->IsModified()) << "a removal leaves the modified mark alone";
+
+    // Removing the first moves the second up a row.
+    Press(panel->GetRows()[0].button);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, 3000));
+    RemoveByButton(1);
+    EXPECT_EQ(States()[0]->id, second);
+    EXPECT_EQ(panel->GetShownState(), States()[0].get());
+    ExpectRowsInStep();
+    EXPECT_NE(second, first);
+
+    RemoveByButton(0);
+    ExpectNothingShown();
+    EXPECT_TRUE(panel->GetRows().empty());
+    EXPECT_EQ(panel->GetScrollBar()->GetRange(), 0.0);
+    Press(panel->GetButton(Panel::RemoveId));
+    EmbeddedArvelle::Pump(50);
+    ExpectNothingShown();
+}
+
+TEST_F(SettingsPanel, SevenRowsScrollByHalfARow)
+{
+    WorldStates({{"Summer", 0, 0.25}});
+    for (int i = 0; i < 7; ++i)
+        panel->AddState();
+    VornScrollBar* bar = panel->GetScrollBar();
+    const int row = panel->GetRowHeight();
+    EXPECT_EQ(bar->GetRange(), 7.0 * row);
+    EXPECT_EQ(bar->GetPage(), 6.5 * row);
+    const wxPoint tab = bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabPosition() + 6));
+    PointerTo(tab);
+    wxUIActionSimulator().MouseDown();
+    PointerTo(tab + wxPoint(0, bar->GetClientSize().y));
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, 3000));
+    EmbeddedArvelle::Pump(50);
+    EXPECT_NEAR(bar->GetValue(), 0.5 * row, 0.5) << "7 rows less the 6.5 in view (15 pixels for 30-pixel rows)";
+    EXPECT_EQ(panel->GetScrollOffset(), static_cast<int>(bar->GetValue()));
+    ExpectRowsInStep();
+
+    panel->RebuildFromStates();
+    EXPECT_EQ(panel->GetScrollOffset(), 0);
+    ExpectRowsInStep();
+    ExpectNothingShown();
+    EXPECT_TRUE(Pressed().empty());
+}
+
+TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
+{
+    WorldStates({{"Summer", 0, 0.25}});
+    AddByButton(1);
+    AddByButton(2);
+    globalCore->SetModified(false);
+    realpointer::TypeInto(panel->GetTitleField(), "Deep winter");
+    EXPECT_EQ(States()[1]->title, "Deep winter");
+    EXPECT_FALSE(globalCore->IsModified()) << "retitling leaves the modified mark alone";
+
+    // Typed text not yet committed follows its state when another is shown.
+    panel->GetDescriptionField()->SetText("Snow on the peaks", false);
+    Press(panel->GetRows()[0].button);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, 3000));
+    EXPECT_EQ(States()[1]->description, "Snow on the peaks");
+    EXPECT_EQ(Text(panel->GetTitleField()), "Untitled");
+
+    Press(panel->GetButton(Panel::CloseId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsShown(); }, 3000));
+    EXPECT_EQ(browse->GetMenuPanel()->GetCurrent(), browse->GetMenuPanel()->GetPanel(MenuPanel::Default));
+}
+
+// Two named states over an object of the world: a setting saved at full
+// summer is recalled on the blender, which shows it, and applied.
+TEST_F(SettingsPanel, RecalledSettingIsAppliedThroughTheBlender)
+{
+    FunContext* ctx = globalCore->BaseFunContext();
+    ParamObj* object = nullptr;
+    int index = -1;
+    for (int i = 0; i < globalCore->WorldObjects().Count() && object == nullptr; ++i)
+    {
+        auto* candidate = dynamic_cast<ParamObj*>(globalCore->WorldObjects().GetAt(i));
+        if (candidate == nullptr || candidate == dynamic_cast<ParamObj*>(globalCore->PlanetObject()))
+            continue;
+        for (int p = 0; p < candidate->NumParams() && object == nullptr; ++p)
+            if (candidate->GetParam(p)->Type() == PT_DOUBLE)
+            {
+                object = candidate;
+                index = p;
+            }
+    }
+    ASSERT_NE(object, nullptr) << "the default world has an object with a number besides the planet";
+    ASSERT_FALSE(object->HasBaseState());
+    Param* param = object->GetParam(index);
+    const double base = param->GetDouble(ctx);
+    object->DefineBaseState();
+    param->Set(base + 0.5, ctx);
+    const double summer = param->GetDouble(ctx);
+    ASSERT_NE(summer, base);
+    object->DefineNamedState("Summer");
+    object->RevertToBaseState();
+    WorldStates({{"Summer", 0, 1.0}, {"Winter", 0, 0.0}});
+
+    AddByButton(1);
+    globalCore->SetSceneStateValues({{"Summer", 0, 0.0}});
+    browse->RefreshPanels();
+    BlendOMatic* blender = browse->GetBlendOMatic();
+    ASSERT_DOUBLE_EQ(blender->GetSliders()[0]->GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(param->GetDouble(ctx), base);
+
+    Press(panel->GetRows()[0].button);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return blender->IsPending(); }, 3000));
+    EXPECT_DOUBLE_EQ(blender->GetSliders()[0]->GetValue(), 1.0);
+    EXPECT_TRUE(blender->GetButton(BlendOMatic::ApplyId)->GetOn());
+    EXPECT_DOUBLE_EQ(param->GetDouble(ctx), base) << "recalling alone leaves the world";
+
+    Press(blender->GetButton(BlendOMatic::ApplyId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !blender->IsPending(); }, 3000));
+    EXPECT_NEAR(param->GetDouble(ctx), summer, 1e-12) << "the object at full summer";
+
+    // A fresh world drops the object's states.
+    States().clear();
+    added.clear();
+    globalCore->SetModified(false);
+    app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx");
+    app->SetPlanetFileName("");
+    app->UpdateWindowTitle();
+    wasModified = false;
+    EXPECT_EQ(globalCore->SceneStateCount(), 0);
+}
