@@ -13,6 +13,7 @@
 #include "ArtCaption.h"
 #include "BrowseArt.h"
 #include "ButtonFaces.h"
+#include "PlatePieces.h"
 
 namespace
 {
@@ -121,27 +122,6 @@ bool WriteButton(const std::string& folder, const ButtonSet& set)
     return WritePushSet(folder, set.script, set.prefix, ButtonWidth, ButtonHeight, set.comment, paint);
 }
 
-void Text(ArtCanvas& art, const char* text, int size, double x, double cy, const ArtColour& colour = Label)
-{
-    Caption(art.Width(), art.Height(), text, size, x, cy, false).Draw(art, colour);
-}
-
-void Screw(ArtCanvas& art, double x, double y)
-{
-    art.Fill(Disc(x, y, 3.2), Rgb(50, 53, 58));
-    art.Fill(Disc(x, y, 2.5),
-             [=](double px, double py) { return Mix(Rgb(220, 222, 226), Rgb(110, 114, 120), (px - x + py - y + 3) / 6); });
-    art.Fill(Stroke(x - 1.8, y + 1.8, x + 1.8, y - 1.8, 0.45), Rgb(50, 53, 58));
-}
-
-// A recessed box: a dark rim lit along its lower edge round the floor.
-void Recess(ArtCanvas& art, double x0, double y0, double x1, double y1, const ArtColour& floor)
-{
-    art.Fill(RoundedRectangle(x0 - 1, y0 - 1, x1 + 1, y1 + 1, 5), Rgb(120, 124, 132, 0.5));
-    art.Fill(RoundedRectangle(x0, y0, x1, y1, 4), Rgb(12, 13, 15));
-    art.Fill(RoundedRectangle(x0 + 1, y0 + 1.5, x1 - 1, y1 - 1, 3.5), floor);
-}
-
 // A groove between two columns: dark, then lit.
 void Groove(ArtCanvas& art, double x)
 {
@@ -165,9 +145,9 @@ ArtCanvas Plate()
     Screw(art, Width - 10, 14);
 
     // The names' heading and the buttons' console with the apply label.
-    Text(art, "Scene States", 11, 14, 47);
+    PlateText(art, "Scene States", 11, 14, 47, Label);
     Recess(art, 124, 31, 272, 62, Console);
-    Text(art, "Apply", 10, 162, 47);
+    PlateText(art, "Apply", 10, 162, 47, Label);
     art.Fill(Rectangle(203, 36, 204, 58), Rgb(20, 21, 24));
     art.Fill(Rectangle(204, 36, 205, 58), Rgb(80, 84, 90));
 
@@ -188,7 +168,7 @@ ArtCanvas Plate()
     {
         const double x = KnobAtZero + mark.value * KnobTravel;
         art.Fill(Rectangle(x - 0.5, ColumnBottom + 5, x + 0.5, ColumnBottom + 9), Rgb(170, 176, 186));
-        Text(art, mark.text, 9, x - Caption::Measure(mark.text, 9, false) / 2.0, ColumnBottom + 16, Accent);
+        PlateText(art, mark.text, 9, x - Caption::Measure(mark.text, 9, false) / 2.0, ColumnBottom + 16, Accent);
     }
     Screw(art, 8, Shown - 8);
     return art;

@@ -11,6 +11,7 @@
 #include "ArtCaption.h"
 #include "BrowseArt.h"
 #include "ButtonFaces.h"
+#include "PlatePieces.h"
 #include "TextWidgetArt.h"
 
 namespace
@@ -140,31 +141,10 @@ ArtCanvas ScrollTab(int arrow)
     return art;
 }
 
-void Text(ArtCanvas& art, const char* text, int size, double x, double cy)
-{
-    Caption(art.Width(), art.Height(), text, size, x, cy, false).Draw(art, Label);
-}
-
 // A label ending at right.
 void RightText(ArtCanvas& art, const char* text, double right, double cy)
 {
-    Text(art, text, 10, right - Caption::Measure(text, 10, false), cy);
-}
-
-void Screw(ArtCanvas& art, double x, double y)
-{
-    art.Fill(Disc(x, y, 3.2), Rgb(50, 53, 58));
-    art.Fill(Disc(x, y, 2.5),
-             [=](double px, double py) { return Mix(Rgb(220, 222, 226), Rgb(110, 114, 120), (px - x + py - y + 3) / 6); });
-    art.Fill(Stroke(x - 1.8, y + 1.8, x + 1.8, y - 1.8, 0.45), Rgb(50, 53, 58));
-}
-
-// A recessed box: a dark rim lit along its lower edge round the floor.
-void Recess(ArtCanvas& art, double x0, double y0, double x1, double y1, const ArtColour& floor)
-{
-    art.Fill(RoundedRectangle(x0 - 1, y0 - 1, x1 + 1, y1 + 1, 5), Rgb(120, 124, 132, 0.5));
-    art.Fill(RoundedRectangle(x0, y0, x1, y1, 4), Rgb(12, 13, 15));
-    art.Fill(RoundedRectangle(x0 + 1, y0 + 1.5, x1 - 1, y1 - 1, 3.5), floor);
+    PlateText(art, text, 10, right - Caption::Measure(text, 10, false), cy, Label);
 }
 
 // The bay a field is set into, a little larger than the field.
