@@ -1,7 +1,7 @@
 // The log editor's side panel is a preview filled with the tool-bar colour:
-// its player buttons and info fields are painted on that ground so their
-// corners vanish into it. The details panel's edits stand on the editor's
-// own ground.
+// its slider, player buttons and info fields are painted on that ground so
+// their corners vanish into it. The details panel's edits stand on the
+// editor's own ground.
 #include "LogEditorArt.h"
 
 #include "ArtCanvas.h"
@@ -57,6 +57,35 @@ bool WritePlayerButtons(const std::string& folder)
     return ok;
 }
 
+// The movie slider at (12, 135): a groove with a scale, as wide as the
+// preview's inside allows (its outline runs at x 5 and 174), and a round
+// knob that travels 4 pixels in from either end.
+bool WriteSlider(const std::string& folder)
+{
+    constexpr int Width = 156;
+    constexpr int Height = 14;
+    ArtCanvas track(Width, Height, ToolBar);
+    track.Fill(RoundedRectangle(3, 5, Width - 3, 10, 2.5), Rgb(130, 134, 142));
+    track.Fill(RoundedRectangle(3, 4, Width - 3, 9, 2.5), Vertical(Rgb(16, 17, 20), Rgb(34, 36, 40), 4, 9));
+    for (int k = 0; k <= 14; ++k)
+    {
+        const double x = 8.5 + k * 9.9;
+        track.Fill(Rectangle(x - 0.5, 11, x + 0.5, k % 7 == 0 ? 14 : 13), Rgb(150, 154, 162));
+    }
+    bool ok = WritePicture(folder, "logedit_track.png", "mui_log_movieslider.sts", track,
+                           "Log editor preview: the movie slider's groove with its scale.");
+
+    ArtCanvas knob(11, 12, ToolBar);
+    knob.Fill(Disc(5.8, 6.5, 5.5), Rgb(0, 0, 0, 0.45));
+    knob.Fill(Disc(5.5, 6.0, 5.5), Vertical(Rgb(245, 246, 248), Rgb(140, 144, 150), 0.5, 11.5));
+    knob.Fill(Disc(5.5, 6.0, 4.5), Vertical(Rgb(226, 229, 234), Rgb(170, 174, 180), 1.5, 10.5));
+    knob.Fill(Disc(5.5, 6.0, 1.6), Rgb(62, 108, 170));
+    ok = WritePicture(folder, "logedit_knob.png", "mui_log_movieknot.sts", knob,
+                      "Log editor preview: the movie slider's knob.") &&
+         ok;
+    return ok;
+}
+
 bool WriteFields(const std::string& folder)
 {
     // The info fields stack 14 apart from y 176 at x 100 of the 180-wide
@@ -98,6 +127,7 @@ bool WriteFields(const std::string& folder)
 bool WriteLogEditorArt(const std::string& folder)
 {
     bool ok = WritePlayerButtons(folder);
+    ok = WriteSlider(folder) && ok;
     ok = WriteFields(folder) && ok;
     return ok;
 }

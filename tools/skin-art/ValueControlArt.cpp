@@ -13,8 +13,6 @@ constexpr double Pi = 3.14159265358979323846;
 
 const ArtColour Panel = Rgb(58, 61, 66);
 const ArtColour Editor = Rgb(46, 48, 52);
-const ArtColour Well = Rgb(28, 30, 34);
-const ArtColour Line = Rgb(110, 114, 120);
 const ArtColour Light = Rgb(220, 222, 226);
 const ArtColour Accent = Rgb(150, 190, 230);
 const ArtColour AccentDeep = Rgb(62, 108, 170);
@@ -82,21 +80,6 @@ bool StackSlider(const std::string& folder)
     ok = Write(cap(false, true), folder, "slider_cap_bottom", false) && ok;
     ok = Write(bar, folder, "slider_bar", false) && ok;
     return Write(knob, folder, "slider_knob", false) && ok;
-}
-
-// --- Track slider (VornSliderC): a groove 220 x 14 and a knob 11 x 12. ---
-
-bool TrackSlider(const std::string& folder)
-{
-    ArtCanvas track(220, 14, Panel);
-    track.Fill(RoundedRectangle(3, 5, 217, 10, 2.5), Rgb(120, 124, 130));
-    track.Fill(RoundedRectangle(3, 4, 217, 9, 2.5), Well);
-    for (int x = 9; x < 215; x += 10)
-        track.Fill(Rectangle(x, 11, x + 1, x % 50 == 9 ? 14 : 13), Line);
-    ArtCanvas knob(11, 12, Panel);
-    Bevel(knob, Disc(5.5, 6.0, 5.5), Disc(5.5, 6.0, 4.5), Rgb(245, 246, 248), Rgb(140, 144, 150));
-    knob.Fill(Disc(5.5, 6.0, 1.6), AccentDeep);
-    return Write(track, folder, "track_slider", false) && Write(knob, folder, "track_knob", false);
 }
 
 // --- Thumb wheel: frame, ridged strip (repeating every 6 pixels, so every
@@ -370,7 +353,6 @@ bool WriteCompassArt(const std::string& folder, int w, const std::string& prefix
 bool WriteValueControlArt(const std::string& folder)
 {
     bool ok = StackSlider(folder);
-    ok = TrackSlider(folder) && ok;
     ok = Wheels(folder) && ok;
     ok = WriteCompassArt(folder, 102, "compass") && ok;
     ok = Horizon(folder) && ok;

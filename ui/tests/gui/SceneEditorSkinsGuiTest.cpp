@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +33,8 @@ const std::vector<VORNIMAGETYPE> PushLooks = {VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE
                                               VORNIMAGE_DISABLED_OFF};
 
 // The log editor's preview is 180 wide with its outline 6 in from the
-// right; the player row stands at y 150 under the slider (135, 14 high)
-// and above the first info field (y 176); the info fields are 14 apart.
+// right; the player row stands at y 150 under the slider (at y 135) and
+// above the first info field (y 176); the info fields are 14 apart.
 constexpr int PreviewInner = 180 - 6;
 constexpr int PlayerY = 150;
 constexpr int FirstInfoY = 176;
@@ -163,6 +164,17 @@ TEST_F(SceneEditorSkinsTest, LogPreviewPlayerAndInfoFieldsFitThePreview)
     EXPECT_NE(Bytes(Look("mui_log_timedownarr_states.sts", VORNIMAGE_OFF)),
               Bytes(Look("mui_log_timeuparr_states.sts", VORNIMAGE_OFF)))
         << "start and end look alike";
+
+    // The movie slider at (12, 135) ends inside the outline and above the
+    // player row, on the preview's fill.
+    const wxImage* track = nullptr;
+    const wxImage* knob = nullptr;
+    ASSERT_TRUE(shipped.LoadImageCached("mui_log_movieslider.sts", track));
+    ASSERT_TRUE(shipped.LoadImageCached("mui_log_movieknot.sts", knob));
+    EXPECT_LE(12 + track->GetWidth(), PreviewInner);
+    EXPECT_LE(135 + std::max(track->GetHeight(), knob->GetHeight()), PlayerY);
+    for (const wxImage* picture : {track, knob})
+        EXPECT_EQ(At(*picture, 0, 0), preview);
 
     const wxSize info = EditSkin("mui_log_other_edit.sts");
     EXPECT_LE(InfoX + info.x, PreviewInner);
