@@ -71,6 +71,8 @@ bool DetailsWidget::Create(int x, int y, int width, int height, wxWindow* parent
     titleEdit = new VornEdit(nullptr, titleSkin, EditLeft, TitleTop, this, -1, false, VornEdit::EDITSTYLE_STRING,
                              editGroup, 0);
     titleEdit->SetFont(AssetFont(assets, "mui_log_title_label"));
+    // Both edits stand on the panel's ground inside their brackets.
+    titleEdit->SetBackgroundCol(ground);
 
     VornEditInfo descriptionSkin = EditSkinOrPlain(assets, "mui_log_descript_edit.sts", 300, 100);
     descriptionSkin.backgroundColour = ground;
