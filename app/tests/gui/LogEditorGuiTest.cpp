@@ -383,39 +383,69 @@ TEST_F(LogEditor, DeleteAndDuplicateWithTheTableButtons)
     EXPECT_TRUE(globalCore->IsModified());
 }
 
-// Jumping with no unsaved changes asks nothing, brings the logged place
-// back, closes the other editors and leaves the planet unchanged. With
-// changes, Cancel in the save question leaves everything as it was.
-TEST_F(LogEditor, JumpBringsThePlaceBackAndCancelKeepsEverything)
+// With unsaved changes the jump asks first: Cancel, or Yes with a save
+// that did not happen, leaves the planet, its changed mark and the other
+// editors as they were; No jumps and keeps the mark, as the log is still
+// unsaved. With no unsaved changes it asks nothing, brings the logged place
+// back, closes the other editors and leaves the planet unchanged.
+TEST_F(LogEditor, JumpAsksAboutChangesAndBringsThePlaceBack)
 {
     const Vec3d where = CameraPosition();
     VornMUILogEdit* editor = EditorWithEntries(1);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->GetJumpButton()->IsShown());
+    const std::string file = app->GetPlanetFileName();
+
+    struct Case
+    {
+        const char* what;
+        int answer;
+        bool jumps;
+    };
+    const Case cases[] = {
+        {"Cancel changes nothing", 2, false},
+        {"Yes with the save cancelled changes nothing", 0, false},
+        {"No jumps without saving", 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MoveCamera(300.0);
+        ASSERT_NE(hq->OpenEditor(VornMUIHQ::TimeEditor, nullptr, -1, -1), nullptr);
+        editor->Raise();
+        EmbeddedArvelle::Pump(50);
+        globalCore->SetModified(true);
+        const Vec3d moved = CameraPosition();
+        const std::size_t asked = ui.Dialogs().size();
+        app->SetPlanetFileName("");
+        ui.QueueButton(c.answer);
+        ui.QueueFileCancel();
+        restoredPlanet = restoredPlanet || c.jumps;
+        ClickOn(editor->GetJumpButton());
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > asked; }, 3000));
+        EmbeddedArvelle::Pump(100);
+        app->SetPlanetFileName(file);
+        EXPECT_EQ(ui.Dialogs().back().info.message,
+                  "Do you wish to save the changes you have made to the current planet?");
+        EXPECT_EQ(ui.Dialogs().back().info.title, "Warning");
+        EXPECT_EQ((CameraPosition() - where).Length() < 1.0, c.jumps);
+        if (!c.jumps)
+            EXPECT_LT((CameraPosition() - moved).Length(), 1e-6) << "the camera stays";
+        EXPECT_TRUE(globalCore->IsModified());
+        EXPECT_EQ(hq->FindEditor(VornMUIHQ::TimeEditor) == nullptr, c.jumps) << "other editors close on a jump";
+        EXPECT_EQ(app->GetBusyCount(), 0);
+    }
 
     MoveCamera(300.0);
     ASSERT_NE(hq->OpenEditor(VornMUIHQ::TimeEditor, nullptr, -1, -1), nullptr);
     editor->Raise();
     EmbeddedArvelle::Pump(50);
-    globalCore->SetModified(true);
-    const Vec3d moved = CameraPosition();
-    ui.QueueButton(2);
-    ClickOn(editor->GetJumpButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 3000));
-    EmbeddedArvelle::Pump(50);
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to save the changes you have made to the current planet?");
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "Warning");
-    EXPECT_LT((CameraPosition() - moved).Length(), 1e-6) << "Cancel: the camera stays";
-    EXPECT_TRUE(globalCore->IsModified());
-    EXPECT_NE(hq->FindEditor(VornMUIHQ::TimeEditor), nullptr) << "no editor closed";
-
     globalCore->SetModified(false);
-    restoredPlanet = true;
+    const std::size_t asked = ui.Dialogs().size();
     ClickOn(editor->GetJumpButton());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return (CameraPosition() - where).Length() < 1.0; }, 5000));
     EmbeddedArvelle::Pump(30);
-    EXPECT_EQ(ui.Dialogs().size(), 1u) << "an unchanged planet is not asked about";
+    EXPECT_EQ(ui.Dialogs().size(), asked) << "an unchanged planet is not asked about";
     EXPECT_FALSE(globalCore->IsModified()) << "a jump alone does not mark the planet changed";
     EXPECT_EQ(hq->FindEditor(VornMUIHQ::TimeEditor), nullptr) << "the other editors closed";
     EXPECT_EQ(Editor(), editor);
@@ -462,9 +492,17 @@ TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
     EXPECT_EQ(Text(editor->GetField(VornMUILogEdit::PlayTimeField)), "0m 0s");
     EmbeddedArvelle::Pump(30);
 
+    // Playing replaces the world: nothing may keep pointing into the old one.
+    ASSERT_NE(hq->OpenEditor(VornMUIHQ::TimeEditor, nullptr, -1, -1), nullptr);
+    Select(globalCore->PlanetObject());
+    editor->Raise();
+    EmbeddedArvelle::Pump(50);
     restoredPlanet = true;
     ClickOn(editor->GetPlayButton());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, 3000));
+    EXPECT_EQ(hq->FindEditor(VornMUIHQ::TimeEditor), nullptr);
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
+    EXPECT_EQ(GlobalAppState.currentObject, nullptr);
     EXPECT_TRUE(hq->GetAnimationListeners().Contains(editor));
     EXPECT_TRUE(app->HasPath());
     EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 1.5);
