@@ -387,8 +387,8 @@ TEST_F(BrowseScreen, PanelControlsLieWithinTheShownPanel)
 {
     MenuPanel* panels = browse->GetMenuPanel();
     const wxRect shown(0, 0, MenuPanel::PanelWidth, 244);
-    for (const MenuPanel::Kind kind : {MenuPanel::Time, MenuPanel::Log, MenuPanel::Movie, MenuPanel::Queue,
-                                       MenuPanel::Gauges})
+    for (const MenuPanel::Kind kind : {MenuPanel::Settings, MenuPanel::Time, MenuPanel::Log, MenuPanel::Movie,
+                                       MenuPanel::Queue, MenuPanel::Gauges})
     {
         const wxWindow* panel = panels->GetPanel(kind);
         std::vector<std::pair<const wxWindow*, wxPoint>> open{{panel, wxPoint(0, 0)}};

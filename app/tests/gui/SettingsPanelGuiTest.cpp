@@ -22,8 +22,10 @@
 #include "VornUI/VornSliderA.h"
 #include "VornUI/VornTextRadioButton.h"
 #include "browse/MenuPanel.h"
+#include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
 #include "browse/panels/BlendOMatic.h"
+#include "browse/panels/VornLogPanelWidget.h"
 #include "browse/panels/VornSettingsPanelWidget.h"
 #include "shell/ApplicationData.h"
 #include "shell/MainAppWindow.h"
@@ -131,6 +133,19 @@ protected:
         EXPECT_FALSE(panel->GetNumberField()->IsShown());
         EXPECT_FALSE(panel->GetTitleField()->IsEditable());
         EXPECT_FALSE(panel->GetDescriptionField()->IsEditable());
+    }
+
+    // The default planet again, without scene states or saved settings.
+    void FreshWorld()
+    {
+        States().clear();
+        added.clear();
+        globalCore->SetModified(false);
+        app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx");
+        app->SetPlanetFileName("");
+        app->UpdateWindowTitle();
+        wasModified = false;
+        EXPECT_EQ(globalCore->SceneStateCount(), 0);
     }
 
     Panel* panel = nullptr;
@@ -321,12 +336,33 @@ TEST_F(SettingsPanel, RecalledSettingIsAppliedThroughTheBlender)
     EXPECT_NEAR(param->GetDouble(ctx), summer, 1e-12) << "the object at full summer";
 
     // A fresh world drops the object's states.
-    States().clear();
-    added.clear();
+    FreshWorld();
+}
+
+// A jump to a log entry brings the entry's world back: the blender shows
+// its weights and the settings panel lets go of what it showed.
+TEST_F(SettingsPanel, JumpToALogEntryRebuildsBlenderAndSettings)
+{
+    WorldStates({{"Summer", 0, 0.25}});
+    VornLogPanelWidget* log = browse->GetLogPanel();
+    ASSERT_TRUE(app->GetApplicationData().LogEntries().empty());
+    ASSERT_TRUE(log->AddEntry(100));
+    AddByButton(1);
+    globalCore->SetSceneStateValues({{"Summer", 0, 0.75}});
+    BlendOMatic* blender = browse->GetBlendOMatic();
+    blender->Rebuild();
+    ASSERT_DOUBLE_EQ(blender->GetSliders()[0]->GetValue(), 0.75);
+    ASSERT_NE(panel->GetShownState(), nullptr);
     globalCore->SetModified(false);
-    app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx");
-    app->SetPlanetFileName("");
-    app->UpdateWindowTitle();
-    wasModified = false;
-    EXPECT_EQ(globalCore->SceneStateCount(), 0);
+
+    log->JumpToSelectedEntry();
+    ASSERT_EQ(blender->GetSliders().size(), 1u);
+    EXPECT_DOUBLE_EQ(blender->GetSliders()[0]->GetValue(), 0.25) << "the logged world's weight";
+    EXPECT_FALSE(blender->IsPending());
+    ExpectNothingShown();
+    EXPECT_EQ(panel->GetRows().size(), 1u) << "the saved settings stay";
+
+    app->GetApplicationData().LogEntries().clear();
+    log->RebuildFromLog();
+    FreshWorld();
 }
