@@ -31,6 +31,7 @@
 #include "materials/VornMUIMaterialEdit.h"
 #include "log/VornMUILogEdit.h"
 #include "render/VornMUIUplinkEdit.h"
+#include "scene/VornMUIObjectList.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -272,6 +273,8 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
                     true};
     case 114:
         return MakeNavigationEditor();
+    case VornMUIObjectList::EditorId:
+        return MakeObjectList();
     case VornMUILogEdit::EditorId:
         currentTitle = "LOG EDITOR";
         return Made{new VornMUILogEdit(this, keyCounter, currentTitle, "mui_icon_log.sts", true,
@@ -298,6 +301,19 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::MakeNavigationEditor()
         navigation->Destroy();
     else
         delete navigation;
+    return Made{};
+}
+
+VornMUIEditStowPanel::Made VornMUIEditStowPanel::MakeObjectList()
+{
+    currentTitle = "OBJECT LIST";
+    auto* list = new VornMUIObjectList;
+    if (list->Create(this, keyCounter, currentTitle, "mui_icon_objlist.sts", true, GetNewEditorPosition()))
+        return Made{list, true};
+    if (list->GetHandle() != nullptr)
+        list->Destroy();
+    else
+        delete list;
     return Made{};
 }
 

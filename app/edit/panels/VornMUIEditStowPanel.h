@@ -81,6 +81,7 @@ private:
     Made Construct(int editorId, Plugged* object);
     Made MakeGeneric(Plugged* object);
     Made MakeNavigationEditor();
+    Made MakeObjectList();
     // Tells the object's open editor to come forward; false when it has none.
     static bool FocusOpenEditor(Plugged* object);
     VornMUIBaseEditPanel* Open(int editorId, Plugged* object, int width, int height, bool stowed);

@@ -42,6 +42,7 @@
 #include "log/VornMUILogEdit.h"
 #include "render/VornMUIUplinkEdit.h"
 #include "render/VornRenderEntry.h"
+#include "scene/VornMUIObjectList.h"
 #include "shell/App.h"
 #include "shell/AppHints.h"
 #include "shell/BusyScope.h"
@@ -582,6 +583,8 @@ void VornMUIHQ::SelectionChanged()
             break;
         }
     }
+    if (auto* list = dynamic_cast<VornMUIObjectList*>(FindEditor(ObjectListEditor)))
+        list->SelectObject(object);
     if (nameWatcher)
         nameWatcher->SetObject(object);
 }
@@ -661,6 +664,8 @@ void VornMUIHQ::FinishCreate()
     GlobalAppState.selectedObject = GlobalAppState.pendingObject;
     GlobalAppState.currentObject = GlobalAppState.pendingObject;
     GlobalAppState.pendingObject = nullptr;
+    if (auto* list = dynamic_cast<VornMUIObjectList*>(FindEditor(ObjectListEditor)))
+        list->AddObject(GlobalAppState.selectedObject);
     SelectionChanged();
     BackToWalking();
 }
@@ -749,6 +754,8 @@ int VornMUIHQ::DeleteObject(Plugged* object)
         SelectionChanged();
         ShowGlobalGroup();
     }
+    if (auto* list = dynamic_cast<VornMUIObjectList*>(FindEditor(ObjectListEditor)))
+        list->RemoveObject(object);
     constexpr int SatelliteType = 17;
     if (static_cast<int>(object->ObjectType()) == SatelliteType)
         if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
@@ -766,13 +773,26 @@ Plugged* VornMUIHQ::CloneObject(Plugged* object)
     {
         GlobalAppState.selectedObject = copy;
         GlobalAppState.currentObject = copy;
+        if (auto* list = dynamic_cast<VornMUIObjectList*>(FindEditor(ObjectListEditor)))
+            list->AddObject(copy);
         SelectionChanged();
     }
     return copy;
 }
 
-// The object list comes with its editor.
-void VornMUIHQ::AddToObjectList(ParamObj*) {}
+void VornMUIHQ::AddToObjectList(ParamObj* object)
+{
+    auto* list = dynamic_cast<VornMUIObjectList*>(FindEditor(ObjectListEditor));
+    if (list == nullptr || object == nullptr || globalCore == nullptr)
+        return;
+    list->AddObject(object);
+    for (int slot = 0; slot < object->NumSubPlugs(); ++slot)
+    {
+        Plugged* plugged = object->GetSubPlug(slot);
+        if (dynamic_cast<Object*>(plugged) != nullptr && globalCore->WorldObjects().Contains(plugged))
+            list->AddObject(plugged);
+    }
+}
 
 void VornMUIHQ::OnKeyDown(VornWindowKeyEvent& event)
 {

@@ -162,7 +162,7 @@ TEST_F(EditStowPanel, AnEditorOpenedStowedShowsOnlyItsButton)
 // on their world members, once.
 TEST_F(EditStowPanel, EditorsNotInTheProgramAreNotOffered)
 {
-    for (int id : {103, 1009, 4242})
+    for (int id : {1009, 4242})
     {
         EXPECT_EQ(stow->OpenEditor(id, GlobalCore()->PlanetObject(), -1, -1), nullptr) << id;
         EXPECT_FALSE(EditorCatalogue::CanOpen(id)) << id;

@@ -76,10 +76,7 @@ TEST_F(SideWindow, OnlyTheGlobalGroupShowsAndUnbuiltEditorsAreNotOffered)
 {
     hq->RefreshPanels();
     EXPECT_EQ(ShownGroups(), std::vector<Group>{VornMUISideWindow::GlobalGroup});
-    // Object list.
-    for (unsigned id : {1u})
-        EXPECT_FALSE(Offered(id)) << id;
-    for (unsigned id : {0u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 10u, 15u, 17u, 19u, 20u, 21u, 22u, 23u, 26u})
+    for (unsigned id : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 10u, 15u, 17u, 19u, 20u, 21u, 22u, 23u, 26u})
         EXPECT_TRUE(Offered(id)) << id;
     EXPECT_EQ(side->GetButton(2)->GetToolTipText(), wxString::FromUTF8(GlobalAssetManager.GetMessage("Show Global Parameters")));
 }

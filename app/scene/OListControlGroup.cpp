@@ -1,0 +1,65 @@
+#include "scene/OListControlGroup.h"
+
+#include "VornUI/VornMonsterBox.h"
+#include "scene/VornMUIObjectList.h"
+
+namespace
+{
+constexpr unsigned NextRow = static_cast<unsigned>(-1);
+constexpr unsigned PreviousRow = static_cast<unsigned>(-2);
+} // namespace
+
+OListControlGroup::~OListControlGroup() = default;
+
+void OListControlGroup::ControlSelected(unsigned id, VornControl* control)
+{
+    if (list == nullptr)
+        return;
+    if (id == NextRow)
+        list->HighlightNextRow();
+    else if (id == PreviousRow)
+        list->HighlightPreviousRow();
+    else
+        CellAction(control);
+}
+
+void OListControlGroup::ControlUnSelected(unsigned id, VornControl* control)
+{
+    if (list == nullptr)
+        return;
+    switch (id)
+    {
+    case VornMUIObjectList::DeleteId:
+        list->DeletePicked();
+        break;
+    case VornMUIObjectList::DuplicateId:
+        list->DuplicatePicked();
+        break;
+    default:
+        CellAction(control);
+        break;
+    }
+}
+
+void OListControlGroup::ControlDoubleClick(unsigned, VornControl* control)
+{
+    if (list == nullptr || list->GetTable() == nullptr)
+        return;
+    int row = -1;
+    int column = -1;
+    list->GetTable()->FindRowColumn(control, row, column);
+    if (row >= 0)
+        list->OpenPickedEditor();
+}
+
+void OListControlGroup::CellAction(VornControl* control)
+{
+    VornMonsterBox* table = list->GetTable();
+    if (table == nullptr || control == nullptr)
+        return;
+    int row = -1;
+    int column = -1;
+    table->FindRowColumn(control, row, column);
+    if (row >= 0)
+        list->OnCellAction(row, column, control);
+}
