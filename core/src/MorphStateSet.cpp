@@ -8,6 +8,7 @@
 MorphStateSet::Values MorphStateSet::Capture(const ParamObj& obj)
 {
     Values values;
+    values.reserve(static_cast<std::size_t>(obj.NumParams()));
     for (int i = 0; i < obj.NumParams(); ++i)
         if (const Param* p = obj.GetParam(i))
             if (std::optional<MorphValue> v = MorphValue::Capture(*p))

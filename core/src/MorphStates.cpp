@@ -62,16 +62,17 @@ void ParamObj::UpdateToMorphState(const std::vector<SceneState>& states, FunCont
     if (!HasBaseState())
         return;
     // The first record of each name counts; a state without weight pulls nothing.
-    std::vector<std::string> seen;
+    std::vector<const MorphStateSet::Values*> seen;
     std::vector<std::pair<double, const MorphStateSet::Values*>> pulling;
     for (const SceneState& state : states)
     {
-        const std::string name = CutSceneStateName(state.name);
-        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+        const MorphStateSet::Values* values = state.name.size() <= Core::MaxSceneStateName
+                                                  ? morphStates->Find(state.name)
+                                                  : morphStates->Find(CutSceneStateName(state.name));
+        if (!values || std::find(seen.begin(), seen.end(), values) != seen.end())
             continue;
-        seen.push_back(name);
-        const double weight = ClampSceneStateWeight(state.weight);
-        if (const MorphStateSet::Values* values = morphStates->Find(name); values && weight > 0.0)
+        seen.push_back(values);
+        if (const double weight = ClampSceneStateWeight(state.weight); weight > 0.0)
             pulling.emplace_back(weight, values);
     }
     std::vector<MorphValue::Pull> pulls;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "ValueIO.h"
 #include "VornCore/Param.h"
@@ -50,7 +51,10 @@ template <class F> void Parts(ColorA& a, const ColorA& b, F f)
     f(a.a, b.a);
 }
 
-// base + sum of weight * (target - base), part by part.
+// base + sum of weight * (target - base), part by part. Far-apart values
+// could overflow: a part that would leave the doubles stays at the largest
+// one (or at its base when it has no sign), so a scene object never takes
+// a value its record would refuse.
 template <class T>
 T BlendNumbers(const T& base, const std::vector<std::pair<double, const T*>>& targets)
 {
@@ -58,9 +62,15 @@ T BlendNumbers(const T& base, const std::vector<std::pair<double, const T*>>& ta
     for (const auto& [weight, to] : targets)
     {
         T step = base;
-        Parts(step, *to, [weight = weight](double& s, const double& t) { s = weight * (t - s); });
+        Parts(step, *to, [w = weight](double& b, const double& t) { b = w * t - w * b; });
         Parts(sum, step, [](double& s, const double& d) { s += d; });
     }
+    Parts(sum, base, [](double& s, const double& b) {
+        if (std::isnan(s))
+            s = b;
+        else if (std::isinf(s) && std::isfinite(b))
+            s = std::clamp(s, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    });
     return sum;
 }
 } // namespace
@@ -73,15 +83,18 @@ std::optional<MorphValue> MorphValue::Capture(const Param& p)
         if (const auto* s = dynamic_cast<const SParam<T>*>(&p))
             captured.emplace(Holder(s->Value()));
     };
-    take(int());
-    take(double());
-    take(Vec2d());
-    take(Vec3d());
-    take(Vec4d());
-    take(Quaternion());
-    take(Color());
-    take(ColorA());
-    take(std::string());
+    switch (p.Type())
+    {
+    case PT_INT: take(int()); break;
+    case PT_DOUBLE: take(double()); break;
+    case PT_VEC2D: take(Vec2d()); break;
+    case PT_VEC3D: take(Vec3d()); break;
+    case PT_VEC4D: take(Vec4d()); break;
+    case PT_QUATERNION: take(Quaternion()); break;
+    case PT_COLOR: take(Color()); break;
+    case PT_COLORA: take(ColorA()); break;
+    case PT_STRING: take(std::string()); break;
+    }
     return captured;
 }
 

@@ -96,6 +96,18 @@ TEST_F(SceneStates, WeightsAreClampedAndTextFollowsTheHeaviestState)
     }
 }
 
+TEST_F(SceneStates, FarApartStatesBlendWithoutLeavingTheFiniteNumbers)
+{
+    const double big = std::numeric_limits<double>::max();
+    node->GetParam(1)->Set(-big, Ctx());
+    DefineSummer([&] { node->GetParam(1)->Set(big, Ctx()); });
+    for (const auto& [weight, expected] : {std::pair{0.5, 0.0}, std::pair{1.0, big}, std::pair{0.0, -big}})
+    {
+        core->SetSceneStateValues({{"Summer", 0, weight}});
+        EXPECT_EQ(node->GetParam(1)->GetDouble(Ctx()), expected) << weight;
+    }
+}
+
 TEST_F(SceneStates, SettingWeightsIgnoresUnknownNamesAndLaterRecordsOfAName)
 {
     DefineSummer([&] { node->GetParam(1)->Set(1.1, Ctx()); });
