@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/uiaction.h>
 
 #include "EditorWorldCleanUp.h"
@@ -148,6 +151,24 @@ protected:
     {
         const ColumnEntry* name = list->GetTable()->GetRowColumnEntry(row, List::NameColumn);
         return name != nullptr && name->backgroundColour == SkinColour("blue");
+    }
+
+    // A pixel near the right end of a text cell, past its text, as the X
+    // server shows it.
+    static wxColour ScreenColour(List* list, int row, int column)
+    {
+        wxWindow* cell = list->GetTable()->GetRowColumn(row, column);
+        cell->Update();
+        const wxSize size = cell->GetClientSize();
+        wxClientDC from(cell);
+        wxBitmap shot(size.x, size.y);
+        wxMemoryDC to(shot);
+        to.Blit(0, 0, size.x, size.y, &from, 0, 0);
+        to.SelectObject(wxNullBitmap);
+        const wxImage image = shot.ConvertToImage();
+        const int x = size.x - 3;
+        const int y = size.y / 2;
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
 
     static Plugged* FirstOfId(unsigned id)
@@ -435,6 +456,27 @@ TEST_F(ObjectList, TabMovesTheHighlightRoundWithoutChangingTheSelection)
     Tab(list, true);
     EXPECT_EQ(list->GetCurrentRow(), last - 1);
     EXPECT_EQ(GlobalAppState.selectedObject, ball);
+}
+
+TEST_F(ObjectList, TheHighlightedRowShowsBlueBehindItsTextOnScreen)
+{
+    Ball("0 one");
+    Ball("0 two");
+    List* list = Open();
+    ASSERT_NE(list, nullptr);
+    const wxColour blue = SkinColour("blue");
+    const wxColour plain = SkinColour("mui_editor_bg");
+    ASSERT_NE(blue, plain);
+    list->SelectObject(list->RowObject(0));
+    EmbeddedArvelle::Pump(80);
+    for (const int column : {List::NameColumn, List::TypeColumn})
+    {
+        EXPECT_EQ(ScreenColour(list, 0, column), blue) << column;
+        EXPECT_EQ(ScreenColour(list, 1, column), plain) << column;
+    }
+    Tab(list, false);
+    EXPECT_EQ(ScreenColour(list, 0, List::NameColumn), plain);
+    EXPECT_EQ(ScreenColour(list, 1, List::NameColumn), blue);
 }
 
 TEST_F(ObjectList, ANameClickSelectsInEditModeAndADoubleClickOpensTheObjectsEditor)
