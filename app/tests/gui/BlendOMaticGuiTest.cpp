@@ -9,10 +9,10 @@
 #include <wx/uiaction.h>
 
 #include "BrowseModeTest.h"
+#include "PanelFramePaint.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/CoreRandom.h"
-#include "VornTesting/ImagePixels.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornScrollBar.h"
@@ -294,11 +294,6 @@ TEST_F(Blender, DisabledWhileRenderingAndPaintsItsFrame)
     EXPECT_TRUE(Apply()->IsEnabled());
     EXPECT_TRUE(blender->GetSliders()[0]->IsEnabled());
 
-    const wxImage painted = imagepixels::Painted(blender);
-    ASSERT_EQ(painted.GetWidth(), BlendOMatic::Width);
-    int varied = 0;
-    const wxColour corner = imagepixels::PixelOf(painted, 5, 5);
-    for (int x = 0; x < BlendOMatic::Width; x += 4)
-        varied += imagepixels::ColourDistance(imagepixels::PixelOf(painted, x, 20), corner) > 30;
-    EXPECT_GT(varied, 5) << "the frame's heading is drawn, not a flat fill";
+    EXPECT_EQ(FrameMismatch(blender, "bui_blender_frame_top.sts", "bui_blender_frame.sts"), "")
+        << "the heading on top, the screen right under it";
 }

@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include "BrowseModeTest.h"
+#include "PanelFramePaint.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
@@ -281,6 +282,8 @@ TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, 3000));
     EXPECT_EQ(States()[1]->description, "Snow on the peaks");
     EXPECT_EQ(Text(panel->GetTitleField()), "Untitled");
+
+    EXPECT_EQ(FrameMismatch(panel, "stngs_frame_top.sts", "stngs_frame.sts"), "");
 
     Press(panel->GetButton(Panel::CloseId));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsShown(); }, 3000));
