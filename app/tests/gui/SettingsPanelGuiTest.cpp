@@ -290,6 +290,25 @@ TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
     EXPECT_EQ(browse->GetMenuPanel()->GetCurrent(), browse->GetMenuPanel()->GetPanel(MenuPanel::Default));
 }
 
+// A load replaces the application's list under the panel: an edit finished
+// afterwards, or a removal, must not reach the setting that went with it.
+TEST_F(SettingsPanel, EditsAfterTheListWasReplacedReachNoState)
+{
+    WorldStates({{"Summer", 0, 0.25}});
+    AddByButton(1);
+    ASSERT_NE(panel->GetShownState(), nullptr);
+    States().clear();
+    panel->GetDescriptionField()->SetText("Lost words", false);
+    panel->CommitDescription();
+    panel->CommitTitle();
+    panel->RemoveSelectedState();
+    EXPECT_EQ(panel->GetShownState(), nullptr);
+    EXPECT_EQ(panel->GetRows().size(), 1u) << "the rows wait for the refresh that follows a load";
+    browse->RefreshPanels();
+    EXPECT_TRUE(panel->GetRows().empty());
+    ExpectNothingShown();
+}
+
 // Two named states over an object of the world: a setting saved at full
 // summer is recalled on the blender, which shows it, and applied.
 TEST_F(SettingsPanel, RecalledSettingIsAppliedThroughTheBlender)
