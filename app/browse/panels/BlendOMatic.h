@@ -32,8 +32,6 @@ public:
         PerturbId = 104,
         ApplyId = 105
     };
-    static constexpr int Width = 314;
-    static constexpr int Height = 260;
     static constexpr int VisibleRows = 6;
     // The perturb button moves each slider by up to this much either way.
     static constexpr double PerturbAmount = 0.1;
@@ -60,12 +58,10 @@ public:
     int GetCount() const { return count; }
     bool IsPending() const { return pending; }
     int GetRowHeight() const { return rowHeight; }
-    int GetSliderLength() const { return sliderLength; }
     const std::vector<VornSliderA*>& GetSliders() const { return sliders; }
     const std::vector<VornEdit*>& GetNameBoxes() const { return nameBoxes; }
     VornScrollBar* GetScrollBar() const { return scrollBar; }
     VornPushButton* GetButton(ControlId id) const;
-    VornWindow* GetNameColumn() const { return nameColumn; }
     VornWindow* GetSliderColumn() const { return sliderColumn; }
 
 private:

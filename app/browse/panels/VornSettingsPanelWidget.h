@@ -80,7 +80,6 @@ public:
     VornEdit* GetTitleField() const { return titleField; }
     VornEdit* GetNumberField() const { return numberField; }
     VornMultiEdit* GetDescriptionField() const { return descriptionField; }
-    VornWindow* GetListWindow() const { return listWindow; }
 
 private:
     void CreateButtons();
