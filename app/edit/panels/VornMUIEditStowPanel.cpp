@@ -30,6 +30,7 @@
 #include "materials/VornMUITextureEdit.h"
 #include "materials/VornMUIMaterialEdit.h"
 #include "log/VornMUILogEdit.h"
+#include "log/VornMUIMovieEdit.h"
 #include "render/VornMUIUplinkEdit.h"
 #include "scene/VornMUIObjectList.h"
 #include "shell/GlobalAssets.h"
@@ -275,6 +276,11 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
         return MakeNavigationEditor();
     case VornMUIObjectList::EditorId:
         return MakeObjectList();
+    case VornMUIMovieEdit::EditorId:
+        currentTitle = "MOVIE EDITOR";
+        return Made{new VornMUIMovieEdit(this, keyCounter, currentTitle, "mui_icon_movie.sts", true,
+                                         GetNewEditorPosition()),
+                    true};
     case VornMUILogEdit::EditorId:
         currentTitle = "LOG EDITOR";
         return Made{new VornMUILogEdit(this, keyCounter, currentTitle, "mui_icon_log.sts", true,

@@ -40,6 +40,7 @@
 #include "edit/panels/VornMUITransformPanel.h"
 #include "materials/MaterialEditorLinks.h"
 #include "log/VornMUILogEdit.h"
+#include "log/VornMUIMovieEdit.h"
 #include "render/VornMUIUplinkEdit.h"
 #include "render/VornRenderEntry.h"
 #include "scene/VornMUIObjectList.h"
@@ -191,7 +192,7 @@ void VornMUIHQ::CreateMenuBar()
     auto* editors = new wxMenu;
     Append(editors, CMD_STATES_EDITOR, "&States", false);
     Append(editors, CMD_LOG_EDITOR, "&Log", true);
-    Append(editors, CMD_MOVIE_EDITOR, "&Movie", false);
+    Append(editors, CMD_MOVIE_EDITOR, "&Movie", true);
     Append(editors, CMD_NAVIGATION_EDITOR, "Navigation", true);
     Append(editors, CMD_RENDER_QUEUE_EDITOR, "&Uplink Queue", true);
     Append(editors, CMD_PREFERENCES, "Preferences", true);
@@ -826,12 +827,13 @@ void VornMUIHQ::OnKeyUp(VornWindowKeyEvent& event)
     else if (code == ' ')
     {
         if (MainWindow* main = Main())
+        {
             main->ResetNavigationKeys();
-        // The movie editor comes later; the path stops all the same.
-        if (app->GetShowRecording())
-            app->SetPathRecording(false);
-        if (app->IsPathPlaying())
-            app->StopPathPlayback();
+            if (app->GetShowRecording())
+                StopMovie(OpenEditor(MovieEditor, nullptr, -1, -1));
+            if (app->IsPathPlaying())
+                StopMovie(OpenEditor(MovieEditor, nullptr, -1, -1));
+        }
     }
     else if (IsLetter(code, "C"))
     {
@@ -880,8 +882,8 @@ void VornMUIHQ::OnKeyUp(VornWindowKeyEvent& event)
         ToggleRecording();
     else if (IsLetter(code, "T"))
     {
-        if (app->GetShowRecording())
-            app->SetPathRecording(false);
+        if (app->GetShowRecording() && stowPanel)
+            StopMovie(stowPanel->OpenEditorStowed(MovieEditor, nullptr));
     }
     else if (!event.IsFromView())
         ForwardKey(event, false);
@@ -889,16 +891,30 @@ void VornMUIHQ::OnKeyUp(VornWindowKeyEvent& event)
 
 void VornMUIHQ::ToggleRecording()
 {
-    VornApp* app = GetVornApp();
-    if (app->GetShowRecording())
+    if (!stowPanel)
+        return;
+    VornMUIBaseEditPanel* frame = stowPanel->OpenEditorStowed(MovieEditor, nullptr);
+    if (GetVornApp()->GetShowRecording())
     {
-        app->SetPathRecording(false);
+        StopMovie(frame);
         return;
     }
+    auto* movie = dynamic_cast<VornMUIMovieEdit*>(frame);
+    if (movie == nullptr)
+        return;
     // The user records the view unobstructed.
+    stowPanel->StowAllEditors();
+    movie->Record();
+}
+
+void VornMUIHQ::StopMovie(VornMUIBaseEditPanel* frame)
+{
+    auto* movie = dynamic_cast<VornMUIMovieEdit*>(frame);
+    if (movie == nullptr)
+        return;
+    movie->Stop();
     if (stowPanel)
-        stowPanel->StowAllEditors();
-    app->SetPathRecording(true);
+        stowPanel->RestoreEditor(movie->GetId());
 }
 
 void VornMUIHQ::ChooseTool(unsigned id, int navMode)
@@ -1043,5 +1059,8 @@ void VornMUIHQ::AnimationDurationChanged(double seconds) { animationListeners.Se
 
 void VornMUIHQ::AnimationPositionChanged(double fraction) { animationListeners.SetPosition(fraction); }
 
-// The movie editor comes later.
-void VornMUIHQ::RefreshMovieEditor() {}
+void VornMUIHQ::RefreshMovieEditor()
+{
+    if (auto* movie = dynamic_cast<VornMUIMovieEdit*>(FindEditor(MovieEditor)))
+        movie->UpdateControls();
+}

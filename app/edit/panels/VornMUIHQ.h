@@ -212,8 +212,11 @@ private:
     void ChooseTool(unsigned id, int navMode);
     // The button of a movement tool in the top window or transform panel.
     VornControl* ToolButton(unsigned id) const;
-    // R: recording of the camera path starts, every editor stowed, or ends.
+    // R: recording of the camera path starts, every editor stowed, or ends;
+    // through the movie editor.
     void ToggleRecording();
+    // The movie editor's Stop, the editor brought back from the stow bar.
+    void StopMovie(VornMUIBaseEditPanel* frame);
     void ConfirmDelete();
     VornMUIBaseEditPanel* ShareUndoKeys(VornMUIBaseEditPanel* frame);
     void ForwardKey(VornWindowKeyEvent& event, bool down);
