@@ -108,6 +108,25 @@ TEST_F(SceneStates, FarApartStatesBlendWithoutLeavingTheFiniteNumbers)
     }
 }
 
+TEST_F(SceneStates, ClipPlanesFollowAPlanetThatABlendResizes)
+{
+    Camera* camera = nullptr;
+    PlanetBody* planet = MakeCameraAndSmoothPlanet(1000.0, camera);
+    camera->SetPosition(Vec3d(0.0, 0.0, 1500.0), Ctx());
+    core->UpdateClipPlanes();
+    planet->DefineBaseState();
+    planet->GetParam(PlanetBody::RadiusIndex)->Set(100.0, Ctx());
+    planet->DefineNamedState("Small");
+    planet->RevertToBaseState();
+    ASSERT_TRUE(core->AppendSceneState({"Small", 0, 0.0}));
+    const double nearBefore = camera->nearClip;
+    core->SetSceneStateValues({{"Small", 0, 1.0}});
+    const double nearAfter = camera->nearClip;
+    EXPECT_GT(nearAfter, nearBefore) << "the eye is higher over the smaller planet";
+    core->UpdateClipPlanes();
+    EXPECT_EQ(camera->nearClip, nearAfter);
+}
+
 TEST_F(SceneStates, SettingWeightsIgnoresUnknownNamesAndLaterRecordsOfAName)
 {
     DefineSummer([&] { node->GetParam(1)->Set(1.1, Ctx()); });

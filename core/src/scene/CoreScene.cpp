@@ -260,6 +260,9 @@ void Core::SetSceneStateValues(const std::vector<SceneState>& values)
     std::stable_partition(moved.begin(), moved.end(), [](ParamObj* po) { return dynamic_cast<Function*>(po); });
     for (ParamObj* po : moved)
         po->Update(-1, ctx);
+    // The eye or the ground under it may have moved.
+    if (!moved.empty())
+        UpdateClipPlanes();
 }
 
 int Core::SceneStateCount() const { return static_cast<int>(sceneStates.size()); }
