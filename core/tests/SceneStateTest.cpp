@@ -168,6 +168,8 @@ TEST_F(SceneStates, ListRefusesEmptyAndUsedNamesAndCutsLongOnes)
     EXPECT_TRUE(core->AppendSceneState({longName, 0, 0.0}));
     EXPECT_EQ(core->NamedSceneStates().back().name, std::string(254, 'a'));
     EXPECT_FALSE(core->AppendSceneState({longName + "x", 0, 0.0})) << "the same name once cut";
+    node->DefineNamedState(longName);
+    EXPECT_TRUE(node->HasMorphState(std::string(254, 'a'))) << "objects cut names as the list does";
 
     EXPECT_FALSE(core->RenameSceneState("Dawn", ""));
     EXPECT_FALSE(core->RenameSceneState("Dawn", longName));
