@@ -1,6 +1,7 @@
 #include "log/MUIMovieButtonsCG.h"
 
 #include "log/VornMUIMovieEdit.h"
+#include "shell/VornApp.h"
 
 namespace
 {
@@ -14,6 +15,7 @@ MUIMovieButtonsCG::~MUIMovieButtonsCG() = default;
 
 void MUIMovieButtonsCG::ControlSelected(unsigned id, VornControl*)
 {
+    ForgetEndedActivity();
     if (recording)
     {
         SetOnControl(VornMUIMovieEdit::RecordId, false, nullptr);
@@ -64,4 +66,16 @@ void MUIMovieButtonsCG::ControlUnSelected(unsigned id, VornControl*)
         owner->Stop();
         recording = playing = false;
     }
+}
+
+// A playback that ran to its end, a stop by key or the reset tool end what
+// the buttons started without a press here; a flag left for it would make
+// the next press only "end" what no longer runs.
+void MUIMovieButtonsCG::ForgetEndedActivity()
+{
+    const VornApp* app = GetVornApp();
+    if (recording && !app->GetShowRecording())
+        recording = false;
+    if (playing && !app->IsPathPlaying())
+        playing = false;
 }

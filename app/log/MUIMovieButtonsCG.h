@@ -24,6 +24,8 @@ public:
     void SetPlaying(bool on) { playing = on; }
 
 private:
+    void ForgetEndedActivity();
+
     VornMUIMovieEdit* owner;
     bool recording = false;
     bool playing = false;

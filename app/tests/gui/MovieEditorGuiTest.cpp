@@ -535,3 +535,69 @@ TEST_F(MovieEditor, MenuQueuesAndLogsTheMovie)
     EXPECT_TRUE(log.back()->IsMovie());
     EXPECT_EQ(log.back()->cameraPath.TotalSamples(), app->GetCameraPath().TotalSamples());
 }
+
+// A playback that ran to its end or was stopped by the space key leaves the
+// buttons idle: the next press of Play plays.
+TEST_F(MovieEditor, PlayAfterAPlaybackEndedOrStoppedByKeyPlays)
+{
+    SetStraightPath(0.3);
+    Movie* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    VornMUIMovieBar& bar = editor->GetMovieBar();
+    ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->GetPathTime() >= 0.29; }));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 5000)) << "plays to its end";
+    EmbeddedArvelle::Pump(50);
+    EXPECT_FALSE(editor->GetPlayToggle()->GetOn());
+
+    // The position marker dragged back from the end to the middle.
+    ASSERT_TRUE(app->SetPathPlaybackDuration(600.0));
+    editor->UpdateControls();
+    const wxBitmap* knobImage = SkinPicture("mui_movie_slidertab.sts");
+    ASSERT_NE(knobImage, nullptr);
+    const wxPoint knob = bar.ClientToScreen(wxPoint(bar.GetCurrentX() + knobImage->GetWidth() / 2, 4));
+    PointerTo(knob);
+    wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, 2000));
+    const int held = bar.ScreenToClient(knob).x - bar.GetCurrentX();
+    const int middle = (bar.GetStartX() + bar.GetEndX()) / 2;
+    PointerTo(bar.ClientToScreen(wxPoint(middle + held, 4)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, 2000));
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, 2000));
+    ASSERT_LT(app->GetPathTime(), 400.0);
+
+    ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
+    EXPECT_TRUE(editor->GetPlayToggle()->GetOn());
+    EXPECT_TRUE(editor->GetButtonsGroup().IsPlaying());
+
+    VornMUIEditStowPanel* stow = hq->GetEditStowPanel();
+    stow->StowEditor(editor->GetId());
+    ASSERT_TRUE(Type(' '));
+    ASSERT_FALSE(app->IsPathPlaying());
+    ASSERT_FALSE(stow->IsEditorStowed(editor));
+    editor->Raise();
+    EmbeddedArvelle::Pump(50);
+    ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }))
+        << "the first press after the key plays";
+    EXPECT_TRUE(editor->GetPlayToggle()->GetOn());
+}
+
+// The reset tool ends a recording behind the buttons' back: the next press
+// of Record records.
+TEST_F(MovieEditor, RecordAfterResetRecords)
+{
+    Movie* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickUntil(editor->GetRecordToggle(), [this] { return app->GetShowRecording(); }));
+    ASSERT_TRUE(RecordSomeSamples());
+    ASSERT_TRUE(ClickUntil(editor->GetToolButtons().front(), [this] { return !app->GetShowRecording(); }));
+    ASSERT_FALSE(editor->GetRecordToggle()->GetOn());
+
+    ASSERT_TRUE(ClickUntil(editor->GetRecordToggle(), [this] { return app->GetShowRecording(); }))
+        << "the first press after the reset records";
+    EXPECT_TRUE(editor->GetRecordToggle()->GetOn());
+    EXPECT_TRUE(editor->GetButtonsGroup().IsRecording());
+    ASSERT_TRUE(RecordSomeSamples());
+    ASSERT_TRUE(ClickUntil(editor->GetStopButton(), [this] { return !app->GetShowRecording(); }));
+    EXPECT_TRUE(app->HasPath());
+}
