@@ -62,6 +62,7 @@ VornMUIMovieEdit::VornMUIMovieEdit(wxWindow* parent, int id, const wxString& tit
                                    bool toolBarOnTop, const wxPoint& position)
     : VornMUIBaseEditPanel(parent, id, title, iconImage, toolBarOnTop, position)
 {
+    ClearPointers();
     BuildContents();
 }
 
@@ -75,10 +76,21 @@ VornMUIMovieEdit::~VornMUIMovieEdit()
 bool VornMUIMovieEdit::Create(wxWindow* parent, int id, const wxString& title, const wxString& iconImage,
                               bool toolBarOnTop, const wxPoint& position)
 {
+    ClearPointers();
     if (!VornMUIBaseEditPanel::Create(parent, id, title, iconImage, toolBarOnTop, position))
         return false;
     BuildContents();
     return true;
+}
+
+// The frame's windows are not built yet: nothing here is released.
+void VornMUIMovieEdit::ClearPointers()
+{
+    manager = nullptr;
+    treePanel = nullptr;
+    timeRow = nullptr;
+    durationRow = nullptr;
+    buttonWindow = nullptr;
 }
 
 const VornwxBitmapCache* VornMUIMovieEdit::GetStowImages() { return SkinImages("mui_edtstow_movie.sts"); }

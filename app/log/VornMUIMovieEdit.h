@@ -94,6 +94,7 @@ public:
     MUIMovieButtonsCG& GetButtonsGroup() { return *buttonsGroup; }
 
 private:
+    void ClearPointers();
     void BuildContents();
     void BuildTree();
     void BuildDecoration();
