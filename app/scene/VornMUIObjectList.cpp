@@ -101,6 +101,17 @@ ShadowCells ShadowCellsOf(const ParamObj& object)
     }
     return cells;
 }
+
+// The switches are saved with the planet: a change is a change of its file.
+template <class Set>
+void Switch(bool now, bool on, Set set)
+{
+    if (now == on)
+        return;
+    set(on);
+    if (globalCore != nullptr)
+        globalCore->SetModified(true);
+}
 } // namespace
 
 VornMUIObjectList::VornMUIObjectList() : bell([] { wxBell(); }) {}
@@ -436,7 +447,7 @@ void VornMUIObjectList::OnCellAction(int row, int column, VornControl* cell)
     {
     case VisibleColumn:
         if (render != nullptr)
-            render->SetVisible(on);
+            Switch(render->IsVisible(), on, [render](bool v) { render->SetVisible(v); });
         break;
     case NameColumn:
     case TypeColumn:
@@ -450,13 +461,13 @@ void VornMUIObjectList::OnCellAction(int row, int column, VornControl* cell)
     }
     case CastColumn:
         if (render != nullptr)
-            render->SetCastsShadows(on);
+            Switch(render->CastsShadows(), on, [render](bool v) { render->SetCastsShadows(v); });
         else if (auto* light = dynamic_cast<Light*>(object))
-            light->SetShadows(on ? 1 : 0);
+            Switch(light->GetShadows() != 0, on, [light](bool v) { light->SetShadows(v ? 1 : 0); });
         break;
     case ReceiveColumn:
         if (render != nullptr)
-            render->SetReceivesShadows(on);
+            Switch(render->ReceivesShadows(), on, [render](bool v) { render->SetReceivesShadows(v); });
         break;
     default:
         break;

@@ -301,11 +301,17 @@ TEST_F(ObjectList, ClickedCellsSwitchVisibilityAndTheShadowFlagsOfARenderObject)
     const auto flags = [ball] {
         return std::vector<bool>{ball->IsVisible(), ball->CastsShadows(), ball->ReceivesShadows()};
     };
-    Click(list, ball, List::VisibleColumn);
+    // Each switch is saved with the planet, so each marks it changed.
+    const auto clickMarks = [list, ball](int column) {
+        globalCore->SetModified(false);
+        Click(list, ball, column);
+        EXPECT_TRUE(globalCore->IsModified()) << "column " << column;
+    };
+    clickMarks(List::VisibleColumn);
     EXPECT_EQ(flags(), (std::vector<bool>{false, true, true}));
-    Click(list, ball, List::CastColumn);
+    clickMarks(List::CastColumn);
     EXPECT_EQ(flags(), (std::vector<bool>{false, false, true}));
-    Click(list, ball, List::ReceiveColumn);
+    clickMarks(List::ReceiveColumn);
     EXPECT_EQ(flags(), (std::vector<bool>{false, false, false}));
     for (const int column : {List::VisibleColumn, List::CastColumn, List::ReceiveColumn})
         Click(list, ball, column);
@@ -342,8 +348,10 @@ TEST_F(ObjectList, ALightThatCanCastShadowsHasAnActiveCastCellListedAtOpeningOrL
         EXPECT_FALSE(Box(list, row, List::VisibleColumn)->GetEnabled());
         EXPECT_TRUE(Box(list, row, List::VisibleColumn)->GetOn());
     }
+    globalCore->SetModified(false);
     Click(list, late, List::CastColumn);
     EXPECT_EQ(late->GetShadows(), 0);
+    EXPECT_TRUE(globalCore->IsModified());
     EXPECT_EQ(early->GetShadows(), 1);
     Click(list, late, List::CastColumn);
     EXPECT_EQ(late->GetShadows(), 1);
