@@ -306,6 +306,8 @@ void VornMUIMovieEdit::Reset()
     movieBar.Reset();
     EnableControls(false);
     buttonsGroup->SetOnControl(RecordId, false, nullptr);
+    // A stopped playback tells no listener: Play would stay lit over nothing.
+    buttonsGroup->SetOnControl(PlayId, false, nullptr);
 }
 
 void VornMUIMovieEdit::OnToolCommand(int id)

@@ -601,3 +601,24 @@ TEST_F(MovieEditor, RecordAfterResetRecords)
     ASSERT_TRUE(ClickUntil(editor->GetStopButton(), [this] { return !app->GetShowRecording(); }));
     EXPECT_TRUE(app->HasPath());
 }
+
+// The reset tool during playback puts Play out as well: after a new
+// recording the first press of Play plays.
+TEST_F(MovieEditor, ResetDuringPlaybackReleasesPlay)
+{
+    SetStraightPath(600.0);
+    Movie* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
+    ASSERT_TRUE(ClickUntil(editor->GetToolButtons().front(), [this] { return !app->HasPath(); }));
+    EXPECT_FALSE(app->IsPathPlaying());
+    EXPECT_FALSE(editor->GetPlayToggle()->GetOn());
+
+    ASSERT_TRUE(ClickUntil(editor->GetRecordToggle(), [this] { return app->GetShowRecording(); }));
+    ASSERT_TRUE(RecordSomeSamples());
+    ASSERT_TRUE(ClickUntil(editor->GetStopButton(), [this] { return !app->GetShowRecording(); }));
+    ASSERT_TRUE(app->SetPathPlaybackDuration(600.0));
+    ASSERT_TRUE(ClickUntil(editor->GetGoToStartButton(), [this] { return app->GetPathTime() == 0.0; }));
+    ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
+    EXPECT_TRUE(editor->GetPlayToggle()->GetOn());
+}
