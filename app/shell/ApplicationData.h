@@ -72,6 +72,8 @@ public:
     std::vector<std::unique_ptr<VornUplinkEntry>>& RenderJobs() { return renderJobs; }
     // The next id of each list, then incremented.
     int TakeSceneStateId() { return nextSceneStateId++; }
+    // Puts the scene-state counter where a caller that took ids found it.
+    void SetNextSceneStateId(int id) { nextSceneStateId = id; }
     int TakeLogId() { return nextLogId++; }
     int TakeRenderJobId() { return nextRenderJobId++; }
     CameraPathRecorder& CameraPath() { return cameraPath; }

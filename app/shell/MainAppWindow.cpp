@@ -320,6 +320,9 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
     case CMD_RENDER_QUEUE_EDITOR:
         owner->OpenMenuEditor(109);
         break;
+    case CMD_STATES_EDITOR:
+        owner->OpenMenuEditor(108);
+        break;
     case CMD_MOVIE_EDITOR:
         owner->OpenMenuEditor(107);
         break;

@@ -49,8 +49,9 @@ int EditorCatalogue::EditorIdFor(const Plugged* object)
 
 bool EditorCatalogue::IsBuilt(int editorId)
 {
-    static constexpr int built[] = {101, 102, 103, 104, CameraEditor, 106, 107, 109, 110, 111, 112, 113, NavigationEditor, 115,
-                                    1001, RenderWindowEditor, 1003, 1004, 1005, 1006, 1008, 1010, GenericEditor};
+    static constexpr int built[] = {101, 102, 103, 104, CameraEditor, 106, 107, 108, 109, 110, 111, 112, 113,
+                                    NavigationEditor, 115, 1001, RenderWindowEditor, 1003, 1004, 1005, 1006,
+                                    1008, 1010, GenericEditor};
     return std::find(std::begin(built), std::end(built), editorId) != std::end(built);
 }
 

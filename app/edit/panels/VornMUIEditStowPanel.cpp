@@ -33,6 +33,7 @@
 #include "log/VornMUIMovieEdit.h"
 #include "render/VornMUIUplinkEdit.h"
 #include "scene/VornMUIObjectList.h"
+#include "scene/VornMUIStateEdit.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -279,6 +280,11 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::Construct(int editorId, Plugged
     case VornMUIMovieEdit::EditorId:
         currentTitle = "MOVIE EDITOR";
         return Made{new VornMUIMovieEdit(this, keyCounter, currentTitle, "mui_icon_movie.sts", true,
+                                         GetNewEditorPosition()),
+                    true};
+    case VornMUIStateEdit::EditorId:
+        currentTitle = "STATES EDITOR";
+        return Made{new VornMUIStateEdit(this, keyCounter, currentTitle, "mui_icon_stateedt.sts", true,
                                          GetNewEditorPosition()),
                     true};
     case VornMUILogEdit::EditorId:

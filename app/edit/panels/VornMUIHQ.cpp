@@ -190,7 +190,7 @@ void VornMUIHQ::CreateMenuBar()
     Append(file, CMD_QUIT, "E&xit", true);
 
     auto* editors = new wxMenu;
-    Append(editors, CMD_STATES_EDITOR, "&States", false);
+    Append(editors, CMD_STATES_EDITOR, "&States", true);
     Append(editors, CMD_LOG_EDITOR, "&Log", true);
     Append(editors, CMD_MOVIE_EDITOR, "&Movie", true);
     Append(editors, CMD_NAVIGATION_EDITOR, "Navigation", true);
