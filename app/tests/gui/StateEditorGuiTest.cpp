@@ -517,4 +517,15 @@ TEST_F(StateEditor, TabbingWrapsAndAnOpenSectionTakesTheRoom)
     EXPECT_EQ(states->GetSize(), wxSize(body.x / 2 - 115, body.y - 120));
     EXPECT_EQ(editor->GetSettingsHeight(), settingsHeight) << "a closed section keeps its height";
     EXPECT_EQ(editor->GetSliderPanel()->GetPosition(), wxPoint(body.x / 2, 0));
+
+    // A double click on a setting selects it and opens the details again.
+    settings->GetGroup()->ControlSelected(tab, settings);
+    ASSERT_EQ(editor->GetSelectedSettingRow(), 1);
+    ClickOn(editor->GetSettingsSection()->GetToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSettingsSection()->GetExpanded(); }, 3000));
+    EmbeddedArvelle::Pump(50);
+    DoubleClickRow(settings, 0);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetDetailsSection()->GetExpanded(); }, 3000));
+    EXPECT_EQ(editor->GetSelectedSettingRow(), 0);
+    EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "Untitled");
 }
