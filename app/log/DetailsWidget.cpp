@@ -15,7 +15,7 @@
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornTabbingMachine.h"
-#include "log/EditSkin.h"
+#include "shell/EditBoxSkin.h"
 
 namespace
 {
@@ -67,16 +67,16 @@ bool DetailsWidget::Create(int x, int y, int width, int height, wxWindow* parent
         return false;
     const wxColour ground = CtoWxC(background);
 
-    VornEditInfo titleSkin = EditSkinOrPlain(assets, "mui_log_title_edit.sts", 300, 20);
-    titleEdit = new VornEdit(nullptr, titleSkin, EditLeft, TitleTop, this, -1, false, VornEdit::EDITSTYLE_STRING,
+    EditBoxSkin titleSkin(assets, "mui_log_title_edit.sts", 300, 20);
+    titleEdit = new VornEdit(nullptr, titleSkin.Info(), EditLeft, TitleTop, this, -1, false, VornEdit::EDITSTYLE_STRING,
                              editGroup, 0);
     titleEdit->SetFont(AssetFont(assets, "mui_log_title_label"));
     // Both edits stand on the panel's ground inside their brackets.
     titleEdit->SetBackgroundCol(ground);
 
-    VornEditInfo descriptionSkin = EditSkinOrPlain(assets, "mui_log_descript_edit.sts", 300, 100);
-    descriptionSkin.backgroundColour = ground;
-    descriptionEdit = new VornMultiEdit(nullptr, descriptionSkin, EditLeft, DescriptionTop, this, -1, false,
+    EditBoxSkin descriptionSkin(assets, "mui_log_descript_edit.sts", 300, 100);
+    descriptionSkin.Info().backgroundColour = ground;
+    descriptionEdit = new VornMultiEdit(nullptr, descriptionSkin.Info(), EditLeft, DescriptionTop, this, -1, false,
                                         editGroup, 0);
     descriptionEdit->SetFont(AssetFont(assets, "mui_log_despr_text"));
     descriptionEdit->SetBackgroundColour(ground);

@@ -34,13 +34,13 @@
 #include "browse/VornLogEntry.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "log/DetailsWidget.h"
-#include "log/EditSkin.h"
 #include "log/LogListBoxCG.h"
 #include "log/MUILogMoviePlayerCG.h"
 #include "log/MUILogMovieSliderCG.h"
 #include "log/VornLogEditPreview.h"
 #include "shell/App.h"
 #include "shell/ApplicationData.h"
+#include "shell/EditBoxSkin.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -200,17 +200,9 @@ void VornMUILogEdit::BuildPreview()
 
     thumbnail = new VornThumbNailWindow(preview, -1, ThumbnailPlace, ThumbnailSide, ThumbnailSide, 0);
     thumbnail->SetBgColour(toolbar);
-    const wxBitmap* backing = nullptr;
-    VornEditInfo skin;
-    if (!GlobalAssetManager.LoadEditWidgetCached("mui_log_other_edit.sts", backing, skin))
-        backing = nullptr;
-    if (backing == nullptr || !backing->IsOk())
-    {
-        backing = nullptr;
-        skin = EditSkinOrPlain(nullptr, "", FieldWidth, FieldHeight);
-    }
+    EditBoxSkin skin(&GlobalAssetManager, "mui_log_other_edit.sts", FieldWidth, FieldHeight);
     for (int field = 0; field < FieldCount; ++field)
-        fields[field] = new VornEdit(backing, skin, FieldX, FieldTops[field], preview, FirstFieldId + field, false,
+        fields[field] = new VornEdit(skin.Backing(), skin.Info(), FieldX, FieldTops[field], preview, FirstFieldId + field, false,
                                      VornEdit::EDITSTYLE_STRING, nullptr, 0);
 
     playerGroup = std::make_unique<MUILogMoviePlayerCG>(this);
@@ -527,32 +519,31 @@ bool VornMUILogEdit::RestoreEntry(const VornLogEntry& entry)
     return restored;
 }
 
+bool VornMUILogEdit::OfferSave()
+{
+    UIServices* services = GetGlobalUIServices();
+    if (!globalCore->IsModified() || services == nullptr)
+        return true;
+    const int answer = services->ShowDialog(UIDialogInfo::YesNoCancelDialog(SaveQuestion, "Warning"), true, "");
+    if (answer == 1)
+        return true;
+    if (answer != 0)
+        return false;
+    globalCore->SetModified(false);
+    // A save that failed or was cancelled keeps the planet: replacing it
+    // would throw the changes away.
+    if (GetVornApp()->SavePlanet())
+        return true;
+    globalCore->SetModified(true);
+    return false;
+}
+
 void VornMUILogEdit::JumpToEntry()
 {
     const int id = RowId(selectedRow);
-    if (FindEntry(id) == nullptr || globalCore == nullptr)
+    if (FindEntry(id) == nullptr || globalCore == nullptr || !OfferSave())
         return;
-    VornApp* app = GetVornApp();
-    UIServices* services = GetGlobalUIServices();
-    if (globalCore->IsModified() && services != nullptr)
-    {
-        const int answer =
-            services->ShowDialog(UIDialogInfo::YesNoCancelDialog(SaveQuestion, "Warning"), true, "");
-        if (answer == 0)
-        {
-            globalCore->SetModified(false);
-            // A save that failed or was cancelled keeps the planet: the jump
-            // would throw the changes away.
-            if (!app->SavePlanet())
-            {
-                globalCore->SetModified(true);
-                return;
-            }
-        }
-        else if (answer != 1)
-            return;
-    }
-    if (app->GetMainWindow() == nullptr || hq == nullptr)
+    if (GetVornApp()->GetMainWindow() == nullptr || hq == nullptr)
         return;
     ReleaseWorld();
     // Handling events may have changed the log.
@@ -569,6 +560,11 @@ void VornMUILogEdit::PlayMovie()
         return;
     }
     const int id = currentEntry->id;
+    if (!OfferSave())
+    {
+        ReleasePlayButton();
+        return;
+    }
     ReleaseWorld();
     const VornLogEntry* entry = FindEntry(id);
     if (entry == nullptr || !RestoreEntry(*entry))

@@ -90,6 +90,8 @@ public:
     // Brings back the selected entry's place, after asking to save a
     // changed planet.
     void JumpToEntry();
+    // Brings back the movie entry's planet and plays its path, after the
+    // same question; kept, the planet stays and Play goes out.
     void PlayMovie();
     void StopMovie();
     void GoToMovieStart();
@@ -123,6 +125,9 @@ private:
     int RowId(int row) const;
     void PaintRow(int row, const wxColour& colour);
     void ShowMovieControls(bool movie);
+    // Asks to save a changed planet before its world is replaced; false
+    // when the planet is to stay: Cancel, or a save that did not happen.
+    bool OfferSave();
     // Puts the entry's place back, keeping the planet's changed mark as it
     // was: the log and the rest not saved yet are still there to lose.
     bool RestoreEntry(const VornLogEntry& entry);

@@ -15,8 +15,8 @@
 #include "VornUI/VornScrollBar.h"
 #include "VornUI/VornSliderA.h"
 #include "browse/panels/BlenderDragControlGroup.h"
-#include "browse/panels/PlainEditSkin.h"
 #include "browse/panels/TwoDiceControlGroup.h"
+#include "shell/EditBoxSkin.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -164,10 +164,8 @@ void BlendOMatic::AddRow(int index, const SceneState& state)
                                    rowHeight, sliderLength, darkGrey, sliderColumn, FirstSliderId + index,
                                    dragGroup.get(), 0);
     sliders.push_back(slider);
-    const wxBitmap* backing = nullptr;
-    VornEditInfo skin;
-    LoadEditSkinOrPlain("bui_blender_edit.sts", NameColumnWidth, rowHeight, white, darkGrey, backing, skin);
-    auto* box = new VornEdit(backing, skin, 0, y, nameColumn, -1, false, VornEdit::EDITSTYLE_STRING, nullptr, 0);
+    EditBoxSkin skin(&GlobalAssetManager, "bui_blender_edit.sts", NameColumnWidth, rowHeight, white, darkGrey);
+    auto* box = new VornEdit(skin.Backing(), skin.Info(), 0, y, nameColumn, -1, false, VornEdit::EDITSTYLE_STRING, nullptr, 0);
     nameBoxes.push_back(box);
     box->SetText(state.name, true);
     box->SetFont(labelFont);

@@ -18,11 +18,11 @@
 #include "browse/VornStateEntry.h"
 #include "browse/panels/BlendOMatic.h"
 #include "browse/panels/PanelFrame.h"
-#include "browse/panels/PlainEditSkin.h"
 #include "browse/panels/SettingsBtnControlGroup.h"
 #include "browse/panels/SettingsDragControlGroup.h"
 #include "browse/panels/SettingsPanelControlGroup.h"
 #include "shell/ApplicationData.h"
+#include "shell/EditBoxSkin.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -59,6 +59,23 @@ std::string TextOf(Box* box)
     std::string text;
     box->GetText(text);
     return text;
+}
+
+// The saved settings are written with the planet, so a change to them is a
+// change of the planet to offer a save for.
+void MarkPlanetChanged()
+{
+    if (globalCore != nullptr)
+        globalCore->SetModified(true);
+}
+
+// A typed text kept in a setting; only a real change marks the planet.
+void Keep(std::string& kept, const std::string& typed)
+{
+    if (kept == typed)
+        return;
+    kept = typed;
+    MarkPlanetChanged();
 }
 } // namespace
 
@@ -125,20 +142,17 @@ void VornSettingsPanelWidget::CreateButtons()
 void VornSettingsPanelWidget::CreateFields()
 {
     const wxColour text = SkinColour("WHITE_COLOR");
-    const wxBitmap* backing = nullptr;
-    VornEditInfo info;
-    LoadEditSkinOrPlain("stngs_title_edit.sts", 300, 20, text, background, backing, info);
-    titleField = new VornEdit(backing, info, 220, 60, this, TitleId, false, VornEdit::EDITSTYLE_STRING,
+    EditBoxSkin title(&GlobalAssetManager, "stngs_title_edit.sts", 300, 20, text, background);
+    titleField = new VornEdit(title.Backing(), title.Info(), 220, 60, this, TitleId, false, VornEdit::EDITSTYLE_STRING,
                               panelGroup.get(), 0);
     titleField->SetFont(SkinFont("stngs_title"));
     titleField->Show();
-    LoadEditSkinOrPlain("stngs_Num_edit.sts", 40, 24, text, background, backing, info);
-    numberField =
-        new VornEdit(backing, info, 150, 54, this, NumberId, false, VornEdit::EDITSTYLE_INT, panelGroup.get(), 0);
+    EditBoxSkin number(&GlobalAssetManager, "stngs_Num_edit.sts", 40, 24, text, background);
+    numberField = new VornEdit(number.Backing(), number.Info(), 150, 54, this, NumberId, false, VornEdit::EDITSTYLE_INT, panelGroup.get(), 0);
     numberField->SetFont(SkinFont("stngs_num_label"));
     numberField->SetEnabled(false);
-    LoadEditSkinOrPlain("stngs_descript_edit.sts", 300, 100, text, background, backing, info);
-    descriptionField = new VornMultiEdit(backing, info, 185, 90, this, DescriptionId, false, panelGroup.get(), 0);
+    EditBoxSkin description(&GlobalAssetManager, "stngs_descript_edit.sts", 300, 100, text, background);
+    descriptionField = new VornMultiEdit(description.Backing(), description.Info(), 185, 90, this, DescriptionId, false, panelGroup.get(), 0);
     descriptionField->SetFont(SkinFont("stngs_descrp"));
     descriptionField->SetScrollColours(panelColour, background, panelColour);
     descriptionField->Show();
@@ -233,8 +247,8 @@ void VornSettingsPanelWidget::StoreShownTexts()
 {
     if (!ShownStateInList())
         return;
-    shownState->title = TextOf(titleField);
-    shownState->description = TextOf(descriptionField);
+    Keep(shownState->title, TextOf(titleField));
+    Keep(shownState->description, TextOf(descriptionField));
 }
 
 void VornSettingsPanelWidget::ShowState(int id)
@@ -278,8 +292,7 @@ void VornSettingsPanelWidget::AddState()
     data.SceneStates().push_back(std::move(made));
     PressButton(rows.back());
     ShowState(id);
-    if (globalCore != nullptr)
-        globalCore->SetModified(true);
+    MarkPlanetChanged();
 }
 
 void VornSettingsPanelWidget::RemoveSelectedState()
@@ -304,6 +317,7 @@ void VornSettingsPanelWidget::RemoveSelectedState()
     auto& states = States();
     states.erase(std::remove_if(states.begin(), states.end(), [id](const auto& state) { return state->id == id; }),
                  states.end());
+    MarkPlanetChanged();
     shownState = nullptr;
     if (rows.empty())
     {
@@ -342,13 +356,13 @@ void VornSettingsPanelWidget::RebuildFromStates()
 void VornSettingsPanelWidget::CommitTitle()
 {
     if (ShownStateInList())
-        shownState->title = TextOf(titleField);
+        Keep(shownState->title, TextOf(titleField));
 }
 
 void VornSettingsPanelWidget::CommitDescription()
 {
     if (ShownStateInList())
-        shownState->description = TextOf(descriptionField);
+        Keep(shownState->description, TextOf(descriptionField));
 }
 
 void VornSettingsPanelWidget::ClearSelection()

@@ -3,7 +3,7 @@
 // with the real pointer, stepped through with Tab, renamed and described
 // with the keyboard, deleted and duplicated with the table's buttons, the
 // jump back to a logged place with and without the save question, and a
-// logged movie played with the editor's own player.
+// logged movie played with the editor's own player after the same question.
 #include "EditModeTest.h"
 
 #include <algorithm>
@@ -153,6 +153,68 @@ protected:
             editor->AddEntry(100);
         EmbeddedArvelle::Pump(30);
         return editor;
+    }
+
+    // The editor open with one movie entry selected: a flight of 1.5 s
+    // coming down 900 units to the camera's place. The application keeps
+    // no path afterwards and the camera is back where it was.
+    VornMUILogEdit* EditorWithMovie()
+    {
+        Camera* camera = globalCore->GetCurrentCamera();
+        const Vec3d start = CameraPosition();
+        const Vec3d up = start / start.Length();
+        CameraPathRecorder made(33);
+        camera->SetPosition(start + up * 900.0, Ctx());
+        camera->Invalidate();
+        made.StartRecording();
+        for (int i = 1; i < 10; ++i)
+        {
+            wxMilliSleep(40);
+            camera->SetPosition(start + up * (900.0 - 100.0 * i), Ctx());
+            camera->Invalidate();
+            made.RecordSample(camera);
+        }
+        made.StopRecording();
+        app->SetCameraPath(made);
+        const bool timed = app->SetPathPlaybackDuration(1.5);
+        camera->SetPosition(start, Ctx());
+        camera->Invalidate();
+        VornMUILogEdit* editor = OpenEditor();
+        if (editor != nullptr && editor->GetTable() != nullptr)
+            editor->AddEntry(VornLogEntry::MovieKind);
+        app->ClearPath();
+        return timed && editor != nullptr && editor->GetCurrentEntry() != nullptr ? editor : nullptr;
+    }
+
+    // A changed planet, the camera moved off and the time editor open; then
+    // the button pressed and the save question answered with that button (a
+    // save it asks for is cancelled). Answers where the camera was moved to.
+    Vec3d PressOverAChangedPlanet(VornMUILogEdit* editor, wxWindow* button, int answer)
+    {
+        MoveCamera(300.0);
+        EXPECT_NE(hq->OpenEditor(VornMUIHQ::TimeEditor, nullptr, -1, -1), nullptr);
+        editor->Raise();
+        EmbeddedArvelle::Pump(50);
+        globalCore->SetModified(true);
+        const Vec3d moved = CameraPosition();
+        const std::size_t asked = ui.Dialogs().size();
+        const std::string file = app->GetPlanetFileName();
+        app->SetPlanetFileName("");
+        ui.QueueButton(answer);
+        if (answer == 0)
+            ui.QueueFileCancel();
+        ClickOn(button);
+        const bool wasAsked = EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > asked; }, 3000);
+        EmbeddedArvelle::Pump(100);
+        app->SetPlanetFileName(file);
+        EXPECT_TRUE(wasAsked);
+        if (wasAsked)
+        {
+            EXPECT_EQ(ui.Dialogs().back().info.message,
+                      "Do you wish to save the changes you have made to the current planet?");
+            EXPECT_EQ(ui.Dialogs().back().info.title, "Warning");
+        }
+        return moved;
     }
 
     wxColour CellColour(VornMUILogEdit* editor, int row) const
@@ -394,7 +456,6 @@ TEST_F(LogEditor, JumpAsksAboutChangesAndBringsThePlaceBack)
     VornMUILogEdit* editor = EditorWithEntries(1);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->GetJumpButton()->IsShown());
-    const std::string file = app->GetPlanetFileName();
 
     struct Case
     {
@@ -410,27 +471,13 @@ TEST_F(LogEditor, JumpAsksAboutChangesAndBringsThePlaceBack)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        MoveCamera(300.0);
-        ASSERT_NE(hq->OpenEditor(VornMUIHQ::TimeEditor, nullptr, -1, -1), nullptr);
-        editor->Raise();
-        EmbeddedArvelle::Pump(50);
-        globalCore->SetModified(true);
-        const Vec3d moved = CameraPosition();
-        const std::size_t asked = ui.Dialogs().size();
-        app->SetPlanetFileName("");
-        ui.QueueButton(c.answer);
-        ui.QueueFileCancel();
         restoredPlanet = restoredPlanet || c.jumps;
-        ClickOn(editor->GetJumpButton());
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > asked; }, 3000));
-        EmbeddedArvelle::Pump(100);
-        app->SetPlanetFileName(file);
-        EXPECT_EQ(ui.Dialogs().back().info.message,
-                  "Do you wish to save the changes you have made to the current planet?");
-        EXPECT_EQ(ui.Dialogs().back().info.title, "Warning");
+        const Vec3d moved = PressOverAChangedPlanet(editor, editor->GetJumpButton(), c.answer);
         EXPECT_EQ((CameraPosition() - where).Length() < 1.0, c.jumps);
         if (!c.jumps)
+        {
             EXPECT_LT((CameraPosition() - moved).Length(), 1e-6) << "the camera stays";
+        }
         EXPECT_TRUE(globalCore->IsModified());
         EXPECT_EQ(hq->FindEditor(VornMUIHQ::TimeEditor) == nullptr, c.jumps) << "other editors close on a jump";
         EXPECT_EQ(app->GetBusyCount(), 0);
@@ -459,31 +506,10 @@ TEST_F(LogEditor, JumpAsksAboutChangesAndBringsThePlaceBack)
 // user, it stops. Play times read minutes and seconds.
 TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
 {
-    Camera* camera = globalCore->GetCurrentCamera();
     const Vec3d start = CameraPosition();
     const Vec3d up = start / start.Length();
-    CameraPathRecorder made(33);
-    camera->SetPosition(start + up * 900.0, Ctx());
-    camera->Invalidate();
-    made.StartRecording();
-    for (int i = 1; i < 10; ++i)
-    {
-        wxMilliSleep(40);
-        camera->SetPosition(start + up * (900.0 - 100.0 * i), Ctx());
-        camera->Invalidate();
-        made.RecordSample(camera);
-    }
-    made.StopRecording();
-    app->SetCameraPath(made);
-    ASSERT_TRUE(app->SetPathPlaybackDuration(1.5));
-    camera->SetPosition(start, Ctx());
-    camera->Invalidate();
-
-    VornMUILogEdit* editor = OpenEditor();
+    VornMUILogEdit* editor = EditorWithMovie();
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->GetTable(), nullptr);
-    editor->AddEntry(VornLogEntry::MovieKind);
-    app->ClearPath();
     ASSERT_EQ(Log().size(), 1u);
     EXPECT_TRUE(Log()[0]->IsMovie());
     ExpectMovieControls(editor, true, true);
@@ -498,8 +524,12 @@ TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
     editor->Raise();
     EmbeddedArvelle::Pump(50);
     restoredPlanet = true;
+    // The new entry left the planet changed: No plays without saving.
+    const std::size_t asked = ui.Dialogs().size();
+    ui.QueueButton(1);
     ClickOn(editor->GetPlayButton());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, 3000));
+    EXPECT_EQ(ui.Dialogs().size(), asked + 1);
     EXPECT_EQ(hq->FindEditor(VornMUIHQ::TimeEditor), nullptr);
     EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
     EXPECT_EQ(GlobalAppState.currentObject, nullptr);
@@ -522,6 +552,7 @@ TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSlider()->GetValue() == 1.0; }, 2000));
     EXPECT_EQ(Text(editor->GetField(VornMUILogEdit::PlayTimeField)), " 0m 01.5s");
 
+    ui.QueueButton(1);
     ClickOn(editor->GetPlayButton());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, 3000));
     ClickOn(editor->GetPlayButton());
@@ -540,4 +571,46 @@ TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
         editor->SetTime(c.seconds);
         EXPECT_EQ(Text(editor->GetField(VornMUILogEdit::PlayTimeField)), c.text) << c.seconds;
     }
+}
+
+// Play replaces the planet as a jump does, so a changed planet is asked
+// about first. Cancel, or Yes with the save cancelled, keeps the planet,
+// its changed mark and the other editors, and puts Play out; an unchanged
+// planet plays without a question.
+TEST_F(LogEditor, PlayAsksAboutChangesFirst)
+{
+    VornMUILogEdit* editor = EditorWithMovie();
+    ASSERT_NE(editor, nullptr);
+
+    struct Case
+    {
+        const char* what;
+        int answer;
+    };
+    for (const Case& c : {Case{"Cancel", 2}, Case{"Yes with the save cancelled", 0}})
+    {
+        SCOPED_TRACE(c.what);
+        const Vec3d moved = PressOverAChangedPlanet(editor, editor->GetPlayButton(), c.answer);
+        EXPECT_FALSE(editor->IsPlaying());
+        EXPECT_FALSE(app->IsPathPlaying());
+        EXPECT_FALSE(editor->GetPlayButton()->GetOn()) << "Play goes out";
+        EXPECT_FALSE(hq->GetAnimationListeners().Contains(editor));
+        EXPECT_FALSE(app->HasPath()) << "the logged movie was not brought back";
+        EXPECT_LT((CameraPosition() - moved).Length(), 1e-6) << "the camera stays";
+        EXPECT_TRUE(globalCore->IsModified());
+        EXPECT_NE(hq->FindEditor(VornMUIHQ::TimeEditor), nullptr) << "the other editors stay";
+        EXPECT_EQ(app->GetBusyCount(), 0);
+    }
+
+    globalCore->SetModified(false);
+    const std::size_t asked = ui.Dialogs().size();
+    restoredPlanet = true;
+    ClickOn(editor->GetPlayButton());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, 3000));
+    EXPECT_EQ(ui.Dialogs().size(), asked) << "an unchanged planet is not asked about";
+    EXPECT_TRUE(app->HasPath());
+    EXPECT_EQ(hq->FindEditor(VornMUIHQ::TimeEditor), nullptr);
+    ClickOn(editor->GetPlayButton());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsPlaying(); }, 3000));
+    EXPECT_FALSE(app->IsPathPlaying());
 }

@@ -1,7 +1,8 @@
 // The browse settings panel in the running program under Xvfb: saved scene
 // states added and removed with the real pointer, numbered, scrolled,
-// renamed with the keyboard, and recalled onto the blender, which applies
-// them to the world.
+// renamed with the keyboard (every real change marking the planet changed,
+// as the settings are saved with it), and recalled onto the blender, which
+// applies them to the world.
 #include <string>
 #include <vector>
 
@@ -219,7 +220,7 @@ TEST_F(SettingsPanel, RemovingShowsTheNeighbourOrNothing)
     EXPECT_EQ(panel->GetShownState(), States()[1].get()) << "the last went: the one before it is shown";
     EXPECT_EQ(panel->GetShownState()->id, second);
     EXPECT_EQ(Pressed(), std::vector<int>{second});
-    EXPECT_FALSE(globalCore->IsModified()) << "a removal leaves the modified mark alone";
+    EXPECT_TRUE(globalCore->IsModified()) << "the settings are saved with the planet: a removal changes it";
 
     // Removing the first moves the second up a row.
     Press(panel->GetRows()[0].button);
@@ -234,9 +235,11 @@ TEST_F(SettingsPanel, RemovingShowsTheNeighbourOrNothing)
     ExpectNothingShown();
     EXPECT_TRUE(panel->GetRows().empty());
     EXPECT_EQ(panel->GetScrollBar()->GetRange(), 0.0);
+    globalCore->SetModified(false);
     Press(panel->GetButton(Panel::RemoveId));
     EmbeddedArvelle::Pump(50);
     ExpectNothingShown();
+    EXPECT_FALSE(globalCore->IsModified()) << "nothing removed, nothing changed";
 }
 
 TEST_F(SettingsPanel, SevenRowsScrollByHalfARow)
@@ -274,13 +277,20 @@ TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
     globalCore->SetModified(false);
     realpointer::TypeInto(panel->GetTitleField(), "Deep winter");
     EXPECT_EQ(States()[1]->title, "Deep winter");
-    EXPECT_FALSE(globalCore->IsModified()) << "retitling leaves the modified mark alone";
+    EXPECT_TRUE(globalCore->IsModified()) << "the settings are saved with the planet: a new title changes it";
+    globalCore->SetModified(false);
+    realpointer::TypeInto(panel->GetTitleField(), "Deep winter");
+    EXPECT_FALSE(globalCore->IsModified()) << "the same title again changes nothing";
 
     // Typed text not yet committed follows its state when another is shown.
     panel->GetDescriptionField()->SetText("Snow on the peaks", false);
     Press(panel->GetRows()[0].button);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, 3000));
     EXPECT_EQ(States()[1]->description, "Snow on the peaks");
+    EXPECT_TRUE(globalCore->IsModified()) << "so does a new description";
+    globalCore->SetModified(false);
+    panel->CommitDescription();
+    EXPECT_FALSE(globalCore->IsModified()) << "the shown description committed as it stands";
     EXPECT_EQ(Text(panel->GetTitleField()), "Untitled");
 
     EXPECT_EQ(FrameMismatch(panel, "stngs_frame_top.sts", "stngs_frame.sts"), "");
@@ -298,10 +308,12 @@ TEST_F(SettingsPanel, EditsAfterTheListWasReplacedReachNoState)
     AddByButton(1);
     ASSERT_NE(panel->GetShownState(), nullptr);
     States().clear();
+    globalCore->SetModified(false);
     panel->GetDescriptionField()->SetText("Lost words", false);
     panel->CommitDescription();
     panel->CommitTitle();
     panel->RemoveSelectedState();
+    EXPECT_FALSE(globalCore->IsModified());
     EXPECT_EQ(panel->GetShownState(), nullptr);
     EXPECT_EQ(panel->GetRows().size(), 1u) << "the rows wait for the refresh that follows a load";
     browse->RefreshPanels();
