@@ -891,9 +891,7 @@ void VornMUIHQ::OnKeyUp(VornWindowKeyEvent& event)
 
 void VornMUIHQ::ToggleRecording()
 {
-    if (!stowPanel)
-        return;
-    VornMUIBaseEditPanel* frame = stowPanel->OpenEditorStowed(MovieEditor, nullptr);
+    VornMUIBaseEditPanel* frame = stowPanel ? stowPanel->OpenEditorStowed(MovieEditor, nullptr) : nullptr;
     if (GetVornApp()->GetShowRecording())
     {
         StopMovie(frame);
@@ -911,7 +909,15 @@ void VornMUIHQ::StopMovie(VornMUIBaseEditPanel* frame)
 {
     auto* movie = dynamic_cast<VornMUIMovieEdit*>(frame);
     if (movie == nullptr)
+    {
+        // Without the editor the path still stops.
+        VornApp* app = GetVornApp();
+        if (app->GetShowRecording())
+            app->SetPathRecording(false);
+        else if (app->IsPathPlaying())
+            app->StopPathPlayback();
         return;
+    }
     movie->Stop();
     if (stowPanel)
         stowPanel->RestoreEditor(movie->GetId());
