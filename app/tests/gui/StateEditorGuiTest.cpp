@@ -100,12 +100,38 @@ void ExpectColour(const Color& is, const Color& expected, const char* what)
     EXPECT_NEAR(is.b, expected.b, 1e-9) << what;
 }
 
-void ClickOn(const wxWindow* window) { realpointer::ClickAt(realpointer::ScreenCentre(window)); }
+// Where the program has put the window, on the screen.
+wxPoint LaidOutAt(const wxWindow* window)
+{
+    wxPoint at;
+    const wxWindow* w = window;
+    for (; !w->IsTopLevel(); w = w->GetParent())
+        at += w->GetPosition();
+    return w->ClientToScreen(at);
+}
+
+// The toolkit moves windows on the screen some time after the program laid
+// them out anew; on a loaded machine a section's toggle was still at its old
+// place, under the table that had grown over it, and took no click.
+void WaitInPlace(const wxWindow* window)
+{
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([window] {
+        return window->GetScreenPosition() == LaidOutAt(window) &&
+               wxFindWindowAtPoint(realpointer::ScreenCentre(window)) == window;
+    }, 5000)) << "the window is on the screen where it was laid out";
+}
+
+void ClickOn(const wxWindow* window)
+{
+    WaitInPlace(window);
+    realpointer::ClickAt(realpointer::ScreenCentre(window));
+}
 
 void ClickRow(VornMonsterBox* table, int row, int column = 0) { ClickOn(table->GetRowColumn(row, column)); }
 
 void DoubleClickRow(VornMonsterBox* table, int row)
 {
+    WaitInPlace(table->GetRowColumn(row, 0));
     realpointer::PointerTo(realpointer::ScreenCentre(table->GetRowColumn(row, 0)));
     wxUIActionSimulator().MouseDblClick();
 }
