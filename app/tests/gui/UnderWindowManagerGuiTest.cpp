@@ -4,12 +4,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include "EditModeVisit.h"
+#include "RealPointer.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/WxTestApp.h"
+#include "edit/editors/VornMUIBaseEditPanel.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -52,6 +58,75 @@ double ShareShowing(const wxWindow& window, const wxImage& picture)
         }
     return points == 0 ? 0.0 : static_cast<double>(showing) / points;
 }
+
+// Share of a grid of points of the frame's screen area below its title bar
+// and outside the covered rectangle that show in the later grab as in the
+// earlier one (each channel within 24).
+double ShareKept(const wxRect& frame, int titleBarHeight, const wxRect& covered, const wxImage& earlier,
+                 const wxImage& later)
+{
+    int points = 0;
+    int kept = 0;
+    for (int y = titleBarHeight + 4; y < frame.height; y += 16)
+        for (int x = 8; x < frame.width; x += 16)
+        {
+            if (covered.Contains(frame.x + x, frame.y + y))
+                continue;
+            ++points;
+            kept += std::abs(earlier.GetRed(x, y) - later.GetRed(x, y)) <= 24 &&
+                    std::abs(earlier.GetGreen(x, y) - later.GetGreen(x, y)) <= 24 &&
+                    std::abs(earlier.GetBlue(x, y) - later.GetBlue(x, y)) <= 24;
+        }
+    return points == 0 ? 0.0 : static_cast<double>(kept) / points;
+}
+
+// Share of a grid of points of the picture that are black.
+double ShareBlack(const wxImage& picture)
+{
+    int points = 0;
+    int black = 0;
+    for (int y = 8; y < picture.GetHeight(); y += 16)
+        for (int x = 8; x < picture.GetWidth(); x += 16)
+        {
+            ++points;
+            black += picture.GetRed(x, y) < 8 && picture.GetGreen(x, y) < 8 && picture.GetBlue(x, y) < 8;
+        }
+    return points == 0 ? 1.0 : static_cast<double>(black) / points;
+}
+
+// Where a click on the frame's own title bar lands.
+wxPoint TitleBarPoint(const VornMUIBaseEditPanel* frame)
+{
+    return frame->GetScreenPosition() + wxPoint(frame->GetSize().x / 2, frame->GetTitleBarHeight() / 2);
+}
+
+// Editor frames put back where they stood and closed at the end of a test.
+class PlacedEditors
+{
+public:
+    explicit PlacedEditors(VornMUIHQ* hq) : hq(hq) {}
+    PlacedEditors(const PlacedEditors&) = delete;
+    PlacedEditors& operator=(const PlacedEditors&) = delete;
+    ~PlacedEditors()
+    {
+        for (const auto& [frame, at] : places)
+            frame->Move(at);
+        hq->CloseEditorsExcept(nullptr);
+        EmbeddedArvelle::Pump(50);
+    }
+
+    VornMUIBaseEditPanel* Open(int editorId)
+    {
+        VornMUIBaseEditPanel* frame = hq->OpenEditor(editorId, nullptr, -1, -1);
+        if (frame != nullptr)
+            places.emplace_back(frame, frame->GetPosition());
+        return frame;
+    }
+
+private:
+    VornMUIHQ* const hq;
+    std::vector<std::pair<VornMUIBaseEditPanel*, wxPoint>> places;
+};
 
 class UnderWindowManager : public ::testing::Test
 {
@@ -99,4 +174,45 @@ TEST_F(UnderWindowManager, SplashStaysAboveTheMainFrame)
     EXPECT_GT(ShareShowing(*splash, picture), 0.9) << "the splash is hidden behind the main frame";
     main->CloseModeUI(AM_STARTUP);
     EmbeddedArvelle::Pump(100);
+}
+
+// An editor over the 3-D view was reported going black while another editor
+// had the focus. The screen kept it painted: the black came from xwd dumps,
+// which piece windows of different visuals (the view's is another) together
+// and leave such a frame black; the X server's own picture is read here.
+TEST_F(UnderWindowManager, EditorOverTheViewStaysPaintedWhenAnotherEditorIsClicked)
+{
+    ASSERT_TRUE(main->SetMode(AM_BUI));
+    EditModeVisit visit(main);
+    ASSERT_TRUE(visit.Entered());
+    PlacedEditors editors(main->GetMUIHQ());
+    VornMUIBaseEditPanel* const states = editors.Open(VornMUIHQ::StatesEditor);
+    VornMUIBaseEditPanel* const sun = editors.Open(VornMUIHQ::SunEditor);
+    ASSERT_NE(states, nullptr);
+    ASSERT_NE(sun, nullptr);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [states, sun] { return states->IsShownOnScreen() && sun->IsShownOnScreen(); }, 3000));
+    // As the user had them: the states editor over the 3-D view, the sun
+    // editor over its top left corner.
+    const wxRect view = main->GetGLWindow()->GetScreenRect();
+    const wxPoint statesAt(view.x + 20, view.y + 20);
+    states->Move(statesAt);
+    sun->Move(std::max(0, statesAt.x - sun->GetSize().x + 120), std::max(0, statesAt.y - sun->GetSize().y + 150));
+    EmbeddedArvelle::PumpUntil([&] { return states->GetScreenPosition() == statesAt; }, 2000);
+    ASSERT_TRUE(states->GetScreenRect().Intersects(view));
+
+    realpointer::ClickAt(TitleBarPoint(states));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states] { return states->IsActive() && states->IsDrawnActive(); }, 3000));
+    EmbeddedArvelle::Pump(300);
+    const wxRect area = states->GetScreenRect();
+    const wxImage active = imagepixels::ScreenImage(area);
+    ASSERT_LT(ShareBlack(active), 0.1) << "the states editor is not on the screen to begin with";
+
+    realpointer::ClickAt(TitleBarPoint(sun));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states, sun] { return sun->IsActive() && !states->IsDrawnActive(); }, 3000));
+    EmbeddedArvelle::Pump(300);
+    const wxImage inactive = imagepixels::ScreenImage(area);
+    EXPECT_GT(ShareKept(area, states->GetTitleBarHeight(), sun->GetScreenRect(), active, inactive), 0.95)
+        << "the states editor lost its painting when the sun editor took the focus";
+    EXPECT_LT(ShareBlack(inactive), 0.1);
 }
