@@ -45,5 +45,7 @@ private:
     bool expanded = false;
     int pictureHeight = 0;
     int pictureWidth = 0;
+    // The name is clipped to what shows at this x; another x redraws it.
+    int pictureX = 0;
     std::unique_ptr<wxBitmap> picture;
 };

@@ -40,6 +40,8 @@ private:
     int cachedWidth = 0;
     int cachedTreeAlign = 0;
     int cachedGap = 0;
+    // The name is clipped to what shows at this x; another x redraws it.
+    int cachedX = 0;
     std::unique_ptr<wxBitmap> image;
     int elbowHeight = 20;
     int elbowWidth = 30;

@@ -96,7 +96,8 @@ void MUITreeExpandingRow::OnDraw(wxDC* dc)
     }
     const int w = std::max(GetMaxWidth(), 1);
     const int h = GetMaxHeight();
-    if (!picture || h > pictureHeight || w > pictureWidth)
+    const int position = GetParent() == nullptr ? 0 : GetPosX();
+    if (!picture || h > pictureHeight || w > pictureWidth || position != pictureX)
     {
         picture = std::make_unique<wxBitmap>(w, h);
         wxMemoryDC canvas(*picture);
@@ -118,6 +119,7 @@ void MUITreeExpandingRow::OnDraw(wxDC* dc)
         canvas.SelectObject(wxNullBitmap);
         pictureHeight = h;
         pictureWidth = w;
+        pictureX = position;
     }
     wxMemoryDC source(*picture);
     dc->Blit(0, 0, w, h, &source, 0, 0, wxCOPY, false);

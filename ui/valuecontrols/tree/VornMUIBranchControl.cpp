@@ -140,7 +140,8 @@ void VornMUIBranchControl::OnDraw(wxDC* dc)
     const int h = GetMaxHeight();
     const int w = GetMaxWidth();
     const int treeAlign = tree->GetAllignmentPoint();
-    const bool reuse = image && expandGap == cachedGap && treeAlign == cachedTreeAlign &&
+    const int position = GetParent() == nullptr ? 0 : GetPosX();
+    const bool reuse = image && expandGap == cachedGap && treeAlign == cachedTreeAlign && position == cachedX &&
                        h <= cachedHeight && w <= cachedWidth;
     if (!reuse)
     {
@@ -149,6 +150,7 @@ void VornMUIBranchControl::OnDraw(wxDC* dc)
         cachedWidth = w;
         cachedTreeAlign = treeAlign;
         cachedGap = expandGap;
+        cachedX = position;
     }
     wxMemoryDC source(*image);
     dc->Blit(0, 0, w, h, &source, 0, 0, wxCOPY, false);

@@ -20,6 +20,17 @@ int ScrollBarHeight(int panelHeight)
 {
     return std::max(panelHeight - 20, 0);
 }
+
+constexpr int ScrollBarLeft = 10;
+
+// The root control, and with it every row, starts right at the scroll
+// bar's edge: a row window cannot draw left of its parent, so a gap there
+// would cut the top-level labels short of the alignment the caller asked
+// for.
+int RowsLeft(int scrollBarWidth)
+{
+    return ScrollBarLeft + scrollBarWidth;
+}
 } // namespace
 
 VornMainMUITreeControl::VornMainMUITreeControl() : treeGroup(std::make_unique<VornControlGroupValue>()) {}
@@ -56,18 +67,18 @@ bool VornMainMUITreeControl::Create(int alignment, AssetManager* assetManager, i
         assets->GetColour("muiedit_scrollbar_mo", over);
     }
     scrollBar = new VornTreeRootScrollControl();
-    scrollBar->Create(fg, bg, over, 10, 10, ScrollBarHeight(h), this, -1, nullptr, 0);
+    scrollBar->Create(fg, bg, over, ScrollBarLeft, 10, ScrollBarHeight(h), this, -1, nullptr, 0);
     scrollBar->SetSliderVal(scrollPosition, true);
     scrollBar->Show();
     scrollBar->SetPanel(this);
     RegisterScrollHandler(scrollBar);
 
-    const int sw = scrollBar->GetWidth();
-    root = std::make_unique<VornTreeRootNode>(alignment - sw - 25, WxCtoC(bg), assets);
+    const int left = RowsLeft(scrollBar->GetWidth());
+    root = std::make_unique<VornTreeRootNode>(alignment - left, WxCtoC(bg), assets);
     root->SetVisible(true);
-    root->GetVornMUIControl()->Create(sw + 25, 0, w, h, this, -1, nullptr, 0);
+    root->GetVornMUIControl()->Create(left, 0, w, h, this, -1, nullptr, 0);
     root->SetTreeControl(this);
-    root->SetDisplay(sw + 25, 0, w, h);
+    root->SetDisplay(left, 0, w, h);
 
     Color line = lineColour;
     Color background = backgroundColour;
@@ -126,7 +137,7 @@ void VornMainMUITreeControl::SetTreeSize(int w, int h)
     }
     if (!root)
         return;
-    root->SetDisplay(scrollBar == nullptr ? 0 : scrollBar->GetWidth() + 25, 0, w, h);
+    root->SetDisplay(scrollBar == nullptr ? 0 : RowsLeft(scrollBar->GetWidth()), 0, w, h);
     Update();
     RefreshTree();
 }
