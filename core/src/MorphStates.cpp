@@ -85,7 +85,7 @@ void ParamObj::UpdateToMorphState(const std::vector<SceneState>& states, FunCont
         for (const auto& [weight, values] : pulling)
             if (const MorphValue* target = ValueAt(*values, index))
                 pulls.emplace_back(weight, target);
-        base.Blend(pulls).ApplyTo(*p, ctx);
+        base.Blend(pulls).ClampedTo(*p).ApplyTo(*p, ctx);
     }
 }
 

@@ -144,6 +144,25 @@ MorphValue MorphValue::Blend(const std::vector<Pull>& pulls) const
         value);
 }
 
+MorphValue MorphValue::ClampedTo(const Param& p) const
+{
+    if (const auto* d = std::get_if<double>(&value))
+    {
+        double lo = 0.0;
+        double hi = 0.0;
+        p.GetRange(lo, hi);
+        return MorphValue(lo <= hi ? std::clamp(*d, lo, hi) : *d);
+    }
+    if (const auto* i = std::get_if<int>(&value))
+    {
+        int lo = 0;
+        int hi = 0;
+        p.GetRange(lo, hi);
+        return MorphValue(lo <= hi ? std::clamp(*i, lo, hi) : *i);
+    }
+    return *this;
+}
+
 bool MorphValue::Finite() const
 {
     return std::visit(

@@ -41,6 +41,9 @@ public:
     // the heaviest pull of weight at least 0.5, else keeps this one. Pulls
     // of another type are left out.
     MorphValue Blend(const std::vector<Pull>& pulls) const;
+    // A number kept within the range of p (the parameter does not clamp
+    // itself), so a blend never stores what the object's record refuses.
+    MorphValue ClampedTo(const Param& p) const;
     // False for a number that is not finite.
     bool Finite() const;
 

@@ -99,9 +99,13 @@ TEST_F(SceneStates, WeightsAreClampedAndTextFollowsTheHeaviestState)
 TEST_F(SceneStates, FarApartStatesBlendWithoutLeavingTheFiniteNumbers)
 {
     const double big = std::numeric_limits<double>::max();
+    double lowest = 0.0;
+    double highest = 0.0;
+    node->GetParam(1)->GetRange(lowest, highest);
     node->GetParam(1)->Set(-big, Ctx());
     DefineSummer([&] { node->GetParam(1)->Set(big, Ctx()); });
-    for (const auto& [weight, expected] : {std::pair{0.5, 0.0}, std::pair{1.0, big}, std::pair{0.0, -big}})
+    // The blend also keeps to the parameter's range.
+    for (const auto& [weight, expected] : {std::pair{0.5, 0.0}, std::pair{1.0, highest}, std::pair{0.0, lowest}})
     {
         core->SetSceneStateValues({{"Summer", 0, weight}});
         EXPECT_EQ(node->GetParam(1)->GetDouble(Ctx()), expected) << weight;
@@ -125,6 +129,28 @@ TEST_F(SceneStates, ClipPlanesFollowAPlanetThatABlendResizes)
     EXPECT_GT(nearAfter, nearBefore) << "the eye is higher over the smaller planet";
     core->UpdateClipPlanes();
     EXPECT_EQ(camera->nearClip, nearAfter);
+}
+
+TEST_F(SceneStates, ABlendStaysWithinTheParameterRangeSoThePlanetStillSaves)
+{
+    Camera* camera = nullptr;
+    PlanetBody* planet = MakeCameraAndSmoothPlanet(1000.0, camera);
+    Param* radius = planet->GetParam(PlanetBody::RadiusIndex);
+    double lowest = 0.0;
+    double highest = 0.0;
+    radius->GetRange(lowest, highest);
+    planet->DefineBaseState();
+    // A state recorded from a value the range does not allow (a parameter
+    // never clamps itself), as a damaged planet file could also bring.
+    radius->Set(lowest * 1e-80, Ctx());
+    planet->DefineNamedState("Tiny");
+    planet->RevertToBaseState();
+    ASSERT_TRUE(core->AppendSceneState({"Tiny", 0, 0.0}));
+    core->SetSceneStateValues({{"Tiny", 0, 1.0}});
+    EXPECT_EQ(radius->GetDouble(Ctx()), lowest);
+    const std::string saved = core->SaveSnapshot();
+    ASSERT_TRUE(core->LoadSnapshot(saved)) << core->FileError();
+    EXPECT_EQ(core->SaveSnapshot(), saved);
 }
 
 TEST_F(SceneStates, SettingWeightsIgnoresUnknownNamesAndLaterRecordsOfAName)
