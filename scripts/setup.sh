@@ -13,7 +13,7 @@ VORN_PACKAGES=(
 
 # Only the tests need these: a window manager for the suite that runs under
 # one, and xprop to see that it runs.
-VORN_TEST_PACKAGES=(openbox x11-utils)
+VORN_TEST_PACKAGES=(openbox x11-utils gdal-bin)
 
 vorn_as_root() {
   if [ "$(id -u)" -eq 0 ]; then

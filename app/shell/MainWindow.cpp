@@ -18,7 +18,7 @@
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "shell/VornInitHQ.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/VornPlanetWizardHQ.h"
+#include "wizard/VornPlanetWizardHQ.h"
 #include "render/VornRRHQ.h"
 #include "shell/ViewFocusKeeper.h"
 #include "shell/WindowLayout.h"

@@ -1,4 +1,4 @@
-#include "shell/VornPlanetWizardHQ.h"
+#include "wizard/VornPlanetWizardHQ.h"
 
 VornPlanetWizardHQ::VornPlanetWizardHQ() : ViewModeHQ(1024, 768, 1024, 768, 0) {}
 
