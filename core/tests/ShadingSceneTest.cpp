@@ -452,3 +452,58 @@ TEST_F(ShadingWorld, GroundShowsItsMaterialShadedWithTheLightsThatReachIt)
     EXPECT_NEAR(grey.b, 0.5, 2e-3);
     RenderObject::SetMaterial(planet, nullptr);
 }
+
+TEST_F(ShadingWorld, SpotLightLightsTheGroundOnlyInsideItsCone)
+{
+    // The spot light shines along its -z; the ground point lies about 65
+    // degrees off that axis, so a 70 degree cone takes it in and a 60 degree
+    // cone leaves it to the ambient light, as the 3-D view's cut-off does.
+    SetLight(Vec3d(-1.0, 0.0, 0.0));
+    ocean->SetVisible(false);
+    const Vec3d lampAt = Ground + Vec3d(30.0, 0.0, 12.0);
+    auto* spot = Add<Light>(SpotLightID);
+    ASSERT_NE(spot, nullptr);
+    spot->GetParam(0)->Set(Color(0.9, 0.8, 0.7), Ctx());
+    spot->SetPlacement(ScaledPlacement(lampAt, 1.0));
+    LambertGround material;
+    RenderObject::SetMaterial(planet, &material);
+    RayEngine* engine = core->GetRayEngine();
+    ASSERT_NE(engine, nullptr);
+    const FlatGround ground(*engine, camera->Position());
+    const Vec3d view = Unit(Vec3d(-1.0, 0.3, -0.2));
+    const Vec3d point = camera->Position() + view * (10.0 / -view.x);
+    const double offAxis = std::acos(Unit(point - lampAt) % Vec3d(0.0, 0.0, -1.0)) * 180.0 / 3.14159265358979323846;
+    ASSERT_NEAR(offAxis, 65.0, 1.0);
+
+    FunContext at = *Ctx();
+    at.position = point;
+    at.normal = Vec3d(1.0, 0.0, 0.0);
+    at.lights = &core->Lights();
+    const Color asPointLight = Material::Lit(material.colour, &at, false);
+    TList<Light*> ambientOnly;
+    for (int i = 0; i < core->Lights().Count(); ++i)
+        if (core->Lights().GetAt(i)->ObjectID() == AmbientLightID)
+            ambientOnly.Add(core->Lights().GetAt(i));
+    at.lights = &ambientOnly;
+    const Color dark = Material::Lit(material.colour, &at, false);
+
+    const struct
+    {
+        double coneAngle;
+        Color expected;
+        int lights;
+    } cases[] = {{offAxis + 5.0, asPointLight, 2}, {offAxis - 5.0, dark, 1}, {90.0, asPointLight, 2}};
+    for (const auto& c : cases)
+    {
+        spot->GetParam(1)->Set(c.coneAngle, Ctx());
+        const auto scene = Scene();
+        scene->SetTerrain(engine, &ground.surface);
+        const Color seen = scene->Trace(view);
+        EXPECT_NEAR(seen.r, c.expected.r, 2e-3) << c.coneAngle;
+        EXPECT_NEAR(seen.g, c.expected.g, 2e-3) << c.coneAngle;
+        EXPECT_NEAR(seen.b, c.expected.b, 2e-3) << c.coneAngle;
+        EXPECT_EQ(material.lights, c.lights) << c.coneAngle;
+    }
+    EXPECT_GT(asPointLight.r, dark.r + 0.1);
+    RenderObject::SetMaterial(planet, nullptr);
+}

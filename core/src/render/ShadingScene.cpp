@@ -131,7 +131,13 @@ void ShadingScene::TakeLights(Core& core)
         else if (p.w == 0.0)
             lights.push_back({-Unit(xyz, Vec3d(0.0, 0.0, 1.0)), true, colour, casts});
         else
-            lights.push_back({xyz / p.w, false, colour, casts});
+        {
+            SceneLight point{xyz / p.w, false, colour, casts};
+            double halfAngle = 0.0;
+            if (light->SpotCone(point.spotAxis, halfAngle))
+                point.spotCos = std::cos(halfAngle * 3.14159265358979323846 / 180.0);
+            lights.push_back(point);
+        }
     }
     for (const SceneLight& l : lights)
         if (l.distant)
@@ -313,6 +319,16 @@ bool ShadingScene::Shadowed(const Vec3d& point, const Vec3d& normal, const Vec3d
     return spheres.Occluded(origin, toLight, maxT);
 }
 
+bool ShadingScene::InCone(const SceneLight& l, const Vec3d& point)
+{
+    if (l.distant || l.spotCos < -1.0)
+        return true;
+    const Vec3d v = point - l.where;
+    const double length = v.Length();
+    // As OpenGL's spot cut-off: full light inside the cone, none outside.
+    return length > 0.0 && (v % l.spotAxis) >= l.spotCos * length;
+}
+
 bool ShadingScene::Reaches(const SceneLight& l, const Vec3d& point, const Vec3d& normal, bool receives,
                            Vec3d& toLight, Color& loss) const
 {
@@ -325,6 +341,8 @@ bool ShadingScene::Reaches(const SceneLight& l, const Vec3d& point, const Vec3d&
         if (!(maxT > 0.0))
             return false;
         toLight = v / maxT;
+        if (!InCone(l, point))
+            return false;
     }
     if (!(normal % toLight > 0.0))
         return false;
@@ -370,7 +388,10 @@ Color ShadingScene::VeilLighting(const Vec3d& point) const
 {
     Color light = ambient;
     for (const SceneLight& l : lights)
-        light += l.distant ? l.colour * atmosphere->LightTransmittance(point, l.where) : l.colour;
+        if (l.distant)
+            light += l.colour * atmosphere->LightTransmittance(point, l.where);
+        else if (InCone(l, point))
+            light += l.colour;
     return light;
 }
 

@@ -62,6 +62,10 @@ private:
         bool distant;
         Color colour;
         bool casts;
+        // A spot light's cone: the way its light travels and the cosine of
+        // its half angle; -2 lets every direction through.
+        Vec3d spotAxis{0.0, 0.0, -1.0};
+        double spotCos = -2.0;
     };
     enum class Kind { None, Terrain, Ocean, Sphere, Mesh, Moon };
     struct SurfaceHit
@@ -89,9 +93,12 @@ private:
     Color ShadeOcean(const Vec3d& dir, const SurfaceHit& hit) const;
     // Ambient plus every light that reaches the point over its normal.
     Color Lighting(const Vec3d& point, const Vec3d& normal, bool receives) const;
+    // Whether the point lies inside the light's spot cone (always for a
+    // light without one).
+    static bool InCone(const SceneLight& l, const Vec3d& point);
     // Whether the light reaches the point over its normal (in front of it,
-    // through the air, not shadowed): the unit direction towards it and the
-    // share of its colour the air lets through.
+    // inside its cone, through the air, not shadowed): the unit direction
+    // towards it and the share of its colour the air lets through.
     bool Reaches(const SceneLight& l, const Vec3d& point, const Vec3d& normal, bool receives, Vec3d& toLight,
                  Color& loss) const;
     // Terrain above the water: its material's own shading with the lights
