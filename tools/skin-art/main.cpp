@@ -31,6 +31,7 @@
 #include "MaterialPreviewArt.h"
 #include "NoisePreviewArt.h"
 #include "PanelWidgetArt.h"
+#include "PlanetWizardArt.h"
 #include "ProcessPanelArt.h"
 #include "ProgressArt.h"
 #include "RenderRoomArt.h"
@@ -40,6 +41,7 @@
 #include "SplashArt.h"
 #include "StartupScreenArt.h"
 #include "TableArt.h"
+#include "TerrainDialogArt.h"
 #include "TextWidgetArt.h"
 #include "TextureEditorArt.h"
 #include "TextureStripArt.h"
@@ -186,6 +188,8 @@ int main(int argc, char** argv)
     ok = WriteLogEditorArt(folder) && ok;
     ok = WriteMovieEditorArt(folder) && ok;
     ok = WriteSceneEditorsArt(folder) && ok;
+    ok = WritePlanetWizardArt(folder) && ok;
+    ok = WriteTerrainDialogArt(folder) && ok;
     if (argc == 3)
     {
         ok = WriteEditCursors(argv[2]) && ok;
