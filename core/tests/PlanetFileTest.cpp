@@ -8,7 +8,9 @@
 
 #include "CoreTestSupport.h"
 #include "VornCore/Camera.h"
+#include "VornCore/CurveHolder.h"
 #include "VornCore/Environment.h"
+#include "VornCore/HelperObject.h"
 #include "VornCore/Primitive.h"
 #include "VornCore/Light.h"
 #include "VornCore/Material.h"
@@ -627,6 +629,52 @@ TEST_F(PlanetFile, EveryObjectKindAndMemberRoundTrips)
             EXPECT_EQ(s->GetMaterial(), core->PlanetObject()->GetMaterial());
         }
     EXPECT_TRUE(found);
+}
+
+TEST_F(PlanetFile, AScatterfallSavedBeforeAreasHadAFalloffOpensAndKeepsOneWhenSavedAgain)
+{
+    SkyObject sky;
+    Camera camera;
+    SquareScatterfall area;
+    area.SetName("Old Area");
+    area.SetTranslation(Vec3d(10.0, 20.0, 6.0e6));
+    std::string record;
+    ASSERT_TRUE(ObjectRecord::Write(area, BodyFormat::FlagFree, record));
+    // Areas used to have no curve holder: the count was 0 and no holder
+    // record followed.
+    std::string withHolder;
+    PutU32(withHolder, 1);
+    withHolder += BytesOf([&](VornOutputStream& out) { ASSERT_NE(area.GetCurve(0)->Save(out), 0); });
+    const auto at = record.find(withHolder);
+    ASSERT_NE(at, std::string::npos);
+    std::string noHolder;
+    PutU32(noHolder, 0);
+    record.replace(at, withHolder.size(), noHolder);
+    BodyParts old;
+    old.AddObject(sky);
+    old.AddObject(camera);
+    old.objects.emplace_back(SquareScatterfall::ID, record);
+    ASSERT_EQ(Load(*core, old.Bytes()), 1) << core->FileError();
+
+    const auto find = [this]() -> HelperObject* {
+        for (Plugged* p : core->WorldObjects())
+            if (auto* h = dynamic_cast<HelperObject*>(p))
+                return h;
+        return nullptr;
+    };
+    HelperObject* loaded = find();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Name(), "Old Area");
+    EXPECT_EQ(loaded->Centre().z, 6.0e6);
+    EXPECT_EQ(*loaded->GetCurve(0), *area.GetCurve(0));
+
+    const CurveHolder heavy = HelperObject::MakeSFHeavyCurve();
+    *loaded->GetCurve(0) = heavy;
+    const std::string bytes = Save(*core);
+    ASSERT_EQ(Load(*core, bytes), 1) << core->FileError();
+    ASSERT_NE(find(), nullptr);
+    EXPECT_EQ(*find()->GetCurve(0), heavy);
+    EXPECT_EQ(Save(*core), bytes);
 }
 
 TEST_F(PlanetFile, WithoutACameraMemberTheFirstCameraIsCurrentAndWithoutCamerasTheWorldIsNotReady)

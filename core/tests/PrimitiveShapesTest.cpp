@@ -236,8 +236,10 @@ TEST(PrimitiveShapes, ScatterfallAreasMapTheirSquareToTheWorld)
     EXPECT_DOUBLE_EQ(river.WidthHeightRatio(), 5.0);
     const Matrix m = FarPlacement();
     river.SetPlacement(m);
-    ExpectNear(river.LocalToWorld(Vec2d(0.0, 0.0)), Vec3d(-1.0, -0.2, 0.0) * m, 1e-6, "corner", river.ObjectID());
-    ExpectNear(river.LocalToWorld(Vec2d(0.5, 0.5)), river.Centre(), 1e-6, "middle", river.ObjectID());
+    ExpectNear(river.LocalToWorld(Vec2d(-1.0, -1.0)), Vec3d(-1.0, -0.2, 0.0) * m, 1e-6, "corner", river.ObjectID());
+    ExpectNear(river.LocalToWorld(Vec2d(1.0, 1.0)), Vec3d(1.0, 0.2, 0.0) * m, 1e-6, "far corner", river.ObjectID());
+    ExpectNear(river.LocalToWorld(Vec2d(1.0, -1.0)), Vec3d(1.0, -0.2, 0.0) * m, 1e-6, "u edge", river.ObjectID());
+    ExpectNear(river.LocalToWorld(Vec2d(0.0, 0.0)), river.Centre(), 1e-6, "middle", river.ObjectID());
     // Areas are sampled, never rendered.
     std::vector<Vec3d> v;
     std::vector<unsigned> i;

@@ -25,7 +25,7 @@ const Plugged* LayerLeaf(const MaskedMaterialLayer* layer)
 }
 } // namespace
 
-Material* FindMaskedMaterialLayer(RenderObject* object, MUITextureFunction* leaf)
+Material* FindMaskedMaterialLayer(RenderObject* object, const Plugged* leaf)
 {
     if (object == nullptr || leaf == nullptr)
         return nullptr;

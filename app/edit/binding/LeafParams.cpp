@@ -51,7 +51,7 @@ void Discard(Core* core, std::initializer_list<Plugged*> made)
 }
 } // namespace
 
-void AttachTexLeaf(Param* param, MUITextureFunction* leaf)
+void AttachTexLeaf(Param* param, Plugged* leaf)
 {
     Core* core = GlobalCore();
     if (param == nullptr || leaf == nullptr || core == nullptr || FindTexLeafParam(param, leaf) != nullptr)
@@ -75,7 +75,7 @@ void AttachTexLeaf(Param* param, MUITextureFunction* leaf)
         Discard(core, {blend, evaluator, plain});
 }
 
-Param* FindTexLeafParam(Param* param, MUITextureFunction* leaf)
+Param* FindTexLeafParam(Param* param, const Plugged* leaf)
 {
     if (param == nullptr || leaf == nullptr)
         return nullptr;

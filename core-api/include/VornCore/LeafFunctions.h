@@ -169,7 +169,8 @@ public:
 
 // Id 19: the leaf's value as a mask in [0, 1] (a colour leaf's luminance)
 // times parameter 0 (driven by an id-2 function); sub-plug 0 (sharing) the
-// leaf. 0 without a leaf.
+// leaf: a texture leaf, or a Scatterfall area whose AreaMask is the value.
+// 0 without a leaf.
 class LeafEvaluator : public Function
 {
 public:

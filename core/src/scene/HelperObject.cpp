@@ -5,17 +5,42 @@
 
 #include <GL/gl.h>
 
+#include "VornCore/CurveHolder.h"
 #include "VornCore/Param.h"
 
 namespace
 {
 constexpr double Pi = 3.14159265358979323846;
 constexpr int CircleSegments = 64;
+const char* const FalloffName = "Scatterfall Falloff";
+// Where the heavy falloff reaches full strength, as a depth.
+constexpr double HeavyShoulder = 0.1;
 } // namespace
 
-HelperObject::HelperObject() = default;
+HelperObject::HelperObject() : falloff(std::make_unique<CurveHolder>(1, FalloffName)) {}
 
 HelperObject::~HelperObject() = default;
+
+int HelperObject::NumCurves() const { return 1; }
+
+CurveHolder* HelperObject::GetCurve(int i) const { return i == 0 ? falloff.get() : nullptr; }
+
+CurveHolder HelperObject::MakeSFHeavyCurve()
+{
+    CurveHolder holder(1, FalloffName);
+    Curve* curve = holder.GetCurve(1);
+    curve->DeletePoint(0.0);
+    curve->DeletePoint(1.0);
+    // Flat handles at both ends of the fall make it an S without overshoot.
+    auto* foot = new CurvePoint(0.0, 0.0);
+    foot->outX = 0.5 * HeavyShoulder;
+    auto* shoulder = new CurvePoint(HeavyShoulder, 1.0);
+    shoulder->inX = 0.5 * HeavyShoulder;
+    curve->AddPoint(foot);
+    curve->AddPoint(shoulder);
+    curve->AddPoint(Vec2d(1.0, 1.0));
+    return holder;
+}
 
 OTYPE HelperObject::ObjectType() const { return OT_HELPER; }
 
@@ -37,8 +62,32 @@ double HelperObject::WidthHeightRatio() const
 Vec3d HelperObject::LocalToWorld(const Vec2d& uv) const
 {
     const BBox3d box = BoundingBox();
-    const Vec3d local(box.min.x + uv.x * (box.max.x - box.min.x), box.min.y + uv.y * (box.max.y - box.min.y), 0.0);
+    const double u = 0.5 * (uv.x + 1.0);
+    const double v = 0.5 * (uv.y + 1.0);
+    const Vec3d local(box.min.x + u * (box.max.x - box.min.x), box.min.y + v * (box.max.y - box.min.y), 0.0);
     return local * transform;
+}
+
+double HelperObject::Depth(const Vec2d& local) const
+{
+    const BBox3d box = BoundingBox();
+    const double hx = 0.5 * (box.max.x - box.min.x);
+    const double hy = 0.5 * (box.max.y - box.min.y);
+    if (!(hx > 0.0) || !(hy > 0.0))
+        return -1.0;
+    const double dx = std::abs(local.x - 0.5 * (box.min.x + box.max.x)) / hx;
+    const double dy = std::abs(local.y - 0.5 * (box.min.y + box.max.y)) / hy;
+    return 1.0 - std::max(dx, dy);
+}
+
+double HelperObject::AreaMask(const Vec3d& world) const
+{
+    const Vec3d local = world * inverse;
+    const double depth = Depth(Vec2d(local.x, local.y));
+    if (!(depth > 0.0))
+        return 0.0;
+    const double strength = falloff->EvalGrey(std::min(depth, 1.0));
+    return std::isfinite(strength) ? std::clamp(strength, 0.0, 1.0) : 0.0;
 }
 
 void HelperObject::Draw(const DrawRecord& record)
@@ -80,6 +129,8 @@ std::vector<Vec3d> CircleScatterfall::Outline() const
     }
     return loop;
 }
+
+double CircleScatterfall::Depth(const Vec2d& local) const { return 1.0 - std::hypot(local.x, local.y); }
 
 RiverScatterfall::RiverScatterfall()
 {

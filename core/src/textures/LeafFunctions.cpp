@@ -306,17 +306,26 @@ int LeafEvaluator::SubPlugCreate(int) const { return 0; }
 void LeafEvaluator::SubPlugType(int slot, std::vector<OTYPEFamilyPair>& accepted) const
 {
     if (slot == 0)
+    {
         accepted.push_back({OT_FUNCTION, 0});
+        accepted.push_back({OT_HELPER, 0});
+    }
 }
 
 int LeafEvaluator::SetSubPlug(int slot, Plugged* obj)
 {
-    return obj && !dynamic_cast<MUITextureFunction*>(obj) ? 0 : Function::SetSubPlug(slot, obj);
+    const bool leaf = dynamic_cast<MUITextureFunction*>(obj) || dynamic_cast<HelperObject*>(obj);
+    return obj && !leaf ? 0 : Function::SetSubPlug(slot, obj);
 }
 
 void LeafEvaluator::Eval(double& result, FunContext* ctx)
 {
     result = 0.0;
+    if (const auto* area = dynamic_cast<const HelperObject*>(GetSubPlug(0)))
+    {
+        result = Clamp01(area->AreaMask(ctx->position) * ReadDouble(*this, 0, ctx, 1.0));
+        return;
+    }
     auto* leaf = dynamic_cast<MUITextureFunction*>(GetSubPlug(0));
     if (!leaf)
         return;
@@ -527,9 +536,9 @@ Vec3d ScatterfallCoordinates::Coordinates(const FunContext* ctx) const
     const auto* area = dynamic_cast<const HelperObject*>(GetSubPlug(0));
     if (!area)
         return Vec3d(0.0, 0.0, 0.0);
-    const Vec3d origin = area->LocalToWorld(Vec2d(0.0, 0.0));
-    const Vec3d eu = area->LocalToWorld(Vec2d(1.0, 0.0)) - origin;
-    const Vec3d ev = area->LocalToWorld(Vec2d(0.0, 1.0)) - origin;
+    const Vec3d origin = area->LocalToWorld(Vec2d(-1.0, -1.0));
+    const Vec3d eu = area->LocalToWorld(Vec2d(1.0, -1.0)) - origin;
+    const Vec3d ev = area->LocalToWorld(Vec2d(-1.0, 1.0)) - origin;
     const double lu = DotProd(eu, eu);
     const double lv = DotProd(ev, ev);
     if (!(lu > 0.0) || !(lv > 0.0))
