@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct ExportMesh;
+
+// Lightwave objects. Lightwave's frame is left-handed with y up and its
+// polygons run clockwise seen from the visible side, so a z-up mesh goes in
+// as (x, z, y) with each triangle's corners reversed.
+// Before version 6.0 (LWOB) points are numbered in 2 bytes, so such a file
+// holds at most MaxLwobPoints; version 6.0 (LWO2) carries the uvs as a
+// TXUV map.
+class LightwaveMeshWriter
+{
+public:
+    static constexpr std::size_t MaxLwobPoints = 65536;
+
+    static bool WriteLwob(const ExportMesh& mesh, const std::string& path, std::string& error);
+    static bool WriteLwo2(const ExportMesh& mesh, bool withUvs, const std::string& path, std::string& error);
+};
