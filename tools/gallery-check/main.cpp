@@ -88,6 +88,11 @@ const std::vector<Page>& Pages()
           {"state buttons in seven looks", 354, 80, 636, 114, 20, 90},
           {"blender buttons in four looks", 354, 210, 718, 238, 20, 90},
           {"settings panel with its states", 14, 332, 698, 574, 30, 95}}},
+        {"planetwizard",
+         {{"planet column with its entries, dice and run buttons", 14, 68, 338, 500, 30, 95},
+          {"wizard buttons in four looks", 364, 68, 766, 262, 30, 90},
+          {"entry eye in eight looks", 364, 330, 688, 358, 20, 90},
+          {"terrain dialog buttons in four looks and the icon", 364, 400, 802, 436, 20, 90}}},
     };
     return pages;
 }
