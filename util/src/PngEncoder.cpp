@@ -1,5 +1,6 @@
 #include "VornUtil/PngEncoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <png.h>
 
@@ -84,7 +85,56 @@ bool WritePicture(const WriteSession& session, const Bitmap& bitmap, unsigned ch
     png_write_end(png, info);
     return true;
 }
+// Rows already packed as the file holds them, top first.
+bool WriteGreyPicture(const WriteSession& session, png_uint_32 width, png_uint_32 height, int bitDepth,
+                      const unsigned char* rows, std::size_t rowBytes, std::vector<unsigned char>* out)
+{
+    png_structp png = session.Png();
+    png_infop info = session.Info();
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_write_fn(png, out, Append, nullptr);
+    png_set_IHDR(png, info, width, height, bitDepth, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (png_uint_32 i = 0; i < height; ++i)
+        png_write_row(png, rows + std::size_t(i) * rowBytes);
+    png_write_end(png, info);
+    return true;
+}
 } // namespace
+
+bool PngEncoder::EncodeGrey(const std::vector<unsigned short>& samples, int width, int height, int bitDepth,
+                            std::vector<unsigned char>& out)
+{
+    out.clear();
+    if (width <= 0 || height <= 0 || (bitDepth != 8 && bitDepth != 16) ||
+        samples.size() < std::size_t(width) * std::size_t(height))
+        return false;
+    const std::size_t bytesPerSample = bitDepth / 8;
+    const std::size_t rowBytes = std::size_t(width) * bytesPerSample;
+    // PNG keeps 16-bit samples most significant byte first.
+    std::vector<unsigned char> rows(rowBytes * std::size_t(height));
+    for (std::size_t i = 0; i < std::size_t(width) * std::size_t(height); ++i)
+    {
+        if (bitDepth == 8)
+            rows[i] = static_cast<unsigned char>(std::min<unsigned>(samples[i], 255u));
+        else
+        {
+            rows[2 * i] = static_cast<unsigned char>(samples[i] >> 8);
+            rows[2 * i + 1] = static_cast<unsigned char>(samples[i] & 0xff);
+        }
+    }
+    WriteSession session;
+    if (!session.IsReady())
+        return false;
+    if (!WriteGreyPicture(session, png_uint_32(width), png_uint_32(height), bitDepth, rows.data(), rowBytes, &out))
+    {
+        out.clear();
+        return false;
+    }
+    return true;
+}
 
 bool PngEncoder::EncodeRgb(const Bitmap& bitmap, std::vector<unsigned char>& out)
 {

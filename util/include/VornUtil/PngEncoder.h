@@ -5,7 +5,8 @@
 
 #include "VornUtil/Bitmap.h"
 
-// Our own PNG writer: 8-bit RGB, no interlace, default compression.
+// Our own PNG writer: 8-bit RGB or 8/16-bit grey, no interlace, default
+// compression.
 class PngEncoder
 {
 public:
@@ -13,6 +14,12 @@ public:
     // becomes the top row of the picture. False for a bitmap without pixels
     // or with fewer than three channels, and on any encoder error.
     static bool EncodeRgb(const Bitmap& bitmap, std::vector<unsigned char>& out);
+    // width x height grey samples, row 0 the top of the picture, written
+    // with bitDepth 8 or 16 (a sample above the depth's top is clamped).
+    // False for an empty picture, another depth, too few samples or any
+    // encoder error.
+    static bool EncodeGrey(const std::vector<unsigned short>& samples, int width, int height, int bitDepth,
+                           std::vector<unsigned char>& out);
 };
 
 #endif

@@ -1,0 +1,58 @@
+#include "export/ExportSteps.h"
+
+#include <cmath>
+#include <limits>
+
+#include "VornUtil/BtWriter.h"
+#include "VornUtil/ElevationGrid.h"
+#include "VornUtil/HeightImageWriter.h"
+#include "VornUtil/TerragenWriter.h"
+#include "VornUtil/UsgsDemWriter.h"
+
+namespace
+{
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+} // namespace
+
+int ExportSteps::WholeSamples(double component)
+{
+    if (!std::isfinite(component) || component < 0.0)
+        return 0;
+    return int(std::min(std::floor(component), double(std::numeric_limits<int>::max())));
+}
+
+bool ExportSteps::WriteRaster(const ElevationGrid& grid, Raster format, int option, const std::string& path,
+                              std::string& error)
+{
+    const int bits = option == 1 ? 16 : 8;
+    switch (format)
+    {
+    case Raster::Png:
+        return HeightImageWriter::Write(grid, HeightImageWriter::Kind::Png, bits, path, error);
+    case Raster::Pgm:
+        return HeightImageWriter::Write(grid, HeightImageWriter::Kind::Pgm, bits, path, error);
+    case Raster::Bt:
+        return BtWriter::Write(grid, path, error);
+    case Raster::Dem:
+        return UsgsDemWriter::Write(grid, path, error);
+    case Raster::Terragen:
+        return TerragenWriter::Write(grid, path, error);
+    }
+    error = "Unknown height file format.";
+    return false;
+}
+
+std::string ExportSteps::TextureReference(const std::string& meshPath, const std::string& texturePath)
+{
+    const std::string folder = FolderOf(texturePath);
+    return folder == FolderOf(meshPath) ? texturePath.substr(folder.size()) : texturePath;
+}
+
+std::string ExportSteps::TextureFailure(const std::string& path, const std::string& why)
+{
+    return "The heights were written to \"" + path + "\", but the texture was not. " + why;
+}
