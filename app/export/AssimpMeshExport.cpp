@@ -96,7 +96,8 @@ std::unique_ptr<aiScene> BuildScene(const ExportMesh& mesh, bool withUvs, const 
     scene->mNumMaterials = 1;
 
     auto out = std::make_unique<aiMesh>();
-    out->mName = aiString("terrain");
+    // 3DS names objects in ten characters; the exporter joins node and mesh names.
+    out->mName = aiString("m");
     out->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
     out->mMaterialIndex = 0;
     const unsigned vertexCount = static_cast<unsigned>(mesh.positions.size());
@@ -131,7 +132,7 @@ std::unique_ptr<aiScene> BuildScene(const ExportMesh& mesh, bool withUvs, const 
     scene->mMeshes = new aiMesh*[1]{out.release()};
     scene->mNumMeshes = 1;
 
-    scene->mRootNode = new aiNode("terrain");
+    scene->mRootNode = new aiNode("land");
     scene->mRootNode->mMeshes = new unsigned[1]{0};
     scene->mRootNode->mNumMeshes = 1;
     return scene;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// Numbers for the text mesh formats: the shortest text that reads back to
-// the same value, with a '.' whatever the locale.
+// Numbers for the text mesh formats: the shortest fixed-point text that
+// reads back to the same value, with a '.' whatever the locale.
 class ExportNumberText
 {
 public:
