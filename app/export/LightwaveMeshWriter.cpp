@@ -7,6 +7,7 @@
 namespace
 {
 const char* const SurfaceName = "Terrain";
+const char* const UvMapName = "Texture";
 
 void Points(IffBytes& iff, const ExportMesh& mesh)
 {
@@ -31,7 +32,50 @@ void LwobSurface(IffBytes& iff)
     iff.EndChunk(chunk);
 }
 
-void Lwo2Surface(IffBytes& iff)
+void U2SubChunk(IffBytes& iff, const char (&id)[5], std::uint16_t value)
+{
+    const std::size_t chunk = iff.BeginSubChunk(id);
+    iff.U2(value);
+    iff.EndSubChunk(chunk);
+}
+
+// The still image of clip 1.
+void Lwo2Clip(IffBytes& iff, const std::string& textureName)
+{
+    const std::size_t chunk = iff.BeginChunk("CLIP");
+    iff.U4(1);
+    const std::size_t still = iff.BeginSubChunk("STIL");
+    iff.S0(textureName);
+    iff.EndSubChunk(still);
+    iff.EndChunk(chunk);
+}
+
+// An image map block: the surface's colour from clip 1 through the uv map.
+void Lwo2ImageBlock(IffBytes& iff)
+{
+    const std::size_t block = iff.BeginSubChunk("BLOK");
+    const std::size_t header = iff.BeginSubChunk("IMAP");
+    iff.S0("\x80");
+    const std::size_t channel = iff.BeginSubChunk("CHAN");
+    iff.Id("COLR");
+    iff.EndSubChunk(channel);
+    U2SubChunk(iff, "ENAB", 1);
+    iff.EndSubChunk(header);
+    U2SubChunk(iff, "PROJ", 5);
+    const std::size_t image = iff.BeginSubChunk("IMAG");
+    iff.Vx(1);
+    iff.EndSubChunk(image);
+    const std::size_t wrap = iff.BeginSubChunk("WRAP");
+    iff.U2(1);
+    iff.U2(1);
+    iff.EndSubChunk(wrap);
+    const std::size_t map = iff.BeginSubChunk("VMAP");
+    iff.S0(UvMapName);
+    iff.EndSubChunk(map);
+    iff.EndSubChunk(block);
+}
+
+void Lwo2Surface(IffBytes& iff, bool textured)
 {
     const std::size_t chunk = iff.BeginChunk("SURF");
     iff.S0(SurfaceName);
@@ -45,6 +89,8 @@ void Lwo2Surface(IffBytes& iff)
     iff.F4(1.0f);
     iff.Vx(0);
     iff.EndSubChunk(diffuse);
+    if (textured)
+        Lwo2ImageBlock(iff);
     iff.EndChunk(chunk);
 }
 
@@ -89,7 +135,7 @@ bool LightwaveMeshWriter::WriteLwob(const ExportMesh& mesh, const std::string& p
 }
 
 bool LightwaveMeshWriter::WriteLwo2(const ExportMesh& mesh, bool withUvs, const std::string& path,
-                                    std::string& error)
+                                    const std::string& textureName, std::string& error)
 {
     IffBytes iff;
     const std::size_t form = iff.BeginChunk("FORM");
@@ -110,7 +156,7 @@ bool LightwaveMeshWriter::WriteLwo2(const ExportMesh& mesh, bool withUvs, const 
         const std::size_t map = iff.BeginChunk("VMAP");
         iff.Id("TXUV");
         iff.U2(2);
-        iff.S0("Texture");
+        iff.S0(UvMapName);
         for (std::size_t i = 0; i < mesh.uvs.size(); ++i)
         {
             iff.Vx(static_cast<std::uint32_t>(i));
@@ -136,6 +182,9 @@ bool LightwaveMeshWriter::WriteLwo2(const ExportMesh& mesh, bool withUvs, const 
         iff.U2(0);
     }
     iff.EndChunk(surfaces);
-    Lwo2Surface(iff);
+    const bool textured = withUvs && !textureName.empty();
+    if (textured)
+        Lwo2Clip(iff, textureName);
+    Lwo2Surface(iff, textured);
     return Finish(iff, form, path, error);
 }

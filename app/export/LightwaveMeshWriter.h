@@ -10,12 +10,14 @@ struct ExportMesh;
 // as (x, z, y) with each triangle's corners reversed.
 // Before version 6.0 (LWOB) points are numbered in 2 bytes, so such a file
 // holds at most MaxLwobPoints; version 6.0 (LWO2) carries the uvs as a
-// TXUV map.
+// TXUV map, and with them the texture image as a clip the surface maps by
+// those uvs.
 class LightwaveMeshWriter
 {
 public:
     static constexpr std::size_t MaxLwobPoints = 65536;
 
     static bool WriteLwob(const ExportMesh& mesh, const std::string& path, std::string& error);
-    static bool WriteLwo2(const ExportMesh& mesh, bool withUvs, const std::string& path, std::string& error);
+    static bool WriteLwo2(const ExportMesh& mesh, bool withUvs, const std::string& path,
+                          const std::string& textureName, std::string& error);
 };

@@ -67,7 +67,7 @@ bool MeshWriter::Write(const ExportMesh& mesh, Format format, int option, const 
         return option == 1 ? DxfMeshWriter::WritePolyface(mesh, path, error)
                            : DxfMeshWriter::WriteFaces(mesh, path, error);
     case Format::Lightwave:
-        return option == 1 ? LightwaveMeshWriter::WriteLwo2(mesh, hasUvs, path, error)
+        return option == 1 ? LightwaveMeshWriter::WriteLwo2(mesh, hasUvs, path, textureName, error)
                            : LightwaveMeshWriter::WriteLwob(mesh, path, error);
     case Format::Vrml:
     {

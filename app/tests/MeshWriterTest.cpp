@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadableCase{"plain.3ds", Format::ThreeDs, -1, Frame::YUp, true, "hills.png"},
                     ReadableCase{"faces.dxf", Format::Dxf, 0, Frame::YUp, false, ""},
                     ReadableCase{"polyface.dxf", Format::Dxf, 1, Frame::YUp, false, ""},
-                    ReadableCase{"v6.lwo", Format::Lightwave, 1, Frame::YUp, true, ""}),
+                    ReadableCase{"v6.lwo", Format::Lightwave, 1, Frame::YUp, true, "hills.png"}),
     [](const testing::TestParamInfo<ReadableCase>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
@@ -363,14 +363,15 @@ TEST(MeshWriter, LightwaveBeforeSixHasPointsSurfaceNamesAndTwoBytePolygons)
     EXPECT_EQ(chunks[3].data, std::string("Terrain\0COLR\0\4\xc8\xc8\xc8\0", 18));
 }
 
-TEST(MeshWriter, LightwaveSixHasTagsLayerPointsUvsFacesTagsAndSurface)
+TEST(MeshWriter, LightwaveSixHasTagsLayerPointsUvsFacesTagsClipAndSurface)
 {
     const ExportMesh mesh = Grid(4, 3);
     ScratchFolder folder;
     std::string error;
-    ASSERT_TRUE(MeshWriter::Write(mesh, Format::Lightwave, 1, folder.File("new.lwo"), "", error)) << error;
+    ASSERT_TRUE(MeshWriter::Write(mesh, Format::Lightwave, 1, folder.File("new.lwo"), "hills.png", error)) << error;
     const std::vector<Chunk> chunks = Chunks(ReadAll(folder.File("new.lwo")), "LWO2");
-    ASSERT_EQ(Ids(chunks), (std::vector<std::string>{"TAGS", "LAYR", "PNTS", "VMAP", "POLS", "PTAG", "SURF"}));
+    ASSERT_EQ(Ids(chunks),
+              (std::vector<std::string>{"TAGS", "LAYR", "PNTS", "VMAP", "POLS", "PTAG", "CLIP", "SURF"}));
     EXPECT_EQ(chunks[0].data, std::string("Terrain\0", 8));
     EXPECT_EQ(chunks[1].data, std::string(18, '\0'));
     ExpectLightwavePoints(chunks[2].data, mesh);
@@ -385,7 +386,9 @@ TEST(MeshWriter, LightwaveSixHasTagsLayerPointsUvsFacesTagsAndSurface)
     EXPECT_EQ(chunks[4].data.substr(0, 4), "FACE");
     EXPECT_EQ(chunks[5].data.size(), 4 + 4 * mesh.triangles.size());
     EXPECT_EQ(chunks[5].data.substr(0, 4), "SURF");
-    EXPECT_EQ(chunks[6].data.substr(0, 10), std::string("Terrain\0\0\0", 10));
+    // Clip 1, a still image.
+    EXPECT_EQ(chunks[6].data, std::string("\0\0\0\1STIL\0\12hills.png\0", 20));
+    EXPECT_EQ(chunks[7].data.substr(0, 10), std::string("Terrain\0\0\0", 10));
 }
 
 TEST(IffBytes, PointIndicesTakeFourBytesFromFF00)
