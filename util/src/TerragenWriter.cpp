@@ -72,9 +72,8 @@ bool TerragenWriter::Encode(const ElevationGrid& grid, std::string& bytes, std::
     Chunk16(out, "XPTS", grid.width);
     Chunk16(out, "YPTS", grid.height);
     out.Text("SCAL");
-    out.Float(float(grid.spacingX));
-    out.Float(float(grid.spacingY));
-    out.Float(float(scaling.metresPerUnit));
+    for (int axis = 0; axis < 3; ++axis)
+        out.Float(float(scaling.metresPerUnit));
     out.Text("ALTW");
     out.Int16(std::int16_t(scaling.scale));
     out.Int16(std::int16_t(scaling.base));

@@ -8,7 +8,8 @@ struct ElevationGrid;
 // A Terragen terrain: "TERRAGENTERRAIN " then the chunks SIZE (points on the
 // shorter side less one), XPTS, YPTS (each a 16-bit number and two bytes of
 // padding), SCAL (metres a terrain unit along x, y and z as floats: the
-// grid's spacings, z as x), ALTW (a 16-bit height scale and base height,
+// format has one scale for all three, so the grid's x spacing thrice; a
+// grid spaced otherwise along y is stretched to square cells), ALTW (a 16-bit height scale and base height,
 // then the 16-bit samples row after row from the south edge, each west to
 // east, padded to four bytes) and "EOF ". A sample s stands for
 // (base + s * scale / 65536) terrain units. Little-endian.
