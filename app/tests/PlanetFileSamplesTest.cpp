@@ -1,4 +1,8 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 
 #include "VornCore/Core.h"
 #include "VornCore/CurveHolder.h"
@@ -68,5 +72,31 @@ TEST_F(ShippedFiles, SampleOfEveryLibraryType)
         }
         else
             EXPECT_NE(core->LoadFromLibrary(*body), nullptr) << core->FileError();
+    }
+}
+
+// Every item in the folders the planet wizard lists is of its folder's kind
+// and reads, so no choice of the wizard's dice fails.
+TEST_F(ShippedFiles, EveryWizardItemLoads)
+{
+    for (int code : {1, 2, 6, 7, 8, 10, 11, 13})
+    {
+        wxDir dir(wxString::FromUTF8(LibraryFolderPath(code)));
+        ASSERT_TRUE(dir.IsOpened()) << LibraryFolderPath(code);
+        std::vector<std::string> items;
+        wxString name;
+        for (bool found = dir.GetFirst(&name, "*.pkz", wxDIR_FILES); found; found = dir.GetNext(&name))
+        {
+            const std::string path = LibraryFolderPath(code) + name.utf8_str().data();
+            LibraryInputHandler handler(path, LibraryTypeTag(code));
+            if (handler.GetTypeTag() != LibraryTypeTag(code))
+                continue;
+            SCOPED_TRACE(path);
+            items.push_back(path);
+            VornInputStream* body = handler.OpenStream();
+            ASSERT_NE(body, nullptr);
+            EXPECT_NE(core->LoadFromLibrary(*body), nullptr) << core->FileError();
+        }
+        EXPECT_GE(items.size(), 2u) << "the dice of kind " << code << " has a choice";
     }
 }

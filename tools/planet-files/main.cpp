@@ -1,21 +1,33 @@
 // Writes planet and library files from the default world: the program's
-// default planet, sample library items of every type, and a corpus of
-// damaged planet files.
+// default planet, sample library items of every type, more items for the
+// planet wizard's choices, and a corpus of damaged planet files.
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/filefn.h>
 
 #include "VornCore/Core.h"
 #include "VornCore/CurveHolder.h"
+#include "VornCore/Environment.h"
+#include "VornCore/Function.h"
+#include "VornCore/MUIMaterial.h"
 #include "VornCore/POcean.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Satellite.h"
+#include "VornCore/StandardMaterial.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornUtil/Color.h"
 #include "VornUtil/Gradient.h"
+#include "VornUtil/Vec4d.h"
 #include "VornUtil/ReplacingFile.h"
 #include "VornUtil/VornOutputStream.h"
+#include "edit/editors/VornMUILandEdit.h"
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryHome.h"
 #include "files/LibraryTypes.h"
@@ -29,6 +41,7 @@ namespace
 const char* const usage =
     "Usage: planet-files default-planet FILE\n"
     "       planet-files library-samples HOME\n"
+    "       planet-files wizard-samples HOME\n"
     "       planet-files damaged FOLDER\n"
     "\n"
     "default-planet   writes the default world as a planet file (the program\n"
@@ -36,6 +49,9 @@ const char* const usage =
     "library-samples  writes one sample library item of every library type\n"
     "                 code 1 to 17 into its folder under HOME/Libraries/\n"
     "                 (the folders are made as needed)\n"
+    "wizard-samples   writes more items of the kinds the planet wizard offers\n"
+    "                 (suns, star fields, skies, oceans, land materials, land\n"
+    "                 textures, moons and rings) into HOME/Libraries/\n"
     "damaged          writes planet files damaged on purpose: cut short in\n"
     "                 every section, wrong tags and magics, huge counts\n"
     "  --help         this text\n";
@@ -132,16 +148,24 @@ int DefaultPlanet(const std::string& path)
                                                                                                                : 1;
 }
 
-int LibrarySamples(std::string home)
+// Library folders below home, made as needed.
+bool UseHome(std::string home)
 {
     EnsureEndingSlash(home);
     SetLibraryHomePreferenceSource([home] { return LibraryHomePreference{true, home}; });
     if (!VornDirExist(home) && !wxMkdir(wxString::FromUTF8(home), 0777))
     {
         std::fprintf(stderr, "planet-files: cannot make %s\n", home.c_str());
-        return 1;
+        return false;
     }
     CreateLibraryFolders();
+    return true;
+}
+
+int LibrarySamples(const std::string& home)
+{
+    if (!UseHome(home))
+        return 1;
     for (int code = FirstLibraryType; code <= LastLibraryType; ++code)
     {
         const std::string name = "Sample " + LibraryDisplayName(code);
@@ -171,6 +195,275 @@ int LibrarySamples(std::string home)
             return 1;
     }
     return 0;
+}
+
+// Objects written as one library item named after the file.
+bool WriteItem(int code, const std::string& name, const std::vector<Plugged*>& objects,
+               const std::string& extraData = std::string())
+{
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    WriteLibraryHeader(out, LibraryTypeTag(code), name, extraData, nullptr);
+    if (globalCore->SaveToLibrary(objects, out) == 0 || !out.good())
+    {
+        std::fprintf(stderr, "planet-files: %s: %s\n", name.c_str(), globalCore->FileError().c_str());
+        return false;
+    }
+    return Write(LibraryFolderPath(code) + name + ".pkz", ZlibCompress(bytes.str()));
+}
+
+template <class T>
+void SetNamed(Plugged* object, const char* name, const T& value)
+{
+    auto* holder = dynamic_cast<ParamObj*>(object);
+    if (holder == nullptr)
+        return;
+    FunContext* ctx = globalCore->BaseFunContext();
+    for (int i = 0; i < holder->NumParams(); ++i)
+        if (Param* p = holder->GetParam(i); p != nullptr && p->GetName() == name)
+            p->Set(value, ctx);
+    holder->Update(-1, ctx);
+}
+
+// Made for one item and deleted again, so the world stays the default one.
+class ItemObjects
+{
+public:
+    ~ItemObjects()
+    {
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            globalCore->Delete(*it);
+    }
+    Plugged* Make(unsigned id)
+    {
+        Plugged* object = globalCore->Create(id);
+        if (object != nullptr)
+            made.push_back(object);
+        return object;
+    }
+    const std::vector<Plugged*>& All() const { return made; }
+
+private:
+    std::vector<Plugged*> made;
+};
+
+struct SkySample
+{
+    const char* name;
+    Color sky;
+    double hazeDensity;
+    double hazeHeight;
+    std::vector<std::pair<double, double>> clouds; // altitude, cover
+    Color cloudColour;
+};
+
+bool WriteSkies()
+{
+    const SkySample skies[] = {
+        {"Clear Blue Sky", Color(0.30, 0.52, 0.90), 0.6, 6000.0, {}, Color(1.0, 1.0, 1.0)},
+        {"Hazy Sunset", Color(0.88, 0.56, 0.36), 2.2, 11000.0, {{4500.0, 0.3}}, Color(1.0, 0.82, 0.70)},
+        {"Overcast", Color(0.55, 0.58, 0.62), 1.6, 8000.0, {{2500.0, 0.85}, {7000.0, 0.5}}, Color(0.80, 0.81, 0.83)},
+    };
+    for (const SkySample& sample : skies)
+    {
+        ItemObjects objects;
+        Plugged* atmosphere = objects.Make(Atmosphere::ID);
+        SetNamed(atmosphere, "Sky Colour", sample.sky);
+        SetNamed(atmosphere, "Haze Density", sample.hazeDensity);
+        SetNamed(atmosphere, "Haze Height", sample.hazeHeight);
+        for (const auto& [altitude, cover] : sample.clouds)
+        {
+            Plugged* layer = objects.Make(CloudLayer::ID);
+            SetNamed(layer, "Altitude", altitude);
+            SetNamed(layer, "Cover", cover);
+            SetNamed(layer, "Colour", sample.cloudColour);
+        }
+        if (atmosphere == nullptr || !WriteItem(10, sample.name, objects.All()))
+            return false;
+    }
+    return true;
+}
+
+bool WriteStarfields()
+{
+    const struct
+    {
+        const char* name;
+        double density;
+        double brightness;
+        Color background;
+    } fields[] = {
+        {"Dense Starfield", 3.0, 1.25, Color(0.0, 0.0, 0.0)},
+        {"Faint Starfield", 0.35, 0.6, Color(0.01, 0.012, 0.035)},
+    };
+    for (const auto& field : fields)
+    {
+        ItemObjects objects;
+        Plugged* backdrop = objects.Make(Backdrop::ID);
+        SetNamed(backdrop, "Star Density", field.density);
+        SetNamed(backdrop, "Star Brightness", field.brightness);
+        SetNamed(backdrop, "Background Colour", field.background);
+        if (backdrop == nullptr || !WriteItem(7, field.name, objects.All()))
+            return false;
+    }
+    return true;
+}
+
+bool WriteSatellites()
+{
+    const struct
+    {
+        const char* name;
+        double radius;
+        Color colour;
+        double distance;
+    } moons[] = {
+        {"Red Moon", 1.1e6, Color(0.66, 0.36, 0.26), 2.6e8},
+        {"Ice Moon", 2.4e6, Color(0.86, 0.91, 0.96), 5.1e8},
+    };
+    for (const auto& sample : moons)
+    {
+        ItemObjects objects;
+        auto* moon = dynamic_cast<Moon*>(objects.Make(Moon::ID));
+        if (moon == nullptr)
+            return false;
+        SetNamed(moon, "Radius", sample.radius);
+        SetNamed(moon, "Colour", sample.colour);
+        moon->SetDistance(sample.distance);
+        if (!WriteItem(6, sample.name, objects.All()))
+            return false;
+    }
+    ItemObjects objects;
+    auto* ring = dynamic_cast<PRing*>(objects.Make(PRing::ID));
+    if (ring == nullptr)
+        return false;
+    SetNamed(ring, "Inner Distance", 1.0e7);
+    SetNamed(ring, "Colour", Color(0.58, 0.52, 0.46));
+    ring->SetDistance(1.9e7);
+    return WriteItem(11, "Dusty Ring", objects.All());
+}
+
+// The world's own sun, ocean, land material and terrain in other looks:
+// each kind's samples set the same parameters, so none carries another's.
+bool WriteSuns()
+{
+    Sun* sun = nullptr;
+    for (Satellite* satellite : globalCore->Satellites())
+        if (satellite->ObjectID() == Sun::ID)
+            sun = dynamic_cast<Sun*>(satellite);
+    if (sun == nullptr)
+        return false;
+    const struct
+    {
+        const char* name;
+        Color colour;
+        double size;
+        double brightness;
+    } suns[] = {
+        {"Red Giant", Color(1.0, 0.52, 0.32), 0.035, 0.85},
+        {"Blue Dwarf", Color(0.72, 0.83, 1.0), 0.005, 1.35},
+    };
+    for (const auto& sample : suns)
+    {
+        SetNamed(sun, "Colour", sample.colour);
+        SetNamed(sun, "Angular Size", sample.size);
+        SetNamed(sun, "Brightness", sample.brightness);
+        if (!WriteItem(8, sample.name, {sun}))
+            return false;
+    }
+    return true;
+}
+
+bool WriteOceans()
+{
+    POcean* ocean = globalCore->OceanObject();
+    if (ocean == nullptr)
+        return false;
+    const std::pair<const char*, double> oceans[] = {{"Shallow Seas", 2900.0}, {"Flooded World", 5000.0}};
+    for (const auto& [name, level] : oceans)
+    {
+        SetNamed(ocean, "Sea Level", level);
+        if (!WriteItem(13, name, {ocean}))
+            return false;
+    }
+    return true;
+}
+
+bool WriteLandMaterials()
+{
+    PlanetBody* planet = globalCore->PlanetObject();
+    auto* land = planet != nullptr ? dynamic_cast<MUIMaterial*>(planet->GetMaterial()) : nullptr;
+    if (land == nullptr)
+        return false;
+    // Rock, beach, grass and snow, in the land's leaf order.
+    const struct
+    {
+        const char* name;
+        Color leaves[MUIMaterial::MaxLeaves];
+    } looks[] = {
+        {"Desert Land",
+         {Color(0.55, 0.33, 0.22), Color(0.86, 0.74, 0.52), Color(0.78, 0.62, 0.38), Color(0.93, 0.88, 0.80)}},
+        {"Frozen Land",
+         {Color(0.35, 0.37, 0.40), Color(0.62, 0.62, 0.60), Color(0.55, 0.62, 0.58), Color(0.97, 0.98, 1.0)}},
+    };
+    FunContext* ctx = globalCore->BaseFunContext();
+    for (const auto& look : looks)
+    {
+        for (int k = 0; k < MUIMaterial::MaxLeaves; ++k)
+            if (Material* leaf = land->GetMaterial(k))
+            {
+                // The meadow texture would paint the grass green again.
+                leaf->GetParam(StandardMaterial::ColourIndex)->SetFunction(nullptr);
+                leaf->GetParam(StandardMaterial::ColourIndex)->Set(look.leaves[k], ctx);
+                leaf->Update(-1, ctx);
+            }
+        if (!WriteItem(2, look.name, {land}))
+            return false;
+    }
+    return true;
+}
+
+bool WriteLandTextures()
+{
+    PlanetBody* planet = globalCore->PlanetObject();
+    Param* height = planet != nullptr ? planet->GetParam(PlanetBody::HeightIndex) : nullptr;
+    Function* terrain = height != nullptr ? height->GetFunction() : nullptr;
+    if (terrain == nullptr)
+        return false;
+    const struct
+    {
+        const char* name;
+        double largest;
+        double scale;
+        double roughness;
+        Vec4d offset;
+        double radius;
+    } terrains[] = {
+        {"Rolling Continents", 600000.0, 4600.0, 0.55, Vec4d(0.7, 0.2, 0.45, 0.0), 6000000.0},
+        {"Jagged Peaks", 180000.0, 7800.0, 0.76, Vec4d(0.13, 0.82, 0.36, 0.0), 6000000.0},
+        {"Small Rocky World", 90000.0, 5200.0, 0.7, Vec4d(0.52, 0.05, 0.91, 0.0), 2500000.0},
+    };
+    for (const auto& sample : terrains)
+    {
+        SetNamed(terrain, "Largest Feature", Vec4d(sample.largest));
+        SetNamed(terrain, "Result Scale", sample.scale);
+        SetNamed(terrain, "Roughness", sample.roughness);
+        SetNamed(terrain, "Offset", sample.offset);
+        if (!WriteItem(1, sample.name, {terrain}, VornMUILandEdit::RadiusExtraData(sample.radius)))
+            return false;
+    }
+    return true;
+}
+
+int WizardSamples(const std::string& home)
+{
+    if (!UseHome(home))
+        return 1;
+    const bool written = WriteSkies() && WriteStarfields() && WriteSatellites() && WriteSuns() && WriteOceans() &&
+                         WriteLandMaterials() && WriteLandTextures();
+    if (!written)
+        std::fprintf(stderr, "planet-files: a wizard sample could not be made\n");
+    return written ? 0 : 1;
 }
 
 int Damaged(std::string folder)
@@ -205,7 +498,8 @@ int main(int argc, char** argv)
     }
     const std::string command = argv[1];
     const std::string target = argv[2];
-    if (command != "default-planet" && command != "library-samples" && command != "damaged")
+    if (command != "default-planet" && command != "library-samples" && command != "wizard-samples" &&
+        command != "damaged")
     {
         std::fputs(usage, stderr);
         return 2;
@@ -214,6 +508,7 @@ int main(int argc, char** argv)
     core->Initialize(nullptr);
     const int result = command == "default-planet"    ? DefaultPlanet(target)
                        : command == "library-samples" ? LibrarySamples(target)
+                       : command == "wizard-samples"  ? WizardSamples(target)
                                                       : Damaged(target);
     VornUninitialize(core);
     return result;
