@@ -1,0 +1,250 @@
+// Terrain and texture imports into a Scatterfall area of the default world:
+// the ground changes only inside the area, the data is fitted to the area's
+// size and the ground it replaces, repeated imports reuse the area's mask
+// and layer, and a file the readers refuse leaves the world as it was.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VornCore/Core.h"
+#include "VornCore/CurveHolder.h"
+#include "VornCore/HelperObject.h"
+#include "VornCore/LeafFunctions.h"
+#include "VornCore/MUIMaterial.h"
+#include "VornCore/MUITexture.h"
+#include "VornCore/MaskedMaterialLayer.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/TextureLeaf.h"
+#include "VornTesting/ElevationFixtures.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornUtil/Bitmap.h"
+#include "VornUtil/ImageFiles.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+#include "edit/binding/LeafMasks.h"
+#include "edit/binding/LeafParams.h"
+#include "terrain/ScatterfallImport.h"
+
+namespace
+{
+using ElevationFixtures::DemProfile;
+using ElevationFixtures::UsgsDem;
+
+// Geographic corners in arc-seconds: SW, NW, NE, SE.
+const double Corners[8] = {-324000.0, 165600.0, -324000.0, 165609.0, -323991.0, 165609.0, -323991.0, 165600.0};
+
+// Three profiles of three elevations, lo and hi among them.
+std::string Dem3x3(int lo, int hi)
+{
+    const int mid = (lo + hi) / 2;
+    return UsgsDem(Corners,
+                   {{-324000.0, 165600.0, {lo, mid, lo}}, {-323997.0, 165600.0, {mid, hi, mid}},
+                    {-323994.0, 165600.0, {lo, mid, lo}}},
+                   true);
+}
+
+constexpr double HalfSide = 500.0;
+
+Vec3d Unit(Vec3d v)
+{
+    v.Normalize();
+    return v;
+}
+
+class ScatterfallImportWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core = VornInitialize();
+        ASSERT_EQ(core->Initialize(nullptr), 1);
+        area = dynamic_cast<HelperObject*>(core->Create(SquareScatterfall::ID));
+        ASSERT_NE(area, nullptr);
+        area->SetPlacement(OnTheGround());
+    }
+    void TearDown() override { VornUninitialize(core); }
+
+    // Lying on the ground, 1000 units a side.
+    Matrix OnTheGround() const
+    {
+        const Vec3d up = Unit(Vec3d(0.3, 0.4, 0.8));
+        const Vec3d ground = up * core->PlanetHeight(up * core->PlanetRadius(), 1.0);
+        const Vec3d east = Unit(CrossProd(Vec3d(0.0, 0.0, 1.0), up));
+        const Vec3d north = CrossProd(up, east);
+        Matrix m;
+        m.SetIdentity();
+        const Vec3d rows[4] = {east * HalfSide, north * HalfSide, up * HalfSide, ground};
+        for (int r = 0; r < 4; ++r)
+        {
+            m.m[r][0] = rows[r].x;
+            m.m[r][1] = rows[r].y;
+            m.m[r][2] = rows[r].z;
+        }
+        return m;
+    }
+    double Ground(double u, double v) const
+    {
+        return core->PlanetHeight(area->LocalToWorld(Vec2d(u, v)), 1.0) - core->PlanetRadius();
+    }
+    double MeanGround() const
+    {
+        double sum = 0.0;
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j)
+                sum += Ground(i * 0.2 - 1.0, j * 0.2 - 1.0);
+        return sum * 0.01;
+    }
+    Param* Height() const { return core->PlanetObject()->GetParam(PlanetBody::HeightIndex); }
+    // The tree connected to the area's masked input of the height.
+    MUITexture* HeightTree() const
+    {
+        Param* masked = FindTexLeafParam(Height(), area);
+        return masked != nullptr ? dynamic_cast<MUITexture*>(masked->GetFunction()) : nullptr;
+    }
+    Function* HeightNode() const
+    {
+        MUITexture* tree = HeightTree();
+        auto* leaf = tree != nullptr ? dynamic_cast<MUITextureLeaf*>(tree->GetLeaf(0)) : nullptr;
+        return leaf != nullptr ? leaf->GetFractal() : nullptr;
+    }
+    double Input(int index) const { return HeightNode()->GetParam(index)->GetDouble(core->BaseFunContext()); }
+    std::string Saved() const
+    {
+        std::ostringstream out(std::ios::binary);
+        VornOutputStream s(out);
+        EXPECT_EQ(core->SaveTheFile(s), 1);
+        return out.str();
+    }
+    int Count(unsigned id) const
+    {
+        int n = 0;
+        for (Plugged* p : core->WorldObjects())
+            n += p->ObjectID() == id ? 1 : 0;
+        return n;
+    }
+
+    Core* core = nullptr;
+    HelperObject* area = nullptr;
+    ScratchFolder folder;
+};
+} // namespace
+
+TEST_F(ScatterfallImportWorld, ADemChangesTheGroundOnlyInsideTheAreaFittedToItsSizeAndGround)
+{
+    const std::string dem = folder.Write("hill.dem", Dem3x3(0, 100));
+    const Vec2d outside[] = {{1.02, 0.0}, {0.0, -1.5}, {3.0, 3.0}, {-1.1, 0.9}};
+    std::vector<double> before;
+    for (const Vec2d& p : outside)
+        before.push_back(Ground(p.x, p.y));
+    const double middleBefore = Ground(0.0, 0.0);
+    const double ground = MeanGround();
+
+    std::string reason;
+    ASSERT_TRUE(ScatterfallImport::Terrain(area, dem, reason)) << reason;
+    EXPECT_TRUE(reason.empty());
+    ASSERT_TRUE(IsLeafMasked(Height()));
+    ASSERT_NE(HeightNode(), nullptr);
+    EXPECT_EQ(HeightNode()->ObjectID(), 0x10018u);
+    EXPECT_EQ(HeightTree()->Name(), "Imported Terrain Height Texture");
+    EXPECT_EQ(HeightTree()->GetLeaf(0)->Name(), "Terrain Height Map");
+    // 0 to 100 over a square of 1000: half the mean side over the range.
+    EXPECT_NEAR(Input(2), 5.0, 1e-9);
+    EXPECT_NEAR(Input(3), ground, 1e-6) << "the lowest point sits at the ground it replaces";
+    EXPECT_EQ(*area->GetCurve(0), HelperObject::MakeSFHeavyCurve());
+
+    for (std::size_t k = 0; k < before.size(); ++k)
+        EXPECT_NEAR(Ground(outside[k].x, outside[k].y), before[k], 1e-9) << "outside point " << k;
+    const double middle = Ground(0.0, 0.0);
+    EXPECT_GT(std::abs(middle - middleBefore), 1.0);
+    // Inside, the ground is the data: between its lowest and highest point.
+    for (const Vec2d p : {Vec2d(0.0, 0.0), Vec2d(0.5, -0.3), Vec2d(-0.7, 0.7)})
+    {
+        EXPECT_GE(Ground(p.x, p.y), ground - 1e-6) << p.x << ", " << p.y;
+        EXPECT_LE(Ground(p.x, p.y), ground + 500.0 + 1e-6) << p.x << ", " << p.y;
+    }
+
+    // The planet keeps it: saved and read back, the ground is the same.
+    const std::string bytes = Saved();
+    std::istringstream in(bytes, std::ios::binary);
+    VornInputStream s(in);
+    ASSERT_EQ(core->LoadTheFile(s), 1) << core->FileError();
+    for (Plugged* p : core->WorldObjects())
+        if (auto* h = dynamic_cast<HelperObject*>(p))
+            area = h;
+    EXPECT_NEAR(Ground(0.0, 0.0), middle, 1e-6);
+    EXPECT_EQ(Saved(), bytes);
+}
+
+TEST_F(ScatterfallImportWorld, FlatDataKeepsAScaleOfOneAndSitsOnTheGround)
+{
+    const std::string dem = folder.Write("flat.dem", Dem3x3(7, 7));
+    const double ground = MeanGround();
+    std::string reason;
+    ASSERT_TRUE(ScatterfallImport::Terrain(area, dem, reason)) << reason;
+    EXPECT_DOUBLE_EQ(Input(2), 1.0);
+    EXPECT_NEAR(Input(3), ground - 7.0, 1e-6);
+}
+
+TEST_F(ScatterfallImportWorld, AFileTheReaderRefusesLeavesTheWorldAsItWasAndSaysWhy)
+{
+    const std::string good = Dem3x3(0, 100);
+    const std::string cut = folder.Write("cut.dem", good.substr(0, 1100));
+    const std::string notThere = folder.File("missing.dem");
+    const std::string before = Saved();
+    std::string reason;
+    EXPECT_FALSE(ScatterfallImport::Terrain(area, cut, reason));
+    EXPECT_NE(reason.find("damaged"), std::string::npos) << reason;
+    EXPECT_EQ(Saved(), before);
+    // Not found anywhere, and the locate dialog not answered: no reason.
+    EXPECT_FALSE(ScatterfallImport::Terrain(area, notThere, reason));
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(IsLeafMasked(Height()));
+}
+
+TEST_F(ScatterfallImportWorld, RepeatedImportsReuseTheMaskAndLayerAndConnectTheNewestTrees)
+{
+    const std::string dem = folder.Write("hill.dem", Dem3x3(0, 100));
+    Bitmap image(4, 4, 3, 0);
+    ASSERT_TRUE(SaveBitmap(folder.File("paint.png"), image, ImageSettings(), true));
+    Material* planetMaterial = core->PlanetObject()->GetMaterial();
+    std::string reason;
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_TRUE(ScatterfallImport::Terrain(area, dem, reason)) << reason;
+        ASSERT_TRUE(ScatterfallImport::Texture(area, folder.File("paint.png")));
+        const MUITexture* newest = nullptr;
+        for (Plugged* p : core->WorldObjects())
+            if (p->ObjectID() == MUITexture::ID && p->Name() == "Imported Terrain Height Texture")
+                newest = dynamic_cast<MUITexture*>(p);
+        EXPECT_EQ(HeightTree(), newest) << "round " << round;
+    }
+    EXPECT_EQ(Count(LeafFunctionIds::MaskBlend), 1);
+    EXPECT_EQ(Count(MaskedMaterialLayer::ID), 1);
+    EXPECT_EQ(Count(0x40006), 2 + 1) << "a material tree per texture import beside the planet's";
+    const Param* unmasked = Height()->GetFunction()->GetParam(0);
+    EXPECT_FALSE(IsLeafMasked(unmasked));
+
+    auto* layer = dynamic_cast<MaskedMaterialLayer*>(FindMaskedMaterialLayer(core->PlanetObject(), area));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(core->PlanetObject()->GetMaterial(), layer);
+    EXPECT_EQ(layer->GetSubPlug(MaskedMaterialLayer::BelowSlot), planetMaterial);
+    auto* material = dynamic_cast<MUIMaterial*>(layer->GetSubPlug(MaskedMaterialLayer::LayerSlot));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->Name(), "Imported Terrain Texture Map Material");
+    Material* leafMaterial = material->GetMaterial(0);
+    EXPECT_EQ(leafMaterial->Name(), "Terrain Texture Map Leaf");
+    auto* tree = dynamic_cast<MUITexture*>(leafMaterial->GetParam(0)->GetFunction());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Name(), "Imported Terrain Texture Map Texture");
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(tree->GetLeaf(0));
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->Name(), "Terrain Texture Map");
+    EXPECT_EQ(leaf->GetCoordinates()->ObjectID(), LeafFunctionIds::ScatterfallCoordinates);
+    EXPECT_EQ(leaf->GetCoordinates()->GetSubPlug(0), area);
+    ASSERT_EQ(leaf->GetFractal()->ObjectID(), 0x1000cu);
+    EXPECT_EQ(leaf->GetFractal()->GetParam(1)->GetString(core->BaseFunContext()), folder.File("paint.png"));
+}
