@@ -33,6 +33,7 @@ class VornProgressBarDialog;
 class VornHQBase;
 class VornLibraryImport;
 class VornMUIHQ;
+class VornMUIPlanetExport;
 class VornMUIRenderDialog;
 class VornMUIUplinkSettingsEdit;
 class VornRenderEntry;
@@ -237,6 +238,9 @@ public:
     // curves; null for a null holder, without a frame or when it cannot be built.
     VornMUICurveEditor* CreateCurveEditor(CurveHolder* holder, int id, std::string title, std::string iconName,
                                           const wxPoint* position) const;
+    // The planet export dialog on the frame at (100, 100), built; null
+    // without a frame or when it cannot be built.
+    VornMUIPlanetExport* CreatePlanetExport() const;
     // The node janitor dialog on the frame at the default position, built;
     // null without a frame or when it cannot be built.
     NodeJanitorDialog* CreateNodeJanitorDialog() const;

@@ -14,6 +14,7 @@
 #include "materials/VornMUIColourPicker.h"
 #include "render/VornRRHQ.h"
 #include "shell/MainAppWindow.h"
+#include "terrain/VornMUIPlanetExport.h"
 #include "view/MainGLWindow.h"
 
 namespace
@@ -76,6 +77,20 @@ VornMUICurveEditor* MainWindow::CreateCurveEditor(CurveHolder* holder, int id, s
         editor->Destroy();
     else
         delete editor;
+    return nullptr;
+}
+
+VornMUIPlanetExport* MainWindow::CreatePlanetExport() const
+{
+    if (frame == nullptr)
+        return nullptr;
+    auto* dialog = new VornMUIPlanetExport;
+    if (dialog->BuildContents(frame, -1, "Export Planet", "mui_icon_terrianexp.sts", wxPoint(100, 100)))
+        return dialog;
+    if (dialog->GetHandle() != nullptr)
+        dialog->Destroy();
+    else
+        delete dialog;
     return nullptr;
 }
 

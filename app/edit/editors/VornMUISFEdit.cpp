@@ -1,7 +1,10 @@
 #include "edit/editors/VornMUISFEdit.h"
 
 #include "VornCore/CoreTypes.h"
+#include "VornCore/HelperObject.h"
 #include "VornCore/Plugged.h"
+#include "shell/VornApp.h"
+#include "terrain/VornMUITerrainExport.h"
 
 namespace
 {
@@ -24,6 +27,35 @@ const EditedObjectKind& VornMUISFEdit::Kind()
                                        {{0x20013, "mui_edtstow_selcylinder.sts", "mui_icon_selcylinder.sts"},
                                         {0x2001a, "mui_edtstow_selsquare.sts", "mui_icon_selsquare.sts"},
                                         {0x72401, "mui_edtstow_selrivers.sts", "mui_icon_selrivers.sts"}},
-                                       {ExportTerrainCommand, ImportTerrainCommand}};
+                                       {ImportTerrainCommand}};
     return kind;
+}
+
+void VornMUISFEdit::OnKindCommand(int id)
+{
+    auto* area = dynamic_cast<HelperObject*>(GetEditObject());
+    if (area == nullptr)
+        return;
+    switch (id)
+    {
+    case ExportTerrainCommand:
+        ExportTerrain(area);
+        break;
+    default:
+        break;
+    }
+}
+
+void VornMUISFEdit::ExportTerrain(HelperObject* area)
+{
+    VornApp* app = GetVornApp();
+    app->BeginBusy();
+    auto* dialog = new VornMUITerrainExport(area);
+    if (dialog->BuildContents(this, -1, "Export Terrain", "mui_icon_terrianexp.sts", wxPoint(100, 100)))
+        dialog->ShowModalAtMouse();
+    if (dialog->GetHandle() != nullptr)
+        dialog->Destroy();
+    else
+        delete dialog;
+    app->EndBusy();
 }

@@ -2,12 +2,13 @@
 
 #include "edit/editors/VornMUIObjectKindEdit.h"
 
+class HelperObject;
+
 // The editor of one of the world's Scatterfall objects.
 class VornMUISFEdit : public VornMUIObjectKindEdit
 {
 public:
-    // The terrain export and import commands; held back from the menu while
-    // the program has no terrain dialogs.
+    // The terrain commands: each opens its dialog on the edited area.
     enum
     {
         ExportTerrainCommand = 103,
@@ -19,4 +20,10 @@ public:
 
     static const EditedObjectKind& Kind();
     int GetEditorID() override { return 1006; }
+
+protected:
+    void OnKindCommand(int id) override;
+
+private:
+    void ExportTerrain(HelperObject* area);
 };

@@ -3,6 +3,22 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "terrain/VornMUIPlanetExport.h"
+
+namespace
+{
+void ExportPlanet()
+{
+    VornApp* app = GetVornApp();
+    app->BeginBusy();
+    if (VornMUIPlanetExport* dialog = app->GetMainWindow()->CreatePlanetExport())
+    {
+        dialog->ShowModalAtMouse();
+        dialog->Destroy();
+    }
+    app->EndBusy();
+}
+} // namespace
 
 MUIMainWindowMenuCG::~MUIMainWindowMenuCG() = default;
 
@@ -27,6 +43,9 @@ void MUIMainWindowMenuCG::ControlSelected(unsigned id, VirtualControl*)
         break;
     case LoadImageItem:
         host->LoadImage();
+        break;
+    case PlanetExportItem:
+        ExportPlanet();
         break;
     case RenderSettingsItem:
         host->EditRenderSettings();

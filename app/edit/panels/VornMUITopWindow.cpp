@@ -192,11 +192,6 @@ void VornMUITopWindow::MakeRenderMenu()
                               SkinColour("mui_pp_selected"), SkinColour("mui_pp_heading"),
                               SkinColour("mui_pp_textcol"), SkinFont("menu_text"), SkinFont("menu_text"), 350, 400,
                               menuGroup.get(), this, MUIMainWindowMenuCG::RenderMenu, 0);
-    // The planet export command needs a dialog the program does not have
-    // yet; the menu offers only what works.
-    for (const unsigned absent : {MUIMainWindowMenuCG::PlanetExportItem})
-        while (menu->FindItem(static_cast<int>(absent)) >= 0)
-            menu->DeleteItemID(static_cast<int>(absent));
     fixedItems = menu->GetCount();
     renderMenuButton =
         Shown(new VornPopUpButton(SkinImages("mui_gl_uplinkque_states.sts"), menu, 0, 0, 80, 0, groups[MiddleGroup],

@@ -288,16 +288,16 @@ TEST_F(ObjectEditors, MenuCommandsAndChangesMadeElsewhere)
     }
 }
 
-// The Scatterfall editor's terrain commands wait for the terrain dialogs:
-// its menu offers only what works.
-TEST_F(ObjectEditors, ScatterfallMenuHoldsBackTheTerrainCommands)
+// The Scatterfall editor's menu offers terrain export; the import waits for
+// its dialog.
+TEST_F(ObjectEditors, ScatterfallMenuOffersTheTerrainCommandsThatWork)
 {
     VornMUIObjectKindEdit* editor = Open(Make(0x20013, "Circle"));
     ASSERT_NE(editor, nullptr);
     VornMenu* menu = editor->GetMenuButton()->GetMenu();
     EXPECT_GE(menu->FindItem(VornMUIObjectKindEdit::CloneCommand), 0);
     EXPECT_GE(menu->FindItem(VornMUIObjectKindEdit::DeleteCommand), 0);
-    EXPECT_LT(menu->FindItem(VornMUISFEdit::ExportTerrainCommand), 0);
+    EXPECT_GE(menu->FindItem(VornMUISFEdit::ExportTerrainCommand), 0);
     EXPECT_LT(menu->FindItem(VornMUISFEdit::ImportTerrainCommand), 0);
 }
 

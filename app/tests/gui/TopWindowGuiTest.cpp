@@ -229,15 +229,14 @@ protected:
 };
 } // namespace
 
-// The pop-up shows the file's commands that work now (no planet export),
-// then the user settings, a line break and the presets;
-// rebuilding does not repeat them. When the selected setting is gone, the
+// The pop-up shows the file's commands, then the user settings, a line
+// break and the presets; rebuilding does not repeat them. When the selected setting is gone, the
 // first user setting becomes selected and current.
 TEST_F(TopWindow, RenderMenuListsCommandsThenUserSettingsThenPresets)
 {
-    EXPECT_LT(Menu()->FindItem(MenuCG::PlanetExportItem), 0);
     for (const int offered : {MenuCG::LogEntryItem, MenuCG::UplinkEntryItem, MenuCG::PanoramaItem,
-                              MenuCG::ShowLastRenderItem, MenuCG::LoadImageItem, MenuCG::RenderSettingsItem})
+                              MenuCG::ShowLastRenderItem, MenuCG::LoadImageItem, MenuCG::PlanetExportItem,
+                              MenuCG::RenderSettingsItem})
     {
         EXPECT_GE(Menu()->FindItem(offered), 0) << offered;
         EXPECT_LT(Menu()->FindItem(offered), top->GetFixedItemCount()) << offered;

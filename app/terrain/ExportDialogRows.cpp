@@ -1,0 +1,138 @@
+#include "terrain/ExportDialogRows.h"
+
+#include <wx/statbmp.h>
+
+#include "VornUI/AssetManager.h"
+#include "VornUI/MUITreeCheckBox.h"
+#include "VornUI/MUITreeEnumLB.h"
+#include "VornUI/MUITreeSeperator.h"
+#include "VornUI/MUITreeSubEditBox.h"
+#include "VornUI/MUITreeTextEdits.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornTreeBuilding.h"
+#include "VornUtil/Color.h"
+#include "edit/binding/MUITreeFileText.h"
+#include "shell/GlobalAssets.h"
+#include "terrain/ExportDialogRules.h"
+#include "terrain/ExportTextureRows.h"
+#include "terrain/TerrainDialogFrame.h"
+
+namespace
+{
+constexpr int SeparatorWidth = 400;
+} // namespace
+
+MUITreeFileText* ExportDialogRows::NewFileRow(const char* label, const UIFileDialogInfo& info)
+{
+    auto* row = new MUITreeFileText(&GlobalAssetManager, label);
+    row->SetFileDialogInfo(info);
+    return row;
+}
+
+MUITreeTextEdits* ExportDialogRows::NewResolutionRow(const char* label)
+{
+    auto* row = new MUITreeTextEdits(&GlobalAssetManager, label, false, PT_VEC2D);
+    row->ForceStyle(VornEdit::EDITSTYLE_INT);
+    return row;
+}
+
+MUITreeCheckBox* ExportDialogRows::NewSwitch(const char* label)
+{
+    return new MUITreeCheckBox(&GlobalAssetManager, label, false);
+}
+
+MUITreeEnumLB* ExportDialogRows::NewOptionsRow()
+{
+    return new MUITreeEnumLB(&GlobalAssetManager, "File-Format Options");
+}
+
+void ExportDialogRows::AddSeparator(VornMainMUITreeControl* panel)
+{
+    Color colour;
+    GlobalAssetManager.GetColour("mui_curveedit_treesep_col", colour);
+    AddToEnd(panel, new MUITreeSeperator(SeparatorWidth, colour));
+}
+
+void ExportDialogRows::Dismantle(ExportTextureRows& hiddenRows, const TerrainDialogFrame& frame)
+{
+    hiddenRows.Clear();
+    if (frame.GetTreePanel() != nullptr)
+        frame.GetTreePanel()->Destroy();
+    if (frame.GetPicture() != nullptr)
+        frame.GetPicture()->Destroy();
+}
+
+bool ExportDialogRows::AcceptRows(MUITreeFileText* file, MUITreeCheckBox* textureSwitch, MUITreeFileText* texture,
+                                  int (*formatOf)(const std::string&), int (*textureFormatOf)(const std::string&))
+{
+    const std::string name = TextOf(file);
+    const std::string textureText = TextOf(texture);
+    return ExportDialogRules::AcceptNames(name, formatOf(name), IsOn(textureSwitch), textureText,
+                                          textureFormatOf(textureText));
+}
+
+std::string ExportDialogRows::TextOf(VornStringVal* row)
+{
+    std::string text;
+    row->GetValue(text);
+    return text;
+}
+
+bool ExportDialogRows::IsOn(IntVal* row)
+{
+    int value = 0;
+    row->GetValue(value);
+    return value != 0;
+}
+
+Vec2d ExportDialogRows::ValueOf(MUITreeTextEdits* row)
+{
+    Vec2d value(0.0);
+    row->GetValue(value);
+    return value;
+}
+
+void ExportDialogRows::Show(MUITreeTextEdits* row, const Vec2d& value)
+{
+    // The box typed into usually still has the keyboard, and such a box
+    // keeps its own text unless told otherwise.
+    std::vector<bool> allowed;
+    for (int i = 0; i < row->GetBoxCount(); ++i)
+    {
+        MUITreeSubEditBox* box = row->GetBox(i);
+        allowed.push_back(box->GetAllowChangeInFocus());
+        box->SetAllowChangeInFocus(true);
+    }
+    row->SetValue(value);
+    for (int i = 0; i < row->GetBoxCount(); ++i)
+        row->GetBox(i)->SetAllowChangeInFocus(allowed[static_cast<std::size_t>(i)]);
+}
+
+void ExportDialogRows::Settle(MUITreeTextEdits* row, Vec2d& last, const std::function<Vec2d(Vec2d)>& rule)
+{
+    Show(row, rule(ValueOf(row)));
+    last = ValueOf(row);
+}
+
+void ExportDialogRows::FollowFormat(MUITreeEnumLB* row, int& storedCode, int code,
+                                     EnumStringParser (*options)(int))
+{
+    if (code == storedCode)
+        return;
+    storedCode = code;
+    row->SetValue(options(code).GetEnumString());
+}
+
+int ExportDialogRows::Selection(MUITreeEnumLB* row, std::vector<std::string>* texts)
+{
+    std::string value;
+    row->GetValue(value);
+    EnumStringParser options;
+    if (!options.Initialize(value))
+        return -1;
+    if (texts != nullptr)
+        for (int i = 0; i < options.GetSize(); ++i)
+            texts->push_back(options.GetEnumItem(i));
+    return options.GetSize() > 0 ? options.GetSelection() : -1;
+}
