@@ -1,6 +1,7 @@
 #include "export/AssimpMeshExport.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -144,6 +145,7 @@ bool AssimpMeshExport::Write(const ExportMesh& mesh, const char* formatId, bool 
 {
     const std::unique_ptr<aiScene> scene = BuildScene(mesh, withUvs, textureName);
     Assimp::Exporter exporter;
+    // The exporter owns its file system and deletes it with itself.
     auto* files = new MemoryFiles;
     exporter.SetIOHandler(files);
     if (exporter.Export(scene.get(), formatId, path) != aiReturn_SUCCESS)
