@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unistd.h>
 
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
@@ -68,6 +69,16 @@ bool WritePicture(const std::string& name, int width, int height, double footpri
     if (width < 1 || height < 1)
     {
         error = "The texture \"" + name + "\" needs at least one pixel a side.";
+        return false;
+    }
+    // The image writers tell the user themselves about a PNG they cannot
+    // create; a folder that cannot take the file is caught here, so the
+    // export says it once.
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    {
+        error = "The texture \"" + name + "\" cannot be written: its folder is missing or read-only.";
         return false;
     }
     Bitmap bitmap;

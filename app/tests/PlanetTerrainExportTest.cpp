@@ -1,0 +1,374 @@
+// The planet and terrain exporters in the default world: every height format
+// read back by an independent reader matches the ground the core answers
+// within one step of the format, meshes carry the same heights, a texture
+// lands beside the export, and failures say why and keep what was there.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <gtest/gtest.h>
+
+#include "VornCore/Core.h"
+#include "VornCore/HelperObject.h"
+#include "VornTesting/FileBytes.h"
+#include "VornTesting/GdalRaster.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornUtil/Bitmap.h"
+#include "VornUtil/ElevationGrid.h"
+#include "VornUtil/ImageFiles.h"
+#include "VornUtil/TerragenWriter.h"
+#include "export/ExportRequests.h"
+#include "export/PlanetExporter.h"
+#include "export/TerrainExporter.h"
+
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+constexpr double HalfSide = 500.0;
+
+Vec3d Unit(Vec3d v)
+{
+    v.Normalize();
+    return v;
+}
+
+// A sampled ground: width x height metres above the radius, row 0 north.
+struct Ground
+{
+    int width = 0;
+    int height = 0;
+    std::vector<double> heights;
+    double At(int c, int r) const { return heights[std::size_t(r) * width + c]; }
+    double Low() const { return *std::min_element(heights.begin(), heights.end()); }
+    double High() const { return *std::max_element(heights.begin(), heights.end()); }
+};
+
+class ExportWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core = VornInitialize();
+        ASSERT_EQ(core->Initialize(nullptr), 1);
+        area = dynamic_cast<HelperObject*>(core->Create(SquareScatterfall::ID));
+        ASSERT_NE(area, nullptr);
+        area->SetPlacement(OnTheGround());
+    }
+    void TearDown() override { VornUninitialize(core); }
+
+    // Lying on the ground, 1000 units a side.
+    Matrix OnTheGround() const
+    {
+        const Vec3d up = Unit(Vec3d(0.3, 0.4, 0.8));
+        const Vec3d ground = up * core->PlanetHeight(up * core->PlanetRadius(), 1.0);
+        const Vec3d east = Unit(CrossProd(Vec3d(0.0, 0.0, 1.0), up));
+        const Vec3d north = CrossProd(up, east);
+        Matrix m;
+        m.SetIdentity();
+        const Vec3d rows[4] = {east * HalfSide, north * HalfSide, up * HalfSide, ground};
+        for (int r = 0; r < 4; ++r)
+        {
+            m.m[r][0] = rows[r].x;
+            m.m[r][1] = rows[r].y;
+            m.m[r][2] = rows[r].z;
+        }
+        return m;
+    }
+    double Above(const Vec3d& p) const { return core->PlanetHeight(p, 1.0) - core->PlanetRadius(); }
+
+    // The map at cell centres, longitude from x towards y, latitude to +z.
+    Ground PlanetGround(int width, int height) const
+    {
+        Ground g{width, height, {}};
+        for (int r = 0; r < height; ++r)
+            for (int c = 0; c < width; ++c)
+            {
+                const double lon = (-180.0 + (c + 0.5) * 360.0 / width) * Pi / 180.0;
+                const double lat = (90.0 - (r + 0.5) * 180.0 / height) * Pi / 180.0;
+                const Vec3d d(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+                g.heights.push_back(Above(d * core->PlanetRadius()));
+            }
+        return g;
+    }
+    // The area's square from edge to edge, row 0 at v = +1.
+    Ground AreaGround(int width, int height) const
+    {
+        Ground g{width, height, {}};
+        for (int r = 0; r < height; ++r)
+            for (int c = 0; c < width; ++c)
+                g.heights.push_back(
+                    Above(area->LocalToWorld(Vec2d(-1.0 + 2.0 * c / (width - 1), 1.0 - 2.0 * r / (height - 1)))));
+        return g;
+    }
+
+    PlanetExportRequest PlanetRequest(const std::string& file, int format, int option, int w, int h) const
+    {
+        PlanetExportRequest request;
+        request.fileName = file;
+        request.format = format;
+        request.option = option;
+        request.resolution = Vec2d(w, h);
+        return request;
+    }
+    TerrainExportRequest AreaRequest(const std::string& file, int format, int option, int w, int h) const
+    {
+        TerrainExportRequest request;
+        request.area = area;
+        request.fileName = file;
+        request.format = format;
+        request.option = option;
+        request.resolution = Vec2d(w, h);
+        return request;
+    }
+
+    Core* core = nullptr;
+    HelperObject* area = nullptr;
+};
+
+// How a value GDAL reads stands for a height, and the step of the format.
+struct Reading
+{
+    std::function<double(double)> height;
+    double quantum;
+};
+
+Reading ImageReading(const Ground& g, double top)
+{
+    const double lo = g.Low();
+    const double hi = g.High();
+    return {[=](double v) { return lo + v * (hi - lo) / top; }, (hi - lo) / top};
+}
+
+void ExpectGdalReads(const std::string& path, const Ground& expected, const Reading& reading)
+{
+    GdalRaster raster;
+    std::string why;
+    ASSERT_TRUE(GdalRaster::Read(path, raster, why)) << why;
+    ASSERT_EQ(raster.width, expected.width);
+    ASSERT_EQ(raster.height, expected.height);
+    double worst = 0.0;
+    for (int r = 0; r < expected.height; ++r)
+        for (int c = 0; c < expected.width; ++c)
+            worst = std::max(worst, std::fabs(reading.height(raster.At(c, r)) - expected.At(c, r)));
+    EXPECT_LE(worst, reading.quantum);
+}
+
+// The mesh's vertices as Assimp reads them.
+std::vector<Vec3d> MeshVertices(const std::string& path)
+{
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path, aiProcess_PreTransformVertices);
+    std::vector<Vec3d> vertices;
+    if (scene == nullptr)
+    {
+        ADD_FAILURE() << importer.GetErrorString();
+        return vertices;
+    }
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m)
+        for (unsigned i = 0; i < scene->mMeshes[m]->mNumVertices; ++i)
+        {
+            const aiVector3D& v = scene->mMeshes[m]->mVertices[i];
+            vertices.emplace_back(v.x, v.y, v.z);
+        }
+    return vertices;
+}
+} // namespace
+
+TEST_F(ExportWorld, PlanetHeightFilesReadBackThroughGdal)
+{
+    if (!GdalRaster::Available())
+        GTEST_SKIP() << "gdal_translate is not installed (scripts/setup.sh puts it in for the test suite)";
+    ScratchFolder scratch;
+    const Ground ground = PlanetGround(36, 18);
+    ASSERT_GT(ground.High() - ground.Low(), 10.0) << "the default planet has relief to compare";
+    const Reading exact{[](double v) { return v; }, 1e-3};
+    const struct
+    {
+        const char* name;
+        int format;
+        int option;
+        Reading reading;
+    } cases[] = {
+        {"planet8.png", PlanetExportRequest::Png, 0, ImageReading(ground, 255)},
+        {"planet16.png", PlanetExportRequest::Png, 1, ImageReading(ground, 65535)},
+        {"planet8.pgm", PlanetExportRequest::Pgm, 0, ImageReading(ground, 255)},
+        {"planet16.pgm", PlanetExportRequest::Pgm, 1, ImageReading(ground, 65535)},
+        {"planet.bt", PlanetExportRequest::Bt, -1, exact},
+        {"planet.dem", PlanetExportRequest::Dem, -1, {[](double v) { return v; }, 0.5}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(PlanetExporter::Export(PlanetRequest(scratch.File(c.name), c.format, c.option, 36, 18), error))
+            << error;
+        ExpectGdalReads(scratch.File(c.name), ground, c.reading);
+    }
+}
+
+TEST_F(ExportWorld, TerrainHeightFilesReadBackThroughGdal)
+{
+    if (!GdalRaster::Available())
+        GTEST_SKIP() << "gdal_translate is not installed (scripts/setup.sh puts it in for the test suite)";
+    ScratchFolder scratch;
+    const Ground ground = AreaGround(17, 9);
+    ASSERT_GT(ground.High() - ground.Low(), 0.1) << "the area lies on ground with relief";
+    // The Terragen step for this grid: 1000 m over 16 cells.
+    double terragenStep = 0.0;
+    {
+        ElevationGrid grid;
+        grid.width = ground.width;
+        grid.height = ground.height;
+        grid.heights = ground.heights;
+        grid.spacingX = 2.0 * HalfSide / (ground.width - 1);
+        grid.spacingY = 2.0 * HalfSide / (ground.height - 1);
+        TerragenWriter::Scaling scaling;
+        std::string why;
+        ASSERT_TRUE(TerragenWriter::ChooseScaling(grid, scaling, why)) << why;
+        terragenStep = scaling.Quantum();
+    }
+    const Reading exact{[](double v) { return v; }, 1e-3};
+    const struct
+    {
+        const char* name;
+        int format;
+        int option;
+        Reading reading;
+    } cases[] = {
+        {"area8.png", TerrainExportRequest::Png, 0, ImageReading(ground, 255)},
+        {"area16.png", TerrainExportRequest::Png, 1, ImageReading(ground, 65535)},
+        {"area8.pgm", TerrainExportRequest::Pgm, 0, ImageReading(ground, 255)},
+        {"area16.pgm", TerrainExportRequest::Pgm, 1, ImageReading(ground, 65535)},
+        {"area.bt", TerrainExportRequest::Bt, -1, exact},
+        {"area.dem", TerrainExportRequest::Dem, -1, {[](double v) { return v; }, 0.5}},
+        {"area.ter", TerrainExportRequest::Terragen, -1, {[](double v) { return v; }, terragenStep}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(TerrainExporter::Export(AreaRequest(scratch.File(c.name), c.format, c.option, 17, 9), error))
+            << error;
+        ExpectGdalReads(scratch.File(c.name), ground, c.reading);
+    }
+}
+
+TEST_F(ExportWorld, PlanetMeshHoldsEverySampleAtItsHeight)
+{
+    ScratchFolder scratch;
+    const Ground ground = PlanetGround(12, 6);
+    const std::string path = scratch.File("planet.obj");
+    std::string error;
+    ASSERT_TRUE(PlanetExporter::Export(PlanetRequest(path, PlanetExportRequest::Obj, 0, 12, 6), error)) << error;
+    std::vector<bool> found(ground.heights.size(), false);
+    for (const Vec3d& v : MeshVertices(path))
+    {
+        const double lon = std::atan2(v.y, v.x) * 180.0 / Pi;
+        const double lat = std::asin(v.z / v.Length()) * 180.0 / Pi;
+        const double c = (lon + 180.0) / 30.0 - 0.5;
+        const double r = (90.0 - lat) / 30.0 - 0.5;
+        if (std::fabs(c - std::round(c)) > 1e-4 || std::fabs(r - std::round(r)) > 1e-4 || std::round(r) < 0 ||
+            std::round(r) > 5)
+            continue; // a seam or pole vertex
+        const int column = int(std::round(c)) % 12;
+        const int row = int(std::round(r));
+        EXPECT_NEAR(v.Length(), core->PlanetRadius() + ground.At(column, row), 1.0) << column << ", " << row;
+        found[std::size_t(row) * 12 + column] = true;
+    }
+    EXPECT_EQ(std::count(found.begin(), found.end(), true), 72);
+}
+
+TEST_F(ExportWorld, TerrainMeshLiesInTheAreasFrameInMetres)
+{
+    ScratchFolder scratch;
+    const Ground ground = AreaGround(5, 3);
+    const std::string path = scratch.File("area.obj");
+    std::string error;
+    ASSERT_TRUE(TerrainExporter::Export(AreaRequest(path, TerrainExportRequest::Obj, 1, 5, 3), error)) << error;
+    std::vector<bool> found(ground.heights.size(), false);
+    for (const Vec3d& v : MeshVertices(path))
+    {
+        // x along u from -500 m, y along v from +500 m at row 0.
+        const double c = (v.x + HalfSide) / 250.0;
+        const double r = (HalfSide - v.y) / 500.0;
+        ASSERT_NEAR(c, std::round(c), 1e-6);
+        ASSERT_NEAR(r, std::round(r), 1e-6);
+        const int column = int(std::round(c));
+        const int row = int(std::round(r));
+        EXPECT_NEAR(v.z, ground.At(column, row), 1e-3);
+        found[std::size_t(row) * 5 + column] = true;
+    }
+    EXPECT_EQ(std::count(found.begin(), found.end(), true), 15);
+}
+
+TEST_F(ExportWorld, TextureIsWrittenBesideTheExport)
+{
+    ScratchFolder scratch;
+    PlanetExportRequest planet = PlanetRequest(scratch.File("planet.bt"), PlanetExportRequest::Bt, -1, 8, 4);
+    planet.writeTexture = true;
+    planet.textureName = scratch.File("planet.png");
+    planet.textureFormat = PlanetExportRequest::TexturePng;
+    planet.textureResolution = Vec2d(32, 16);
+    TerrainExportRequest terrain = AreaRequest(scratch.File("area.obj"), TerrainExportRequest::Obj, 0, 4, 4);
+    terrain.writeTexture = true;
+    terrain.textureName = scratch.File("area.bmp");
+    terrain.textureResolution = Vec2d(8, 6);
+    std::string error;
+    ASSERT_TRUE(PlanetExporter::Export(planet, error)) << error;
+    ASSERT_TRUE(TerrainExporter::Export(terrain, error)) << error;
+
+    Bitmap picture;
+    ASSERT_TRUE(LoadBitmapA(planet.textureName, picture, true));
+    EXPECT_EQ(picture.GetWidth(), 32);
+    EXPECT_EQ(picture.GetHeight(), 16);
+    const unsigned char* px = picture.GetData();
+    EXPECT_FALSE(std::all_of(px, px + picture.GetDataSize(), [&](unsigned char b) { return b == px[0]; }))
+        << "land and sea show in their colours";
+    ASSERT_TRUE(LoadBitmapA(terrain.textureName, picture, true));
+    EXPECT_EQ(picture.GetWidth(), 8);
+    EXPECT_EQ(picture.GetHeight(), 6);
+}
+
+TEST_F(ExportWorld, FailuresSayWhyAndKeepWhatWasThere)
+{
+    ScratchFolder scratch;
+    const std::string existing = scratch.Write("hills.dem", "old heights");
+    std::string error;
+    // Too few samples, a format code neither dialog has, no area.
+    EXPECT_FALSE(PlanetExporter::Export(PlanetRequest(existing, PlanetExportRequest::Dem, -1, 1, 1), error));
+    EXPECT_NE(error.find("2 x 2"), std::string::npos) << error;
+    EXPECT_FALSE(PlanetExporter::Export(PlanetRequest(existing, 6, -1, 8, 8), error));
+    EXPECT_NE(error.find("hills.dem"), std::string::npos) << error;
+    TerrainExportRequest noArea = AreaRequest(existing, TerrainExportRequest::Dem, -1, 8, 8);
+    noArea.area = nullptr;
+    EXPECT_FALSE(TerrainExporter::Export(noArea, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(FileBytes(existing), "old heights");
+
+    // A folder that is not there.
+    for (const int format : {TerrainExportRequest::Png, TerrainExportRequest::Terragen, TerrainExportRequest::Obj})
+    {
+        error.clear();
+        EXPECT_FALSE(TerrainExporter::Export(AreaRequest(scratch.File("none/area.x"), format, 0, 4, 4), error));
+        EXPECT_NE(error.find("area.x"), std::string::npos) << error;
+    }
+    error.clear();
+    EXPECT_FALSE(PlanetExporter::Export(PlanetRequest(scratch.File("none/p.png"), 0, 0, 4, 4), error));
+    EXPECT_NE(error.find("p.png"), std::string::npos) << error;
+
+    // The heights are written but the texture cannot be: said so.
+    PlanetExportRequest request = PlanetRequest(existing, PlanetExportRequest::Dem, -1, 8, 4);
+    request.writeTexture = true;
+    request.textureName = scratch.File("none/t.png");
+    request.textureResolution = Vec2d(8, 4);
+    EXPECT_FALSE(PlanetExporter::Export(request, error));
+    EXPECT_NE(error.find("texture was not"), std::string::npos) << error;
+    EXPECT_NE(FileBytes(existing), "old heights");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 1) << "nothing left behind";
+}
