@@ -5,12 +5,28 @@
 #include "VornCore/Plugged.h"
 #include "shell/VornApp.h"
 #include "terrain/VornMUITerrainExport.h"
+#include "terrain/VornMUITerrainImport.h"
 
 namespace
 {
 bool IsScatterfall(const Plugged* object)
 {
     return object->ObjectType() == OT_HELPER;
+}
+
+// A terrain dialog on the area, modal inside the busy state.
+template <class Dialog> void RunTerrainDialog(wxWindow* parent, HelperObject* area, const char* title)
+{
+    VornApp* app = GetVornApp();
+    app->BeginBusy();
+    auto* dialog = new Dialog(area);
+    if (dialog->BuildContents(parent, -1, title, "mui_icon_terrianexp.sts", wxPoint(100, 100)))
+        dialog->ShowModalAtMouse();
+    if (dialog->GetHandle() != nullptr)
+        dialog->Destroy();
+    else
+        delete dialog;
+    app->EndBusy();
 }
 } // namespace
 
@@ -27,7 +43,7 @@ const EditedObjectKind& VornMUISFEdit::Kind()
                                        {{0x20013, "mui_edtstow_selcylinder.sts", "mui_icon_selcylinder.sts"},
                                         {0x2001a, "mui_edtstow_selsquare.sts", "mui_icon_selsquare.sts"},
                                         {0x72401, "mui_edtstow_selrivers.sts", "mui_icon_selrivers.sts"}},
-                                       {ImportTerrainCommand}};
+                                       {}};
     return kind;
 }
 
@@ -41,6 +57,9 @@ void VornMUISFEdit::OnKindCommand(int id)
     case ExportTerrainCommand:
         ExportTerrain(area);
         break;
+    case ImportTerrainCommand:
+        ImportTerrain(area);
+        break;
     default:
         break;
     }
@@ -48,14 +67,10 @@ void VornMUISFEdit::OnKindCommand(int id)
 
 void VornMUISFEdit::ExportTerrain(HelperObject* area)
 {
-    VornApp* app = GetVornApp();
-    app->BeginBusy();
-    auto* dialog = new VornMUITerrainExport(area);
-    if (dialog->BuildContents(this, -1, "Export Terrain", "mui_icon_terrianexp.sts", wxPoint(100, 100)))
-        dialog->ShowModalAtMouse();
-    if (dialog->GetHandle() != nullptr)
-        dialog->Destroy();
-    else
-        delete dialog;
-    app->EndBusy();
+    RunTerrainDialog<VornMUITerrainExport>(this, area, "Export Terrain");
+}
+
+void VornMUISFEdit::ImportTerrain(HelperObject* area)
+{
+    RunTerrainDialog<VornMUITerrainImport>(this, area, "Import Terrain");
 }

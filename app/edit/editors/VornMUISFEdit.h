@@ -26,4 +26,5 @@ protected:
 
 private:
     void ExportTerrain(HelperObject* area);
+    void ImportTerrain(HelperObject* area);
 };

@@ -288,8 +288,7 @@ TEST_F(ObjectEditors, MenuCommandsAndChangesMadeElsewhere)
     }
 }
 
-// The Scatterfall editor's menu offers terrain export; the import waits for
-// its dialog.
+// The Scatterfall editor's menu offers terrain export and import.
 TEST_F(ObjectEditors, ScatterfallMenuOffersTheTerrainCommandsThatWork)
 {
     VornMUIObjectKindEdit* editor = Open(Make(0x20013, "Circle"));
@@ -298,7 +297,7 @@ TEST_F(ObjectEditors, ScatterfallMenuOffersTheTerrainCommandsThatWork)
     EXPECT_GE(menu->FindItem(VornMUIObjectKindEdit::CloneCommand), 0);
     EXPECT_GE(menu->FindItem(VornMUIObjectKindEdit::DeleteCommand), 0);
     EXPECT_GE(menu->FindItem(VornMUISFEdit::ExportTerrainCommand), 0);
-    EXPECT_LT(menu->FindItem(VornMUISFEdit::ImportTerrainCommand), 0);
+    EXPECT_GE(menu->FindItem(VornMUISFEdit::ImportTerrainCommand), 0);
 }
 
 // "Save To Library..." writes the primitive as a library item; the library
