@@ -1,7 +1,5 @@
 #include "terrain/ExportDialogRows.h"
 
-#include <wx/statbmp.h>
-
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeEnumLB.h"
@@ -9,14 +7,10 @@
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornEdit.h"
-#include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUtil/Color.h"
 #include "edit/binding/MUITreeFileText.h"
 #include "shell/GlobalAssets.h"
-#include "terrain/ExportDialogRules.h"
-#include "terrain/ExportTextureRows.h"
-#include "terrain/TerrainDialogFrame.h"
 
 namespace
 {
@@ -52,24 +46,6 @@ void ExportDialogRows::AddSeparator(VornMainMUITreeControl* panel)
     Color colour;
     GlobalAssetManager.GetColour("mui_curveedit_treesep_col", colour);
     AddToEnd(panel, new MUITreeSeperator(SeparatorWidth, colour));
-}
-
-void ExportDialogRows::Dismantle(ExportTextureRows& hiddenRows, const TerrainDialogFrame& frame)
-{
-    hiddenRows.Clear();
-    if (frame.GetTreePanel() != nullptr)
-        frame.GetTreePanel()->Destroy();
-    if (frame.GetPicture() != nullptr)
-        frame.GetPicture()->Destroy();
-}
-
-bool ExportDialogRows::AcceptRows(MUITreeFileText* file, MUITreeCheckBox* textureSwitch, MUITreeFileText* texture,
-                                  int (*formatOf)(const std::string&), int (*textureFormatOf)(const std::string&))
-{
-    const std::string name = TextOf(file);
-    const std::string textureText = TextOf(texture);
-    return ExportDialogRules::AcceptNames(name, formatOf(name), IsOn(textureSwitch), textureText,
-                                          textureFormatOf(textureText));
 }
 
 std::string ExportDialogRows::TextOf(VornStringVal* row)
@@ -113,15 +89,6 @@ void ExportDialogRows::Settle(MUITreeTextEdits* row, Vec2d& last, const std::fun
 {
     Show(row, rule(ValueOf(row)));
     last = ValueOf(row);
-}
-
-void ExportDialogRows::FollowFormat(MUITreeEnumLB* row, int& storedCode, int code,
-                                     EnumStringParser (*options)(int))
-{
-    if (code == storedCode)
-        return;
-    storedCode = code;
-    row->SetValue(options(code).GetEnumString());
 }
 
 int ExportDialogRows::Selection(MUITreeEnumLB* row, std::vector<std::string>* texts)

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "VornUtil/EnumStringParser.h"
 #include "VornUtil/Vec2d.h"
 
 class IntVal;
@@ -12,8 +11,6 @@ class MUITreeCheckBox;
 class MUITreeEnumLB;
 class MUITreeFileText;
 class MUITreeTextEdits;
-class ExportTextureRows;
-class TerrainDialogFrame;
 class UIFileDialogInfo;
 class VornMainMUITreeControl;
 class VornStringVal;
@@ -30,13 +27,6 @@ public:
     // The 400-pixel line between the file rows and the texture rows.
     static void AddSeparator(VornMainMUITreeControl* panel);
 
-    // The dialog's teardown: the rows held out first, as their windows are
-    // children of the tree panel, then the panel and the picture.
-    static void Dismantle(ExportTextureRows& hiddenRows, const TerrainDialogFrame& frame);
-    // The checks at OK on the rows, with the dialog's own format tables.
-    static bool AcceptRows(MUITreeFileText* file, MUITreeCheckBox* textureSwitch, MUITreeFileText* texture,
-                           int (*formatOf)(const std::string&), int (*textureFormatOf)(const std::string&));
-
     static std::string TextOf(VornStringVal* row);
     static bool IsOn(IntVal* row);
     static Vec2d ValueOf(MUITreeTextEdits* row);
@@ -45,9 +35,6 @@ public:
     // The row brought to what the rule makes of its value, and remembered
     // as the last value as the row then shows it.
     static void Settle(MUITreeTextEdits* row, Vec2d& last, const std::function<Vec2d(Vec2d)>& rule);
-    // The format's option list goes into the row when the code differs from
-    // the stored one, which then takes it.
-    static void FollowFormat(MUITreeEnumLB* row, int& storedCode, int code, EnumStringParser (*options)(int));
     // The selected option, -1 without one, with the list's texts when asked.
     static int Selection(MUITreeEnumLB* row, std::vector<std::string>* texts = nullptr);
 };

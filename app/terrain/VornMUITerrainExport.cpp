@@ -1,34 +1,20 @@
 #include "terrain/VornMUITerrainExport.h"
 
 #include <cmath>
+#include <vector>
 
 #include "VornCore/HelperObject.h"
 #include "VornOhNo/VornFileType.h"
-#include "VornUI/MUITreeCheckBox.h"
-#include "VornUI/MUITreeEnumLB.h"
-#include "VornUI/MUITreeTextEdits.h"
-#include "VornUI/VornMainMUITreeControl.h"
-#include "VornUI/VornTerminatorControl.h"
-#include "VornUI/VornTreeBuilding.h"
 #include "VornUtil/ExtremeHelper.h"
 #include "VornUtil/ImageFiles.h"
-#include "edit/binding/MUITreeFileText.h"
 #include "export/TerrainExporter.h"
-#include "terrain/ExportDialogRows.h"
 #include "terrain/ExportDialogRules.h"
-
-namespace
-{
-constexpr double Start = 128.0;
-} // namespace
 
 const wxSize VornMUITerrainExport::DefaultSize(450, 380);
 
-VornMUITerrainExport::VornMUITerrainExport(HelperObject* area) : area(area), aspect(AspectOf(area)) {}
-
-VornMUITerrainExport::~VornMUITerrainExport()
+VornMUITerrainExport::VornMUITerrainExport(HelperObject* area)
+    : VornMUIExportDialog(DefaultSize, "Sample Resolution", AspectOf(area), true), area(area), aspect(AspectOf(area))
 {
-    ExportDialogRows::Dismantle(hiddenTextureRows, frame);
 }
 
 double VornMUITerrainExport::AspectOf(const HelperObject* area)
@@ -36,50 +22,6 @@ double VornMUITerrainExport::AspectOf(const HelperObject* area)
     if (area == nullptr)
         return 1.0;
     return ExportDialogRules::UsableAspect(1.0 / area->WidthHeightRatio());
-}
-
-bool VornMUITerrainExport::BuildContents(wxWindow* parent, int id, wxString title, wxString iconImage,
-                                         wxPoint position)
-{
-    const bool made =
-        frame.Build(*this, parent, id, title, iconImage, position, DefaultSize, "mui_dialog_export_states.sts");
-    AddRows();
-    frame.Finish(this);
-    built = made;
-    textureSwitch->SetValue(0);
-    OnUpdate(static_cast<unsigned>(-1), nullptr, nullptr);
-    return made;
-}
-
-void VornMUITerrainExport::AddRows()
-{
-    VornMainMUITreeControl* panel = frame.GetTreePanel();
-    fileName = ExportDialogRows::NewFileRow("File Name", GetExportFileInfo());
-    resolution = ExportDialogRows::NewResolutionRow("Sample Resolution");
-    options = ExportDialogRows::NewOptionsRow();
-    aspectSwitch = ExportDialogRows::NewSwitch("Preserve Aspect Ratio?");
-    textureSwitch = ExportDialogRows::NewSwitch("Write Texture File?");
-    textureName = ExportDialogRows::NewFileRow("Texture File Name", GetTextureFileInfo());
-    textureResolution = ExportDialogRows::NewResolutionRow("Texture File Resolution");
-    textureAspectSwitch = ExportDialogRows::NewSwitch("Preserve Aspect Ratio?");
-    for (VornMUIControl* row : {static_cast<VornMUIControl*>(fileName), static_cast<VornMUIControl*>(resolution),
-                                static_cast<VornMUIControl*>(options), static_cast<VornMUIControl*>(aspectSwitch)})
-        AddToEnd(panel, row);
-    ExportDialogRows::AddSeparator(panel);
-    for (VornMUIControl* row :
-         {static_cast<VornMUIControl*>(textureSwitch), static_cast<VornMUIControl*>(textureName),
-          static_cast<VornMUIControl*>(textureResolution), static_cast<VornMUIControl*>(textureAspectSwitch)})
-        AddToEnd(panel, row);
-    AddToEnd(panel, new VornTerminatorControl());
-    static_cast<VornStringVal*>(fileName)->SetValue(std::string());
-    ExportDialogRows::Show(resolution, Vec2d(Start, Start * aspect));
-    aspectSwitch->SetValue(1);
-    textureSwitch->SetValue(1);
-    static_cast<VornStringVal*>(textureName)->SetValue(std::string());
-    ExportDialogRows::Show(textureResolution, Vec2d(Start, Start * aspect));
-    textureAspectSwitch->SetValue(1);
-    lastResolution = ExportDialogRows::ValueOf(resolution);
-    lastTextureResolution = ExportDialogRows::ValueOf(textureResolution);
 }
 
 UIFileDialogInfo VornMUITerrainExport::GetExportFileInfo()
@@ -98,16 +40,9 @@ UIFileDialogInfo VornMUITerrainExport::GetTextureFileInfo() { return ExportDialo
 int VornMUITerrainExport::FormatOfName(const std::string& name)
 {
     using R = TerrainExportRequest;
-    return ExportDialogRules::CodeOfName(name, {{"png", R::Png},
-                                                {"dxf", R::Dxf},
-                                                {"obj", R::Obj},
-                                                {"dem", R::Dem},
-                                                {"lwo", R::Lightwave},
-                                                {"wrl", R::Vrml},
-                                                {".bt", R::Bt},
-                                                {"ter", R::Terragen},
-                                                {"pgm", R::Pgm},
-                                                {"3ds", R::ThreeDs}});
+    return ExportDialogRules::CodeOfName(name, {{"png", R::Png}, {"dxf", R::Dxf}, {"obj", R::Obj}, {"dem", R::Dem},
+                                                {"lwo", R::Lightwave}, {"wrl", R::Vrml}, {".bt", R::Bt},
+                                                {"ter", R::Terragen}, {"pgm", R::Pgm}, {"3ds", R::ThreeDs}});
 }
 
 int VornMUITerrainExport::TextureFormatOfName(const std::string& name)
@@ -168,61 +103,24 @@ void VornMUITerrainExport::LimitResolution(Vec2d& value, int format, int option)
     }
 }
 
-Vec2d VornMUITerrainExport::Proportioned(const Vec2d& value, const Vec2d& last, MUITreeCheckBox* keep) const
+Vec2d VornMUITerrainExport::Coupled(const Vec2d& value, const Vec2d& last, bool keep) const
 {
-    const Vec2d coupled =
-        ExportDialogRows::IsOn(keep) ? ExportDialogRules::ProportionalCoupled(value, last, aspect) : value;
-    return ExportDialogRules::Clamped(coupled);
-}
-
-void VornMUITerrainExport::OnUpdate(unsigned, VornControl*, VornControlHint*)
-{
-    if (!built)
-        return;
-    ExportDialogRows::FollowFormat(options, formatCode, FormatOfName(ExportDialogRows::TextOf(fileName)),
-                                   &FormatOptions);
-    const int option = ExportDialogRows::Selection(options);
-    ExportDialogRows::Settle(resolution, lastResolution, [this, option](const Vec2d& value) {
-        Vec2d samples = Proportioned(value, lastResolution, aspectSwitch);
-        if (formatCode != -1)
-            LimitResolution(samples, formatCode, option);
-        return samples;
-    });
-    ExportDialogRows::Settle(textureResolution, lastTextureResolution, [this](const Vec2d& value) {
-        return Proportioned(value, lastTextureResolution, textureAspectSwitch);
-    });
-    hiddenTextureRows.Follow(frame.GetTreePanel(), ExportDialogRows::IsOn(textureSwitch));
-}
-
-bool VornMUITerrainExport::CanOk()
-{
-    if (!built)
-        return false;
-    return ExportDialogRows::AcceptRows(fileName, textureSwitch, textureName, &FormatOfName, &TextureFormatOfName);
+    return keep ? ExportDialogRules::ProportionalCoupled(value, last, aspect) : value;
 }
 
 TerrainExportRequest VornMUITerrainExport::MakeRequest()
 {
-    TerrainExportRequest request;
+    TerrainExportRequest request = Choices<TerrainExportRequest>();
     request.area = area;
-    request.fileName = ExportDialogRows::TextOf(fileName);
-    request.format = FormatOfName(request.fileName);
-    request.option = ExportDialogRows::Selection(options, &request.optionTexts);
-    request.resolution = ExportDialogRules::WholeSamples(ExportDialogRows::ValueOf(resolution));
-    request.preserveAspect = ExportDialogRows::IsOn(aspectSwitch);
-    request.writeTexture = ExportDialogRows::IsOn(textureSwitch);
+    request.preserveAspect = KeepsAspect(GetAspectSwitch());
     if (request.writeTexture)
-    {
-        request.textureName = ExportDialogRows::TextOf(textureName);
-        request.textureResolution = ExportDialogRules::WholeSamples(ExportDialogRows::ValueOf(textureResolution));
-        request.texturePreserveAspect = ExportDialogRows::IsOn(textureAspectSwitch);
-    }
+        request.texturePreserveAspect = KeepsAspect(GetTextureAspectSwitch());
     return request;
 }
 
 void VornMUITerrainExport::OnOk()
 {
-    if (!built)
+    if (!IsBuilt())
         return;
     const TerrainExportRequest request = MakeRequest();
     ExportDialogRules::RunExport([&request](std::string& error) { return TerrainExporter::Export(request, error); });

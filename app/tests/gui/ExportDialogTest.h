@@ -29,6 +29,17 @@
 #include "VornUtil/Vec2d.h"
 #include "edit/binding/MUITreeFileText.h"
 
+// The dialog of that class on the screen, as a menu command made it.
+template <class Dialog>
+Dialog* ShownDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<Dialog*>(window))
+            if (!found->IsBeingDeleted())
+                return found;
+    return nullptr;
+}
+
 // Edit mode with a recorder for the messages and a scratch folder for the
 // files: the start of the export dialog suites, which drive a dialog shown
 // without its modal loop with the real pointer and keyboard.

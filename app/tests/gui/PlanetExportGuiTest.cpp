@@ -30,15 +30,7 @@ std::string Contents(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The dialog the menu command made, while it is up.
-VornMUIPlanetExport* ShownExport()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<VornMUIPlanetExport*>(window))
-            if (!found->IsBeingDeleted())
-                return found;
-    return nullptr;
-}
+const auto ShownExport = &ShownDialog<VornMUIPlanetExport>;
 
 class PlanetExport : public ExportDialogTest
 {

@@ -23,14 +23,7 @@ namespace
 using realpointer::ClickAt;
 using realpointer::ScreenCentre;
 
-VornMUITerrainExport* ShownExport()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<VornMUITerrainExport*>(window))
-            if (!found->IsBeingDeleted())
-                return found;
-    return nullptr;
-}
+const auto ShownExport = &ShownDialog<VornMUITerrainExport>;
 
 class TerrainExport : public ExportDialogTest
 {
