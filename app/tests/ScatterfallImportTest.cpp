@@ -209,8 +209,16 @@ TEST_F(ScatterfallImportWorld, RepeatedImportsReuseTheMaskAndLayerAndConnectTheN
 {
     const std::string dem = folder.Write("hill.dem", Dem3x3(0, 100));
     Bitmap image(4, 4, 3, 0);
+    for (int k = 0; k < 16; ++k)
+        image.GetData()[k * image.GetPixelStride() + 2] = 255;
     ASSERT_TRUE(SaveBitmap(folder.File("paint.png"), image, ImageSettings(), true));
     Material* planetMaterial = core->PlanetObject()->GetMaterial();
+    const auto colourAt = [this](double u, double v) {
+        FunContext ctx = *core->BaseFunContext();
+        ctx.position = area->LocalToWorld(Vec2d(u, v));
+        return core->PlanetObject()->GetMaterial()->SurfaceColour(&ctx);
+    };
+    const Color outsideBefore = colourAt(1.5, 0.2);
     std::string reason;
     for (int round = 0; round < 2; ++round)
     {
@@ -222,6 +230,14 @@ TEST_F(ScatterfallImportWorld, RepeatedImportsReuseTheMaskAndLayerAndConnectTheN
                 newest = dynamic_cast<MUITexture*>(p);
         EXPECT_EQ(HeightTree(), newest) << "round " << round;
     }
+    // Inside, the planet shows the picture's own colour; outside, what it had.
+    const Color inside = colourAt(0.1, -0.2);
+    EXPECT_NEAR(inside.r, 0.0, 1e-6);
+    EXPECT_NEAR(inside.g, 0.0, 1e-6);
+    EXPECT_NEAR(inside.b, 1.0, 1e-6);
+    const Color outside = colourAt(1.5, 0.2);
+    EXPECT_DOUBLE_EQ(outside.r, outsideBefore.r);
+    EXPECT_DOUBLE_EQ(outside.b, outsideBefore.b);
     EXPECT_EQ(Count(LeafFunctionIds::MaskBlend), 1);
     EXPECT_EQ(Count(MaskedMaterialLayer::ID), 1);
     EXPECT_EQ(Count(0x40006), 2 + 1) << "a material tree per texture import beside the planet's";

@@ -11,7 +11,10 @@
 #include "VornCore/Noise.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/Param.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornUtil/Bitmap.h"
 #include "VornUtil/Gradient.h"
+#include "VornUtil/ImageFiles.h"
 
 namespace
 {
@@ -297,4 +300,52 @@ TEST_F(TextureLeafTest, ValueLeafKeepsItsRangeWhileSharesAndColoursUseThePositio
         EXPECT_DOUBLE_EQ(c.r, want.r);
         EXPECT_DOUBLE_EQ(c.g, want.g);
     }
+}
+
+// A colour leaf over an image shows the image's colours; a fractal without
+// colours of its own goes through the output control's gradient.
+TEST_F(TextureLeafTest, AColourLeafShowsTheColoursOfAFractalThatHasItsOwn)
+{
+    ScratchFolder folder;
+    Bitmap red(4, 4, 3, 0);
+    for (int k = 0; k < 16; ++k)
+        red.GetData()[k * red.GetPixelStride()] = 230;
+    const std::string path = folder.File("red.png");
+    ASSERT_TRUE(SaveBitmap(path, red, ImageSettings(), true));
+
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    leaf->SetIsColor(true);
+    leaf->SetFractal(0x1000c);
+    Function* image = leaf->GetFractal();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(leaf->HasOwnColours());
+    // The picture laid over every point the test reads.
+    image->GetParam(1)->Set(path, Ctx());
+    image->GetParam(2)->Set(Vec2d(1.0e9, 1.0e9), Ctx());
+    image->GetParam(3)->Set(Vec2d(-5.0e8, -5.0e8), Ctx());
+    image->Update(-1, Ctx());
+
+    const Color expected(230.0 / 255.0, 0.0, 0.0);
+    FunContext block[4];
+    for (int k = 0; k < 4; ++k)
+        block[k] = At(Vec3d(100.0 * k, -50.0 * k, 7.0));
+    Color one;
+    leaf->Eval(one, &block[1]);
+    Color many[4];
+    leaf->SIMDEval(many, block, 2, 2);
+    for (const Color& c : {one, many[0], many[3]})
+    {
+        EXPECT_NEAR(c.r, expected.r, 1e-6);
+        EXPECT_NEAR(c.g, 0.0, 1e-6);
+        EXPECT_NEAR(c.b, 0.0, 1e-6);
+    }
+
+    image->SetUsageFlags(UsageBits::Fractal);
+    EXPECT_FALSE(leaf->HasOwnColours());
+    leaf->Eval(one, &block[1]);
+    const auto* control = dynamic_cast<OutputControl*>(leaf->GetOutputControl());
+    ASSERT_NE(control, nullptr);
+    const Color graded = control->Colour(control->MapValue(leaf->RawValue(&block[1])));
+    EXPECT_NEAR(one.r, graded.r, 1e-9);
+    EXPECT_NEAR(one.g, graded.g, 1e-9);
 }

@@ -34,6 +34,8 @@ constexpr int CoordinatesForLeaves = 0x2;
 constexpr int Fractal = 0x4;
 constexpr int Distortion = 0x8;
 constexpr int ForTerrain = 0x20;
+// A fractal whose colours are its own (an image): a colour leaf shows them.
+constexpr int ColourSource = 0x100;
 } // namespace UsageBits
 
 // Id 1: a fractal sum of its basis (sub-plug 0 "Basis Function", creating,
@@ -188,9 +190,10 @@ public:
 
 // Id 23: a leaf's output control: sub-plug 0 (sharing) the procedural leaf
 // whose raw value it maps. A colour leaf's value is its position in [0, 1]
-// (curve holder 0 over the raw input range -1..1), coloured by gradient 0;
-// a value leaf's value is the raw value itself, so a height keeps its
-// metres. Blends and masks driven by a value leaf ask AsShare for the
+// (curve holder 0 over the raw input range -1..1), coloured by gradient 0,
+// or the fractal's own colour when it has some (MUITextureLeaf::
+// HasOwnColours); a value leaf's value is the raw value itself, so a height
+// keeps its metres. Blends and masks driven by a value leaf ask AsShare for the
 // position instead.
 class OutputControl : public Function
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "VornCore/Function.h"
 
@@ -129,8 +130,20 @@ public:
     // The same for a block of nx * ny contexts, through the parts' block
     // evaluation.
     void RawBlock(double* out, FunContext* block, int nx, int ny) const;
+    // Whether the fractal gives colours of its own (usage bit
+    // UsageBits::ColourSource, as the bitmap node has): a colour leaf then
+    // shows them as they are rather than its raw value through the output
+    // control's gradient.
+    bool HasOwnColours() const;
+    // The fractal's own colour at the (distorted) coordinates, and the same
+    // for a block. Thread-safe.
+    Color RawColour(FunContext* ctx) const;
+    void RawColourBlock(Color* out, FunContext* block, int nx, int ny) const;
 
 private:
+    // The contexts moved by the distortion (unmoved without one).
+    FunContext Distorted(FunContext* ctx) const;
+    std::vector<FunContext> DistortedBlock(FunContext* block, int nx, int ny) const;
     // The fractal's and the distortion's position parameter (parameter 0)
     // follow the coordinates; the output control reads this leaf.
     void Relink();

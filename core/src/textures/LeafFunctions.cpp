@@ -414,7 +414,10 @@ void OutputControl::Eval(double& result, FunContext* ctx)
 void OutputControl::Eval(Color& result, FunContext* ctx)
 {
     const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
-    result = Colour(MapValue(leaf ? leaf->RawValue(ctx) : 0.0));
+    if (IsColourLeaf(leaf) && leaf->HasOwnColours())
+        result = leaf->RawColour(ctx);
+    else
+        result = Colour(MapValue(leaf ? leaf->RawValue(ctx) : 0.0));
 }
 
 void OutputControl::SIMDEval(double* results, FunContext* block, int nx, int ny)
@@ -434,6 +437,14 @@ void OutputControl::SIMDEval(Color* results, FunContext* block, int nx, int ny)
 {
     const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
     const int n = nx * ny;
+    if (IsColourLeaf(leaf) && leaf->HasOwnColours())
+    {
+        leaf->RawColourBlock(results, block, nx, ny);
+        for (int k = 0; k < n; ++k)
+            if (!block[k].evaluate)
+                results[k] = Color(0.0, 0.0, 0.0);
+        return;
+    }
     std::vector<double> raw(static_cast<std::size_t>(n), 0.0);
     if (leaf)
         leaf->RawBlock(raw.data(), block, nx, ny);

@@ -251,11 +251,8 @@ void MUITextureLeaf::SetGeneralFunction(Function* f)
 
 void MUITextureLeaf::ClearGeneralFunc() { SetSubPlug(SlotGeneral, nullptr); }
 
-double MUITextureLeaf::RawValue(FunContext* ctx) const
+FunContext MUITextureLeaf::Distorted(FunContext* ctx) const
 {
-    auto* fractal = GetFractal();
-    if (!fractal || !ctx)
-        return 0.0;
     FunContext local = *ctx;
     if (Function* distortion = GetDistortion())
     {
@@ -266,20 +263,12 @@ double MUITextureLeaf::RawValue(FunContext* ctx) const
         if (std::isfinite(shift))
             local.position = ctx->position + DistortionDirection * shift;
     }
-    double v = 0.0;
-    fractal->Eval(v, &local);
-    return TextureParams::Finite(v);
+    return local;
 }
 
-void MUITextureLeaf::RawBlock(double* out, FunContext* block, int nx, int ny) const
+std::vector<FunContext> MUITextureLeaf::DistortedBlock(FunContext* block, int nx, int ny) const
 {
     const int n = nx * ny;
-    auto* fractal = GetFractal();
-    if (!fractal || !block || n <= 0)
-    {
-        std::fill(out, out + std::max(n, 0), 0.0);
-        return;
-    }
     std::vector<FunContext> local(block, block + n);
     if (Function* distortion = GetDistortion())
     {
@@ -295,9 +284,63 @@ void MUITextureLeaf::RawBlock(double* out, FunContext* block, int nx, int ny) co
                 local[static_cast<std::size_t>(k)].position = block[k].position + DistortionDirection * s;
         }
     }
+    return local;
+}
+
+double MUITextureLeaf::RawValue(FunContext* ctx) const
+{
+    auto* fractal = GetFractal();
+    if (!fractal || !ctx)
+        return 0.0;
+    FunContext local = Distorted(ctx);
+    double v = 0.0;
+    fractal->Eval(v, &local);
+    return TextureParams::Finite(v);
+}
+
+void MUITextureLeaf::RawBlock(double* out, FunContext* block, int nx, int ny) const
+{
+    const int n = nx * ny;
+    auto* fractal = GetFractal();
+    if (!fractal || !block || n <= 0)
+    {
+        std::fill(out, out + std::max(n, 0), 0.0);
+        return;
+    }
+    std::vector<FunContext> local = DistortedBlock(block, nx, ny);
     fractal->SIMDEval(out, local.data(), nx, ny);
     for (int k = 0; k < n; ++k)
         out[k] = TextureParams::Finite(out[k]);
+}
+
+bool MUITextureLeaf::HasOwnColours() const
+{
+    const Function* fractal = GetFractal();
+    return fractal && (fractal->UsageFlags() & UsageBits::ColourSource) != 0;
+}
+
+Color MUITextureLeaf::RawColour(FunContext* ctx) const
+{
+    auto* fractal = GetFractal();
+    if (!fractal || !ctx)
+        return Color(0.0, 0.0, 0.0);
+    FunContext local = Distorted(ctx);
+    Color c(0.0, 0.0, 0.0);
+    fractal->Eval(c, &local);
+    return c;
+}
+
+void MUITextureLeaf::RawColourBlock(Color* out, FunContext* block, int nx, int ny) const
+{
+    const int n = nx * ny;
+    auto* fractal = GetFractal();
+    if (!fractal || !block || n <= 0)
+    {
+        std::fill(out, out + std::max(n, 0), Color(0.0, 0.0, 0.0));
+        return;
+    }
+    std::vector<FunContext> local = DistortedBlock(block, nx, ny);
+    fractal->SIMDEval(out, local.data(), nx, ny);
 }
 
 Plugged* MUITextureLeaf::Clone(int a, int b)
