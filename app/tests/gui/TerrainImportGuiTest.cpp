@@ -21,6 +21,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornTesting/ElevationFixtures.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -43,6 +44,7 @@
 #include "edit/editors/VornMUISFEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "shell/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "terrain/VornMUITerrainImport.h"
 
@@ -218,6 +220,30 @@ protected:
     bool busy = false;
 };
 } // namespace
+
+// Read off the screen: the decoration picture stands on the tree centred
+// near x 211, the tree's empty part shows the tree's skin colour, and OK
+// wears the import button's images.
+TEST_F(TerrainImport, DrawsThePictureOnTheTreeInItsSkinColours)
+{
+    Open();
+    EmbeddedArvelle::Pump(200);
+    EXPECT_EQ(dialog->GetOkButton()->GetImageCache(), SkinImages("mui_dialog_import_states.sts"));
+    EXPECT_EQ(dialog->GetSize(), VornMUITerrainImport::DefaultSize);
+    const wxBitmap* picture = SkinPicture("mui_dialog_bobbly.sts");
+    ASSERT_NE(picture, nullptr);
+    const wxImage art = picture->ConvertToImage();
+    const wxPoint corner(210 - static_cast<int>(0.5 * art.GetWidth() - 1), 70 - art.GetHeight());
+    const wxPoint middle(art.GetWidth() / 2, art.GetHeight() / 2);
+    const wxImage screen = imagepixels::ScreenImage(wxRect(dialog->ClientToScreen(corner), picture->GetSize()));
+    EXPECT_LT(imagepixels::ColourDistance(imagepixels::PixelOf(screen, middle), imagepixels::PixelOf(art, middle)), 8);
+
+    VornMainMUITreeControl* tree = dialog->GetTreePanel();
+    EXPECT_EQ(tree->GetPosition(), wxPoint(10, 70));
+    const wxRect shown = tree->GetScreenRect();
+    const wxImage below = imagepixels::ScreenImage(wxRect(shown.GetRight() - 30, shown.GetBottom() - 30, 10, 10));
+    EXPECT_LT(imagepixels::ColourDistance(imagepixels::PixelOf(below, 5, 5), SkinColour("mui_curveedit_tree_bg")), 8);
+}
 
 TEST_F(TerrainImport, SwitchesTakeTheFileRowsOutAndPutThemBackWithTheirText)
 {
