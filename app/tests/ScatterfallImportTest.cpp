@@ -264,3 +264,24 @@ TEST_F(ScatterfallImportWorld, RepeatedImportsReuseTheMaskAndLayerAndConnectTheN
     ASSERT_EQ(leaf->GetFractal()->ObjectID(), 0x1000cu);
     EXPECT_EQ(leaf->GetFractal()->GetParam(1)->GetString(core->BaseFunContext()), folder.File("paint.png"));
 }
+
+// Every kind of height file the readers take: the data's range spans half
+// the area's side.
+TEST_F(ScatterfallImportWorld, SdtsTransfersAndGreyImagesImportLikeDems)
+{
+    for (const auto& [name, bytes] : ElevationFixtures::SdtsTransfer(3, 3, {10, 20, 30, 20, 50, 20, 30, 20, 10}))
+        folder.Write(name, bytes);
+    const std::string pgm = folder.Write("ramp.pgm", "P2\n3 2\n255\n0 51 102\n153 204 255\n");
+    struct Case
+    {
+        std::string file;
+        double scale;
+    };
+    const Case cases[] = {{folder.File("TESTCATD.DDF"), HalfSide / 40.0}, {pgm, HalfSide / 1.0}};
+    for (const Case& c : cases)
+    {
+        std::string reason;
+        ASSERT_TRUE(ScatterfallImport::Terrain(area, c.file, reason)) << c.file << ": " << reason;
+        EXPECT_NEAR(Input(2), c.scale, 1e-6 * c.scale) << c.file;
+    }
+}
