@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "ExportDialogTest.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
+#include "VornUI/StateImage.h"
+#include "VornUI/VornwxBitmapCache.h"
 #include "VornUI/VornPopUpButton.h"
 #include "edit/panels/MUIMainWindowMenuCG.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "edit/panels/VornMUITopWindow.h"
+#include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "terrain/VornMUIPlanetExport.h"
@@ -84,6 +88,25 @@ TEST_F(PlanetExport, TextureRowsAreOutAtOpeningAndComeBackInOrderAboveTheEndMark
     ASSERT_EQ(open.size(), 8u);
     EXPECT_EQ(open[5], planet->GetTextureNameRow());
     EXPECT_EQ(TextOf(planet->GetTextureNameRow()), "pic.png");
+}
+
+// Read off the screen: OK wears the export button's images.
+TEST_F(PlanetExport, OkWearsTheExportButton)
+{
+    Open();
+    const VornwxBitmapCache* images = SkinImages("mui_dialog_export_states.sts");
+    ASSERT_NE(images, nullptr);
+    VornPushButton* ok = planet->GetOkButton();
+    EXPECT_EQ(ok->GetImageCache(), images);
+    WallpaperImageInfo<wxBitmap> info;
+    ASSERT_TRUE(FindStateImage(images, VORNIMAGE_OFF, info));
+    const wxImage art = info.bitmap->GetSubBitmap(wxRect(info.x, info.y, info.width, info.height)).ConvertToImage();
+    realpointer::PointerTo(planet->GetScreenPosition() - wxPoint(30, 30));
+    EmbeddedArvelle::Pump(200);
+    const wxImage shown = imagepixels::ScreenImage(wxRect(ok->GetScreenPosition(), art.GetSize()));
+    for (const wxPoint at : {wxPoint(art.GetWidth() / 2, art.GetHeight() / 2), wxPoint(6, art.GetHeight() / 2)})
+        EXPECT_LT(imagepixels::ColourDistance(imagepixels::PixelOf(shown, at), imagepixels::PixelOf(art, at)), 8)
+            << at.x;
 }
 
 // Typing 300 makes the map 300 x 300; the format's limit then holds it, and

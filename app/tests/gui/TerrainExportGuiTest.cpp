@@ -14,6 +14,7 @@
 #include "VornUI/VornPopUpButton.h"
 #include "edit/editors/VornMUISFEdit.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "terrain/VornMUITerrainExport.h"
@@ -132,6 +133,7 @@ TEST_F(TerrainExport, ThreeTextureRowsComeAndGoAboveTheEndMarker)
 {
     Open();
     EXPECT_EQ(terrain->GetSize(), VornMUITerrainExport::DefaultSize);
+    EXPECT_EQ(terrain->GetOkButton()->GetImageCache(), SkinImages("mui_dialog_export_states.sts"));
     VornMainMUITreeControl* panel = terrain->GetTreePanel();
     const std::vector<VornMUIControl*> closed = Rows(panel);
     ASSERT_EQ(closed.size(), 7u);
