@@ -10,6 +10,9 @@
 namespace
 {
 constexpr int Int16Top = 32767;
+// Scales a float holds and a height step can be taken of.
+constexpr double MinimumSpacing = 1e-6;
+constexpr double MaximumSpacing = 1e12;
 
 void Chunk16(LittleEndianBytes& out, const char* tag, int value)
 {
@@ -28,6 +31,11 @@ bool TerragenWriter::ChooseScaling(const ElevationGrid& grid, Scaling& scaling, 
         error = "A Terragen file holds terrain in metres, not a map in degrees.";
         return false;
     }
+    if (!(grid.spacingX >= MinimumSpacing && grid.spacingX <= MaximumSpacing))
+    {
+        error = "A Terragen file cannot scale terrain " + std::to_string(grid.spacingX) + " metres a point.";
+        return false;
+    }
     double lowest = 0.0;
     double highest = 0.0;
     grid.Range(lowest, highest);
@@ -39,7 +47,8 @@ bool TerragenWriter::ChooseScaling(const ElevationGrid& grid, Scaling& scaling, 
     // Samples reach from -32768 to 32767 scale/65536 steps around the base.
     const double reach = std::max(high - middle, middle - low);
     const double scale = std::ceil(reach * 65536.0 / 32767.0);
-    if (std::fabs(middle) > Int16Top || scale > Int16Top)
+    // Written so that a spacing too fine to divide by (NaN here) is refused too.
+    if (!(std::fabs(middle) <= Int16Top) || !(scale <= Int16Top))
     {
         error = "The heights (" + std::to_string(lowest) + " to " + std::to_string(highest) +
                 " metres) reach further than a Terragen file can hold at a spacing of " +

@@ -15,6 +15,10 @@ constexpr int ProfileHeaderWidth = 144;
 constexpr int UnknownReference = -9999;
 constexpr int ArcSeconds = 3;
 constexpr int MetresUnit = 2;
+// Spacings and coordinates in the file's units that its fields carry
+// faithfully.
+constexpr double MinimumSpacing = 1e-6;
+constexpr double MaximumReach = 1e15;
 
 std::string RightJustified(const std::string& text, std::size_t width)
 {
@@ -25,7 +29,8 @@ std::string RightJustified(const std::string& text, std::size_t width)
 // digit exponent: the Fortran E/D form.
 std::string FortranReal(double value, int digits, char letter, std::size_t width)
 {
-    if (value == 0.0 || !std::isfinite(value))
+    // Below this the two exponent digits run out; such a value is noise here.
+    if (std::fabs(value) < 1e-90 || !std::isfinite(value))
         return RightJustified("0." + std::string(digits, '0') + letter + "+00", width);
     char scientific[64];
     std::snprintf(scientific, sizeof scientific, "%.*E", digits - 1, std::fabs(value));
@@ -192,6 +197,14 @@ bool UsgsDemWriter::Encode(const ElevationGrid& grid, std::string& bytes, std::s
     const std::string dxField = E12(grid.spacingX * unit);
     const std::string dyField = E12(grid.spacingY * unit);
     const Placement p = Place(grid, dxField, dyField);
+    const double reach = std::max({std::fabs(p.x0), std::fabs(p.y0), std::fabs(p.yTop), p.dx, p.dy,
+                                   std::fabs(p.x0 + (grid.width - 1) * p.dx)});
+    if (!(p.dx >= MinimumSpacing && p.dy >= MinimumSpacing) || !(reach <= MaximumReach))
+    {
+        error = "A DEM file cannot place these samples: their spacing (" + std::to_string(grid.spacingX) + " x " +
+                std::to_string(grid.spacingY) + ") or placement is beyond what its fields hold.";
+        return false;
+    }
 
     const std::size_t profileBlocks = 1 + (std::size_t(grid.height) + 23) / 170;
     bytes.reserve(BlockSize * (1 + profileBlocks * std::size_t(grid.width)));

@@ -13,6 +13,7 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/BtWriter.h"
 #include "VornUtil/ElevationGrid.h"
+#include "VornUtil/HeightGrid.h"
 #include "VornUtil/HeightImageWriter.h"
 #include "VornUtil/TerragenWriter.h"
 #include "VornUtil/UsgsDemWriter.h"
@@ -121,6 +122,27 @@ TEST(HeightImageWriter, PngHeaderIsGreyOfTheAskedDepth)
     }
 }
 
+TEST(HeightImageWriter, PngRoundTripsThroughOurHeightDecoder)
+{
+    const ElevationGrid grid = Hills(19, 11);
+    double lo = 0.0;
+    double hi = 0.0;
+    grid.Range(lo, hi);
+    for (const int bits : {8, 16})
+    {
+        const unsigned top = bits == 8 ? 255u : 65535u;
+        std::vector<unsigned char> bytes;
+        std::string error;
+        ASSERT_TRUE(HeightImageWriter::Encode(grid, HeightImageWriter::Kind::Png, bits, bytes, error)) << error;
+        HeightGrid read;
+        ASSERT_TRUE(DecodePngHeights(bytes.data(), bytes.size(), read));
+        ASSERT_EQ(read.width, 19);
+        ASSERT_EQ(read.height, 11);
+        for (std::size_t i = 0; i < grid.heights.size(); ++i)
+            ASSERT_EQ(std::lround(read.values[i] * top), long(QuantiseHeight(grid.heights[i], lo, hi, top))) << i;
+    }
+}
+
 TEST(BtWriter, HeaderAndColumnsFollowTheLayout)
 {
     ElevationGrid grid = Grid(3, 2, [](int c, int r) { return 100.0 * c + r + 0.25; });
@@ -198,6 +220,11 @@ TEST(TerragenWriter, RefusesWhatItCannotHold)
     EXPECT_FALSE(TerragenWriter::Encode(tall, bytes, error)) << "heights of hundreds of metres at 1 cm spacing";
     EXPECT_NE(error.find("reach further"), std::string::npos) << error;
 
+    ElevationGrid flat = Grid(2, 2, [](int, int) { return 0.0; });
+    flat.spacingX = 1e-320; // found by fuzzing: no height step can be taken of it
+    EXPECT_FALSE(TerragenWriter::Encode(flat, bytes, error));
+    EXPECT_NE(error.find("scale"), std::string::npos) << error;
+
     EXPECT_FALSE(TerragenWriter::Encode(Hills(1, 3), bytes, error));
     EXPECT_TRUE(bytes.empty());
 }
@@ -269,6 +296,13 @@ TEST(UsgsDemWriter, GeographicGridsGoInArcSecondsAndHighHeightsAreRefused)
     grid.heights[3] = 40000.0;
     EXPECT_FALSE(UsgsDemWriter::Encode(grid, bytes, error));
     EXPECT_NE(error.find("32767"), std::string::npos) << error;
+
+    // A spacing whose exponent would not fit the fields (found by fuzzing).
+    grid.heights[3] = 0.0;
+    grid.spacingX = 1e-120;
+    EXPECT_FALSE(UsgsDemWriter::Encode(grid, bytes, error));
+    EXPECT_NE(error.find("spacing"), std::string::npos) << error;
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST(ElevationWriters, WriteBesideTheNameAndKeepAnExistingFileOnFailure)
