@@ -4,7 +4,8 @@
 // hold it; 3DS and Lightwave before 6.0 take the terrain dialog's limits
 // (32768 and 65536 samples: 181 x 181 and 256 x 256). Counters give the
 // file size. The peer: Magick++ encoding the same 16-bit grey PNG in memory
-// beside our encoder.
+// beside our encoder. Sampling the default planet's ground for a map shows
+// what the formats' writing costs beside it.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "VornCore/Core.h"
 #include "VornUtil/BtWriter.h"
 #include "VornUtil/ElevationGrid.h"
 #include "VornUtil/HeightImageWriter.h"
@@ -23,6 +25,7 @@
 #include "export/ExportMesh.h"
 #include "export/HeightMeshBuilder.h"
 #include "export/MeshWriter.h"
+#include "export/PlanetHeightSampler.h"
 
 namespace
 {
@@ -177,4 +180,28 @@ BENCHMARK_CAPTURE(Mesh, Lwo2, MeshWriter::Format::Lightwave, 1, kSide, ".lwo")->
 BENCHMARK_CAPTURE(Mesh, Vrml2Textured, MeshWriter::Format::Vrml, 2, kSide, ".wrl")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Mesh, ThreeDsAt181, MeshWriter::Format::ThreeDs, 0, 181, ".3ds")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Mesh, LwobAt256, MeshWriter::Format::Lightwave, 0, 256, ".lwo")->Unit(benchmark::kMillisecond);
+
+// The default world's planet sampled on a 2:1 map of the argument's width.
+void SamplePlanet(benchmark::State& state)
+{
+    static Core* core = [] {
+        Core* made = VornInitialize();
+        made->Initialize(nullptr);
+        return made;
+    }();
+    const int width = int(state.range(0));
+    ElevationGrid grid;
+    std::string error;
+    for (auto _ : state)
+        if (!PlanetHeightSampler::Sample(width, width / 2, grid, error))
+        {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    state.counters["samples"] = double(width) * (width / 2);
+    state.counters["per_sample"] =
+        benchmark::Counter(double(width) * (width / 2), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    benchmark::DoNotOptimize(core);
+}
+BENCHMARK(SamplePlanet)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
