@@ -84,7 +84,8 @@ std::vector<Polyface> SplitPolyfaces(const ExportMesh& mesh)
         int fresh = 0;
         for (const int index : triangle)
             fresh += local.count(index) == 0 ? 1 : 0;
-        if (static_cast<int>(parts.back().vertices.size()) + fresh > DxfMeshWriter::MaxPolyfaceVertices)
+        if (static_cast<int>(parts.back().vertices.size()) + fresh > DxfMeshWriter::MaxPolyfaceVertices ||
+            static_cast<int>(parts.back().faces.size()) == DxfMeshWriter::MaxPolyfaceFaces)
         {
             parts.emplace_back();
             local.clear();

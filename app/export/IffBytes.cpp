@@ -36,6 +36,8 @@ void IffBytes::S0(const std::string& text)
 
 void IffBytes::Vx(std::uint32_t index)
 {
+    if (index > 0xFFFFFFu)
+        fits_ = false;
     if (index < 0xFF00)
         U2(static_cast<std::uint16_t>(index));
     else
@@ -70,7 +72,10 @@ bool IffBytes::End(std::size_t mark, int sizeBytes)
 {
     const std::uint64_t size = bytes_.size() - mark;
     if (size > (sizeBytes == 4 ? 0xFFFFFFFFull : 0xFFFFull))
+    {
+        fits_ = false;
         return false;
+    }
     for (int i = 0; i < sizeBytes; ++i)
         bytes_[mark - 1 - static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
     if (bytes_.size() % 2 != 0)

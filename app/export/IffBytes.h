@@ -15,7 +15,8 @@ public:
     void Id(const char (&id)[5]);
     // A text with its terminating zero, padded to an even length.
     void S0(const std::string& text);
-    // A point index: 2 bytes below 0xFF00, else 4 bytes led by 0xFF.
+    // A point index: 2 bytes below 0xFF00, else 4 bytes led by 0xFF. An
+    // index past 24 bits cannot be written: the bytes no longer fit.
     void Vx(std::uint32_t index);
 
     // Opens a chunk; the returned mark closes it.
@@ -25,10 +26,13 @@ public:
     bool EndChunk(std::size_t mark);
     bool EndSubChunk(std::size_t mark);
 
+    // False once an index or a chunk did not fit its field.
+    bool Fits() const { return fits_; }
     const std::string& Bytes() const { return bytes_; }
 
 private:
     bool End(std::size_t mark, int sizeBytes);
 
     std::string bytes_;
+    bool fits_ = true;
 };

@@ -96,7 +96,9 @@ void Lwo2Surface(IffBytes& iff, bool textured)
 
 bool Finish(IffBytes& iff, std::size_t form, const std::string& path, std::string& error)
 {
-    if (!iff.EndChunk(form))
+    // Points and polygons past 24-bit indices, or a chunk past its size
+    // field, would be written wrong.
+    if (!iff.EndChunk(form) || !iff.Fits())
     {
         error = "The mesh is too large for a Lightwave file: " + path + " was not written.";
         return false;

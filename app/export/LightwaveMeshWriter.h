@@ -11,7 +11,8 @@ struct ExportMesh;
 // Before version 6.0 (LWOB) points are numbered in 2 bytes, so such a file
 // holds at most MaxLwobPoints; version 6.0 (LWO2) carries the uvs as a
 // TXUV map, and with them the texture image as a clip the surface maps by
-// those uvs.
+// those uvs. Its point and polygon indices have 24 bits: a mesh with more
+// points or triangles is refused.
 class LightwaveMeshWriter
 {
 public:

@@ -250,33 +250,63 @@ TEST(MeshWriter, DxfWritesATriangleWithTheDrawingGroupCodes)
                                                  "  0\nENDSEC\n  0\nEOF\n");
 }
 
+namespace
+{
+// n triangles that share no corner.
+ExportMesh Soup(int n)
+{
+    ExportMesh mesh;
+    for (int t = 0; t < n; ++t)
+    {
+        const double x = 10.0 * t;
+        mesh.positions.emplace_back(x, 0.0, 1.0);
+        mesh.positions.emplace_back(x + 5.0, 0.0, 2.0);
+        mesh.positions.emplace_back(x, 5.0, 3.0);
+        mesh.triangles.push_back({3 * t, 3 * t + 1, 3 * t + 2});
+    }
+    return mesh;
+}
+} // namespace
+
 TEST(MeshWriter, LargeDxfPolyfaceMeshesSplitWithinTheirSixteenBitNumbers)
 {
-    // 40000 vertices: more than one polyface mesh can number.
-    const ExportMesh mesh = Grid(200, 200);
-    ScratchFolder folder;
-    const std::string path = folder.File("big.dxf");
-    std::string error;
-    ASSERT_TRUE(MeshWriter::Write(mesh, Format::Dxf, 1, path, "", error)) << error;
-    std::istringstream text(ReadAll(path));
-    std::string code, value;
-    int polylines = 0;
-    bool countFollows = false;
-    while (std::getline(text, code) && std::getline(text, value))
+    // A grid has twice as many faces as vertices, so its faces overflow a
+    // polyface mesh first; a triangle soup has three vertices a face.
+    const struct
     {
-        if (code == "  0" && value == "POLYLINE")
+        const char* name;
+        ExportMesh mesh;
+        int polylines;
+    } cases[] = {{"grid", Grid(200, 200), 3}, {"soup", Soup(12000), 2}};
+    for (const auto& c : cases)
+    {
+        ScratchFolder folder;
+        const std::string path = folder.File("big.dxf");
+        std::string error;
+        ASSERT_TRUE(MeshWriter::Write(c.mesh, Format::Dxf, 1, path, "", error)) << error;
+        std::istringstream text(ReadAll(path));
+        std::string code, value;
+        int polylines = 0;
+        std::size_t vertices = 0, faces = 0;
+        bool countsFollow = false;
+        while (std::getline(text, code) && std::getline(text, value))
         {
-            ++polylines;
-            countFollows = true;
+            if (code == "  0")
+            {
+                countsFollow = value == "POLYLINE";
+                polylines += countsFollow ? 1 : 0;
+            }
+            else if (countsFollow && (code == " 71" || code == " 72"))
+            {
+                EXPECT_LE(std::stoi(value), 32767) << c.name << " group" << code;
+                (code == " 71" ? vertices : faces) += std::stoul(value);
+            }
         }
-        else if (countFollows && code == " 71")
-        {
-            EXPECT_LE(std::stoi(value), 32767);
-            countFollows = false;
-        }
+        EXPECT_EQ(polylines, c.polylines) << c.name;
+        EXPECT_GE(vertices, c.mesh.positions.size()) << c.name;
+        EXPECT_EQ(faces, c.mesh.triangles.size()) << c.name;
+        EXPECT_EQ(Read(path).triangles.size(), c.mesh.triangles.size()) << c.name;
     }
-    EXPECT_EQ(polylines, 2);
-    EXPECT_EQ(Read(path).triangles.size(), mesh.triangles.size());
 }
 
 // The chunks of an IFF file after the form type: id and data.
@@ -408,7 +438,14 @@ TEST(IffBytes, PointIndicesTakeFourBytesFromFF00)
         IffBytes iff;
         iff.Vx(c.index);
         EXPECT_EQ(iff.Bytes(), c.bytes) << c.index;
+        EXPECT_TRUE(iff.Fits()) << c.index;
     }
+    // Past 24 bits the lead byte would swallow the index.
+    IffBytes iff;
+    iff.Vx(0xFFFFFF);
+    EXPECT_TRUE(iff.Fits());
+    iff.Vx(0x1000000);
+    EXPECT_FALSE(iff.Fits());
 }
 
 TEST(IffBytes, ChunksCountTheirDataAndPadToEvenLengths)
@@ -421,6 +458,12 @@ TEST(IffBytes, ChunksCountTheirDataAndPadToEvenLengths)
     ASSERT_TRUE(iff.EndSubChunk(sub));
     ASSERT_TRUE(iff.EndChunk(chunk));
     EXPECT_EQ(iff.Bytes(), std::string("TAGS\0\0\0\x0e" "Odd\0" "NAME\0\4" "ab\0\0", 22));
+    EXPECT_TRUE(iff.Fits());
+
+    const std::size_t big = iff.BeginSubChunk("STIL");
+    iff.S0(std::string(0x10000, 'a'));
+    EXPECT_FALSE(iff.EndSubChunk(big));
+    EXPECT_FALSE(iff.Fits());
 }
 
 // Numbers of a VRML field, "name [ ... ]", after the node that holds it.
@@ -498,6 +541,7 @@ TEST(MeshWriter, MeshesAFormatCannotHoldAreRefusedAndTheOldFileKept)
         int option;
         ExportMesh mesh;
         const char* says;
+        std::string texture = "hills.png";
     } cases[] = {
         // 257 x 256 points: one more row than two-byte indices reach.
         {"old.lwo", Format::Lightwave, 0, Grid(257, 256), "at most 65536 points"},
@@ -518,6 +562,9 @@ TEST(MeshWriter, MeshesAFormatCannotHoldAreRefusedAndTheOldFileKept)
              m.positions[3].z = std::nan("");
              return m;
          }(), "not a finite number"},
+        // The image's name outgrows its sub-chunk's two-byte size.
+        {"long.lwo", Format::Lightwave, 1, Grid(2, 2), "too large for a Lightwave file",
+         std::string(70000, 'a') + ".png"},
     };
     for (const auto& c : cases)
     {
@@ -525,7 +572,7 @@ TEST(MeshWriter, MeshesAFormatCannotHoldAreRefusedAndTheOldFileKept)
         ScratchFolder folder;
         const std::string path = folder.Write(c.name, "the old file");
         std::string error;
-        EXPECT_FALSE(MeshWriter::Write(c.mesh, c.format, c.option, path, "hills.png", error));
+        EXPECT_FALSE(MeshWriter::Write(c.mesh, c.format, c.option, path, c.texture, error));
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(ReadAll(path), "the old file");
         EXPECT_EQ(FolderNames(folder), std::vector<std::string>{c.name});
