@@ -138,6 +138,12 @@ bool ExportDialogRules::AcceptNames(const std::string& fileName, int format, boo
         ShowMessage("Invalid Texture FileType [" + textureName + "].", title);
         return false;
     }
+    // The texture, written second, would replace the export just written.
+    if (writeTexture && textureName == fileName)
+    {
+        ShowMessage("The Texture File Name Is the Export File Name [" + fileName + "].", title);
+        return false;
+    }
     return MayReplace(fileName) && (!writeTexture || MayReplace(textureName));
 }
 

@@ -48,8 +48,9 @@ public:
     static UIFileDialogInfo TextureSaveInfo();
 
     // The checks at OK, in order: both names given, the file's format known,
-    // the texture's format known; then the question before replacing an
-    // existing file. A refusal has been told to the user.
+    // the texture's format known, the texture not the export file; then the
+    // question before replacing an existing file. A refusal has been told to
+    // the user.
     static bool AcceptNames(const std::string& fileName, int format, bool writeTexture,
                             const std::string& textureName, int textureFormat);
     // Asks (Yes/No) when the file exists; true to go on.

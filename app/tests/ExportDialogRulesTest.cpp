@@ -225,6 +225,8 @@ TEST(ExportDialogRules, ChecksAtOkTellWhatIsWrongInOrder)
         {"x.png", 0, true, "", -1, "Not All Required Filenames Have Been Specified."},
         {"ab", -1, true, "pic.tiff", -1, "Invalid FileType [ab]."},
         {"x.png", 0, true, "pic.tiff", -1, "Invalid Texture FileType [pic.tiff]."},
+        {"x.png", 0, true, "x.png", 0, "The Texture File Name Is the Export File Name [x.png]."},
+        {"x.png", 0, false, "x.png", 0, nullptr},
         {"x.png", 0, false, "pic.tiff", -1, nullptr},
         {"x.png", 0, false, "", -1, nullptr},
     };
