@@ -3,6 +3,7 @@
 #include "VornCore/Core.h"
 #include "VornUtil/ElevationGrid.h"
 #include "export/ExportRequests.h"
+#include "export/ExportSizeLimit.h"
 #include "export/ExportSteps.h"
 #include "export/ExportTexture.h"
 #include "export/HeightMeshBuilder.h"
@@ -64,6 +65,9 @@ bool PlanetExporter::Export(const PlanetExportRequest& request, std::string& err
         error = "The planet cannot be exported in the format of \"" + request.fileName + "\".";
         return false;
     }
+    if (!ExportSizeLimit::CheckExport(request.resolution, isMesh, request.writeTexture, request.textureResolution,
+                                      error))
+        return false;
     ElevationGrid grid;
     if (!PlanetHeightSampler::Sample(ExportSteps::WholeSamples(request.resolution.x),
                                      ExportSteps::WholeSamples(request.resolution.y), grid, error))

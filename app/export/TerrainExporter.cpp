@@ -2,6 +2,7 @@
 
 #include "VornUtil/ElevationGrid.h"
 #include "export/ExportRequests.h"
+#include "export/ExportSizeLimit.h"
 #include "export/ExportSteps.h"
 #include "export/ExportTexture.h"
 #include "export/AreaHeightSampler.h"
@@ -74,6 +75,9 @@ bool TerrainExporter::Export(const TerrainExportRequest& request, std::string& e
         error = "The terrain cannot be exported in the format of \"" + request.fileName + "\".";
         return false;
     }
+    if (!ExportSizeLimit::CheckExport(request.resolution, isMesh, request.writeTexture, request.textureResolution,
+                                      error))
+        return false;
     ElevationGrid grid;
     if (!AreaHeightSampler::Sample(*request.area, ExportSteps::WholeSamples(request.resolution.x),
                                    ExportSteps::WholeSamples(request.resolution.y), grid, error))

@@ -24,6 +24,7 @@
 #include "VornUtil/ImageFiles.h"
 #include "VornUtil/TerragenWriter.h"
 #include "export/ExportRequests.h"
+#include "export/ExportSizeLimit.h"
 #include "export/PlanetExporter.h"
 #include "export/TerrainExporter.h"
 
@@ -371,4 +372,83 @@ TEST_F(ExportWorld, FailuresSayWhyAndKeepWhatWasThere)
     EXPECT_NE(error.find("texture was not"), std::string::npos) << error;
     EXPECT_NE(FileBytes(existing), "old heights");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 1) << "nothing left behind";
+}
+
+TEST(ExportSizeLimit, HoldsEachKindToItsCountAndSide)
+{
+    struct Case
+    {
+        Vec2d resolution;
+        ExportSizeLimit::Kind kind;
+        bool fits;
+    };
+    using Kind = ExportSizeLimit::Kind;
+    const Case cases[] = {
+        {Vec2d(8192, 8192), Kind::Heights, true},  {Vec2d(8193, 8192), Kind::Heights, false},
+        {Vec2d(8192, 8192), Kind::Texture, true},  {Vec2d(8192, 8193), Kind::Texture, false},
+        {Vec2d(4096, 4096), Kind::Mesh, true},     {Vec2d(4097, 4096), Kind::Mesh, false},
+        {Vec2d(65536, 2), Kind::Heights, true},    {Vec2d(65537, 2), Kind::Heights, false},
+        {Vec2d(2, 65537), Kind::Mesh, false},      {Vec2d(1e50, 1e50), Kind::Heights, false},
+        {Vec2d(8192.9, 8192.9), Kind::Heights, true},
+    };
+    for (const Case& c : cases)
+    {
+        std::string error;
+        EXPECT_EQ(ExportSizeLimit::Check(c.resolution, c.kind, "map", error), c.fits)
+            << c.resolution.x << " x " << c.resolution.y << ": " << error;
+        EXPECT_EQ(error.empty(), c.fits) << error;
+    }
+}
+
+TEST_F(ExportWorld, OversizedMapsAndTexturesAreRefusedBeforeAnythingIsWritten)
+{
+    ScratchFolder scratch;
+    const std::string existing = scratch.Write("big.png", "old heights");
+    const std::string texture = scratch.File("big.bmp");
+    struct Case
+    {
+        bool planet;
+        int format;
+        Vec2d map;
+        Vec2d texture; // 0 x 0: no texture
+        std::string said;
+    };
+    const Case cases[] = {
+        {true, PlanetExportRequest::Png, Vec2d(60000, 60000), Vec2d(0, 0),
+         "The map resolution 60000 x 60000 is too large to export: at most 67108864 samples, and 65536 a side."},
+        {true, PlanetExportRequest::Obj, Vec2d(8000, 4000), Vec2d(0, 0), "at most 16777216 samples"},
+        {true, PlanetExportRequest::Dem, Vec2d(8, 4), Vec2d(60000, 60000),
+         "The texture resolution 60000 x 60000 is too large to export: at most 67108864 pixels"},
+        {false, TerrainExportRequest::Png, Vec2d(1e50, 1e50), Vec2d(0, 0), "map resolution 1e+50 x 1e+50"},
+        {false, TerrainExportRequest::Vrml, Vec2d(2, 100000), Vec2d(0, 0), "65536 a side"},
+        {false, TerrainExportRequest::Bt, Vec2d(8, 8), Vec2d(70000, 2), "texture resolution 70000 x 2"},
+    };
+    for (const Case& c : cases)
+    {
+        const bool withTexture = c.texture.x > 0.0;
+        std::string error;
+        bool exported = true;
+        if (c.planet)
+        {
+            PlanetExportRequest request = PlanetRequest(existing, c.format, 0, 2, 2);
+            request.resolution = c.map;
+            request.writeTexture = withTexture;
+            request.textureName = texture;
+            request.textureResolution = c.texture;
+            exported = PlanetExporter::Export(request, error);
+        }
+        else
+        {
+            TerrainExportRequest request = AreaRequest(existing, c.format, 0, 2, 2);
+            request.resolution = c.map;
+            request.writeTexture = withTexture;
+            request.textureName = texture;
+            request.textureResolution = c.texture;
+            exported = TerrainExporter::Export(request, error);
+        }
+        EXPECT_FALSE(exported) << c.said;
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+        EXPECT_EQ(FileBytes(existing), "old heights") << c.said;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 1) << c.said;
+    }
 }
