@@ -68,7 +68,7 @@ public:
     void SetDistanceFactor(float factor) { distanceFactor = factor; }
     TList<Plugged*>& GetObjects() { return objects; }
     const std::string& GetSnapshotText() const { return snapshotText; }
-    const std::string& GetName() const { return name; }
+    const std::string& GetEntryName() const { return name; }
     VornListBox* GetListBox() const { return listBox; }
     VornPushButton* GetDiceButton() const { return diceButton; }
     VornButton* GetEyeButton() const { return eyeButton; }
