@@ -6,9 +6,46 @@
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/VornPushButton.h"
+#include "VornUI/VornEditInfo.h"
 #include "VornUI/VornwxBitmapCache.h"
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <algorithm>
 #include <utility>
+
+namespace
+{
+// The skin MUITreeTextEdits gives a one-box row with the extra-long string.
+constexpr const char* LongFieldSkin = "mui_tree_textedit_big.sts";
+constexpr int ButtonGap = 10;
+// Kept free between the button and the tree's right edge.
+constexpr int RightMargin = 10;
+// A box narrower than this shows too little of a path to be of use.
+constexpr int NarrowestBox = 60;
+// The field's rounded ends; the columns between them are all alike.
+constexpr int FieldCap = 6;
+
+// The field skin at another width: both ends as drawn, the middle column
+// repeated between them.
+std::unique_ptr<wxBitmap> NarrowedField(const wxBitmap& skin, int width)
+{
+    const int height = skin.GetHeight();
+    auto narrowed = std::make_unique<wxBitmap>(width, height);
+    wxMemoryDC source;
+    source.SelectObjectAsSource(skin);
+    wxMemoryDC target(*narrowed);
+    const int cap = std::min(FieldCap, width / 2);
+    target.Blit(0, 0, cap, height, &source, 0, 0);
+    target.Blit(width - cap, 0, cap, height, &source, skin.GetWidth() - cap, 0);
+    const int middle = skin.GetWidth() / 2;
+    for (int x = cap; x < width - cap; ++x)
+        target.Blit(x, 0, 1, height, &source, middle, 0);
+    target.SelectObject(wxNullBitmap);
+    return narrowed;
+}
+} // namespace
 
 MUITreePathText::MUITreePathText(AssetManager* assets, std::string label, int editStyle, const char* buttonScript)
     : MUITreeTextEdits(assets, std::move(label), false, PT_STRING), rowGroup(this), pathStyle(editStyle),
@@ -19,6 +56,10 @@ MUITreePathText::MUITreePathText(AssetManager* assets, std::string label, int ed
 MUITreePathText::~MUITreePathText()
 {
     browseButton.reset();
+    // The box outlives this part of the row; it must not keep drawing a
+    // bitmap that goes with it.
+    if (MUITreeSubEditBox* box = GetBox(0); box != nullptr && narrowSkin && fullSkin != nullptr)
+        box->SetNewBackingBitmap(fullSkin);
 }
 
 bool MUITreePathText::Create(wxWindow* parent, int id, VornControlGroup* group, long style)
@@ -33,7 +74,40 @@ bool MUITreePathText::Create(wxWindow* parent, int id, VornControlGroup* group, 
     browseButton = std::make_unique<VornPushButton>(images, MUITreeTextEdits::GetMaxWidth() + 10,
                                                     GetMaxHeight() / 2 - height / 2, this, -1, &rowGroup, 0);
     browseButton->Show();
+    VornEditInfo skin;
+    if (GetAssetManager() != nullptr)
+        GetAssetManager()->LoadEditWidgetCached(LongFieldSkin, fullSkin, skin);
+    if (fullSkin != nullptr && !fullSkin->IsOk())
+        fullSkin = nullptr;
     return made;
+}
+
+void MUITreePathText::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    MUITreeTextEdits::DoSetSize(x, y, width, height, sizeFlags);
+    FitIntoParent();
+}
+
+void MUITreePathText::FitIntoParent()
+{
+    MUITreeSubEditBox* box = GetBox(0);
+    if (box == nullptr || !browseButton || fullSkin == nullptr || GetParent() == nullptr)
+        return;
+    const int boxLeft = box->GetPosition().x;
+    const int room = GetParent()->GetClientSize().x - RightMargin - GetPosition().x - boxLeft - ButtonGap -
+                     browseButton->GetWidth();
+    const int full = fullSkin->GetWidth();
+    const int width = std::clamp(room, std::min(NarrowestBox, full), full);
+    if (width != box->GetWidth())
+    {
+        // The box draws the old bitmap until it is handed the new one.
+        std::unique_ptr<wxBitmap> made = width < full ? NarrowedField(*fullSkin, width) : nullptr;
+        box->SetNewBackingBitmap(made ? made.get() : fullSkin);
+        std::swap(narrowSkin, made);
+        box->SetSize(width, fullSkin->GetHeight());
+        box->Refresh(false);
+    }
+    browseButton->Move(boxLeft + box->GetWidth() + ButtonGap, browseButton->GetPosition().y);
 }
 
 int MUITreePathText::GetMaxWidth()
