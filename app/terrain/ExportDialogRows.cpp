@@ -1,28 +1,10 @@
 #include "terrain/ExportDialogRows.h"
 
-#include "VornUI/AssetManager.h"
-#include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeEnumLB.h"
-#include "VornUI/MUITreeSeperator.h"
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornEdit.h"
-#include "VornUI/VornTreeBuilding.h"
-#include "VornUtil/Color.h"
-#include "edit/binding/MUITreeFileText.h"
 #include "shell/GlobalAssets.h"
-
-namespace
-{
-constexpr int SeparatorWidth = 400;
-} // namespace
-
-MUITreeFileText* ExportDialogRows::NewFileRow(const char* label, const UIFileDialogInfo& info)
-{
-    auto* row = new MUITreeFileText(&GlobalAssetManager, label);
-    row->SetFileDialogInfo(info);
-    return row;
-}
 
 MUITreeTextEdits* ExportDialogRows::NewResolutionRow(const char* label)
 {
@@ -31,35 +13,9 @@ MUITreeTextEdits* ExportDialogRows::NewResolutionRow(const char* label)
     return row;
 }
 
-MUITreeCheckBox* ExportDialogRows::NewSwitch(const char* label)
-{
-    return new MUITreeCheckBox(&GlobalAssetManager, label, false);
-}
-
 MUITreeEnumLB* ExportDialogRows::NewOptionsRow()
 {
     return new MUITreeEnumLB(&GlobalAssetManager, "File-Format Options");
-}
-
-void ExportDialogRows::AddSeparator(VornMainMUITreeControl* panel)
-{
-    Color colour;
-    GlobalAssetManager.GetColour("mui_curveedit_treesep_col", colour);
-    AddToEnd(panel, new MUITreeSeperator(SeparatorWidth, colour));
-}
-
-std::string ExportDialogRows::TextOf(VornStringVal* row)
-{
-    std::string text;
-    row->GetValue(text);
-    return text;
-}
-
-bool ExportDialogRows::IsOn(IntVal* row)
-{
-    int value = 0;
-    row->GetValue(value);
-    return value != 0;
 }
 
 Vec2d ExportDialogRows::ValueOf(MUITreeTextEdits* row)

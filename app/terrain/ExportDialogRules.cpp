@@ -10,6 +10,7 @@
 #include "VornUtil/ExtremeHelper.h"
 #include "VornUtil/ImageFiles.h"
 #include "VornUtil/NameHelpers.h"
+#include "terrain/TerrainDialogRows.h"
 
 namespace
 {
@@ -98,12 +99,6 @@ UIFileDialogInfo ExportDialogRules::TextureSaveInfo()
     return SaveInfo("Save Texture Export as", std::move(types));
 }
 
-void ExportDialogRules::ShowMessage(const std::string& text, const std::string& title)
-{
-    if (UIServices* services = GetGlobalUIServices())
-        services->ShowDialog(UIDialogInfo::OkDialog(text, title), false, std::string());
-}
-
 bool ExportDialogRules::MayReplace(const std::string& path)
 {
     struct stat status = {};
@@ -125,23 +120,23 @@ bool ExportDialogRules::AcceptNames(const std::string& fileName, int format, boo
     const char* const title = "Invalid Filename";
     if (fileName.empty() || (writeTexture && textureName.empty()))
     {
-        ShowMessage("Not All Required Filenames Have Been Specified.", title);
+        TerrainDialogRows::ShowMessage("Not All Required Filenames Have Been Specified.", title);
         return false;
     }
     if (format == -1)
     {
-        ShowMessage("Invalid FileType [" + fileName + "].", title);
+        TerrainDialogRows::ShowMessage("Invalid FileType [" + fileName + "].", title);
         return false;
     }
     if (writeTexture && textureFormat == -1)
     {
-        ShowMessage("Invalid Texture FileType [" + textureName + "].", title);
+        TerrainDialogRows::ShowMessage("Invalid Texture FileType [" + textureName + "].", title);
         return false;
     }
     // The texture, written second, would replace the export just written.
     if (writeTexture && textureName == fileName)
     {
-        ShowMessage("The Texture File Name Is the Export File Name [" + fileName + "].", title);
+        TerrainDialogRows::ShowMessage("The Texture File Name Is the Export File Name [" + fileName + "].", title);
         return false;
     }
     return MayReplace(fileName) && (!writeTexture || MayReplace(textureName));
@@ -154,5 +149,6 @@ void ExportDialogRules::RunExport(const std::function<bool(std::string& error)>&
     const bool written = exporter(error);
     wxEndBusyCursor();
     if (!written)
-        ShowMessage(error.empty() ? std::string("The export could not be written.") : error, "Export Error");
+        TerrainDialogRows::ShowMessage(error.empty() ? std::string("The export could not be written.") : error,
+                                       "Export Error");
 }

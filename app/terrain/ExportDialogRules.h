@@ -55,7 +55,6 @@ public:
                             const std::string& textureName, int textureFormat);
     // Asks (Yes/No) when the file exists; true to go on.
     static bool MayReplace(const std::string& path);
-    static void ShowMessage(const std::string& text, const std::string& title);
     // Runs the exporter under the hourglass; a failure is told in an OK
     // dialog titled "Export Error" with the exporter's message.
     static void RunExport(const std::function<bool(std::string& error)>& exporter);

@@ -11,6 +11,7 @@
 #include "edit/binding/MUITreeFileText.h"
 #include "terrain/ExportDialogRows.h"
 #include "terrain/ExportDialogRules.h"
+#include "terrain/TerrainDialogRows.h"
 
 namespace
 {
@@ -52,22 +53,22 @@ bool VornMUIExportDialog::BuildContents(wxWindow* parent, int id, wxString title
 void VornMUIExportDialog::AddRows()
 {
     VornMainMUITreeControl* panel = frame.GetTreePanel();
-    fileName = ExportDialogRows::NewFileRow("File Name", ExportFileInfo());
+    fileName = TerrainDialogRows::NewFileRow("File Name", ExportFileInfo());
     resolution = ExportDialogRows::NewResolutionRow(resolutionLabel);
     options = ExportDialogRows::NewOptionsRow();
-    textureSwitch = ExportDialogRows::NewSwitch("Write Texture File?");
-    textureName = ExportDialogRows::NewFileRow("Texture File Name", ExportDialogRules::TextureSaveInfo());
+    textureSwitch = TerrainDialogRows::NewSwitch("Write Texture File?");
+    textureName = TerrainDialogRows::NewFileRow("Texture File Name", ExportDialogRules::TextureSaveInfo());
     textureResolution = ExportDialogRows::NewResolutionRow("Texture File Resolution");
     if (aspectSwitches)
     {
-        aspectSwitch = ExportDialogRows::NewSwitch("Preserve Aspect Ratio?");
-        textureAspectSwitch = ExportDialogRows::NewSwitch("Preserve Aspect Ratio?");
+        aspectSwitch = TerrainDialogRows::NewSwitch("Preserve Aspect Ratio?");
+        textureAspectSwitch = TerrainDialogRows::NewSwitch("Preserve Aspect Ratio?");
     }
     for (VornMUIControl* row : {static_cast<VornMUIControl*>(fileName), static_cast<VornMUIControl*>(resolution),
                                 static_cast<VornMUIControl*>(options), static_cast<VornMUIControl*>(aspectSwitch)})
         if (row != nullptr)
             AddToEnd(panel, row);
-    ExportDialogRows::AddSeparator(panel);
+    TerrainDialogRows::AddSeparator(panel);
     for (VornMUIControl* row :
          {static_cast<VornMUIControl*>(textureSwitch), static_cast<VornMUIControl*>(textureName),
           static_cast<VornMUIControl*>(textureResolution), static_cast<VornMUIControl*>(textureAspectSwitch)})
@@ -90,7 +91,7 @@ void VornMUIExportDialog::AddRows()
 
 bool VornMUIExportDialog::KeepsAspect(MUITreeCheckBox* aspect) const
 {
-    return aspect != nullptr && ExportDialogRows::IsOn(aspect);
+    return aspect != nullptr && TerrainDialogRows::IsOn(aspect);
 }
 
 void VornMUIExportDialog::OnUpdate(unsigned, VornControl*, VornControlHint*)
@@ -125,11 +126,11 @@ bool VornMUIExportDialog::CanOk()
     return ExportDialogRules::AcceptNames(file, FormatOf(file), WritesTexture(), texture, TextureFormatOf(texture));
 }
 
-std::string VornMUIExportDialog::FileName() const { return ExportDialogRows::TextOf(fileName); }
+std::string VornMUIExportDialog::FileName() const { return TerrainDialogRows::TextOf(fileName); }
 
-std::string VornMUIExportDialog::TextureName() const { return ExportDialogRows::TextOf(textureName); }
+std::string VornMUIExportDialog::TextureName() const { return TerrainDialogRows::TextOf(textureName); }
 
-bool VornMUIExportDialog::WritesTexture() const { return ExportDialogRows::IsOn(textureSwitch); }
+bool VornMUIExportDialog::WritesTexture() const { return TerrainDialogRows::IsOn(textureSwitch); }
 
 int VornMUIExportDialog::Option(std::vector<std::string>* texts) const
 {

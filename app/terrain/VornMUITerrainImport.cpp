@@ -6,12 +6,9 @@
 #include "VornCore/Core.h"
 #include "VornCore/Plugged.h"
 #include "VornOhNo/PathHelpers.h"
-#include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIServices.h"
 #include "VornOhNo/VornFileType.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeCheckBox.h"
-#include "VornUI/MUITreeSeperator.h"
 #include "VornUI/VornLeafNode.h"
 #include "VornUI/VornMUIControl.h"
 #include "VornUI/VornMainMUITreeControl.h"
@@ -22,35 +19,16 @@
 #include "edit/binding/MUITreeFileText.h"
 #include "shell/GlobalAssets.h"
 #include "terrain/ScatterfallImport.h"
+#include "terrain/TerrainDialogRows.h"
 
 namespace
 {
 constexpr unsigned BitmapHeightId = 0x10018;
 constexpr unsigned BitmapId = 0x1000c;
-constexpr int SeparatorWidth = 400;
 // The terrain file row stands right below its switch.
 constexpr int TerrainFileIndex = 1;
 const char* const InvalidTitle = "Invalid Filename";
 
-void ShowMessage(const std::string& message, const std::string& title)
-{
-    if (UIServices* services = GetGlobalUIServices())
-        services->ShowDialog(UIDialogInfo::OkDialog(message, title, 0), false, std::string());
-}
-
-bool IsOn(MUITreeCheckBox* row)
-{
-    int value = 0;
-    row->GetValue(value);
-    return value == 1;
-}
-
-std::string TextOf(MUITreeFileText* row)
-{
-    std::string text;
-    static_cast<VornStringVal*>(row)->GetValue(text);
-    return text;
-}
 } // namespace
 
 const wxSize VornMUITerrainImport::DefaultSize(450, 380);
@@ -74,15 +52,13 @@ bool VornMUITerrainImport::BuildContents(wxWindow* parent, int id, wxString titl
     const bool made =
         frame.Build(*this, parent, id, title, iconImage, position, DefaultSize, "mui_dialog_import_states.sts");
     VornMainMUITreeControl* panel = frame.GetTreePanel();
-    terrainSwitch = new MUITreeCheckBox(&GlobalAssetManager, "Import Terrain?", false);
+    terrainSwitch = TerrainDialogRows::NewSwitch("Import Terrain?");
     terrainFile = new MUITreeFileText(&GlobalAssetManager, "Terrain File Name");
-    textureSwitch = new MUITreeCheckBox(&GlobalAssetManager, "Import Texture?", false);
+    textureSwitch = TerrainDialogRows::NewSwitch("Import Texture?");
     textureFile = new MUITreeFileText(&GlobalAssetManager, "Texture File Name");
-    Color separatorColour;
-    GlobalAssetManager.GetColour("mui_curveedit_treesep_col", separatorColour);
     AddToEnd(panel, terrainSwitch);
     AddToEnd(panel, terrainFile);
-    AddToEnd(panel, new MUITreeSeperator(SeparatorWidth, separatorColour));
+    TerrainDialogRows::AddSeparator(panel);
     AddToEnd(panel, textureSwitch);
     AddToEnd(panel, textureFile);
     AddToEnd(panel, new VornTerminatorControl());
@@ -99,7 +75,7 @@ bool VornMUITerrainImport::BuildContents(wxWindow* parent, int id, wxString titl
 
 UIFileDialogInfo VornMUITerrainImport::FileInfoOf(unsigned nodeId, MUITreeFileText* row) const
 {
-    const std::string text = row != nullptr ? TextOf(row) : std::string();
+    const std::string text = row != nullptr ? TerrainDialogRows::TextOf(row) : std::string();
     Core* core = GlobalCore();
     const std::unique_ptr<Plugged> node(core != nullptr ? core->Registry().Create(nodeId) : nullptr);
     auto* describing = dynamic_cast<FileDialogParamObj*>(node.get());
@@ -187,17 +163,17 @@ void VornMUITerrainImport::OnUpdate(unsigned, VornControl*, VornControlHint*)
 {
     if (!built)
         return;
-    FollowTextureSwitch(IsOn(textureSwitch));
-    FollowTerrainSwitch(IsOn(terrainSwitch));
+    FollowTextureSwitch(TerrainDialogRows::IsOn(textureSwitch));
+    FollowTerrainSwitch(TerrainDialogRows::IsOn(terrainSwitch));
 }
 
 VornMUITerrainImport::Choice VornMUITerrainImport::Read() const
 {
     Choice choice;
-    choice.terrainName = TextOf(terrainFile);
-    choice.terrain = IsOn(terrainSwitch);
-    choice.textureName = TextOf(textureFile);
-    choice.texture = IsOn(textureSwitch);
+    choice.terrainName = TerrainDialogRows::TextOf(terrainFile);
+    choice.terrain = TerrainDialogRows::IsOn(terrainSwitch);
+    choice.textureName = TerrainDialogRows::TextOf(textureFile);
+    choice.texture = TerrainDialogRows::IsOn(textureSwitch);
     return choice;
 }
 
@@ -217,7 +193,7 @@ bool VornMUITerrainImport::CanOk()
     const std::string refusal = Refusal(Read());
     if (refusal.empty())
         return true;
-    ShowMessage(refusal, InvalidTitle);
+    TerrainDialogRows::ShowMessage(refusal, InvalidTitle);
     return false;
 }
 
@@ -230,10 +206,11 @@ void VornMUITerrainImport::OnOk()
     if (choice.terrain && !ImportTerrain(choice.terrainName))
     {
         const std::string message = "An Error occured while Importing the Terrain";
-        ShowMessage(terrainFailure.empty() ? message : message + "\n\n" + terrainFailure, "Terrain Import Error");
+        TerrainDialogRows::ShowMessage(terrainFailure.empty() ? message : message + "\n\n" + terrainFailure,
+                                       "Terrain Import Error");
     }
     if (choice.texture && !ImportTexture(choice.textureName))
-        ShowMessage("An Error occured while Importing the Texture", "Texture Import Error");
+        TerrainDialogRows::ShowMessage("An Error occured while Importing the Texture", "Texture Import Error");
     wxEndBusyCursor();
 }
 
