@@ -166,11 +166,28 @@ void LookAlong(Camera& camera, const Vec3d& dir, const Vec3d& up)
     camera.SetDirection(dir, upright);
 }
 
+// A moon's or a ring's size lives in its parameters, not in a bounding box
+// (a satellite is a point to the core): without it the camera would stand
+// one metre from the centre, inside the moon. Zero when the target is no
+// satellite or its size is unusable.
+double SatelliteExtent(const RenderObject& target)
+{
+    if (const auto* ring = dynamic_cast<const PRing*>(&target))
+        return ring->GetDistance();
+    if (dynamic_cast<const Moon*>(&target) == nullptr)
+        return 0.0;
+    const Param* radius = target.GetParam(0);
+    const double r = radius != nullptr ? radius->GetDouble(globalCore->BaseFunContext()) : 0.0;
+    return std::isfinite(r) && r > 0.0 ? r : 0.0;
+}
+
 // The core's renderer counts a zero-sized target as a point.
 double TargetRadius(const RenderObject& target, const RenderObject& object)
 {
     const double factor = object.SizeFactor();
-    const double r = 0.5 * target.BoundingBox().MaxDimension() * factor;
+    double r = 0.5 * target.BoundingBox().MaxDimension() * factor;
+    if (r == 0.0)
+        r = SatelliteExtent(target) * factor;
     return r == 0.0 ? factor : r;
 }
 } // namespace

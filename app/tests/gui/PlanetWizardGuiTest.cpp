@@ -24,6 +24,7 @@
 #include "VornUI/VornPushButton.h"
 #include "VornUI/WriteToString.h"
 #include "VornUtil/Bitmap.h"
+#include "VornUtil/TextForms.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "render/VornRenderCallBack.h"
@@ -411,4 +412,29 @@ TEST_F(PlanetWizard, PlanetPreviewShowsThePlanetAndItsAltitude)
     EXPECT_GT(middle[0] + middle[1] + middle[2], 30);
     EXPECT_FALSE(TextOf(wizard->GetPlanetReadout()).empty());
     EXPECT_FALSE(wizard->GetStatusField()->IsShown());
+}
+
+// A moon is a point to the core: the camera stands off by the moon's radius
+// parameter, so the moon fills the middle and the distance is sane.
+TEST_F(PlanetWizard, SatellitePreviewShowsTheMoonFromASaneDistance)
+{
+    auto* moon = dynamic_cast<Moon*>(globalCore->Create(Moon::ID));
+    ASSERT_NE(moon, nullptr);
+    Enter();
+    VornPlanetWizardEntry* first = wizard->SatelliteGroup()[1];
+    ASSERT_FALSE(first->GetObjects().IsEmpty());
+    first->SetVisible(true);
+    ZoomRenderImageWindow* preview = wizard->GetPreview(VornPlanetWizardHQ::SatellitePreview);
+
+    wizard->RefreshPreview(VornPlanetWizardHQ::SatellitePreview);
+    Bitmap* buffer = preview->GetBuffer();
+    ASSERT_NE(buffer, nullptr);
+    const unsigned char* middle = buffer->GetData() + (100 * 200 + 100) * buffer->GetPixelStride();
+    EXPECT_GT(middle[0] + middle[1] + middle[2], 30);
+    const auto* shown = dynamic_cast<Moon*>(first->GetObjects().GetAt(0));
+    ASSERT_NE(shown, nullptr);
+    const double radius = shown->GetParam(0)->GetDouble(globalCore->BaseFunContext());
+    const double distance = GetAltFromDisplayText(TextOf(wizard->GetSatelliteReadout()));
+    EXPECT_GT(distance, radius) << TextOf(wizard->GetSatelliteReadout());
+    EXPECT_LT(distance, 10.0 * radius) << TextOf(wizard->GetSatelliteReadout());
 }
