@@ -150,10 +150,15 @@ void VornPlanetWizardEntry::OnDraw(wxDC* dc)
     dc->DrawText(text, eyeButton->GetPosX() + eyeButton->GetWidth() + Spacing, GetHeight() / 2 - extent.y / 2);
 }
 
-void VornPlanetWizardEntry::FillList()
+void VornPlanetWizardEntry::ForgetObjects()
 {
     TList<Plugged*> forgotten;
     std::swap(objects, forgotten);
+}
+
+void VornPlanetWizardEntry::FillList()
+{
+    ForgetObjects();
     if (wizard != nullptr)
         snapshotText = wizard->SnapshotComponent(kind);
     listBox->ClearAll();

@@ -77,6 +77,9 @@ public:
     // The entry's objects are deleted and the new list's objects become the
     // entry's; the new list is emptied.
     void ReplaceObjects(TList<Plugged*>& replacement);
+    // Empties the object list without deleting the objects: the world they
+    // belong to is about to be reset, reloaded or kept as built.
+    void ForgetObjects();
 
 private:
     void CreateControls();

@@ -350,6 +350,7 @@ bool VornPlanetWizardHQ::Show(bool show)
     MainWindow* main = TheMainWindow();
     if (!show)
     {
+        LeaveRun();
         for (wxWeakRef<wxWindow>& window : ownWindows)
             if (wxWindow* alive = window.get())
                 alive->Hide();
@@ -381,6 +382,21 @@ bool VornPlanetWizardHQ::Show(bool show)
             alive->Show();
     BeginRun();
     return true;
+}
+
+void VornPlanetWizardHQ::LeaveRun()
+{
+    // A render still turning the event loop must not replay a click into
+    // the mode that follows, and the entries must not keep pointers into a
+    // world they no longer look after.
+    StopPreviewRenders();
+    pendingButtonId = pendingButtonValue = 0;
+    ClearEntryClick();
+    ClearEyeGroupClick();
+    carriedOverMoons.clear();
+    for (auto* group : {&skyGroup, &planetGroup, &satelliteGroup})
+        for (VornPlanetWizardEntry* entry : *group)
+            entry->ForgetObjects();
 }
 
 void VornPlanetWizardHQ::FitFrameSize()
@@ -452,6 +468,8 @@ void VornPlanetWizardHQ::BeginRun()
     }
     for (VornPlanetWizardEntry* entry : satelliteGroup)
         entry->FillList();
+    // Moons past the third go with the world reset.
+    carriedOverMoons.clear();
     ResetWorld();
     for (auto* group : {&skyGroup, &planetGroup, &satelliteGroup})
         for (VornPlanetWizardEntry* entry : *group)

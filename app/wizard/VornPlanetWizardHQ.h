@@ -116,6 +116,9 @@ public:
 private:
     void ResetState();
     void BeginRun();
+    // Leaving mode 6 in any way: stops renders, drops queued clicks and
+    // forgets the entries' objects (the world keeps them).
+    void LeaveRun();
     void ResetWorld();
     void LayoutControls();
     void BuildBackground(int width, int height);

@@ -320,6 +320,7 @@ TEST_F(PlanetWizard, FourMoonsGiveTheFirstThreeToTheMoonEntries)
     for (int i = 0; i < globalCore->Satellites().Count(); ++i)
         moons += dynamic_cast<Moon*>(globalCore->Satellites().GetAt(i)) != nullptr;
     EXPECT_EQ(moons, 3) << "the fourth is not carried over";
+    EXPECT_TRUE(wizard->CarriedOverMoons().empty()) << "the fourth went with the world reset";
 }
 
 TEST_F(PlanetWizard, SatelliteZoomWithEveryEyeOffRendersNothing)
@@ -437,4 +438,27 @@ TEST_F(PlanetWizard, SatellitePreviewShowsTheMoonFromASaneDistance)
     const double distance = GetAltFromDisplayText(TextOf(wizard->GetSatelliteReadout()));
     EXPECT_GT(distance, radius) << TextOf(wizard->GetSatelliteReadout());
     EXPECT_LT(distance, 10.0 * radius) << TextOf(wizard->GetSatelliteReadout());
+}
+
+// Leaving mode 6 while a preview renders: the render stops, the click it
+// queued is dropped rather than run in edit mode, and the entries keep no
+// pointers into the world they no longer look after.
+TEST_F(PlanetWizard, LeavingDuringARenderDropsTheQueuedClick)
+{
+    Enter();
+    SkyEntry()->SetDistanceFactor(4.0f);
+    ZoomRenderImageWindow* preview = wizard->GetPreview(VornPlanetWizardHQ::PlanetPreview);
+    DuringEventLoop steps({{[&] { return preview->GetRenderCallBack() != nullptr; },
+                            [&] {
+                                wizard->ControlUnSelected(VornPlanetWizardHQ::PlanetDice,
+                                                          wizard->GetButton(VornPlanetWizardHQ::PlanetDice));
+                                wizard->Show(false);
+                                EXPECT_TRUE(preview->GetRenderCallBack()->IsStopped());
+                            }}});
+    wizard->RefreshPreview(VornPlanetWizardHQ::PlanetPreview);
+    EXPECT_TRUE(steps.Done());
+    EXPECT_EQ(SkyEntry()->GetDistanceFactor(), 4.0f) << "the queued dice did not run";
+    for (auto* group : {&wizard->SkyGroup(), &wizard->PlanetGroup(), &wizard->SatelliteGroup()})
+        for (VornPlanetWizardEntry* entry : *group)
+            EXPECT_TRUE(entry->GetObjects().IsEmpty()) << entry->GetEntryName();
 }
