@@ -293,17 +293,23 @@ void VornPlanetWizardEntry::ReplaceObjects(TList<Plugged*>& replacement)
     replacement.Clear();
 }
 
+bool VornPlanetWizardEntry::WaitsForRender(unsigned id, VornControl* control, bool press)
+{
+    if (wizard == nullptr)
+        return false;
+    if (wizard->StopPreviewRenders())
+    {
+        wizard->QueueEntryClick(this, id, control, press);
+        return true;
+    }
+    wizard->ClearEntryClick();
+    return false;
+}
+
 void VornPlanetWizardEntry::ControlSelected(unsigned id, VornControl* control)
 {
-    if (wizard != nullptr)
-    {
-        if (wizard->StopPreviewRenders())
-        {
-            wizard->QueueEntryClick(this, id, control, true);
-            return;
-        }
-        wizard->ClearEntryClick();
-    }
+    if (WaitsForRender(id, control, true))
+        return;
     switch (id)
     {
     case EyeId:
@@ -324,15 +330,8 @@ void VornPlanetWizardEntry::ControlSelected(unsigned id, VornControl* control)
 
 void VornPlanetWizardEntry::ControlUnSelected(unsigned id, VornControl* control)
 {
-    if (wizard != nullptr)
-    {
-        if (wizard->StopPreviewRenders())
-        {
-            wizard->QueueEntryClick(this, id, control, false);
-            return;
-        }
-        wizard->ClearEntryClick();
-    }
+    if (WaitsForRender(id, control, false))
+        return;
     switch (id)
     {
     case DiceId:

@@ -83,6 +83,9 @@ public:
 
 private:
     void CreateControls();
+    // A click while a preview renders stops it and waits in the wizard's
+    // queue (true); otherwise the queue's entry slot is cleared.
+    bool WaitsForRender(unsigned id, VornControl* control, bool press);
     void LayoutControls();
     void SwitchEyeOn();
     void LoadItem(int userData);
