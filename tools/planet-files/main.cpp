@@ -115,6 +115,14 @@ Plugged* SampleObject(int code)
     }
 }
 
+Plugged* WorldSun()
+{
+    for (Satellite* satellite : globalCore->Satellites())
+        if (satellite->ObjectID() == Sun::ID)
+            return satellite;
+    return nullptr;
+}
+
 // The body of a sample item of a code: a library item of the core, or the
 // curve and gradient records.
 bool SampleBody(int code, std::string& body)
@@ -129,12 +137,15 @@ bool SampleBody(int code, std::string& body)
     else
     {
         // Made for the item only, so the world stays the default one; a world
-        // holds one ocean, so its own stands in for a new one.
+        // holds one ocean, so its own stands in for a new one. A new sun has
+        // no light, so the world's sun, which holds the distant light, stands
+        // in for it too: a lightless sun leaves the planet black.
         constexpr int OceanCode = 13;
-        Plugged* ocean = code == OceanCode ? globalCore->OceanObject() : nullptr;
-        Plugged* object = ocean != nullptr ? ocean : SampleObject(code);
+        constexpr int SunCode = 8;
+        Plugged* own = code == OceanCode ? globalCore->OceanObject() : code == SunCode ? WorldSun() : nullptr;
+        Plugged* object = own != nullptr ? own : SampleObject(code);
         ok = object != nullptr && globalCore->SaveToLibrary(object, out) != 0;
-        if (object != nullptr && object != ocean)
+        if (object != nullptr && object != own)
             globalCore->Delete(object);
     }
     body = bytes.str();

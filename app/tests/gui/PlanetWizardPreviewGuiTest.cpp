@@ -1,0 +1,122 @@
+// The wizard's previews in the running program: the planet preview shows a
+// lit planet whichever sun the library gives and whatever the dice throw.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "EditModeTest.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornCore/CoreRandom.h"
+#include "VornCore/Light.h"
+#include "VornUI/ReadFromString.h"
+#include "VornUI/WriteToString.h"
+#include "VornUtil/Bitmap.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+#include "render/ZoomRenderImageWindow.h"
+#include "wizard/VornPlanetWizardEntry.h"
+#include "wizard/VornPlanetWizardHQ.h"
+
+namespace
+{
+std::string WorldText()
+{
+    WriteToString text;
+    text.Start();
+    {
+        VornOutputStream out(text.GetOStream());
+        globalCore->SaveTheFile(out);
+    }
+    text.Stop();
+    return text.GetString();
+}
+
+int Brightness(Bitmap* buffer, int x, int y)
+{
+    const unsigned char* p = buffer->GetData() + (y * buffer->GetWidth() + x) * buffer->GetPixelStride();
+    return p[0] + p[1] + p[2];
+}
+
+class PlanetWizardPreview : public EditModeTest
+{
+protected:
+    void SetUp() override
+    {
+        EditModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        worldBefore = WorldText();
+        sunBefore = globalCore->GetBUISunPosition();
+        yearBefore = globalCore->GetBUIYearTime();
+        globalCore->GetCurrentCamera()->GetPosition(cameraBefore, globalCore->BaseFunContext());
+        wizard = static_cast<VornPlanetWizardHQ*>(main->GetManager(AM_PLANETWIZARD));
+        ASSERT_NE(wizard, nullptr);
+        ASSERT_TRUE(main->CreateModeUI(AM_PLANETWIZARD) || wizard->IsCreated());
+        ASSERT_TRUE(main->SetMode(AM_PLANETWIZARD));
+        main->Show(true);
+        EmbeddedArvelle::Pump(50);
+        ASSERT_EQ(main->GetMode(), AM_PLANETWIZARD);
+    }
+
+    void TearDown() override
+    {
+        if (main != nullptr && main->GetMode() == AM_PLANETWIZARD)
+            wizard->ControlUnSelected(VornPlanetWizardHQ::CancelButton, static_cast<VornControl*>(nullptr));
+        if (globalCore != nullptr && WorldText() != worldBefore)
+        {
+            ReadFromString text(worldBefore);
+            VornInputStream in(text.GetIStream());
+            globalCore->LoadTheFile(in);
+        }
+        globalCore->SetBUISunPosition(sunBefore);
+        globalCore->SetBUIYearTime(yearBefore);
+        globalCore->UpdateForLightSourceChanges();
+        Camera* camera = globalCore->GetCurrentCamera();
+        camera->SetPosition(cameraBefore, globalCore->BaseFunContext());
+        main->SetRenderCamera(camera);
+        globalCore->UpdateClipPlanes();
+        EditModeTest::TearDown();
+    }
+
+    VornPlanetWizardHQ* wizard = nullptr;
+    std::string worldBefore;
+    float sunBefore = 0.0f;
+    float yearBefore = 0.0f;
+    Vec3d cameraBefore;
+};
+} // namespace
+
+int PlanetCentre(VornPlanetWizardHQ* wizard)
+{
+    Bitmap* buffer = wizard->GetPreview(VornPlanetWizardHQ::PlanetPreview)->GetBuffer();
+    return buffer != nullptr ? Brightness(buffer, 100, 100) : -1;
+}
+
+// A sun without its distant light left the planet black in the preview
+// (and in the world the wizard hands back).
+TEST_F(PlanetWizardPreview, EveryLibrarySunLightsThePlanet)
+{
+    VornPlanetWizardEntry* sun = wizard->SkyGroup().front();
+    ASSERT_FALSE(sun->GetFilePaths().empty());
+    for (const std::string& path : sun->GetFilePaths())
+    {
+        SCOPED_TRACE(path);
+        wizard->LoadLibraryItem(sun, path);
+        wizard->RefreshPreview(VornPlanetWizardHQ::PlanetPreview);
+        EXPECT_FALSE(globalCore->Lights().IsEmpty());
+        EXPECT_GT(PlanetCentre(wizard), 30);
+    }
+}
+
+// Whatever the dice throw, the planet stays in the middle of its preview.
+TEST_F(PlanetWizardPreview, AllDiceKeepsThePlanetInThePlanetPreview)
+{
+    for (long seed = 1; seed <= 6; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        vornsrand48(seed);
+        wizard->ControlUnSelected(VornPlanetWizardHQ::AllDice, static_cast<VornControl*>(nullptr));
+        EXPECT_GT(PlanetCentre(wizard), 30);
+    }
+}
