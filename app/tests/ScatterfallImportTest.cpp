@@ -48,6 +48,8 @@ std::string Dem3x3(int lo, int hi)
 }
 
 constexpr double HalfSide = 500.0;
+// The picture's filtering rounds each blend of texels down to a byte.
+constexpr double ByteRounding = 3.0 / 255.0;
 
 Vec3d Unit(Vec3d v)
 {
@@ -232,9 +234,9 @@ TEST_F(ScatterfallImportWorld, RepeatedImportsReuseTheMaskAndLayerAndConnectTheN
     }
     // Inside, the planet shows the picture's own colour; outside, what it had.
     const Color inside = colourAt(0.1, -0.2);
-    EXPECT_NEAR(inside.r, 0.0, 1e-6);
-    EXPECT_NEAR(inside.g, 0.0, 1e-6);
-    EXPECT_NEAR(inside.b, 1.0, 1e-6);
+    EXPECT_NEAR(inside.r, 0.0, ByteRounding);
+    EXPECT_NEAR(inside.g, 0.0, ByteRounding);
+    EXPECT_NEAR(inside.b, 1.0, ByteRounding);
     const Color outside = colourAt(1.5, 0.2);
     EXPECT_DOUBLE_EQ(outside.r, outsideBefore.r);
     EXPECT_DOUBLE_EQ(outside.b, outsideBefore.b);
@@ -263,6 +265,49 @@ TEST_F(ScatterfallImportWorld, RepeatedImportsReuseTheMaskAndLayerAndConnectTheN
     EXPECT_EQ(leaf->GetCoordinates()->GetSubPlug(0), area);
     ASSERT_EQ(leaf->GetFractal()->ObjectID(), 0x1000cu);
     EXPECT_EQ(leaf->GetFractal()->GetParam(1)->GetString(core->BaseFunContext()), folder.File("paint.png"));
+}
+
+// The data is laid over the area, not read at one point: a round hill in
+// the DEM is a hill on the ground, and a picture red in its west half and
+// blue in its east half paints both colours.
+TEST_F(ScatterfallImportWorld, TheDataVariesAcrossTheAreaAsInTheFile)
+{
+    // Nine profiles of nine elevations, 400 in the middle falling to 80 at
+    // the corners: wide enough that the points read lie clear of the edge cells.
+    std::vector<DemProfile> profiles;
+    for (int p = 0; p < 9; ++p)
+    {
+        DemProfile profile{-324000.0 + 3.0 * p, 165600.0, {}};
+        for (int i = 0; i < 9; ++i)
+            profile.elevations.push_back(400 - 10 * ((p - 4) * (p - 4) + (i - 4) * (i - 4)));
+        profiles.push_back(profile);
+    }
+    const std::string dem = folder.Write("hill.dem", UsgsDem(Corners, profiles, true));
+    std::string reason;
+    ASSERT_TRUE(ScatterfallImport::Terrain(area, dem, reason)) << reason;
+    // Each flank point lies at least 28 below the middle in the data, at
+    // 500 / 320 m a unit.
+    const double top = Ground(0.0, 0.0);
+    for (const Vec2d p : {Vec2d(0.5, 0.0), Vec2d(-0.5, 0.0), Vec2d(0.0, 0.5), Vec2d(0.0, -0.5)})
+        EXPECT_GT(top - Ground(p.x, p.y), 30.0) << p.x << ", " << p.y;
+    EXPECT_GT(Ground(0.25, 0.0) - Ground(0.5, 0.0), 50.0) << "the flank falls away from the top";
+
+    Bitmap image(4, 4, 3, 0);
+    for (int k = 0; k < 16; ++k)
+        image.GetData()[k * image.GetPixelStride() + (k % 4 < 2 ? 0 : 2)] = 255;
+    ASSERT_TRUE(SaveBitmap(folder.File("halves.png"), image, ImageSettings(), true));
+    ASSERT_TRUE(ScatterfallImport::Texture(area, folder.File("halves.png")));
+    const auto colourAt = [this](double u, double v) {
+        FunContext ctx = *core->BaseFunContext();
+        ctx.position = area->LocalToWorld(Vec2d(u, v));
+        return core->PlanetObject()->GetMaterial()->SurfaceColour(&ctx);
+    };
+    const Color red = colourAt(-0.6, 0.3);
+    const Color blue = colourAt(0.6, -0.3);
+    EXPECT_NEAR(red.r, 1.0, ByteRounding);
+    EXPECT_NEAR(red.b, 0.0, ByteRounding);
+    EXPECT_NEAR(blue.r, 0.0, ByteRounding);
+    EXPECT_NEAR(blue.b, 1.0, ByteRounding);
 }
 
 // Every kind of height file the readers take: the data's range spans half

@@ -143,6 +143,10 @@ TEST_F(ScatterfallArea, CoordinatesAddressTheLocalSquareThatLocalToWorldSpans)
         coordinates->Eval(at, &ctx);
         EXPECT_NEAR(at.x, uv.x, 1e-9) << uv.x << ", " << uv.y;
         EXPECT_NEAR(at.y, uv.y, 1e-9) << uv.x << ", " << uv.y;
+        Vec2d point;
+        coordinates->Eval(point, &ctx);
+        EXPECT_NEAR(point.x, uv.x, 1e-9) << "as a 2-D point";
+        EXPECT_NEAR(point.y, uv.y, 1e-9) << "as a 2-D point";
     }
     // The river's square is its band: (1, 1) is its far corner.
     const Vec3d corner = river->LocalToWorld(Vec2d(1.0, 1.0));

@@ -133,6 +133,43 @@ TEST_F(TextureLeafTest, FractalFollowsTheCoordinatesAndKeepsItsBasisWhenReplaced
     EXPECT_EQ(leaf->GetFractal(), nullptr);
 }
 
+// A 2-D first input is driven only where it is a point offered to the
+// Scatterfall areas (the image nodes); an operand or a crater's own position
+// keeps its value.
+TEST_F(TextureLeafTest, TheCoordinatesDriveATwoDimensionalFirstInputOnlyWhereItIsAnAreaPoint)
+{
+    struct Case
+    {
+        unsigned id;
+        bool retypeFirstInput;
+        bool driven;
+    } const cases[] = {
+        {0x1000c, false, true}, {0x10018, false, true}, {0x10003, true, false}, {0x10007, false, false}};
+    for (const Case& c : cases)
+    {
+        MUITextureLeaf* leaf = NewWorldLeaf();
+        leaf->SetFractal(c.id);
+        Function* node = leaf->GetFractal();
+        ASSERT_NE(node, nullptr) << std::hex << c.id;
+        if (c.retypeFirstInput)
+            node->CreateDefaultParameter(0, PT_VEC2D);
+        ASSERT_NE(node->GetParam(0), nullptr) << std::hex << c.id;
+        ASSERT_EQ(node->GetParam(0)->Type(), PT_VEC2D) << std::hex << c.id;
+        leaf->SetCoordinates(LeafFunctionIds::PlanetCoordinates);
+        EXPECT_EQ(node->GetParam(0)->GetFunction() == leaf->GetCoordinates(), c.driven) << std::hex << c.id;
+    }
+}
+
+// A 2-D input reads the first two coordinates.
+TEST_F(TextureLeafTest, CoordinatesGiveATwoDimensionalInputTheirFirstTwoComponents)
+{
+    MUITextureLeaf* leaf = NewWorldLeaf();
+    FunContext at = At(Vec3d(3.0, -4.0, 5.0));
+    Vec2d point;
+    leaf->GetCoordinates()->Eval(point, &at);
+    EXPECT_EQ(point, Vec2d(3.0, -4.0));
+}
+
 TEST_F(TextureLeafTest, ValueIsTheFractalAtTheDistortedCoordinatesThroughTheOutputControl)
 {
     MUITextureLeaf* leaf = NewWorldLeaf();

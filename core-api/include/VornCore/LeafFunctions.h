@@ -230,7 +230,8 @@ private:
     std::unique_ptr<Gradient> gradient;
 };
 
-// Coordinates kinds: Eval(Vec3d) answers the point in texture space.
+// Coordinates kinds: Eval(Vec3d) answers the point in texture space, Eval(Vec2d)
+// its first two components (a 2-D point input, such as an image's).
 class CoordinatesFunction : public Function
 {
 public:
@@ -238,6 +239,7 @@ public:
     std::string Category() const override;
     void Eval(Vec4d& result, FunContext* ctx) override;
     void Eval(Vec3d& result, FunContext* ctx) override;
+    void Eval(Vec2d& result, FunContext* ctx) override;
     void Eval(double& result, FunContext* ctx) override;
     virtual Vec3d Coordinates(const FunContext* ctx) const = 0;
 };

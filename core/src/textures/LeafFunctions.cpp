@@ -470,6 +470,12 @@ void CoordinatesFunction::Eval(Vec4d& result, FunContext* ctx)
     result = Vec4d(c.x, c.y, c.z, 0.0);
 }
 
+void CoordinatesFunction::Eval(Vec2d& result, FunContext* ctx)
+{
+    const Vec3d c = Coordinates(ctx);
+    result = Vec2d(c.x, c.y);
+}
+
 void CoordinatesFunction::Eval(double& result, FunContext* ctx) { result = Coordinates(ctx).x; }
 
 PlanetCoordinates::PlanetCoordinates()

@@ -37,9 +37,14 @@ Function* MakeFunction(unsigned id)
     return f;
 }
 
+// A 2-D first input is a point on the plane only where it is offered to the
+// Scatterfall areas (the image nodes' "Bitmap Point"); other 2-D inputs, such
+// as an arithmetic node's operand, keep their own value.
 bool TakesPosition(const Param* p)
 {
-    return p && (p->Type() == PT_VEC3D || p->Type() == PT_VEC4D) && p->AcceptsFunction();
+    if (!p || !p->AcceptsFunction())
+        return false;
+    return p->Type() == PT_VEC3D || p->Type() == PT_VEC4D || (p->Type() == PT_VEC2D && p->IsScatterfall());
 }
 } // namespace
 
