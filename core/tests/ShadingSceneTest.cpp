@@ -308,6 +308,27 @@ TEST_F(ShadingWorld, StarsShowInTheNightSkyAndNotByDay)
     EXPECT_EQ(countStars(), 0) << "stars are outshone by the day sky";
 }
 
+// As in the 3-D view, a world without a star field shows none in a render.
+TEST_F(ShadingWorld, WithoutABackdropTheNightSkyHasNoStars)
+{
+    SetLight(Vec3d(-1.0, 0.0, 0.3));
+    auto* backdrop = Add<Backdrop>(Backdrop::ID);
+    ASSERT_EQ(core->GetBackdrop(), backdrop);
+    backdrop->GetParam(0)->Set(0.0, Ctx());
+    const auto starless = Scene();
+    core->SetBackdrop(nullptr);
+    const auto without = Scene();
+    core->SetBackdrop(backdrop);
+    int differing = 0;
+    for (int i = 0; i < 200; ++i)
+        for (int j = 0; j < 200; ++j)
+        {
+            const Vec3d d = Unit(Vec3d(1.0, (i - 100) * 0.002, (j - 100) * 0.002));
+            differing += without->Trace(d) != starless->Trace(d);
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(ShadingWorld, EveryEyeAndDirectionGivesAFiniteColour)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -1,5 +1,6 @@
 // The wizard's previews in the running program: the planet preview shows a
-// lit planet whichever sun the library gives and whatever the dice throw.
+// lit planet whichever sun the library gives and whatever the dice throw,
+// and the sky preview shows no stars when the star field is None.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -119,4 +120,20 @@ TEST_F(PlanetWizardPreview, AllDiceKeepsThePlanetInThePlanetPreview)
         wizard->ControlUnSelected(VornPlanetWizardHQ::AllDice, static_cast<VornControl*>(nullptr));
         EXPECT_GT(PlanetCentre(wizard), 30);
     }
+}
+
+TEST_F(PlanetWizardPreview, SkyPreviewWithoutAStarFieldShowsOnlyTheSun)
+{
+    VornPlanetWizardEntry* starfield = wizard->SkyGroup()[1];
+    wizard->LoadLibraryItem(starfield, std::string());
+    ASSERT_EQ(globalCore->GetBackdrop(), nullptr);
+    wizard->RefreshPreview(VornPlanetWizardHQ::SkyPreview);
+    Bitmap* sky = wizard->GetPreview(VornPlanetWizardHQ::SkyPreview)->GetBuffer();
+    ASSERT_NE(sky, nullptr);
+    EXPECT_GT(Brightness(sky, 100, 100), 300) << "the sun in the middle";
+    int lit = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            lit += (x - 100) * (x - 100) + (y - 100) * (y - 100) > 40 * 40 && Brightness(sky, x, y) > 30;
+    EXPECT_EQ(lit, 0) << "no stars away from the sun";
 }

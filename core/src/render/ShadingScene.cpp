@@ -93,8 +93,9 @@ ShadingScene::ShadingScene(Core& core, const Camera& camera, const TList<RenderO
     radius = core.PlanetRadius();
     atmosphere = std::make_unique<AtmosphereScattering>(radius, LookOf(core.GetAtmosphere(), ctx));
     radius = atmosphere->Radius();
+    // Without a backdrop there are no stars, as in the 3-D view.
     const Backdrop* backdrop = core.GetBackdrop();
-    stars = std::make_unique<StarField>(backdrop ? DoubleParam(*backdrop, 0, 1.0, ctx) : 1.0,
+    stars = std::make_unique<StarField>(backdrop ? DoubleParam(*backdrop, 0, 1.0, ctx) : 0.0,
                                         backdrop ? DoubleParam(*backdrop, 1, 1.0, ctx) : 1.0,
                                         backdrop ? ColourParam(*backdrop, 2, Color(0.0), ctx) : Color(0.0));
     Material* land = nullptr;
