@@ -4,6 +4,7 @@
 // planet kept by "Save Changes", and the clicks that arrive while a preview
 // renders replayed once the stopped render has returned.
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ protected:
         globalCore->GetCurrentCamera()->GetPosition(cameraBefore, globalCore->BaseFunContext());
         wizard = static_cast<VornPlanetWizardHQ*>(main->GetManager(AM_PLANETWIZARD));
         ASSERT_NE(wizard, nullptr);
+        for (VornPlanetWizardEntry* entry : Entries())
+            factorsBefore[entry] = entry->GetDistanceFactor();
     }
 
     void TearDown() override
@@ -95,7 +98,24 @@ protected:
         camera->SetPosition(cameraBefore, globalCore->BaseFunContext());
         main->SetRenderCamera(camera);
         globalCore->UpdateClipPlanes();
+        // The entries outlive a wizard run and keep their zoom; entries
+        // created during the test started at 1.0.
+        for (VornPlanetWizardEntry* entry : Entries())
+        {
+            const auto found = factorsBefore.find(entry);
+            entry->SetDistanceFactor(found == factorsBefore.end() ? 1.0f : found->second);
+        }
         EditModeTest::TearDown();
+    }
+
+    std::vector<VornPlanetWizardEntry*> Entries() const
+    {
+        std::vector<VornPlanetWizardEntry*> entries;
+        if (wizard == nullptr)
+            return entries;
+        for (auto* group : {&wizard->SkyGroup(), &wizard->PlanetGroup(), &wizard->SatelliteGroup()})
+            entries.insert(entries.end(), group->begin(), group->end());
+        return entries;
     }
 
     // As the edit mode's command enters it, without the save question.
@@ -123,6 +143,7 @@ protected:
     float sunBefore = 0.0f;
     float yearBefore = 0.0f;
     Vec3d cameraBefore;
+    std::map<VornPlanetWizardEntry*, float> factorsBefore;
 };
 } // namespace
 
