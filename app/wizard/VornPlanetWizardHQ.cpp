@@ -241,6 +241,8 @@ bool VornPlanetWizardHQ::Show(bool show)
         if (wxWindow* alive = window.get(); alive != nullptr && alive != statusField)
             alive->Show();
     BeginRun();
+    // The user sees the planet the run starts from, not three black frames.
+    RefreshPreview(AllPreviews);
     return true;
 }
 

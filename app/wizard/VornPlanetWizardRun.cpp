@@ -1,5 +1,7 @@
 #include "wizard/VornPlanetWizardHQ.h"
 
+#include <string>
+
 #include <wx/utils.h>
 
 #include "VornCore/Camera.h"
@@ -7,6 +9,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornUI/ReadFromString.h"
+#include "VornUI/VornEdit.h"
 #include "VornUI/WriteToString.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
@@ -38,6 +41,10 @@ void VornPlanetWizardHQ::BeginRun()
     for (ZoomRenderImageWindow* preview : {planetPreview, skyPreview, satellitePreview})
         if (preview != nullptr)
             preview->Clear();
+    // The last run's distances went with its previews.
+    for (VornEdit* readout : {planetReadout, satelliteReadout})
+        if (readout != nullptr)
+            readout->SetText(std::string(), false);
     backgroundImage.reset();
     MainWindow* main = TheMainWindow();
     if (main == nullptr || globalCore == nullptr)

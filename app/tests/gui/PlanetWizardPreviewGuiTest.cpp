@@ -11,6 +11,7 @@
 #include "VornCore/CoreRandom.h"
 #include "VornCore/Light.h"
 #include "VornUI/ReadFromString.h"
+#include "VornUI/VornEdit.h"
 #include "VornUI/WriteToString.h"
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/VornInputStream.h"
@@ -33,6 +34,13 @@ std::string WorldText()
     return text.GetString();
 }
 
+std::string TextOf(VornEdit* edit)
+{
+    std::string text;
+    edit->GetText(text);
+    return text;
+}
+
 int Brightness(Bitmap* buffer, int x, int y)
 {
     const unsigned char* p = buffer->GetData() + (y * buffer->GetWidth() + x) * buffer->GetPixelStride();
@@ -53,6 +61,11 @@ protected:
         globalCore->GetCurrentCamera()->GetPosition(cameraBefore, globalCore->BaseFunContext());
         wizard = static_cast<VornPlanetWizardHQ*>(main->GetManager(AM_PLANETWIZARD));
         ASSERT_NE(wizard, nullptr);
+        Enter();
+    }
+
+    void Enter()
+    {
         ASSERT_TRUE(main->CreateModeUI(AM_PLANETWIZARD) || wizard->IsCreated());
         ASSERT_TRUE(main->SetMode(AM_PLANETWIZARD));
         main->Show(true);
@@ -92,6 +105,26 @@ int PlanetCentre(VornPlanetWizardHQ* wizard)
 {
     Bitmap* buffer = wizard->GetPreview(VornPlanetWizardHQ::PlanetPreview)->GetBuffer();
     return buffer != nullptr ? Brightness(buffer, 100, 100) : -1;
+}
+
+// Each run starts with the previews of the planet it starts from, and none
+// of the last run's distances.
+TEST_F(PlanetWizardPreview, ARunStartsWithItsOwnPreviewsAndReadouts)
+{
+    EXPECT_GT(PlanetCentre(wizard), 30);
+    Bitmap* sky = wizard->GetPreview(VornPlanetWizardHQ::SkyPreview)->GetBuffer();
+    ASSERT_NE(sky, nullptr);
+    EXPECT_GT(Brightness(sky, 100, 100), 300) << "the sun in the middle";
+    EXPECT_FALSE(TextOf(wizard->GetPlanetReadout()).empty());
+
+    wizard->GetPlanetReadout()->SetText("stale", false);
+    wizard->GetSatelliteReadout()->SetText("stale", false);
+    wizard->ControlUnSelected(VornPlanetWizardHQ::CancelButton, static_cast<VornControl*>(nullptr));
+    ASSERT_EQ(main->GetMode(), AM_MUI);
+    Enter();
+    EXPECT_GT(PlanetCentre(wizard), 30);
+    EXPECT_NE(TextOf(wizard->GetPlanetReadout()), "stale");
+    EXPECT_NE(TextOf(wizard->GetSatelliteReadout()), "stale");
 }
 
 // A sun without its distant light left the planet black in the preview
