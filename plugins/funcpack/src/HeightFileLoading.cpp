@@ -1,10 +1,49 @@
 #include "HeightFileLoading.h"
 
+#include <new>
+
 #include "ElevationFiles.h"
 #include "LoadDEM.h"
 #include "LoadSTDSDEM.h"
 #include "LocateFile.h"
 #include "VornUtil/NameHelpers.h"
+
+namespace
+{
+// The DEM reader keeps one row per profile (west to east), each running from
+// south to north; the height node reads a picture, row 0 north and column 0
+// west.
+HeightGrid PictureOfProfiles(const HeightGrid& profiles)
+{
+    HeightGrid picture;
+    picture.width = profiles.height;
+    picture.height = profiles.width;
+    const std::size_t columns = static_cast<std::size_t>(picture.width);
+    const std::size_t rows = static_cast<std::size_t>(picture.height);
+    picture.values = std::make_unique<float[]>(columns * rows);
+    for (std::size_t row = 0; row < rows; ++row)
+        for (std::size_t column = 0; column < columns; ++column)
+            picture.values[row * columns + column] = profiles.values[column * rows + (rows - 1 - row)];
+    return picture;
+}
+
+bool LoadDemPicture(const std::string& path, HeightGrid& grid)
+{
+    HeightGrid profiles;
+    if (!LoadDEM(path, profiles))
+        return false;
+    try
+    {
+        grid = PictureOfProfiles(profiles);
+    }
+    catch (const std::bad_alloc&)
+    {
+        ReportElevationFailure("There is not enough memory to read the DEM file.\n" + path);
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 std::string HeightFileExtension(const std::string& name)
 {
@@ -39,7 +78,7 @@ bool LoadElevationFile(std::string& path, HeightGrid& grid)
     // Not found anywhere: the locate dialog was the user's message.
     if (!LocateFile(path, resolved, true))
         return false;
-    const bool read = kind == ElevationFileKind::Dem ? LoadDEM(resolved, grid) : LoadSTDSDEM(resolved, grid);
+    const bool read = kind == ElevationFileKind::Dem ? LoadDemPicture(resolved, grid) : LoadSTDSDEM(resolved, grid);
     if (read)
         path = resolved;
     return read;

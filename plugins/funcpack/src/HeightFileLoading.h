@@ -22,7 +22,8 @@ std::string HeightFileExtension(const std::string& name);
 ElevationFileKind ElevationFileKindOf(const std::string& name);
 
 // Locates the DEM or SDTS file (asking the user when it is nowhere to be
-// found) and reads it into grid. Every failure is told to the user: a file
+// found) and reads it into grid as a picture: row 0 north, column 0 west
+// (a DEM's profiles become its columns). Every failure is told to the user: a file
 // not found by the locate dialog, a damaged or unreadable one by its reader,
 // another kind by "Cannot handle File". path is never emptied, so the planet
 // keeps the reference. On success path becomes the located file.

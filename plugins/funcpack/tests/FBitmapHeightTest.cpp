@@ -1,12 +1,15 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "BitmapTestSupport.h"
 #include "VornTesting/ElevationFixtures.h"
 #include "FBitmapHeight.h"
 #include "VornCore/BitmapManager.h"
+#include "VornUtil/ElevationGrid.h"
 #include "VornUtil/GrayScaleImages.h"
+#include "VornUtil/UsgsDemWriter.h"
 
 namespace
 {
@@ -222,10 +225,74 @@ TEST_F(FBitmapHeightTest, ReadsElevationModelsThroughTheirReaders)
     FBitmapHeight node;
     SetFile(node, folder.File("hill.DEM"));
     EXPECT_EQ(node.GetParam(FBitmapHeight::FileName)->GetString(Base()), folder.File("Hill.dem"));
-    EXPECT_EQ(node.Grid().width, 2);
+    EXPECT_EQ(node.Grid().width, 1);
+    EXPECT_EQ(node.Grid().height, 2);
     EXPECT_EQ(node.Holder(), nullptr);
     EXPECT_EQ(RangeOf(node).valid, 1);
     EXPECT_TRUE(Messages().empty());
+}
+
+// A 3 x 4 ramp, 10 per cell east and 1 per cell north, as a DEM (a profile
+// per column, south to north) and as an SDTS transfer (rows from the north):
+// both read as the same picture, row 0 north and column 0 west.
+TEST_F(FBitmapHeightTest, ElevationModelsLieNorthUpAndWestLeft)
+{
+    const int columns = 3;
+    const int rows = 4;
+    const auto ramp = [](int east, int north) { return 100 + 10 * east + north; };
+    const double corners[8] = {0, 0, 0, 700, 700, 700, 700, 0};
+    std::vector<ElevationFixtures::DemProfile> profiles;
+    for (int east = 0; east < columns; ++east)
+    {
+        profiles.push_back({350.0 * east, 0.0, {}});
+        for (int north = 0; north < rows; ++north)
+            profiles.back().elevations.push_back(ramp(east, north));
+    }
+    folder.Write("ramp.dem", ElevationFixtures::UsgsDem(corners, profiles, true));
+    std::vector<int> cells;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(ramp(column, rows - 1 - row));
+    for (const auto& module : ElevationFixtures::SdtsTransfer(rows, columns, cells))
+        folder.Write(module.first, module.second);
+
+    for (const char* file : {"ramp.dem", "TESTCATD.DDF"})
+    {
+        FBitmapHeight node;
+        node.GetParam(FBitmapHeight::Bicubic)->Set(0, Base());
+        SetFile(node, folder.File(file));
+        ASSERT_EQ(node.Grid().width, columns) << file;
+        ASSERT_EQ(node.Grid().height, rows) << file;
+        EXPECT_EQ(std::vector<float>(node.Grid().values.get(), node.Grid().values.get() + cells.size()),
+                  std::vector<float>(cells.begin(), cells.end()))
+            << file;
+        // The node's point runs up the picture: north is +y, east +x.
+        EXPECT_GT(At(node, Vec2d(0.5, 0.9)), At(node, Vec2d(0.5, 0.1))) << file;
+        EXPECT_GT(At(node, Vec2d(0.9, 0.5)), At(node, Vec2d(0.1, 0.5))) << file;
+        EXPECT_TRUE(Messages().empty()) << file;
+    }
+}
+
+// What the terrain export writes as a DEM (row 0 north) comes back as the
+// same picture, to the whole metre.
+TEST_F(FBitmapHeightTest, AnExportedDemComesBackTheRightWayRound)
+{
+    ElevationGrid written;
+    written.width = 5;
+    written.height = 3;
+    for (int row = 0; row < written.height; ++row)
+        for (int column = 0; column < written.width; ++column)
+            written.heights.push_back(40.0 * column - 7.0 * row + 3.0 * column * row);
+    std::string error;
+    ASSERT_TRUE(UsgsDemWriter::Write(written, folder.File("export.dem"), error)) << error;
+    FBitmapHeight node;
+    SetFile(node, folder.File("export.dem"));
+    ASSERT_EQ(node.Grid().width, written.width);
+    ASSERT_EQ(node.Grid().height, written.height);
+    for (int row = 0; row < written.height; ++row)
+        for (int column = 0; column < written.width; ++column)
+            EXPECT_NEAR(node.Grid().values[std::size_t(row) * written.width + column], written.At(column, row), 0.5)
+                << column << ", " << row;
 }
 
 TEST_F(FBitmapHeightTest, FilesThatCannotBeReadKeepTheirNameAndAreReportedOnce)
@@ -274,7 +341,7 @@ TEST_F(FBitmapHeightTest, AFileTheUserLocatesBecomesTheNodesFileName)
         ui.QueueFileChoice(chosen);
         node.PostLoad(nullptr);
         EXPECT_EQ(node.GetParam(FBitmapHeight::FileName)->GetString(Base()), chosen) << stored;
-        EXPECT_EQ(node.Grid().width, 2) << stored;
+        EXPECT_EQ(node.Grid().height, 2) << stored;
         ASSERT_FALSE(ui.FileDialogs().empty());
         EXPECT_EQ(ui.FileDialogs().back().info.defaultFile, stored.substr(stored.rfind('/') + 1));
     }

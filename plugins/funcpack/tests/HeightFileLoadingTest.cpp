@@ -36,7 +36,11 @@ TEST(HeightFileLoading, FindsReadsAndKeepsTheNameOnFailure)
     HeightGrid grid;
     ASSERT_TRUE(LoadElevationFile(path, grid));
     EXPECT_EQ(path, folder.File("Hill.dem"));
-    EXPECT_EQ(grid.width, 2);
+    // The profile south to north is the picture's column from the bottom up.
+    ASSERT_EQ(grid.width, 1);
+    ASSERT_EQ(grid.height, 2);
+    EXPECT_EQ(grid.values[0], 4.0f);
+    EXPECT_EQ(grid.values[1], 3.0f);
     EXPECT_TRUE(ui.Dialogs().empty());
 
     for (const auto& transfer : SdtsTransfer(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}))
