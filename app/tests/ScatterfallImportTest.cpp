@@ -330,3 +330,50 @@ TEST_F(ScatterfallImportWorld, SdtsTransfersAndGreyImagesImportLikeDems)
         EXPECT_NEAR(Input(2), c.scale, 1e-6 * c.scale) << c.file;
     }
 }
+
+// Every height file lies with its north towards the area's +v and its east
+// towards +u: a DEM (profiles west to east, each from the south), an SDTS
+// transfer and a picture (both stored from the north-west), each a ramp of
+// five columns and four rows.
+TEST_F(ScatterfallImportWorld, HeightFilesLieNorthUpAndEastRight)
+{
+    const auto demRamp = [](int perEast, int perNorth) {
+        std::vector<DemProfile> profiles;
+        for (int p = 0; p < 5; ++p)
+        {
+            profiles.push_back({-324000.0 + 3.0 * p, 165600.0, {}});
+            for (int i = 0; i < 4; ++i)
+                profiles.back().elevations.push_back(perEast * p + perNorth * i);
+        }
+        return UsgsDem(Corners, profiles, true);
+    };
+    std::vector<int> sdtsNorth;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 5; ++column)
+            sdtsNorth.push_back(100 * (3 - row));
+    for (const auto& [name, bytes] : ElevationFixtures::SdtsTransfer(4, 5, sdtsNorth))
+        folder.Write(name, bytes);
+    struct Case
+    {
+        std::string file;
+        Vec2d rising;
+    };
+    const Case cases[] = {
+        {folder.Write("north.dem", demRamp(0, 100)), Vec2d(0.0, 1.0)},
+        {folder.Write("east.dem", demRamp(100, 0)), Vec2d(1.0, 0.0)},
+        {folder.File("TESTCATD.DDF"), Vec2d(0.0, 1.0)},
+        {folder.Write("north.pgm", "P2\n5 4\n255\n255 255 255 255 255\n170 170 170 170 170\n85 85 85 85 85\n0 0 0 0 0\n"),
+         Vec2d(0.0, 1.0)},
+    };
+    // Read near the middle: the cubic sampler fades towards the grid's edges.
+    const auto rise = [this](const Vec2d& to) { return Ground(to.x, to.y) - Ground(-to.x, -to.y); };
+    for (const Case& c : cases)
+    {
+        std::string reason;
+        ASSERT_TRUE(ScatterfallImport::Terrain(area, c.file, reason)) << c.file << ": " << reason;
+        const Vec2d ahead = c.rising * 0.2;
+        const double along = rise(ahead);
+        EXPECT_GT(along, 50.0) << c.file;
+        EXPECT_LT(std::fabs(rise(Vec2d(ahead.y, ahead.x))), 0.1 * along) << c.file;
+    }
+}
