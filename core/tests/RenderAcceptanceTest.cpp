@@ -16,6 +16,8 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/ImageFileHandler.h"
+#include "VornCore/POcean.h"
+#include "VornCore/PlanetBody.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/SimdDispatch.h"
 #include "VornTesting/GoOnRenderCallback.h"
@@ -258,3 +260,38 @@ TEST_F(RenderAcceptance, PictureComesBackFromItsFileAsRendered)
         EXPECT_LT(static_cast<double>(total) / read.GetDataSize(), 6.0);
     }
 }
+
+// The planet body's switch decides the ground as in the 3-D view: off, the
+// ground (and the sea on it) gives way to space; the ocean's own switch
+// takes only the sea.
+TEST_F(RenderAcceptance, PlanetBodySwitchedOffShowsSpaceWhereTheGroundWas)
+{
+    PlanetBody* planet = core->PlanetObject();
+    POcean* ocean = core->OceanObject();
+    ASSERT_NE(planet, nullptr);
+    ASSERT_NE(ocean, nullptr);
+    struct Case
+    {
+        bool planetOn, oceanOn;
+        int magentaPixels;
+    };
+    const int all = 64 * 48;
+    const Case cases[] = {{true, true, 0}, {true, false, 0}, {false, true, all}, {false, false, all}};
+    SizeImage(64, 48);
+    LookingDown();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "planet " << c.planetOn << ", ocean " << c.oceanOn);
+        planet->SetVisible(c.planetOn);
+        ocean->SetVisible(c.oceanOn);
+        const Bitmap image = Render(RenderSettings{1, 0.25, 0, 0, true});
+        int magenta = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                magenta += IsMagenta(image, x, y) ? 1 : 0;
+        EXPECT_EQ(magenta, c.magentaPixels);
+    }
+    planet->SetVisible(true);
+    ocean->SetVisible(true);
+}
+

@@ -368,3 +368,28 @@ TEST_F(SunTime, ASunLoadedLaterIsBroughtToTheTimeBySettingItAgain)
     ExpectNear(other->Direction(), sun->Direction(), 1e-12);
     ExpectNear(Unit(otherLight->GetParam(0)->GetVec3d(core->BaseFunContext())), sun->Direction(), 1e-12);
 }
+
+// A planet body switched off stands in nothing's way: a moon behind its
+// place shows through the air shell that is left, as the ground it hid is
+// not drawn either.
+TEST_F(SatelliteWorld, AMoonBehindAPlanetSwitchedOffShowsThrough)
+{
+    LightFrom(Vec3d(1.0, 0.0, 0.2));
+    auto* moon = Add<Moon>();
+    moon->SetDistance(4.0e7);
+    moon->GetParam(0)->Set(4.0e6, Ctx());
+    moon->Update(0, Ctx());
+    moon->SetPosition(Vec3d(0.0, 0.0, -1.0));
+    PlanetBody* planet = core->PlanetObject();
+    ASSERT_NE(planet, nullptr);
+    const Vec3d behind(0.0, 0.0, -1.0);
+
+    const Color hidden = Trace(behind);
+    planet->SetVisible(false);
+    const Color shown = Trace(behind);
+    moon->SetVisible(false);
+    const Color empty = Trace(behind);
+
+    EXPECT_LT(hidden.r + hidden.g + hidden.b, 0.01) << "the planet's place hides the moon while it is on";
+    EXPECT_GT(shown.r + shown.g + shown.b, empty.r + empty.g + empty.b + 0.05);
+}

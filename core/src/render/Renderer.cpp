@@ -70,8 +70,8 @@ private:
     RenderCallback* callback;
 };
 
-// The ground for the view and the scene's shaped objects in the engine;
-// null when the callback stopped it.
+// The ground for the view (none for a planet body switched off) and the
+// scene's shaped objects in the engine; null when the callback stopped it.
 std::unique_ptr<TerrainSurface> BuildTerrain(Core& core, RayEngine& engine, const RenderView& view, double detail,
                                              int threads, SceneMeshes& meshes, Asker& ask)
 {
@@ -82,10 +82,13 @@ std::unique_ptr<TerrainSurface> BuildTerrain(Core& core, RayEngine& engine, cons
     engine.InitRayEngine();
     auto terrain = std::make_unique<TerrainSurface>();
     PlanetBody& planet = *core.PlanetObject();
-    TerrainTessellator tessellator(planet, *core.BaseFunContext(), planet.Mesh().Look());
-    tessellator.SetThreads(threads);
-    if (!tessellator.Build(view, 1.0 / detail, [&ask] { return ask.KeepGoing(); }, engine, *terrain))
-        return nullptr;
+    if (planet.IsVisible())
+    {
+        TerrainTessellator tessellator(planet, *core.BaseFunContext(), planet.Mesh().Look());
+        tessellator.SetThreads(threads);
+        if (!tessellator.Build(view, 1.0 / detail, [&ask] { return ask.KeepGoing(); }, engine, *terrain))
+            return nullptr;
+    }
     meshes.AddTo(engine);
     engine.Commit();
     return terrain;

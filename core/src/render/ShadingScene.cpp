@@ -101,6 +101,7 @@ ShadingScene::ShadingScene(Core& core, const Camera& camera, const TList<RenderO
     Material* land = nullptr;
     if (const PlanetBody* planet = core.PlanetObject())
     {
+        planetShown = planet->IsVisible();
         terrainCasts = planet->CastsShadows();
         terrainReceives = planet->ReceivesShadows();
         land = planet->GetMaterial();
@@ -161,7 +162,8 @@ void ShadingScene::TakeObjects(const TList<RenderObject*>& scene, FunContext* ct
         if (const auto* ocean = dynamic_cast<const POcean*>(object))
         {
             oceanRadius = radius + (std::isfinite(ocean->SeaLevel()) ? ocean->SeaLevel() : 0.0);
-            hasOcean = oceanRadius > 0.0;
+            // The sea is the planet body's water: none without the body, as in the 3-D view.
+            hasOcean = planetShown && oceanRadius > 0.0;
             oceanReceives = ocean->ReceivesShadows();
         }
         else if (const auto* layer = dynamic_cast<const CloudLayer*>(object))
@@ -396,24 +398,45 @@ Color ShadingScene::VeilLighting(const Vec3d& point) const
     return light;
 }
 
+void ShadingScene::Air(const Vec3d& from, const Vec3d& dir, double length, int steps, Color& inscatter,
+                       Color& transmittance) const
+{
+    const Color light = hasSkyLight ? skyLightColour : Color(0.0);
+    SphereHit body;
+    if (planetShown || !SphereHit::Cross(from, dir, Vec3d(0.0), radius, body) || !(body.far > 0.0) ||
+        !(body.near < length))
+    {
+        atmosphere->Segment(from, dir, length, skyLight, light, steps, inscatter, transmittance);
+        return;
+    }
+    // The air in front of the body's place, then the air past it.
+    Color before(0.0), beforeThrough(1.0);
+    if (body.near > 0.0)
+        atmosphere->Segment(from, dir, body.near, skyLight, light, steps, before, beforeThrough);
+    Color after(0.0), afterThrough(1.0);
+    if (body.far < length)
+        atmosphere->Segment(from + dir * body.far, dir, length - body.far, skyLight, light, steps, after,
+                            afterThrough);
+    inscatter = before + beforeThrough * after;
+    transmittance = beforeThrough * afterThrough;
+}
+
 Color ShadingScene::SeenThroughAir(const Vec3d& dir, double t, const Color& surface) const
 {
     Color inscatter, transmittance;
-    atmosphere->Segment(eye, dir, t, skyLight, hasSkyLight ? skyLightColour : Color(0.0),
-                        AtmosphereScattering::ViewSteps, inscatter, transmittance);
+    Air(eye, dir, t, AtmosphereScattering::ViewSteps, inscatter, transmittance);
     return surface * transmittance + Tone(inscatter);
 }
 
 Color ShadingScene::SkyRadiance(const Vec3d& from, const Vec3d& dir, int steps) const
 {
     Color inscatter, transmittance;
-    atmosphere->Segment(from, dir, Infinity, skyLight, hasSkyLight ? skyLightColour : Color(0.0), steps, inscatter,
-                        transmittance);
-    // Light beyond the air, unless the planet stands in its way; stars fade
-    // where the air is bright.
+    Air(from, dir, Infinity, steps, inscatter, transmittance);
+    // Light beyond the air, unless the planet (when shown) stands in its
+    // way; stars fade where the air is bright.
     SphereHit ground;
     Color beyond(0.0);
-    if (!(SphereHit::Cross(from, dir, Vec3d(0.0), radius, ground) && ground.near > 0.0))
+    if (!(planetShown && SphereHit::Cross(from, dir, Vec3d(0.0), radius, ground) && ground.near > 0.0))
     {
         const double airLight = inscatter.r + inscatter.g + inscatter.b;
         beyond = stars->Light(dir) * std::clamp(1.0 - 4.0 * airLight, 0.0, 1.0) + far.SunLight(dir);

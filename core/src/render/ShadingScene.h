@@ -108,6 +108,11 @@ private:
     // that reaches the point, whatever its facing.
     Color VeilLighting(const Vec3d& point) const;
     bool Shadowed(const Vec3d& point, const Vec3d& normal, const Vec3d& toLight, double maxT) const;
+    // The light the air scatters towards from along from + t dir, t in
+    // [0, length], and the transmittance of that stretch; the place of a
+    // planet body switched off holds no air.
+    void Air(const Vec3d& from, const Vec3d& dir, double length, int steps, Color& inscatter,
+             Color& transmittance) const;
     // A surface colour at distance t as the eye sees it through the air.
     Color SeenThroughAir(const Vec3d& dir, double t, const Color& surface) const;
     // The sky along a ray from a point: air, stars and sun discs.
@@ -118,6 +123,8 @@ private:
     ShadingSettings settings;
     Vec3d eye{0.0};
     double radius = 0.0;
+    // The planet body's switch: off, it shows neither ground nor sea, nor hides what lies behind it.
+    bool planetShown = true;
     bool hasOcean = false;
     double oceanRadius = 0.0;
     bool oceanReceives = true;
