@@ -112,34 +112,35 @@ bool VornPlanetWizardHQ::Create(wxWindow* parent)
     sunListGroup = std::make_unique<VornSunListCG>(this);
     satListGroup = std::make_unique<VornSatListCG>(this);
 
-    struct EntrySpec
+    struct ComponentSlot
     {
         const char* name;
         int index, kind, previewId;
         VornControlGroup1ofN* eyes;
         std::vector<VornPlanetWizardEntry*>* group;
     };
-    const EntrySpec specs[] = {{"Sun", 1, 8, SkyPreview, sunListGroup.get(), &skyGroup},
-                               {"Starfield", 2, 7, SkyPreview, sunListGroup.get(), &skyGroup},
-                               {"Sky", 3, 10, PlanetPreview, nullptr, &planetGroup},
-                               {"Water", 4, 13, PlanetPreview, nullptr, &planetGroup},
-                               {"Land Material", 6, 2, PlanetPreview, nullptr, &planetGroup},
-                               {"Land Texture", 5, 1, PlanetPreview, nullptr, &planetGroup},
-                               {"Ring", 7, 11, SatellitePreview, satListGroup.get(), &satelliteGroup},
-                               {"Moon 1", 8, 6, SatellitePreview, satListGroup.get(), &satelliteGroup},
-                               {"Moon 2", 9, 6, SatellitePreview, satListGroup.get(), &satelliteGroup},
-                               {"Moon 3", 10, 6, SatellitePreview, satListGroup.get(), &satelliteGroup}};
-    for (const EntrySpec& spec : specs)
+    const ComponentSlot components[] = {
+        {"Sun", 1, 8, SkyPreview, sunListGroup.get(), &skyGroup},
+        {"Starfield", 2, 7, SkyPreview, sunListGroup.get(), &skyGroup},
+        {"Sky", 3, 10, PlanetPreview, nullptr, &planetGroup},
+        {"Water", 4, 13, PlanetPreview, nullptr, &planetGroup},
+        {"Land Material", 6, 2, PlanetPreview, nullptr, &planetGroup},
+        {"Land Texture", 5, 1, PlanetPreview, nullptr, &planetGroup},
+        {"Ring", 7, 11, SatellitePreview, satListGroup.get(), &satelliteGroup},
+        {"Moon 1", 8, 6, SatellitePreview, satListGroup.get(), &satelliteGroup},
+        {"Moon 2", 9, 6, SatellitePreview, satListGroup.get(), &satelliteGroup},
+        {"Moon 3", 10, 6, SatellitePreview, satListGroup.get(), &satelliteGroup}};
+    for (const ComponentSlot& component : components)
     {
         VornPlanetWizardEntry* entry =
-            spec.eyes != nullptr
-                ? new VornPlanetWizardEntry(spec.previewId, this, spec.name, spec.kind, spec.eyes, 0, 0, EntryWidth,
-                                            EntryHeight, parent, spec.index)
-                : new VornPlanetWizardEntry(spec.previewId, this, spec.name, spec.kind, 0, 0, EntryWidth,
-                                            EntryHeight, parent, spec.index);
+            component.eyes != nullptr
+                ? new VornPlanetWizardEntry(component.previewId, this, component.name, component.kind,
+                                            component.eyes, 0, 0, EntryWidth, EntryHeight, parent, component.index)
+                : new VornPlanetWizardEntry(component.previewId, this, component.name, component.kind, 0, 0,
+                                            EntryWidth, EntryHeight, parent, component.index);
         ownWindows.emplace_back(entry);
-        spec.group->push_back(entry);
-        if (spec.index == 1)
+        component.group->push_back(entry);
+        if (component.index == 1)
             entry->SetVisible(true);
     }
 

@@ -56,7 +56,7 @@ constexpr int SkyKind = 10;
 constexpr int RingKind = 11;
 constexpr int WaterKind = 13;
 
-struct EntrySpec
+struct ComponentSlot
 {
     const char* name;
     int index;
@@ -64,7 +64,7 @@ struct EntrySpec
 };
 
 // The wizard's table, by kind.
-EntrySpec SpecOf(int kind)
+ComponentSlot SlotOf(int kind)
 {
     switch (kind)
     {
@@ -130,12 +130,13 @@ protected:
     // An entry of the kind on the test frame, below the ones made before.
     VornPlanetWizardEntry* Entry(int kind, VornControlGroup1ofN* eyes = nullptr)
     {
-        const EntrySpec spec = SpecOf(kind);
+        const ComponentSlot component = SlotOf(kind);
         const int y = 10 + 30 * entries++;
         if (eyes != nullptr)
-            return new VornPlanetWizardEntry(1004, wizard.get(), spec.name, kind, eyes, 10, y, 300, 25, client,
-                                             spec.index);
-        return new VornPlanetWizardEntry(1003, wizard.get(), spec.name, kind, 10, y, 300, 25, client, spec.index);
+            return new VornPlanetWizardEntry(1004, wizard.get(), component.name, kind, eyes, 10, y, 300, 25, client,
+                                             component.index);
+        return new VornPlanetWizardEntry(1003, wizard.get(), component.name, kind, 10, y, 300, 25, client,
+                                         component.index);
     }
 
     // An entry as a wizard run leaves it: list filled, the planet's own
