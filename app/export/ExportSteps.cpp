@@ -8,6 +8,8 @@
 #include "VornUtil/HeightImageWriter.h"
 #include "VornUtil/TerragenWriter.h"
 #include "VornUtil/UsgsDemWriter.h"
+#include "export/ExportMesh.h"
+#include "export/ExportSizeLimit.h"
 
 namespace
 {
@@ -17,6 +19,32 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 } // namespace
+
+bool ExportSteps::Run(const Job& job, const Sampler& sample, const Mesher& mesh, const TextureWriter& texture,
+                      std::string& error)
+{
+    if (!ExportSizeLimit::CheckExport(job.resolution, job.isMesh, job.writeTexture, job.textureResolution, error))
+        return false;
+    ElevationGrid grid;
+    if (!sample(WholeSamples(job.resolution.x), WholeSamples(job.resolution.y), grid, error))
+        return false;
+    const bool written =
+        job.isMesh ? MeshWriter::Write(mesh(grid), job.mesh, job.option < 0 ? 0 : job.option, job.fileName,
+                                       job.writeTexture ? TextureReference(job.fileName, job.textureName)
+                                                        : std::string(),
+                                       error)
+                   : WriteRaster(grid, job.raster, job.option, job.fileName, error);
+    if (!written)
+        return false;
+    if (!job.writeTexture)
+        return true;
+    std::string why;
+    if (texture(job.textureName, WholeSamples(job.textureResolution.x), WholeSamples(job.textureResolution.y),
+                why))
+        return true;
+    error = TextureFailure(job.fileName, why);
+    return false;
+}
 
 int ExportSteps::WholeSamples(double component)
 {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "VornUtil/Vec2d.h"
+#include "export/MeshWriter.h"
 
 struct ElevationGrid;
 struct ExportMesh;
 
-// What the planet and terrain exporters share once they have sampled the
-// heights: the sample counts the dialogs hand over and writing a grid in one
-// of the raster formats.
+// What the planet and terrain exporters share: the run from the size check
+// through sampling and writing the heights to the texture beside them, the
+// sample counts the dialogs hand over and writing a grid in one of the
+// raster formats.
 class ExportSteps
 {
 public:
@@ -20,6 +25,28 @@ public:
         Terragen
     };
 
+    // One export as the exporters hand it over: the heights go to a mesh
+    // format when isMesh, else to the raster format.
+    struct Job
+    {
+        std::string fileName;
+        int option = -1;
+        Vec2d resolution;
+        bool writeTexture = false;
+        std::string textureName;
+        Vec2d textureResolution;
+        bool isMesh = false;
+        MeshWriter::Format mesh = MeshWriter::Format::Obj;
+        Raster raster = Raster::Png;
+    };
+    using Sampler = std::function<bool(int columns, int rows, ElevationGrid& grid, std::string& error)>;
+    using Mesher = std::function<ExportMesh(const ElevationGrid& grid)>;
+    using TextureWriter = std::function<bool(const std::string& path, int width, int height, std::string& error)>;
+
+    // Refuses sizes too large to hold, then samples, writes the heights and,
+    // when asked, the texture beside them.
+    static bool Run(const Job& job, const Sampler& sample, const Mesher& mesh, const TextureWriter& texture,
+                    std::string& error);
     // A dialog's resolution component as a whole number of samples (the
     // fraction a format limit leaves is dropped); 0 when not a number.
     static int WholeSamples(double component);

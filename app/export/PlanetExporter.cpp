@@ -3,7 +3,6 @@
 #include "VornCore/Core.h"
 #include "VornUtil/ElevationGrid.h"
 #include "export/ExportRequests.h"
-#include "export/ExportSizeLimit.h"
 #include "export/ExportSteps.h"
 #include "export/ExportTexture.h"
 #include "export/HeightMeshBuilder.h"
@@ -57,37 +56,16 @@ bool RasterFormat(int format, ExportSteps::Raster& raster)
 
 bool PlanetExporter::Export(const PlanetExportRequest& request, std::string& error)
 {
-    MeshWriter::Format mesh = MeshWriter::Format::Obj;
-    ExportSteps::Raster raster = ExportSteps::Raster::Png;
-    const bool isMesh = MeshFormat(request.format, mesh);
-    if (!isMesh && !RasterFormat(request.format, raster))
+    ExportSteps::Job job{request.fileName,     request.option,      request.resolution,
+                         request.writeTexture, request.textureName, request.textureResolution};
+    job.isMesh = MeshFormat(request.format, job.mesh);
+    if (!job.isMesh && !RasterFormat(request.format, job.raster))
     {
         error = "The planet cannot be exported in the format of \"" + request.fileName + "\".";
         return false;
     }
-    if (!ExportSizeLimit::CheckExport(request.resolution, isMesh, request.writeTexture, request.textureResolution,
-                                      error))
-        return false;
-    ElevationGrid grid;
-    if (!PlanetHeightSampler::Sample(ExportSteps::WholeSamples(request.resolution.x),
-                                     ExportSteps::WholeSamples(request.resolution.y), grid, error))
-        return false;
-    const bool written =
-        isMesh ? MeshWriter::Write(HeightMeshBuilder::Sphere(grid, globalCore->PlanetRadius()), mesh,
-                                   request.option < 0 ? 0 : request.option, request.fileName,
-                                   request.writeTexture
-                                       ? ExportSteps::TextureReference(request.fileName, request.textureName)
-                                       : std::string(),
-                                   error)
-               : ExportSteps::WriteRaster(grid, raster, request.option, request.fileName, error);
-    if (!written)
-        return false;
-    if (!request.writeTexture)
-        return true;
-    std::string why;
-    if (ExportTexture::WritePlanet(request.textureName, ExportSteps::WholeSamples(request.textureResolution.x),
-                                   ExportSteps::WholeSamples(request.textureResolution.y), why))
-        return true;
-    error = ExportSteps::TextureFailure(request.fileName, why);
-    return false;
+    return ExportSteps::Run(
+        job, PlanetHeightSampler::Sample,
+        [](const ElevationGrid& grid) { return HeightMeshBuilder::Sphere(grid, globalCore->PlanetRadius()); },
+        ExportTexture::WritePlanet, error);
 }

@@ -2,7 +2,6 @@
 
 #include "VornUtil/ElevationGrid.h"
 #include "export/ExportRequests.h"
-#include "export/ExportSizeLimit.h"
 #include "export/ExportSteps.h"
 #include "export/ExportTexture.h"
 #include "export/AreaHeightSampler.h"
@@ -67,38 +66,23 @@ bool TerrainExporter::Export(const TerrainExportRequest& request, std::string& e
         error = "There is no area whose terrain could be exported.";
         return false;
     }
-    MeshWriter::Format mesh = MeshWriter::Format::Obj;
-    ExportSteps::Raster raster = ExportSteps::Raster::Png;
-    const bool isMesh = MeshFormat(request.format, mesh);
-    if (!isMesh && !RasterFormat(request.format, raster))
+    ExportSteps::Job job{request.fileName,     request.option,      request.resolution,
+                         request.writeTexture, request.textureName, request.textureResolution};
+    job.isMesh = MeshFormat(request.format, job.mesh);
+    if (!job.isMesh && !RasterFormat(request.format, job.raster))
     {
         error = "The terrain cannot be exported in the format of \"" + request.fileName + "\".";
         return false;
     }
-    if (!ExportSizeLimit::CheckExport(request.resolution, isMesh, request.writeTexture, request.textureResolution,
-                                      error))
-        return false;
-    ElevationGrid grid;
-    if (!AreaHeightSampler::Sample(*request.area, ExportSteps::WholeSamples(request.resolution.x),
-                                   ExportSteps::WholeSamples(request.resolution.y), grid, error))
-        return false;
-    const bool written =
-        isMesh ? MeshWriter::Write(HeightMeshBuilder::Sheet(grid), mesh, request.option < 0 ? 0 : request.option,
-                                   request.fileName,
-                                   request.writeTexture
-                                       ? ExportSteps::TextureReference(request.fileName, request.textureName)
-                                       : std::string(),
-                                   error)
-               : ExportSteps::WriteRaster(grid, raster, request.option, request.fileName, error);
-    if (!written)
-        return false;
-    if (!request.writeTexture)
-        return true;
-    std::string why;
-    if (ExportTexture::WriteArea(*request.area, request.textureName,
-                                 ExportSteps::WholeSamples(request.textureResolution.x),
-                                 ExportSteps::WholeSamples(request.textureResolution.y), why))
-        return true;
-    error = ExportSteps::TextureFailure(request.fileName, why);
-    return false;
+    const HelperObject& area = *request.area;
+    return ExportSteps::Run(
+        job,
+        [&area](int columns, int rows, ElevationGrid& grid, std::string& why) {
+            return AreaHeightSampler::Sample(area, columns, rows, grid, why);
+        },
+        HeightMeshBuilder::Sheet,
+        [&area](const std::string& path, int width, int height, std::string& why) {
+            return ExportTexture::WriteArea(area, path, width, height, why);
+        },
+        error);
 }
