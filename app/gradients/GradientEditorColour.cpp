@@ -2,16 +2,14 @@
 
 #include "VornUI/ColourControl.h"
 #include "materials/VornMUIColourPicker.h"
+#include "shell/WindowDisposal.h"
 
 void GradientEditorColour::PickColour(int, int, Color& colour)
 {
     auto* picker = new VornMUIColourPicker;
     if (!picker->Create(GetParent(), -1, wxPoint(100, 100)))
     {
-        if (picker->GetHandle() != nullptr)
-            picker->Destroy();
-        else
-            delete picker;
+        DisposeWindow(picker);
         return;
     }
     // The press on the key editor that asked for the colour is released in

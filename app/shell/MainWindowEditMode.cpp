@@ -14,6 +14,7 @@
 #include "materials/VornMUIColourPicker.h"
 #include "render/VornRRHQ.h"
 #include "shell/MainAppWindow.h"
+#include "shell/WindowDisposal.h"
 #include "terrain/VornMUIPlanetExport.h"
 #include "view/MainGLWindow.h"
 
@@ -48,10 +49,7 @@ VornMUIColourPicker* MainWindow::CreateColourPicker(int id, const wxPoint& posit
     auto* picker = new VornMUIColourPicker;
     if (picker->Create(frame, id, position))
         return picker;
-    if (picker->GetHandle() != nullptr)
-        picker->Destroy();
-    else
-        delete picker;
+    DisposeWindow(picker);
     return nullptr;
 }
 
@@ -73,10 +71,7 @@ VornMUICurveEditor* MainWindow::CreateCurveEditor(CurveHolder* holder, int id, s
     if (editor->BuildContents(frame, id, wxString::FromUTF8(title.c_str()), wxString::FromUTF8(iconName.c_str()),
                               position != nullptr ? *position : wxDefaultPosition))
         return editor;
-    if (editor->GetHandle() != nullptr)
-        editor->Destroy();
-    else
-        delete editor;
+    DisposeWindow(editor);
     return nullptr;
 }
 
@@ -87,10 +82,7 @@ VornMUIPlanetExport* MainWindow::CreatePlanetExport() const
     auto* dialog = new VornMUIPlanetExport;
     if (dialog->BuildContents(frame, -1, "Export Planet", "mui_icon_terrianexp.sts", wxPoint(100, 100)))
         return dialog;
-    if (dialog->GetHandle() != nullptr)
-        dialog->Destroy();
-    else
-        delete dialog;
+    DisposeWindow(dialog);
     return nullptr;
 }
 
@@ -101,10 +93,7 @@ NodeJanitorDialog* MainWindow::CreateNodeJanitorDialog() const
     auto* dialog = new NodeJanitorDialog;
     if (dialog->BuildContents(frame, wxDefaultPosition))
         return dialog;
-    if (dialog->GetHandle() != nullptr)
-        dialog->Destroy();
-    else
-        delete dialog;
+    DisposeWindow(dialog);
     return nullptr;
 }
 

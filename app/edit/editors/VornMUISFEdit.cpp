@@ -4,6 +4,7 @@
 #include "VornCore/HelperObject.h"
 #include "VornCore/Plugged.h"
 #include "shell/VornApp.h"
+#include "shell/WindowDisposal.h"
 #include "terrain/VornMUITerrainExport.h"
 #include "terrain/VornMUITerrainImport.h"
 
@@ -22,10 +23,7 @@ template <class Dialog> void RunTerrainDialog(wxWindow* parent, HelperObject* ar
     auto* dialog = new Dialog(area);
     if (dialog->BuildContents(parent, -1, title, "mui_icon_terrianexp.sts", wxPoint(100, 100)))
         dialog->ShowModalAtMouse();
-    if (dialog->GetHandle() != nullptr)
-        dialog->Destroy();
-    else
-        delete dialog;
+    DisposeWindow(dialog);
     app->EndBusy();
 }
 } // namespace

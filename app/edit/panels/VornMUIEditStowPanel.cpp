@@ -37,6 +37,7 @@
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "shell/WindowDisposal.h"
 
 #include <wx/app.h>
 #include <wx/dc.h>
@@ -309,10 +310,7 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::MakeNavigationEditor()
     auto* navigation = new VornMUINavEdit;
     if (navigation->Create(this, keyCounter, currentTitle, "mui_icon_navedit.sts", true, GetNewEditorPosition()))
         return Made{navigation, true};
-    if (navigation->GetHandle() != nullptr)
-        navigation->Destroy();
-    else
-        delete navigation;
+    DisposeWindow(navigation);
     return Made{};
 }
 
@@ -322,10 +320,7 @@ VornMUIEditStowPanel::Made VornMUIEditStowPanel::MakeObjectList()
     auto* list = new VornMUIObjectList;
     if (list->Create(this, keyCounter, currentTitle, "mui_icon_objlist.sts", true, GetNewEditorPosition()))
         return Made{list, true};
-    if (list->GetHandle() != nullptr)
-        list->Destroy();
-    else
-        delete list;
+    DisposeWindow(list);
     return Made{};
 }
 
