@@ -97,6 +97,24 @@ ImageFault PngFault(const unsigned char* data, std::size_t size)
     }
 }
 
+} // namespace
+
+bool PngChunkOverrunsFile(const unsigned char* data, std::size_t size)
+{
+    for (std::size_t pos = 8; pos + 12 <= size;)
+    {
+        const std::uint32_t length = Big32(data + pos);
+        if (length > size - pos - 12)
+            return true;
+        if (std::memcmp(data + pos + 4, "IEND", 4) == 0)
+            return false;
+        pos += 12 + std::size_t(length);
+    }
+    return false;
+}
+
+namespace
+{
 ImageFault BmpFault(const unsigned char* data, std::size_t size)
 {
     if (size < 18)

@@ -11,4 +11,9 @@
 // JPEG).
 ImageFault FindLayoutFault(ImageCoder coder, const unsigned char* data, std::size_t size);
 
+// True when a PNG chunk claims more bytes than the file holds: the image
+// library's decoder would set that much memory aside before finding the
+// file short, up to 2 GB for a few bytes of input.
+bool PngChunkOverrunsFile(const unsigned char* data, std::size_t size);
+
 #endif

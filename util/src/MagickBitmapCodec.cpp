@@ -210,6 +210,8 @@ bool DecodeWithMagick(const unsigned char* data, std::size_t size, ImageCoder co
         fault = ImageFault::NotAnImage;
     else if (size == 0)
         fault = ImageFault::Empty;
+    else if (coder == ImageCoder::Png && PngChunkOverrunsFile(data, size))
+        fault = FindLayoutFault(coder, data, size);
     if (fault != ImageFault::None)
     {
         error = ImageFaultMessage(fault, coder);

@@ -5,6 +5,7 @@
 #include <png.h>
 #include <vector>
 
+#include "ImageLayoutCheck.h"
 #include "VornUtil/HeightGrid.h"
 
 namespace
@@ -102,6 +103,8 @@ bool ReadImage(const ReadSession& session, png_bytepp rows)
 
 bool DecodePngHeights(const unsigned char* data, std::size_t size, HeightGrid& grid)
 {
+    if (PngChunkOverrunsFile(data, size))
+        return false;
     MemorySource source{data, size, 0};
     ReadSession session(&source);
     Header header{};

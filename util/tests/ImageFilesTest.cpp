@@ -416,6 +416,11 @@ TEST_F(ImageFilesTest, DamagedFilesAreRefusedWithWhatIsWrong)
     std::vector<unsigned char> pngHuge = png;
     pngHuge[17] = pngHuge[21] = 0x7f; // 2^23 + 2 pixels a side
     FixPngCrc(pngHuge, 8);
+    // A text chunk after the header that claims 2 GB the file does not hold.
+    std::vector<unsigned char> pngOverrun(png.begin(), png.begin() + 33);
+    const unsigned char overrun[8] = {0x7f, 0xff, 0xff, 0xf0, 't', 'E', 'X', 't'};
+    pngOverrun.insert(pngOverrun.end(), overrun, overrun + 8);
+    pngOverrun.insert(pngOverrun.end(), png.begin() + 33, png.end());
 
     const std::vector<unsigned char> jpeg = JpegFixture();
     const std::vector<unsigned char> jpegCut(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 2));
@@ -448,6 +453,7 @@ TEST_F(ImageFilesTest, DamagedFilesAreRefusedWithWhatIsWrong)
     };
     const Case cases[] = {
         {"cut.png", pngCut, "The PNG" + endsEarly},
+        {"overrun.png", pngOverrun, "The PNG" + endsEarly},
         {"crc.png", pngCrc, "The PNG file is damaged: a checksum does not match its data."},
         {"header.png", pngHeader, "The PNG" + badHeader},
         {"huge.png", pngHuge,
