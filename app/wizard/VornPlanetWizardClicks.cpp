@@ -53,11 +53,17 @@ void VornPlanetWizardHQ::ClearEntryClick()
     pendingEntryPress = false;
 }
 
-void VornPlanetWizardHQ::QueueEyeGroupClick(VornControlGroup* group, unsigned id, VornControl* control)
+void VornPlanetWizardHQ::EyeGroupClicked(VornControlGroup* group, unsigned id, VornControl* control, int previewId)
 {
-    pendingEyeGroup = group;
-    pendingEyeGroupId = id;
-    pendingEyeGroupControl = control;
+    if (StopPreviewRenders())
+    {
+        pendingEyeGroup = group;
+        pendingEyeGroupId = id;
+        pendingEyeGroupControl = control;
+        return;
+    }
+    ClearEyeGroupClick();
+    RefreshPreview(previewId);
 }
 
 void VornPlanetWizardHQ::ClearEyeGroupClick()

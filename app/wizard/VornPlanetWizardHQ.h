@@ -96,8 +96,10 @@ public:
     // in its source's slot until the stopped render returns.
     void QueueEntryClick(VornPlanetWizardEntry* entry, unsigned id, VornControl* control, bool press);
     void ClearEntryClick();
-    void QueueEyeGroupClick(VornControlGroup* group, unsigned id, VornControl* control);
     void ClearEyeGroupClick();
+    // A click on an eye of the sky or satellite column: refreshes the
+    // column's preview, or waits in the queue while a preview renders.
+    void EyeGroupClicked(VornControlGroup* group, unsigned id, VornControl* control, int previewId);
 
     // The world's moons at the start of the run, taken one per moon entry.
     std::vector<Plugged*>& CarriedOverMoons() { return carriedOverMoons; }

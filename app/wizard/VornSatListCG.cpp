@@ -8,11 +8,5 @@ VornSatListCG::~VornSatListCG() = default;
 
 void VornSatListCG::ControlSelected(unsigned id, VornControl* control)
 {
-    if (wizard->StopPreviewRenders())
-    {
-        wizard->QueueEyeGroupClick(this, id, control);
-        return;
-    }
-    wizard->ClearEyeGroupClick();
-    wizard->RefreshPreview(VornPlanetWizardHQ::SatellitePreview);
+    wizard->EyeGroupClicked(this, id, control, VornPlanetWizardHQ::SatellitePreview);
 }

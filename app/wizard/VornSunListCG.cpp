@@ -8,11 +8,5 @@ VornSunListCG::~VornSunListCG() = default;
 
 void VornSunListCG::ControlSelected(unsigned id, VornControl* control)
 {
-    if (wizard->StopPreviewRenders())
-    {
-        wizard->QueueEyeGroupClick(this, id, control);
-        return;
-    }
-    wizard->ClearEyeGroupClick();
-    wizard->RefreshPreview(VornPlanetWizardHQ::SkyPreview);
+    wizard->EyeGroupClicked(this, id, control, VornPlanetWizardHQ::SkyPreview);
 }
