@@ -46,6 +46,16 @@ bool TerrainDialogFrame::Build(VornMUIBaseDialogEdit& dialog, wxWindow* parent, 
     return made;
 }
 
+void TerrainDialogFrame::DestroyWindows()
+{
+    if (treePanel != nullptr)
+        treePanel->Destroy();
+    if (picture != nullptr)
+        picture->Destroy();
+    treePanel = nullptr;
+    picture = nullptr;
+}
+
 void TerrainDialogFrame::Finish(MessageReceiver* receiver)
 {
     if (treePanel == nullptr)

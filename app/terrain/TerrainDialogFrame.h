@@ -23,16 +23,17 @@ class TerrainDialogFrame
 public:
     // Creates the window (size W x H) and everything up to the empty tree
     // panel; answers the window creation's result, the other steps run in
-    // any case. The tree panel and the picture are children of the dialog
-    // and are left to the dialog's destruction.
+    // any case. The tree panel and the picture are children of the dialog.
     bool Build(VornMUIBaseDialogEdit& dialog, wxWindow* parent, int id, const wxString& title,
                const wxString& iconImage, const wxPoint& position, const wxSize& size, const std::string& okImages);
     // Refreshes the tree, shows the panel and registers the receiver with
     // the tree's control group.
     void Finish(MessageReceiver* receiver);
+    // Destroys the tree panel and the picture; the dialog's destructor calls
+    // it once the rows it holds out of the tree are gone.
+    void DestroyWindows();
 
     VornMainMUITreeControl* GetTreePanel() const { return treePanel; }
-    wxStaticBitmap* GetPicture() const { return picture; }
     const Color& GetBackgroundColour() const { return background; }
     const Color& GetLineColour() const { return line; }
 

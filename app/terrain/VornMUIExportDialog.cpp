@@ -32,10 +32,7 @@ VornMUIExportDialog::~VornMUIExportDialog()
 {
     // The rows held out first: their windows are children of the panel.
     hiddenTextureRows.Clear();
-    if (frame.GetTreePanel() != nullptr)
-        frame.GetTreePanel()->Destroy();
-    if (frame.GetPicture() != nullptr)
-        frame.GetPicture()->Destroy();
+    frame.DestroyWindows();
 }
 
 bool VornMUIExportDialog::BuildContents(wxWindow* parent, int id, wxString title, wxString iconImage,

@@ -40,10 +40,7 @@ VornMUITerrainImport::~VornMUITerrainImport()
     // The held rows' windows are children of the tree panel: they go first.
     hiddenTerrainRow.reset();
     hiddenTextureRow.reset();
-    if (frame.GetTreePanel() != nullptr)
-        frame.GetTreePanel()->Destroy();
-    if (frame.GetPicture() != nullptr)
-        frame.GetPicture()->Destroy();
+    frame.DestroyWindows();
 }
 
 bool VornMUITerrainImport::BuildContents(wxWindow* parent, int id, wxString title, wxString iconImage,
