@@ -303,10 +303,9 @@ TEST(GrayScaleImagesTest, PngSamplesAreReadFromOneChannel)
     for (std::size_t cut = 0; cut < eight.size(); cut += 7)
         EXPECT_FALSE(DecodePngHeights(eight.data(), cut, untouched)) << "cut at " << cut;
     // A chunk after the header claiming 2 GB the file does not hold.
-    std::vector<unsigned char> overrun(eight.begin(), eight.begin() + 33);
+    std::vector<unsigned char> overrun = eight;
     const unsigned char claim[8] = {0x7f, 0xff, 0xff, 0xf0, 't', 'E', 'X', 't'};
-    overrun.insert(overrun.end(), claim, claim + 8);
-    overrun.insert(overrun.end(), eight.begin() + 33, eight.end());
+    overrun.insert(overrun.begin() + 33, claim, claim + 8);
     EXPECT_FALSE(DecodePngHeights(overrun.data(), overrun.size(), untouched));
     EXPECT_FALSE(untouched.values);
 }

@@ -417,10 +417,9 @@ TEST_F(ImageFilesTest, DamagedFilesAreRefusedWithWhatIsWrong)
     pngHuge[17] = pngHuge[21] = 0x7f; // 2^23 + 2 pixels a side
     FixPngCrc(pngHuge, 8);
     // A text chunk after the header that claims 2 GB the file does not hold.
-    std::vector<unsigned char> pngOverrun(png.begin(), png.begin() + 33);
+    std::vector<unsigned char> pngOverrun = png;
     const unsigned char overrun[8] = {0x7f, 0xff, 0xff, 0xf0, 't', 'E', 'X', 't'};
-    pngOverrun.insert(pngOverrun.end(), overrun, overrun + 8);
-    pngOverrun.insert(pngOverrun.end(), png.begin() + 33, png.end());
+    pngOverrun.insert(pngOverrun.begin() + 33, overrun, overrun + 8);
 
     const std::vector<unsigned char> jpeg = JpegFixture();
     const std::vector<unsigned char> jpegCut(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 2));
