@@ -14,7 +14,7 @@
 #include <assimp/scene.h>
 #include <gtest/gtest.h>
 
-#include "VornCore/Core.h"
+#include "GroundAreaWorld.h"
 #include "VornCore/HelperObject.h"
 #include "VornTesting/FileBytes.h"
 #include "VornTesting/GdalRaster.h"
@@ -31,13 +31,6 @@
 namespace
 {
 constexpr double Pi = 3.14159265358979323846;
-constexpr double HalfSide = 500.0;
-
-Vec3d Unit(Vec3d v)
-{
-    v.Normalize();
-    return v;
-}
 
 // A sampled ground: width x height metres above the radius, row 0 north.
 struct Ground
@@ -50,37 +43,9 @@ struct Ground
     double High() const { return *std::max_element(heights.begin(), heights.end()); }
 };
 
-class ExportWorld : public ::testing::Test
+class ExportWorld : public GroundAreaWorld
 {
 protected:
-    void SetUp() override
-    {
-        core = VornInitialize();
-        ASSERT_EQ(core->Initialize(nullptr), 1);
-        area = dynamic_cast<HelperObject*>(core->Create(SquareScatterfall::ID));
-        ASSERT_NE(area, nullptr);
-        area->SetPlacement(OnTheGround());
-    }
-    void TearDown() override { VornUninitialize(core); }
-
-    // Lying on the ground, 1000 units a side.
-    Matrix OnTheGround() const
-    {
-        const Vec3d up = Unit(Vec3d(0.3, 0.4, 0.8));
-        const Vec3d ground = up * core->PlanetHeight(up * core->PlanetRadius(), 1.0);
-        const Vec3d east = Unit(CrossProd(Vec3d(0.0, 0.0, 1.0), up));
-        const Vec3d north = CrossProd(up, east);
-        Matrix m;
-        m.SetIdentity();
-        const Vec3d rows[4] = {east * HalfSide, north * HalfSide, up * HalfSide, ground};
-        for (int r = 0; r < 4; ++r)
-        {
-            m.m[r][0] = rows[r].x;
-            m.m[r][1] = rows[r].y;
-            m.m[r][2] = rows[r].z;
-        }
-        return m;
-    }
     double Above(const Vec3d& p) const { return core->PlanetHeight(p, 1.0) - core->PlanetRadius(); }
 
     // The map at cell centres, longitude from x towards y, latitude to +z.
@@ -127,9 +92,6 @@ protected:
         request.resolution = Vec2d(w, h);
         return request;
     }
-
-    Core* core = nullptr;
-    HelperObject* area = nullptr;
 };
 
 // How a value GDAL reads stands for a height, and the step of the format.

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VornCore/Core.h"
+#include "GroundAreaWorld.h"
 #include "VornCore/CurveHolder.h"
 #include "VornCore/HelperObject.h"
 #include "VornCore/LeafFunctions.h"
@@ -47,47 +47,12 @@ std::string Dem3x3(int lo, int hi)
                    true);
 }
 
-constexpr double HalfSide = 500.0;
 // The picture's filtering rounds each blend of texels down to a byte.
 constexpr double ByteRounding = 3.0 / 255.0;
 
-Vec3d Unit(Vec3d v)
-{
-    v.Normalize();
-    return v;
-}
-
-class ScatterfallImportWorld : public ::testing::Test
+class ScatterfallImportWorld : public GroundAreaWorld
 {
 protected:
-    void SetUp() override
-    {
-        core = VornInitialize();
-        ASSERT_EQ(core->Initialize(nullptr), 1);
-        area = dynamic_cast<HelperObject*>(core->Create(SquareScatterfall::ID));
-        ASSERT_NE(area, nullptr);
-        area->SetPlacement(OnTheGround());
-    }
-    void TearDown() override { VornUninitialize(core); }
-
-    // Lying on the ground, 1000 units a side.
-    Matrix OnTheGround() const
-    {
-        const Vec3d up = Unit(Vec3d(0.3, 0.4, 0.8));
-        const Vec3d ground = up * core->PlanetHeight(up * core->PlanetRadius(), 1.0);
-        const Vec3d east = Unit(CrossProd(Vec3d(0.0, 0.0, 1.0), up));
-        const Vec3d north = CrossProd(up, east);
-        Matrix m;
-        m.SetIdentity();
-        const Vec3d rows[4] = {east * HalfSide, north * HalfSide, up * HalfSide, ground};
-        for (int r = 0; r < 4; ++r)
-        {
-            m.m[r][0] = rows[r].x;
-            m.m[r][1] = rows[r].y;
-            m.m[r][2] = rows[r].z;
-        }
-        return m;
-    }
     double Ground(double u, double v) const
     {
         return core->PlanetHeight(area->LocalToWorld(Vec2d(u, v)), 1.0) - core->PlanetRadius();
@@ -129,8 +94,6 @@ protected:
         return n;
     }
 
-    Core* core = nullptr;
-    HelperObject* area = nullptr;
     ScratchFolder folder;
 };
 } // namespace
