@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "VornOhNo/PathHelpers.h"
 #include "VornUtil/BtWriter.h"
 #include "VornUtil/ElevationGrid.h"
 #include "VornUtil/HeightImageWriter.h"
@@ -10,15 +11,6 @@
 #include "VornUtil/UsgsDemWriter.h"
 #include "export/ExportMesh.h"
 #include "export/ExportSizeLimit.h"
-
-namespace
-{
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-} // namespace
 
 bool ExportSteps::Run(const Job& job, const Sampler& sample, const Mesher& mesh, const TextureWriter& texture,
                       std::string& error)
@@ -76,8 +68,12 @@ bool ExportSteps::WriteRaster(const ElevationGrid& grid, Raster format, int opti
 
 std::string ExportSteps::TextureReference(const std::string& meshPath, const std::string& texturePath)
 {
-    const std::string folder = FolderOf(texturePath);
-    return folder == FolderOf(meshPath) ? texturePath.substr(folder.size()) : texturePath;
+    std::string textureFolder = texturePath;
+    std::string meshFolder = meshPath;
+    ToPathOnly(textureFolder);
+    ToPathOnly(meshFolder);
+    std::string name = texturePath;
+    return textureFolder == meshFolder && ToFileNameOnly(name) ? name : texturePath;
 }
 
 std::string ExportSteps::TextureFailure(const std::string& path, const std::string& why)

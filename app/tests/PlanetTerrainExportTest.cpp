@@ -25,6 +25,7 @@
 #include "VornUtil/TerragenWriter.h"
 #include "export/ExportRequests.h"
 #include "export/ExportSizeLimit.h"
+#include "export/ExportSteps.h"
 #include "export/PlanetExporter.h"
 #include "export/TerrainExporter.h"
 
@@ -268,6 +269,23 @@ TEST_F(ExportWorld, TerrainMeshLiesInTheAreasFrameInMetres)
         found[std::size_t(row) * 5 + column] = true;
     }
     EXPECT_EQ(std::count(found.begin(), found.end(), true), 15);
+}
+
+TEST(ExportTextureReference, AMeshNamesATextureBesideItByItsFileName)
+{
+    const struct
+    {
+        const char* mesh;
+        const char* texture;
+        const char* named;
+    } cases[] = {
+        {"/tmp/x/area.obj", "/tmp/x/area.png", "area.png"},
+        {"/tmp/x/area.obj", "/tmp/y/area.png", "/tmp/y/area.png"},
+        {"area.obj", "area.png", "area.png"},
+        {"area.obj", "maps/area.png", "maps/area.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportSteps::TextureReference(c.mesh, c.texture), c.named) << c.mesh << " " << c.texture;
 }
 
 TEST_F(ExportWorld, TextureIsWrittenBesideTheExport)
