@@ -2,7 +2,7 @@
 # needs, quietly when everything is already there. Sourced, not run.
 
 VORN_PACKAGES=(
-  cmake g++ make pkg-config
+  cmake g++ make ninja-build pkg-config
   libwxgtk3.2-dev libmagick++-dev libpng-dev libtiff-dev zlib1g-dev libjpeg-dev
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libembree-dev libassimp-dev
   xvfb xauth
@@ -52,6 +52,21 @@ vorn_install_packages() {
     vorn_as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
     vorn_as_root locale-gen >/dev/null
   fi
+}
+
+# vorn_configure <build folder> [cmake options...] : configures a build with
+# clang and Ninja. clang reads the precompiled headers the larger targets
+# get, which GCC gains nothing from, and Ninja keeps every core busy across
+# targets. A folder configured otherwise before is configured afresh.
+vorn_configure() {
+  local build="$1"
+  shift
+  local cache="$build/CMakeCache.txt"
+  if [ -f "$cache" ] && ! { grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache" &&
+    grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$cache"; }; then
+    rm -rf "$cache" "$build/CMakeFiles"
+  fi
+  cmake -G Ninja -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "$@" >/dev/null
 }
 
 vorn_jobs() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole suite twice: with
-# AddressSanitizer and UBSan (clang; the same build holds the fuzz harnesses),
-# and as the Release build users run (a fault can hide in either). Each GUI
-# test process gets an Xvfb display of its own. Last, every fuzz harness runs
-# briefly.
+# AddressSanitizer and UBSan (the same build holds the fuzz harnesses), and
+# as the Release build users run (a fault can hide in either). Each GUI test
+# process gets an Xvfb display of its own. Last, every fuzz harness runs
+# briefly, and the slowest tests of each suite are listed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/setup.sh"
@@ -26,16 +26,33 @@ phase() {
   return 0
 }
 
+# Each gtest process also writes its tests' times, for the list at the end.
+# run_suite <build> <name> [ctest options]
 run_suite() {
-  ctest --test-dir "$1" -j "$jobs" --output-on-failure "${@:2}"
+  local times="$1/test-times/$2"
+  rm -rf "$times"
+  mkdir -p "$times"
+  GTEST_OUTPUT="xml:$times/" ctest --test-dir "$1" -j "$jobs" --output-on-failure "${@:3}" |
+    tee "$times/ctest.log"
+}
+
+# The slowest CTest entries and gtest cases of a suite run.
+slowest() {
+  local times="$1/test-times/$2"
+  echo "Slowest CTest entries ($2):"
+  grep -E '^ *[0-9]+/[0-9]+ Test +#' "$times/ctest.log" |
+    sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -rn | head -n 10 | sed 's/^/  /'
+  echo "Slowest tests ($2):"
+  cat "$times"/*.xml 2>/dev/null |
+    sed -nE 's/^.*<testcase name="([^"]*)".* time="([0-9.]+)".* classname="([^"]*)".*$/\2 \3.\1/p' |
+    sort -rn | head -n 20 | sed 's/^/  /'
 }
 
 phase "Sanitizer build (clang, AddressSanitizer + UBSan, fuzz harnesses)"
 sanitize_build="$root/build-sanitize"
-cmake -S "$root" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+vorn_configure "$sanitize_build" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-  -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF >/dev/null
+  -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF
 cmake --build "$sanitize_build" -j "$jobs" >/dev/null
 
 phase "Sanitizer suite"
@@ -43,22 +60,22 @@ phase "Sanitizer suite"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$root/testing/lsan.supp:print_suppressions=0"
-  run_suite "$sanitize_build"
+  run_suite "$sanitize_build" sanitizers
 )
 
 # The same compiler flags and tools as scripts/run.sh's build, with the tests added.
 phase "Release build"
 release_build="$root/build-release"
-cmake -S "$root" -B "$release_build" -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF >/dev/null
+vorn_configure "$release_build" -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF
 cmake --build "$release_build" -j "$jobs" >/dev/null
 
 phase "Release suite"
-run_suite "$release_build"
+run_suite "$release_build" Release
 
 # The evaluation kernels pick the widest vector path the processor has; run
 # their suites once more on the baseline path every x86-64 has.
 phase "Release suite, baseline vector path"
-VORN_SIMD=baseline run_suite "$release_build" -R 'VornCore|fractalpack|funcpack'
+VORN_SIMD=baseline run_suite "$release_build" baseline -R 'VornCore|fractalpack|funcpack'
 
 phase "Fuzz harnesses"
 seconds="${VORN_FUZZ_SECONDS:-15}"
@@ -87,4 +104,6 @@ printf '%s\n' "${harnesses[@]}" |
   xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1" "$2" "$3"' _ {} "$seconds" "$root"
 echo "${#harnesses[@]} fuzz harnesses ran clean."
 phase ""
+slowest "$sanitize_build" sanitizers
+slowest "$release_build" Release
 echo "Whole run: $((SECONDS - started)) s"

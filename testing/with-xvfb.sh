@@ -4,6 +4,10 @@
 set -euo pipefail
 export GDK_BACKEND="${GDK_BACKEND:-x11}"
 export LIBGL_ALWAYS_SOFTWARE="${LIBGL_ALWAYS_SOFTWARE:-1}"
+# Software OpenGL draws on the calling thread: its own rasterizer threads
+# only contend for the cores with the other test processes (a third more
+# processor time for the same frames).
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 
 dir="$(mktemp -d)"
 # Xvfb picks a free display itself and names it on descriptor 3 once it

@@ -13,6 +13,7 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
+#include "VornUtil/UsableProcessors.h"
 #include "WorkerScratch.h"
 
 namespace
@@ -228,7 +229,7 @@ private:
 BlockEvaluator::BlockEvaluator(int threads)
 {
     if (threads <= 0)
-        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        threads = UsableProcessors();
     pool = std::make_unique<Pool>(threads - 1);
 }
 

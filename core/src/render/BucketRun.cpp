@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "VornUtil/UsableProcessors.h"
+
 BucketRun::BucketRun(int bucketCount, int threads, Work w)
     : count(bucketCount), work(std::move(w)), going([this] { return Going(); })
 {
     if (threads <= 0)
-        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        threads = UsableProcessors();
     threads = std::max(1, std::min({threads, count, MaxThreads}));
     try
     {

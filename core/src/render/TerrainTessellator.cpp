@@ -13,6 +13,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
+#include "VornUtil/UsableProcessors.h"
 
 namespace
 {
@@ -73,7 +74,7 @@ void ForEach(int threads, std::size_t count, const std::function<void(std::size_
 {
     constexpr std::size_t Run = 4;
     const std::size_t most =
-        threads > 0 ? static_cast<std::size_t>(threads) : std::max(1u, std::thread::hardware_concurrency());
+        threads > 0 ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(UsableProcessors());
     const std::size_t workers = std::min<std::size_t>(most, (count + Run - 1) / Run);
     std::atomic<std::size_t> next{0};
     std::mutex failing;
