@@ -11,6 +11,13 @@ function(vorn_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# Each test process writes its cases' times to a file named after its CTest
+# entry, for the list of the slowest tests scripts/test.sh prints.
+set(VORN_TEST_TIMES_DIR ${CMAKE_BINARY_DIR}/test-times/last)
+function(vorn_test_times_option out name)
+  set(${out} --gtest_output=xml:${VORN_TEST_TIMES_DIR}/${name}.xml PARENT_SCOPE)
+endfunction()
+
 # One CTest entry per suite: starting a process that loads the GUI stack under
 # the sanitizers costs seconds, so each suite runs all its cases in one process.
 # A long suite is split into shards that run side by side.
@@ -25,14 +32,16 @@ function(vorn_register_test exe labels)
     set(command ${VORN_GUI_TEST_LAUNCHER} ${command})
   endif()
   if(ARG_SHARDS EQUAL 1)
-    add_test(NAME ${exe} COMMAND ${command})
+    vorn_test_times_option(times ${exe})
+    add_test(NAME ${exe} COMMAND ${command} ${times})
     set_tests_properties(${exe} PROPERTIES LABELS ${labels} TIMEOUT 900)
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(index RANGE ${last})
     set(name ${exe}-shard${index})
-    add_test(NAME ${name} COMMAND ${command})
+    vorn_test_times_option(times ${name})
+    add_test(NAME ${name} COMMAND ${command} ${times})
     set_tests_properties(${name} PROPERTIES LABELS ${labels} TIMEOUT 900
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
@@ -46,8 +55,9 @@ function(vorn_register_window_manager_test exe filter)
     return()
   endif()
   set(name ${exe}-window-manager)
+  vorn_test_times_option(times ${name})
   add_test(NAME ${name} COMMAND ${VORN_GUI_TEST_LAUNCHER} $<TARGET_FILE:${exe}> --gtest_brief=1
-    --gtest_filter=${filter})
+    --gtest_filter=${filter} ${times})
   set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900
     ENVIRONMENT "VORN_TEST_WINDOW_MANAGER=openbox")
 endfunction()
@@ -80,8 +90,9 @@ function(vorn_register_alone_test exe test)
     string(REGEX REPLACE "^.*\\." "" short "${test}")
     set(name ${exe}-alone-${short})
   endif()
+  vorn_test_times_option(times ${name})
   add_test(NAME ${name} COMMAND ${VORN_GUI_TEST_LAUNCHER} $<TARGET_FILE:${exe}> --gtest_brief=1
-    --gtest_filter=${test})
+    --gtest_filter=${test} ${times})
   set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900)
 endfunction()
 
@@ -96,15 +107,15 @@ endfunction()
 # The wrapper that gives a GUI test process its own Xvfb display.
 set(VORN_GUI_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/testing/with-xvfb.sh)
 
-# vorn_test_suite(<name> [WX] [GUI_SHARDS <n>] LINK <targets>...) : tests/*.cpp
-# become <name>Tests, tests/gui/*.cpp become <name>GuiTests with the CTest
-# label "gui", run as <n> shards. WX precompiles the wx headers with the test
-# headers.
+# vorn_test_suite(<name> [WX] [SHARDS <n>] [GUI_SHARDS <n>] LINK <targets>...) :
+# tests/*.cpp become <name>Tests, run as SHARDS shards, tests/gui/*.cpp
+# become <name>GuiTests with the CTest label "gui", run as GUI_SHARDS
+# shards. WX precompiles the wx headers with the test headers.
 function(vorn_test_suite name)
   if(NOT VORN_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "WX" "GUI_SHARDS" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "WX" "SHARDS;GUI_SHARDS" "LINK" ${ARGN})
   vorn_sources(plain tests)
   vorn_sources(gui tests/gui)
   foreach(kind plain gui)
@@ -118,7 +129,7 @@ function(vorn_test_suite name)
     else()
       set(exe ${name}Tests)
       set(labels unit)
-      set(shards 1)
+      set(shards ${ARG_SHARDS})
     endif()
     add_executable(${exe} ${${kind}})
     vorn_unoptimised_test_code(${exe})

@@ -26,14 +26,17 @@ phase() {
   return 0
 }
 
-# Each gtest process also writes its tests' times, for the list at the end.
-# run_suite <build> <name> [ctest options]
+# run_suite <build> <name> [ctest options]: each gtest process writes its
+# tests' times to test-times/last (see VornTargets.cmake); they are kept
+# under the run's name for the list at the end.
 run_suite() {
   local times="$1/test-times/$2"
-  rm -rf "$times"
+  rm -rf "$times" "$1/test-times/last"
   mkdir -p "$times"
-  GTEST_OUTPUT="xml:$times/" ctest --test-dir "$1" -j "$jobs" --output-on-failure "${@:3}" |
-    tee "$times/ctest.log"
+  ctest --test-dir "$1" -j "$jobs" --output-on-failure "${@:3}" | tee "$times/ctest.log"
+  if [ -d "$1/test-times/last" ]; then
+    mv "$1/test-times/last"/*.xml "$times/" 2>/dev/null || true
+  fi
 }
 
 # The slowest CTest entries and gtest cases of a suite run.
