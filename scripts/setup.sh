@@ -54,19 +54,25 @@ vorn_install_packages() {
   fi
 }
 
-# vorn_configure <build folder> [cmake options...] : configures a build with
-# clang and Ninja. clang reads the precompiled headers the larger targets
-# get, which GCC gains nothing from, and Ninja keeps every core busy across
-# targets. A folder configured otherwise before is configured afresh.
+# vorn_configure <build folder> <gcc|clang> [cmake options...] : configures a
+# build with Ninja, which keeps every core busy across targets. The Release
+# build users run is GCC's; the sanitizer build is clang's, whose precompiled
+# headers (which GCC gains nothing from) the larger targets use. A folder
+# configured otherwise before is configured afresh.
 vorn_configure() {
-  local build="$1"
-  shift
+  local build="$1" compiler="$2"
+  shift 2
+  local cc=gcc cxx=g++
+  if [ "$compiler" = clang ]; then
+    cc=clang
+    cxx=clang++
+  fi
   local cache="$build/CMakeCache.txt"
   if [ -f "$cache" ] && ! { grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache" &&
-    grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$cache"; }; then
+    grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$cxx\$" "$cache"; }; then
     rm -rf "$cache" "$build/CMakeFiles"
   fi
-  cmake -G Ninja -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "$@" >/dev/null
+  cmake -G Ninja -S "$root" -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" "$@" >/dev/null
 }
 
 vorn_jobs() {

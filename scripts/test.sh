@@ -53,7 +53,7 @@ slowest() {
 
 phase "Sanitizer build (clang, AddressSanitizer + UBSan, fuzz harnesses)"
 sanitize_build="$root/build-sanitize"
-vorn_configure "$sanitize_build" -DCMAKE_BUILD_TYPE=Debug \
+vorn_configure "$sanitize_build" clang -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
   -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF
 cmake --build "$sanitize_build" -j "$jobs" >/dev/null
@@ -69,7 +69,7 @@ phase "Sanitizer suite"
 # The same compiler flags and tools as scripts/run.sh's build, with the tests added.
 phase "Release build"
 release_build="$root/build-release"
-vorn_configure "$release_build" -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF
+vorn_configure "$release_build" gcc -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF
 cmake --build "$release_build" -j "$jobs" >/dev/null
 
 phase "Release suite"
