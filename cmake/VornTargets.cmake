@@ -96,14 +96,6 @@ function(vorn_register_alone_test exe test)
   set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 900)
 endfunction()
 
-# Test code is compiled without optimisation in every build: its time goes
-# into the code under test, which keeps the build's own flags, while
-# optimising the test bodies (the assertion macros expand to much code) took
-# half of the whole build.
-function(vorn_unoptimised_test_code target)
-  target_compile_options(${target} PRIVATE -O0)
-endfunction()
-
 # The wrapper that gives a GUI test process its own Xvfb display.
 set(VORN_GUI_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/testing/with-xvfb.sh)
 
@@ -132,7 +124,6 @@ function(vorn_test_suite name)
       set(shards ${ARG_SHARDS})
     endif()
     add_executable(${exe} ${${kind}})
-    vorn_unoptimised_test_code(${exe})
     target_link_libraries(${exe} PRIVATE ${ARG_LINK} VornTesting GTest::gtest_main GTest::gmock)
     if(ARG_WX)
       vorn_precompile(${exe} WX TEST)
