@@ -12,6 +12,7 @@
 #include "VornUI/VornControlGroupValue.h"
 #include "VornUI/VornValueControlGroup1ofN.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,7 +151,12 @@ protected:
         return new LogControl(frame, id, group, &log, name, deleted);
     }
 
+    // A control left to the frame sets its flag when the frame is torn down,
+    // after the test's own locals are gone.
+    bool& DeletionFlag() { return deletionFlags.emplace_back(false); }
+
     Log log;
+    std::deque<bool> deletionFlags;
 };
 } // namespace
 
@@ -193,8 +199,8 @@ TEST_F(VornControlGroupTest, FirstRegistrationOfAnIdWins)
 TEST_F(VornControlGroupTest, DeRegisterKeepsOrDeletesOwnedMembers)
 {
     VornControlGroup group;
-    bool keptDeleted = false;
-    bool ownedDeleted = false;
+    bool& keptDeleted = DeletionFlag();
+    bool& ownedDeleted = DeletionFlag();
     LogControl* kept = Control(wxID_ANY, nullptr, "kept", &keptDeleted);
     LogControl* owned = Control(wxID_ANY, nullptr, "owned", &ownedDeleted);
     group.RegisterOwner(5u, kept);
@@ -217,7 +223,7 @@ TEST_F(VornControlGroupTest, DeRegisterKeepsOrDeletesOwnedMembers)
 
 TEST_F(VornControlGroupTest, DestroyingOrClearingAGroupDeletesNothing)
 {
-    bool deleted = false;
+    bool& deleted = DeletionFlag();
     LogControl* owned = Control(wxID_ANY, nullptr, "owned", &deleted);
     LogControl* elsewhere = Control(wxID_ANY, nullptr, "elsewhere");
     {
@@ -517,7 +523,7 @@ TEST_F(VornControlGroupTest, ValueOneOfNRemovesFromWhicheverRegistryHoldsTheId)
     VornControlGroup1ofN& radios = group;
     VornControlGroupValue& values = group;
     LogControl* inRadios = Control(41, &radios, "radio-side");
-    bool deleted = false;
+    bool& deleted = DeletionFlag();
     LogControl* inValues = Control(wxID_ANY, nullptr, "value-side", &deleted);
     values.RegisterOwner(42u, inValues);
 
