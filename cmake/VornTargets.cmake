@@ -42,7 +42,9 @@ function(vorn_register_test exe labels)
     set(name ${exe}-shard${index})
     vorn_test_times_option(times ${name})
     add_test(NAME ${name} COMMAND ${command} ${times})
-    set_tests_properties(${name} PROPERTIES LABELS ${labels} TIMEOUT 900
+    # The longest suites have the most shards; they start first, so no long
+    # shard is left alone at the end of a run.
+    set_tests_properties(${name} PROPERTIES LABELS ${labels} TIMEOUT 900 COST ${ARG_SHARDS}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
@@ -99,17 +101,28 @@ endfunction()
 # The wrapper that gives a GUI test process its own Xvfb display.
 set(VORN_GUI_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/testing/with-xvfb.sh)
 
-# vorn_test_suite(<name> [WX] [SHARDS <n>] [GUI_SHARDS <n>] LINK <targets>...) :
+# Test code is compiled without optimisation in every build: its time goes
+# into the code under test, which keeps the build's own flags, while
+# optimising the test bodies (the assertion macros expand to much code) takes
+# half of a test file's compile.
+function(vorn_unoptimised_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
+# vorn_test_suite(<name> [WX] [NO_GUI] [SHARDS <n>] [GUI_SHARDS <n>] LINK <targets>...) :
 # tests/*.cpp become <name>Tests, run as SHARDS shards, tests/gui/*.cpp
 # become <name>GuiTests with the CTest label "gui", run as GUI_SHARDS
-# shards. WX precompiles the wx headers with the test headers.
+# shards, unless NO_GUI. WX precompiles the wx headers with the test headers.
 function(vorn_test_suite name)
   if(NOT VORN_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "WX" "SHARDS;GUI_SHARDS" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "WX;NO_GUI" "SHARDS;GUI_SHARDS" "LINK" ${ARGN})
   vorn_sources(plain tests)
-  vorn_sources(gui tests/gui)
+  set(gui)
+  if(NOT ARG_NO_GUI)
+    vorn_sources(gui tests/gui)
+  endif()
   foreach(kind plain gui)
     if(NOT ${kind})
       continue()
@@ -124,6 +137,7 @@ function(vorn_test_suite name)
       set(shards ${ARG_SHARDS})
     endif()
     add_executable(${exe} ${${kind}})
+    vorn_unoptimised_test_code(${exe})
     target_link_libraries(${exe} PRIVATE ${ARG_LINK} VornTesting GTest::gtest_main GTest::gmock)
     if(ARG_WX)
       vorn_precompile(${exe} WX TEST)

@@ -6,7 +6,7 @@ source "$root/scripts/setup.sh"
 vorn_install_packages
 
 build="$root/build"
-vorn_configure "$build" gcc -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCH=OFF
+vorn_configure "$build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCH=OFF
 cmake --build "$build" -j "$(vorn_jobs)" >/dev/null
 
 exec "$build/bin/Arvelle" "$@"

@@ -55,10 +55,11 @@ vorn_install_packages() {
 }
 
 # vorn_configure <build folder> <gcc|clang> [cmake options...] : configures a
-# build with Ninja, which keeps every core busy across targets. The Release
-# build users run is GCC's; the sanitizer build is clang's, whose precompiled
-# headers (which GCC gains nothing from) the larger targets use. A folder
-# configured otherwise before is configured afresh.
+# build with Ninja, which keeps every core busy across targets. Both the
+# Release build users run and the sanitizer build are clang's: the larger
+# targets use its precompiled headers (GCC gains nothing from them) and it
+# builds in half GCC's time. A folder configured otherwise before is
+# configured afresh.
 vorn_configure() {
   local build="$1" compiler="$2"
   shift 2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite twice: with
+# Installs what is missing, then builds and runs the whole suite with
 # AddressSanitizer and UBSan (the same build holds the fuzz harnesses), and
-# as the Release build users run (a fault can hide in either). Each GUI test
+# every suite but the program's GUI suite once more as the Release build users
+# run (a fault can hide in either). Each GUI test
 # process gets an Xvfb display of its own. Last, every fuzz harness runs
 # briefly, and the slowest tests of each suite are listed.
 set -euo pipefail
@@ -66,10 +67,13 @@ phase "Sanitizer suite"
   run_suite "$sanitize_build" sanitizers
 )
 
-# The same compiler flags and tools as scripts/run.sh's build, with the tests added.
+# The same compiler flags and tools as scripts/run.sh's build, with the tests
+# added. The program's GUI suite ran above; here run the suites whose results
+# optimisation and the vector paths can change.
 phase "Release build"
 release_build="$root/build-release"
-vorn_configure "$release_build" gcc -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF
+vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
+  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
 cmake --build "$release_build" -j "$jobs" >/dev/null
 
 phase "Release suite"
