@@ -8,6 +8,10 @@ export LIBGL_ALWAYS_SOFTWARE="${LIBGL_ALWAYS_SOFTWARE:-1}"
 # only contend for the cores with the other test processes (a third more
 # processor time for the same frames).
 export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
+# GUI test processes run side by side, one per core: each spreading the
+# program's evaluation over every core made them wait on each other (a
+# quarter more time). Two workers still exercise the program's threads.
+export VORN_THREADS="${VORN_THREADS:-2}"
 
 dir="$(mktemp -d)"
 # Xvfb picks a free display itself and names it on descriptor 3 once it

@@ -1,4 +1,5 @@
 #include <sched.h>
+#include <stdlib.h>
 
 #include <thread>
 
@@ -27,4 +28,26 @@ TEST(UsableProcessors, FollowsTheAffinityMask)
             held = UsableProcessors();
     }).join();
     EXPECT_EQ(held, 1);
+}
+
+// VORN_THREADS lowers the count, never raises it; what is not a positive
+// whole number is ignored.
+TEST(UsableProcessors, EnvironmentCapsTheCount)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    const int usable = CPU_COUNT(&allowed);
+    const struct
+    {
+        const char* value;
+        int expected;
+    } cases[] = {{"1", 1}, {"100000", usable}, {"0", usable}, {"-2", usable}, {"2x", usable}, {"", usable}};
+    for (const auto& c : cases)
+    {
+        setenv(UsableProcessorsVariable, c.value, 1);
+        EXPECT_EQ(UsableProcessors(), c.expected) << "VORN_THREADS=\"" << c.value << "\"";
+    }
+    unsetenv(UsableProcessorsVariable);
+    EXPECT_EQ(UsableProcessors(), usable);
 }

@@ -95,13 +95,15 @@ protected:
     void AddByButton(size_t count)
     {
         Press(panel->GetButton(Panel::AddId));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 3000));
+        // The new state is shown on the blender and the view redrawn before
+        // the wait looks again: seconds on a loaded machine.
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 10000));
     }
 
     void RemoveByButton(size_t count)
     {
         Press(panel->GetButton(Panel::RemoveId));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 10000));
     }
 
     // The ids of the pressed state buttons.
@@ -179,7 +181,7 @@ TEST_F(SettingsPanel, AddedStatesAreNumberedInTwoDigitsAndShown)
     app->GetApplicationData().Clear();
     WorldStates({{"Summer", 0, 0.25}, {"Winter", 0, 0.75}});
     globalCore->SetModified(false);
-    AddByButton(1);
+    ASSERT_NO_FATAL_FAILURE(AddByButton(1));
     EXPECT_TRUE(globalCore->IsModified()) << "a new setting changes the planet";
     VornStateEntry* first = States()[0].get();
     EXPECT_EQ(first->label, "01");
@@ -196,7 +198,7 @@ TEST_F(SettingsPanel, AddedStatesAreNumberedInTwoDigitsAndShown)
     EXPECT_TRUE(panel->GetTitleField()->IsEditable());
     EXPECT_EQ(Pressed(), std::vector<int>{first->id});
 
-    AddByButton(2);
+    ASSERT_NO_FATAL_FAILURE(AddByButton(2));
     for (size_t count = 3; count <= 10; ++count)
         panel->AddState();
     ASSERT_EQ(States().size(), 10u);
@@ -211,12 +213,12 @@ TEST_F(SettingsPanel, RemovingShowsTheNeighbourOrNothing)
 {
     WorldStates({{"Summer", 0, 0.25}});
     for (size_t count = 1; count <= 3; ++count)
-        AddByButton(count);
+        ASSERT_NO_FATAL_FAILURE(AddByButton(count));
     const int first = States()[0]->id;
     const int second = States()[1]->id;
     globalCore->SetModified(false);
 
-    RemoveByButton(2);
+    ASSERT_NO_FATAL_FAILURE(RemoveByButton(2));
     EXPECT_EQ(panel->GetShownState(), States()[1].get()) << "the last went: the one before it is shown";
     EXPECT_EQ(panel->GetShownState()->id, second);
     EXPECT_EQ(Pressed(), std::vector<int>{second});
@@ -225,13 +227,13 @@ TEST_F(SettingsPanel, RemovingShowsTheNeighbourOrNothing)
     // Removing the first moves the second up a row.
     Press(panel->GetRows()[0].button);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, 3000));
-    RemoveByButton(1);
+    ASSERT_NO_FATAL_FAILURE(RemoveByButton(1));
     EXPECT_EQ(States()[0]->id, second);
     EXPECT_EQ(panel->GetShownState(), States()[0].get());
     ExpectRowsInStep();
     EXPECT_NE(second, first);
 
-    RemoveByButton(0);
+    ASSERT_NO_FATAL_FAILURE(RemoveByButton(0));
     ExpectNothingShown();
     EXPECT_TRUE(panel->GetRows().empty());
     EXPECT_EQ(panel->GetScrollBar()->GetRange(), 0.0);
@@ -272,8 +274,8 @@ TEST_F(SettingsPanel, SevenRowsScrollByHalfARow)
 TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
 {
     WorldStates({{"Summer", 0, 0.25}});
-    AddByButton(1);
-    AddByButton(2);
+    ASSERT_NO_FATAL_FAILURE(AddByButton(1));
+    ASSERT_NO_FATAL_FAILURE(AddByButton(2));
     globalCore->SetModified(false);
     realpointer::TypeInto(panel->GetTitleField(), "Deep winter");
     EXPECT_EQ(States()[1]->title, "Deep winter");
@@ -305,7 +307,7 @@ TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
 TEST_F(SettingsPanel, EditsAfterTheListWasReplacedReachNoState)
 {
     WorldStates({{"Summer", 0, 0.25}});
-    AddByButton(1);
+    ASSERT_NO_FATAL_FAILURE(AddByButton(1));
     ASSERT_NE(panel->GetShownState(), nullptr);
     States().clear();
     globalCore->SetModified(false);
@@ -352,7 +354,7 @@ TEST_F(SettingsPanel, RecalledSettingIsAppliedThroughTheBlender)
     object->RevertToBaseState();
     WorldStates({{"Summer", 0, 1.0}, {"Winter", 0, 0.0}});
 
-    AddByButton(1);
+    ASSERT_NO_FATAL_FAILURE(AddByButton(1));
     globalCore->SetSceneStateValues({{"Summer", 0, 0.0}});
     browse->RefreshPanels();
     BlendOMatic* blender = browse->GetBlendOMatic();
@@ -381,7 +383,7 @@ TEST_F(SettingsPanel, JumpToALogEntryRebuildsBlenderAndSettings)
     VornLogPanelWidget* log = browse->GetLogPanel();
     ASSERT_TRUE(app->GetApplicationData().LogEntries().empty());
     ASSERT_TRUE(log->AddEntry(100));
-    AddByButton(1);
+    ASSERT_NO_FATAL_FAILURE(AddByButton(1));
     globalCore->SetSceneStateValues({{"Summer", 0, 0.75}});
     BlendOMatic* blender = browse->GetBlendOMatic();
     blender->Rebuild();
