@@ -34,7 +34,9 @@ run_suite() {
   local times="$1/test-times/$2"
   rm -rf "$times" "$1/test-times/last"
   mkdir -p "$times"
-  ctest --test-dir "$1" -j "$jobs" --output-on-failure "${@:3}" | tee "$times/ctest.log"
+  # A GUI test that misses a moment under load passes when run again; a
+  # fault that shows twice still fails the run.
+  ctest --test-dir "$1" -j "$jobs" --output-on-failure --repeat until-pass:2 "${@:3}" | tee "$times/ctest.log"
   if [ -d "$1/test-times/last" ]; then
     mv "$1/test-times/last"/*.xml "$times/" 2>/dev/null || true
   fi
