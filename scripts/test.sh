@@ -42,16 +42,18 @@ run_suite() {
   fi
 }
 
-# The slowest CTest entries and gtest cases of a suite run.
+# The slowest CTest entries and gtest cases of a suite run. The lists are cut
+# with sed, which reads to the end: head would leave sort writing into a
+# closed pipe, and the run would end there.
 slowest() {
   local times="$1/test-times/$2"
   echo "Slowest CTest entries ($2):"
   grep -E '^ *[0-9]+/[0-9]+ Test +#' "$times/ctest.log" |
-    sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -rn | head -n 10 | sed 's/^/  /'
+    sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -rn | sed -n '1,10s/^/  /p'
   echo "Slowest tests ($2):"
   cat "$times"/*.xml 2>/dev/null |
     sed -nE 's/^.*<testcase name="([^"]*)".* time="([0-9.]+)".* classname="([^"]*)".*$/\2 \3.\1/p' |
-    sort -rn | head -n 20 | sed 's/^/  /'
+    sort -rn | sed -n '1,20s/^/  /p'
 }
 
 phase "Sanitizer build (clang, AddressSanitizer + UBSan, fuzz harnesses)"
