@@ -6,6 +6,7 @@
 // file size. The peer: Magick++ encoding the same 16-bit grey PNG in memory
 // beside our encoder. Sampling the default planet's ground for a map shows
 // what the formats' writing costs beside it.
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <string>

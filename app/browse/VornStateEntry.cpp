@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr const char* Damage = "Damaged scene state";
+constexpr const char* StateDamage = "Damaged scene state";
 }
 
 VornStateEntry::VornStateEntry()
@@ -19,8 +19,8 @@ VornStateEntry::VornStateEntry()
 bool VornStateEntry::Read(VornInputStream& in)
 {
     std::string readTitle, readDescription, readLabel;
-    if (!ReadRecordString(in, readTitle, Damage) || !ReadRecordString(in, readDescription, Damage) ||
-        !ReadRecordString(in, readLabel, Damage))
+    if (!ReadRecordString(in, readTitle, StateDamage) || !ReadRecordString(in, readDescription, StateDamage) ||
+        !ReadRecordString(in, readLabel, StateDamage))
         return false;
     const unsigned count = in.Read32();
     if (!in.good())
@@ -29,7 +29,7 @@ bool VornStateEntry::Read(VornInputStream& in)
     std::vector<SceneState> readValues(count);
     for (SceneState& value : readValues)
     {
-        if (!ReadRecordString(in, value.name, Damage))
+        if (!ReadRecordString(in, value.name, StateDamage))
             return false;
         in >> value.reserved >> value.weight;
         if (!in.good())

@@ -9,8 +9,8 @@
 
 namespace
 {
-const char* const entries[] = {"No Change", "Clamp", "Reflect"};
-constexpr int entryCount = 3;
+const char* const rangeClampEntries[] = {"No Change", "Clamp", "Reflect"};
+constexpr int rangeClampEntryCount = 3;
 } // namespace
 
 CurveTreeRangeClampLB::CurveTreeRangeClampLB(AssetManager* assets, std::string label, CurveHolder* holder,
@@ -22,7 +22,7 @@ CurveTreeRangeClampLB::CurveTreeRangeClampLB(AssetManager* assets, std::string l
 void CurveTreeRangeClampLB::UpDateData(VornListBox* box)
 {
     box->ClearAll();
-    for (const char* entry : entries)
+    for (const char* entry : rangeClampEntries)
         box->Append(entry, nullptr);
     box->SetSelected(static_cast<int>(holder->GetRangeClampValue()), false);
 }
@@ -30,7 +30,7 @@ void CurveTreeRangeClampLB::UpDateData(VornListBox* box)
 void CurveTreeRangeClampLB::OnItemSelected()
 {
     const int picked = GetListBox()->GetSelected();
-    if (picked < 0 || picked >= entryCount || picked == static_cast<int>(holder->GetRangeClampValue()))
+    if (picked < 0 || picked >= rangeClampEntryCount || picked == static_cast<int>(holder->GetRangeClampValue()))
         return;
     holder->SetRangeClampValue(static_cast<Curve::RangeClampType>(picked));
     if (CurveDisplayControl* display = panel != nullptr ? panel->GetDisplay() : nullptr)

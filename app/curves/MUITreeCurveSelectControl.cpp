@@ -16,7 +16,7 @@
 
 namespace
 {
-wxString Tip(const char* key) { return wxString::FromUTF8(GlobalAssetManager.GetMessage(key).c_str()); }
+wxString ToggleTip(const char* key) { return wxString::FromUTF8(GlobalAssetManager.GetMessage(key).c_str()); }
 } // namespace
 
 MUITreeCurveSelectControl::MUITreeCurveSelectControl(CurveDisplayControl* display, int index, CurveHolder* holder,
@@ -45,11 +45,11 @@ bool MUITreeCurveSelectControl::Create(wxWindow* parent, int id, VornControlGrou
         MakeBackground();
     eye = std::make_unique<VornButtonToggle>();
     eye->Create(SkinImages("mui_curvedt_eye.sts"), 36, 5, this, EyeId, toggleGroup.get(), 0);
-    eye->SetToolTip(Tip("Hide/UnHide Curve"));
+    eye->SetToolTip(ToggleTip("Hide/UnHide Curve"));
     eye->Show();
     enable = std::make_unique<VornButtonToggle>();
     enable->Create(SkinImages("mui_curvedt_smcurvbtn.sts"), 68, 3, this, EnableId, toggleGroup.get(), 0);
-    enable->SetToolTip(Tip("Enable/Disable Curve"));
+    enable->SetToolTip(ToggleTip("Enable/Disable Curve"));
     enable->Show();
     static const char* const selectImages[] = {"mui_curvedt_curvsel1.sts", "mui_curvedt_curvsel2.sts",
                                                "mui_curvedt_curvsel3.sts"};

@@ -10,7 +10,7 @@
 
 namespace
 {
-bool MeshFormat(int format, MeshWriter::Format& mesh)
+bool TerrainMeshFormat(int format, MeshWriter::Format& mesh)
 {
     switch (format)
     {
@@ -34,7 +34,7 @@ bool MeshFormat(int format, MeshWriter::Format& mesh)
     }
 }
 
-bool RasterFormat(int format, ExportSteps::Raster& raster)
+bool TerrainRasterFormat(int format, ExportSteps::Raster& raster)
 {
     switch (format)
     {
@@ -68,8 +68,8 @@ bool TerrainExporter::Export(const TerrainExportRequest& request, std::string& e
     }
     ExportSteps::Job job{request.fileName,     request.option,      request.resolution,
                          request.writeTexture, request.textureName, request.textureResolution};
-    job.isMesh = MeshFormat(request.format, job.mesh);
-    if (!job.isMesh && !RasterFormat(request.format, job.raster))
+    job.isMesh = TerrainMeshFormat(request.format, job.mesh);
+    if (!job.isMesh && !TerrainRasterFormat(request.format, job.raster))
     {
         error = "The terrain cannot be exported in the format of \"" + request.fileName + "\".";
         return false;

@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr int GradientLibraryType = 15;
+constexpr int GradientEditorLibraryType = 15;
 const char* const IconName = "mui_icon_gradient.sts";
 
 const Color ControlForeground(125.0 / 255.0, 125.0 / 255.0, 125.0 / 255.0);
@@ -88,7 +88,7 @@ void VornMUIGradientEditor::LoadGradient()
     VornApp* app = GetVornApp();
     if (app == nullptr || app->GetMainWindow() == nullptr)
         return;
-    LibraryLoadSession session(GradientLibraryType);
+    LibraryLoadSession session(GradientEditorLibraryType);
     if (!session.Run() || session.Stream() == nullptr)
         return;
     Gradient loaded;
@@ -101,7 +101,7 @@ void VornMUIGradientEditor::LoadGradient()
 void VornMUIGradientEditor::SaveGradient()
 {
     const Gradient shown = edited;
-    EditorLibrarySave::Run(GradientLibraryType, shown.GetName(),
+    EditorLibrarySave::Run(GradientEditorLibraryType, shown.GetName(),
                            [&shown](const std::string& path) { return GradientLibraryItem::Save(path, shown); });
 }
 

@@ -13,9 +13,9 @@
 
 namespace
 {
-constexpr int TableX = 30;
-constexpr int TableY = 70;
-constexpr int SpareHeight = 120;
+constexpr int SelectionTableX = 30;
+constexpr int SelectionTableY = 70;
+constexpr int SelectionSpareHeight = 120;
 } // namespace
 
 VornMUISelectionBox::VornMUISelectionBox(wxWindow* parent, int id, const wxPoint& position)
@@ -35,8 +35,8 @@ void VornMUISelectionBox::BuildContents()
     if (!look.Load())
         return;
     const wxSize client = GetClientSize();
-    table = look.MakeTable(TableX, TableY, client.x - 40, client.y - SpareHeight, this, listGroup.get(), "",
-                           client.x - 88);
+    table = look.MakeTable(SelectionTableX, SelectionTableY, client.x - 40, client.y - SelectionSpareHeight, this,
+                           listGroup.get(), "", client.x - 88);
     ResizeTable();
     chosenRow = -1;
 }
@@ -46,7 +46,7 @@ void VornMUISelectionBox::ResizeTable()
     if (table == nullptr)
         return;
     const wxSize client = GetClientSize();
-    table->SetSize(client.x - 45, client.y - SpareHeight);
+    table->SetSize(client.x - 45, client.y - SelectionSpareHeight);
     table->Refresh(false);
 }
 

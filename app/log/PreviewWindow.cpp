@@ -11,7 +11,7 @@
 namespace
 {
 constexpr int Inset = 5;
-constexpr int CornerSide = 5;
+constexpr int FrameCornerSide = 5;
 } // namespace
 
 PreviewWindow::PreviewWindow(Color fill, Color outline) : fill(fill), outline(outline) {}
@@ -39,12 +39,12 @@ void PreviewWindow::OnDraw(wxDC* dc)
 
 void PreviewWindow::PaintPicture(int w, int h)
 {
-    wxImage corner(CornerSide, CornerSide);
+    wxImage corner(FrameCornerSide, FrameCornerSide);
     {
         auto plain = CreateFilter(corner);
         Clear(*plain, CtoCA(fill));
         auto smooth = AntiAlias(CreateFilter(corner));
-        DrawArc(*smooth, CornerSide - 1, 0, 0, CornerSide - 1, CtoCA(outline));
+        DrawArc(*smooth, FrameCornerSide - 1, 0, 0, FrameCornerSide - 1, CtoCA(outline));
     }
     const wxImage mirrored = corner.Mirror(true);
 

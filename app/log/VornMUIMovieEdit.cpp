@@ -31,7 +31,7 @@
 
 namespace
 {
-constexpr int LabelWidth = 132;
+constexpr int TreeLabelWidth = 132;
 constexpr int TreeY = 88;
 constexpr int DecorationWidth = 19;
 constexpr int DecorationHeight = 12;
@@ -125,7 +125,7 @@ void VornMUIMovieEdit::BuildContents()
 void VornMUIMovieEdit::BuildTree()
 {
     treePanel = new VornMainMUITreeControl();
-    treePanel->Create(LabelWidth, &GlobalAssetManager, 0, TreeY, BodyWidth, BodyHeight, GetBodyPanel(), -1, nullptr,
+    treePanel->Create(TreeLabelWidth, &GlobalAssetManager, 0, TreeY, BodyWidth, BodyHeight, GetBodyPanel(), -1, nullptr,
                       0);
     timeRow = new MUITreeTextEdits(&GlobalAssetManager, "Current Time", false, PT_STRING);
     durationRow = new MUITreeTextEdits(&GlobalAssetManager, "Duration", false, PT_DOUBLE);
@@ -148,7 +148,7 @@ void VornMUIMovieEdit::BuildDecoration()
     DrawCircle(*AntiAlias(CreateFilter(image)), 9, 6, DecorationRadius, toolBar, true);
     DrawCircle(*AntiAlias(CreateFilter(image)), 20, 5, DecorationRadius, body, true);
     DrawCircle(*AntiAlias(CreateFilter(image)), -2, 5, DecorationRadius, body, true);
-    decoration.Create(GetBodyPanel(), -1, wxBitmap(image), wxPoint(LabelWidth - DecorationWidth / 2, 0),
+    decoration.Create(GetBodyPanel(), -1, wxBitmap(image), wxPoint(TreeLabelWidth - DecorationWidth / 2, 0),
                       wxSize(DecorationWidth, DecorationHeight));
 }
 

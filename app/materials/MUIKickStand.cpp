@@ -25,7 +25,7 @@
 
 namespace
 {
-wxString Message(const char* key)
+wxString TipMessage(const char* key)
 {
     return wxString::FromUTF8(GlobalAssetManager.GetMessage(key).c_str());
 }
@@ -83,7 +83,7 @@ void MUIKickStand::CreateList(unsigned id, const char* tip)
 {
     auto* list = new VornListBox(listBoxSkin, 0, 0, owner->StandWindow(), font, static_cast<int>(id), group.get(), 0);
     list->Show(false);
-    list->SetToolTip(Message(tip));
+    list->SetToolTip(TipMessage(tip));
     controls[id] = list;
 }
 
@@ -92,7 +92,7 @@ void MUIKickStand::CreateListButton(unsigned id, const char* tip)
     auto* button =
         new VornListButton(listButtonSkin, 0, 0, owner->StandWindow(), font, static_cast<int>(id), group.get(), 0);
     button->Show(false);
-    button->SetToolTip(Message(tip));
+    button->SetToolTip(TipMessage(tip));
     controls[id] = button;
 }
 
@@ -102,7 +102,7 @@ void MUIKickStand::CreateTextButton(unsigned id, const char* caption, const char
                                           SkinColour("mui_texture_btn_mo"), TextButtonWidth, TextButtonHeight,
                                           owner->StandWindow(), static_cast<int>(id), group.get(), 0);
     button->Show(false);
-    button->SetToolTip(Message(tip));
+    button->SetToolTip(TipMessage(tip));
     controls[id] = button;
 }
 

@@ -16,7 +16,7 @@
 
 namespace
 {
-VornMUIHQ* EditModeManager()
+VornMUIHQ* MainWindowHQ()
 {
     VornApp* app = GetVornApp();
     MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
@@ -71,7 +71,7 @@ void MUITexParamCallback::UpdateTitle()
 
 void MUITexParamCallback::HaveChanged(int changed)
 {
-    VornMUIHQ* manager = EditModeManager();
+    VornMUIHQ* manager = MainWindowHQ();
     if (manager == nullptr || owner == nullptr || editor == nullptr)
         return;
     if (changed == -2 || changed == -1 || changed == index)

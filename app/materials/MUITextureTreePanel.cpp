@@ -29,17 +29,17 @@
 namespace
 {
 constexpr std::array<int, 5> StartRows = {106, 136, 166, 196, 226};
-constexpr int NameX = 38;
-constexpr int NameY = 12;
-constexpr int OutputX = 34;
-constexpr int BlendX = 64;
-constexpr int ToggleX = 80;
-constexpr int LeafButtonX = 104;
-constexpr int ListX = 125;
+constexpr int NameEditX = 38;
+constexpr int NameEditY = 12;
+constexpr int OutputButtonX = 34;
+constexpr int BlendButtonX = 64;
+constexpr int ConnectToggleX = 80;
+constexpr int LeafButtonColumnX = 104;
+constexpr int LeafListX = 125;
 constexpr int StandOffsetX = 22;
 constexpr int StandOffsetY = 25;
-constexpr int PlainNameWidth = 160;
-constexpr int PlainNameHeight = 18;
+constexpr int PlainNameEditWidth = 160;
+constexpr int PlainNameEditHeight = 18;
 
 void MoveControl(wxWindow* control, int x, int y)
 {
@@ -104,10 +104,12 @@ void MUITextureTreePanel::BuildControls()
     VornEditInfo skin;
     nameEdit = new VornEdit;
     if (GlobalAssetManager.LoadEditWidgetCached("mui_texture_title.sts", backing, skin) && backing != nullptr)
-        nameEdit->Create(backing, skin, NameX, NameY, this, NameEdit, true, VornEdit::EDITSTYLE_STRING, &group, 0);
+        nameEdit->Create(backing, skin, NameEditX, NameEditY, this, NameEdit, true, VornEdit::EDITSTYLE_STRING, &group,
+                         0);
     else
     {
-        nameEdit->Create(NameX, NameY, PlainNameWidth, PlainNameHeight, this, lines, background, NameEdit, &group, 0);
+        nameEdit->Create(NameEditX, NameEditY, PlainNameEditWidth, PlainNameEditHeight, this, lines, background, NameEdit,
+                         &group, 0);
         nameEdit->SetEditable(true);
     }
     nameEdit->SetToolTip(GlobalAssetManager.GetMessage("Texture Name"));
@@ -115,8 +117,8 @@ void MUITextureTreePanel::BuildControls()
     const VornwxBitmapCache* output = SkinImages("mui_texture_output.sts");
     const VornwxBitmapCache* connect = SkinImages("mui_texture_connect.sts");
     const wxString layoutTip = GlobalAssetManager.GetMessage("Change Texture layout");
-    outputChain = new VornPushButton(output, OutputX, rows[1], this, ChainOutput, &group, 0);
-    outputBalanced = new VornPushButton(output, OutputX, rows[2], this, BalancedOutput, &group, 0);
+    outputChain = new VornPushButton(output, OutputButtonX, rows[1], this, ChainOutput, &group, 0);
+    outputBalanced = new VornPushButton(output, OutputButtonX, rows[2], this, BalancedOutput, &group, 0);
     for (VornPushButton* button : {outputChain, outputBalanced})
     {
         button->SetToolTip(layoutTip);
@@ -124,7 +126,7 @@ void MUITextureTreePanel::BuildControls()
     }
     for (int k = 0; k < MaxBlends; ++k)
     {
-        auto* button = new VornPushButton(blendOff, BlendX, rows[k + 1], this, FirstBlend + k, &group, 0);
+        auto* button = new VornPushButton(blendOff, BlendButtonX, rows[k + 1], this, FirstBlend + k, &group, 0);
         button->SetToolTip(GlobalAssetManager.GetMessage("Edit a blend"));
         button->Hide();
         blendButtons[k] = button;
@@ -134,17 +136,17 @@ void MUITextureTreePanel::BuildControls()
     for (int k = 0; k < MaxLeaves; ++k)
     {
         const int row = LeafRow(k);
-        auto* toggle = new VornButtonToggle(connect, ToggleX, row + 4, this, FirstToggle + k, &group, 0);
+        auto* toggle = new VornButtonToggle(connect, ConnectToggleX, row + 4, this, FirstToggle + k, &group, 0);
         toggle->SetToolTip(GlobalAssetManager.GetMessage("Turn a leaf texture on or off"));
         toggle->Hide();
         toggles[k] = toggle;
-        auto* button = new VornPushButton(leafGreyed, LeafButtonX, row - 1, this, FirstLeafButton + k, &group, 0);
+        auto* button = new VornPushButton(leafGreyed, LeafButtonColumnX, row - 1, this, FirstLeafButton + k, &group, 0);
         button->SetToolTip(GlobalAssetManager.GetMessage("Create or Edit a leaf texture"));
         button->Hide();
         leafButtons[k] = button;
         if (!hasListSkin)
             continue;
-        auto* list = new VornListBox(listSkin, ListX, row, this, listFont, FirstLeafList + k, &group, 0);
+        auto* list = new VornListBox(listSkin, LeafListX, row, this, listFont, FirstLeafList + k, &group, 0);
         list->SetToolTip(GlobalAssetManager.GetMessage("Choose an existing leaf texture"));
         list->SetDisplayCallback(&leafBoxCallback);
         list->Hide();
@@ -356,15 +358,15 @@ void MUITextureTreePanel::MoveToChainLayout()
 void MUITextureTreePanel::PlaceControls()
 {
     for (int k = 0; k < MaxBlends; ++k)
-        MoveControl(blendButtons[k], BlendX, rows[k + 1]);
+        MoveControl(blendButtons[k], BlendButtonX, rows[k + 1]);
     for (int k = 0; k < MaxLeaves; ++k)
     {
         const int row = LeafRow(k);
-        MoveControl(toggles[k], ToggleX, row + 4);
-        MoveControl(leafButtons[k], LeafButtonX, row - 1);
-        MoveControl(leafLists[k], ListX, row);
+        MoveControl(toggles[k], ConnectToggleX, row + 4);
+        MoveControl(leafButtons[k], LeafButtonColumnX, row - 1);
+        MoveControl(leafLists[k], LeafListX, row);
     }
-    MoveControl(outputBalanced, OutputX, rows[2]);
+    MoveControl(outputBalanced, OutputButtonX, rows[2]);
     Refresh(false);
 }
 

@@ -39,9 +39,9 @@ namespace
 {
 constexpr unsigned TextureTreeId = 0x18;
 constexpr unsigned LeafMaskBlendId = 5;
-constexpr int TreeAlignment = 150;
+constexpr int TextureTreeAlignment = 150;
 // Tab traversal, no border.
-constexpr long ParamPanelStyle = 0x280000;
+constexpr long TextureParamPanelStyle = 0x280000;
 constexpr int PanelMargin = 40;
 constexpr int PreviewX = 24;
 constexpr int OutputPreviewY = 5;
@@ -89,7 +89,8 @@ void VornMUITextureEdit::BuildContents()
     wxWindow* body = GetBodyPanel();
     const wxSize outer = GetSize();
     paramPanel = new wxPanel(body, wxID_ANY, wxPoint(TreePanelWidth, 0),
-                             wxSize(std::max(1, outer.x - 486), std::max(1, outer.y - PanelMargin)), ParamPanelStyle);
+                             wxSize(std::max(1, outer.x - 486), std::max(1, outer.y - PanelMargin)),
+                             TextureParamPanelStyle);
     paramPanel->SetBackgroundColour(SkinColour("mui_editor_bg"));
     treePanel = new MUITextureTreePanel(body, this, wxID_ANY, wxPoint(0, 0), wxSize(TreePanelWidth, TreePanelHeight));
     wxWindow* side = GetSidePanel();
@@ -223,7 +224,7 @@ VornMainMUITreeControl* VornMUITextureEdit::NewParamTree()
 {
     const wxSize body = GetBodyPanel()->GetSize();
     auto* tree = new VornMainMUITreeControl();
-    tree->Create(TreeAlignment, &GlobalAssetManager, 0, 0, std::max(1, body.x - TreePanelWidth),
+    tree->Create(TextureTreeAlignment, &GlobalAssetManager, 0, 0, std::max(1, body.x - TreePanelWidth),
                  std::max(1, body.y - PanelMargin), paramPanel, -1, nullptr, 0);
     return tree;
 }

@@ -31,7 +31,7 @@ const RandomiseStripButtons::Tips TextureTips{"Alter Current Texture", "Make New
 
 // A roll is written without an undo record, so nothing else tells the
 // planet it has changed and needs saving.
-void MarkPlanetChanged()
+void MarkPlanetChangedAfterRoll()
 {
     if (Core* core = GlobalCore())
         core->SetModified(true);
@@ -157,7 +157,7 @@ void VornMUITextureEdit::Randomise(bool alter)
         ConnectTexture(t);
         CollectStepObjects(t, false);
     }
-    MarkPlanetChanged();
+    MarkPlanetChangedAfterRoll();
     history.AddRolledState();
     UpdateRandomiseLabel();
 }
@@ -172,7 +172,7 @@ void VornMUITextureEdit::Undo()
     history.Move(-1);
     ParamObj* t = history.Current().Restore();
     ConnectTexture(t);
-    MarkPlanetChanged();
+    MarkPlanetChangedAfterRoll();
     CollectStepObjects(dynamic_cast<MUITexture*>(t), false);
     UpdateRandomiseLabel();
 }
@@ -189,7 +189,7 @@ void VornMUITextureEdit::Redo()
     history.Move(1);
     ParamObj* t = history.Current().Restore();
     ConnectTexture(t);
-    MarkPlanetChanged();
+    MarkPlanetChangedAfterRoll();
     CollectStepObjects(dynamic_cast<MUITexture*>(t), false);
     UpdateRandomiseLabel();
 }
@@ -243,7 +243,7 @@ void VornMUITextureEdit::Discard()
     const TreePanelHiddenWhileRolling hidden(treePanel);
     DeleteStepObjects();
     ConnectTexture(history.At(0).Restore());
-    MarkPlanetChanged();
+    MarkPlanetChangedAfterRoll();
     stepLeaves.clear();
     stepTextures.clear();
     LeaveRandomiseMode();

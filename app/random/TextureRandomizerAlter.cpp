@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr unsigned OutputControlId = 23;
+constexpr unsigned ColourOutputControlId = 23;
 constexpr unsigned HeterofractalId = 0x180005;
 constexpr double Huge = 1e50;
 
@@ -31,7 +31,7 @@ double Clamped(double value, double minimum, double maximum)
     return value;
 }
 
-FunContext* BaseContext() { return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr; }
+FunContext* FractalUpdateContext() { return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr; }
 } // namespace
 
 void TextureRandomizer::AlterTexture(MUITexture* tree)
@@ -53,7 +53,7 @@ void TextureRandomizer::AlterLeaf(MUITextureLeaf* leaf)
     if (!info.IsColour())
         return;
     ParamObj* control = leaf->GetOutputControl();
-    if (control == nullptr || control->ObjectID() != OutputControlId)
+    if (control == nullptr || control->ObjectID() != ColourOutputControlId)
         return;
     if (Gradient* gradient = control->GetGradient(0))
         *gradient = PerturbGradient(*gradient);
@@ -73,7 +73,7 @@ void TextureRandomizer::AlterFractal(ParamObj* fractal)
     }
     AlterRoughness(fractal);
     AlterZeroOffsetAndGain(fractal);
-    fractal->Update(-1, BaseContext());
+    fractal->Update(-1, FractalUpdateContext());
 }
 
 void TextureRandomizer::AlterDistortion(ParamObj* distortion)
@@ -94,7 +94,7 @@ void TextureRandomizer::AlterDistortion(ParamObj* distortion)
     if (inBand)
         moved = Clamped(moved, low, high);
     Write(distortion, ResultScaleParam, moved);
-    distortion->Update(-1, BaseContext());
+    distortion->Update(-1, FractalUpdateContext());
 }
 
 void TextureRandomizer::AlterRoughness(ParamObj* fractal)

@@ -40,7 +40,7 @@
 
 namespace
 {
-constexpr int TreeAlignment = 150;
+constexpr int UplinkTreeAlignment = 150;
 constexpr int TableInset = 170;
 constexpr int MinTableHeight = 160;
 constexpr int MaxTableHeight = 300;
@@ -127,7 +127,8 @@ void VornMUIUplinkEdit::BuildContents(long style)
     SetBodySize(BodyWidth, BodyHeight);
 
     treePanel = new VornMainMUITreeControl();
-    treePanel->Create(TreeAlignment, &GlobalAssetManager, 0, 0, BodyWidth, BodyHeight, GetBodyPanel(), -1, nullptr, 0);
+    treePanel->Create(UplinkTreeAlignment, &GlobalAssetManager, 0, 0, BodyWidth, BodyHeight, GetBodyPanel(), -1,
+                      nullptr, 0);
 
     const wxBitmap* tableBar = nullptr;
     if (!GlobalAssetManager.LoadImageCached("mui_monster_button_bar.sts", tableBar) || tableBar == nullptr)

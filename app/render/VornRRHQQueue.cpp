@@ -31,7 +31,7 @@ namespace
 {
 constexpr const char* QueueTitle = "Render Queue";
 
-MainWindow* TheMainWindow()
+MainWindow* AppMainWindow()
 {
     VornApp* app = GetVornApp();
     return app != nullptr ? app->GetMainWindow() : nullptr;
@@ -64,7 +64,7 @@ bool HasOutputName(const VornUplinkEntry& job, std::size_t index)
 void InterruptRender(VornRRHQ& room, const std::string& message)
 {
     room.SetBusyCursor();
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = AppMainWindow();
     ZoomRenderImageWindow* window = room.GetRenderWindow();
     if (main != nullptr && window != nullptr)
     {
@@ -115,7 +115,7 @@ private:
 
 void VornRRHQ::StartQueue()
 {
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = AppMainWindow();
     if (main == nullptr || queueRunning)
         return;
     main->EnableMenuBar(false);
@@ -146,7 +146,7 @@ void VornRRHQ::SetQueueButtons(bool running)
 void VornRRHQ::ProcessQueue()
 {
     VornApp* app = GetVornApp();
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = AppMainWindow();
     if (main == nullptr || globalCore == nullptr || queueRunning)
         return;
     auto& jobs = app->GetApplicationData().RenderJobs();
@@ -275,7 +275,7 @@ void VornRRHQ::StopQueue()
 
 ZoomRenderImageWindow* VornRRHQ::CreateRenderWindow(VornUplinkEntry& job)
 {
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = AppMainWindow();
     if (main == nullptr)
         return nullptr;
     int width = job.GetWidth();
@@ -310,7 +310,7 @@ ZoomRenderImageWindow* VornRRHQ::CreateRenderWindow(VornUplinkEntry& job)
 
 void VornRRHQ::FitImageToView(int width, int height, int* scaledWidth, int* scaledHeight, float* scale) const
 {
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = AppMainWindow();
     const wxWindow* client = main != nullptr ? main->GetClientWindow() : nullptr;
     wxSize view = client != nullptr ? client->GetClientSize() : wxSize();
     if (view.x <= 0 || view.y <= 0)
@@ -328,7 +328,7 @@ void VornRRHQ::FitImageToView(int width, int height, int* scaledWidth, int* scal
 
 void VornRRHQ::CentreRenderWindow()
 {
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = AppMainWindow();
     const wxWindow* client = main != nullptr ? main->GetClientWindow() : nullptr;
     wxWindow* window = renderWindow.get();
     if (client == nullptr || window == nullptr)

@@ -52,7 +52,7 @@ int DisplayIndex(int imageIndex, double zoom)
     return static_cast<int>(std::floor(imageIndex * zoom + 1e-6));
 }
 
-VornApp* RunningApp()
+VornApp* DragBusyApp()
 {
     return dynamic_cast<VornApp*>(wxTheApp);
 }
@@ -64,7 +64,7 @@ ZoomRenderImageWindow::~ZoomRenderImageWindow()
 {
     // A window destroyed in the middle of a pan leaves no busy state behind.
     if (dragging)
-        if (VornApp* app = RunningApp())
+        if (VornApp* app = DragBusyApp())
             app->EndBusy();
 }
 
@@ -328,7 +328,7 @@ void ZoomRenderImageWindow::BeginDrag()
     GetLastDownPos(dragStartX, dragStartY);
     dragOffsetX = offsetX;
     dragOffsetY = offsetY;
-    if (VornApp* app = RunningApp())
+    if (VornApp* app = DragBusyApp())
         app->BeginBusy();
 }
 
@@ -336,7 +336,7 @@ void ZoomRenderImageWindow::EndDrag()
 {
     dragging = false;
     ReleaseMouse();
-    if (VornApp* app = RunningApp())
+    if (VornApp* app = DragBusyApp())
         app->EndBusy();
 }
 

@@ -5,8 +5,8 @@
 
 namespace
 {
-constexpr unsigned NextRow = static_cast<unsigned>(-1);
-constexpr unsigned PreviousRow = static_cast<unsigned>(-2);
+constexpr unsigned NextStateRow = static_cast<unsigned>(-1);
+constexpr unsigned PreviousStateRow = static_cast<unsigned>(-2);
 
 // The editor's own buttons and the section rows report under these.
 bool IsButtonId(unsigned id)
@@ -21,9 +21,9 @@ void StateListBoxCG::ControlSelected(unsigned id, VornControl* control)
 {
     if (editor == nullptr || IsButtonId(id))
         return;
-    if (id == NextRow || id == PreviousRow)
+    if (id == NextStateRow || id == PreviousStateRow)
     {
-        editor->StepSelection(dynamic_cast<const VornMonsterBox*>(control), id == NextRow ? 1 : -1);
+        editor->StepSelection(dynamic_cast<const VornMonsterBox*>(control), id == NextStateRow ? 1 : -1);
         return;
     }
     bool inStates = false;

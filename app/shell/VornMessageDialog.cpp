@@ -56,7 +56,7 @@ enum Slot
 };
 
 constexpr long WindowStyle = wxCLIP_CHILDREN | wxWANTS_CHARS | wxBORDER_NONE;
-constexpr int ButtonHeight = 24;
+constexpr int DialogButtonHeight = 24;
 constexpr int ButtonTop = 30;
 constexpr int MinimumHeight = 160;
 constexpr int SideRoom = 190;
@@ -289,7 +289,7 @@ std::unique_ptr<VornwxBitmapCache> VornMessageDialog::MakeButtonImages(const std
     auto images = std::make_unique<VornwxBitmapCache>();
     for (const auto& look : looks)
     {
-        wxImage image(w, ButtonHeight);
+        wxImage image(w, DialogButtonHeight);
         ClearwxImage(image, WxCtoC(look.face));
         {
             auto smooth = AntiAlias(CreateFilter(image));

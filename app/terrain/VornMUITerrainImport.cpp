@@ -23,8 +23,8 @@
 
 namespace
 {
-constexpr unsigned BitmapHeightId = 0x10018;
-constexpr unsigned BitmapId = 0x1000c;
+constexpr unsigned TerrainFileNodeId = 0x10018;
+constexpr unsigned TextureFileNodeId = 0x1000c;
 // The terrain file row stands right below its switch.
 constexpr int TerrainFileIndex = 1;
 const char* const InvalidTitle = "Invalid Filename";
@@ -90,9 +90,9 @@ UIFileDialogInfo VornMUITerrainImport::FileInfoOf(unsigned nodeId, MUITreeFileTe
     return info;
 }
 
-UIFileDialogInfo VornMUITerrainImport::GetTerrainFileInfo() { return FileInfoOf(BitmapHeightId, terrainFile); }
+UIFileDialogInfo VornMUITerrainImport::GetTerrainFileInfo() { return FileInfoOf(TerrainFileNodeId, terrainFile); }
 
-UIFileDialogInfo VornMUITerrainImport::GetTextureFileInfo() { return FileInfoOf(BitmapId, textureFile); }
+UIFileDialogInfo VornMUITerrainImport::GetTextureFileInfo() { return FileInfoOf(TextureFileNodeId, textureFile); }
 
 int VornMUITerrainImport::FileType(const UIFileDialogInfo& info, const std::string& name, int accepted)
 {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
+#include "VornTesting/FileBytes.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
@@ -24,12 +24,12 @@
 
 namespace
 {
-std::string Le32(unsigned v)
+std::string ItemLe32(unsigned v)
 {
     return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff), char(v >> 24 & 0xff)};
 }
 
-std::string Str(const std::string& s) { return Le32(9321) + Le32(static_cast<unsigned>(s.size())) + s; }
+std::string ItemStr(const std::string& s) { return ItemLe32(9321) + ItemLe32(static_cast<unsigned>(s.size())) + s; }
 
 std::string Le64(double d)
 {
@@ -37,12 +37,6 @@ std::string Le64(double d)
     VornOutputStream out(bytes);
     out << d;
     return bytes.str();
-}
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class LibraryItemFileTest : public ::testing::Test
@@ -77,14 +71,14 @@ TEST_F(LibraryItemFileTest, WritesHeaderAndBodyByteExact)
     ASSERT_NE(LandMaterial(), nullptr);
     const std::string path = folder.File("rock.pkz");
     ASSERT_EQ(LibraryItemFile::Save(path, 2, {LandMaterial()}, "Rock", "xd"), "");
-    const std::string expected = Le32(0x70008) + Str("20VornLibMAT") + Str("Rock") + Le32(0x70003) + Str("xd") +
-                                 Le32(0x70002) + Body({LandMaterial()});
+    const std::string expected = ItemLe32(0x70008) + ItemStr("20VornLibMAT") + ItemStr("Rock") + ItemLe32(0x70003) +
+                                 ItemStr("xd") + ItemLe32(0x70002) + Body({LandMaterial()});
     EXPECT_EQ(FileBytes(path), ZlibCompress(expected));
 
     // Without extra data there is no extra-data record.
     ASSERT_EQ(LibraryItemFile::Save(path, 2, {LandMaterial()}, "Rock"), "");
-    EXPECT_EQ(FileBytes(path), ZlibCompress(Le32(0x70008) + Str("20VornLibMAT") + Str("Rock") + Le32(0x70002) +
-                                            Body({LandMaterial()})));
+    EXPECT_EQ(FileBytes(path), ZlibCompress(ItemLe32(0x70008) + ItemStr("20VornLibMAT") + ItemStr("Rock") +
+                                            ItemLe32(0x70002) + Body({LandMaterial()})));
     EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
 }
 
@@ -132,21 +126,21 @@ TEST_F(LibraryItemFileTest, RadiusExtraData)
     double radius = 0.0;
     ASSERT_TRUE(VornMUILandEdit::ReadRadius(VornMUILandEdit::RadiusExtraData(1234.5), radius));
     EXPECT_EQ(radius, 1234.5);
-    EXPECT_EQ(VornMUILandEdit::RadiusExtraData(1234.5), Le32(0x1080003) + Le64(1234.5));
+    EXPECT_EQ(VornMUILandEdit::RadiusExtraData(1234.5), ItemLe32(0x1080003) + Le64(1234.5));
     const struct
     {
         const char* what;
         std::string bytes;
     } refused[] = {
         {"empty", ""},
-        {"short tag", Le32(0x1080003).substr(0, 3)},
-        {"tag alone", Le32(0x1080003)},
-        {"other tag", Le32(0x1080004) + Le64(1000.0)},
-        {"short double", Le32(0x1080003) + Le64(1000.0).substr(0, 7)},
-        {"not a number", Le32(0x1080003) + Le64(std::numeric_limits<double>::quiet_NaN())},
-        {"infinite", Le32(0x1080003) + Le64(std::numeric_limits<double>::infinity())},
-        {"zero", Le32(0x1080003) + Le64(0.0)},
-        {"negative", Le32(0x1080003) + Le64(-5.0)},
+        {"short tag", ItemLe32(0x1080003).substr(0, 3)},
+        {"tag alone", ItemLe32(0x1080003)},
+        {"other tag", ItemLe32(0x1080004) + Le64(1000.0)},
+        {"short double", ItemLe32(0x1080003) + Le64(1000.0).substr(0, 7)},
+        {"not a number", ItemLe32(0x1080003) + Le64(std::numeric_limits<double>::quiet_NaN())},
+        {"infinite", ItemLe32(0x1080003) + Le64(std::numeric_limits<double>::infinity())},
+        {"zero", ItemLe32(0x1080003) + Le64(0.0)},
+        {"negative", ItemLe32(0x1080003) + Le64(-5.0)},
     };
     for (const auto& item : refused)
     {

@@ -26,12 +26,15 @@ protected:
     }
 };
 
-std::string Le32(unsigned v)
+std::string PayloadLe32(unsigned v)
 {
     return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff), char(v >> 24 & 0xff)};
 }
 
-std::string Str(const std::string& s) { return Le32(9321) + Le32(static_cast<unsigned>(s.size())) + s; }
+std::string PayloadStr(const std::string& s)
+{
+    return PayloadLe32(9321) + PayloadLe32(static_cast<unsigned>(s.size())) + s;
+}
 } // namespace
 
 TEST(LibraryTypes, TableColumnsForEveryCode)
@@ -147,14 +150,16 @@ TEST_F(LibraryHomeTest, LastDirectoriesShareThePlanetKinds)
     std::ostringstream bytes;
     VornOutputStream out(bytes);
     ASSERT_TRUE(holder.Write(out));
-    const std::string expected = Le32(0x801003) + Le32(2) + Le32(2) + Str(LibraryFolderPath(2)) + Le32(16) +
-                                 Str(scratch.Path() + "/") + Le32(0x801004);
+    const std::string expected = PayloadLe32(0x801003) + PayloadLe32(2) + PayloadLe32(2) +
+                                 PayloadStr(LibraryFolderPath(2)) + PayloadLe32(16) + PayloadStr(scratch.Path() + "/") +
+                                 PayloadLe32(0x801004);
     EXPECT_EQ(bytes.str(), expected);
 }
 
 TEST(LastWorkingDirHolder, ReadKeepsCodesAsStored)
 {
-    const std::string payload = Le32(0x801003) + Le32(1) + Le32(17) + Str("/x/") + Le32(0x801004);
+    const std::string payload =
+        PayloadLe32(0x801003) + PayloadLe32(1) + PayloadLe32(17) + PayloadStr("/x/") + PayloadLe32(0x801004);
     std::istringstream bytes(payload);
     VornInputStream in(bytes);
     LastWorkingDirHolder holder;
@@ -168,19 +173,22 @@ TEST(LastWorkingDirHolder, ReadKeepsCodesAsStored)
 
 TEST(LastWorkingDirHolder, DamagedPayloadsAreRefused)
 {
-    const std::string good = Le32(1) + Str("/a/");
+    const std::string good = PayloadLe32(1) + PayloadStr("/a/");
     const struct
     {
         const char* what;
         std::string bytes;
         std::size_t kept;
     } cases[] = {
-        {"wrong start", Le32(0x801004) + Le32(1) + good + Le32(0x801004), 0},
-        {"wrong end", Le32(0x801003) + Le32(1) + good + Le32(0x801005), 1},
-        {"huge count", Le32(0x801003) + Le32(0x7fffffff) + good + Le32(0x801004), 0},
-        {"count beyond the bytes", Le32(0x801003) + Le32(200) + good + Le32(0x801004), 1},
-        {"cut in a pair", Le32(0x801003) + Le32(2) + good + Le32(3) + Le32(9321) + Le32(50) + "ab", 1},
-        {"string longer than the data", Le32(0x801003) + Le32(1) + Le32(1) + Le32(9321) + Le32(0xfffffff0), 0},
+        {"wrong start", PayloadLe32(0x801004) + PayloadLe32(1) + good + PayloadLe32(0x801004), 0},
+        {"wrong end", PayloadLe32(0x801003) + PayloadLe32(1) + good + PayloadLe32(0x801005), 1},
+        {"huge count", PayloadLe32(0x801003) + PayloadLe32(0x7fffffff) + good + PayloadLe32(0x801004), 0},
+        {"count beyond the bytes", PayloadLe32(0x801003) + PayloadLe32(200) + good + PayloadLe32(0x801004), 1},
+        {"cut in a pair",
+         PayloadLe32(0x801003) + PayloadLe32(2) + good + PayloadLe32(3) + PayloadLe32(9321) + PayloadLe32(50) + "ab",
+         1},
+        {"string longer than the data",
+         PayloadLe32(0x801003) + PayloadLe32(1) + PayloadLe32(1) + PayloadLe32(9321) + PayloadLe32(0xfffffff0), 0},
     };
     for (const auto& c : cases)
     {

@@ -31,7 +31,7 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
+constexpr double HalfTurn = 3.14159265358979323846;
 
 // A sampled ground: width x height metres above the radius, row 0 north.
 struct Ground
@@ -56,8 +56,8 @@ protected:
         for (int r = 0; r < height; ++r)
             for (int c = 0; c < width; ++c)
             {
-                const double lon = (-180.0 + (c + 0.5) * 360.0 / width) * Pi / 180.0;
-                const double lat = (90.0 - (r + 0.5) * 180.0 / height) * Pi / 180.0;
+                const double lon = (-180.0 + (c + 0.5) * 360.0 / width) * HalfTurn / 180.0;
+                const double lat = (90.0 - (r + 0.5) * 180.0 / height) * HalfTurn / 180.0;
                 const Vec3d d(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
                 g.heights.push_back(Above(d * core->PlanetRadius()));
             }
@@ -233,8 +233,8 @@ TEST_F(ExportWorld, PlanetMeshHoldsEverySampleAtItsHeight)
     std::vector<bool> found(ground.heights.size(), false);
     for (const Vec3d& v : MeshVertices(path))
     {
-        const double lon = std::atan2(v.y, v.x) * 180.0 / Pi;
-        const double lat = std::asin(v.z / v.Length()) * 180.0 / Pi;
+        const double lon = std::atan2(v.y, v.x) * 180.0 / HalfTurn;
+        const double lat = std::asin(v.z / v.Length()) * 180.0 / HalfTurn;
         const double c = (lon + 180.0) / 30.0 - 0.5;
         const double r = (90.0 - lat) / 30.0 - 0.5;
         if (std::fabs(c - std::round(c)) > 1e-4 || std::fabs(r - std::round(r)) > 1e-4 || std::round(r) < 0 ||

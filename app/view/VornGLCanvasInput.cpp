@@ -64,7 +64,7 @@ double Curve(double offset, double c)
     return offset == 0.0 ? 0.0 : std::copysign(std::exp(std::min(c * std::fabs(offset), 200.0)) - 1.0, offset);
 }
 
-Camera* CurrentCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
+Camera* NavigatedCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
 
 // Escape gives up an object that waits to be placed, as choosing another
 // tool does.
@@ -202,7 +202,7 @@ void VornGLCanvas::ResetView()
 
 void VornGLCanvas::DumpStatus() const
 {
-    Camera* camera = CurrentCamera();
+    Camera* camera = NavigatedCamera();
     if (camera == nullptr)
         return;
     Vec3d eye;
@@ -310,7 +310,7 @@ void VornGLCanvas::DispatchDrag(wxMouseEvent& event)
 
 void VornGLCanvas::OnWalkDrag(wxMouseEvent&)
 {
-    Camera* camera = CurrentCamera();
+    Camera* camera = NavigatedCamera();
     if ((!leftDown && !rightDown) || camera == nullptr)
         return;
     const double factor = rightDown ? 10.0 : 1.0;

@@ -31,7 +31,7 @@ bool Pickable(const RenderObject& object)
     return object.ObjectID() != TerrainId && object.ObjectID() != WaterId && object.ObjectType() != OT_SATELLITE;
 }
 
-Camera* CurrentCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
+Camera* EditViewCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
 
 VornMUIHQ* EditManager()
 {
@@ -83,7 +83,7 @@ VornMUIGLCanvas::VornMUIGLCanvas(wxWindow* parent, int id, const wxPoint& positi
     drawEyeRelative = true;
     placingObject = false;
     handleFrame = handleInverse = activeFrame = activeInverse = startTransform = startInverse = Identity();
-    Camera* camera = CurrentCamera();
+    Camera* camera = EditViewCamera();
     if (camera != nullptr && size.GetWidth() > 0 && size.GetHeight() > 0)
     {
         camera->SetAspect(static_cast<double>(size.GetWidth()) / size.GetHeight(), globalCore->BaseFunContext());
@@ -179,7 +179,7 @@ void VornMUIGLCanvas::OnDragMove(wxMouseEvent& event, int tool)
 
 void VornMUIGLCanvas::GrabFarObject(wxMouseEvent& event)
 {
-    const Camera* camera = CurrentCamera();
+    const Camera* camera = EditViewCamera();
     if (camera == nullptr)
         return;
     const Vec2d s = Normalised(event);
@@ -202,7 +202,7 @@ void VornMUIGLCanvas::GrabFarObject(wxMouseEvent& event)
 
 void VornMUIGLCanvas::SelectSceneObject(wxMouseEvent& event)
 {
-    const Camera* camera = CurrentCamera();
+    const Camera* camera = EditViewCamera();
     if (camera == nullptr)
         return;
     const Vec2d s = Normalised(event);
@@ -218,7 +218,7 @@ void VornMUIGLCanvas::SelectSceneObject(wxMouseEvent& event)
 
 void VornMUIGLCanvas::TurnGrabbedObject(wxMouseEvent& event)
 {
-    Camera* camera = CurrentCamera();
+    Camera* camera = EditViewCamera();
     auto* far = dynamic_cast<RenderObject*>(GlobalAppState.grabbedFarObject);
     if (camera == nullptr || far == nullptr)
         return;
@@ -237,7 +237,7 @@ void VornMUIGLCanvas::TurnGrabbedObject(wxMouseEvent& event)
 
 void VornMUIGLCanvas::ShowGroundAltitude(wxMouseEvent& event)
 {
-    const Camera* camera = CurrentCamera();
+    const Camera* camera = EditViewCamera();
     const PlanetBody* planet = globalCore != nullptr ? globalCore->PlanetObject() : nullptr;
     if (camera == nullptr)
         return;
@@ -261,7 +261,7 @@ void VornMUIGLCanvas::ShowGroundAltitude(wxMouseEvent& event)
 void VornMUIGLCanvas::PickHandle(wxMouseEvent& event)
 {
     auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject);
-    const Camera* camera = CurrentCamera();
+    const Camera* camera = EditViewCamera();
     if (object == nullptr || camera == nullptr)
         return;
     const Vec2d s = Normalised(event);
@@ -300,7 +300,7 @@ void VornMUIGLCanvas::PickHandle(wxMouseEvent& event)
 void VornMUIGLCanvas::DragHandle(wxMouseEvent& event)
 {
     auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject);
-    const Camera* camera = CurrentCamera();
+    const Camera* camera = EditViewCamera();
     if (object == nullptr || camera == nullptr || pickedHandle == NoHandle)
         return;
     const Vec2d s = Normalised(event);
@@ -376,7 +376,7 @@ double VornMUIGLCanvas::ClosestLineParameter(const Vec3d& p0, const Vec3d& p1, c
 void VornMUIGLCanvas::ComputeHandleFrame(const Object& object, int space)
 {
     const Vec3d point = object.WorldPosition();
-    Camera* camera = CurrentCamera();
+    Camera* camera = EditViewCamera();
     switch (space)
     {
     case 1: handleFrame = globalCore->PlanetSpace(point); break;
@@ -411,7 +411,7 @@ Object* VornMUIGLCanvas::HandleOwner() const
 void VornMUIGLCanvas::RedrawNodes()
 {
     VornGLCanvas::RedrawNodes();
-    const Camera* camera = CurrentCamera();
+    const Camera* camera = EditViewCamera();
     if (camera != nullptr && globalCore != nullptr)
         DrawEditAids(*camera);
     Object* object = HandleOwner();

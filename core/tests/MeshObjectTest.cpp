@@ -17,9 +17,9 @@
 namespace
 {
 // A box 2 wide, 1 high (the file's y) and 2 deep.
-const char* const BoxObj = "v -1 0 -1\nv 1 0 -1\nv 1 1 -1\nv -1 1 -1\n"
-                           "v -1 0 1\nv 1 0 1\nv 1 1 1\nv -1 1 1\n"
-                           "f 1 2 3 4\nf 8 7 6 5\nf 1 5 6 2\nf 2 6 7 3\nf 3 7 8 4\nf 4 8 5 1\n";
+const char* const SquareBoxObj = "v -1 0 -1\nv 1 0 -1\nv 1 1 -1\nv -1 1 -1\n"
+                                 "v -1 0 1\nv 1 0 1\nv 1 1 1\nv -1 1 1\n"
+                                 "f 1 2 3 4\nf 8 7 6 5\nf 1 5 6 2\nf 2 6 7 3\nf 3 7 8 4\nf 4 8 5 1\n";
 
 class MeshObjectTest : public PluggedWorldTest
 {
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(MeshObjectTest, ReadsItsFileAndOffersItsTriangles)
 {
-    MeshObject* mesh = MakeMesh(folder.Write("box.obj", BoxObj));
+    MeshObject* mesh = MakeMesh(folder.Write("box.obj", SquareBoxObj));
     ASSERT_NE(mesh, nullptr);
     EXPECT_TRUE(mesh->IsCreatable());
     EXPECT_EQ(mesh->ObjectType(), OT_RENDER_OBJECT);
@@ -78,7 +78,7 @@ TEST_F(MeshObjectTest, ARefusedFileSaysWhyAndLeavesTheMeshThereWas)
     Vec3d hit;
     EXPECT_FALSE(fresh->RayTest(Vec3d(0.0, 0.0, 5.0), Vec3d(0.0, 0.0, -1.0), hit));
 
-    const std::string good = folder.Write("box.obj", BoxObj);
+    const std::string good = folder.Write("box.obj", SquareBoxObj);
     MeshObject* mesh = MakeMesh(good);
     ASSERT_NE(mesh, nullptr);
     mesh->GetParam(0)->Set(folder.File("gone.obj"), core->BaseFunContext());
@@ -91,7 +91,7 @@ TEST_F(MeshObjectTest, ARefusedFileSaysWhyAndLeavesTheMeshThereWas)
 
 TEST_F(MeshObjectTest, PlacedAtAPointItStandsThereAndIsPickedOnItsTop)
 {
-    MeshObject* mesh = MakeMesh(folder.Write("box.obj", BoxObj));
+    MeshObject* mesh = MakeMesh(folder.Write("box.obj", SquareBoxObj));
     ASSERT_NE(mesh, nullptr);
     const Vec3d p = core->GetCurrentCamera()->Position() * 0.99999;
     ASSERT_EQ(mesh->PlaceAt(core->PlanetSpace(p), p, core->BaseFunContext()), 1);
@@ -109,7 +109,7 @@ TEST_F(MeshObjectTest, PlacedAtAPointItStandsThereAndIsPickedOnItsTop)
 
 TEST_F(MeshObjectTest, APlanetReadsItsMeshAgainAndLoadsWhenTheFileIsGone)
 {
-    const std::string path = folder.Write("box.obj", BoxObj);
+    const std::string path = folder.Write("box.obj", SquareBoxObj);
     ASSERT_NE(MakeMesh(path), nullptr);
     const std::string saved =
         BytesOf([&](VornOutputStream& out) { ASSERT_EQ(core->SaveTheFile(out), 1) << core->FileError(); });

@@ -16,11 +16,11 @@
 
 namespace
 {
-constexpr double Radius = 6000000.0;
+constexpr double PlanetRadius = 6000000.0;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
+Vec3d UnitDirection(const Vec3d& v) { return v / v.Length(); }
 
 void ExpectNear(const Vec3d& a, const Vec3d& b, double tolerance)
 {
@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        MakeCameraAndSmoothPlanet(Radius, camera);
+        MakeCameraAndSmoothPlanet(PlanetRadius, camera);
         camera->SetPosition(Eye, Ctx());
     }
 
@@ -58,23 +58,23 @@ protected:
     void LightFrom(const Vec3d& toLight)
     {
         auto* light = dynamic_cast<ParamObj*>(core->Create(DistantLightID));
-        light->GetParam(0)->Set(Unit(toLight), Ctx());
+        light->GetParam(0)->Set(UnitDirection(toLight), Ctx());
         light->GetParam(1)->Set(Color(1.0), Ctx());
         light->Update(-1, Ctx());
     }
 
     Color Trace(const Vec3d& direction)
     {
-        return ShadingScene(*core, *camera, core->SceneObjects(), ShadingSettings()).Trace(Unit(direction));
+        return ShadingScene(*core, *camera, core->SceneObjects(), ShadingSettings()).Trace(UnitDirection(direction));
     }
 
     bool Picked(const Satellite& s, const Vec3d& direction)
     {
         Vec3d hit;
-        return s.RayTest(Eye, Unit(direction), hit);
+        return s.RayTest(Eye, UnitDirection(direction), hit);
     }
 
-    const Vec3d Eye{0.0, 0.0, 3.0 * Radius};
+    const Vec3d Eye{0.0, 0.0, 3.0 * PlanetRadius};
     Camera* camera = nullptr;
 };
 } // namespace
@@ -91,7 +91,7 @@ TEST_F(SatelliteWorld, AMoonStandsAlongItsDirectionAtItsDistanceForRendererAndPi
     moon->SetPosition(p);
 
     EXPECT_EQ(moon->GetDistance(), 4.0e7);
-    ExpectNear(moon->Centre(), Unit(p) * 4.0e7, 1e-6);
+    ExpectNear(moon->Centre(), UnitDirection(p) * 4.0e7, 1e-6);
     ExpectNear(moon->Placed::Centre(), Vec3d(0.0), 0.0);
 
     const Vec3d towards = moon->Centre() - Eye;
@@ -116,10 +116,10 @@ TEST_F(SatelliteWorld, SetPositionTakesOnlyTheDirectionAndRefusesWhatHasNone)
         {
             const double distance = s->GetDistance();
             s->SetPosition(p);
-            ExpectNear(s->PlaceDirection(), Unit(p), 1e-12);
+            ExpectNear(s->PlaceDirection(), UnitDirection(p), 1e-12);
             EXPECT_EQ(s->GetDistance(), distance);
         }
-    ExpectNear(sun->Direction(), Unit(Vec3d(-7.0, 0.0, 1e9)), 1e-12);
+    ExpectNear(sun->Direction(), UnitDirection(Vec3d(-7.0, 0.0, 1e9)), 1e-12);
     // The ring's frame stays a rotation: its plane is across the new direction.
     EXPECT_NEAR(ring->PlaneNormal() % ring->PlaceDirection(), 0.0, 1e-12);
     EXPECT_NEAR(ring->PlaneNormal().Length(), 1.0, 1e-12);
@@ -311,7 +311,7 @@ protected:
         light = dynamic_cast<ParamObj*>(sun->GetSubPlug(Sun::LightSlot));
         ASSERT_NE(light, nullptr);
     }
-    Vec3d LightDirection() { return Unit(light->GetParam(0)->GetVec3d(core->BaseFunContext())); }
+    Vec3d LightDirection() { return UnitDirection(light->GetParam(0)->GetVec3d(core->BaseFunContext())); }
 
     Sun* sun = nullptr;
     ParamObj* light = nullptr;
@@ -366,7 +366,7 @@ TEST_F(SunTime, ASunLoadedLaterIsBroughtToTheTimeBySettingItAgain)
     core->SetBUIYearTime(core->GetBUIYearTime());
     core->SetBUISunPosition(core->GetBUISunPosition());
     ExpectNear(other->Direction(), sun->Direction(), 1e-12);
-    ExpectNear(Unit(otherLight->GetParam(0)->GetVec3d(core->BaseFunContext())), sun->Direction(), 1e-12);
+    ExpectNear(UnitDirection(otherLight->GetParam(0)->GetVec3d(core->BaseFunContext())), sun->Direction(), 1e-12);
 }
 
 // A planet body switched off stands in nothing's way: a moon behind its

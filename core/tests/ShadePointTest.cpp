@@ -13,7 +13,7 @@
 
 namespace
 {
-Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
+Vec3d Normalised(const Vec3d& v) { return v / v.Length(); }
 
 class ShadePoint : public CoreTest
 {
@@ -48,13 +48,13 @@ protected:
     Color Expected(const Vec3d& n, const Vec3d& direction) const
     {
         const Vec3d l = towards;
-        const Vec3d v = Unit(Vec3d(-direction.x, -direction.y, -direction.z));
+        const Vec3d v = Normalised(Vec3d(-direction.x, -direction.y, -direction.z));
         const double diffuse = DotProd(n, l);
         double lit = 0.0, shine = 0.0;
         if (diffuse > 0.0)
         {
             lit = diffuse;
-            shine = std::pow(std::max(0.0, DotProd(n, Unit(l + v))), power);
+            shine = std::pow(std::max(0.0, DotProd(n, Normalised(l + v))), power);
         }
         auto channel = [&](double c, double s, double lc, double a) { return c * a + lc * (c * lit + s * shine); };
         return Color(channel(colour.r, specular.r, sunColour.r, ambient.r),
@@ -66,7 +66,7 @@ protected:
     const Color colour{0.6, 0.45, 0.3};
     const Color specular{0.3, 0.3, 0.25};
     const double power = 12.0;
-    const Vec3d towards = Unit(Vec3d(-0.3, 0.2, 1.0));
+    const Vec3d towards = Normalised(Vec3d(-0.3, 0.2, 1.0));
     const Color sunColour{0.9, 0.85, 0.8};
     const Color ambient{0.1, 0.12, 0.15};
 };
@@ -81,10 +81,10 @@ TEST_F(ShadePoint, EqualsTheFormulaAtEveryPoint)
     };
     const Point points[] = {
         {Vec3d(0.0, 0.0, 1.0), Vec3d(0.0, 0.0, -1.0)},   // facing the light and the eye
-        {Unit(Vec3d(0.3, -0.2, 1.0)), Unit(Vec3d(0.3, -0.2, -1.0))},  // in the highlight
-        {Unit(Vec3d(1.0, 0.0, 0.2)), Vec3d(-1.0, 0.0, 0.0)},          // grazing
+        {Normalised(Vec3d(0.3, -0.2, 1.0)), Normalised(Vec3d(0.3, -0.2, -1.0))},  // in the highlight
+        {Normalised(Vec3d(1.0, 0.0, 0.2)), Vec3d(-1.0, 0.0, 0.0)},                // grazing
         {Vec3d(0.0, 0.0, -1.0), Vec3d(0.0, 0.0, 1.0)},   // turned away: ambient only
-        {Unit(Vec3d(-0.5, 0.5, 0.7)), Unit(Vec3d(0.2, 0.9, -0.4))},
+        {Normalised(Vec3d(-0.5, 0.5, 0.7)), Normalised(Vec3d(0.2, 0.9, -0.4))},
     };
     for (const Point& p : points)
     {

@@ -21,17 +21,17 @@ using Shape = ArtCanvas::Shape;
 
 constexpr int Width = 314;
 // The blender is 260 high; the browse frame shows its first 244 rows.
-constexpr int Height = 260;
+constexpr int BlenderHeight = 260;
 constexpr int Shown = 244;
 constexpr int TopHeight = 28;
 // The columns' ground ("darkgrey").
-const ArtColour Ground = Rgb(90, 92, 96);
+const ArtColour ColumnGround = Rgb(90, 92, 96);
 const ArtColour Accent = Rgb(150, 190, 230);
 const ArtColour Label = Rgb(214, 218, 224);
 const ArtColour Console = Rgb(44, 47, 52);
-const ArtColour Glyph = Rgb(234, 237, 242);
-const ArtColour GlyphOn = Rgb(196, 226, 255);
-const ArtColour GlyphDim = Rgb(128, 132, 138);
+const ArtColour BlenderGlyph = Rgb(234, 237, 242);
+const ArtColour BlenderGlyphOn = Rgb(196, 226, 255);
+const ArtColour BlenderGlyphDim = Rgb(128, 132, 138);
 
 // The wells the blender's windows lie in (left, top, right, bottom).
 constexpr double NameLeft = 12;
@@ -87,7 +87,7 @@ Shape SixIcon(double w, double h)
 
 using Icon = Shape (*)(double, double);
 
-struct ButtonSet
+struct BlenderButton
 {
     const char* script;
     const char* prefix;
@@ -97,14 +97,14 @@ struct ButtonSet
     const char* comment;
 };
 
-const ButtonSet Buttons[] = {
+const BlenderButton BlenderButtons[] = {
     {"blender_jumpbtn_states.sts", "blender_apply", ApplyIcon, true,
      "Blender: apply the sliders to the world, lit while they differ from it."},
     {"blender_twodice_states.sts", "blender_perturb", TwoIcon, false, "Blender: perturb the sliders a little."},
     {"blender_sixdice_states.sts", "blender_randomise", SixIcon, false, "Blender: randomise the sliders."},
 };
 
-bool WriteButton(const std::string& folder, const ButtonSet& set)
+bool WriteButton(const std::string& folder, const BlenderButton& set)
 {
     const auto paint = [&](const FaceLook& look) {
         ArtCanvas art(ButtonWidth, ButtonHeight, Console);
@@ -114,7 +114,7 @@ bool WriteButton(const std::string& folder, const ButtonSet& set)
         const bool on = look.glow > 0;
         const Shape icon = Shifted(set.icon(ButtonWidth, ButtonHeight - 1), press, press);
         art.Fill(Shifted(icon, 0.6, 0.8), Rgb(0, 0, 0, dim ? 0.15 : 0.45));
-        art.Fill(icon, dim ? GlyphDim : on ? GlyphOn : Glyph);
+        art.Fill(icon, dim ? BlenderGlyphDim : on ? BlenderGlyphOn : BlenderGlyph);
         return art;
     };
     if (set.toggles)
@@ -131,7 +131,7 @@ void Groove(ArtCanvas& art, double x)
 
 ArtCanvas Plate()
 {
-    ArtCanvas art(Width, Height, Ground);
+    ArtCanvas art(Width, BlenderHeight, ColumnGround);
     art.Fill(Everywhere(), [](double, double y) {
         return y < TopHeight ? Mix(Rgb(206, 212, 220), Rgb(156, 163, 172), y / TopHeight)
                              : Mix(Rgb(80, 83, 89), Rgb(56, 59, 64), (y - TopHeight) / (Shown - TopHeight));
@@ -141,7 +141,7 @@ ArtCanvas Plate()
     art.Fill(Rectangle(0, TopHeight - 1, Width, TopHeight), Rgb(255, 255, 255, 0.25));
     art.Fill(RoundedRectangle(8, 4, 132, 23, 4), Rgb(60, 63, 68));
     art.Fill(RoundedRectangle(9, 5, 131, 22, 3.5), Rgb(36, 38, 42));
-    Caption(Width, Height, "Scene Blender", 12, 17, 13.5).Draw(art, Accent);
+    Caption(Width, BlenderHeight, "Scene Blender", 12, 17, 13.5).Draw(art, Accent);
     Screw(art, Width - 10, 14);
 
     // The names' heading and the buttons' console with the apply label.
@@ -153,8 +153,8 @@ ArtCanvas Plate()
 
     // One well for both columns and the scroll bar, floored in the
     // columns' grey.
-    Recess(art, NameLeft - 3, ColumnTop - 3, SliderRight + 3, ColumnBottom + 3, Ground);
-    art.Fill(Rectangle(NameLeft - 1, ColumnTop, SliderRight + 1, ColumnBottom + 1), Ground);
+    Recess(art, NameLeft - 3, ColumnTop - 3, SliderRight + 3, ColumnBottom + 3, ColumnGround);
+    art.Fill(Rectangle(NameLeft - 1, ColumnTop, SliderRight + 1, ColumnBottom + 1), ColumnGround);
     Groove(art, NameRight + 1);
     Groove(art, ScrollRight + 1.5);
 
@@ -180,8 +180,8 @@ bool WriteNameBox(const std::string& folder)
 {
     constexpr int w = 135;
     constexpr int h = 16;
-    ArtCanvas art(w, h, Ground);
-    art.Fill(Everywhere(), Vertical(Rgb(96, 98, 103), Ground, 0, h));
+    ArtCanvas art(w, h, ColumnGround);
+    art.Fill(Everywhere(), Vertical(Rgb(96, 98, 103), ColumnGround, 0, h));
     art.Fill(Rectangle(2, h - 1, w - 2, h), Rgb(70, 72, 77));
     art.Fill(Rectangle(0, 3, 2, h - 3), Rgb(150, 190, 230, 0.55));
     return art.WriteColour(folder, "blender_name_box.png") &&
@@ -199,7 +199,7 @@ bool WriteBlenderArt(const std::string& folder)
     bool ok = WritePanelFrame(folder, Plate(), TopHeight, "blender", "Blender: the header with its name.",
                               "Blender: the screen with the columns' well, the buttons' console and the "
                               "sliders' scale.");
-    for (const ButtonSet& set : Buttons)
+    for (const BlenderButton& set : BlenderButtons)
         ok = WriteButton(folder, set) && ok;
     return WriteNameBox(folder) && ok;
 }

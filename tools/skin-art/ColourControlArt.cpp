@@ -34,7 +34,7 @@ Shape Strokes(std::vector<Path> paths, double halfWidth)
     };
 }
 
-Path Shifted(Path path, double dx, double dy)
+Path ShiftedPath(Path path, double dx, double dy)
 {
     for (auto& point : path)
     {
@@ -79,7 +79,7 @@ void NumberField(ArtCanvas& art, char letter, ArtColour tint)
     art.Fill(Rectangle(12, 3, 13, h - 3), Rgb(20, 21, 24));
     std::vector<Path> glyph;
     for (const Path& path : Letter(letter))
-        glyph.push_back(Shifted(path, 3.7, (h - 10) / 2.0));
+        glyph.push_back(ShiftedPath(path, 3.7, (h - 10) / 2.0));
     art.Fill(Strokes(glyph, 0.75), Rgb(250, 250, 252));
 }
 

@@ -4,14 +4,12 @@
 #include "BrowseArt.h"
 #include "EditScreenColours.h"
 
-using namespace editcolours;
-
 namespace
 {
 const ArtColour Etched = Rgb(170, 178, 190);
 } // namespace
 
-ColumnPanelArt::ColumnPanelArt(int height, const std::string& title) : art(Width, height, PanelGround)
+ColumnPanelArt::ColumnPanelArt(int height, const std::string& title) : art(Width, height, editcolours::PanelGround)
 {
     const double h = height;
     art.Fill(Everywhere(), [=](double, double y) { return Mix(Rgb(64, 67, 73), Rgb(52, 55, 60), y / h); });
@@ -19,14 +17,14 @@ ColumnPanelArt::ColumnPanelArt(int height, const std::string& title) : art(Width
     art.Fill(Rectangle(4, HeaderHeight - 1, Width - 4, HeaderHeight), Rgb(0, 0, 0, 0.4));
     art.Fill(Rectangle(4, HeaderHeight, Width - 4, HeaderHeight + 1), Rgb(255, 255, 255, 0.12));
     Caption(Width, height, title, 11, 11, HeaderHeight / 2.0).Draw(art, Rgb(196, 214, 236));
-    art.Fill(Rectangle(Width - 1, 0, Width, h), PanelLine);
-    art.Fill(Rectangle(0, h - 1, Width, h), PanelLine);
+    art.Fill(Rectangle(Width - 1, 0, Width, h), editcolours::PanelLine);
+    art.Fill(Rectangle(0, h - 1, Width, h), editcolours::PanelLine);
 }
 
 void ColumnPanelArt::Channel(double x0, double y0, double x1, double y1)
 {
     art.Fill(RoundedRectangle(x0 - 1, y0 - 1, x1 + 1, y1 + 1, 4), Rgb(20, 21, 24));
-    art.Fill(RoundedRectangle(x0, y0, x1, y1, 3.5), Vertical(Rgb(26, 28, 31), PanelChannel, y0, y1));
+    art.Fill(RoundedRectangle(x0, y0, x1, y1, 3.5), Vertical(Rgb(26, 28, 31), editcolours::PanelChannel, y0, y1));
     art.Fill(Without(RoundedRectangle(x0, y0, x1, y1, 3.5), RoundedRectangle(x0, y0 + 1.5, x1, y1, 3.5)),
              Rgb(0, 0, 0, 0.6));
     art.Fill(Without(RoundedRectangle(x0 - 1, y0 - 1, x1 + 1, y1 + 2, 4), RoundedRectangle(x0 - 1, y0 - 1, x1 + 1, y1 + 1, 4)),

@@ -29,7 +29,7 @@ bool Disabled(const FaceLook& look) { return look.lit < 0.1; }
 bool On(const FaceLook& look) { return look.glow > 0; }
 
 // A stroke through the points, every segment halfWidth either side.
-Shape Path(std::vector<std::pair<double, double>> points, double halfWidth)
+Shape StrokePath(std::vector<std::pair<double, double>> points, double halfWidth)
 {
     return [points, halfWidth](double x, double y) {
         for (size_t i = 1; i < points.size(); ++i)
@@ -52,7 +52,7 @@ Shape SCurve(double x0, double y0, double x1, double y1, double halfWidth)
         const double s = t * t * (3 - 2 * t);
         points.emplace_back(x0 + (x1 - x0) * t, y0 + (y1 - y0) * s);
     }
-    return Path(points, halfWidth);
+    return StrokePath(points, halfWidth);
 }
 
 // The pointer arrow of the tools, its tip at (x, y), scaled.

@@ -18,7 +18,7 @@ bool WriteFaces(const std::string& folder, const std::string& script, const std:
                : WriteStateSet(folder, script, prefix, width, height, comment, paint, extra);
 }
 
-bool Disabled(const FaceLook& look) { return look.lit < 0.1; }
+bool LooksDisabled(const FaceLook& look) { return look.lit < 0.1; }
 } // namespace
 
 bool WriteGlyphButton(const std::string& folder, const std::string& script, const std::string& prefix, int width,
@@ -31,7 +31,7 @@ bool WriteGlyphButton(const std::string& folder, const std::string& script, cons
         ArtCanvas art(width, height, ground);
         CaptionFace(art, look, 4);
         const double press = look.sunken ? 0.5 : 0.0;
-        const bool dim = Disabled(look);
+        const bool dim = LooksDisabled(look);
         const ArtCanvas::Shape placed = Shifted(glyph, press, press);
         art.Fill(Shifted(placed, 0.6, 0.8), Rgb(0, 0, 0, dim ? 0.15 : 0.45));
         art.Fill(placed, dim ? Rgb(128, 132, 138) : look.glow > 0 ? Rgb(196, 226, 255) : Rgb(234, 237, 242));
@@ -49,7 +49,7 @@ bool WriteSubjectButton(const std::string& folder, const std::string& script, co
         ArtCanvas art(width, height, ground);
         CaptionFace(art, look, 4);
         const double press = look.sunken ? 0.5 : 0.0;
-        IconPlace place(art, x + press, y + press, scale, Disabled(look) ? 0.6 : 0.0);
+        IconPlace place(art, x + press, y + press, scale, LooksDisabled(look) ? 0.6 : 0.0);
         if (!DrawEditIcon(subject, place))
         {
             std::fprintf(stderr, "skin-art: no picture of \"%s\"\n", subject.c_str());

@@ -17,9 +17,9 @@ namespace
 {
 using Shape = ArtCanvas::Shape;
 
-constexpr int Width = 689;
-constexpr int Height = 244;
-constexpr int TopHeight = 22;
+constexpr int LogWidth = 689;
+constexpr int LogHeight = 244;
+constexpr int LogTopHeight = 22;
 const ArtColour Accent = Rgb(240, 120, 110);
 const ArtColour Label = Rgb(214, 218, 224);
 const ArtColour Glyph = Rgb(234, 237, 242);
@@ -134,17 +134,18 @@ void Screw(ArtCanvas& art, double x, double y)
 // The whole panel in panel pixels; the header and the screen are cut from it.
 ArtCanvas Plate()
 {
-    ArtCanvas art(Width, Height, Rgb(90, 92, 96));
+    ArtCanvas art(LogWidth, LogHeight, Rgb(90, 92, 96));
     art.Fill(Everywhere(), [](double, double y) {
-        return y < TopHeight ? Mix(Rgb(176, 160, 160), Rgb(128, 118, 119), y / TopHeight)
-                             : Mix(Rgb(78, 80, 86), Rgb(56, 58, 63), (y - TopHeight) / (Height - TopHeight));
+        return y < LogTopHeight
+                   ? Mix(Rgb(176, 160, 160), Rgb(128, 118, 119), y / LogTopHeight)
+                   : Mix(Rgb(78, 80, 86), Rgb(56, 58, 63), (y - LogTopHeight) / (LogHeight - LogTopHeight));
     });
-    art.Fill(Rectangle(0, 0, Width, 1), Rgb(255, 255, 255, 0.4));
-    art.Fill(Rectangle(0, TopHeight - 1, Width, TopHeight), Rgb(0, 0, 0, 0.5));
-    art.Fill(Rectangle(0, TopHeight, Width, TopHeight + 1), Rgb(255, 255, 255, 0.2));
+    art.Fill(Rectangle(0, 0, LogWidth, 1), Rgb(255, 255, 255, 0.4));
+    art.Fill(Rectangle(0, LogTopHeight - 1, LogWidth, LogTopHeight), Rgb(0, 0, 0, 0.5));
+    art.Fill(Rectangle(0, LogTopHeight, LogWidth, LogTopHeight + 1), Rgb(255, 255, 255, 0.2));
     art.Fill(RoundedRectangle(204, 3, 372, 19, 4), Rgb(60, 56, 58));
     art.Fill(RoundedRectangle(205, 4, 371, 18, 3.5), Rgb(38, 36, 38));
-    Caption(Width, Height, "Log Entries", 12, 214, 11).Draw(art, Accent);
+    Caption(LogWidth, LogHeight, "Log Entries", 12, 214, 11).Draw(art, Accent);
 
     // The scroll bar's channel, the number and the thumbnail's bay.
     Well(art, 13, 36, 30, 234);
@@ -170,8 +171,8 @@ ArtCanvas Plate()
     RightText(art, "Notes", 241, 95);
     Well(art, 242, 84, 550, 200);
 
-    for (const double x : {7.0, Width - 7.0})
-        Screw(art, x, Height - 7);
+    for (const double x : {7.0, LogWidth - 7.0})
+        Screw(art, x, LogHeight - 7);
     return art;
 }
 
@@ -272,7 +273,7 @@ bool WriteLogPanelArt(const std::string& folder)
     bool ok = true;
     for (const StateSet& set : Sets)
         ok = WriteStates(folder, set) && ok;
-    ok = WritePanelFrame(folder, Plate(), TopHeight, "log", "Log panel: the header.",
+    ok = WritePanelFrame(folder, Plate(), LogTopHeight, "log", "Log panel: the header.",
                          "Log panel: the screen with the thumbnail's bay, the labelled wells and the movie corner.") &&
          ok;
     for (const FieldSkin& field : Fields)

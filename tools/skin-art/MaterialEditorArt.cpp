@@ -29,7 +29,7 @@ constexpr int LeafListWidth = 150;
 constexpr int LeafListHeight = 16;
 const ArtColour Line = Rgb(220, 222, 226);
 
-bool Disabled(const FaceLook& look) { return look.lit < 0.1; }
+bool FaceDisabled(const FaceLook& look) { return look.lit < 0.1; }
 
 bool On(const FaceLook& look) { return look.glow > 0; }
 
@@ -65,7 +65,7 @@ Shape OutputGlyph()
 
 ArtColour Ink(const FaceLook& look, bool lit)
 {
-    if (Disabled(look))
+    if (FaceDisabled(look))
         return Rgb(112, 116, 124);
     return lit ? Rgb(196, 226, 255) : Rgb(234, 237, 242);
 }
@@ -89,7 +89,7 @@ bool WriteLeafButton(const std::string& folder, const std::string& script, const
         art.Fill(Shifted(glyph, 0.6, 0.8), Rgb(0, 0, 0, kind == LeafLook::Greyed ? 0.2 : 0.45));
         art.Fill(glyph, ink);
         if (kind == LeafLook::Greyed)
-            art.Fill(Shifted(PlusGlyph(), press, press), Disabled(face) ? Rgb(112, 116, 124) : Rgb(170, 200, 150));
+            art.Fill(Shifted(PlusGlyph(), press, press), FaceDisabled(face) ? Rgb(112, 116, 124) : Rgb(170, 200, 150));
         return art;
     });
 }
@@ -123,12 +123,12 @@ ArtCanvas ConnectToggle(const FaceLook& look)
     const double cy = ConnectHeight / 2.0 + (look.sunken ? 0.5 : 0.0);
     if (On(look))
     {
-        const ArtColour ink = Disabled(look) ? Rgb(112, 116, 124) : Rgb(150, 214, 140);
+        const ArtColour ink = FaceDisabled(look) ? Rgb(112, 116, 124) : Rgb(150, 214, 140);
         art.Fill(Rectangle(3.0, cy - 1.0, ConnectWidth - 3.0, cy + 1.0), ink);
         art.Fill(Disc(ConnectWidth / 2.0, cy, 2.2), ink);
         return art;
     }
-    const ArtColour ink = Disabled(look) ? Rgb(96, 100, 108) : Rgb(200, 120, 110);
+    const ArtColour ink = FaceDisabled(look) ? Rgb(96, 100, 108) : Rgb(200, 120, 110);
     art.Fill(Rectangle(3.0, cy - 0.8, 8.0, cy + 0.8), ink);
     art.Fill(Rectangle(12.0, cy - 0.8, ConnectWidth - 3.0, cy + 0.8), ink);
     art.Fill(Stroke(8.5, cy + 2.5, 11.5, cy - 2.5, 0.7), ink);

@@ -35,8 +35,8 @@ constexpr int MiddleY = 39;
 constexpr int BottomY = 57;
 
 const ArtColour Floor = Rgb(30, 32, 36);
-const ArtColour Glyph = Rgb(234, 237, 242);
-const ArtColour GlyphDim = Rgb(128, 132, 138);
+const ArtColour EditorGlyph = Rgb(234, 237, 242);
+const ArtColour EditorGlyphDim = Rgb(128, 132, 138);
 
 // A repeatable value in [-1, 1] for the plate's grain.
 double Grain(unsigned n)
@@ -117,7 +117,7 @@ Shape StopGlyph(double w, double h)
     return RoundedRectangle(w / 2 - 4, h / 2 - 4, w / 2 + 4, h / 2 + 4, 1);
 }
 
-Shape PlayGlyph(double w, double h)
+Shape MoviePlayGlyph(double w, double h)
 {
     return Triangle(w / 2 + 5, h / 2, w / 2 - 4, 5);
 }
@@ -162,7 +162,7 @@ bool WriteTransport(const std::string& folder)
         {"mui_movie_jumpback.sts", "movieedit_jumpback", JumpBackGlyph, ButtonStates::Push,
          "Movie editor: go to the start of the path."},
         {"mui_movie_stop.sts", "movieedit_stop", StopGlyph, ButtonStates::Push, "Movie editor: stop."},
-        {"mui_movie_play.sts", "movieedit_play", PlayGlyph, ButtonStates::Toggle,
+        {"mui_movie_play.sts", "movieedit_play", MoviePlayGlyph, ButtonStates::Toggle,
          "Movie editor: play the path (lit while playing)."},
         {"mui_movie_jumpforward.sts", "movieedit_jumpforward", JumpForwardGlyph, ButtonStates::Push,
          "Movie editor: go to the end of the path."},

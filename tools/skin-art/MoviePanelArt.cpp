@@ -21,11 +21,11 @@ constexpr int Width = 689;
 constexpr int Height = 244;
 constexpr int TopHeight = 26;
 constexpr int FieldHeight = 20;
-const ArtColour Label = Rgb(222, 226, 232);
-const ArtColour Glyph = Rgb(234, 237, 242);
-const ArtColour GlyphOn = Rgb(196, 226, 255);
-const ArtColour GlyphDim = Rgb(128, 132, 138);
-const ArtColour Console = Rgb(44, 47, 52);
+const ArtColour MovieLabel = Rgb(222, 226, 232);
+const ArtColour MovieGlyph = Rgb(234, 237, 242);
+const ArtColour MovieGlyphOn = Rgb(196, 226, 255);
+const ArtColour MovieGlyphDim = Rgb(128, 132, 138);
+const ArtColour MovieConsole = Rgb(44, 47, 52);
 
 // Icons, each centred in a button of width w and height h.
 Shape JumpBackIcon(double w, double h)
@@ -60,7 +60,7 @@ Shape JumpForwardIcon(double w, double h)
 
 Shape StopIcon(double w, double h) { return RoundedRectangle(w / 2 - 5.5, h / 2 - 5.5, w / 2 + 5.5, h / 2 + 5.5, 1); }
 
-Shape PlayIcon(double w, double h) { return Triangle(w / 2 + 7, h / 2, w / 2 - 5, 7.5); }
+Shape MoviePlayIcon(double w, double h) { return Triangle(w / 2 + 7, h / 2, w / 2 - 5, 7.5); }
 
 Shape NoIcon(double, double)
 {
@@ -107,7 +107,7 @@ const ButtonSet Buttons[] = {
     {"movie_jumpback_states.sts", "movie_jumpback", 36, 30, JumpBackIcon, false, "Movie panel: go to start."},
     {"movie_backward_states.sts", "movie_backward", 36, 30, RewindIcon, false, "Movie panel: a frame back, repeating."},
     {"movie_stop_states.sts", "movie_stop", 52, 28, StopIcon, false, "Movie panel: stop."},
-    {"movie_play_states.sts", "movie_play", 52, 30, PlayIcon, false, "Movie panel: play toggle."},
+    {"movie_play_states.sts", "movie_play", 52, 30, MoviePlayIcon, false, "Movie panel: play toggle."},
     {"movie_record_states.sts", "movie_record", 104, 28, NoIcon, true, "Movie panel: record toggle with its lamp."},
     {"movie_forward_states.sts", "movie_forward", 36, 30, ForwardIcon, false, "Movie panel: a frame on, repeating."},
     {"movie_jumpforward_states.sts", "movie_jumpforward", 36, 30, JumpForwardIcon, false, "Movie panel: go to end."},
@@ -131,20 +131,20 @@ void DrawLamp(ArtCanvas& art, bool on, bool dim, double press)
     if (on && !dim)
         art.Fill(Ring(lx, cy, 6.2, 8.0), Rgb(255, 80, 60, 0.35));
     Caption(static_cast<int>(w), static_cast<int>(h), "REC", 11, 40 + press, cy)
-        .Draw(art, dim ? GlyphDim : on ? Rgb(255, 210, 200) : Glyph);
+        .Draw(art, dim ? MovieGlyphDim : on ? Rgb(255, 210, 200) : MovieGlyph);
 }
 
 bool WriteButtonSet(const std::string& folder, const ButtonSet& set)
 {
     return WriteStateSet(folder, set.script, set.prefix, set.width, set.height, set.comment, [&](const FaceLook& look) {
-        ArtCanvas art(set.width, set.height, Console);
+        ArtCanvas art(set.width, set.height, MovieConsole);
         CaptionFace(art, look, 5);
         const double press = look.sunken ? 0.5 : 0.0;
         const bool dim = look.lit < 0.1;
         const bool on = look.glow > 0;
         const Shape icon = Shifted(set.icon(set.width, set.height - 2), press, press);
         art.Fill(Shifted(icon, 0.6, 0.8), Rgb(0, 0, 0, dim ? 0.15 : 0.45));
-        art.Fill(icon, dim ? GlyphDim : on ? GlyphOn : Glyph);
+        art.Fill(icon, dim ? MovieGlyphDim : on ? MovieGlyphOn : MovieGlyph);
         if (set.lamp)
             DrawLamp(art, on, dim, press);
         return art;
@@ -159,13 +159,13 @@ void Recess(ArtCanvas& art, double x0, double y0, double x1, double y1, const Ar
     art.Fill(RoundedRectangle(x0 + 1, y0 + 1.5, x1 - 1, y1 - 1, 3.5), inside);
 }
 
-void Text(ArtCanvas& art, const char* text, int size, double x, double cy)
+void MovieText(ArtCanvas& art, const char* text, int size, double x, double cy)
 {
-    Caption(art.Width(), art.Height(), text, size, x, cy).Draw(art, Label);
+    Caption(art.Width(), art.Height(), text, size, x, cy).Draw(art, MovieLabel);
 }
 
 // The whole panel in panel pixels; header and screen are cut from it.
-ArtCanvas Plate()
+ArtCanvas MoviePlate()
 {
     ArtCanvas art(Width, Height, Rgb(90, 92, 96));
     art.Fill(Everywhere(), [](double, double y) {
@@ -181,21 +181,21 @@ ArtCanvas Plate()
 
     // The time readout under the header, the time line's well below it.
     Recess(art, 200, 27, 424, 51, Rgb(30, 33, 37));
-    Text(art, "Time", 11, 210, 39);
-    Text(art, "m", 11, 320, 39);
-    Text(art, "s", 11, 408, 39);
+    MovieText(art, "Time", 11, 210, 39);
+    MovieText(art, "m", 11, 320, 39);
+    MovieText(art, "s", 11, 408, 39);
     // Its floor is the time line's own ground, so the line sits flush in it.
     Recess(art, 44, 50, 666, 103, Rgb(90, 92, 96));
 
     // The transport console and the process corner.
-    Recess(art, 70, 117, 304, 226, Console);
-    Recess(art, 312, 104, 410, 150, Console);
+    Recess(art, 70, 117, 304, 226, MovieConsole);
+    Recess(art, 312, 104, 410, 150, MovieConsole);
 
     // The duration box.
     Recess(art, 484, 110, 684, 142, Rgb(30, 33, 37));
-    Text(art, "Duration", 11, 492, 126);
-    Text(art, "m", 10, 608, 126);
-    Text(art, "s", 10, 673, 126);
+    MovieText(art, "Duration", 11, 492, 126);
+    MovieText(art, "m", 10, 608, 126);
+    MovieText(art, "s", 10, 673, 126);
 
     for (const double x : {8.0, Width - 8.0})
     {
@@ -225,7 +225,7 @@ bool WriteMoviePanelArt(const std::string& folder)
     bool ok = true;
     for (const ButtonSet& set : Buttons)
         ok = WriteButtonSet(folder, set) && ok;
-    ok = WritePanelFrame(folder, Plate(), TopHeight, "movie", "Movie panel: the header.",
+    ok = WritePanelFrame(folder, MoviePlate(), TopHeight, "movie", "Movie panel: the header.",
                          "Movie panel: the screen with the time line's well, the readout, the console and the "
                          "duration box.") &&
          ok;

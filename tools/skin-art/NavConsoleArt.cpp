@@ -14,7 +14,7 @@ namespace
 {
 using Shape = ArtCanvas::Shape;
 
-constexpr int Height = 158;
+constexpr int NavHeight = 158;
 constexpr int EditX = 53;
 constexpr int EditWidth = 65;
 constexpr int EditHeight = 16;
@@ -25,7 +25,7 @@ constexpr int StepHeight = 16;
 
 bool WriteBackground(const std::string& folder)
 {
-    ColumnPanelArt panel(Height, "Navigation");
+    ColumnPanelArt panel(NavHeight, "Navigation");
     // Behind the compass (21, 26, 80 x 33) and its buttons at (3, 35) and (102, 35).
     panel.Channel(2, 25, 120, 60);
     panel.Channel(4, FirstRow - 3, 119, FirstRow + 5 * RowStep + 2);

@@ -15,8 +15,8 @@ namespace
 using Shape = ArtCanvas::Shape;
 
 const ArtColour Ground = Rgb(46, 48, 52);
-constexpr int ButtonWidth = 24;
-constexpr int ButtonHeight = 20;
+constexpr int JanitorButtonWidth = 24;
+constexpr int JanitorButtonHeight = 20;
 constexpr int IconSize = 24;
 
 // The bin centred on cx, its lid at top, its foot at bottom: a lid with a
@@ -44,10 +44,10 @@ Shape BinRibs(double cx, double top, double bottom, double spacing)
 
 Shape BinGlyph()
 {
-    const double cx = ButtonWidth / 2.0;
+    const double cx = JanitorButtonWidth / 2.0;
     const double top = 2.5;
     const double bodyTop = top + 4.0;
-    const double bottom = ButtonHeight - 2.5;
+    const double bottom = JanitorButtonHeight - 2.5;
     return Any({BinLid(cx, top, 4.6), Without(BinBody(cx, bodyTop, bottom, 4.6), BinRibs(cx, bodyTop, bottom, 2.3))});
 }
 
@@ -81,8 +81,8 @@ ArtCanvas BinIcon()
 
 bool WriteNodeJanitorArt(const std::string& folder)
 {
-    bool ok = WriteGlyphButton(folder, "nodejanit_rubbishbin.sts", "nodejanit_bin", ButtonWidth, ButtonHeight, Ground,
-                               ButtonStates::Push, BinGlyph(),
+    bool ok = WriteGlyphButton(folder, "nodejanit_rubbishbin.sts", "nodejanit_bin", JanitorButtonWidth,
+                               JanitorButtonHeight, Ground, ButtonStates::Push, BinGlyph(),
                                "Node janitor: the rubbish bin beside each cleaner; a press cleans after asking.");
     ok = WritePicture(folder, "nodejanit_icon.png", "mui_dialog_icon_rubbin.sts", BinIcon(),
                       "Node janitor's title icon: a rubbish bin, 24 x 24.") &&

@@ -14,7 +14,7 @@ namespace
 {
 using Shape = ArtCanvas::Shape;
 
-const ArtColour Panel = Rgb(58, 61, 66);
+const ArtColour PanelColour = Rgb(58, 61, 66);
 const ArtColour Rim = Rgb(22, 24, 27);
 
 // The sizer's grip: three diagonal rows of raised dots towards the
@@ -144,7 +144,7 @@ bool WritePanelWidgetArt(const std::string& folder)
     bool ok = true;
     for (const NamedFace& face : faces)
     {
-        ArtCanvas art(ButtonWidth, ButtonHeight, Panel);
+        ArtCanvas art(ButtonWidth, ButtonHeight, PanelColour);
         CaptionFace(art, face.look);
         ok = art.WriteColour(folder, std::string("textbutton_") + face.state + ".png") && ok;
     }
@@ -153,7 +153,7 @@ bool WritePanelWidgetArt(const std::string& folder)
     for (const bool right : {false, true})
         for (const NamedFace& face : faces)
         {
-            ArtCanvas art(24, 22, Panel);
+            ArtCanvas art(24, 22, PanelColour);
             CaptionFace(art, face.look);
             const double drop = face.look.sunken ? 0.5 : 0.0;
             art.Fill(Chevron(12 + drop, 11 + drop, right), face.look.lit < 0.1 ? Rgb(130, 134, 140) : Rgb(232, 235, 240));
@@ -162,7 +162,7 @@ bool WritePanelWidgetArt(const std::string& folder)
     const char* const grips[] = {"sizer_grip_off.png", "sizer_grip_over.png", "sizer_grip_down.png"};
     for (int look = 0; look < 3; ++look)
     {
-        ArtCanvas art(16, 16, Panel);
+        ArtCanvas art(16, 16, PanelColour);
         SizerGrip(art, look);
         ok = art.WriteColour(folder, grips[look]) && ok;
     }

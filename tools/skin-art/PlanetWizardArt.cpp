@@ -23,7 +23,7 @@ using Shape = ArtCanvas::Shape;
 // "planetwizard_background" and "planetwizard_lightgrey".
 const ArtColour Slate = Rgb(52, 55, 60);
 const ArtColour LightGrey = Rgb(200, 202, 206);
-const ArtColour Rim = Rgb(22, 24, 27);
+const ArtColour WizardRim = Rgb(22, 24, 27);
 const ArtColour White = Rgb(255, 255, 255);
 
 constexpr int SixDiceSize = 30;
@@ -131,7 +131,7 @@ ArtCanvas ZoomKnob(const FaceLook& face, bool plus)
             return ArtColour{LightGrey.r, LightGrey.g, LightGrey.b, 0.6 * (1 - t)};
         });
     art.Fill(Disc(c + 0.4, c + 0.7, 8.2), Rgb(0, 0, 0, 0.4));
-    art.Fill(Disc(c, c, 8.2), Rim);
+    art.Fill(Disc(c, c, 8.2), WizardRim);
     ArtColour top = Rgb(104, 110, 120);
     ArtColour bottom = Rgb(60, 64, 71);
     if (look == EyeLook::Hover)
@@ -201,7 +201,7 @@ ArtCanvas Pill(const FaceLook& face, const PillTint& tint, const std::string& te
         top = Mix(Rgb(82, 85, 90), top, 0.15);
         bottom = Mix(Rgb(64, 67, 71), bottom, 0.15);
     }
-    art.Fill(RoundedRectangle(0, 0, w, h, r), Rim);
+    art.Fill(RoundedRectangle(0, 0, w, h, r), WizardRim);
     const Shape body = RoundedRectangle(1, 1, w - 1, h - 1, r - 1);
     art.Fill(body, Vertical(top, bottom, 1, h - 1));
     const bool sunken = look == EyeLook::Pressed;
@@ -231,7 +231,7 @@ ArtCanvas SelectionBead()
 {
     ArtCanvas art(12, 12, Slate);
     art.Fill(Disc(6.3, 6.4, 3.4), Rgb(0, 0, 0, 0.5));
-    art.Fill(Disc(6, 6, 3.4), Rim);
+    art.Fill(Disc(6, 6, 3.4), WizardRim);
     art.Fill(Disc(6, 6, 2.7), [](double x, double y) { return Mix(White, LightGrey, std::hypot(x - 5, y - 5) / 3.5); });
     return art;
 }
@@ -245,7 +245,7 @@ ArtCanvas ListFace(bool hovered)
     ArtCanvas art(ListWidth, ListHeight, Slate);
     const ArtColour top = hovered ? Rgb(90, 95, 104) : Rgb(74, 78, 86);
     const ArtColour bottom = hovered ? Rgb(62, 66, 73) : Rgb(48, 51, 57);
-    art.Fill(RoundedRectangle(0, 0, w, h, 4), Rim);
+    art.Fill(RoundedRectangle(0, 0, w, h, 4), WizardRim);
     const Shape body = RoundedRectangle(1, 1, w - 1, h - 1, 3);
     art.Fill(body, Vertical(top, bottom, 1, h - 1));
     art.Fill(Without(body, Shifted(body, 0, 1)), Rgb(255, 255, 255, hovered ? 0.3 : 0.22));

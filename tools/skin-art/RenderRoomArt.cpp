@@ -98,7 +98,7 @@ void Sunk(ArtCanvas& art, double x0, double y0, double x1, double y1, double mar
     art.Fill(Rectangle(x0, y0, x1, y1), floor);
 }
 
-void Screw(ArtCanvas& art, double x, double y)
+void ConsoleScrew(ArtCanvas& art, double x, double y)
 {
     art.Fill(Disc(x, y + 0.6, 3.2), Rgb(255, 255, 255, 0.12));
     art.Fill(Disc(x, y, 3.0), Rgb(24, 26, 29));
@@ -130,7 +130,7 @@ ArtCanvas ControlPanel()
              Rgb(255, 255, 255, 0.10));
     for (const double x : {5.0, w - 5.0})
         for (const double y : {5.0, h - 5.0})
-            Screw(art, x, y);
+            ConsoleScrew(art, x, y);
 
     Sunk(art, TableX, TableY, TableX + TableWidth, TableY + TableHeight, 3, EditorGround);
 

@@ -23,9 +23,9 @@ using editcolours::EditorGround;
 constexpr int EyeWidth = 20;
 constexpr int EyeHeight = 15;
 // "blue" of the colour table: the highlighted row.
-const ArtColour Selection = Rgb(50, 90, 200);
+const ArtColour HighlightBlue = Rgb(50, 90, 200);
 
-struct RowLook
+struct EyeRowLook
 {
     const char* script;
     const char* prefix;
@@ -35,18 +35,18 @@ struct RowLook
     ArtColour iris;
 };
 
-const RowLook Rows[] = {
+const EyeRowLook EyeRows[] = {
     {"mui_visible_eye.sts", "objlist_eye_off", "Object list: visibility, an eye open while the object shows. Plain row.",
      EditorGround, Rgb(214, 218, 226), Rgb(90, 170, 240)},
     {"mui_visible_eye_on.sts", "objlist_eye_on",
-     "Object list: visibility, an eye open while the object shows. Selected row, on the selection blue.", Selection,
+     "Object list: visibility, an eye open while the object shows. Selected row, on the selection blue.", HighlightBlue,
      Rgb(246, 248, 252), Rgb(150, 220, 255)},
 };
 
 bool WriteEyeCells(const std::string& folder)
 {
     bool ok = true;
-    for (const RowLook& row : Rows)
+    for (const EyeRowLook& row : EyeRows)
     {
         std::string text = "size rgb " + std::to_string(EyeWidth) + " " + std::to_string(EyeHeight) + "\n# " +
                            row.comment + "\n";

@@ -18,16 +18,16 @@ namespace
 {
 using Shape = ArtCanvas::Shape;
 
-constexpr int Width = 689;
-constexpr int Height = 244;
+constexpr int SettingsWidth = 689;
+constexpr int SettingsHeight = 244;
 constexpr int TopHeight = 26;
 // The list's and the scroll bar's ground ("darkgrey").
 const ArtColour Ground = Rgb(90, 92, 96);
 const ArtColour Accent = Rgb(150, 225, 160);
-const ArtColour Label = Rgb(214, 218, 224);
+const ArtColour SettingsLabel = Rgb(214, 218, 224);
 const ArtColour Console = Rgb(44, 47, 52);
 const ArtColour Screen = Rgb(34, 36, 40);
-const ArtColour Glyph = Rgb(234, 237, 242);
+const ArtColour SettingsGlyph = Rgb(234, 237, 242);
 const ArtColour GlyphDim = Rgb(128, 132, 138);
 
 // The windows the panel lays on the frame (left, top, width, height).
@@ -79,7 +79,7 @@ bool WriteConsoleButton(const std::string& folder, const char* script, const cha
         const bool dim = look.lit < 0.1;
         const Shape glyph = Shifted(icon(w, h - 1), press, press);
         art.Fill(Shifted(glyph, 0.6, 0.8), Rgb(0, 0, 0, dim ? 0.15 : 0.45));
-        art.Fill(glyph, dim ? GlyphDim : Glyph);
+        art.Fill(glyph, dim ? GlyphDim : SettingsGlyph);
         return art;
     });
 }
@@ -144,7 +144,7 @@ ArtCanvas ScrollTab(int arrow)
 // A label ending at right.
 void RightText(ArtCanvas& art, const char* text, double right, double cy)
 {
-    PlateText(art, text, 10, right - Caption::Measure(text, 10, false), cy, Label);
+    PlateText(art, text, 10, right - Caption::Measure(text, 10, false), cy, SettingsLabel);
 }
 
 // The bay a field is set into, a little larger than the field.
@@ -160,18 +160,18 @@ void Bay(ArtCanvas& art, const FieldSkin& field)
 // The whole panel; the header and the screen are cut from it.
 ArtCanvas Plate()
 {
-    ArtCanvas art(Width, Height, Ground);
+    ArtCanvas art(SettingsWidth, SettingsHeight, Ground);
     art.Fill(Everywhere(), [](double, double y) {
         return y < TopHeight ? Mix(Rgb(170, 184, 172), Rgb(122, 134, 124), y / TopHeight)
-                             : Mix(Rgb(78, 81, 86), Rgb(56, 58, 63), (y - TopHeight) / (Height - TopHeight));
+                             : Mix(Rgb(78, 81, 86), Rgb(56, 58, 63), (y - TopHeight) / (SettingsHeight - TopHeight));
     });
-    art.Fill(Rectangle(0, 0, Width, 1), Rgb(255, 255, 255, 0.4));
-    art.Fill(Rectangle(0, TopHeight - 2, Width, TopHeight - 1), Rgb(0, 0, 0, 0.45));
-    art.Fill(Rectangle(0, TopHeight - 1, Width, TopHeight), Rgb(255, 255, 255, 0.22));
+    art.Fill(Rectangle(0, 0, SettingsWidth, 1), Rgb(255, 255, 255, 0.4));
+    art.Fill(Rectangle(0, TopHeight - 2, SettingsWidth, TopHeight - 1), Rgb(0, 0, 0, 0.45));
+    art.Fill(Rectangle(0, TopHeight - 1, SettingsWidth, TopHeight), Rgb(255, 255, 255, 0.22));
     // The name's place, clear of the close button at (245, 3).
     art.Fill(RoundedRectangle(40, 4, 200, 22, 4), Rgb(56, 62, 58));
     art.Fill(RoundedRectangle(41, 5, 199, 21, 3.5), Rgb(34, 38, 35));
-    Caption(Width, Height, "Scene States", 12, 50, 13).Draw(art, Accent);
+    Caption(SettingsWidth, SettingsHeight, "Scene States", 12, 50, 13).Draw(art, Accent);
 
     // The scroll bar's channel and the list's well, floored in the grey
     // both windows paint, so they sit flush.
@@ -190,8 +190,8 @@ ArtCanvas Plate()
     // Add and remove.
     Recess(art, 120, 125, 152, 180, Console);
 
-    for (const double y : {7.0, Height - 7.0})
-        Screw(art, Width - 7, y);
+    for (const double y : {7.0, SettingsHeight - 7.0})
+        Screw(art, SettingsWidth - 7, y);
     Screw(art, 7, 7);
     return art;
 }
@@ -199,9 +199,9 @@ ArtCanvas Plate()
 bool WriteFrame(const std::string& folder)
 {
     const ArtCanvas plate = Plate();
-    ArtCanvas top(Width, TopHeight, Ground);
+    ArtCanvas top(SettingsWidth, TopHeight, Ground);
     top.Place(plate, 0, 0);
-    ArtCanvas screen(Width, Height - TopHeight, Ground);
+    ArtCanvas screen(SettingsWidth, SettingsHeight - TopHeight, Ground);
     screen.Place(plate, 0, -TopHeight);
     const bool ok = WritePicture(folder, "stngs_panel_top.png", "stngs_frame_top.sts", top,
                                  "Settings panel: the header with its name.");

@@ -21,7 +21,7 @@ const ArtColour TableBack = Rgb(30, 32, 36);
 const ArtColour Rim = Rgb(14, 15, 17);
 
 // Rest, hover, pressed and disabled looks of every control here.
-enum Look
+enum ControlLook
 {
     Rest,
     Hover,
@@ -33,7 +33,7 @@ struct StateFile
 {
     const char* suffix;
     bool on;
-    Look look;
+    ControlLook look;
 };
 
 const StateFile ToggleStates[] = {
@@ -68,7 +68,7 @@ void Face(ArtCanvas& art, double x0, double y0, double x1, double y1, double rad
     art.Fill(sunken ? lit : shade, Rgb(0, 0, 0, 0.35));
 }
 
-ArtColour Scaled(ArtColour colour, Look look)
+ArtColour Scaled(ArtColour colour, ControlLook look)
 {
     if (look == Hover)
         return Mix(colour, Rgb(255, 255, 255), 0.18);
@@ -80,7 +80,7 @@ ArtColour Scaled(ArtColour colour, Look look)
 }
 
 // 15 x 15: a sunken well; on, a blue fill and a white tick.
-void CheckBox(ArtCanvas& art, bool on, Look look)
+void CheckBox(ArtCanvas& art, bool on, ControlLook look)
 {
     const ArtColour top = on ? Rgb(78, 128, 196) : Rgb(46, 49, 55);
     const ArtColour bottom = on ? Rgb(48, 88, 146) : Rgb(66, 70, 78);
@@ -97,7 +97,7 @@ void CheckBox(ArtCanvas& art, bool on, Look look)
 
 // 18 x 15: an open eye with its iris for a visible object; a closed lid
 // with lashes for a hidden one.
-void Eye(ArtCanvas& art, bool open, Look look, ArtColour back)
+void Eye(ArtCanvas& art, bool open, ControlLook look, ArtColour back)
 {
     const double cx = 9.0;
     const double cy = 7.5;
@@ -134,7 +134,7 @@ Shape PagesIcon()
     return [=](double x, double y) { return (back(x, y) && !front(x, y)) || frontOutline(x, y); };
 }
 
-void IconButton(ArtCanvas& art, const Shape& icon, ArtColour iconColour, Look look)
+void IconButton(ArtCanvas& art, const Shape& icon, ArtColour iconColour, ControlLook look)
 {
     const bool sunken = look == Pressed;
     Face(art, 0, 0, 22, 16, 4, Scaled(Rgb(96, 101, 110), look), Scaled(Rgb(66, 70, 77), look), sunken);
@@ -144,7 +144,7 @@ void IconButton(ArtCanvas& art, const Shape& icon, ArtColour iconColour, Look lo
 }
 
 bool WriteStates(const std::string& folder, const std::string& stem, int w, int h,
-                 void (*draw)(ArtCanvas&, bool, Look))
+                 void (*draw)(ArtCanvas&, bool, ControlLook))
 {
     bool ok = true;
     for (const StateFile& state : ToggleStates)
@@ -160,7 +160,7 @@ bool WriteStates(const std::string& folder, const std::string& stem, int w, int 
 bool WriteTableArt(const std::string& folder)
 {
     bool ok = WriteStates(folder, "table_check_", 15, 15, &CheckBox);
-    ok = WriteStates(folder, "table_eye_", 18, 15, [](ArtCanvas& art, bool on, Look look) {
+    ok = WriteStates(folder, "table_eye_", 18, 15, [](ArtCanvas& art, bool on, ControlLook look) {
         Eye(art, on, look, TableBack);
     }) && ok;
     {
@@ -178,7 +178,7 @@ bool WriteTableArt(const std::string& folder)
     const struct
     {
         const char* suffix;
-        Look look;
+        ControlLook look;
     } looks[] = {{"off", Rest}, {"over", Hover}, {"down", Pressed}, {"disabled", Disabled}};
     for (const auto& button : buttons)
         for (const auto& look : looks)

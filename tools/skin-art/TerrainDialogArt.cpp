@@ -15,7 +15,7 @@ using Shape = ArtCanvas::Shape;
 constexpr int Size = 24;
 
 // An open tray at the bottom of the face.
-Shape Tray()
+Shape TrayShape()
 {
     return Any({Stroke(6, 13, 6, 18, 0.95), Stroke(6, 18, 18, 18, 0.95), Stroke(18, 18, 18, 13, 0.95)});
 }
@@ -33,7 +33,7 @@ ArtCanvas Face(const FaceLook& look, const Shape& arrow)
     CaptionFace(art, look);
     const bool dim = look.lit < 0.1;
     const double drop = look.sunken ? 0.5 : 0.0;
-    const Shape tray = Shifted(Tray(), drop, drop);
+    const Shape tray = Shifted(TrayShape(), drop, drop);
     const Shape placed = Shifted(arrow, drop, drop);
     art.Fill(Shifted(Any({tray, placed}), 0.6, 0.7), Rgb(0, 0, 0, dim ? 0.15 : 0.45));
     art.Fill(tray, dim ? Rgb(110, 114, 120) : look.lit > 0.25 ? Rgb(236, 238, 242) : Rgb(196, 200, 208));

@@ -10,7 +10,7 @@
 namespace
 {
 constexpr int Width = 689;
-constexpr int Height = 244;
+constexpr int TimeHeight = 244;
 constexpr int TopHeight = 36;
 constexpr int FieldWidth = 80;
 constexpr int FieldHeight = 22;
@@ -56,29 +56,29 @@ void DialBay(ArtCanvas& art, const Dial& dial)
 // the dial wells, their names and the field labels.
 ArtCanvas Plate()
 {
-    ArtCanvas art(Width, Height, Rgb(90, 92, 96));
+    ArtCanvas art(Width, TimeHeight, Rgb(90, 92, 96));
     art.Fill(Everywhere(), [](double, double y) { return Mix(Rgb(118, 121, 127), Rgb(84, 87, 92), y / TopHeight); });
     art.Fill(Rectangle(0, 0, Width, 1), Rgb(255, 255, 255, 0.35));
     art.Fill(Rectangle(0, TopHeight - 9, Width, TopHeight - 8), Rgb(0, 0, 0, 0.35));
     art.Fill(Rectangle(0, TopHeight - 8, Width, TopHeight - 7), Rgb(255, 255, 255, 0.3));
-    art.Fill(RoundedRectangle(10, 36, Width - 10, Height - 10, 7), Rgb(24, 26, 29));
-    art.Fill(RoundedRectangle(11, 37, Width - 11, Height - 11, 6), [](double x, double y) {
+    art.Fill(RoundedRectangle(10, 36, Width - 10, TimeHeight - 10, 7), Rgb(24, 26, 29));
+    art.Fill(RoundedRectangle(11, 37, Width - 11, TimeHeight - 11, 6), [](double x, double y) {
         const double glow = std::exp(-std::pow((x - Width / 2.0) / (Width * 0.6), 2) - std::pow((y - 60) / 120.0, 2));
         return Mix(Rgb(30, 33, 37), Rgb(52, 58, 66), glow);
     });
-    art.Fill(Without(RoundedRectangle(11, 37, Width - 11, Height - 11, 6),
-                     RoundedRectangle(11, 39, Width - 11, Height - 11, 6)),
+    art.Fill(Without(RoundedRectangle(11, 37, Width - 11, TimeHeight - 11, 6),
+                     RoundedRectangle(11, 39, Width - 11, TimeHeight - 11, 6)),
              Rgb(0, 0, 0, 0.5));
     for (const double x : {8.0, Width - 8.0})
-        for (const double y : {8.0, Height - 5.0})
+        for (const double y : {8.0, TimeHeight - 5.0})
             Screw(art, x, y);
-    Caption(Width, Height, "Time Control Panel", 13, 14, 12).Draw(art, Accent);
+    Caption(Width, TimeHeight, "Time Control Panel", 13, 14, 12).Draw(art, Accent);
 
     for (const Dial& dial : Dials)
     {
         DialBay(art, dial);
         const int w = Caption::Measure(dial.name, 11);
-        Caption(Width, Height, dial.name, 11, dial.x + DialSize / 2.0 - w / 2.0, dial.y + DialSize + 14)
+        Caption(Width, TimeHeight, dial.name, 11, dial.x + DialSize / 2.0 - w / 2.0, dial.y + DialSize + 14)
             .Draw(art, Accent);
     }
     for (int i = 0; i < 2; ++i)
@@ -88,8 +88,8 @@ ArtCanvas Plate()
         art.Fill(RoundedRectangle(FieldX - 3, top - 3, FieldX + FieldWidth + 3, top + FieldHeight + 3, 5),
                  Vertical(Rgb(20, 21, 24), Rgb(110, 114, 122), top - 3, top + FieldHeight + 3));
         const int w = Caption::Measure(FieldNames[i], 11);
-        Caption(Width, Height, FieldNames[i], 11, FieldX - 12 - w, top + FieldHeight / 2.0).Draw(art, Label);
-        Caption(Width, Height, "\u00b0", 13, FieldX + FieldWidth + 6, top + FieldHeight / 2.0 - 2).Draw(art, Label);
+        Caption(Width, TimeHeight, FieldNames[i], 11, FieldX - 12 - w, top + FieldHeight / 2.0).Draw(art, Label);
+        Caption(Width, TimeHeight, "\u00b0", 13, FieldX + FieldWidth + 6, top + FieldHeight / 2.0 - 2).Draw(art, Label);
     }
     return art;
 }

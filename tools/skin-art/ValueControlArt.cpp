@@ -9,12 +9,12 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
+constexpr double DialHalfTurn = 3.14159265358979323846;
 
 const ArtColour Panel = Rgb(58, 61, 66);
 const ArtColour Editor = Rgb(46, 48, 52);
 const ArtColour Light = Rgb(220, 222, 226);
-const ArtColour Accent = Rgb(150, 190, 230);
+const ArtColour DialAccent = Rgb(150, 190, 230);
 const ArtColour AccentDeep = Rgb(62, 108, 170);
 const ArtColour Orange = Rgb(235, 150, 50);
 const ArtColour Clear = Rgb(0, 0, 0, 0.0);
@@ -47,10 +47,10 @@ bool StackSlider(const std::string& folder)
     const ArtColour ground = Rgb(90, 92, 96);
     const auto barPaint = [](double, double y) {
         if (y < 5.0)
-            return Mix(Rgb(190, 218, 245), Accent, (y - 4.0));
+            return Mix(Rgb(190, 218, 245), DialAccent, (y - 4.0));
         if (y > 11.0)
             return Rgb(40, 72, 120);
-        return Mix(Accent, AccentDeep, (y - 5.0) / 6.0);
+        return Mix(DialAccent, AccentDeep, (y - 5.0) / 6.0);
     };
     // A round end where the stack ends, straight on into the next row
     // elsewhere; the bar's rows 4 to 12 join it to the bar.
@@ -60,7 +60,7 @@ bool StackSlider(const std::string& folder)
             RoundedRectangle(1.0, roundTop ? 1.0 : -5.0, 7.0, roundBottom ? 15.0 : 21.0, 3.0);
         c.Fill(spine, Rgb(18, 19, 22));
         c.Fill(RoundedRectangle(2.0, roundTop ? 2.0 : -5.0, 6.0, roundBottom ? 14.0 : 21.0, 2.0),
-               [](double x, double) { return Mix(Accent, AccentDeep, (x - 2.0) / 4.0); });
+               [](double x, double) { return Mix(DialAccent, AccentDeep, (x - 2.0) / 4.0); });
         c.Fill(Rectangle(6.0, 4.0, 8.0, 12.0), barPaint);
         return c;
     };
@@ -184,7 +184,7 @@ ArtCanvas HorizonFace(int w, int h, double cx, double cy, double radius, const A
     });
     for (int degrees = 0; degrees < 360; degrees += 10)
     {
-        const double a = degrees * Pi / 180.0;
+        const double a = degrees * DialHalfTurn / 180.0;
         const bool major = degrees % 30 == 0;
         const double inner = radius - (major ? 9.0 : 5.0);
         c.Fill(Stroke(cx + inner * std::cos(a), cy - inner * std::sin(a), cx + (radius - 1.0) * std::cos(a),
@@ -215,7 +215,7 @@ ArtCanvas TimeFace(const ArtColour& day, const ArtColour& night)
     face.Fill(Ring(c, c, 49.5, 50.5), Rgb(255, 255, 255, 0.35));
     for (int hour = 0; hour < 24; ++hour)
     {
-        const double a = hour * Pi / 12.0;
+        const double a = hour * DialHalfTurn / 12.0;
         const bool major = hour % 6 == 0;
         const double inner = major ? 30.0 : 35.0;
         face.Fill(Stroke(c + inner * std::cos(a), c - inner * std::sin(a), c + 40.0 * std::cos(a),
@@ -236,7 +236,7 @@ ArtCanvas Sun(double glow, double size)
         });
     for (int k = 0; k < 8; ++k)
     {
-        const double a = k * Pi / 4.0;
+        const double a = k * DialHalfTurn / 4.0;
         c.Fill(Stroke(10 + 5.5 * size * std::cos(a), 10 + 5.5 * size * std::sin(a), 10 + 8.5 * size * std::cos(a),
                       10 + 8.5 * size * std::sin(a), 0.9),
                Orange);

@@ -16,7 +16,7 @@ namespace
 {
 using Shape = ArtCanvas::Shape;
 
-constexpr double Pi = 3.14159265358979;
+constexpr double OverlayHalfTurn = 3.14159265358979;
 
 Shape Either(Shape a, Shape b)
 {
@@ -95,9 +95,9 @@ bool CrossHairs(const std::string& folder)
     };
     const Shape ring = [](double x, double y) {
         const double r = std::hypot(x - C, y - C);
-        const double a = std::fmod(std::atan2(y - C, x - C) + 2.0 * Pi, Pi / 2.0);
+        const double a = std::fmod(std::atan2(y - C, x - C) + 2.0 * OverlayHalfTurn, OverlayHalfTurn / 2.0);
         // Broken where the ticks cross it.
-        return r >= 8.6 && r <= 9.6 && a > 0.22 && a < Pi / 2.0 - 0.22;
+        return r >= 8.6 && r <= 9.6 && a > 0.22 && a < OverlayHalfTurn / 2.0 - 0.22;
     };
     const Shape glow = [](double x, double y) {
         const double dx = x - C, dy = y - C;
@@ -238,7 +238,7 @@ bool WriteEditCursors(const std::string& folder)
     const Shape rotate = [](double x, double y) {
         const double r = std::hypot(x, y);
         const double a = std::atan2(y, x);
-        const bool arc = r >= 3.6 && r <= 5.2 && (a < Pi * 0.35 || a > Pi * 0.75);
+        const bool arc = r >= 3.6 && r <= 5.2 && (a < OverlayHalfTurn * 0.35 || a > OverlayHalfTurn * 0.75);
         return arc || Arrowhead(5.6, 2.6, 0.2, 1.0, 3.2)(x, y);
     };
     const CursorSign cursors[] = {

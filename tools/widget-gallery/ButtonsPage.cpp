@@ -14,7 +14,7 @@
 namespace
 {
 const wxColour Background(58, 61, 66);
-constexpr int LabelX = 12;
+constexpr int ButtonsLabelX = 12;
 constexpr int ButtonX = 250;
 constexpr int FaceWidth = 80;
 constexpr int FaceHeight = 34;
@@ -55,9 +55,12 @@ void Drive(VornButton* button, VORNIMAGETYPE state)
     button->Refresh(false);
 }
 
+namespace buttonspage
+{
 const GalleryPageRegistration Registration(0, "buttons", "Buttons", [](wxWindow* parent, AssetManager* assets) {
     return new ButtonsPage(parent, assets);
 });
+} // namespace buttonspage
 } // namespace
 
 ButtonsPage::ButtonsPage(wxWindow* parent, AssetManager* assets)
@@ -89,7 +92,7 @@ ButtonsPage::~ButtonsPage()
 
 wxStaticText* ButtonsPage::Label(const wxString& text, int y)
 {
-    auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(LabelX, y + 9));
+    auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(ButtonsLabelX, y + 9));
     label->SetForegroundColour(wxColour(230, 232, 236));
     return label;
 }

@@ -16,16 +16,19 @@
 
 namespace
 {
-const wxColour Background(58, 61, 66);
+const wxColour ColourBackground(58, 61, 66);
 const Color PanelColour(58 / 255.0, 61 / 255.0, 66 / 255.0);
 const Color LineColour(150 / 255.0, 154 / 255.0, 160 / 255.0);
 constexpr int PickerX = 24;
 constexpr int GradientX = 420;
-constexpr int Top = 44;
+constexpr int ColourTop = 44;
 
+namespace colourpage
+{
 const GalleryPageRegistration Registration(40, "colour", "Colour", [](wxWindow* parent, AssetManager* assets) {
     return new ColourPage(parent, assets);
 });
+} // namespace colourpage
 
 // The picker's skins from the asset manager; what is missing stays null
 // and the parts draw without it.
@@ -62,7 +65,7 @@ public:
     PickerDialog(wxWindow* parent, AssetManager* assets, const wxPoint& where, const Color& colour)
         : wxDialog(parent, wxID_ANY, "Key colour", where, wxSize(350, 240))
     {
-        SetBackgroundColour(Background);
+        SetBackgroundColour(ColourBackground);
         picker = MakePicker(this, assets, 10, 10);
         picker->SetColourRGB(colour);
         picker->SetInitialRGB(colour);
@@ -95,7 +98,7 @@ private:
 
 ColourPage::ColourPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent), gradient("Sunset")
 {
-    SetBackgroundColour(Background);
+    SetBackgroundColour(ColourBackground);
     gradient.Clear();
     gradient.SetName("Sunset");
     const Gradient::CONTROL_POINT keys[] = {{0, 0.0, Color(0.05, 0.04, 0.18), true, true, true},
@@ -110,10 +113,10 @@ ColourPage::ColourPage(wxWindow* parent, AssetManager* assets) : GalleryPage(par
     Label("Colour picker (ColourPicker): hue and value across the field,\n"
           "saturation in the strip, the swatch over the previous colour",
           PickerX, 6);
-    picker = MakePicker(this, assets, PickerX, Top);
+    picker = MakePicker(this, assets, PickerX, ColourTop);
     Label("Drag in the field or the strip, step the saturation with the\n"
           "buttons above and below the strip, or type exact numbers.",
-          PickerX, Top + 184);
+          PickerX, ColourTop + 184);
 
     Label("Gradient control (GradientControl): range bar, summary,\n"
           "slug (click adds a key) and key editor (drag keys, Delete)",
@@ -130,7 +133,7 @@ ColourPage::ColourPage(wxWindow* parent, AssetManager* assets) : GalleryPage(par
     gradientControl = new GalleryGradientControl(assets);
     gradientControl->SetFgColour(LineColour);
     gradientControl->SetBgColour(PanelColour);
-    gradientControl->Create(res, GradientX, Top, 380, 440, this, 101, nullptr, 0);
+    gradientControl->Create(res, GradientX, ColourTop, 380, 440, this, 101, nullptr, 0);
     gradientControl->Bind(&gradient);
 }
 

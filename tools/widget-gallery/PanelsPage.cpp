@@ -24,16 +24,16 @@
 
 namespace
 {
-const wxColour Background(58, 61, 66);
+const wxColour PanelsBackground(58, 61, 66);
 const wxColour LabelColour(230, 232, 236);
 const wxColour CaptionColour(160, 164, 172);
 const wxColour ButtonText(228, 231, 236);
 const wxColour ButtonGlow(255, 214, 120);
-constexpr int LabelX = 12;
+constexpr int PanelsLabelX = 12;
 constexpr int WidgetX = 230;
 constexpr int MultiEditY = 502;
 
-void SendMouse(wxWindow* window, wxEventType type, int x = 5, int y = 5)
+void SendMouseAt(wxWindow* window, wxEventType type, int x = 5, int y = 5)
 {
     wxMouseEvent event(type);
     event.SetPosition(wxPoint(x, y));
@@ -70,18 +70,21 @@ const char* const MultiEditText =
     "Next: fly the coast at 800 m and record the river mouths, then the delta "
     "from the south-west at first light.";
 
+namespace panelspage
+{
 const GalleryPageRegistration Registration(20, "panels", "Buttons and panels",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new PanelsPage(parent, assets);
                                            });
+} // namespace panelspage
 } // namespace
 
 PanelsPage::PanelsPage(wxWindow* parent, AssetManager* assetManager)
     : GalleryPage(parent), assets(assetManager), group([this](const std::string& text) { Report(text); }),
       radioGroup([this](const std::string& text) { Report(text); })
 {
-    SetBackgroundColour(Background);
-    status = Label("Last report: none yet", LabelX, 560);
+    SetBackgroundColour(PanelsBackground);
+    status = Label("Last report: none yet", PanelsLabelX, 560);
     BuildTextButtons();
     BuildMenuButtons();
     BuildPanel();
@@ -122,8 +125,8 @@ void PanelsPage::Report(const std::string& text)
 
 void PanelsPage::BuildTextButtons()
 {
-    Label("Text push buttons", LabelX, 20);
-    Label("text only; skinned: rest, hover, pressed", LabelX, 40, true);
+    Label("Text push buttons", PanelsLabelX, 20);
+    Label("text only; skinned: rest, hover, pressed", PanelsLabelX, 40, true);
     const wxFont font = GetFont().Bold();
     const VornwxBitmapCache* face = Skin("text_button.sts");
     pushes.push_back(new VornTextPushButton("Output Control", 0, 0, font, ButtonText, wxColour(40, 43, 48),
@@ -132,14 +135,14 @@ void PanelsPage::BuildTextButtons()
     const char* const captions[] = {"Render", "Preview", "Export"};
     for (int i = 0; i < 3; ++i)
         pushes.push_back(new VornTextPushButton(face, 14, 4, captions[i], WidgetX + 124 * (i + 1), 20, font,
-                                                ButtonText, Background, ButtonGlow, this, 502 + i, &group, 0));
+                                                ButtonText, PanelsBackground, ButtonGlow, this, 502 + i, &group, 0));
     group.Name(501, "text-only push button");
     for (int i = 0; i < 3; ++i)
         group.Name(502 + i, std::string("push button \"") + captions[i] + "\"");
 
-    Label("Text radio buttons", LabelX, 70);
-    Label("selected, hovered, two captions, clipped", LabelX, 90, true);
-    const wxColour kept = Background;
+    Label("Text radio buttons", PanelsLabelX, 70);
+    Label("selected, hovered, two captions, clipped", PanelsLabelX, 90, true);
+    const wxColour kept = PanelsBackground;
     radios.push_back(new VornTextRadioButton("Surface", 14, 4, font, ButtonText, kept, ButtonGlow, face, WidgetX,
                                              70, this, 511, &radioGroup, 0));
     radios.push_back(new VornTextRadioButton("Clouds", 14, 4, font, ButtonText, kept, ButtonGlow, face,
@@ -155,9 +158,9 @@ void PanelsPage::BuildTextButtons()
 
 void PanelsPage::BuildMenuButtons()
 {
-    Label("Pop-up and pop-side menu buttons", LabelX, 130);
-    Label("the pop-up opens below, right edges aligned;", LabelX, 150, true);
-    Label("the pop-side opens to the right", LabelX, 164, true);
+    Label("Pop-up and pop-side menu buttons", PanelsLabelX, 130);
+    Label("the pop-up opens below, right edges aligned;", PanelsLabelX, 150, true);
+    Label("the pop-side opens to the right", PanelsLabelX, 164, true);
     std::vector<MENUITEM> items;
     const VornwxBitmapCache* dot = Skin("mui_frame_menu_dot.sts");
     if (assets == nullptr || dot == nullptr || !assets->LoadMenuText("gallery_menu.mnu", items))
@@ -190,9 +193,9 @@ void PanelsPage::BuildMenuButtons()
 
 void PanelsPage::BuildPanel()
 {
-    Label("Panel with title bar and sizer", LabelX, 300);
-    Label("drag the bar to move the panel,", LabelX, 320, true);
-    Label("the grip to size it", LabelX, 334, true);
+    Label("Panel with title bar and sizer", PanelsLabelX, 300);
+    Label("drag the bar to move the panel,", PanelsLabelX, 320, true);
+    Label("the grip to size it", PanelsLabelX, 334, true);
     auto* panel = new VornPanel(WidgetX, 300, 320, 150, this, wxID_ANY, 0);
     panel->SetBgColour(wxColour(44, 47, 52));
     auto* bar = new VornTitleBar("Render queue", 0, 0, 320, 20, panel, wxID_ANY, 0);
@@ -208,13 +211,13 @@ void PanelsPage::BuildPanel()
 
 void PanelsPage::BuildSplitSliders()
 {
-    Label("Split sliders", LabelX, 480);
-    Label("at 0.25 and at 0.70 (hovered)", LabelX, 500, true);
+    Label("Split sliders", PanelsLabelX, 480);
+    Label("at 0.25 and at 0.70 (hovered)", PanelsLabelX, 500, true);
     const VornwxBitmapCache* tabs = Skin("mui_splitslidertab.sts");
     for (int i = 0; i < 2; ++i)
     {
         auto* split = new SkinnedSplitSlider(tabs);
-        split->Create(wxColour(120, 126, 136), Background, wxColour(0, 0, 0), WidgetX, 480 + 24 * i, 320, this);
+        split->Create(wxColour(120, 126, 136), PanelsBackground, wxColour(0, 0, 0), WidgetX, 480 + 24 * i, 320, this);
         split->SetSliderVal(i == 0 ? 0.25 : 0.7, false);
         splits.push_back(split);
     }
@@ -268,31 +271,31 @@ void PanelsPage::ShowMultiEditSelection()
     };
     const wxPoint from = at("ridge", false);
     const wxPoint to = at("west", true);
-    SendMouse(multiEdit, wxEVT_LEFT_DOWN, from.x, from.y);
-    SendMouse(multiEdit, wxEVT_MOTION, to.x, to.y);
-    SendMouse(multiEdit, wxEVT_LEFT_UP, to.x, to.y);
+    SendMouseAt(multiEdit, wxEVT_LEFT_DOWN, from.x, from.y);
+    SendMouseAt(multiEdit, wxEVT_MOTION, to.x, to.y);
+    SendMouseAt(multiEdit, wxEVT_LEFT_UP, to.x, to.y);
 }
 
 void PanelsPage::ShowDemoStates()
 {
     if (pushes.size() == 4)
     {
-        SendMouse(pushes[2], wxEVT_ENTER_WINDOW);
-        SendMouse(pushes[3], wxEVT_ENTER_WINDOW);
-        SendMouse(pushes[3], wxEVT_LEFT_DOWN);
+        SendMouseAt(pushes[2], wxEVT_ENTER_WINDOW);
+        SendMouseAt(pushes[3], wxEVT_ENTER_WINDOW);
+        SendMouseAt(pushes[3], wxEVT_LEFT_DOWN);
     }
     if (radios.size() == 4)
     {
-        SendMouse(radios[0], wxEVT_ENTER_WINDOW);
-        SendMouse(radios[0], wxEVT_LEFT_DOWN);
-        SendMouse(radios[0], wxEVT_LEFT_UP);
-        SendMouse(radios[0], wxEVT_LEAVE_WINDOW, -3, -3);
-        SendMouse(radios[1], wxEVT_ENTER_WINDOW);
+        SendMouseAt(radios[0], wxEVT_ENTER_WINDOW);
+        SendMouseAt(radios[0], wxEVT_LEFT_DOWN);
+        SendMouseAt(radios[0], wxEVT_LEFT_UP);
+        SendMouseAt(radios[0], wxEVT_LEAVE_WINDOW, -3, -3);
+        SendMouseAt(radios[1], wxEVT_ENTER_WINDOW);
     }
     if (sizer != nullptr)
-        SendMouse(sizer, wxEVT_ENTER_WINDOW);
+        SendMouseAt(sizer, wxEVT_ENTER_WINDOW);
     if (splits.size() == 2)
-        SendMouse(splits[1], wxEVT_MOTION, static_cast<int>(0.7 * 320), 6);
+        SendMouseAt(splits[1], wxEVT_MOTION, static_cast<int>(0.7 * 320), 6);
     ShowTableDemo();
     ShowMultiEditSelection();
 }
@@ -301,9 +304,9 @@ void PanelsPage::ShowDemoPopUps()
 {
     if (popUp != nullptr)
     {
-        SendMouse(popUp, wxEVT_ENTER_WINDOW);
-        SendMouse(popUp, wxEVT_LEFT_DOWN);
-        SendMouse(popUp, wxEVT_LEFT_UP);
+        SendMouseAt(popUp, wxEVT_ENTER_WINDOW);
+        SendMouseAt(popUp, wxEVT_LEFT_DOWN);
+        SendMouseAt(popUp, wxEVT_LEFT_UP);
     }
 }
 
@@ -389,5 +392,5 @@ void PanelsPage::ShowTableDemo()
     // A click on the name of row 18 makes it current; the owner scrolls the
     // table down to show it.
     if (VornControl* cell = table->GetRowColumn(17, 1))
-        SendMouse(cell, wxEVT_LEFT_DOWN);
+        SendMouseAt(cell, wxEVT_LEFT_DOWN);
 }

@@ -15,8 +15,8 @@
 
 namespace
 {
-const wxColour Background(58, 61, 66);
-const wxColour LabelColour(230, 232, 236);
+const wxColour WizardBackground(58, 61, 66);
+const wxColour WizardLabelColour(230, 232, 236);
 const wxColour Accent(150, 200, 255);
 constexpr int LabelX = 10;
 constexpr int Top = 26;
@@ -66,15 +66,18 @@ wxWindow* PaintedWindow(wxWindow* parent, const wxPoint& at, const wxSize& size,
     return window;
 }
 
+namespace planetwizardpage
+{
 const GalleryPageRegistration Registration(90, "planetwizard", "Planet wizard and terrain dialogs",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new PlanetWizardPage(parent, assets);
                                            });
+} // namespace planetwizardpage
 } // namespace
 
 PlanetWizardPage::PlanetWizardPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
 {
-    SetBackgroundColour(Background);
+    SetBackgroundColour(WizardBackground);
     if (assets == nullptr)
     {
         Label("(no assets)", LabelX, Top);
@@ -96,7 +99,7 @@ PlanetWizardPage::~PlanetWizardPage()
 wxStaticText* PlanetWizardPage::Label(const wxString& text, int x, int y)
 {
     auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(x, y));
-    label->SetForegroundColour(LabelColour);
+    label->SetForegroundColour(WizardLabelColour);
     return label;
 }
 

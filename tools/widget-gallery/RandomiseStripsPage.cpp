@@ -13,9 +13,9 @@
 
 namespace
 {
-const wxColour Background(58, 61, 66);
-const wxColour Accent(150, 200, 255);
-constexpr int LabelX = 12;
+const wxColour StripsBackground(58, 61, 66);
+const wxColour StripsAccent(150, 200, 255);
+constexpr int StripsLabelX = 12;
 constexpr int Columns[] = {250, 520};
 constexpr int RowTop = 50;
 constexpr int RowStep = 34;
@@ -63,7 +63,7 @@ std::array<wxPoint, ButtonCount> StripPlaces(const std::array<wxSize, ButtonCoun
     return at;
 }
 
-void Send(wxWindow* window, std::initializer_list<wxEventType> types)
+void SendToStrip(wxWindow* window, std::initializer_list<wxEventType> types)
 {
     for (const wxEventType type : types)
     {
@@ -74,24 +74,27 @@ void Send(wxWindow* window, std::initializer_list<wxEventType> types)
     }
 }
 
+namespace stripspage
+{
 const GalleryPageRegistration Registration(60, "strips", "Randomise strips",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new RandomiseStripsPage(parent, assets);
                                            });
+} // namespace stripspage
 } // namespace
 
 RandomiseStripsPage::RandomiseStripsPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
 {
-    SetBackgroundColour(Background);
+    SetBackgroundColour(StripsBackground);
     for (int state = 0; state < StateCount; ++state)
-        Label(StateNames[state], LabelX, RowTop + state * RowStep + 4);
+        Label(StateNames[state], StripsLabelX, RowTop + state * RowStep + 4);
     for (std::size_t column = 0; column < std::size(Strips); ++column)
     {
         const StripKind& kind = Strips[column];
         const int left = Columns[column];
         const int magnifiedY = MagnifiedTop + static_cast<int>(column) * MagnifiedStep;
-        Label(kind.title, left, RowTop - 24)->SetForegroundColour(Accent);
-        Label(wxString(kind.title) + wxString::Format(", at rest, %d times", Magnify), LabelX, magnifiedY - 20);
+        Label(kind.title, left, RowTop - 24)->SetForegroundColour(StripsAccent);
+        Label(wxString(kind.title) + wxString::Format(", at rest, %d times", Magnify), StripsLabelX, magnifiedY - 20);
         std::array<const VornwxBitmapCache*, ButtonCount> skins{};
         std::array<const VornwxImageCache*, ButtonCount> pictures{};
         std::array<wxSize, ButtonCount> sizes;
@@ -129,7 +132,7 @@ RandomiseStripsPage::RandomiseStripsPage(wxWindow* parent, AssetManager* assets)
                 atRest.Paste(*rest, at[i].x, at[i].y);
         }
         atRest.Rescale(width * Magnify, BarHeight * Magnify, wxIMAGE_QUALITY_NEAREST);
-        new wxStaticBitmap(this, wxID_ANY, wxBitmap(atRest), wxPoint(LabelX, magnifiedY));
+        new wxStaticBitmap(this, wxID_ANY, wxBitmap(atRest), wxPoint(StripsLabelX, magnifiedY));
     }
 }
 
@@ -149,9 +152,9 @@ wxStaticText* RandomiseStripsPage::Label(const wxString& text, int x, int y)
 void RandomiseStripsPage::ShowDemoStates()
 {
     for (VornPushButton* button : rows[1])
-        Send(button, {wxEVT_ENTER_WINDOW});
+        SendToStrip(button, {wxEVT_ENTER_WINDOW});
     for (VornPushButton* button : rows[2])
-        Send(button, {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN});
+        SendToStrip(button, {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN});
     for (VornPushButton* button : rows[3])
         button->SetEnabled(false);
     for (const auto& row : rows)

@@ -19,10 +19,10 @@
 
 namespace
 {
-const wxColour Background(58, 61, 66);
-const wxColour LabelColour(230, 232, 236);
-const wxColour Accent(150, 200, 255);
-constexpr int LabelX = 10;
+const wxColour RoomBackground(58, 61, 66);
+const wxColour RoomLabelColour(230, 232, 236);
+const wxColour RoomAccent(150, 200, 255);
+constexpr int RoomLabelX = 10;
 constexpr int StripWidth = 940;
 constexpr int StripHeight = 24;
 constexpr int StripTop = 36;
@@ -35,7 +35,7 @@ constexpr double PanelScale = 0.8;
 const char* const StripNames[RenderRoomPage::StripCount] = {"at rest", "under the pointer", "held down", "disabled",
                                                             "paused (the pause toggle on)"};
 
-void Send(wxWindow* window, std::initializer_list<wxEventType> types)
+void SendToRoom(wxWindow* window, std::initializer_list<wxEventType> types)
 {
     for (const wxEventType type : types)
     {
@@ -78,18 +78,21 @@ wxWindow* PictureWindow(wxWindow* parent, const wxBitmap& picture, const wxPoint
     return window;
 }
 
+namespace renderroompage
+{
 const GalleryPageRegistration Registration(70, "renderroom", "Render room",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new RenderRoomPage(parent, assets);
                                            });
+} // namespace renderroompage
 } // namespace
 
 RenderRoomPage::RenderRoomPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
 {
-    SetBackgroundColour(Background);
+    SetBackgroundColour(RoomBackground);
     if (assets == nullptr)
     {
-        Label("(no assets)", LabelX, StripTop);
+        Label("(no assets)", RoomLabelX, StripTop);
         return;
     }
     AddStrips(*assets);
@@ -106,7 +109,7 @@ RenderRoomPage::~RenderRoomPage()
 wxStaticText* RenderRoomPage::Label(const wxString& text, int x, int y)
 {
     auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(x, y));
-    label->SetForegroundColour(LabelColour);
+    label->SetForegroundColour(RoomLabelColour);
     return label;
 }
 
@@ -115,14 +118,14 @@ wxStaticText* RenderRoomPage::Label(const wxString& text, int x, int y)
 // percentage read-outs from x 20, the scale 40 left of the start button.
 void RenderRoomPage::AddStrips(AssetManager& assets)
 {
-    Label("Render room strip, as the room lays it out", LabelX, 6)->SetForegroundColour(Accent);
+    Label("Render room strip, as the room lays it out", RoomLabelX, 6)->SetForegroundColour(RoomAccent);
     const char* const buttonScripts[] = {"mui_renroom_rend_states.sts", "mui_renroom_pause_states.sts",
                                          "mui_renroom_stop_states.sts", "mui_renroom_pausebtn.sts"};
     const VornwxBitmapCache* skins[4] = {};
     for (int i = 0; i < 4; ++i)
         if (!assets.LoadImagesCached(buttonScripts[i], skins[i]))
         {
-            Label(wxString("(") + buttonScripts[i] + " could not be loaded)", LabelX, StripTop);
+            Label(wxString("(") + buttonScripts[i] + " could not be loaded)", RoomLabelX, StripTop);
             return;
         }
     const wxBitmap* fields[3] = {};
@@ -132,7 +135,7 @@ void RenderRoomPage::AddStrips(AssetManager& assets)
     for (int i = 0; i < 3; ++i)
         if (!assets.LoadEditWidgetCached(fieldScripts[i], fields[i], infos[i]))
         {
-            Label(wxString("(") + fieldScripts[i] + " could not be loaded)", LabelX, StripTop);
+            Label(wxString("(") + fieldScripts[i] + " could not be loaded)", RoomLabelX, StripTop);
             return;
         }
     const int pauseX = StripWidth - 100;
@@ -143,7 +146,7 @@ void RenderRoomPage::AddStrips(AssetManager& assets)
     for (int row = 0; row < StripCount; ++row)
     {
         const int y = StripTop + row * StripStep;
-        Label(StripNames[row], LabelX, y - 15);
+        Label(StripNames[row], RoomLabelX, y - 15);
         // The read-outs are the strip's picture; the buttons are live.
         wxBitmap ground(StripWidth, StripHeight);
         {
@@ -158,7 +161,7 @@ void RenderRoomPage::AddStrips(AssetManager& assets)
                 DrawField(dc, *fields[2], infos[2], scaleX, 0, "Scale:  50%");
             }
         }
-        wxWindow* strip = PictureWindow(this, ground, wxPoint(LabelX, y));
+        wxWindow* strip = PictureWindow(this, ground, wxPoint(RoomLabelX, y));
         strips[row].push_back(new VornPushButton(skins[0], startX, 0, strip, wxID_ANY, nullptr, 0));
         strips[row].push_back(new VornPushButton(skins[1], skipX, 0, strip, wxID_ANY, nullptr, 0));
         strips[row].push_back(new VornPushButton(skins[2], stopX, 0, strip, wxID_ANY, nullptr, 0));
@@ -173,8 +176,8 @@ void RenderRoomPage::AddTableRows(AssetManager& assets)
 {
     Label(wxString::Format("Job table rows: plain, selected (a movie), rendered, not queued; %d times",
                            TableMagnify),
-          LabelX, TableTop - 18)
-        ->SetForegroundColour(Accent);
+          RoomLabelX, TableTop - 18)
+        ->SetForegroundColour(RoomAccent);
     const char* const names[] = {"mui_xmark_off.sts",       "mui_xmark_on.sts",       "mui_uplink_entry_cam_off.sts",
                                  "mui_uplink_entry_cam_on.sts", "mui_uplink_entry_mov_off.sts",
                                  "mui_uplink_entry_mov_on.sts", "mui_tickmark_off.sts", "mui_tickmark_on.sts",
@@ -183,7 +186,7 @@ void RenderRoomPage::AddTableRows(AssetManager& assets)
     for (int i = 0; i < 10; ++i)
         if (!assets.LoadImagesCached(names[i], cells[i]))
         {
-            Label(wxString("(") + names[i] + " could not be loaded)", LabelX, TableTop);
+            Label(wxString("(") + names[i] + " could not be loaded)", RoomLabelX, TableTop);
             return;
         }
     wxColour plain;
@@ -246,22 +249,22 @@ void RenderRoomPage::AddTableRows(AssetManager& assets)
     wxImage magnified = table.ConvertToImage();
     magnified.Rescale(magnified.GetWidth() * TableMagnify, magnified.GetHeight() * TableMagnify,
                       wxIMAGE_QUALITY_NEAREST);
-    new wxStaticBitmap(this, wxID_ANY, wxBitmap(magnified), wxPoint(LabelX, TableTop));
+    new wxStaticBitmap(this, wxID_ANY, wxBitmap(magnified), wxPoint(RoomLabelX, TableTop));
 }
 
 // The control panel with the details edits where the room puts them,
 // filled with a job's details, scaled to the page.
 void RenderRoomPage::AddControlPanel(AssetManager& assets)
 {
-    Label("Control panel with the details of the selected job (scaled to fit)", LabelX, PanelTop - 18)
-        ->SetForegroundColour(Accent);
+    Label("Control panel with the details of the selected job (scaled to fit)", RoomLabelX, PanelTop - 18)
+        ->SetForegroundColour(RoomAccent);
     const wxBitmap* panel = nullptr;
     const wxBitmap* field = nullptr;
     VornEditInfo info;
     if (!assets.LoadImageCached("mui_renderroom_bg.sts", panel) ||
         !assets.LoadEditWidgetCached("mui_renderroom_edit.sts", field, info))
     {
-        Label("(the control panel's skins could not be loaded)", LabelX, PanelTop);
+        Label("(the control panel's skins could not be loaded)", RoomLabelX, PanelTop);
         return;
     }
     wxBitmap composed(panel->GetWidth(), panel->GetHeight());
@@ -286,15 +289,15 @@ void RenderRoomPage::AddControlPanel(AssetManager& assets)
     wxImage scaled = composed.ConvertToImage();
     scaled.Rescale(static_cast<int>(scaled.GetWidth() * PanelScale), static_cast<int>(scaled.GetHeight() * PanelScale),
                    wxIMAGE_QUALITY_HIGH);
-    new wxStaticBitmap(this, wxID_ANY, wxBitmap(scaled), wxPoint(LabelX, PanelTop));
+    new wxStaticBitmap(this, wxID_ANY, wxBitmap(scaled), wxPoint(RoomLabelX, PanelTop));
 }
 
 void RenderRoomPage::ShowDemoStates()
 {
     for (VornButton* button : strips[1])
-        Send(button, {wxEVT_ENTER_WINDOW});
+        SendToRoom(button, {wxEVT_ENTER_WINDOW});
     for (VornButton* button : strips[2])
-        Send(button, {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN});
+        SendToRoom(button, {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN});
     for (VornButton* button : strips[3])
         button->SetEnabled(false);
     if (!strips[4].empty())

@@ -24,7 +24,7 @@ namespace
 {
 const wxColour Background(58, 61, 66);
 const wxColour LabelColour(230, 232, 236);
-const wxColour Accent(150, 200, 255);
+const wxColour EditorsAccent(150, 200, 255);
 constexpr int LabelX = 10;
 constexpr int Top = 26;
 constexpr int PreviewWidth = 180;
@@ -87,10 +87,13 @@ wxWindow* PaintedWindow(wxWindow* parent, const wxPoint& at, const wxSize& size,
     return window;
 }
 
+namespace sceneeditorspage
+{
 const GalleryPageRegistration Registration(80, "sceneeditors", "Log, movie and scene editors",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new SceneEditorsPage(parent, assets);
                                            });
+} // namespace sceneeditorspage
 } // namespace
 
 SceneEditorsPage::SceneEditorsPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
@@ -127,7 +130,7 @@ wxStaticText* SceneEditorsPage::Label(const wxString& text, int x, int y)
 // with the preview's own labels beside them.
 void SceneEditorsPage::AddLogPreview(AssetManager& assets)
 {
-    Label("Log editor preview", LabelX, 6)->SetForegroundColour(Accent);
+    Label("Log editor preview", LabelX, 6)->SetForegroundColour(EditorsAccent);
     const VornwxBitmapCache* toStart = Skin(assets, "mui_log_timedownarr_states.sts");
     const VornwxBitmapCache* play = Skin(assets, "mui_log_timeplayarr_states.sts");
     const VornwxBitmapCache* toEnd = Skin(assets, "mui_log_timeuparr_states.sts");
@@ -185,7 +188,7 @@ void SceneEditorsPage::AddLogPreview(AssetManager& assets)
 // description at (20, 80), filled with an entry's texts.
 void SceneEditorsPage::AddDetails(AssetManager& assets)
 {
-    Label("Details: title and description edits", DetailsX, 6)->SetForegroundColour(Accent);
+    Label("Details: title and description edits", DetailsX, 6)->SetForegroundColour(EditorsAccent);
     const wxBitmap* titleField = nullptr;
     const wxBitmap* descriptionField = nullptr;
     VornEditInfo titleSkin;
@@ -226,7 +229,7 @@ void SceneEditorsPage::AddDetails(AssetManager& assets)
 // every button disabled; the tool bar's reset button below in its states.
 void SceneEditorsPage::AddConsoles(AssetManager& assets)
 {
-    Label("Movie editor transport", ConsoleX, 6)->SetForegroundColour(Accent);
+    Label("Movie editor transport", ConsoleX, 6)->SetForegroundColour(EditorsAccent);
     const wxBitmap* console = nullptr;
     const char* const names[] = {"mui_movie_jumpback.sts", "mui_movie_stop.sts", "mui_movie_play.sts",
                                  "mui_movie_record.sts", "mui_movie_jumpforward.sts"};
@@ -293,7 +296,7 @@ void SceneEditorsPage::AddObjectRows(AssetManager& assets)
     Label(wxString::Format("Object list: heading, plain rows, a light, the highlighted row, a hidden moon; %d times",
                            RowsMagnify),
           LabelX, RowsTop - 18)
-        ->SetForegroundColour(Accent);
+        ->SetForegroundColour(EditorsAccent);
     const char* const names[] = {"mui_visible_eye.sts", "mui_visible_eye_on.sts", "mui_xmark_off.sts",
                                  "mui_xmark_on.sts"};
     const VornwxBitmapCache* cells[4] = {};
@@ -381,7 +384,7 @@ void SceneEditorsPage::AddObjectRows(AssetManager& assets)
 // and delete buttons, live, once per push state.
 void SceneEditorsPage::AddTableBars(AssetManager& assets)
 {
-    Label("States editor settings bar: add and delete", LabelX, BarsTop - 34)->SetForegroundColour(Accent);
+    Label("States editor settings bar: add and delete", LabelX, BarsTop - 34)->SetForegroundColour(EditorsAccent);
     const VornwxBitmapCache* plus = Skin(assets, "mui_plus_button.sts");
     const VornwxBitmapCache* minus = Skin(assets, "mui_minus_button.sts");
     const wxBitmap* groove = nullptr;

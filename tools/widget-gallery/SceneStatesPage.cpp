@@ -18,18 +18,18 @@
 
 namespace
 {
-const wxColour Background(58, 61, 66);
-const wxColour LabelColour(230, 232, 236);
+const wxColour StatesBackground(58, 61, 66);
+const wxColour StatesLabelColour(230, 232, 236);
 const wxColour Accent(150, 200, 255);
 const wxColour DarkGrey(90, 92, 96);
-constexpr int LabelX = 10;
+constexpr int LeftX = 10;
 constexpr int BlenderTop = 22;
 constexpr int LooksX = 350;
 constexpr int PanelTop = 292;
 // The part of both the blender and the panel the browse frame shows.
 constexpr int Shown = 244;
 
-void Send(wxWindow* window, std::initializer_list<wxEventType> types)
+void SendToLook(wxWindow* window, std::initializer_list<wxEventType> types)
 {
     for (const wxEventType type : types)
     {
@@ -79,18 +79,21 @@ const VornwxBitmapCache* Skins(AssetManager& assets, const char* name)
     return assets.LoadImagesCached(name, cache) ? cache : nullptr;
 }
 
+namespace scenestatespage
+{
 const GalleryPageRegistration Registration(80, "scenestates", "Scene states",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new SceneStatesPage(parent, assets);
                                            });
+} // namespace scenestatespage
 } // namespace
 
 SceneStatesPage::SceneStatesPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)
 {
-    SetBackgroundColour(Background);
+    SetBackgroundColour(StatesBackground);
     if (assets == nullptr)
     {
-        Label("(no assets)", LabelX, BlenderTop);
+        Label("(no assets)", LeftX, BlenderTop);
         return;
     }
     AddBlender(*assets);
@@ -108,14 +111,14 @@ SceneStatesPage::~SceneStatesPage()
 wxStaticText* SceneStatesPage::Label(const wxString& text, int x, int y)
 {
     auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(x, y));
-    label->SetForegroundColour(LabelColour);
+    label->SetForegroundColour(StatesLabelColour);
     return label;
 }
 
 // Laid out as the blender lays itself out, with three values.
 void SceneStatesPage::AddBlender(AssetManager& assets)
 {
-    Label("Scene-state blender: three values, apply lit", LabelX, BlenderTop - 18)->SetForegroundColour(Accent);
+    Label("Scene-state blender: three values, apply lit", LeftX, BlenderTop - 18)->SetForegroundColour(Accent);
     const char* const sliderNames[] = {"blender_control_start.sts",  "blender_control_end.sts",
                                        "blender_control_topcnr.sts", "blender_control_middle.sts",
                                        "blender_control_botcnr.sts", "blender_control_bar.sts"};
@@ -123,7 +126,7 @@ void SceneStatesPage::AddBlender(AssetManager& assets)
     for (int i = 0; i < 6; ++i)
         if (!assets.LoadImageCached(sliderNames[i], slider[i]))
         {
-            Label(wxString("(") + sliderNames[i] + " could not be loaded)", LabelX, BlenderTop);
+            Label(wxString("(") + sliderNames[i] + " could not be loaded)", LeftX, BlenderTop);
             return;
         }
     const wxBitmap* nameBox = nullptr;
@@ -135,14 +138,14 @@ void SceneStatesPage::AddBlender(AssetManager& assets)
         loaded = assets.LoadImageCached(thumbNames[i], thumbs[i]) && loaded;
     if (!loaded)
     {
-        Label("(the blender's name box or scroll bar could not be loaded)", LabelX, BlenderTop);
+        Label("(the blender's name box or scroll bar could not be loaded)", LeftX, BlenderTop);
         return;
     }
     wxColour lightBlue(150, 190, 230);
     assets.GetColour("lightblue", lightBlue);
 
     wxWindow* blender =
-        FrameWindow(this, assets, "bui_blender_frame_top.sts", "bui_blender_frame.sts", wxPoint(LabelX, BlenderTop), 314);
+        FrameWindow(this, assets, "bui_blender_frame_top.sts", "bui_blender_frame.sts", wxPoint(LeftX, BlenderTop), 314);
     wxWindow* names = Column(blender, 12, 64, 135, 152);
     wxWindow* sliders = Column(blender, 165, 64, 140, 152);
     const int rowHeight = slider[3]->GetHeight();
@@ -212,7 +215,7 @@ void SceneStatesPage::AddStateLooks(AssetManager& assets)
 // Laid out as the panel lays itself out, with four states, the second shown.
 void SceneStatesPage::AddSettingsPanel(AssetManager& assets)
 {
-    Label("Settings panel: four saved states, the second shown", LabelX, PanelTop - 18)->SetForegroundColour(Accent);
+    Label("Settings panel: four saved states, the second shown", LeftX, PanelTop - 18)->SetForegroundColour(Accent);
     const VornwxBitmapCache* tiles = Skins(assets, "stngs_scrolindicator_states.sts");
     const wxBitmap* thumbs[3] = {};
     const char* const thumbNames[] = {"stngs_scroll_off.sts", "stngs_scroll_up.sts", "stngs_scroll_down.sts"};
@@ -226,7 +229,7 @@ void SceneStatesPage::AddSettingsPanel(AssetManager& assets)
         loaded = assets.LoadEditWidgetCached(fieldNames[i], fields[i], infos[i]) && loaded;
     if (!loaded)
     {
-        Label("(the settings panel's skins could not be loaded)", LabelX, PanelTop);
+        Label("(the settings panel's skins could not be loaded)", LeftX, PanelTop);
         return;
     }
     wxColour green(110, 200, 120);
@@ -234,7 +237,7 @@ void SceneStatesPage::AddSettingsPanel(AssetManager& assets)
     wxFont font = *wxSMALL_FONT;
     assets.GetFont("stngs_btn_label", font);
 
-    wxWindow* panel = FrameWindow(this, assets, "stngs_frame_top.sts", "stngs_frame.sts", wxPoint(LabelX, PanelTop), 689);
+    wxWindow* panel = FrameWindow(this, assets, "stngs_frame_top.sts", "stngs_frame.sts", wxPoint(LeftX, PanelTop), 689);
     new VornPushButton(Skins(assets, "stngs_xbutton_states.sts"), 245, 3, panel, wxID_ANY, nullptr, 0);
     new VornPushButton(Skins(assets, "stngs_plusbutton_states.sts"), 125, 130, panel, wxID_ANY, nullptr, 0);
     new VornPushButton(Skins(assets, "stngs_minusbutton_states.sts"), 125, 155, panel, wxID_ANY, nullptr, 0);
@@ -267,11 +270,11 @@ void SceneStatesPage::ShowDemoStates()
 {
     if (stateLooks.size() == 7)
     {
-        Send(stateLooks[1], {wxEVT_ENTER_WINDOW});
-        Send(stateLooks[2], {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN});
+        SendToLook(stateLooks[1], {wxEVT_ENTER_WINDOW});
+        SendToLook(stateLooks[2], {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN});
         stateLooks[3]->SetOn(true);
         stateLooks[4]->SetOn(true);
-        Send(stateLooks[4], {wxEVT_ENTER_WINDOW});
+        SendToLook(stateLooks[4], {wxEVT_ENTER_WINDOW});
         stateLooks[5]->SetEnabled(false);
         stateLooks[6]->SetOn(true);
         stateLooks[6]->SetEnabled(false);
@@ -280,9 +283,9 @@ void SceneStatesPage::ShowDemoStates()
     {
         const std::size_t look = i % 4;
         if (look == 1)
-            Send(blenderLooks[i], {wxEVT_ENTER_WINDOW});
+            SendToLook(blenderLooks[i], {wxEVT_ENTER_WINDOW});
         else if (look == 2)
-            Send(blenderLooks[i], {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN});
+            SendToLook(blenderLooks[i], {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN});
         else if (look == 3)
             blenderLooks[i]->SetEnabled(false);
     }

@@ -17,10 +17,10 @@
 
 namespace
 {
-const wxColour Background(58, 61, 66);
-const wxColour LabelColour(230, 232, 236);
+const wxColour TextBackground(58, 61, 66);
+const wxColour TextLabelColour(230, 232, 236);
 const wxColour CaptionColour(160, 164, 172);
-constexpr int LabelX = 12;
+constexpr int TextLabelX = 12;
 constexpr int FirstColumn = 230;
 constexpr int ColumnStep = 180;
 
@@ -59,9 +59,12 @@ void SendMouse(wxWindow* window, wxEventType type, int x = 5, int y = 5)
     window->GetEventHandler()->ProcessEvent(event);
 }
 
+namespace textpage
+{
 const GalleryPageRegistration Registration(10, "text", "Text and lists", [](wxWindow* parent, AssetManager* assets) {
     return new TextWidgetsPage(parent, assets);
 });
+} // namespace textpage
 } // namespace
 
 // The gallery's stand-in for a pop-up button: a press opens the menu below
@@ -140,14 +143,14 @@ TextWidgetsPage::TextWidgetsPage(wxWindow* parent, AssetManager* manager)
               status->SetLabel(wxString::FromUTF8("Last report: " + text));
       })
 {
-    SetBackgroundColour(Background);
-    auto* title = Label("VornUI text and choice widgets", LabelX, 6);
+    SetBackgroundColour(TextBackground);
+    auto* title = Label("VornUI text and choice widgets", TextLabelX, 6);
     title->SetFont(title->GetFont().Bold().Larger());
     title->SetSize(wxSize(700, title->GetBestSize().y + 4));
     BuildEdits();
     BuildLists();
     BuildMenu();
-    status = Label("Last report: none yet", LabelX, 560);
+    status = Label("Last report: none yet", TextLabelX, 560);
 }
 
 TextWidgetsPage::~TextWidgetsPage()
@@ -162,7 +165,7 @@ TextWidgetsPage::~TextWidgetsPage()
 wxStaticText* TextWidgetsPage::Label(const wxString& text, int x, int y, bool caption)
 {
     auto* label = new wxStaticText(this, wxID_ANY, text, wxPoint(x, y + (caption ? 0 : 9)));
-    label->SetForegroundColour(caption ? CaptionColour : LabelColour);
+    label->SetForegroundColour(caption ? CaptionColour : TextLabelColour);
     if (caption)
         label->SetFont(label->GetFont().Smaller());
     return label;
@@ -188,13 +191,13 @@ void TextWidgetsPage::BuildEdits()
         editBacking = nullptr;
         return;
     }
-    Label("Edit box (VornEdit)", LabelX, 44);
+    Label("Edit box (VornEdit)", TextLabelX, 44);
     Edit(0, 44, VornEdit::EDITSTYLE_STRING, "", "empty");
     Edit(1, 44, VornEdit::EDITSTYLE_STRING, "Mercator projection", "filled");
     focused = Edit(2, 44, VornEdit::EDITSTYLE_STRING, "Sea level rises", "focused, word selected");
     Edit(3, 44, VornEdit::EDITSTYLE_REAL2, "3.14159", "number, 2 decimals");
 
-    Label("Edit box styles", LabelX, 104);
+    Label("Edit box styles", TextLabelX, 104);
     Edit(0, 104, VornEdit::EDITSTYLE_PASSWORD, "hunter2", "password");
     Edit(1, 104, VornEdit::EDITSTYLE_LATITUDE, "51,28,40,N", "latitude, shown unfocused");
     Edit(2, 104, VornEdit::EDITSTYLE_FILE, "/home/planets/textures/earth_night_lights.png",
@@ -225,7 +228,7 @@ void TextWidgetsPage::BuildLists()
         Label("(the list skins could not be loaded)", FirstColumn, 164);
         return;
     }
-    Label("List box (VornListBox)", LabelX, 164);
+    Label("List box (VornListBox)", TextLabelX, 164);
     List(0, 164, Planets, 2, "a choice");
     List(1, 164, Planets, -1, "no choice");
     hoveredBoxes.push_back(List(2, 164, Planets, 5, "pointer over it"));
@@ -233,7 +236,7 @@ void TextWidgetsPage::BuildLists()
     separated->Append();
     separated->Append("Custom curve", nullptr);
 
-    Label("List button (VornListButton)", LabelX, 224);
+    Label("List button (VornListButton)", TextLabelX, 224);
     wxFont font = GetFont();
     if (assets != nullptr)
         assets->GetFont("mui_listbox_text", font);
@@ -249,10 +252,10 @@ void TextWidgetsPage::BuildLists()
         Label(captions[i], x, 249, true);
     }
 
-    Label("Drop-down list (open)", LabelX, 420);
-    Label("the choice under the box, the highlight", LabelX, 444, true);
-    Label("following the pointer, a scroll bar when", LabelX, 458, true);
-    Label("the items do not fit", LabelX, 472, true);
+    Label("Drop-down list (open)", TextLabelX, 420);
+    Label("the choice under the box, the highlight", TextLabelX, 444, true);
+    Label("following the pointer, a scroll bar when", TextLabelX, 458, true);
+    Label("the items do not fit", TextLabelX, 472, true);
     opened = List(0, 420, Bodies, 9, "");
 }
 

@@ -30,9 +30,12 @@
 
 namespace
 {
+namespace treepage
+{
 const GalleryPageRegistration Registration(50, "tree", "Control tree", [](wxWindow* parent, AssetManager* assets) {
     return new TreePage(parent, assets);
 });
+} // namespace treepage
 
 // A branch standing for one choice among several, as the program's
 // atmosphere and cloud models are offered.

@@ -27,24 +27,27 @@
 
 namespace
 {
-const wxColour Background(58, 61, 66);
+const wxColour ValuesBackground(58, 61, 66);
 const wxColour Editor(46, 48, 52);
 // The scene-state blender's column grey, the stacked sliders' ground.
 const wxColour BlenderGrey(90, 92, 96);
 const wxColour Well(28, 30, 34);
 const wxColour LineColour(150, 154, 160);
-const wxColour Accent(150, 190, 230);
+const wxColour ValuesAccent(150, 190, 230);
 const wxColour Span(62, 108, 170);
 const ColorA DialBack(46 / 255.0, 48 / 255.0, 52 / 255.0, 1.0);
 const ColorA DialLine(220 / 255.0, 222 / 255.0, 226 / 255.0, 1.0);
 const ColorA DialOpen(150 / 255.0, 190 / 255.0, 230 / 255.0, 1.0);
-constexpr int LabelX = 12;
+constexpr int ValuesLabelX = 12;
 constexpr int Columns[3] = {250, 490, 730};
 constexpr int InstrumentTop = 350;
 
+namespace valuespage
+{
 const GalleryPageRegistration Registration(20, "values", "Value controls", [](wxWindow* parent, AssetManager* assets) {
     return new ValuesPage(parent, assets);
 });
+} // namespace valuespage
 
 template <class T>
 const T* Image(AssetManager* assets, const char* name)
@@ -105,15 +108,15 @@ void ValuesPage::MovieGroup::EndTimeDrag(unsigned, VornControl* bar)
 ValuesPage::ValuesPage(wxWindow* parent, AssetManager* assets)
     : GalleryPage(parent), group(*this), movieGroup(*this)
 {
-    SetBackgroundColour(Background);
+    SetBackgroundColour(ValuesBackground);
     const char* const headings[3] = {"one value", "another value", "disabled"};
     for (int column = 0; column < 3; ++column)
-        Label(headings[column], Columns[column], 4)->SetForegroundColour(Accent);
+        Label(headings[column], Columns[column], 4)->SetForegroundColour(ValuesAccent);
     BuildLinearControls(assets);
     BuildScrollBars(assets);
     BuildInstruments(assets);
     Label("Drag, turn the wheel or press the arrow keys\nover a control; it reports here:", 640, InstrumentTop + 200)
-        ->SetForegroundColour(Accent);
+        ->SetForegroundColour(ValuesAccent);
     status = Label("Last report: none yet", 640, InstrumentTop + 234);
 }
 
@@ -140,16 +143,16 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
 {
     const double values[3] = {0.3, 0.85, 0.55};
 
-    Label("Slider (VornSliderB)", LabelX, 32);
+    Label("Slider (VornSliderB)", ValuesLabelX, 32);
     for (int k = 0; k < 3; ++k)
     {
-        auto* slider = new VornSliderB(Editor, Accent, Columns[k], 30, 200, 20, this, wxID_ANY, &group, 0);
+        auto* slider = new VornSliderB(Editor, ValuesAccent, Columns[k], 30, 200, 20, this, wxID_ANY, &group, 0);
         slider->SetValue(values[k], false);
         if (k == 2)
             disabled.push_back(slider);
     }
 
-    Label("Stacked slider (VornSliderA)", LabelX, 62);
+    Label("Stacked slider (VornSliderA)", ValuesLabelX, 62);
     const auto* start = Image<wxBitmap>(assets, "blender_control_start.sts");
     const auto* end = Image<wxBitmap>(assets, "blender_control_end.sts");
     const auto* top = Image<wxBitmap>(assets, "blender_control_topcnr.sts");
@@ -165,7 +168,7 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
             disabled.push_back(slider);
     }
 
-    Label("Track slider (VornSliderC)", LabelX, 88);
+    Label("Track slider (VornSliderC)", ValuesLabelX, 88);
     const auto* track = Image<wxBitmap>(assets, "mui_log_movieslider.sts");
     const auto* knob = Image<wxBitmap>(assets, "mui_log_movieknot.sts");
     for (int k = 0; k < 3; ++k)
@@ -176,7 +179,7 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
             disabled.push_back(slider);
     }
 
-    Label("Thumb wheel\n(VornThumbWheelControl)", LabelX, 110);
+    Label("Thumb wheel\n(VornThumbWheelControl)", ValuesLabelX, 110);
     const auto* frame = Image<BitmapA>(assets, "mui_thumbwheel_bg.sts");
     const auto* strip = Image<BitmapA>(assets, "mui_thumbwheel_words.sts");
     const auto* shade = Image<BitmapA>(assets, "mui_thumbwheel_over.sts");
@@ -191,7 +194,7 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
             disabled.push_back(wheel);
     }
 
-    Label("Callipers (VornAngleClippers)", LabelX, 152);
+    Label("Callipers (VornAngleClippers)", ValuesLabelX, 152);
     for (int k = 0; k < 3; ++k)
     {
         auto* callipers =
@@ -202,7 +205,7 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
             disabled.push_back(callipers);
     }
 
-    Label("Angle dial (VornAngleControlB)", LabelX, 198);
+    Label("Angle dial (VornAngleControlB)", ValuesLabelX, 198);
     const float angles[3] = {0.125f, 0.6f, 0.3f};
     for (int k = 0; k < 3; ++k)
     {
@@ -213,11 +216,11 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
             disabled.push_back(dial);
     }
 
-    Label("Zoom bar (VornRangeControl)", LabelX, 240);
+    Label("Zoom bar (VornRangeControl)", ValuesLabelX, 240);
     const double zooms[3] = {0.35, 0.7, 0.5};
     for (int k = 0; k < 3; ++k)
     {
-        auto* zoom = new VornRangeControl(WxCtoC(Accent), WxCtoC(Well), 8, 6, 8, 8, 212, 20, nullptr);
+        auto* zoom = new VornRangeControl(WxCtoC(ValuesAccent), WxCtoC(Well), 8, 6, 8, 8, 212, 20, nullptr);
         zoom->VornControl::Create(Columns[k], 236, 220, 24, this, wxID_ANY, nullptr, 0);
         zoom->SetZoomValue(zooms[k], false);
         zoom->SetSliderValue(values[k], false);
@@ -225,7 +228,7 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
             disabled.push_back(zoom);
     }
 
-    Label("Movie bar (VornMovieBar;\nVornMUIMovieBar in the middle)", LabelX, 270);
+    Label("Movie bar (VornMovieBar;\nVornMUIMovieBar in the middle)", ValuesLabelX, 270);
     const auto* left = Image<wxBitmap>(assets, "movie_lefttab.sts");
     const auto* right = Image<wxBitmap>(assets, "movie_righttab.sts");
     const auto* head = Image<wxBitmap>(assets, "movie_middletab.sts");
@@ -234,7 +237,7 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
         VornMovieBar* movie =
             k == 1 ? new VornMUIMovieBar(left, right, head, Columns[k], 270, 220, 30, this, wxID_ANY, &movieGroup, 0)
                    : new VornMovieBar(left, right, head, Columns[k], 270, 220, 30, this, wxID_ANY, &movieGroup, 0);
-        movie->SetColours(Well, Span, Background);
+        movie->SetColours(Well, Span, ValuesBackground);
         movie->SetUp(18, 9);
         movie->SetStart(0.1 + 0.1 * k);
         movie->SetEnd(0.95 - 0.15 * k);
@@ -246,14 +249,14 @@ void ValuesPage::BuildLinearControls(AssetManager* assets)
 
 void ValuesPage::BuildScrollBars(AssetManager* assets)
 {
-    Label("Scroll, zoom, wheel", LabelX, InstrumentTop - 2);
+    Label("Scroll, zoom, wheel", ValuesLabelX, InstrumentTop - 2);
     const int top = InstrumentTop + 20;
     const double positions[3] = {0.0, 0.6, 0.35};
     const double fractions[3] = {0.3, 0.12, 0.25};
     for (int k = 0; k < 3; ++k)
     {
         auto* bar = new VornSimpleScrollBar();
-        bar->Create(LineColour, Editor, Accent, LabelX + 13 * k, top, 150, this, wxID_ANY, &group, 0);
+        bar->Create(LineColour, Editor, ValuesAccent, ValuesLabelX + 13 * k, top, 150, this, wxID_ANY, &group, 0);
         bar->SetFractionVal(fractions[k]);
         bar->SetSliderVal(positions[k], false);
         if (k == 2)
@@ -265,15 +268,15 @@ void ValuesPage::BuildScrollBars(AssetManager* assets)
     const double imageValues[3] = {1.0, 0.4, 0.0};
     for (int k = 0; k < 3; ++k)
     {
-        auto* bar = new VornScrollBar(thumb, atEnd, atStart, LineColour, Background, 30.0, LabelX + 44 + 13 * k, top,
-                                      150, this, wxID_ANY, &group, 0);
+        auto* bar = new VornScrollBar(thumb, atEnd, atStart, LineColour, ValuesBackground, 30.0,
+                                      ValuesLabelX + 44 + 13 * k, top, 150, this, wxID_ANY, &group, 0);
         bar->SetRange(100.0);
         bar->SetValue(imageValues[k]);
         if (k == 2)
             disabled.push_back(bar);
     }
-    auto* zoom = new VornVertRangeControl(WxCtoC(Accent), WxCtoC(Well), 8, 6, 0, 7, 8, 143, nullptr, true);
-    zoom->VornControl::Create(LabelX + 88, top, 18, 150, this, wxID_ANY, nullptr, 0);
+    auto* zoom = new VornVertRangeControl(WxCtoC(ValuesAccent), WxCtoC(Well), 8, 6, 0, 7, 8, 143, nullptr, true);
+    zoom->VornControl::Create(ValuesLabelX + 88, top, 18, 150, this, wxID_ANY, nullptr, 0);
     zoom->SetZoomValue(0.4, false);
     zoom->SetSliderValue(0.3, false);
     const auto* frame = Image<BitmapA>(assets, "bui_nav_alt_bg.sts");
@@ -281,14 +284,14 @@ void ValuesPage::BuildScrollBars(AssetManager* assets)
     const auto* shade = Image<BitmapA>(assets, "bui_nav_alt_over.sts");
     for (int k = 0; k < 2; ++k)
     {
-        auto* wheel = new VornThumbWheelControl(frame, strip, shade, LabelX + 114, top + 6 + 80 * k, true, 300, this,
-                                                wxID_ANY, &group, 0);
+        auto* wheel = new VornThumbWheelControl(frame, strip, shade, ValuesLabelX + 114, top + 6 + 80 * k, true, 300,
+                                                this, wxID_ANY, &group, 0);
         wheel->SetCurrentValue(1000.0f);
         wheel->SetMinValue(1.0f);
         if (k == 1)
             disabled.push_back(wheel);
     }
-    Label("scroll bars, zoom,\naltitude wheel", LabelX, InstrumentTop + 176);
+    Label("scroll bars, zoom,\naltitude wheel", ValuesLabelX, InstrumentTop + 176);
 }
 
 void ValuesPage::BuildInstruments(AssetManager* assets)

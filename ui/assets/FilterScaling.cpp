@@ -28,12 +28,12 @@ bool HasPixels(const Bitmap& b)
     return b.GetData() && b.GetWidth() > 0 && b.GetHeight() > 0;
 }
 
-size_t PlainBytes(const Filter& f)
+size_t PlainFilterBytes(const Filter& f)
 {
     return static_cast<size_t>(f.GetWidth()) * f.GetHeight() * 3;
 }
 
-bool IsEmpty(const Filter& f)
+bool IsEmptyFilter(const Filter& f)
 {
     return f.GetWidth() < 1 || f.GetHeight() < 1;
 }
@@ -47,7 +47,7 @@ const Bitmap* PlainSource(Filter& source, Bitmap& scratch)
     const unsigned char* bytes = GetPlainRGBData(&source);
     if (!bytes || !scratch.Create(source.GetWidth(), source.GetHeight(), 3, 0))
         return nullptr;
-    std::memcpy(scratch.GetData(), bytes, PlainBytes(source));
+    std::memcpy(scratch.GetData(), bytes, PlainFilterBytes(source));
     return &scratch;
 }
 
@@ -128,7 +128,7 @@ bool Scale(BitmapA& target, BitmapA& source)
 
 bool Scale(Filter* target, Filter* source)
 {
-    if (!target || !source || IsEmpty(*source))
+    if (!target || !source || IsEmptyFilter(*source))
         return false;
     unsigned char* to = GetPlainRGBData(target);
     Bitmap scratch;
@@ -153,7 +153,7 @@ void ScaleKeepPrespective(Bitmap& target, Bitmap& source)
 
 void ScaleKeepPrespective(Filter* target, Filter* source)
 {
-    if (!target || !source || IsEmpty(*source) || IsEmpty(*target))
+    if (!target || !source || IsEmptyFilter(*source) || IsEmptyFilter(*target))
         return;
     const int tw = target->GetWidth();
     const int th = target->GetHeight();
@@ -166,10 +166,10 @@ void ScaleKeepPrespective(Filter* target, Filter* source)
     {
         if (sameSize)
         {
-            std::memmove(to, from, PlainBytes(*source));
+            std::memmove(to, from, PlainFilterBytes(*source));
             return;
         }
-        std::memset(to, 0, PlainBytes(*target));
+        std::memset(to, 0, PlainFilterBytes(*target));
         Bitmap scratch;
         if (const Bitmap* plain = PlainSource(*source, scratch))
             FitWithMargins(to, tw, th, *plain);

@@ -12,12 +12,12 @@
 namespace
 {
 
-std::vector<int> Bytes(const Bitmap& bitmap)
+std::vector<int> BytesOf(const Bitmap& bitmap)
 {
     return std::vector<int>(bitmap.GetData(), bitmap.GetData() + bitmap.GetDataSize());
 }
 
-std::vector<int> Bytes(const wxImage& image)
+std::vector<int> BytesOf(const wxImage& image)
 {
     return std::vector<int>(image.GetData(), image.GetData() + image.GetWidth() * image.GetHeight() * 3);
 }
@@ -89,23 +89,23 @@ TEST(RasterConvert, WxImageToBitmapsAndBack)
     Bitmap bitmap(7, 7, 1, 0);
     ASSERT_TRUE(ConvertTo(bitmap, image));
     EXPECT_EQ(bitmap.GetNumChannels(), 3);
-    EXPECT_EQ(Bytes(bitmap), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(BytesOf(bitmap), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
     BitmapA withAlpha;
     ASSERT_TRUE(ConvertTo(withAlpha, image));
-    EXPECT_EQ(Bytes(withAlpha), (std::vector<int>{1, 2, 3, 255, 4, 5, 6, 255}));
+    EXPECT_EQ(BytesOf(withAlpha), (std::vector<int>{1, 2, 3, 255, 4, 5, 6, 255}));
 
     wxImage back(5, 5);
     ASSERT_TRUE(ConvertTo(back, bitmap));
-    EXPECT_EQ(Bytes(back), Bytes(image));
+    EXPECT_EQ(BytesOf(back), BytesOf(image));
     ASSERT_TRUE(ConvertTo(back, FilledA(2, 1, 3, {9, 8, 7, 0, 6, 5, 4, 1})));
-    EXPECT_EQ(Bytes(back), (std::vector<int>{9, 8, 7, 6, 5, 4}));
+    EXPECT_EQ(BytesOf(back), (std::vector<int>{9, 8, 7, 6, 5, 4}));
 
     wxImage grey;
     ASSERT_TRUE(ConvertTo(grey, Filled(1, 1, 1, {77})));
-    EXPECT_EQ(Bytes(grey), (std::vector<int>{77, 77, 77}));
+    EXPECT_EQ(BytesOf(grey), (std::vector<int>{77, 77, 77}));
     ASSERT_TRUE(ConvertTo(grey, FilledA(1, 1, 1, {66, 0})));
-    EXPECT_EQ(Bytes(grey), (std::vector<int>{66, 66, 66}));
+    EXPECT_EQ(BytesOf(grey), (std::vector<int>{66, 66, 66}));
 
     wxImage refused;
     EXPECT_FALSE(ConvertTo(refused, Bitmap(1, 1, 4, 0)));
@@ -119,16 +119,16 @@ TEST(RasterConvert, BitmapToBitmapAAndBack)
     const BitmapA source = FilledA(2, 1, 3, {1, 2, 3, 10, 4, 5, 6, 20});
     Bitmap plain;
     ASSERT_TRUE(ConvertTo(plain, source));
-    EXPECT_EQ(Bytes(plain), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(BytesOf(plain), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(plain.hasDepth());
 
     BitmapA again;
     ASSERT_TRUE(ConvertTo(again, plain));
-    EXPECT_EQ(Bytes(again), (std::vector<int>{1, 2, 3, 255, 4, 5, 6, 255}));
+    EXPECT_EQ(BytesOf(again), (std::vector<int>{1, 2, 3, 255, 4, 5, 6, 255}));
 
     BitmapA grey;
     ASSERT_TRUE(ConvertTo(grey, Filled(2, 1, 1, {7, 8})));
-    EXPECT_EQ(Bytes(grey), (std::vector<int>{7, 255, 8, 255}));
+    EXPECT_EQ(BytesOf(grey), (std::vector<int>{7, 255, 8, 255}));
 
     Bitmap depth;
     ASSERT_TRUE(ConvertTo(depth, BitmapA(2, 2, 3, 1)));
@@ -141,7 +141,7 @@ TEST(RasterConvert, CopiesAreDeep)
     Bitmap target;
     ASSERT_TRUE(Copy(target, source));
     source.GetData()[0] = 99;
-    EXPECT_EQ(Bytes(target), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(BytesOf(target), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
     BitmapA withDepth(1, 1, 3, 1);
     withDepth.GetDepthData()[0] = 4.5;
@@ -160,21 +160,21 @@ TEST(RasterConvert, FillsWriteTheColourBytes)
 {
     Bitmap rgb(2, 1, 3, 0);
     ASSERT_TRUE(ClearBitmap(rgb, Color(1.0, 0.5, 0.0)));
-    EXPECT_EQ(Bytes(rgb), (std::vector<int>{255, 128, 0, 255, 128, 0}));
+    EXPECT_EQ(BytesOf(rgb), (std::vector<int>{255, 128, 0, 255, 128, 0}));
 
     Bitmap grey(2, 1, 1, 0);
     ASSERT_TRUE(ClearBitmap(grey, Color(1.0, 0.5, 0.0)));
-    EXPECT_EQ(Bytes(grey), (std::vector<int>{127, 127}));
+    EXPECT_EQ(BytesOf(grey), (std::vector<int>{127, 127}));
 
     BitmapA rgba(1, 1, 3, 0);
     ASSERT_TRUE(ClearBitmap(rgba, Color(0.0, 1.0, 0.0)));
-    EXPECT_EQ(Bytes(rgba), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(BytesOf(rgba), (std::vector<int>{0, 255, 0, 255}));
     ASSERT_TRUE(ClearBitmap(rgba, ColorA(0.0, 0.0, 1.0, 0.5)));
-    EXPECT_EQ(Bytes(rgba), (std::vector<int>{0, 0, 255, 128}));
+    EXPECT_EQ(BytesOf(rgba), (std::vector<int>{0, 0, 255, 128}));
 
     BitmapA greyA(1, 1, 1, 0);
     ASSERT_TRUE(ClearBitmap(greyA, ColorA(1.0, 1.0, 1.0, 0.0)));
-    EXPECT_EQ(Bytes(greyA), (std::vector<int>{255, 0}));
+    EXPECT_EQ(BytesOf(greyA), (std::vector<int>{255, 0}));
 
     Bitmap empty;
     EXPECT_FALSE(ClearBitmap(empty, Color(1.0, 1.0, 1.0)));

@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr double Pi = 3.1415926535;
+constexpr double HorizonPi = 3.1415926535;
 constexpr double OneOverTwoPi = 0.15915494309644432;
 constexpr int GrabTolerance = 5;
 const ColorA White(1.0, 1.0, 1.0, 1.0);
@@ -78,7 +78,7 @@ bool VornAHorizonControl::Create(const BitmapA* image, int cx, int cy, int r, in
 
 void VornAHorizonControl::PlaceEnds()
 {
-    const double theta = 2.0 * Pi * roll;
+    const double theta = 2.0 * HorizonPi * roll;
     const int c = static_cast<int>(radius * std::cos(theta));
     const int s = static_cast<int>(radius * std::sin(theta));
     firstX = centreX + c;
@@ -144,7 +144,7 @@ bool VornAHorizonControl::EndsToward(int x, int y, bool first)
     const int nearY = static_cast<int>(centreY - radius * uy);
     const int farX = static_cast<int>(centreX - radius * ux);
     const int farY = static_cast<int>(centreY + radius * uy);
-    const double direction = (std::atan2(-uy, -ux) + Pi) * OneOverTwoPi;
+    const double direction = (std::atan2(-uy, -ux) + HorizonPi) * OneOverTwoPi;
     roll = first ? static_cast<float>(direction) : WrapTurn(direction + 0.5);
     firstX = first ? nearX : farX;
     firstY = first ? nearY : farY;

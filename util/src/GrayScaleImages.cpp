@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr const char* kSaveTitle = "Save Failed!";
+constexpr const char* kHeightSaveTitle = "Save Failed!";
 // A plain-text PGM of the largest grid allowed takes about this much.
 constexpr std::size_t kMaxHeightFileBytes = std::size_t(1) << 30;
 
@@ -91,6 +91,6 @@ bool SaveBitmap8BitGrayScale(const std::string& name, const double* values, int 
              WriteFileReplacing(name, encoded.data(), encoded.size(), error) == FileWriteStatus::Written)
         return true;
     if (!quiet)
-        ReportImageFailure(kSaveTitle, error, true);
+        ReportImageFailure(kHeightSaveTitle, error, true);
     return false;
 }

@@ -20,12 +20,12 @@ struct MemorySource
     std::size_t position;
 };
 
-[[noreturn]] void OnError(png_structp png, png_const_charp)
+[[noreturn]] void OnDecodeError(png_structp png, png_const_charp)
 {
     png_longjmp(png, 1);
 }
 
-void OnWarning(png_structp, png_const_charp)
+void OnDecodeWarning(png_structp, png_const_charp)
 {
 }
 
@@ -43,7 +43,7 @@ class ReadSession
 public:
     explicit ReadSession(MemorySource* source)
     {
-        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnDecodeError, OnDecodeWarning);
         if (!png_)
             return;
         info_ = png_create_info_struct(png_);

@@ -17,7 +17,7 @@ constexpr int ArcSeconds = 3;
 constexpr int MetresUnit = 2;
 // Spacings and coordinates in the file's units that its fields carry
 // faithfully.
-constexpr double MinimumSpacing = 1e-6;
+constexpr double MinimumDemSpacing = 1e-6;
 constexpr double MaximumReach = 1e15;
 
 std::string RightJustified(const std::string& text, std::size_t width)
@@ -199,7 +199,7 @@ bool UsgsDemWriter::Encode(const ElevationGrid& grid, std::string& bytes, std::s
     const Placement p = Place(grid, dxField, dyField);
     const double reach = std::max({std::fabs(p.x0), std::fabs(p.y0), std::fabs(p.yTop), p.dx, p.dy,
                                    std::fabs(p.x0 + (grid.width - 1) * p.dx)});
-    if (!(p.dx >= MinimumSpacing && p.dy >= MinimumSpacing) || !(reach <= MaximumReach))
+    if (!(p.dx >= MinimumDemSpacing && p.dy >= MinimumDemSpacing) || !(reach <= MaximumReach))
     {
         error = "A DEM file cannot place these samples: their spacing (" + std::to_string(grid.spacingX) + " x " +
                 std::to_string(grid.spacingY) + ") or placement is beyond what its fields hold.";

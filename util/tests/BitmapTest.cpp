@@ -11,7 +11,7 @@
 
 namespace
 {
-std::vector<unsigned char> Bytes(const Bitmap& bitmap)
+std::vector<unsigned char> PixelBytes(const Bitmap& bitmap)
 {
     return std::vector<unsigned char>(bitmap.GetData(), bitmap.GetData() + bitmap.GetDataSize());
 }
@@ -48,7 +48,7 @@ TEST(BitmapTest, ConstructorsAllocateZeroPixelsAndFarDepth)
 {
     const Bitmap withDepth(4, 3, 3, 1);
     EXPECT_TRUE(static_cast<bool>(withDepth));
-    EXPECT_EQ(Bytes(withDepth), std::vector<unsigned char>(36, 0));
+    EXPECT_EQ(PixelBytes(withDepth), std::vector<unsigned char>(36, 0));
     ASSERT_TRUE(withDepth.hasDepth());
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(withDepth.GetDepthData()[i], 1e50);
@@ -123,14 +123,14 @@ TEST(BitmapTest, CopyBetweenPlainAndAlphaKeepsColourChannels)
 
     const Bitmap& asPlain = alpha;
     const Bitmap plain(asPlain);
-    EXPECT_EQ(Bytes(plain), (std::vector<unsigned char>{1, 2, 3}));
+    EXPECT_EQ(PixelBytes(plain), (std::vector<unsigned char>{1, 2, 3}));
 
     BitmapA target;
     static_cast<Bitmap&>(target) = plain; // the virtual Create makes room for alpha
-    EXPECT_EQ(Bytes(target), (std::vector<unsigned char>{1, 2, 3, 255}));
+    EXPECT_EQ(PixelBytes(target), (std::vector<unsigned char>{1, 2, 3, 255}));
 
     const BitmapA alphaCopy(alpha);
-    EXPECT_EQ(Bytes(alphaCopy), (std::vector<unsigned char>{1, 2, 3, 4}));
+    EXPECT_EQ(PixelBytes(alphaCopy), (std::vector<unsigned char>{1, 2, 3, 4}));
 }
 
 TEST(BitmapTest, SetRepeatsThePatternOverEveryByte)
@@ -138,11 +138,11 @@ TEST(BitmapTest, SetRepeatsThePatternOverEveryByte)
     const unsigned char pattern[4] = {1, 2, 3, 4};
     Bitmap plain(2, 1, 3, 0);
     plain.Set(4, pattern);
-    EXPECT_EQ(Bytes(plain), (std::vector<unsigned char>{1, 2, 3, 4, 1, 2}));
+    EXPECT_EQ(PixelBytes(plain), (std::vector<unsigned char>{1, 2, 3, 4, 1, 2}));
 
     BitmapA alpha(2, 1, 3, 0);
     alpha.Set(4, pattern);
-    EXPECT_EQ(Bytes(alpha), (std::vector<unsigned char>{1, 2, 3, 4, 1, 2, 3, 4}));
+    EXPECT_EQ(PixelBytes(alpha), (std::vector<unsigned char>{1, 2, 3, 4, 1, 2, 3, 4}));
 }
 
 TEST(BitmapTest, BitmapACreateIsOpaqueButItsConstructorIsNot)
@@ -150,8 +150,9 @@ TEST(BitmapTest, BitmapACreateIsOpaqueButItsConstructorIsNot)
     BitmapA created;
     ASSERT_TRUE(created.Create(2, 2, 3, 0));
     EXPECT_EQ(created.GetNumChannels(), 3);
-    EXPECT_EQ(Bytes(created), (std::vector<unsigned char>{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}));
-    EXPECT_EQ(Bytes(BitmapA(2, 2, 3, 0)), std::vector<unsigned char>(16, 0));
+    EXPECT_EQ(PixelBytes(created),
+              (std::vector<unsigned char>{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}));
+    EXPECT_EQ(PixelBytes(BitmapA(2, 2, 3, 0)), std::vector<unsigned char>(16, 0));
 }
 
 TEST(BitmapTest, FlipVerticallySwapsRowsAndKeepsTheMiddle)

@@ -5,7 +5,7 @@
 
 namespace
 {
-const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double quietNaN = std::numeric_limits<double>::quiet_NaN();
 }
 
 TEST(ExtremeHelper, DefaultRanges)
@@ -70,7 +70,7 @@ TEST(ExtremeHelper, ClampScalars)
         {"at the minimum", 0, 10, 0, 0, false},
         {"below", 0, 10, -1, 0, true},
         {"inside", 0, 10, 3, 3, false},
-        {"NaN takes the minimum", 0, 10, notANumber, 0, true},
+        {"NaN takes the minimum", 0, 10, quietNaN, 0, true},
         {"inverted range, below the minimum", 10, 0, 5, 10, true},
         {"inverted range, otherwise the maximum", 10, 0, 20, 0, true},
     };
@@ -96,7 +96,7 @@ TEST(ExtremeHelper, ClampComponentsEachAgainstTheirOwnBounds)
     EXPECT_EQ(v, Vec3d(5, 10, -3));
     EXPECT_FALSE(ExtremeHelper::ClampValue(Vec3d(0, 0, -5), Vec3d(10, 10, 5), v));
 
-    Vec2d v2(notANumber, 0.5);
+    Vec2d v2(quietNaN, 0.5);
     EXPECT_TRUE(ExtremeHelper::ClampValue(Vec2d(-1), Vec2d(1), v2));
     EXPECT_EQ(v2, Vec2d(-1, 0.5));
 
@@ -104,7 +104,7 @@ TEST(ExtremeHelper, ClampComponentsEachAgainstTheirOwnBounds)
     EXPECT_TRUE(ExtremeHelper::ClampValue(Vec4d(-1), Vec4d(1), v4));
     EXPECT_EQ(v4, Vec4d(0, 0, 0, 1));
 
-    Quaternion q(-2, 0, notANumber, 0.5);
+    Quaternion q(-2, 0, quietNaN, 0.5);
     EXPECT_TRUE(ExtremeHelper::ClampValue(Quaternion(-1), Quaternion(1), q));
     EXPECT_EQ(q, Quaternion(-1, 0, -1, 0.5));
 

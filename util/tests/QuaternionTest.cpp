@@ -11,9 +11,9 @@ static_assert(sizeof(Quaternion) == 4 * sizeof(double));
 
 namespace
 {
-const double pi = 3.14159265358979323846;
+const double halfTurn = 3.14159265358979323846;
 
-Quaternion AxisAngle(double angle, double x, double y, double z)
+Quaternion Rotation(double angle, double x, double y, double z)
 {
     const double s = std::sin(angle / 2) / std::sqrt(x * x + y * y + z * z);
     return Quaternion(x * s, y * s, z * s, std::cos(angle / 2));
@@ -94,7 +94,7 @@ TEST(Quaternion, InvertExpLogDoubleBisect)
         const char* name;
         Quaternion got, want;
     };
-    const Quaternion r = AxisAngle(0.8, 1, 2, 2);
+    const Quaternion r = Rotation(0.8, 1, 2, 2);
     const Case cases[] = {
         {"Invert of zero is zero", Invert(Quaternion(0, 0, 0, 0)), Quaternion(0, 0, 0, 0)},
         {"Invert of a scalar", Invert(Quaternion(0, 0, 0, 2)), Quaternion(0, 0, 0, 0.5)},
@@ -102,16 +102,17 @@ TEST(Quaternion, InvertExpLogDoubleBisect)
         {"Invert of a non-unit", Invert(Quaternion(0, 2, 0, 2)), Quaternion(0, -0.25, 0, 0.25)},
         {"Invert times itself is one", Invert(Quaternion(1, 2, 3, 4)) * Quaternion(1, 2, 3, 4), Quaternion(0, 0, 0, 1)},
         {"exp ignores the scalar part", exp(Quaternion(0, 0, 0, 5)), Quaternion(0, 0, 0, 1)},
-        {"exp of a quarter turn", exp(Quaternion(0, 0, pi / 4, 7)), Quaternion(0, 0, std::sin(pi / 4), std::cos(pi / 4))},
+        {"exp of a quarter turn", exp(Quaternion(0, 0, halfTurn / 4, 7)),
+         Quaternion(0, 0, std::sin(halfTurn / 4), std::cos(halfTurn / 4))},
         {"log of one", log(Quaternion(0, 0, 0, 1)), Quaternion(0, 0, 0, 0)},
         {"log of minus one", log(Quaternion(0, 0, 0, -1)), Quaternion(0, 0, 0, 0)},
-        {"log of a rotation", log(AxisAngle(0.6, 0, 1, 0)), Quaternion(0, 0.3, 0, 0)},
+        {"log of a rotation", log(Rotation(0.6, 0, 1, 0)), Quaternion(0, 0.3, 0, 0)},
         {"exp undoes log", exp(log(r)), r},
         {"Double reflects p through q", Double(Quaternion(1, 0, 0, 0), Quaternion(0, 0, 0, 1)), Quaternion(-1, 0, 0, 0)},
         {"Double of q through itself", Double(r, r), r},
-        {"Double of perpendicular rotations", Double(AxisAngle(0, 0, 0, 1), AxisAngle(0.5, 0, 0, 1)),
-         AxisAngle(1.0, 0, 0, 1)},
-        {"Bisect halves the angle", Bisect(AxisAngle(0, 0, 0, 1), AxisAngle(1.2, 0, 0, 1)), AxisAngle(0.6, 0, 0, 1)},
+        {"Double of perpendicular rotations", Double(Rotation(0, 0, 0, 1), Rotation(0.5, 0, 0, 1)),
+         Rotation(1.0, 0, 0, 1)},
+        {"Bisect halves the angle", Bisect(Rotation(0, 0, 0, 1), Rotation(1.2, 0, 0, 1)), Rotation(0.6, 0, 0, 1)},
         {"Bisect normalises the sum", Bisect(Quaternion(0, 0, 0, 3), Quaternion(0, 0, 0, 1)), Quaternion(0, 0, 0, 1)},
     };
     for (const Case& c : cases)
@@ -123,8 +124,8 @@ TEST(Quaternion, InvertExpLogDoubleBisect)
 
 TEST(Quaternion, Slerp)
 {
-    const Quaternion a = AxisAngle(0.0, 0, 0, 1);
-    const Quaternion b = AxisAngle(pi / 2, 0, 0, 1);
+    const Quaternion a = Rotation(0.0, 0, 0, 1);
+    const Quaternion b = Rotation(halfTurn / 2, 0, 0, 1);
     struct Case
     {
         const char* name;
@@ -133,9 +134,9 @@ TEST(Quaternion, Slerp)
     const Case cases[] = {
         {"t = 0 gives a", Slerp(a, b, 0.0), a},
         {"t = 1 gives b", Slerp(a, b, 1.0), b},
-        {"half way", Slerp(a, b, 0.5), AxisAngle(pi / 4, 0, 0, 1)},
-        {"a quarter", Slerp(a, b, 0.25), AxisAngle(pi / 8, 0, 0, 1)},
-        {"t is not clamped", Slerp(a, b, 2.0), AxisAngle(pi, 0, 0, 1)},
+        {"half way", Slerp(a, b, 0.5), Rotation(halfTurn / 4, 0, 0, 1)},
+        {"a quarter", Slerp(a, b, 0.25), Rotation(halfTurn / 8, 0, 0, 1)},
+        {"t is not clamped", Slerp(a, b, 2.0), Rotation(halfTurn, 0, 0, 1)},
         {"same operands at t = 0.3", Slerp(b, b, 0.3), b},
         {"same operands at t = 7", Slerp(b, b, 7.0), b},
     };
@@ -158,5 +159,5 @@ TEST(Quaternion, Slerp)
     const Quaternion far = b * -1.0;
     const Quaternion mid = Slerp(a, far, 0.5);
     const double dot = mid.x * a.x + mid.y * a.y + mid.z * a.z + mid.w * a.w;
-    EXPECT_NEAR(dot, std::cos(3 * pi / 8), 1e-12);
+    EXPECT_NEAR(dot, std::cos(3 * halfTurn / 8), 1e-12);
 }

@@ -37,7 +37,7 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
+constexpr double HalfTurnRadians = 3.14159265358979323846;
 constexpr double DegreesPerRadian = 57.29577951308232;
 // The field of view the callipers and the box allow, in degrees.
 constexpr double NarrowestView = 0.1;
@@ -361,7 +361,7 @@ void VornGaugesPanelWidget::ShowOnHorizon(float (VornAHorizonControl::*get)() co
 void VornGaugesPanelWidget::SetFieldOfView(double radians)
 {
     ShowText(fovBox, MakeInuptTextDeg(radians * DegreesPerRadian), false);
-    callipers->SetValue(radians / Pi, false);
+    callipers->SetValue(radians / HalfTurnRadians, false);
 }
 
 void VornGaugesPanelWidget::OnPanelPress(unsigned id, VornControl* sender)
@@ -485,7 +485,7 @@ void VornGaugesPanelWidget::EnterFieldOfView()
 {
     double degrees = GetDegFromInputText(TextOf(fovBox));
     const bool clamped = ExtremeHelper::ClampValue(NarrowestView, WidestView, degrees);
-    const double radians = degrees / 180.0 * Pi;
+    const double radians = degrees / 180.0 * HalfTurnRadians;
     if (clamped)
         fovBox->SetAllowChangeInFocus(true);
     SetFieldOfView(radians);
@@ -531,7 +531,7 @@ void VornGaugesPanelWidget::DragCallipers()
         callipers->SetValue(value, false);
     fovBox->SetText(MakeInuptTextDeg(value * 180.0), false);
     if (Camera* camera = CurrentCamera())
-        camera->SetFieldOfView(value * Pi, globalCore->BaseFunContext());
+        camera->SetFieldOfView(value * HalfTurnRadians, globalCore->BaseFunContext());
 }
 
 void VornGaugesPanelWidget::DragHorizon()
@@ -546,8 +546,8 @@ void VornGaugesPanelWidget::DragHorizon()
 
 void VornGaugesPanelWidget::OnGlobeDrag()
 {
-    latitudeBox->SetText(MakeInputTextLat(globe->GetLatitude() * Pi / 2.0), false);
-    longitudeBox->SetText(MakeInputTextLong(globe->GetLongitude() * Pi), false);
+    latitudeBox->SetText(MakeInputTextLat(globe->GetLatitude() * HalfTurnRadians / 2.0), false);
+    longitudeBox->SetText(MakeInputTextLong(globe->GetLongitude() * HalfTurnRadians), false);
 }
 
 void VornGaugesPanelWidget::OnAltitudeWheel()
@@ -566,8 +566,8 @@ void VornGaugesPanelWidget::ReleaseGlobe()
     double longitude = 0.0;
     double latitude = 0.0;
     camera->GetLongLat(longitude, latitude);
-    const double markerLatitude = globe->GetLatitude() * Pi / 2.0;
-    const double markerLongitude = globe->GetLongitude() * Pi;
+    const double markerLatitude = globe->GetLatitude() * HalfTurnRadians / 2.0;
+    const double markerLongitude = globe->GetLongitude() * HalfTurnRadians;
     if (markerLatitude != latitude || markerLongitude != longitude)
         camera->MoveToLongLat(markerLongitude, markerLatitude);
 }

@@ -45,7 +45,7 @@ constexpr int ThumbnailSide = 100;
 constexpr int ScrollLength = 190;
 // The log panel's place in the row of panel close buttons.
 constexpr int CloseX = 245 + 2 * 67;
-constexpr long RightAligned = 0x200;
+constexpr long RightAlignedNumber = 0x200;
 constexpr const char* SaveQuestion = "Do you wish to save the changes you have made to the current planet?";
 constexpr const char* UnreadableEntry =
     "This log entry's planet could not be loaded, so the current planet has been kept as it was.";
@@ -154,7 +154,7 @@ void VornLogPanelWidget::CreateButtons()
 void VornLogPanelWidget::CreateFields()
 {
     numberField = Field("log_Num_edit.sts", 35, 48, this, -1, VornEdit::EDITSTYLE_INT, nullptr, "bui_log_num_label",
-                        RightAligned);
+                        RightAlignedNumber);
     titleField = Field("log_title_edit.sts", 216, 61, this, TitleId, VornEdit::EDITSTYLE_STRING, editGroup.get(),
                        "bui_log_title_label");
     const wxBitmap* backing = nullptr;

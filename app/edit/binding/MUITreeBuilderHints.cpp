@@ -9,6 +9,7 @@
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/TextureLeaf.h"
@@ -38,13 +39,12 @@
 
 namespace
 {
-constexpr unsigned TextureTreeId = 24;
 constexpr int NoDrag = -2;
 constexpr int ChoosePlain = 0;
 constexpr int ChooseTexture = 1;
 constexpr int ChooseFunction = 2;
 
-FunContext* BaseContext() { return GlobalCore() ? GlobalCore()->BaseFunContext() : nullptr; }
+FunContext* HintFunContext() { return GlobalCore() ? GlobalCore()->BaseFunContext() : nullptr; }
 
 VornMUIHQ* EditModeManager()
 {
@@ -90,7 +90,7 @@ void TellDependents(ParamObj* changed)
             ParamObj* owner = user != nullptr ? user->GetOwner() : nullptr;
             if (owner == nullptr)
                 continue;
-            owner->Update(owner->FindParamFromPtr(user), BaseContext());
+            owner->Update(owner->FindParamFromPtr(user), HintFunContext());
             if (auto* next = dynamic_cast<Function*>(owner); next != nullptr && walked.insert(next).second)
                 pending.push_back(next);
         }
@@ -164,7 +164,7 @@ void MUITreeBuilder::OnNameChanged()
     }
     paramObj->SetName(text);
     paramObj->NotifyUIObserversOfChange(GetMemberID(), -2);
-    paramObj->TellDependedOnBy(DependMessage(0), BaseContext());
+    paramObj->TellDependedOnBy(DependMessage(0), HintFunContext());
 }
 
 void MUITreeBuilder::OnValueChanged(int nodeId)
@@ -237,7 +237,7 @@ void MUITreeBuilder::Notify(Param* param)
     Param* target = masked ? ResolveLeafParam(param, nullptr) : param;
     ParamObj* owner = masked ? (target ? target->GetOwner() : nullptr) : paramObj;
     if (owner)
-        owner->UICall_Update(owner->FindParamFromPtr(target), BaseContext(), masked ? -2 : GetMemberID());
+        owner->UICall_Update(owner->FindParamFromPtr(target), HintFunContext(), masked ? -2 : GetMemberID());
 }
 
 void MUITreeBuilder::EndDrag()
@@ -307,7 +307,7 @@ void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)
     const std::unique_ptr<VornMUIColourPicker, DialogCloser> picker(hq->CreateColourPicker(-1, wxPoint(100, 100)));
     if (!picker)
         return;
-    picker->SetColour(target->GetColor(BaseContext()));
+    picker->SetColour(target->GetColor(HintFunContext()));
     auto* swatchRow = dynamic_cast<MUITreeSubPrimBase*>(node->GetVornMUIControl());
     const DisabledScope swatchOff(swatchRow ? swatchRow->GetPushButton() : nullptr);
     if (!picker->ShowModalAtMouse())
@@ -320,7 +320,7 @@ void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)
     auto* row = dynamic_cast<ColorVal*>(node->GetVornMUIControl());
     if (!row)
         return;
-    const Color old = target->GetColor(BaseContext());
+    const Color old = target->GetColor(HintFunContext());
     row->SetValue(chosen);
     GlobalCore()->Exchange().ProcessMessage(chosen, old, owner, target, true);
     Notify(param);
@@ -373,7 +373,7 @@ void MUITreeBuilder::OpenCurveDialog(VornMUIControlNode* node, CurveHolder* curv
 void MUITreeBuilder::AnnounceDialogEdit()
 {
     GlobalCore()->SetModified(true);
-    paramObj->UICall_Update(-1, BaseContext(), GetMemberID());
+    paramObj->UICall_Update(-1, HintFunContext(), GetMemberID());
     TellDependents(paramObj);
 }
 
@@ -413,7 +413,7 @@ void MUITreeBuilder::ConvertTextureToFunction(Param* param)
 {
     Function* texture = param ? param->GetFunction() : nullptr;
     Core* core = GlobalCore();
-    if (!texture || texture->ObjectID() != TextureTreeId || !core)
+    if (!texture || texture->ObjectID() != MUITexture::ID || !core)
         return;
     const Param* first = texture->NumParams() > 0 ? texture->GetParam(0) : nullptr;
     Function* source = first ? first->GetFunction() : nullptr;

@@ -5,6 +5,7 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/Param.h"
 #include "VornUI/ErrorControl.h"
 #include "VornUI/MUITreeAngleClippers.h"
@@ -29,12 +30,11 @@
 
 namespace
 {
-constexpr unsigned TextureTreeId = 24;
 constexpr double WheelScale = 20.0;
 // A dial narrower than this shows the parameter's own range.
 constexpr double DialRangeSpan = 10.0;
 
-FunContext* BaseContext() { return GlobalCore() ? GlobalCore()->BaseFunContext() : nullptr; }
+FunContext* RowFunContext() { return GlobalCore() ? GlobalCore()->BaseFunContext() : nullptr; }
 
 bool IsColourType(PTYPE type) { return type == PT_COLOR || type == PT_COLORA; }
 bool IsVectorType(PTYPE type) { return type == PT_VEC2D || type == PT_VEC3D || type == PT_VEC4D; }
@@ -102,7 +102,7 @@ int MUITreeBuilder::RowKind(Param* param) const
     const Function* f = base ? base->GetFunction() : nullptr;
     if (!f)
         return RowPlain;
-    return f->ObjectID() == TextureTreeId ? RowTexture : RowFunction;
+    return f->ObjectID() == MUITexture::ID ? RowTexture : RowFunction;
 }
 
 VornMUIControl* MUITreeBuilder::CreateRowControl(Param* param) const
@@ -121,7 +121,7 @@ VornMUIControl* MUITreeBuilder::CreateRowControl(Param* param) const
     AssetManager* const a = assetManager;
     const std::string& label = param->GetName();
     const bool f = param->AcceptsFunction() != 0;
-    FunContext* ctx = BaseContext();
+    FunContext* ctx = RowFunContext();
     switch (kind)
     {
     case WIDGET_SLIDER:

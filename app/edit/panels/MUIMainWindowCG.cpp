@@ -5,6 +5,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/POcean.h"
 #include "VornCore/RenderObject.h"
+#include "VornCore/Satellite.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornUI/VornListBox.h"
 #include "edit/panels/VornMUIHQ.h"
@@ -18,9 +19,6 @@
 
 namespace
 {
-constexpr unsigned MoonId = 0x20014;
-constexpr unsigned SunId = 0x20015;
-
 bool HasMainWindow()
 {
     const VornApp* app = GetVornApp();
@@ -171,7 +169,7 @@ void MUIMainWindowCG::OpenKindEditor()
         return;
     // A moon or sun goes to its own editor, which stands in the generic one
     // while that editor is not in the program.
-    if (selected->ObjectID() == MoonId || selected->ObjectID() == SunId)
+    if (selected->ObjectID() == Moon::ID || selected->ObjectID() == Sun::ID)
         host->OpenEditorFor(selected);
     else
         host->OpenEditor(1007, selected, -1, -1);

@@ -2,6 +2,7 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/Devidarezid.h"
+#include "VornCore/MeshObject.h"
 #include "VornCore/Plugged.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/PreviewObject.h"
@@ -28,7 +29,6 @@ namespace
 constexpr int MenuId = CreatePanelMenuCG::MenuId;
 constexpr int PrimitiveLibraryType = 9;
 constexpr int PrimitiveObjectType = 2;
-constexpr unsigned MeshId = 0x20012;
 
 // Kinds that are made some other way and never get a menu entry; the river
 // has the menu file's own entry.
@@ -201,7 +201,7 @@ void VornMUICreatePanel::FillPluginMenu()
         if (factory == nullptr)
             continue;
         const unsigned id = factory->ObjectID();
-        if (id == TerrainId || id == WaterId || id == MeshId || id == RiverId)
+        if (id == TerrainId || id == WaterId || id == MeshObject::ID || id == RiverId)
             continue;
         const std::unique_ptr<Plugged> object(factory->Create());
         const auto* kind = dynamic_cast<const PreviewObject*>(object.get());
@@ -275,5 +275,5 @@ void VornMUICreatePanel::ImportMesh()
     if (dialog->ShowModal() != wxID_OK)
         return;
     GlobalAppState.meshFilePath = dialog->GetPath().utf8_string();
-    StartCreate(MeshId);
+    StartCreate(MeshObject::ID);
 }

@@ -12,6 +12,8 @@
 #include "VornCore/Core.h"
 #include "VornCore/MeshObject.h"
 #include "VornCore/Object.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugin.h"
@@ -59,11 +61,6 @@
 
 namespace
 {
-constexpr unsigned MeshId = 0x20012;
-constexpr unsigned MoonId = 0x20014;
-constexpr unsigned RingId = 0x20022;
-constexpr unsigned TerrainId = 0x20003;
-constexpr unsigned WaterId = 0x20017;
 constexpr unsigned AmbientLightId = 0x20004;
 constexpr unsigned DistantLightId = 0x20005;
 // Never selected.
@@ -562,7 +559,7 @@ void VornMUIHQ::SelectionChanged()
         switch (object->ObjectType())
         {
         case 2:
-            if (id == TerrainId || id == WaterId)
+            if (id == PlanetBody::ID || id == POcean::ID)
                 sideWindow->ShowGlobalGroup();
             else
                 sideWindow->ShowPrimitiveGroup();
@@ -613,7 +610,7 @@ void VornMUIHQ::StartCreate(unsigned pluginId)
     GlobalAppState.pendingCreation = 1;
     GlobalAppState.pendingObject = object;
     globalCore->Add(object);
-    if (pluginId != MeshId)
+    if (pluginId != MeshObject::ID)
     {
         app->SetCreateCursor();
         return;
@@ -720,7 +717,7 @@ void VornMUIHQ::StartPlacing(Plugged* object)
 
 Plugged* VornMUIHQ::CreateSatellite(unsigned pluginId)
 {
-    if ((pluginId != MoonId && pluginId != RingId) || globalCore == nullptr)
+    if ((pluginId != Moon::ID && pluginId != PRing::ID) || globalCore == nullptr)
         return nullptr;
     StartCreate(pluginId);
     auto* satellite = dynamic_cast<Satellite*>(GlobalAppState.pendingObject);

@@ -42,7 +42,7 @@ constexpr double LowestAltitude = 1.0;
 // navigation's arithmetic stay sound.
 constexpr double HighestAltitudeInRadii = 100.0;
 
-MainWindow* TheMainWindow()
+MainWindow* NavigatedMainWindow()
 {
     VornApp* app = GetVornApp();
     return app != nullptr ? app->GetMainWindow() : nullptr;
@@ -110,7 +110,7 @@ struct Levels
 
 void MoveToAltitude(double aboveGround)
 {
-    if (MainWindow* main = TheMainWindow())
+    if (MainWindow* main = NavigatedMainWindow())
         main->SetAltitude(globalCore, aboveGround, false);
 }
 } // namespace
@@ -141,7 +141,7 @@ VornMUINavPanel::~VornMUINavPanel() = default;
 
 VornMUIHQ* VornMUINavPanel::Manager()
 {
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = NavigatedMainWindow();
     // The console is made while the manager builds its screen, before the
     // main window counts the manager as created.
     return main != nullptr ? dynamic_cast<VornMUIHQ*>(main->GetManager(AM_MUI)) : nullptr;
@@ -240,7 +240,7 @@ void VornMUINavPanel::RefreshFromCamera()
     double latitude = 0.0;
     camera->GetLongLat(longitude, latitude);
     ShowLatLong(latitude, longitude);
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = NavigatedMainWindow();
     ShowSpeed(main != nullptr ? main->GetNavSpeed() : 0.0);
     ShowHeading(camera->GetCompassHeading());
 }

@@ -138,7 +138,7 @@ int EditorNeeded(unsigned id)
     }
 }
 
-MainWindow* TheMainWindow()
+MainWindow* SideWindowHost()
 {
     VornApp* app = GetVornApp();
     return app != nullptr ? app->GetMainWindow() : nullptr;
@@ -174,7 +174,7 @@ bool VornMUISideWindow::Build()
     foregroundColour = SkinColour("mui_foreground");
     offscreen = std::make_unique<wxBitmap>(std::max(1, size.x), std::max(1, size.y));
 
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = SideWindowHost();
     if (main == nullptr)
         return false;
     buttonGroup = std::make_unique<MUIMainWindowCG>(static_cast<VornMUIHQ*>(main->GetManager(AM_MUI)));

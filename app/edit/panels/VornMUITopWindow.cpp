@@ -36,8 +36,8 @@ namespace
 {
 using CG = MUIMainWindowCG;
 
-constexpr int CornerSize = 10;
-constexpr int GroupY = 1;
+constexpr int TopCornerSize = 10;
+constexpr int TopGroupY = 1;
 constexpr int RightMargin = 10;
 // The render setting the pop-up shows when the application has none.
 constexpr int FallbackRenderSetting = 2;
@@ -47,7 +47,7 @@ constexpr int FirstUFOSpeed = 459;
 
 void* ItemData(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
 
-MainWindow* TheMainWindow()
+MainWindow* TopWindowHost()
 {
     VornApp* app = GetVornApp();
     return app != nullptr ? app->GetMainWindow() : nullptr;
@@ -89,7 +89,7 @@ VornMUITopWindow::~VornMUITopWindow()
 
 bool VornMUITopWindow::Build()
 {
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = TopWindowHost();
     if (main == nullptr || mainGroup)
         return false;
     auto* host = static_cast<VornMUIHQ*>(main->GetManager(AM_MUI));
@@ -102,8 +102,8 @@ bool VornMUITopWindow::Build()
     foregroundColour = SkinColour("mui_foreground");
     SetBgColour(backgroundColour);
     offscreen = std::make_unique<wxBitmap>(std::max(1, width), height);
-    leftCorner = MakeCornerImage(background, foreground, CornerSize - 1, 0, 0, CornerSize - 1);
-    rightCorner = MakeCornerImage(background, foreground, 0, 0, CornerSize - 1, CornerSize - 1);
+    leftCorner = MakeCornerImage(background, foreground, TopCornerSize - 1, 0, 0, TopCornerSize - 1);
+    rightCorner = MakeCornerImage(background, foreground, 0, 0, TopCornerSize - 1, TopCornerSize - 1);
     MakeGroups();
     MakeLeftControls();
     MakeMiddleControls();
@@ -116,9 +116,9 @@ bool VornMUITopWindow::Build()
 
 void VornMUITopWindow::MakeGroups()
 {
-    groups[LeftGroup] = new VornMUIGroupWindow(this, -1, "mui_main_leftgroup.sts", wxPoint(10, GroupY));
-    groups[MiddleGroup] = new VornMUIGroupWindow(this, -1, "mui_main_middlegroup.sts", wxPoint(0, GroupY));
-    groups[RightGroup] = new VornMUIGroupWindow(this, -1, "mui_main_rightgroup.sts", wxPoint(0, GroupY));
+    groups[LeftGroup] = new VornMUIGroupWindow(this, -1, "mui_main_leftgroup.sts", wxPoint(10, TopGroupY));
+    groups[MiddleGroup] = new VornMUIGroupWindow(this, -1, "mui_main_middlegroup.sts", wxPoint(0, TopGroupY));
+    groups[RightGroup] = new VornMUIGroupWindow(this, -1, "mui_main_rightgroup.sts", wxPoint(0, TopGroupY));
     for (VornMUIGroupWindow* group : groups)
         group->Show();
     PlaceGroups(width);
@@ -130,8 +130,8 @@ void VornMUITopWindow::PlaceGroups(int newWidth)
     VornMUIGroupWindow* right = groups[RightGroup];
     if (middle == nullptr || right == nullptr)
         return;
-    middle->SetWindowPos(newWidth * 10 / 17 - middle->GetWidth() / 2, GroupY, -1, -1);
-    right->SetWindowPos(newWidth - right->GetWidth() - RightMargin, GroupY, -1, -1);
+    middle->SetWindowPos(newWidth * 10 / 17 - middle->GetWidth() / 2, TopGroupY, -1, -1);
+    right->SetWindowPos(newWidth - right->GetWidth() - RightMargin, TopGroupY, -1, -1);
 }
 
 void VornMUITopWindow::MakeLeftControls()
@@ -374,15 +374,15 @@ void VornMUITopWindow::OnDraw(wxDC* dc)
         memory.SetBackground(wxBrush(backgroundColour));
         memory.Clear();
         memory.SetPen(wxPen(foregroundColour, 1, wxPENSTYLE_SOLID));
-        memory.DrawLine(CornerSize, 0, w - CornerSize, 0);
-        memory.DrawLine(0, CornerSize, 0, h);
-        memory.DrawLine(w - 1, CornerSize, w - 1, h);
+        memory.DrawLine(TopCornerSize, 0, w - TopCornerSize, 0);
+        memory.DrawLine(0, TopCornerSize, 0, h);
+        memory.DrawLine(w - 1, TopCornerSize, w - 1, h);
         memory.DrawLine(0, BarHeight - 1, w, BarHeight - 1);
         memory.DrawLine(BarHeight - 1, BarHeight - 1, BarHeight - 1, h);
         if (leftCorner)
             memory.DrawBitmap(*leftCorner, 0, 0);
         if (rightCorner)
-            memory.DrawBitmap(*rightCorner, w - CornerSize, 0);
+            memory.DrawBitmap(*rightCorner, w - TopCornerSize, 0);
     }
     dc->DrawBitmap(*offscreen, 0, 0);
 }

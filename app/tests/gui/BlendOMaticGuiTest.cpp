@@ -32,7 +32,7 @@ using realpointer::ScreenCentre;
 
 namespace
 {
-std::string Text(VornEdit* box)
+std::string FieldText(VornEdit* box)
 {
     std::string text;
     box->GetText(text);
@@ -146,7 +146,7 @@ TEST_F(Blender, BuildsOneRowPerWorldStateWithStackedSliderCaps)
             VornSliderA* slider = blender->GetSliders()[i];
             VornEdit* name = blender->GetNameBoxes()[i];
             EXPECT_EQ(slider->GetSliderType(), c.types[i]) << c.states.size() << " states, row " << i;
-            EXPECT_EQ(Text(name), c.states[i].name);
+            EXPECT_EQ(FieldText(name), c.states[i].name);
             EXPECT_DOUBLE_EQ(slider->GetValue(), c.states[i].weight);
             EXPECT_EQ(slider->GetId(), static_cast<unsigned>(BlendOMatic::FirstSliderId + i));
             EXPECT_EQ(slider->GetPosition().y, static_cast<int>(i) * blender->GetRowHeight());
@@ -177,7 +177,7 @@ TEST_F(Blender, DraggedSliderWaitsForApplyWhichAppliesOnce)
     EXPECT_FALSE(settings->GetRows()[0].button->GetOn()) << "the settings panel lets go of its selection";
     EXPECT_EQ(settings->GetShownState(), saved) << "its texts stay shown";
     EXPECT_TRUE(settings->GetTitleField()->IsEditable());
-    EXPECT_EQ(Text(settings->GetTitleField()), "Untitled");
+    EXPECT_EQ(FieldText(settings->GetTitleField()), "Untitled");
     EXPECT_DOUBLE_EQ(WorldWeight("Summer"), 0.25) << "the world waits for apply";
     EXPECT_FALSE(globalCore->IsModified());
 

@@ -18,6 +18,7 @@
 #include "VornCore/Placed.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Plugged.h"
+#include "VornCore/Primitive.h"
 #include "VornUtil/Bitmap.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -49,15 +50,13 @@
 
 namespace
 {
-constexpr unsigned SphereId = 0x20001;
-
 class EditScreen : public EditModeTest
 {
 protected:
     // A sphere in the world, as the create panel leaves one.
     Plugged* AddSphere(const std::string& name)
     {
-        Plugged* sphere = globalCore->Create(SphereId);
+        Plugged* sphere = globalCore->Create(SpherePrimitive::ID);
         if (sphere != nullptr)
             sphere->SetName(name);
         return sphere;
@@ -408,7 +407,7 @@ TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
     EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
     EXPECT_EQ(globalCore->WorldObjects().Count(), objects);
 
-    hq->StartCreate(SphereId);
+    hq->StartCreate(SpherePrimitive::ID);
     Plugged* first = GlobalAppState.pendingObject;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(GlobalAppState.pendingCreation, 1);
@@ -416,7 +415,7 @@ TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
     EXPECT_EQ(globalCore->WorldObjects().Count(), objects + 1);
     EXPECT_EQ(main->GetNavMode(), 2);
 
-    hq->StartCreate(SphereId);
+    hq->StartCreate(SpherePrimitive::ID);
     EXPECT_EQ(globalCore->WorldObjects().Count(), objects + 1) << "a new creation drops the waiting one";
     Plugged* second = GlobalAppState.pendingObject;
     hq->CancelCreate();
@@ -425,14 +424,14 @@ TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
     EXPECT_EQ(GlobalAppState.pendingCreation, 0);
     EXPECT_EQ(main->GetNavMode(), 1);
 
-    hq->StartCreate(SphereId);
+    hq->StartCreate(SpherePrimitive::ID);
     Plugged* third = GlobalAppState.pendingObject;
     hq->GetMovementGroup()->ControlSelected(VornMUIHQ::FlyTool, static_cast<VornControl*>(nullptr));
     EXPECT_FALSE(globalCore->IsWorldObject(third));
     EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
     EXPECT_EQ(main->GetNavMode(), 3) << "a plain fly button is the fly model";
 
-    hq->StartCreate(SphereId);
+    hq->StartCreate(SpherePrimitive::ID);
     Plugged* placed = GlobalAppState.pendingObject;
     placed->SetName("Placed ball");
     hq->FinishCreate();

@@ -18,6 +18,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Param.h"
 #include "VornCore/Object.h"
+#include "VornCore/Primitive.h"
 #include "VornUI/VornRadioButton.h"
 #include "VornUtil/Bitmap.h"
 #include "edit/editors/VornMUIRenderWindow.h"
@@ -33,8 +34,6 @@
 
 namespace
 {
-constexpr unsigned SphereId = 0x20001;
-
 class EditRender : public EditModeTest
 {
 protected:
@@ -147,12 +146,12 @@ protected:
 TEST_F(EditRender, SphereCreatedOnThePlanetMovedWithItsHandleIsRendered)
 {
     // Created: its button, then a click on the ground left of the centre.
-    VornRadioButton* button = hq->GetCreatePanel()->GetCreateButton(SphereId);
+    VornRadioButton* button = hq->GetCreatePanel()->GetCreateButton(SpherePrimitive::ID);
     ASSERT_NE(button, nullptr);
     realpointer::ClickAt(realpointer::ScreenCentre(button));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject != nullptr; }, 3000));
     sphere = GlobalAppState.pendingObject;
-    ASSERT_EQ(sphere->ObjectID(), SphereId);
+    ASSERT_EQ(sphere->ObjectID(), SpherePrimitive::ID);
     const wxSize size = view->GetClientSize();
     const wxPoint pixel(size.x * 2 / 5, size.y / 2);
     realpointer::ClickAt(view->ClientToScreen(pixel));

@@ -35,7 +35,7 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
+constexpr double HalfTurn = 3.14159265358979323846;
 constexpr int GlobeId = 4711;
 constexpr int Side = 150;
 const wxColour Background(40, 44, 52);
@@ -184,8 +184,8 @@ TEST_F(GlobeWithoutMap, RightClickMovesMarkerAndCameraAtOnceButNotOutsideTheDisc
     double lon = 0.0;
     double lat = 0.0;
     camera->GetLongLat(lon, lat);
-    EXPECT_NEAR(lon, globe->GetLongitude() * Pi, 1e-6);
-    EXPECT_NEAR(lat, globe->GetLatitude() * Pi / 2.0, 1e-6);
+    EXPECT_NEAR(lon, globe->GetLongitude() * HalfTurn, 1e-6);
+    EXPECT_NEAR(lat, globe->GetLatitude() * HalfTurn / 2.0, 1e-6);
     EXPECT_EQ(heard.selected, 0) << "a right click is no drag";
 
     // A corner of the control lies outside the disc: nothing moves.
@@ -261,7 +261,7 @@ TEST_F(GlobeWithoutMap, PressOnABackSideMarkerSpinsTheGlobeInstead)
     sim.MouseUp();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !globe->IsSpinDragging(); }, 2000));
     // One circumference turns the globe once.
-    EXPECT_NEAR(globe->GetSpin() - spin, 40.0 / (2.0 * Pi * 60.0), 1e-4);
+    EXPECT_NEAR(globe->GetSpin() - spin, 40.0 / (2.0 * HalfTurn * 60.0), 1e-4);
     EXPECT_EQ(globe->GetLongitude(), -0.5);
     EXPECT_EQ(heard.selected, 0);
     EXPECT_EQ(app->GetBusyCount(), 0);
@@ -417,14 +417,15 @@ TEST(GlobeInTheGaugesPanel, WorksWhileShownMovesTheCameraUnderThePointerAndOutli
     double lat = 0.0;
     camera->GetLongLat(lon, lat);
     // The panel has put the marker where the camera is.
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(globe->GetLongitude() - lon / Pi) < 1e-6; }, 2000));
+    ASSERT_TRUE(
+        EmbeddedArvelle::PumpUntil([&] { return std::fabs(globe->GetLongitude() - lon / HalfTurn) < 1e-6; }, 2000));
     const double before = globe->GetLongitude();
     realpointer::PointerTo(globe->ClientToScreen(at));
     wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return globe->GetLongitude() != before; }, 2000));
     camera->GetLongLat(lon, lat);
-    EXPECT_NEAR(lon, globe->GetLongitude() * Pi, 1e-6);
-    EXPECT_NEAR(lat, globe->GetLatitude() * Pi / 2.0, 1e-6);
+    EXPECT_NEAR(lon, globe->GetLongitude() * HalfTurn, 1e-6);
+    EXPECT_NEAR(lat, globe->GetLatitude() * HalfTurn / 2.0, 1e-6);
     float mx = 0.0f;
     float my = 0.0f;
     float side = 0.0f;

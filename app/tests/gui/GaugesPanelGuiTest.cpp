@@ -104,6 +104,10 @@ protected:
             return;
         menu->ShowDefaultPanel(true);
         camera->SetPosition(savedPosition, globalCore->BaseFunContext());
+        // The altitude wheel leaves its altitude with the navigation, which
+        // would lift the next camera placed to it.
+        app->GetMainWindow()->SetAltitude(globalCore, Altitude(camera), false);
+        camera->SetPosition(savedPosition, globalCore->BaseFunContext());
         camera->SetRotation(savedRotation);
         camera->SetFieldOfView(savedFieldOfView, globalCore->BaseFunContext());
         camera->Invalidate();

@@ -46,8 +46,8 @@
 
 namespace
 {
-constexpr int PanelWidth = 286;
-constexpr int PanelHeight = 396;
+constexpr int StandWidth = 286;
+constexpr int StandHeight = 396;
 // Where the panels put a stand: a node button's place plus (22, 25).
 constexpr int StandX = 86;
 constexpr int StandY = 131;
@@ -57,8 +57,7 @@ constexpr int StandY = 131;
 class StandPanel : public wxWindow, public KickStandOwner
 {
 public:
-    explicit StandPanel(wxWindow* parent)
-        : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(PanelWidth, PanelHeight))
+    explicit StandPanel(wxWindow* parent) : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(StandWidth, StandHeight))
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &StandPanel::OnPaint, this);
@@ -212,13 +211,13 @@ protected:
         modifiedBefore = globalCore->IsModified();
         ASSERT_TRUE(GlobalAssetManager.LoadListBoxCached("mui_texture_ddlb.lbs", boxSkin));
         ASSERT_TRUE(GlobalAssetManager.LoadListBoxCached("mui_texture_ddbutton.lbs", buttonSkin));
-        frame = new wxFrame(nullptr, wxID_ANY, "stand", wxPoint(40, 40), wxSize(PanelWidth, PanelHeight),
+        frame = new wxFrame(nullptr, wxID_ANY, "stand", wxPoint(40, 40), wxSize(StandWidth, StandHeight),
                             wxBORDER_NONE | wxFRAME_NO_TASKBAR);
         panel = new StandPanel(frame);
         frame->Show();
         // GTK can forget the size given at creation for a frame without
         // decorations and map it at its default size, cutting the panel off.
-        frame->SetSize(wxSize(PanelWidth, PanelHeight));
+        frame->SetSize(wxSize(StandWidth, StandHeight));
         frame->Raise();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
     }
@@ -331,7 +330,7 @@ protected:
     // show black on the screen although its own picture is right.
     wxColour DrawnPixel(int x, int y)
     {
-        wxBitmap picture(PanelWidth, PanelHeight, 24);
+        wxBitmap picture(StandWidth, StandHeight, 24);
         {
             wxMemoryDC dc(picture);
             panel->PaintOn(dc);

@@ -36,9 +36,9 @@ namespace
 {
 std::string DefaultPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
 
-double Radius() { return globalCore->PlanetObject()->GetParam(0)->GetDouble(globalCore->BaseFunContext()); }
+double PlanetRadius() { return globalCore->PlanetObject()->GetParam(0)->GetDouble(globalCore->BaseFunContext()); }
 
-void SetRadius(double radius)
+void SetPlanetRadius(double radius)
 {
     globalCore->PlanetObject()->GetParam(0)->Set(radius, globalCore->BaseFunContext());
     globalCore->SetModified(true);
@@ -124,19 +124,19 @@ TEST_F(PlanetFiles, OpenChangeSaveAndReopen)
     EXPECT_EQ(FrameTitle(), "Arvelle - [Mars.pkx]");
     EXPECT_FALSE(globalCore->IsModified());
 
-    SetRadius(4321000.0);
+    SetPlanetRadius(4321000.0);
     Command(CMD_SAVE);
     EXPECT_FALSE(globalCore->IsModified());
     EXPECT_EQ(ui.FileDialogs().size(), 1u) << "a planet with a file saves without asking";
 
     // Changed again but not saved: No keeps the file as saved.
-    SetRadius(7000000.0);
+    SetPlanetRadius(7000000.0);
     ui.QueueButton(1);
     ui.QueueFileChoice(mars);
     Command(CMD_OPEN_PLANET);
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to save the changes you have made to the current planet?");
-    EXPECT_DOUBLE_EQ(Radius(), 4321000.0);
+    EXPECT_DOUBLE_EQ(PlanetRadius(), 4321000.0);
     EXPECT_FALSE(globalCore->IsModified());
 
     // Save As: a new file without extension gets one, and the title follows it.
@@ -150,11 +150,11 @@ TEST_F(PlanetFiles, OpenChangeSaveAndReopen)
 
 TEST_F(PlanetFiles, SaveLoadSaveGivesTheSameBytes)
 {
-    SetRadius(5555000.0);
+    SetPlanetRadius(5555000.0);
     std::string error;
     ASSERT_TRUE(app->WritePlanetFile(scratch.File("a.pkx"), error)) << error;
     ASSERT_TRUE(app->LoadPlanetFile(scratch.File("a.pkx")));
-    EXPECT_DOUBLE_EQ(Radius(), 5555000.0);
+    EXPECT_DOUBLE_EQ(PlanetRadius(), 5555000.0);
     ASSERT_TRUE(app->WritePlanetFile(scratch.File("b.pkx"), error)) << error;
     std::string a, b;
     ASSERT_TRUE(ReadFileContents(scratch.File("a.pkx"), 1 << 24, a));
@@ -171,7 +171,7 @@ TEST_F(PlanetFiles, SaveLoadSaveGivesTheSameBytes)
 TEST_F(PlanetFiles, FailedSaveStopsTheOpenAndKeepsThePlanet)
 {
     app->SetPlanetFileName(scratch.File("gone/Moon.pkx"));
-    SetRadius(6100000.0);
+    SetPlanetRadius(6100000.0);
     const std::string before = globalCore->SaveSnapshot();
     ui.QueueButton(0);
     EXPECT_FALSE(app->OpenPlanet(false));
@@ -223,7 +223,7 @@ TEST_F(PlanetFiles, ReplacingTheWorldDropsTheSelection)
 
 TEST_F(PlanetFiles, OpenFromTheLibraryLoadsTheAcceptedFile)
 {
-    SetRadius(4444000.0);
+    SetPlanetRadius(4444000.0);
     std::string error;
     const std::string path = scratch.File("Library.pkx");
     ASSERT_TRUE(app->WritePlanetFile(path, error)) << error;
@@ -236,7 +236,7 @@ TEST_F(PlanetFiles, OpenFromTheLibraryLoadsTheAcceptedFile)
     ASSERT_TRUE(app->OpenPlanetFromLibrary());
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(app->GetPlanetFileName(), path);
-    EXPECT_DOUBLE_EQ(Radius(), 4444000.0);
+    EXPECT_DOUBLE_EQ(PlanetRadius(), 4444000.0);
     EXPECT_FALSE(globalCore->IsModified());
     EXPECT_TRUE(ui.Dialogs().empty());
     EXPECT_EQ(app->GetBusyCount(), 0);
@@ -257,7 +257,7 @@ TEST_F(PlanetFiles, DamagedFilesAreRefused)
     for (const DamagedPlanetFile& damaged : MakeDamagedPlanetFiles(good))
     {
         SCOPED_TRACE(damaged.name);
-        SetRadius(6200000.0);
+        SetPlanetRadius(6200000.0);
         globalCore->SetModified(false);
         const std::string before = globalCore->SaveSnapshot();
         const std::size_t dialogs = ui.Dialogs().size();
@@ -313,7 +313,7 @@ TEST_F(PlanetFiles, ASaveThatDoesNotReadBackKeepsTheOldFile)
     auto& states = app->GetApplicationData().SceneStates();
     for (std::int64_t i = 0; i <= ApplicationData::MaxSceneStates; ++i)
         states.push_back(std::make_unique<VornStateEntry>());
-    SetRadius(4321000.0);
+    SetPlanetRadius(4321000.0);
     Command(CMD_SAVE);
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.title, "File Save Error");
@@ -328,7 +328,7 @@ TEST_F(PlanetFiles, ASaveThatDoesNotReadBackKeepsTheOldFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 1)
         << "no temporary is left";
     EXPECT_TRUE(globalCore->IsModified());
-    EXPECT_DOUBLE_EQ(Radius(), 4321000.0);
+    EXPECT_DOUBLE_EQ(PlanetRadius(), 4321000.0);
     EXPECT_EQ(app->GetBusyCount(), 0);
 
     // Within the limits the same command saves.
@@ -337,6 +337,6 @@ TEST_F(PlanetFiles, ASaveThatDoesNotReadBackKeepsTheOldFile)
     EXPECT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_FALSE(globalCore->IsModified());
     ASSERT_TRUE(app->LoadPlanetFile(mars));
-    EXPECT_DOUBLE_EQ(Radius(), 4321000.0);
+    EXPECT_DOUBLE_EQ(PlanetRadius(), 4321000.0);
     EXPECT_EQ(app->GetApplicationData().SceneStates().size(), 1u);
 }

@@ -49,33 +49,33 @@ using realpointer::ScreenCentre;
 
 namespace
 {
-std::string DefaultPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
+std::string StartUpPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
 
 template <class Box>
-std::string Text(Box* box)
+std::string FieldText(Box* box)
 {
     std::string text;
     box->GetText(text);
     return text;
 }
 
-FunContext* Ctx() { return globalCore->BaseFunContext(); }
+FunContext* BaseContext() { return globalCore->BaseFunContext(); }
 Camera* TheCamera() { return globalCore->GetCurrentCamera(); }
 
-Vec3d CameraPosition()
+Vec3d TheCameraPosition()
 {
     Vec3d p;
-    TheCamera()->GetPosition(p, Ctx());
+    TheCamera()->GetPosition(p, BaseContext());
     return p;
 }
 
-double Radius() { return globalCore->PlanetObject()->GetParam(0)->GetDouble(Ctx()); }
+double BodyRadius() { return globalCore->PlanetObject()->GetParam(0)->GetDouble(BaseContext()); }
 
 // The camera somewhere else than where the entries were made.
-void MoveCamera(double up)
+void MoveAndTurnCamera(double up)
 {
-    const Vec3d p = CameraPosition();
-    TheCamera()->SetPosition(p + p / p.Length() * up, Ctx());
+    const Vec3d p = TheCameraPosition();
+    TheCamera()->SetPosition(p + p / p.Length() * up, BaseContext());
     TheCamera()->SetRotation(Quaternion(0.1, 0.2, 0.3, 0.927361849549570));
     TheCamera()->Invalidate();
 }
@@ -103,7 +103,7 @@ protected:
         app->ClearPath();
         Log().clear();
         globalCore->SetModified(false);
-        app->LoadPlanetFile(DefaultPlanetPath());
+        app->LoadPlanetFile(StartUpPlanetPath());
         app->SetPlanetFileName("");
         app->UpdateWindowTitle();
         globalCore->SetModified(false);
@@ -149,7 +149,7 @@ protected:
     void ExpectEmpty()
     {
         EXPECT_EQ(panel->GetShownEntry(), nullptr);
-        EXPECT_EQ(Text(panel->GetTitleField()), VornLogPanelWidget::EmptyTitle);
+        EXPECT_EQ(FieldText(panel->GetTitleField()), VornLogPanelWidget::EmptyTitle);
         EXPECT_FALSE(panel->GetTitleField()->IsEditable());
         EXPECT_FALSE(panel->GetNumberField()->IsShown());
         EXPECT_FALSE(panel->GetThumbnail()->HasImage());
@@ -167,18 +167,18 @@ TEST_F(LogPanel, AddStepAndRemoveEntries)
 {
     ExpectEmpty();
 
-    const Vec3d made = CameraPosition();
+    const Vec3d made = TheCameraPosition();
     AddByButton(1);
     EXPECT_TRUE(globalCore->IsModified()) << "an addition marks the planet changed";
     EXPECT_EQ(panel->GetShownIndex(), 0);
     EXPECT_EQ(panel->GetShownEntry(), Log()[0].get());
-    EXPECT_EQ(Text(panel->GetNumberField()), "1");
+    EXPECT_EQ(FieldText(panel->GetNumberField()), "1");
     EXPECT_TRUE(panel->GetNumberField()->IsShown());
-    EXPECT_EQ(Text(panel->GetTitleField()), "Untitled");
+    EXPECT_EQ(FieldText(panel->GetTitleField()), "Untitled");
     EXPECT_TRUE(panel->GetTitleField()->IsEditable());
     EXPECT_TRUE(panel->GetDescriptionField()->IsEditable());
-    EXPECT_EQ(Text(panel->GetLatitudeField()), Log()[0]->latitudeText);
-    EXPECT_EQ(Text(panel->GetYearField()), Log()[0]->yearText);
+    EXPECT_EQ(FieldText(panel->GetLatitudeField()), Log()[0]->latitudeText);
+    EXPECT_EQ(FieldText(panel->GetYearField()), Log()[0]->yearText);
     EXPECT_FALSE(Log()[0]->snapshot.empty());
     ASSERT_NE(Log()[0]->thumbnail, nullptr);
     EXPECT_EQ(Log()[0]->thumbnail->GetWidth(), 100);
@@ -186,14 +186,14 @@ TEST_F(LogPanel, AddStepAndRemoveEntries)
     EXPECT_EQ(panel->GetScrollBar()->GetValue(), 0.0) << "the first entry leaves the scroll bar where it is";
     ExpectMovieControls(false);
 
-    MoveCamera(100.0);
+    MoveAndTurnCamera(100.0);
     AddByButton(2);
     AddByButton(3);
     EXPECT_EQ(panel->GetShownIndex(), 2) << "a new entry is shown at the end";
-    EXPECT_EQ(Text(panel->GetNumberField()), "3");
+    EXPECT_EQ(FieldText(panel->GetNumberField()), "3");
     EXPECT_DOUBLE_EQ(panel->GetScrollBar()->GetValue(), 2.0);
     EXPECT_LT(Log()[0]->id, Log()[2]->id);
-    EXPECT_NE(CameraPosition(), made);
+    EXPECT_NE(TheCameraPosition(), made);
 
     // Showing entry 2 of 3 by the bar's middle, then removing it: the bar's
     // value, now over two entries, points at the first.
@@ -241,7 +241,7 @@ TEST_F(LogPanel, ScrollBarDragPreviewsAndShowsEntries)
     mouse.MouseUp();
     EmbeddedArvelle::Pump(40);
     panel->PreviewScrollPosition();
-    EXPECT_EQ(Text(panel->GetNumberField()), "1");
+    EXPECT_EQ(FieldText(panel->GetNumberField()), "1");
 
     AddByButton(2);
     AddByButton(3);
@@ -256,14 +256,14 @@ TEST_F(LogPanel, ScrollBarDragPreviewsAndShowsEntries)
     for (int y = tab().y; y > top.y; y -= 20)
         PointerTo(wxPoint(top.x, y));
     PointerTo(top);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetNumberField()) == "1"; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return FieldText(panel->GetNumberField()) == "1"; }, 2000))
         << "the drag previews the entry under the tab";
     EXPECT_EQ(panel->GetShownIndex(), 2) << "nothing is shown before the release";
     mouse.MouseUp();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownIndex() == 0; }, 2000));
     EXPECT_TRUE(panel->GetTitleField()->IsShown());
     EXPECT_TRUE(panel->GetButton(VornLogPanelWidget::JumpId)->IsShown());
-    EXPECT_EQ(Text(panel->GetTitleField()), "first");
+    EXPECT_EQ(FieldText(panel->GetTitleField()), "first");
 }
 
 TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
@@ -288,8 +288,8 @@ TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
     ASSERT_TRUE(
         EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetDescriptionField(); }, 2000));
     keys.Text(" Busy");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetDescriptionField()).find("Busy") != std::string::npos; },
-                                           2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return FieldText(panel->GetDescriptionField()).find("Busy") != std::string::npos; }, 2000));
     EXPECT_EQ(Log()[0]->description.find("Busy"), std::string::npos) << "nothing is taken while typing";
     Press(panel->GetTitleField());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log()[0]->description.find("Busy") != std::string::npos; },
@@ -298,14 +298,14 @@ TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
     // Still typing in the title when another entry is shown: the typed text
     // stays with its entry and the other entry's title is shown.
     keys.Text("side");
-    EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetTitleField()) == "Harbourside"; }, 2000);
+    EmbeddedArvelle::PumpUntil([&] { return FieldText(panel->GetTitleField()) == "Harbourside"; }, 2000);
     ASSERT_EQ(wxWindow::FindFocus(), panel->GetTitleField());
     panel->ShowEntry(1);
     EXPECT_EQ(Log()[0]->title, "Harbourside");
-    EXPECT_EQ(Text(panel->GetTitleField()), "second");
+    EXPECT_EQ(FieldText(panel->GetTitleField()), "second");
     panel->ShowEntry(0);
     EXPECT_EQ(Log()[1]->title, "second");
-    EXPECT_EQ(Text(panel->GetTitleField()), "Harbourside");
+    EXPECT_EQ(FieldText(panel->GetTitleField()), "Harbourside");
 }
 
 TEST_F(LogPanel, AnEditFinishedAfterTheLogWasReplacedReachesNoEntry)
@@ -314,8 +314,8 @@ TEST_F(LogPanel, AnEditFinishedAfterTheLogWasReplacedReachesNoEntry)
     Press(panel->GetTitleField());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetTitleField(); }, 2000));
     wxUIActionSimulator().Text("Gone");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetTitleField()).find("Gone") != std::string::npos; },
-                                           2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return FieldText(panel->GetTitleField()).find("Gone") != std::string::npos; }, 2000));
     // A planet load empties the log before the panel is rebuilt, and its
     // messages take the focus: the entry the panel showed is no longer the
     // application's (kept alive here to see whether it is written).
@@ -333,7 +333,7 @@ TEST_F(LogPanel, AnEditFinishedAfterTheLogWasReplacedReachesNoEntry)
 
 TEST_F(LogPanel, EntrySurvivesSaveOpenAndJump)
 {
-    const Vec3d where = CameraPosition();
+    const Vec3d where = TheCameraPosition();
     const Quaternion facing = TheCamera()->GetRotation();
     AddByButton(1);
     Log()[0]->title = "Lookout";
@@ -344,7 +344,7 @@ TEST_F(LogPanel, EntrySurvivesSaveOpenAndJump)
     ASSERT_EQ(app->GetPlanetFileName(), file);
     ASSERT_FALSE(globalCore->IsModified());
 
-    MoveCamera(250.0);
+    MoveAndTurnCamera(250.0);
     Log().clear();
     panel->RebuildFromLog();
     ExpectEmpty();
@@ -352,15 +352,15 @@ TEST_F(LogPanel, EntrySurvivesSaveOpenAndJump)
     Command(CMD_OPEN_PLANET);
     ASSERT_EQ(Log().size(), 1u);
     EXPECT_EQ(panel->GetShownIndex(), 0) << "a load shows the last entry";
-    EXPECT_EQ(Text(panel->GetTitleField()), "Lookout");
-    MoveCamera(400.0);
-    ASSERT_GT((CameraPosition() - where).Length(), 100.0);
+    EXPECT_EQ(FieldText(panel->GetTitleField()), "Lookout");
+    MoveAndTurnCamera(400.0);
+    ASSERT_GT((TheCameraPosition() - where).Length(), 100.0);
     ASSERT_FALSE(globalCore->IsModified());
 
     const size_t dialogs = ui.Dialogs().size();
     Press(panel->GetButton(VornLogPanelWidget::JumpId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return (CameraPosition() - where).Length() < 1.0; }, 5000));
-    const Vec3d back = CameraPosition();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return (TheCameraPosition() - where).Length() < 1.0; }, 5000));
+    const Vec3d back = TheCameraPosition();
     const Quaternion turned = TheCamera()->GetRotation();
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(back[i], where[i], 1e-9) << i;
@@ -373,7 +373,7 @@ TEST_F(LogPanel, EntrySurvivesSaveOpenAndJump)
 
 TEST_F(LogPanel, JumpAsksToSaveAChangedPlanet)
 {
-    const Vec3d where = CameraPosition();
+    const Vec3d where = TheCameraPosition();
     AddByButton(1);
     const std::string file = scratch.File("Asked.pkx");
     ui.QueueFileChoice(file);
@@ -401,9 +401,9 @@ TEST_F(LogPanel, JumpAsksToSaveAChangedPlanet)
     {
         SCOPED_TRACE(c.what);
         app->SetPlanetFileName(c.withFile ? file : "");
-        MoveCamera(300.0);
-        const double radius = Radius() + 1000.0;
-        globalCore->PlanetObject()->GetParam(0)->Set(radius, Ctx());
+        MoveAndTurnCamera(300.0);
+        const double radius = BodyRadius() + 1000.0;
+        globalCore->PlanetObject()->GetParam(0)->Set(radius, BaseContext());
         globalCore->SetModified(true);
         const size_t dialogs = ui.Dialogs().size();
         ui.QueueButton(c.answer);
@@ -415,17 +415,17 @@ TEST_F(LogPanel, JumpAsksToSaveAChangedPlanet)
         const auto& asked = ui.Dialogs()[dialogs];
         EXPECT_EQ(asked.info.message, "Do you wish to save the changes you have made to the current planet?");
         EXPECT_EQ(asked.info.title, "Warning");
-        EXPECT_EQ((CameraPosition() - where).Length() < 1e-6, c.jumps);
+        EXPECT_EQ((TheCameraPosition() - where).Length() < 1e-6, c.jumps);
         if (!c.jumps)
         {
-            EXPECT_GT((CameraPosition() - where).Length(), 100.0);
-            EXPECT_DOUBLE_EQ(Radius(), radius) << "the changed planet stays";
+            EXPECT_GT((TheCameraPosition() - where).Length(), 100.0);
+            EXPECT_DOUBLE_EQ(BodyRadius(), radius) << "the changed planet stays";
         }
         EXPECT_EQ(globalCore->IsModified(), c.modifiedAfter);
         if (c.saved)
         {
             ASSERT_TRUE(app->LoadPlanetFile(file));
-            EXPECT_DOUBLE_EQ(Radius(), radius) << "the changes reached the file";
+            EXPECT_DOUBLE_EQ(BodyRadius(), radius) << "the changes reached the file";
             panel->ShowEntry(0);
         }
         EXPECT_EQ(app->GetBusyCount(), 0);
@@ -437,15 +437,15 @@ TEST_F(LogPanel, EntryWhoseSnapshotDoesNotLoadIsRefused)
     AddByButton(1);
     Log()[0]->snapshot = std::string("not a planet\0\x01\x02", 15);
     globalCore->SetModified(false);
-    MoveCamera(300.0);
-    const Vec3d moved = CameraPosition();
-    const double radius = Radius();
+    MoveAndTurnCamera(300.0);
+    const Vec3d moved = TheCameraPosition();
+    const double radius = BodyRadius();
     const size_t dialogs = ui.Dialogs().size();
     Press(panel->GetButton(VornLogPanelWidget::JumpId));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > dialogs; }, 3000));
     EXPECT_NE(ui.Dialogs().back().info.message.find("could not be loaded"), std::string::npos);
-    EXPECT_LT((CameraPosition() - moved).Length(), 1.0) << "the camera stays where it was";
-    EXPECT_DOUBLE_EQ(Radius(), radius);
+    EXPECT_LT((TheCameraPosition() - moved).Length(), 1.0) << "the camera stays where it was";
+    EXPECT_DOUBLE_EQ(BodyRadius(), radius);
     EXPECT_FALSE(globalCore->IsModified());
     EXPECT_EQ(Log().size(), 1u) << "the entry is kept";
     EXPECT_EQ(app->GetBusyCount(), 0);
@@ -456,13 +456,13 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     // A descent of ten samples, about 40 ms apart, 100 units each, on the
     // running clock that playback follows too.
     Camera* camera = TheCamera();
-    const Vec3d start = CameraPosition();
+    const Vec3d start = TheCameraPosition();
     const Vec3d up = start / start.Length();
     CameraPathRecorder made(33);
     std::vector<double> heights;
     auto place = [&](int i) {
         heights.push_back(900.0 - 100.0 * i);
-        camera->SetPosition(start + up * heights.back(), Ctx());
+        camera->SetPosition(start + up * heights.back(), BaseContext());
         camera->Invalidate();
     };
     place(0);
@@ -476,11 +476,11 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     made.StopRecording();
     app->SetCameraPath(made);
     ASSERT_TRUE(app->SetPathPlaybackDuration(1.5));
-    camera->SetPosition(start, Ctx());
+    camera->SetPosition(start, BaseContext());
     ASSERT_TRUE(panel->AddEntry(VornLogEntry::MovieKind));
     ExpectMovieControls(true);
-    EXPECT_EQ(Text(panel->GetDurationField()), " 0m 01.5s");
-    EXPECT_EQ(Text(panel->GetCurrentTimeField()), "0m 0s");
+    EXPECT_EQ(FieldText(panel->GetDurationField()), " 0m 01.5s");
+    EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), "0m 0s");
     app->ClearPath();
 
     // Play: the entry's planet and path come back and the camera flies down
@@ -495,7 +495,7 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 1.5);
     EmbeddedArvelle::PumpUntil(
         [&] {
-            seen.push_back(DotProd(CameraPosition() - start, up));
+            seen.push_back(DotProd(TheCameraPosition() - start, up));
             return !app->IsPathPlaying();
         },
         10000);
@@ -509,18 +509,18 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_GT(seen.front(), 500.0);
     EXPECT_LT(seen.back(), 150.0);
     EXPECT_GT(panel->GetSlider()->GetValue(), 0.8);
-    EXPECT_NE(Text(panel->GetCurrentTimeField()), "0m 0s") << "the time follows the playback";
+    EXPECT_NE(FieldText(panel->GetCurrentTimeField()), "0m 0s") << "the time follows the playback";
 
     // Go to end seeks to the playback duration, go to start to time 0.
     Press(panel->GetButton(VornLogPanelWidget::MovieEndId));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSlider()->GetValue() == 1.0; }, 2000));
     EXPECT_NEAR(app->GetPathTime(), 1.5, 1e-9);
-    EXPECT_EQ(Text(panel->GetCurrentTimeField()), " 0m 01.5s");
+    EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), " 0m 01.5s");
     Press(panel->GetButton(VornLogPanelWidget::MovieStartId));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSlider()->GetValue() == 0.0; }, 2000));
     EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-9);
-    EXPECT_NEAR(DotProd(CameraPosition() - start, up), 900.0, 1.0);
-    EXPECT_EQ(Text(panel->GetCurrentTimeField()), " 0m 00.0s");
+    EXPECT_NEAR(DotProd(TheCameraPosition() - start, up), 900.0, 1.0);
+    EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), " 0m 00.0s");
 
     // Dragging the slider's knob seeks the path: range start plus the
     // slider's share of the playback duration.
@@ -535,7 +535,7 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     mouse.MouseUp();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return slider->GetValue() > 0.2; }, 2000));
     EXPECT_NEAR(app->GetPathTime(), app->GetPathRangeStart() + 1.5 * slider->GetValue(), 1e-9);
-    const double height = DotProd(CameraPosition() - start, up);
+    const double height = DotProd(TheCameraPosition() - start, up);
     EXPECT_LT(height, 850.0);
     EXPECT_GT(height, 50.0);
 
@@ -578,7 +578,7 @@ TEST_F(LogPanel, MovieTimeReadsMinutesAndSeconds)
                           Case{0.0, " 0m 00.0s"}})
     {
         panel->SetTime(c.seconds);
-        EXPECT_EQ(Text(panel->GetCurrentTimeField()), c.text) << c.seconds;
+        EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), c.text) << c.seconds;
     }
 }
 

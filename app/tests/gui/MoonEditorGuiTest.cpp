@@ -27,7 +27,7 @@ namespace
 {
 constexpr unsigned TorusId = 0x20011;
 
-VornLibraryImport* OpenImporter()
+VornLibraryImport* OpenMoonImporter()
 {
     for (wxWindow* window : wxTopLevelWindows)
         if (auto* importer = dynamic_cast<VornLibraryImport*>(window); importer != nullptr && importer->IsModal())
@@ -69,10 +69,10 @@ protected:
     void LoadFrom(const std::string& path, int command)
     {
         services.QueueFileChoice(path);
-        const ModalSteps steps([] { return OpenImporter(); },
+        const ModalSteps steps([] { return OpenMoonImporter(); },
                                {[] {
                                    realpointer::ClickAt(
-                                       realpointer::ScreenCentre(OpenImporter()->GetNavigator()->GetFileButton()));
+                                       realpointer::ScreenCentre(OpenMoonImporter()->GetNavigator()->GetFileButton()));
                                    return true;
                                }});
         editor->OnMenuCommand(command);
@@ -246,7 +246,7 @@ TEST_F(MoonEditor, MoonsAndRingsSavedToTheLibraryLoadBackAsTheSameObjects)
         ASSERT_TRUE(std::filesystem::exists(path));
 
         LoadFrom(path, kind.loadCommand);
-        EXPECT_EQ(OpenImporter(), nullptr);
+        EXPECT_EQ(OpenMoonImporter(), nullptr);
         EXPECT_TRUE(services.Dialogs().empty()) << "no load error";
         const std::vector<Satellite*> satellites = MoonsAndRings();
         ASSERT_EQ(satellites.size(), 2u);

@@ -42,7 +42,7 @@ using realpointer::ScreenCentre;
 
 namespace
 {
-using Movie = VornMUIMovieEdit;
+using MovieEdit = VornMUIMovieEdit;
 
 std::string RowText(MUITreeTextEdits* row)
 {
@@ -51,7 +51,7 @@ std::string RowText(MUITreeTextEdits* row)
     return text;
 }
 
-Vec3d Eye()
+Vec3d EyePosition()
 {
     Vec3d eye;
     globalCore->GetCurrentCamera()->GetPosition(eye, globalCore->BaseFunContext());
@@ -69,7 +69,7 @@ protected:
         if (HasFatalFailure())
             return;
         camera = globalCore->GetCurrentCamera();
-        savedEye = Eye();
+        savedEye = EyePosition();
         savedRotation = camera->GetRotation();
         logBefore = app->GetApplicationData().LogEntries().size();
         jobsBefore = app->GetApplicationData().RenderJobs().size();
@@ -90,7 +90,7 @@ protected:
                 app->SetPathRecording(false);
             app->StopPathPlayback();
             hq->CloseEditorsExcept(nullptr);
-            EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(Movie::EditorId) == nullptr; }, 3000);
+            EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(MovieEdit::EditorId) == nullptr; }, 3000);
             // The path gets the running clock back.
             app->SetCameraPath(CameraPathRecorder(CameraPathRecorder::DefaultIntervalMs));
             auto& log = app->GetApplicationData().LogEntries();
@@ -106,14 +106,14 @@ protected:
         EditModeTest::TearDown();
     }
 
-    Movie* Editor() const { return dynamic_cast<Movie*>(hq->FindEditor(Movie::EditorId)); }
+    MovieEdit* Editor() const { return dynamic_cast<MovieEdit*>(hq->FindEditor(MovieEdit::EditorId)); }
 
     // The editor opened by the Editors menu's command, standing on the screen.
-    Movie* OpenEditor()
+    MovieEdit* OpenEditor()
     {
         main->PostCommand(CMD_MOVIE_EDITOR);
         EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, 5000);
-        Movie* editor = Editor();
+        MovieEdit* editor = Editor();
         if (editor != nullptr)
         {
             editor->Raise();
@@ -172,7 +172,7 @@ protected:
     }
 
     // Enabled state of the five buttons, go to start to go to end.
-    static std::vector<bool> Enabled(const Movie* editor)
+    static std::vector<bool> Enabled(const MovieEdit* editor)
     {
         return {editor->GetGoToStartButton()->GetEnabled(), editor->GetStopButton()->GetEnabled(),
                 editor->GetPlayToggle()->GetEnabled(), editor->GetRecordToggle()->GetEnabled(),
@@ -195,11 +195,11 @@ protected:
 TEST_F(MovieEditor, WithoutAPathOnlyRecordIsEnabled)
 {
     ASSERT_TRUE(hq->GetMenuBar()->IsEnabled(CMD_MOVIE_EDITOR));
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetTitle(), "Movie Editor");
-    const wxSize frame(Movie::BodyWidth,
-                       Movie::BodyHeight + editor->GetTitleBarHeight() + editor->GetToolBarHeight());
+    const wxSize frame(MovieEdit::BodyWidth,
+                       MovieEdit::BodyHeight + editor->GetTitleBarHeight() + editor->GetToolBarHeight());
     EXPECT_EQ(editor->GetSmallestSize(), frame);
     EXPECT_EQ(editor->GetLargestSize(), frame) << "the frame has one size";
     AnimationCallBack* const listener = editor;
@@ -222,7 +222,7 @@ TEST_F(MovieEditor, WithoutAPathOnlyRecordIsEnabled)
     EXPECT_FALSE(editor->GetButtonsGroup().IsPlaying());
 
     // A menu command without a path adds nothing.
-    editor->OnMenuCommand(Movie::LogMovieCommand);
+    editor->OnMenuCommand(MovieEdit::LogMovieCommand);
     EXPECT_EQ(app->GetApplicationData().LogEntries().size(), logBefore);
 
     hq->CloseEditorsExcept(nullptr);
@@ -235,7 +235,7 @@ TEST_F(MovieEditor, WithoutAPathOnlyRecordIsEnabled)
 // body colour.
 TEST_F(MovieEditor, ButtonsStandOnTheirConsoleAndTheDecorationJoinsTheToolBar)
 {
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     // The buttons stand on their console picture.
     const VornMUIGroupWindow* console = editor->GetButtonWindow();
@@ -272,7 +272,7 @@ TEST_F(MovieEditor, ButtonsStandOnTheirConsoleAndTheDecorationJoinsTheToolBar)
 TEST_F(MovieEditor, RecordAndStopWithTheButtons)
 {
     SetStraightPath(2.0);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->GetPlayToggle()->GetEnabled());
 
@@ -313,7 +313,7 @@ TEST_F(MovieEditor, RecordAndStopWithTheButtons)
 TEST_F(MovieEditor, RecordWhilePlayingStopsAndASecondPressRecords)
 {
     SetStraightPath(600.0);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
     EXPECT_TRUE(editor->GetPlayToggle()->GetOn());
@@ -338,7 +338,7 @@ TEST_F(MovieEditor, RecordWhilePlayingStopsAndASecondPressRecords)
 TEST_F(MovieEditor, GoToStartAndEndStopPlaybackAndSeek)
 {
     SetStraightPath(600.0);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
     EmbeddedArvelle::PumpUntil([this] { return app->GetPathTime() > 0.0; }, 3000);
@@ -360,7 +360,7 @@ TEST_F(MovieEditor, GoToStartAndEndStopPlaybackAndSeek)
 // The current time reads minutes, a colon and seconds to a tenth.
 TEST_F(MovieEditor, CurrentTimeReadsMinutesAndSeconds)
 {
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     struct Case
     {
@@ -381,7 +381,7 @@ TEST_F(MovieEditor, CurrentTimeReadsMinutesAndSeconds)
 TEST_F(MovieEditor, StartMarkerDraggedPastThePositionPushesIt)
 {
     SetStraightPath(1.8);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     VornMUIMovieBar& bar = editor->GetMovieBar();
     ASSERT_TRUE(bar.GetEnabled());
@@ -414,7 +414,7 @@ TEST_F(MovieEditor, StartMarkerDraggedPastThePositionPushesIt)
 TEST_F(MovieEditor, HoldingThePositionMarkerPausesAndDraggingItSeeks)
 {
     SetStraightPath(600.0);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     VornMUIMovieBar& bar = editor->GetMovieBar();
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
@@ -442,7 +442,7 @@ TEST_F(MovieEditor, HoldingThePositionMarkerPausesAndDraggingItSeeks)
 TEST_F(MovieEditor, DurationRowTakesPositiveDurationsOnly)
 {
     SetStraightPath(1.8);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     MUITreeSubEditBox* box = editor->GetDurationRow()->GetBox(0);
     ASSERT_NE(box, nullptr);
@@ -470,7 +470,7 @@ TEST_F(MovieEditor, RAndSpaceKeysRecordAndStopThroughTheEditor)
     ASSERT_EQ(Editor(), nullptr);
     ASSERT_TRUE(Type('r'));
     ASSERT_TRUE(app->GetShowRecording());
-    Movie* editor = Editor();
+    MovieEdit* editor = Editor();
     ASSERT_NE(editor, nullptr);
     VornMUIEditStowPanel* stow = hq->GetEditStowPanel();
     EXPECT_TRUE(stow->IsEditorStowed(editor));
@@ -501,7 +501,7 @@ TEST_F(MovieEditor, RAndSpaceKeysRecordAndStopThroughTheEditor)
 TEST_F(MovieEditor, ResetToolButtonEndsTheRecordingAndClearsThePath)
 {
     SetStraightPath(2.0);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->GetToolButtons().size(), 1u);
     ASSERT_TRUE(ClickUntil(editor->GetRecordToggle(), [this] { return app->GetShowRecording(); }));
@@ -519,10 +519,10 @@ TEST_F(MovieEditor, ResetToolButtonEndsTheRecordingAndClearsThePath)
 TEST_F(MovieEditor, MenuQueuesAndLogsTheMovie)
 {
     SetStraightPath(2.0);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     auto& jobs = app->GetApplicationData().RenderJobs();
-    ChooseMenuEntry(editor->GetMenuButton(), Movie::QueueMovieCommand);
+    ChooseMenuEntry(editor->GetMenuButton(), MovieEdit::QueueMovieCommand);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return jobs.size() == jobsBefore + 1; }, 5000));
     EXPECT_EQ(jobs.back()->GetKind(), VornUplinkEntry::Movie);
     EXPECT_DOUBLE_EQ(jobs.back()->GetCameraPath().GetPlaybackDuration(), 2.0);
@@ -530,7 +530,7 @@ TEST_F(MovieEditor, MenuQueuesAndLogsTheMovie)
     auto& log = app->GetApplicationData().LogEntries();
     editor->Raise();
     EmbeddedArvelle::Pump(50);
-    ChooseMenuEntry(editor->GetMenuButton(), Movie::LogMovieCommand);
+    ChooseMenuEntry(editor->GetMenuButton(), MovieEdit::LogMovieCommand);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return log.size() == logBefore + 1; }, 5000));
     EXPECT_TRUE(log.back()->IsMovie());
     EXPECT_EQ(log.back()->cameraPath.TotalSamples(), app->GetCameraPath().TotalSamples());
@@ -541,7 +541,7 @@ TEST_F(MovieEditor, MenuQueuesAndLogsTheMovie)
 TEST_F(MovieEditor, PlayAfterAPlaybackEndedOrStoppedByKeyPlays)
 {
     SetStraightPath(0.3);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     VornMUIMovieBar& bar = editor->GetMovieBar();
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->GetPathTime() >= 0.29; }));
@@ -586,7 +586,7 @@ TEST_F(MovieEditor, PlayAfterAPlaybackEndedOrStoppedByKeyPlays)
 // of Record records.
 TEST_F(MovieEditor, RecordAfterResetRecords)
 {
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(ClickUntil(editor->GetRecordToggle(), [this] { return app->GetShowRecording(); }));
     ASSERT_TRUE(RecordSomeSamples());
@@ -607,7 +607,7 @@ TEST_F(MovieEditor, RecordAfterResetRecords)
 TEST_F(MovieEditor, ResetDuringPlaybackReleasesPlay)
 {
     SetStraightPath(600.0);
-    Movie* editor = OpenEditor();
+    MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
     ASSERT_TRUE(ClickUntil(editor->GetToolButtons().front(), [this] { return !app->HasPath(); }));

@@ -29,11 +29,11 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
+constexpr double HalfTurn = 3.14159265358979323846;
 // The console's compass keeps its place in tenths of a step of 1 / 321 turn.
-constexpr double CompassResolution = 1.0 / 3210.0;
+constexpr double PanelCompassResolution = 1.0 / 3210.0;
 
-std::string Text(VornEdit* edit)
+std::string EditText(VornEdit* edit)
 {
     std::string text;
     edit->GetText(text);
@@ -105,8 +105,8 @@ protected:
         return EmbeddedArvelle::PumpUntil(
             [this] {
                 const double heading = NavPanel::HeadingFraction(camera->GetHeading());
-                return Text(panel->GetHeadingEdit()) == AngleText(heading, 180.0) &&
-                       Text(panel->GetPitchEdit()) == AngleText(camera->GetPitch(), 90.0);
+                return EditText(panel->GetHeadingEdit()) == AngleText(heading, 180.0) &&
+                       EditText(panel->GetPitchEdit()) == AngleText(camera->GetPitch(), 90.0);
             },
             ms);
     }
@@ -185,15 +185,16 @@ TEST_F(NavEditor, HeadingAgreesWithTheConsoleCompass)
     {
         Face(c.turns);
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return Text(panel->GetHeadingEdit()) == MakeInuptTextDeg(c.degrees); }, 3000))
-            << c.turns << " turns shows " << Text(panel->GetHeadingEdit());
+            [&] { return EditText(panel->GetHeadingEdit()) == MakeInuptTextDeg(c.degrees); }, 3000))
+            << c.turns << " turns shows " << EditText(panel->GetHeadingEdit());
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return std::fabs(hq->GetNavPanel()->GetCompassValue() - c.turns) < CompassResolution; }, 3000));
+            [&] { return std::fabs(hq->GetNavPanel()->GetCompassValue() - c.turns) < PanelCompassResolution; }, 3000));
         EXPECT_NEAR(panel->GetHorizon()->GetValue(), std::fmod((c.degrees / 180.0 + 1.0) * 0.5, 1.0), 1e-5);
     }
     camera->SetOrientation(-0.5, 0.0);
     camera->Invalidate();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetPitchEdit()) == MakeInuptTextDeg(-45.0); }, 3000));
+    EXPECT_TRUE(
+        EmbeddedArvelle::PumpUntil([&] { return EditText(panel->GetPitchEdit()) == MakeInuptTextDeg(-45.0); }, 3000));
     EXPECT_NEAR(panel->GetHorizon()->GetPitchValue(), 0.25, 1e-5);
 }
 
@@ -207,11 +208,12 @@ TEST_F(NavEditor, TinyAnglesShowAsZero)
         camera->Invalidate();
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
             [&] {
-                return Text(panel->GetHeadingEdit()) == MakeInuptTextDeg(0.0) &&
-                       Text(panel->GetPitchEdit()) == MakeInuptTextDeg(0.0);
+                return EditText(panel->GetHeadingEdit()) == MakeInuptTextDeg(0.0) &&
+                       EditText(panel->GetPitchEdit()) == MakeInuptTextDeg(0.0);
             },
             3000))
-            << tiny << ": heading " << Text(panel->GetHeadingEdit()) << ", pitch " << Text(panel->GetPitchEdit());
+            << tiny << ": heading " << EditText(panel->GetHeadingEdit()) << ", pitch "
+            << EditText(panel->GetPitchEdit());
         Face(0.25);
         ASSERT_TRUE(ShowsCamera());
     }
@@ -229,9 +231,9 @@ TEST_F(NavEditor, TypedAnglesTurnTheCameraWithinTheirRanges)
 
     realpointer::TypeInto(panel->GetPitchEdit(), "120");
     EXPECT_NEAR(camera->GetPitch(), 1.0, 1e-9);
-    EXPECT_EQ(Text(panel->GetPitchEdit()), MakeInuptTextDeg(90.0));
+    EXPECT_EQ(EditText(panel->GetPitchEdit()), MakeInuptTextDeg(90.0));
     realpointer::TypeInto(panel->GetHeadingEdit(), "-400");
-    EXPECT_EQ(Text(panel->GetHeadingEdit()), MakeInuptTextDeg(-180.0));
+    EXPECT_EQ(EditText(panel->GetHeadingEdit()), MakeInuptTextDeg(-180.0));
 
     // Tab commits as the focus leaves for the next field.
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetPitchEdit()));
@@ -244,7 +246,7 @@ TEST_F(NavEditor, TypedAnglesTurnTheCameraWithinTheirRanges)
     keys.Char(WXK_TAB);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetHeadingEdit(); }, 2000));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetPitch() + 1.0) < 1e-9; }, 2000));
-    EXPECT_EQ(Text(panel->GetPitchEdit()), MakeInuptTextDeg(-90.0));
+    EXPECT_EQ(EditText(panel->GetPitchEdit()), MakeInuptTextDeg(-90.0));
 }
 
 // While the user types into a field, the idle steps leave its text alone.
@@ -258,11 +260,12 @@ TEST_F(NavEditor, ReadoutsNeverOverwriteWhatIsBeingTyped)
     for (int i = 0; i < 12; ++i)
         keys.Char(WXK_BACK);
     keys.Text("12");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(heading) == "12"; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return EditText(heading) == "12"; }, 2000));
     Face(0.25);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetPitchEdit()) == MakeInuptTextDeg(0.0); }, 2000));
+    ASSERT_TRUE(
+        EmbeddedArvelle::PumpUntil([&] { return EditText(panel->GetPitchEdit()) == MakeInuptTextDeg(0.0); }, 2000));
     EmbeddedArvelle::Pump(100);
-    EXPECT_EQ(Text(heading), "12");
+    EXPECT_EQ(EditText(heading), "12");
     keys.Char(WXK_RETURN);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetHeading() - 12.0 / 360.0) < 1e-9; }, 2000));
 }
@@ -278,8 +281,8 @@ TEST_F(NavEditor, TypedPlaceMovesTheCameraAndTheMarker)
     EXPECT_NEAR(longitude, GetLongFromInputText("20,0,0,E"), 1e-9);
     if (VornGPS* gps = panel->GetGPS())
     {
-        EXPECT_NEAR(gps->GetLatitude(), latitude / (Pi / 2.0), 1e-6);
-        EXPECT_NEAR(gps->GetLongitude(), longitude / Pi, 1e-6);
+        EXPECT_NEAR(gps->GetLatitude(), latitude / (HalfTurn / 2.0), 1e-6);
+        EXPECT_NEAR(gps->GetLongitude(), longitude / HalfTurn, 1e-6);
     }
 }
 
@@ -307,12 +310,12 @@ TEST_F(NavEditor, GPSMarkerMovesTheCameraOnlyOnRelease)
     float my = 0.0f;
     float side = 0.0f;
     // Places no single-precision fraction holds exactly.
-    for (const double longitude : {0.3, Pi / 2 + 0.3, Pi - 0.3, -Pi / 2 + 0.3})
+    for (const double longitude : {0.3, HalfTurn / 2 + 0.3, HalfTurn - 0.3, -HalfTurn / 2 + 0.3})
     {
         camera->MoveToLongLat(longitude, 0.2);
         camera->Invalidate();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return std::fabs(gps->GetLongitude() - longitude / Pi) < 1e-6; }, 3000));
+            [&] { return std::fabs(gps->GetLongitude() - longitude / HalfTurn) < 1e-6; }, 3000));
         gps->MarkerScreenPosition(mx, my, side);
         if (side > 0.0f)
             break;
@@ -333,16 +336,16 @@ TEST_F(NavEditor, GPSMarkerMovesTheCameraOnlyOnRelease)
         // The idle steps during the drag leave the texts to the marker.
         hq->SendIdleHint();
         EXPECT_TRUE(SameCamera(camera, position, rotation)) << "step " << steps << ": the camera waits";
-        EXPECT_EQ(Text(panel->GetLatitudeEdit()), MakeInputTextLat(gps->GetLatitude() * Pi / 2.0)) << steps;
-        EXPECT_EQ(Text(panel->GetLongitudeEdit()), MakeInputTextLong(gps->GetLongitude() * Pi)) << steps;
+        EXPECT_EQ(EditText(panel->GetLatitudeEdit()), MakeInputTextLat(gps->GetLatitude() * HalfTurn / 2.0)) << steps;
+        EXPECT_EQ(EditText(panel->GetLongitudeEdit()), MakeInputTextLong(gps->GetLongitude() * HalfTurn)) << steps;
     });
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !gps->IsMarkerDragging(); }, 2000));
     EXPECT_GT(gps->GetLatitude(), 0.01) << "dragged up, north";
     double longitude = 0.0;
     double latitude = 0.0;
     camera->GetLongLat(longitude, latitude);
-    EXPECT_NEAR(latitude, gps->GetLatitude() * Pi / 2.0, 1e-6);
-    EXPECT_NEAR(longitude, gps->GetLongitude() * Pi, 1e-6);
+    EXPECT_NEAR(latitude, gps->GetLatitude() * HalfTurn / 2.0, 1e-6);
+    EXPECT_NEAR(longitude, gps->GetLongitude() * HalfTurn, 1e-6);
 }
 
 TEST_F(NavEditor, HorizonDragTurnsTheCameraAtEveryStep)
@@ -360,7 +363,7 @@ TEST_F(NavEditor, HorizonDragTurnsTheCameraAtEveryStep)
             ++turned;
         EXPECT_NEAR(NavPanel::HeadingFraction(camera->GetHeading()), heading, 1e-5);
         EXPECT_NEAR(camera->GetPitch(), 2.0 * horizon->GetPitchValue() - 1.0, 1e-5);
-        EXPECT_EQ(Text(panel->GetHeadingEdit()), MakeInuptTextDeg(heading * 180.0));
+        EXPECT_EQ(EditText(panel->GetHeadingEdit()), MakeInuptTextDeg(heading * 180.0));
     });
     EXPECT_GT(turned, 0) << "the drag turned the heading";
 }
@@ -400,7 +403,7 @@ TEST_F(NavEditor, GlobeMakesItsMapInEditMode)
     ASSERT_EQ(gps->GetShadingMode(), 2);
     gps->ResetMap();
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return gps->IsMapComplete(); }, 30000));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetStatusEdit()) == "Idle"; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return EditText(panel->GetStatusEdit()) == "Idle"; }, 3000));
 }
 
 // A stowed editor does no work on the idle steps; shown again, the next one
@@ -409,16 +412,16 @@ TEST_F(NavEditor, StowedEditorWaitsUntilShownAgain)
 {
     realpointer::ClickAt(realpointer::ScreenCentre(editor->GetMinimiseButton()));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetEditStowPanel()->IsEditorStowed(editor); }, 3000));
-    const std::string shown = Text(panel->GetHeadingEdit());
+    const std::string shown = EditText(panel->GetHeadingEdit());
     Face(0.375);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return std::fabs(hq->GetNavPanel()->GetCompassValue() - 0.375) < CompassResolution; }, 3000))
+        [&] { return std::fabs(hq->GetNavPanel()->GetCompassValue() - 0.375) < PanelCompassResolution; }, 3000))
         << "the idle steps run";
     EmbeddedArvelle::Pump(100);
-    EXPECT_EQ(Text(panel->GetHeadingEdit()), shown);
+    EXPECT_EQ(EditText(panel->GetHeadingEdit()), shown);
 
     main->PostCommand(CMD_NAVIGATION_EDITOR);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editor->IsShown(); }, 3000));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return Text(panel->GetHeadingEdit()) == MakeInuptTextDeg(0.75 * 180.0); }, 3000));
+        [&] { return EditText(panel->GetHeadingEdit()) == MakeInuptTextDeg(0.75 * 180.0); }, 3000));
 }

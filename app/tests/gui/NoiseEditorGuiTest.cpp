@@ -70,7 +70,7 @@ private:
     double value;
 };
 
-std::string Text(VornEdit* box)
+std::string ReadoutText(VornEdit* box)
 {
     std::string text;
     box->GetText(text);
@@ -193,9 +193,9 @@ TEST_F(NoiseEditor, PlotRunsFromBlackAtTheSmallestValueToWhiteAtTheLargest)
     // Below the plot the preview keeps the tool-bar colour.
     const wxColour ground = SkinColour("mui_editor_toolbar");
     EXPECT_EQ(wxColour(image.GetRed(75, 200), image.GetGreen(75, 200), image.GetBlue(75, 200)), ground);
-    EXPECT_EQ(Text(preview->GetMinimumReadout()), "Min: 0.000");
-    EXPECT_EQ(Text(preview->GetMaximumReadout()), "Max: 15.893");
-    EXPECT_EQ(Text(preview->GetScaleReadout()), "Scale: 8 Units");
+    EXPECT_EQ(ReadoutText(preview->GetMinimumReadout()), "Min: 0.000");
+    EXPECT_EQ(ReadoutText(preview->GetMaximumReadout()), "Max: 15.893");
+    EXPECT_EQ(ReadoutText(preview->GetScaleReadout()), "Scale: 8 Units");
 
     // A real noise: its darkest pixel is where it is smallest, its brightest
     // where it is largest.
@@ -253,9 +253,10 @@ TEST_F(NoiseEditor, ZoomButtonsHalveAndDoubleTheSquareAndShowItsSide)
         editor->Raise();
         VornPushButton* button = step.in ? preview->GetZoomInButton() : preview->GetZoomOutButton();
         realpointer::ClickAt(realpointer::ScreenCentre(button));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(preview->GetScaleReadout()) == step.scale; }, 3000))
-            << step.scale << ", shown: " << Text(preview->GetScaleReadout());
-        EXPECT_EQ(Text(preview->GetMaximumReadout()), step.max) << step.scale;
+        ASSERT_TRUE(
+            EmbeddedArvelle::PumpUntil([&] { return ReadoutText(preview->GetScaleReadout()) == step.scale; }, 3000))
+            << step.scale << ", shown: " << ReadoutText(preview->GetScaleReadout());
+        EXPECT_EQ(ReadoutText(preview->GetMaximumReadout()), step.max) << step.scale;
         EXPECT_EQ(Plot(preview).GetRed(Side - 1, Side - 1), 255) << step.scale;
     }
 }
@@ -275,7 +276,7 @@ TEST_F(NoiseEditor, AParameterChangeRedrawsThePlotAndARenameDoesNot)
     ramp->GetParam(0)->Set(2.0, nullptr);
     ramp->UICall_Update(0, nullptr, -2);
     EXPECT_EQ(preview->GetRecomputeCount(), before + 1);
-    EXPECT_EQ(Text(preview->GetMaximumReadout()), "Max: 31.787");
+    EXPECT_EQ(ReadoutText(preview->GetMaximumReadout()), "Max: 31.787");
 
     ramp->NotifyUIObserversOfChange(-2, -1);
     EXPECT_EQ(preview->GetRecomputeCount(), before + 2);
@@ -303,8 +304,8 @@ TEST_F(NoiseEditor, FlatNoiseIsDrawnMidGrey)
                 if (image.GetRed(j, i) != NoisePreviewWindow::FlatGrey || image.GetBlue(j, i) != image.GetRed(j, i))
                     ++other;
         EXPECT_EQ(other, 0) << c.value;
-        EXPECT_EQ(Text(preview->GetMinimumReadout()), c.min);
-        EXPECT_EQ(Text(preview->GetMaximumReadout()), c.max);
+        EXPECT_EQ(ReadoutText(preview->GetMinimumReadout()), c.min);
+        EXPECT_EQ(ReadoutText(preview->GetMaximumReadout()), c.max);
     }
 }
 

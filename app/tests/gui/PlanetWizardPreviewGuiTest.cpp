@@ -22,7 +22,7 @@
 
 namespace
 {
-std::string WorldText()
+std::string WorldBytes()
 {
     WriteToString text;
     text.Start();
@@ -34,7 +34,7 @@ std::string WorldText()
     return text.GetString();
 }
 
-std::string TextOf(VornEdit* edit)
+std::string ReadoutText(VornEdit* edit)
 {
     std::string text;
     edit->GetText(text);
@@ -55,7 +55,7 @@ protected:
         EditModeTest::SetUp();
         if (HasFatalFailure())
             return;
-        worldBefore = WorldText();
+        worldBefore = WorldBytes();
         sunBefore = globalCore->GetBUISunPosition();
         yearBefore = globalCore->GetBUIYearTime();
         globalCore->GetCurrentCamera()->GetPosition(cameraBefore, globalCore->BaseFunContext());
@@ -77,7 +77,7 @@ protected:
     {
         if (main != nullptr && main->GetMode() == AM_PLANETWIZARD)
             wizard->ControlUnSelected(VornPlanetWizardHQ::CancelButton, static_cast<VornControl*>(nullptr));
-        if (globalCore != nullptr && WorldText() != worldBefore)
+        if (globalCore != nullptr && WorldBytes() != worldBefore)
         {
             ReadFromString text(worldBefore);
             VornInputStream in(text.GetIStream());
@@ -115,7 +115,7 @@ TEST_F(PlanetWizardPreview, ARunStartsWithItsOwnPreviewsAndReadouts)
     Bitmap* sky = wizard->GetPreview(VornPlanetWizardHQ::SkyPreview)->GetBuffer();
     ASSERT_NE(sky, nullptr);
     EXPECT_GT(Brightness(sky, 100, 100), 300) << "the sun in the middle";
-    EXPECT_FALSE(TextOf(wizard->GetPlanetReadout()).empty());
+    EXPECT_FALSE(ReadoutText(wizard->GetPlanetReadout()).empty());
 
     wizard->GetPlanetReadout()->SetText("stale", false);
     wizard->GetSatelliteReadout()->SetText("stale", false);
@@ -123,8 +123,8 @@ TEST_F(PlanetWizardPreview, ARunStartsWithItsOwnPreviewsAndReadouts)
     ASSERT_EQ(main->GetMode(), AM_MUI);
     Enter();
     EXPECT_GT(PlanetCentre(wizard), 30);
-    EXPECT_NE(TextOf(wizard->GetPlanetReadout()), "stale");
-    EXPECT_NE(TextOf(wizard->GetSatelliteReadout()), "stale");
+    EXPECT_NE(ReadoutText(wizard->GetPlanetReadout()), "stale");
+    EXPECT_NE(ReadoutText(wizard->GetSatelliteReadout()), "stale");
 }
 
 // A sun without its distant light left the planet black in the preview

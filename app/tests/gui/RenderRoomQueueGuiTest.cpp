@@ -77,7 +77,7 @@ std::vector<std::string> FilesIn(const fs::path& folder)
     return names;
 }
 
-std::string Text(VornEdit* edit)
+std::string EditText(VornEdit* edit)
 {
     std::string text;
     if (edit != nullptr)
@@ -125,7 +125,7 @@ protected:
     {
         EXPECT_FALSE(room->IsQueueRunning());
         EXPECT_FALSE(room->IsStopRequested());
-        EXPECT_EQ(Text(room->GetMessageEdit()), "Ready");
+        EXPECT_EQ(EditText(room->GetMessageEdit()), "Ready");
         EXPECT_EQ(room->GetRenderWindow(), nullptr);
         EXPECT_TRUE(room->GetStartButton()->GetEnabled());
         EXPECT_FALSE(room->GetSkipButton()->GetEnabled());
@@ -183,7 +183,7 @@ TEST_F(RenderRoomQueue, NothingToRenderLeavesThePlanetAndTheFolderAlone)
     const std::string planet = globalCore->SaveSnapshot();
     // No jobs at all.
     room->StartQueue();
-    EXPECT_EQ(Text(room->GetMessageEdit()), "Ready");
+    EXPECT_EQ(EditText(room->GetMessageEdit()), "Ready");
 
     // Only rendered or unqueued jobs: each row is visited, none rendered.
     AddJob(VornUplinkEntry::Still, "done.png", 32, 24)->SetRendered(true);
@@ -280,7 +280,7 @@ TEST_F(RenderRoomQueue, PauseHoldsTheRenderAndItsButtons)
          [&] {
              gaveBack = room->GetSkipButton()->GetEnabled();
              room->StopQueue();
-             stopMessage = Text(room->GetMessageEdit());
+             stopMessage = EditText(room->GetMessageEdit());
          }},
     });
     Start();
@@ -456,7 +456,7 @@ TEST_F(RenderRoomQueue, TheRenderImageIsFittedAndCentredInTheFreeArea)
     const wxPoint at = window->GetPosition();
     EXPECT_EQ(at.x, static_cast<int>(view.x * 0.5 - window->GetClientSize().x * 0.5 + 0.5));
     EXPECT_EQ(at.y, static_cast<int>(free * 0.5 - window->GetClientSize().y * 0.5 + 0.5));
-    EXPECT_EQ(Text(room->GetScaleEdit()), "Scale:  25%");
+    EXPECT_EQ(EditText(room->GetScaleEdit()), "Scale:  25%");
     // A job of the same fitted size keeps the window.
     EXPECT_EQ(room->CreateRenderWindow(*job), window);
     window->Destroy();

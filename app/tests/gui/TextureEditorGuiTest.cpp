@@ -36,7 +36,6 @@
 
 namespace
 {
-constexpr unsigned TextureTreeId = 0x18;
 constexpr unsigned MaximumBlendId = 0x1000A;
 constexpr unsigned AddBlendId = 0x10003;
 constexpr unsigned StandardMaterialId = 0x40002;
@@ -81,7 +80,7 @@ protected:
         ASSERT_NE(planet, nullptr);
         heightFunction = Height()->GetFunction();
         ASSERT_NE(heightFunction, nullptr);
-        ASSERT_NE(heightFunction->ObjectID(), TextureTreeId) << "the default planet's height is a plain function";
+        ASSERT_NE(heightFunction->ObjectID(), MUITexture::ID) << "the default planet's height is a plain function";
         undoSteps = globalCore->Exchange().UndoCount();
         for (MUITextureFunction* leaf : globalCore->TextureLeaves())
             leavesBefore.insert(leaf);
@@ -93,7 +92,7 @@ protected:
     {
         ComponentEditorTest::TearDown();
         Height()->SetFunction(heightFunction);
-        DeleteWorldObjectsNotIn(worldBefore, TextureTreeId);
+        DeleteWorldObjectsNotIn(worldBefore, MUITexture::ID);
         if (globalCore->Exchange().UndoCount() != undoSteps || globalCore->Exchange().CanRedo())
             globalCore->Exchange().Clear();
         planet->Update(-1, globalCore->BaseFunContext());

@@ -32,7 +32,6 @@
 
 namespace
 {
-constexpr unsigned TextureTreeId = 0x18;
 constexpr long Seed = 20261215;
 
 class TextureRandomiseStrip : public ComponentEditorTest
@@ -50,7 +49,7 @@ protected:
     {
         ComponentEditorTest::TearDown();
         Height()->SetFunction(heightFunction);
-        DeleteWorldObjectsNotIn(worldBefore, TextureTreeId);
+        DeleteWorldObjectsNotIn(worldBefore, MUITexture::ID);
         std::vector<MUITextureFunction*> leaves;
         for (MUITextureFunction* leaf : globalCore->TextureLeaves())
             if (leavesBefore.count(leaf) == 0)
@@ -448,8 +447,8 @@ TEST_F(TextureRandomiseStrip, OpeningAPlanetWhileRandomisingClosesTheEditor)
 // user throws away must not take it, nor its leaves, with them.
 TEST_F(TextureRandomiseStrip, ThrownAwayStatesLeaveTheStartingTexturesNestedTreeAlone)
 {
-    auto* nested = dynamic_cast<MUITexture*>(globalCore->Create(TextureTreeId));
-    auto* tree = dynamic_cast<MUITexture*>(globalCore->Create(TextureTreeId));
+    auto* nested = dynamic_cast<MUITexture*>(globalCore->Create(MUITexture::ID));
+    auto* tree = dynamic_cast<MUITexture*>(globalCore->Create(MUITexture::ID));
     ASSERT_NE(nested, nullptr);
     ASSERT_NE(tree, nullptr);
     nested->AddFirstTexture();

@@ -48,7 +48,7 @@ namespace fs = std::filesystem;
 using CG = MUIMainWindowCG;
 using MenuCG = MUIMainWindowMenuCG;
 
-void ClickOn(const wxWindow* window) { realpointer::ClickAt(realpointer::ScreenCentre(window)); }
+void ClickCentreOf(const wxWindow* window) { realpointer::ClickAt(realpointer::ScreenCentre(window)); }
 
 bool NonUniform(const Bitmap& image)
 {
@@ -153,7 +153,7 @@ protected:
     void ChooseInMenu(int id)
     {
         ClearTheBar();
-        ClickOn(top->GetRenderMenuButton());
+        ClickCentreOf(top->GetRenderMenuButton());
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Menu()->IsShownOnScreen(); }, 3000));
         const VornMenuItem* entry = Menu()->GetEntry(Menu()->FindItem(id));
         ASSERT_NE(entry, nullptr) << id;
@@ -165,7 +165,7 @@ protected:
     // Chooses the item of that text in the list's drop-down with the pointer.
     static void ChooseInList(VornListBox* list, const std::string& text)
     {
-        ClickOn(list);
+        ClickCentreOf(list);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
         ExpandedVornListBox* drop = list->GetDropDown();
         int item = -1;
@@ -199,7 +199,7 @@ protected:
     {
         const int stamp = VornMUITopWindow::GetRenderCounter();
         ClearTheBar();
-        ClickOn(top->GetControl(CG::RenderButton));
+        ClickCentreOf(top->GetControl(CG::RenderButton));
         if (!EmbeddedArvelle::PumpUntil([stamp] { return VornMUITopWindow::GetRenderCounter() != stamp; }, 120000))
             return nullptr;
         for (VornMUIRenderWindow* window : RenderWindows())
@@ -329,10 +329,10 @@ TEST_F(TopWindow, CropToggleOffHidesTheCropWindowAndClearsTheMessage)
 {
     auto* toggle = dynamic_cast<VornButtonToggle*>(top->GetControl(CG::CropToggle));
     ASSERT_NE(toggle, nullptr);
-    ClickOn(toggle);
+    ClickCentreOf(toggle);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->IsCropWindowShown(); }, 3000));
     hq->SetMessageText("Drag the crop frame");
-    ClickOn(toggle);
+    ClickCentreOf(toggle);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !main->IsCropWindowShown(); }, 3000));
     EXPECT_EQ(hq->GetMessageText(), "");
 }

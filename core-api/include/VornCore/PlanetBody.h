@@ -70,6 +70,11 @@ public:
     // The view looks every frame and recolours the planet patch by patch.
     bool FollowMaterialChanges();
     PlanetMesh& Mesh() const { return *mesh; }
+    // How many pixels a step between the 3-D view's mesh vertices may span
+    // before its patch splits, for the planets made afterwards: larger draws
+    // fewer, coarser triangles.
+    static double ViewStepPixels();
+    static void SetViewStepPixels(double pixels);
 
 private:
     void RefreshLook();

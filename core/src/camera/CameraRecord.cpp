@@ -10,7 +10,7 @@ namespace
 {
 constexpr int MaxImageSide = 1 << 16;
 
-bool Finite(const Vec3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteEye(const Vec3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 } // namespace
 
 int Camera::Save(VornOutputStream& out)
@@ -47,7 +47,7 @@ int Camera::Load(VornInputStream& in)
         return 0;
     }
     const double length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    bool finite = Finite(eye) && std::isfinite(length) && std::isfinite(scale0) && std::isfinite(scale1);
+    bool finite = FiniteEye(eye) && std::isfinite(length) && std::isfinite(scale0) && std::isfinite(scale1);
     for (double v : values)
         finite = finite && std::isfinite(v);
     if (!finite)

@@ -10,7 +10,7 @@ namespace
 {
 constexpr int Segments = 256;
 constexpr int BandTexels = 512;
-constexpr double Pi = 3.141592653589793;
+constexpr double RingHalfTurn = 3.141592653589793;
 } // namespace
 
 void RingDrawing::MakeBands()
@@ -41,7 +41,7 @@ void RingDrawing::Draw(const Ring& ring, const Vec3d& centre, bool wireframe)
     coords.clear();
     for (int k = 0; k <= Segments; ++k)
     {
-        const double phi = 2.0 * Pi * k / Segments;
+        const double phi = 2.0 * RingHalfTurn * k / Segments;
         const Vec3d d = a * std::cos(phi) + b * std::sin(phi);
         for (const double r : {ring.inner, ring.outer})
         {

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr double Pi = 3.141592653589793;
+constexpr double CapHalfTurn = 3.141592653589793;
 } // namespace
 
 Vec3d SphereCap::Around(double theta, double phi) const
@@ -25,7 +25,7 @@ void SphereCap::Build(const Vec3d& a, double r, double capAngle, bool lift)
     side = side / side.Length();
     across = axis ^ side;
     radius = r;
-    angle = std::clamp(capAngle, 1e-9, Pi);
+    angle = std::clamp(capAngle, 1e-9, CapHalfTurn);
     packing = angle < 0.5 ? 2.0 : 1.0;
     vertices.clear();
     normalArray.clear();
@@ -34,7 +34,7 @@ void SphereCap::Build(const Vec3d& a, double r, double capAngle, bool lift)
     const Vec3d anchor = Anchor();
     // The widest triangle: the outermost ring step by the outermost segment.
     const double ringStep = angle * (1.0 - std::pow(1.0 - 1.0 / Rings, packing));
-    const double segmentStep = 2.0 * Pi / Segments * (angle < 0.5 * Pi ? std::sin(angle) : 1.0);
+    const double segmentStep = 2.0 * CapHalfTurn / Segments * (angle < 0.5 * CapHalfTurn ? std::sin(angle) : 1.0);
     const double widest = std::hypot(ringStep, segmentStep);
     const double height = lift ? radius / std::cos(0.5 * std::min(widest, 1.0)) : radius;
     auto add = [&](double theta, double phi, double s, double t) {
@@ -51,7 +51,7 @@ void SphereCap::Build(const Vec3d& a, double r, double capAngle, bool lift)
         const double f = static_cast<double>(ring) / Rings;
         for (int k = 0; k <= Segments; ++k)
         {
-            const double phi = 2.0 * Pi * k / Segments;
+            const double phi = 2.0 * CapHalfTurn * k / Segments;
             add(angle * std::pow(f, packing), phi, 0.5 + 0.5 * f * std::cos(phi), 0.5 + 0.5 * f * std::sin(phi));
         }
     }

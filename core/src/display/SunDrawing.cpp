@@ -10,7 +10,7 @@ namespace
 constexpr int Rim = 48;
 constexpr double GlowScale = 5.0;
 constexpr float GlowAlpha = 0.45f;
-constexpr double Pi = 3.141592653589793;
+constexpr double SunHalfTurn = 3.141592653589793;
 
 // A fan about the centre: the centre, then the rim closed on itself.
 struct Fan
@@ -35,7 +35,7 @@ void Fill(Fan& fan, const Vec3d& centre, const Vec3d& a, const Vec3d& b, double 
     put(0, centre, inner);
     for (int k = 0; k <= Rim; ++k)
     {
-        const double angle = 2.0 * Pi * k / Rim;
+        const double angle = 2.0 * SunHalfTurn * k / Rim;
         put(k + 1, centre + (a * std::cos(angle) + b * std::sin(angle)) * radius, outer);
     }
 }

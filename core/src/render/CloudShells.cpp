@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr double EarthRadius = 6.36e6;
+constexpr double CloudReferenceRadius = 6.36e6;
 constexpr double FeatureSize = 40000.0;
 constexpr int Octaves = 4;
 // Half the width of the soft edge around a cloud, in noise units.
@@ -41,8 +41,8 @@ double ValueNoise(const Vec3d& p, std::uint64_t seed)
 
 CloudShells::CloudShells(double planetRadius, const std::vector<CloudLayerLook>& looks)
 {
-    const double radius = std::isfinite(planetRadius) && planetRadius > 0.0 ? planetRadius : EarthRadius;
-    frequency = EarthRadius / FeatureSize;
+    const double radius = std::isfinite(planetRadius) && planetRadius > 0.0 ? planetRadius : CloudReferenceRadius;
+    frequency = CloudReferenceRadius / FeatureSize;
     for (const CloudLayerLook& look : looks)
     {
         if (static_cast<int>(layers.size()) == MaxLayers)

@@ -12,7 +12,7 @@ namespace
 // Keeps the sample jitter apart from the shader's own hashed patterns.
 constexpr std::uint64_t JitterSeed = 0x70697865ULL;
 
-bool Finite(const Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b); }
+bool FiniteSample(const Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b); }
 } // namespace
 
 PixelSampler::PixelSampler(const Camera& camera, int fullWidth, int fullHeight)
@@ -52,7 +52,7 @@ Color PixelSampler::Pixel(int px, int py, int level, const Tracer& trace) const
         double ox, oy;
         Offset(px, py, s, level, ox, oy);
         const Color c = trace(Direction((px + ox) / width, 1.0 - (py + oy) / height));
-        if (Finite(c))
+        if (FiniteSample(c))
             sum += c;
     }
     const auto average = [samples](double v) { return std::clamp(v / samples, 0.0, 1.0); };

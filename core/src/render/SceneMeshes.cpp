@@ -9,7 +9,7 @@
 
 namespace
 {
-bool Finite(const Vec3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteVertex(const Vec3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Vec3d Point(const std::vector<float>& xyz, std::uint32_t i)
 {
@@ -39,7 +39,7 @@ void SceneMeshes::Take(const RenderObject& object, const Vec3d& eye)
     for (const Vec3d& v : vertices)
     {
         const Vec3d w = v * object.transform - eye;
-        if (!Finite(w))
+        if (!FiniteVertex(w))
             return;
         shape.xyz.insert(shape.xyz.end(), {float(w.x), float(w.y), float(w.z)});
     }

@@ -64,7 +64,16 @@ std::uint64_t ChainDigest(std::vector<const ParamObj*> pending)
     }
     return digest;
 }
+double viewStepPixels = PlanetMesh::DefaultStepPixels;
 } // namespace
+
+double PlanetBody::ViewStepPixels() { return viewStepPixels; }
+
+void PlanetBody::SetViewStepPixels(double pixels)
+{
+    if (std::isfinite(pixels) && pixels > 0.0)
+        viewStepPixels = pixels;
+}
 
 PlanetBody::PlanetBody()
     : displayColour(MUIMaterial::DefaultColour()),
@@ -73,6 +82,7 @@ PlanetBody::PlanetBody()
           [this](FunContext* block, int nx, int ny, double* out) { GroundHeights(block, nx, ny, out); },
           [this](FunContext* ground, int nx, int ny, Color* out) { return GroundColours(ground, nx, ny, out); }))
 {
+    mesh->SetStepPixels(viewStepPixels);
     SetNumParams(2);
     auto* radius = new SParam<double>(this, DefaultRadius, 1.0, 1e12);
     radius->SetName("Radius");

@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr unsigned FlagColour = 0x1;
+constexpr unsigned LeafFlagColour = 0x1;
 constexpr unsigned FlagConverted = 0x2;
 
 // Distortion moves points along one fixed slanted direction.
@@ -95,7 +95,7 @@ int MUITextureFunction::Save(VornOutputStream& out)
 {
     if (!Function::Save(out))
         return 0;
-    out.Write32((colour ? FlagColour : 0u) | (converted ? FlagConverted : 0u));
+    out.Write32((colour ? LeafFlagColour : 0u) | (converted ? FlagConverted : 0u));
     return out.good() ? 1 : 0;
 }
 
@@ -109,12 +109,12 @@ int MUITextureFunction::Load(VornInputStream& in)
         loadError = "the texture leaf's flags are missing";
         return 0;
     }
-    if ((flags & ~(FlagColour | FlagConverted)) != 0)
+    if ((flags & ~(LeafFlagColour | FlagConverted)) != 0)
     {
         loadError = "the texture leaf's flags are unknown";
         return 0;
     }
-    colour = (flags & FlagColour) != 0;
+    colour = (flags & LeafFlagColour) != 0;
     converted = (flags & FlagConverted) != 0;
     return 1;
 }

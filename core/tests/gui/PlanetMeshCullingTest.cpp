@@ -30,10 +30,10 @@ void RollingBlock(FunContext* block, int nx, int ny, double* out)
 }
 
 // A colour and depth target the size of the picture.
-class Target
+class PictureTarget
 {
 public:
-    Target()
+    PictureTarget()
     {
         glGenFramebuffers(1, &frame);
         glGenRenderbuffers(2, buffers);
@@ -45,14 +45,14 @@ public:
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
     }
-    ~Target()
+    ~PictureTarget()
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteRenderbuffers(2, buffers);
         glDeleteFramebuffers(1, &frame);
     }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
+    PictureTarget(const PictureTarget&) = delete;
+    PictureTarget& operator=(const PictureTarget&) = delete;
     bool Complete() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
 private:
@@ -108,7 +108,7 @@ TEST(PlanetMeshCulling, BackFacesStayHiddenWhateverCullingTheCallerLeft)
     HeadlessGLContext context;
     if (!context.Made())
         GTEST_SKIP() << context.Error();
-    Target target;
+    PictureTarget target;
     ASSERT_TRUE(target.Complete());
     PlanetMesh mesh(SteepBlock);
     TerrainLook look;
@@ -143,7 +143,7 @@ TEST(PlanetMeshCulling, LeavesOutOnlyGroundThatCannotShow)
     HeadlessGLContext context;
     if (!context.Made())
         GTEST_SKIP() << context.Error();
-    Target target;
+    PictureTarget target;
     ASSERT_TRUE(target.Complete());
     struct Case
     {

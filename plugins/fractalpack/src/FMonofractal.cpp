@@ -6,22 +6,22 @@ namespace
 {
 enum : int
 {
-    FixedCountIndex = 8,
-    RotateIndex = 9,
-    InputDomainIndex = 10
+    MonoFixedCountIndex = 8,
+    MonoRotateIndex = 9,
+    MonoInputDomainIndex = 10
 };
 
 // Versions 1 and 2 stored parameters 0 to 7 and the domain; version 3 also
 // the fixed count. The rotation switch came with version 4, and version 3
 // files turn it off.
-const OldParamVersion OldVersions[] = {
+const OldParamVersion MonoOldVersions[] = {
     OldParamVersion::Stored(1, 8)
-        .Then(InputDomainIndex)
-        .Sets(FixedCountIndex, 0)
-        .Sets(RotateIndex, 1)
+        .Then(MonoInputDomainIndex)
+        .Sets(MonoFixedCountIndex, 0)
+        .Sets(MonoRotateIndex, 1)
         .ConvertsRoughness(),
-    OldParamVersion::Stored(2, 8).Then(InputDomainIndex).Sets(FixedCountIndex, 0).Sets(RotateIndex, 1),
-    OldParamVersion::Stored(3, 9).Then(InputDomainIndex).Sets(RotateIndex, 0),
+    OldParamVersion::Stored(2, 8).Then(MonoInputDomainIndex).Sets(MonoFixedCountIndex, 0).Sets(MonoRotateIndex, 1),
+    OldParamVersion::Stored(3, 9).Then(MonoInputDomainIndex).Sets(MonoRotateIndex, 0),
 };
 
 } // namespace
@@ -35,7 +35,7 @@ const FractalLayout FMonofractal::Layout = {
     "Rotate per octave", true,
     LoopsOf<MonofractalRule<>>(),
     FrameDepartures().PadSmallestFeatureInBlocks(0.0).AverageWithoutOctaves(),
-    VersionsOf(OldVersions),
+    VersionsOf(MonoOldVersions),
 };
 
 FMonofractal::FMonofractal() : FractalNode(Layout) {}

@@ -6,13 +6,13 @@ namespace
 {
 enum : int
 {
-    RotateIndex = 11,
-    InputDomainIndex = 12
+    MountainRotateIndex = 11,
+    MountainInputDomainIndex = 12
 };
 
 // Version 1 had no "Rotate per Octave?".
-const OldParamVersion OldVersions[] = {
-    OldParamVersion::Stored(1, 11).Then(InputDomainIndex).Sets(RotateIndex, 1),
+const OldParamVersion MountainOldVersions[] = {
+    OldParamVersion::Stored(1, 11).Then(MountainInputDomainIndex).Sets(MountainRotateIndex, 1),
 };
 
 } // namespace
@@ -23,7 +23,7 @@ const FractalLayout FMountainFrac::Layout = {
     "Rotate per Octave?", false,
     LoopsOf<MountainRule>(),
     FrameDepartures(),
-    VersionsOf(OldVersions),
+    VersionsOf(MountainOldVersions),
 };
 
 FMountainFrac::FMountainFrac() : FractalNode(Layout) {}

@@ -6,21 +6,21 @@ namespace
 {
 enum : int
 {
-    FixedCountIndex = 11,
-    RotateIndex = 12,
-    InputDomainIndex = 13
+    MultiFixedCountIndex = 11,
+    MultiRotateIndex = 12,
+    MultiInputDomainIndex = 13
 };
 
 // Versions 1 and 2 had neither "Fixed Octave Count?" nor "Rotate per
 // Octave?"; version 3 lacked the rotation switch.
-const OldParamVersion OldVersions[] = {
+const OldParamVersion MultiOldVersions[] = {
     OldParamVersion::Stored(1, 11)
-        .Then(InputDomainIndex)
-        .Sets(FixedCountIndex, 0)
-        .Sets(RotateIndex, 1)
+        .Then(MultiInputDomainIndex)
+        .Sets(MultiFixedCountIndex, 0)
+        .Sets(MultiRotateIndex, 1)
         .ConvertsRoughness(),
-    OldParamVersion::Stored(2, 11).Then(InputDomainIndex).Sets(FixedCountIndex, 0).Sets(RotateIndex, 1),
-    OldParamVersion::Stored(3, 12).Then(InputDomainIndex).Sets(RotateIndex, 1),
+    OldParamVersion::Stored(2, 11).Then(MultiInputDomainIndex).Sets(MultiFixedCountIndex, 0).Sets(MultiRotateIndex, 1),
+    OldParamVersion::Stored(3, 12).Then(MultiInputDomainIndex).Sets(MultiRotateIndex, 1),
 };
 
 } // namespace
@@ -31,7 +31,7 @@ const FractalLayout FMultifractal::Layout = {
     "Rotate per Octave?", false,
     LoopsOf<MultifractalRule<>>(),
     FrameDepartures(),
-    VersionsOf(OldVersions),
+    VersionsOf(MultiOldVersions),
 };
 
 FMultifractal::FMultifractal() : FractalNode(Layout) {}

@@ -6,16 +6,22 @@ namespace
 {
 enum : int
 {
-    FixedCountIndex = 10,
-    RotateIndex = 11,
-    InputDomainIndex = 12
+    NewMultiFixedCountIndex = 10,
+    NewMultiRotateIndex = 11,
+    NewMultiInputDomainIndex = 12
 };
 
 // Version 1 had neither "Fixed Octave Count?" nor "Input domain"; version 2
 // lacked the fixed count. Version 1 files keep the node's own fixed count.
-const OldParamVersion OldVersions[] = {
-    OldParamVersion::Stored(1, 10).Then(RotateIndex).Sets(RotateIndex, 1).SetsToFixedCountFlag(FixedCountIndex),
-    OldParamVersion::Stored(2, 10).Then(RotateIndex).Then(InputDomainIndex).Sets(FixedCountIndex, 0),
+const OldParamVersion NewMultiOldVersions[] = {
+    OldParamVersion::Stored(1, 10)
+        .Then(NewMultiRotateIndex)
+        .Sets(NewMultiRotateIndex, 1)
+        .SetsToFixedCountFlag(NewMultiFixedCountIndex),
+    OldParamVersion::Stored(2, 10)
+        .Then(NewMultiRotateIndex)
+        .Then(NewMultiInputDomainIndex)
+        .Sets(NewMultiFixedCountIndex, 0),
 };
 
 } // namespace
@@ -32,7 +38,7 @@ const FractalLayout FNewMultiFrac::Layout = {
         .OffsetBlockOctaves(-2.0)
         .MoveComponents(ComponentMoves::AlongNextAxis)
         .FillAllVec4dComponentsInBlocks(),
-    VersionsOf(OldVersions),
+    VersionsOf(NewMultiOldVersions),
 };
 
 FNewMultiFrac::FNewMultiFrac() : FractalNode(Layout) {}

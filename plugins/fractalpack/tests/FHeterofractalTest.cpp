@@ -4,15 +4,15 @@ namespace
 {
 enum
 {
-    ZeroOffset = 7,
-    FixedCount = 9,
-    Rotate = 10,
-    InputDomain = 11
+    HeteroZeroOffset = 7,
+    HeteroFixedCount = 9,
+    HeteroRotate = 10,
+    HeteroInputDomain = 11
 };
 
-const double L = std::exp(1.0) - 0.5;
-const double f1 = Weight(0.375, 1);
-const double f2 = Weight(0.375, 2);
+const double HeteroL = std::exp(1.0) - 0.5;
+const double HeteroF1 = Weight(0.375, 1);
+const double HeteroF2 = Weight(0.375, 2);
 } // namespace
 
 using HeterofractalTest = FractalTest;
@@ -20,7 +20,7 @@ using HeterofractalTest = FractalTest;
 TEST_F(HeterofractalTest, GrowsTheRunningValueByEachOctave)
 {
     const std::vector<double> script = {0.5, 0.3, -0.4};
-    const double v1 = 0.5 + 0.5 * (f1 * 0.3);
+    const double v1 = 0.5 + 0.5 * (HeteroF1 * 0.3);
     struct Case
     {
         double count;
@@ -28,11 +28,11 @@ TEST_F(HeterofractalTest, GrowsTheRunningValueByEachOctave)
         std::size_t octaves;
     } const cases[] = {
         {1.0, 0.5, 1},
-        {1.5, 0.5 + 0.5 * (f1 * (0.3 * 0.5)), 2},
+        {1.5, 0.5 + 0.5 * (HeteroF1 * (0.3 * 0.5)), 2},
         {2.0, v1, 2},
-        {2.5, v1 + v1 * (f2 * (-0.4 * 0.5)), 3},
-        {3.0, v1 + v1 * (f2 * -0.4), 3},
-        {2.999999, v1 + v1 * (f2 * (-0.4 * 0.999999)), 3},
+        {2.5, v1 + v1 * (HeteroF2 * (-0.4 * 0.5)), 3},
+        {3.0, v1 + v1 * (HeteroF2 * -0.4), 3},
+        {2.999999, v1 + v1 * (HeteroF2 * (-0.4 * 0.999999)), 3},
     };
     for (const Case& c : cases)
     {
@@ -43,7 +43,7 @@ TEST_F(HeterofractalTest, GrowsTheRunningValueByEachOctave)
     }
 
     FHeterofractal node;
-    SetValue(node, ZeroOffset, 0.1);
+    SetValue(node, HeteroZeroOffset, 0.1);
     const double fade = FadeOf(0.5);
     EXPECT_NEAR(fade * 0.4 + (1.0 - fade) * 0.25, RunScript(node, 0.5, script, 0.25).value, 1e-14);
 }
@@ -51,7 +51,7 @@ TEST_F(HeterofractalTest, GrowsTheRunningValueByEachOctave)
 TEST_F(HeterofractalTest, StaysAtZeroWhenTheFirstOctaveIsAtTheZeroOffset)
 {
     FHeterofractal node;
-    SetValue(node, ZeroOffset, 0.3);
+    SetValue(node, HeteroZeroOffset, 0.3);
     EXPECT_EQ(0.0, RunScript(node, 6.5, {0.3, 0.9, 0.9, -0.7, 0.9, 0.8, 0.1}).value);
 }
 
@@ -70,10 +70,10 @@ TEST_F(HeterofractalTest, ClampsADrivenRoughnessButNotTheStoredOne)
         double value;
     } const cases[] = {
         {"stored 1: every factor 1", 1.0, false, sum(1.0, 1.0)},
-        {"stored 0: L^-4i", 0.0, false, sum(std::pow(L, -4.0), std::pow(L, -8.0))},
-        {"stored -0.2 is not clamped: L^-24i", -0.2, false, sum(std::pow(L, -24.0), std::pow(L, -48.0))},
+        {"stored 0: L^-4i", 0.0, false, sum(std::pow(HeteroL, -4.0), std::pow(HeteroL, -8.0))},
+        {"stored -0.2 is not clamped: L^-24i", -0.2, false, sum(std::pow(HeteroL, -24.0), std::pow(HeteroL, -48.0))},
         {"driven 1.7 counts as 1", 1.7, true, sum(1.0, 1.0)},
-        {"driven -0.2 counts as 0", -0.2, true, sum(std::pow(L, -4.0), std::pow(L, -8.0))},
+        {"driven -0.2 counts as 0", -0.2, true, sum(std::pow(HeteroL, -4.0), std::pow(HeteroL, -8.0))},
     };
     for (const Case& c : cases)
     {
@@ -97,32 +97,32 @@ TEST_F(HeterofractalTest, ReadsOldVersions)
         double roughness;
         int fixedCount;
     } const cases[] = {
-        {1, {0, 1, 2, 3, 4, 5, 6, 7, 8, InputDomain}, 1.5, 1.0, 0},
-        {1, {0, 1, 2, 3, 4, 5, 6, 7, 8, InputDomain}, 0.0, 0.25, 0},
-        {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, InputDomain}, 0.6, 0.6, 0},
-        {3, {0, 1, 2, 3, 4, 5, 6, 7, 8, FixedCount, InputDomain}, 0.6, 0.6, 1},
+        {1, {0, 1, 2, 3, 4, 5, 6, 7, 8, HeteroInputDomain}, 1.5, 1.0, 0},
+        {1, {0, 1, 2, 3, 4, 5, 6, 7, 8, HeteroInputDomain}, 0.0, 0.25, 0},
+        {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, HeteroInputDomain}, 0.6, 0.6, 0},
+        {3, {0, 1, 2, 3, 4, 5, 6, 7, 8, HeteroFixedCount, HeteroInputDomain}, 0.6, 0.6, 1},
     };
     for (const Case& c : cases)
     {
         FHeterofractal source;
         SetValue(source, FractalNode::RoughnessIndex, c.storedRoughness);
-        SetValue(source, FixedCount, 1);
-        SetValue(source, InputDomain, 2);
+        SetValue(source, HeteroFixedCount, 1);
+        SetValue(source, HeteroInputDomain, 2);
 
         FHeterofractal node;
-        SetValue(node, Rotate, 0);
-        SetValue(node, FixedCount, 1);
+        SetValue(node, HeteroRotate, 0);
+        SetValue(node, HeteroFixedCount, 1);
         ASSERT_EQ(1, LoadBlock(node, ParamBlock(c.version, CopiesOf(source, c.stored)))) << c.version;
         // The old index 9 (version 2) lands in "Input domain", which chooses the 2-D loop.
         EXPECT_EQ(2, node.InputDomain());
         EXPECT_DOUBLE_EQ(c.roughness, node.GetParam(FractalNode::RoughnessIndex)->GetDouble(Base()));
         EXPECT_DOUBLE_EQ(c.roughness, node.StoredRoughness());
-        EXPECT_EQ(1, node.GetParam(Rotate)->GetInt(Base()));
-        EXPECT_EQ(c.fixedCount, node.GetParam(FixedCount)->GetInt(Base()));
+        EXPECT_EQ(1, node.GetParam(HeteroRotate)->GetInt(Base()));
+        EXPECT_EQ(c.fixedCount, node.GetParam(HeteroFixedCount)->GetInt(Base()));
     }
     FHeterofractal node;
     EXPECT_EQ(10, node.OldVersionNumParams(2));
     EXPECT_EQ(11, node.OldVersionNumParams(3));
-    EXPECT_EQ(InputDomain, node.ParamVersionConvert(2, 9));
-    EXPECT_EQ(Rotate - 1, node.ParamVersionConvert(3, 9));
+    EXPECT_EQ(HeteroInputDomain, node.ParamVersionConvert(2, 9));
+    EXPECT_EQ(HeteroRotate - 1, node.ParamVersionConvert(3, 9));
 }

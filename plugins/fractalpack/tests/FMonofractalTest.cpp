@@ -6,15 +6,15 @@ namespace
 {
 enum
 {
-    Lacunarity = 7,
-    FixedCount = 8,
-    Rotate = 9,
-    InputDomain = 10
+    MonoLacunarity = 7,
+    MonoFixedCount = 8,
+    MonoRotate = 9,
+    MonoInputDomain = 10
 };
 
-const double L = std::exp(1.0) - 0.5;
-const double f1 = Weight(0.375, 1);
-const double f2 = Weight(0.375, 2);
+const double MonoL = std::exp(1.0) - 0.5;
+const double MonoF1 = Weight(0.375, 1);
+const double MonoF2 = Weight(0.375, 2);
 } // namespace
 
 using MonofractalTest = FractalTest;
@@ -24,7 +24,7 @@ TEST_F(MonofractalTest, SumsIndependentOctaves)
     FMonofractal defaults;
     EXPECT_NEAR(0.4508, defaults.SpectralWeight(1), 5e-5);
     EXPECT_NEAR(0.2032, defaults.SpectralWeight(2), 5e-5);
-    EXPECT_EQ("Rotate per octave", defaults.GetParam(Rotate)->GetName());
+    EXPECT_EQ("Rotate per octave", defaults.GetParam(MonoRotate)->GetName());
 
     const std::vector<double> script = {0.5, 0.3, -0.2};
     struct Case
@@ -34,9 +34,9 @@ TEST_F(MonofractalTest, SumsIndependentOctaves)
         std::size_t octaves;
     } const cases[] = {
         {1.0, 0.5, 1},
-        {1.5, 0.5 + 0.5 * f1 * 0.3, 2},
-        {2.0, 0.5 + f1 * 0.3, 2},
-        {2.5, 0.5 + f1 * 0.3 + 0.5 * f2 * -0.2, 3},
+        {1.5, 0.5 + 0.5 * MonoF1 * 0.3, 2},
+        {2.0, 0.5 + MonoF1 * 0.3, 2},
+        {2.5, 0.5 + MonoF1 * 0.3 + 0.5 * MonoF2 * -0.2, 3},
         // Below one octave the sum shrinks; it does not blend towards the average.
         {0.5, FadeOf(0.5) * 0.5, 1},
     };
@@ -58,9 +58,9 @@ TEST_F(MonofractalTest, SpectralFactorsFromStoredOrDrivenRoughness)
         bool driven;
         double value;   // three octaves of a constant 1
     } const cases[] = {
-        {"default: L^-i", 0.375, false, 1.0 + f1 + f2},
+        {"default: L^-i", 0.375, false, 1.0 + MonoF1 + MonoF2},
         {"stored 1: in full", 1.0, false, 3.0},
-        {"stored -0.2: H = 24", -0.2, false, 1.0 + std::pow(L, -24.0) + std::pow(L, -48.0)},
+        {"stored -0.2: H = 24", -0.2, false, 1.0 + std::pow(MonoL, -24.0) + std::pow(MonoL, -48.0)},
         {"driven 1.5 counts as 1", 1.5, true, 3.0},
     };
     for (const Case& c : cases)
@@ -100,9 +100,9 @@ TEST_F(MonofractalTest, GivesTheAverageForACountThatIsNotANumber)
 TEST_F(MonofractalTest, ReadsOldVersions)
 {
     FMonofractal source;
-    SetValue(source, InputDomain, 2);
+    SetValue(source, MonoInputDomain, 2);
     SetValue(source, FractalNode::RoughnessIndex, 0.5);
-    SetValue(source, FixedCount, 1);
+    SetValue(source, MonoFixedCount, 1);
 
     struct Case
     {
@@ -112,26 +112,26 @@ TEST_F(MonofractalTest, ReadsOldVersions)
         int fixedCount;
         int rotate;
     } const cases[] = {
-        {1, {0, 1, 2, 3, 4, 5, 6, 7, InputDomain}, 0.375, 0, 1},
-        {2, {0, 1, 2, 3, 4, 5, 6, 7, InputDomain}, 0.5, 0, 1},
-        {3, {0, 1, 2, 3, 4, 5, 6, 7, FixedCount, InputDomain}, 0.5, 1, 0},
+        {1, {0, 1, 2, 3, 4, 5, 6, 7, MonoInputDomain}, 0.375, 0, 1},
+        {2, {0, 1, 2, 3, 4, 5, 6, 7, MonoInputDomain}, 0.5, 0, 1},
+        {3, {0, 1, 2, 3, 4, 5, 6, 7, MonoFixedCount, MonoInputDomain}, 0.5, 1, 0},
     };
     for (const Case& c : cases)
     {
         FMonofractal node;
-        SetValue(node, FixedCount, 1);
+        SetValue(node, MonoFixedCount, 1);
         ASSERT_EQ(1, LoadBlock(node, ParamBlock(c.version, CopiesOf(source, c.stored)))) << c.version;
         EXPECT_EQ(2, node.InputDomain());
         EXPECT_DOUBLE_EQ(c.roughness, node.GetParam(FractalNode::RoughnessIndex)->GetDouble(Base()));
-        EXPECT_EQ(c.fixedCount, node.GetParam(FixedCount)->GetInt(Base()));
-        EXPECT_EQ(c.rotate, node.GetParam(Rotate)->GetInt(Base()));
+        EXPECT_EQ(c.fixedCount, node.GetParam(MonoFixedCount)->GetInt(Base()));
+        EXPECT_EQ(c.rotate, node.GetParam(MonoRotate)->GetInt(Base()));
         EXPECT_EQ(c.rotate, node.RotatesPerOctave());
     }
 
     // A version-1 roughness of 2.5 would divide by zero: the top of the range.
     SetValue(source, FractalNode::RoughnessIndex, 2.5);
     FMonofractal node;
-    ASSERT_EQ(1, LoadBlock(node, ParamBlock(1, CopiesOf(source, {0, 1, 2, 3, 4, 5, 6, 7, InputDomain}))));
+    ASSERT_EQ(1, LoadBlock(node, ParamBlock(1, CopiesOf(source, {0, 1, 2, 3, 4, 5, 6, 7, MonoInputDomain}))));
     EXPECT_EQ(1.0, node.StoredRoughness());
     EXPECT_EQ(1.0, node.SpectralWeight(9));
 }

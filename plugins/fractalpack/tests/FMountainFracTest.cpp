@@ -4,15 +4,15 @@ namespace
 {
 enum
 {
-    ZeroOffset = 7,
-    Gain = 8,
-    FixedCount = 10,
-    Rotate = 11,
-    InputDomain = 12
+    MountainZeroOffset = 7,
+    MountainGain = 8,
+    MountainFixedCount = 10,
+    MountainRotate = 11,
+    MountainInputDomain = 12
 };
 
-const double f1 = Weight(0.375, 1);
-const double f2 = Weight(0.375, 2);
+const double MountainF1 = Weight(0.375, 1);
+const double MountainF2 = Weight(0.375, 2);
 
 double Clamp01(double t) { return t > 1.0 ? 1.0 : (t < 0.0 ? 0.0 : t); }
 } // namespace
@@ -30,9 +30,9 @@ TEST_F(MountainFracTest, WeighsOctavesByTheSignalBefore)
         std::size_t octaves;
     } const cases[] = {
         {1.0, 1.0, 1},
-        {1.5, 1.0 + 0.5 * f1 * 0.6, 2},
-        {2.0, 1.0 + f1 * 0.6, 2},
-        {2.5, 1.0 + f1 * 0.6 + 0.5 * 0.8 * f2 * -0.1, 3},
+        {1.5, 1.0 + 0.5 * MountainF1 * 0.6, 2},
+        {2.0, 1.0 + MountainF1 * 0.6, 2},
+        {2.5, 1.0 + MountainF1 * 0.6 + 0.5 * 0.8 * MountainF2 * -0.1, 3},
     };
     for (const Case& c : cases)
     {
@@ -56,7 +56,7 @@ TEST_F(MountainFracTest, FormsTheNextWeightByInputDomain)
         int domain;
         double w1;
     } const cases[] = {
-        {1, Clamp01((0.5 + 0.5 * f1 * w0 * s1) * g)},
+        {1, Clamp01((0.5 + 0.5 * MountainF1 * w0 * s1) * g)},
         {2, Clamp01((0.5 + 0.5 * w0 * s1) * g)},
         {3, Clamp01((0.5 + 0.5 * s1) * g * w0)},
         {4, Clamp01((0.5 + 0.5 * w0 * s1) * g)},
@@ -64,9 +64,10 @@ TEST_F(MountainFracTest, FormsTheNextWeightByInputDomain)
     for (const Case& c : cases)
     {
         FMountainFrac node;
-        SetValue(node, InputDomain, c.domain);
-        SetValue(node, Gain, g);
-        EXPECT_NEAR(1.0 + f1 * w0 * s1 + f2 * c.w1 * s2, RunScript(node, 3.0, {0.6, 0.2, -0.5}).value, 1e-14)
+        SetValue(node, MountainInputDomain, c.domain);
+        SetValue(node, MountainGain, g);
+        EXPECT_NEAR(1.0 + MountainF1 * w0 * s1 + MountainF2 * c.w1 * s2, RunScript(node, 3.0, {0.6, 0.2, -0.5}).value,
+                    1e-14)
             << c.domain;
     }
 }
@@ -77,12 +78,12 @@ TEST_F(MountainFracTest, AZeroWeightStaysZeroOnlyInThreeDimensions)
     for (const int domain : {1, 2, 3, 4})
     {
         FMountainFrac node;
-        SetValue(node, InputDomain, domain);
+        SetValue(node, MountainInputDomain, domain);
         const double value = RunScript(node, 3.0, {-1.4, 0.6, 0.6}).value;
-        EXPECT_NEAR(domain == 3 ? -1.0 : -1.0 + f2 * 0.5 * 1.0, value, 1e-14) << domain;
+        EXPECT_NEAR(domain == 3 ? -1.0 : -1.0 + MountainF2 * 0.5 * 1.0, value, 1e-14) << domain;
     }
     FMountainFrac node;
-    SetValue(node, Gain, 0.0);
+    SetValue(node, MountainGain, 0.0);
     EXPECT_NEAR(1.0, RunScript(node, 5.0, {0.6, 0.6, 0.6, 0.6, 0.6}).value, 1e-14);
 }
 
@@ -102,18 +103,19 @@ TEST_F(MountainFracTest, GrowingWeightsFromAStoredRoughnessAndClampedDrivenOne)
 TEST_F(MountainFracTest, ReadsVersionOne)
 {
     FMountainFrac source;
-    SetValue(source, InputDomain, 4);
-    SetValue(source, Gain, 0.7);
+    SetValue(source, MountainInputDomain, 4);
+    SetValue(source, MountainGain, 0.7);
     FMountainFrac node;
-    SetValue(node, Rotate, 0);
-    ASSERT_EQ(1, LoadBlock(node, ParamBlock(1, CopiesOf(source, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, InputDomain}))));
+    SetValue(node, MountainRotate, 0);
+    ASSERT_EQ(
+        1, LoadBlock(node, ParamBlock(1, CopiesOf(source, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, MountainInputDomain}))));
     EXPECT_EQ(4, node.InputDomain());
-    EXPECT_EQ(4, node.GetParam(InputDomain)->GetInt(Base()));
-    EXPECT_EQ(1, node.GetParam(Rotate)->GetInt(Base()));
-    EXPECT_EQ(0.7, node.GetParam(Gain)->GetDouble(Base()));
+    EXPECT_EQ(4, node.GetParam(MountainInputDomain)->GetInt(Base()));
+    EXPECT_EQ(1, node.GetParam(MountainRotate)->GetInt(Base()));
+    EXPECT_EQ(0.7, node.GetParam(MountainGain)->GetDouble(Base()));
     EXPECT_EQ(12, node.OldVersionNumParams(1));
     EXPECT_EQ(-1, node.OldVersionNumParams(2));
-    EXPECT_EQ(InputDomain, node.ParamVersionConvert(1, 11));
+    EXPECT_EQ(MountainInputDomain, node.ParamVersionConvert(1, 11));
     EXPECT_EQ(-1, node.ParamVersionConvert(2, 11));
 
     std::istringstream nothing;

@@ -4,16 +4,16 @@ namespace
 {
 enum
 {
-    ZeroOffset = 7,
-    Gain = 8,
-    FixedCount = 10,
-    Rotate = 11,
-    InputDomain = 12
+    NewMultiZeroOffset = 7,
+    NewMultiGain = 8,
+    NewMultiFixedCount = 10,
+    NewMultiRotate = 11,
+    NewMultiInputDomain = 12
 };
 
-const double L = std::exp(1.0) - 0.5;
+const double NewMultiL = std::exp(1.0) - 0.5;
 
-double Clamp01(double t) { return t > 1.0 ? 1.0 : (t < 0.0 ? 0.0 : t); }
+double NewMultiClamp01(double t) { return t > 1.0 ? 1.0 : (t < 0.0 ? 0.0 : t); }
 } // namespace
 
 using NewMultiFracTest = FractalTest;
@@ -23,14 +23,14 @@ TEST_F(NewMultiFracTest, CascadesWeightedSignalsWithShiftedSpectralFactors)
     // Defaults: zero offset 0.01, gain 1, roughness 0.5 (H = 2/3); octaves 0
     // and 1 count in full, octave 2 carries L^(-2/3).
     FNewMultiFrac defaults;
-    EXPECT_NEAR(std::pow(L, -2.0 / 3.0), defaults.SpectralWeight(1), 1e-15);
+    EXPECT_NEAR(std::pow(NewMultiL, -2.0 / 3.0), defaults.SpectralWeight(1), 1e-15);
     EXPECT_NEAR(0.588, defaults.SpectralWeight(1), 5e-4);
 
     const std::vector<double> script = {0.5, 0.3, 0.2};
     const double s0 = 0.51;
-    const double s1 = 0.31 * Clamp01(s0);
-    const double s2 = 0.21 * Clamp01(s1);
-    const double f2 = std::pow(L, -2.0 / 3.0);
+    const double s1 = 0.31 * NewMultiClamp01(s0);
+    const double s2 = 0.21 * NewMultiClamp01(s1);
+    const double f2 = std::pow(NewMultiL, -2.0 / 3.0);
     struct Case
     {
         double count;
@@ -72,7 +72,7 @@ TEST_F(NewMultiFracTest, GainSteersTheCascade)
     for (const Case& c : cases)
     {
         FNewMultiFrac node;
-        SetValue(node, Gain, c.gain);
+        SetValue(node, NewMultiGain, c.gain);
         SetValue(node, FractalNode::RoughnessIndex, 1.0);   // every factor 1
         EXPECT_NEAR(c.value, RunScript(node, 4.0, c.script).value, 1e-14) << c.what;
     }
@@ -89,7 +89,7 @@ TEST_F(NewMultiFracTest, MovesComponentsAlongSuccessiveAxesOnlyPerPoint)
     for (const Case& c : cases)
     {
         FNewMultiFrac node;
-        SetValue(node, InputDomain, c.domain);
+        SetValue(node, NewMultiInputDomain, c.domain);
         node.SetSubPlug(0, new LinearBasis(0.2, Vec4d(0.3, 0.2, 0.1, 0.05)));
         CountFromDetail(node, 3.5);
         FunContext ctx = Point(0.0, 0.0, 0.0);
@@ -109,27 +109,28 @@ TEST_F(NewMultiFracTest, MovesComponentsAlongSuccessiveAxesOnlyPerPoint)
 TEST_F(NewMultiFracTest, ReadsOldVersions)
 {
     FNewMultiFrac source;
-    SetValue(source, Rotate, 0);
-    SetValue(source, InputDomain, 1);
-    SetValue(source, ZeroOffset, 0.3);
+    SetValue(source, NewMultiRotate, 0);
+    SetValue(source, NewMultiInputDomain, 1);
+    SetValue(source, NewMultiZeroOffset, 0.3);
 
     // Version 1: the eleventh record is the rotation switch; the fixed count
     // keeps the node's flag and the domain its value.
     FNewMultiFrac v1;
-    SetValue(v1, FixedCount, 1);
-    ASSERT_EQ(1, LoadBlock(v1, ParamBlock(1, CopiesOf(source, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, Rotate}))));
-    EXPECT_EQ(0, v1.GetParam(Rotate)->GetInt(Base()));
+    SetValue(v1, NewMultiFixedCount, 1);
+    ASSERT_EQ(1, LoadBlock(v1, ParamBlock(1, CopiesOf(source, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, NewMultiRotate}))));
+    EXPECT_EQ(0, v1.GetParam(NewMultiRotate)->GetInt(Base()));
     EXPECT_EQ(0, v1.RotatesPerOctave());
-    EXPECT_EQ(1, v1.GetParam(FixedCount)->GetInt(Base()));
+    EXPECT_EQ(1, v1.GetParam(NewMultiFixedCount)->GetInt(Base()));
     EXPECT_EQ(3, v1.InputDomain());
-    EXPECT_EQ(0.3, v1.GetParam(ZeroOffset)->GetDouble(Base()));
+    EXPECT_EQ(0.3, v1.GetParam(NewMultiZeroOffset)->GetDouble(Base()));
 
     // Version 2: the twelfth record is the domain; the fixed count becomes 0.
     FNewMultiFrac v2;
-    SetValue(v2, FixedCount, 1);
-    ASSERT_EQ(1, LoadBlock(v2, ParamBlock(2, CopiesOf(source, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, Rotate, InputDomain}))));
-    EXPECT_EQ(0, v2.GetParam(FixedCount)->GetInt(Base()));
-    EXPECT_EQ(0, v2.GetParam(FixedCount)->GetChanged());
+    SetValue(v2, NewMultiFixedCount, 1);
+    ASSERT_EQ(1, LoadBlock(v2, ParamBlock(2, CopiesOf(source, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, NewMultiRotate,
+                                                               NewMultiInputDomain}))));
+    EXPECT_EQ(0, v2.GetParam(NewMultiFixedCount)->GetInt(Base()));
+    EXPECT_EQ(0, v2.GetParam(NewMultiFixedCount)->GetChanged());
     EXPECT_EQ(1, v2.InputDomain());
     EXPECT_EQ(11, v2.OldVersionNumParams(1));
     EXPECT_EQ(12, v2.OldVersionNumParams(2));

@@ -23,7 +23,7 @@
 namespace
 {
 // A 4 x 3 block whose contexts differ in every field the nodes read.
-std::vector<FunContext> VaryingBlock(const FunContext& base)
+std::vector<FunContext> VaryingContextBlock(const FunContext& base)
 {
     std::vector<FunContext> block(12, base);
     for (int i = 0; i < 12; ++i)
@@ -47,7 +47,7 @@ protected:
     template <class T>
     void ExpectBlockEqualsPoints(Function& node, const char* name)
     {
-        std::vector<FunContext> block = VaryingBlock(*Base());
+        std::vector<FunContext> block = VaryingContextBlock(*Base());
         std::vector<T> results(block.size());
         node.SIMDEval(results.data(), block.data(), 4, 3);
         for (std::size_t i = 0; i < block.size(); ++i)

@@ -15,7 +15,7 @@ namespace
 {
 using namespace ElevationFixtures;
 
-std::vector<float> Cells(const HeightGrid& grid)
+std::vector<float> SdtsGridCells(const HeightGrid& grid)
 {
     return std::vector<float>(grid.values.get(), grid.values.get() + grid.width * grid.height);
 }
@@ -52,7 +52,7 @@ TEST(LoadSTDSDEM, TransferReadsInModuleOrderWithTheBorderRepaired)
         30, 31, 32, 33, 34, 34,      //
         31, 41, 42, 43, 44, 45,
     };
-    EXPECT_EQ(Cells(grid), expected);
+    EXPECT_EQ(SdtsGridCells(grid), expected);
 }
 
 TEST(LoadSTDSDEM, HighElevationsSurviveTheirTerminatorBytes)
@@ -61,7 +61,7 @@ TEST(LoadSTDSDEM, HighElevationsSurviveTheirTerminatorBytes)
     HeightGrid grid;
     std::string error;
     ASSERT_TRUE(ReadFromMemory(SdtsTransfer(3, 3, high), grid, error)) << error;
-    EXPECT_EQ(Cells(grid), std::vector<float>(high.begin(), high.end()));
+    EXPECT_EQ(SdtsGridCells(grid), std::vector<float>(high.begin(), high.end()));
 }
 
 TEST(LoadSTDSDEM, ElevationCountsOtherThanTheGrid)
@@ -73,12 +73,12 @@ TEST(LoadSTDSDEM, ElevationCountsOtherThanTheGrid)
     HeightGrid grid;
     std::string error;
     ASSERT_TRUE(ReadFromMemory(transfer, grid, error)) << error;
-    EXPECT_EQ(Cells(grid), std::vector<float>(4, 7));
+    EXPECT_EQ(SdtsGridCells(grid), std::vector<float>(4, 7));
 
     auto fewer = SdtsTransfer(2, 2, {1, 2, 3, 4});
     fewer["TESTLDEF.DDF"] = SdtsTransfer(3, 3, {})["TESTLDEF.DDF"];
     ASSERT_TRUE(ReadFromMemory(fewer, grid, error)) << error;
-    EXPECT_EQ(Cells(grid), (std::vector<float>{1, 2, 3, 4, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(SdtsGridCells(grid), (std::vector<float>{1, 2, 3, 4, 0, 0, 0, 0, 0}));
 }
 
 // Elevations of any binary width read their first two bytes; a terminator
@@ -115,7 +115,7 @@ TEST(LoadSTDSDEM, ElevationsOfOtherWidthsAndEndings)
         HeightGrid grid;
         std::string error;
         ASSERT_TRUE(ReadFromMemory(transfer, grid, error)) << c.first << ": " << error;
-        EXPECT_EQ(Cells(grid), std::vector<float>(values.begin(), values.end())) << c.first;
+        EXPECT_EQ(SdtsGridCells(grid), std::vector<float>(values.begin(), values.end())) << c.first;
     }
 }
 
@@ -124,9 +124,9 @@ TEST(LoadSTDSDEM, SmallGridsAreNotRepaired)
     HeightGrid grid;
     std::string error;
     ASSERT_TRUE(ReadFromMemory(SdtsTransfer(2, 2, {-1, 5, 6, -2}), grid, error)) << error;
-    EXPECT_EQ(Cells(grid), (std::vector<float>{-1, 5, 6, -2}));
+    EXPECT_EQ(SdtsGridCells(grid), (std::vector<float>{-1, 5, 6, -2}));
     ASSERT_TRUE(ReadFromMemory(SdtsTransfer(1, 4, {-1, 5, 6, -2}), grid, error)) << error;
-    EXPECT_EQ(Cells(grid), (std::vector<float>{-1, 5, 6, -2}));
+    EXPECT_EQ(SdtsGridCells(grid), (std::vector<float>{-1, 5, 6, -2}));
 }
 
 TEST(LoadSTDSDEM, DamagedTransfersAreRefused)
@@ -205,7 +205,7 @@ TEST(LoadSTDSDEM, ModulesAreFoundInTheCataloguesFolder)
         folder.Write(name == "TESTCATD.DDF" ? name : Lower(name), bytes);
     HeightGrid grid;
     ASSERT_TRUE(LoadSTDSDEM(folder.File("TESTCATD.DDF"), grid));
-    EXPECT_EQ(Cells(grid), (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(SdtsGridCells(grid), (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_TRUE(ui.Dialogs().empty());
 }
 

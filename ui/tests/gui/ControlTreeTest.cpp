@@ -28,7 +28,6 @@
 using namespace treetest;
 using controltest::Click;
 using controltest::PaintedPixel;
-using texttest::Key;
 using texttest::Pump;
 using texttest::SendFocus;
 using texttest::Type;
@@ -299,16 +298,16 @@ TEST_F(ControlTreeTest, TabMovesFocusBetweenRowsInDisplayOrder)
     first->Edit()->SetFocus();
     Pump(30);
     ASSERT_EQ(wxWindow::FindFocus(), first->Edit()) << "the display gave the box no keyboard focus";
-    Key(first->Edit(), WXK_TAB);
+    texttest::Key(first->Edit(), WXK_TAB);
     Pump(10);
     EXPECT_EQ(wxWindow::FindFocus(), inner->Edit());
-    Key(inner->Edit(), WXK_TAB);
+    texttest::Key(inner->Edit(), WXK_TAB);
     Pump(10);
     EXPECT_EQ(wxWindow::FindFocus(), last->Edit()) << "the collapsed branch is skipped";
-    Key(last->Edit(), WXK_TAB);
+    texttest::Key(last->Edit(), WXK_TAB);
     Pump(10);
     EXPECT_EQ(wxWindow::FindFocus(), first->Edit()) << "the order wraps";
-    Key(first->Edit(), WXK_TAB, WXK_NONE, wxMOD_SHIFT);
+    texttest::Key(first->Edit(), WXK_TAB, WXK_NONE, wxMOD_SHIFT);
     Pump(10);
     EXPECT_EQ(wxWindow::FindFocus(), last->Edit());
     EXPECT_EQ(hidden->Edit()->GetTabbingMachine(), nullptr);
@@ -346,7 +345,7 @@ TEST_F(ControlTreeTest, ARowsOwnHintMayRebuildItsBranch)
     box->SetText("old", false);
     SendFocus(box, true);
     Type(box, "x");
-    Key(box, WXK_RETURN);
+    texttest::Key(box, WXK_RETURN);
     Pump(10);
     EXPECT_EQ(rebuilds, 1);
     EXPECT_THAT(recorder.words, ::testing::Contains("changed:" + std::to_string(senderId)));

@@ -19,13 +19,13 @@ using ::testing::IsEmpty;
 
 namespace
 {
-const std::vector<int> AllStates = {2, 3, 4, 5, 6, 7, 8, 9};
-const std::vector<int> PushStates = {2, 5, 7, 9};
-const std::vector<VORNIMAGETYPE> ToggleLooks = {VORNIMAGE_OFF,          VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
-                                                VORNIMAGE_ON,           VORNIMAGE_ON_MOUSE_OVER,  VORNIMAGE_ON_DOWN,
-                                                VORNIMAGE_DISABLED_OFF, VORNIMAGE_DISABLED_ON};
-const std::vector<VORNIMAGETYPE> PushLooks = {VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
-                                              VORNIMAGE_DISABLED_OFF};
+const std::vector<int> RenderRoomAllStates = {2, 3, 4, 5, 6, 7, 8, 9};
+const std::vector<int> RenderRoomPushStates = {2, 5, 7, 9};
+const std::vector<VORNIMAGETYPE> RenderRoomToggleLooks = {
+    VORNIMAGE_OFF,           VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,     VORNIMAGE_ON,
+    VORNIMAGE_ON_MOUSE_OVER, VORNIMAGE_ON_DOWN,        VORNIMAGE_DISABLED_OFF, VORNIMAGE_DISABLED_ON};
+const std::vector<VORNIMAGETYPE> RenderRoomPushLooks = {VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
+                                                        VORNIMAGE_DISABLED_OFF};
 
 constexpr int PanelWidth = 1024;
 constexpr int PanelHeight = 255;
@@ -95,16 +95,16 @@ protected:
 
 TEST_F(RenderRoomSkinsTest, StripButtonsAndReadOutsFitTheStripAtTheSmallestRoom)
 {
-    const wxSize pause = ButtonSize("mui_renroom_pausebtn.sts", AllStates);
-    const wxSize stop = ButtonSize("mui_renroom_stop_states.sts", PushStates);
-    const wxSize skip = ButtonSize("mui_renroom_pause_states.sts", PushStates);
-    const wxSize start = ButtonSize("mui_renroom_rend_states.sts", PushStates);
+    const wxSize pause = ButtonSize("mui_renroom_pausebtn.sts", RenderRoomAllStates);
+    const wxSize stop = ButtonSize("mui_renroom_stop_states.sts", RenderRoomPushStates);
+    const wxSize skip = ButtonSize("mui_renroom_pause_states.sts", RenderRoomPushStates);
+    const wxSize start = ButtonSize("mui_renroom_rend_states.sts", RenderRoomPushStates);
     for (const wxSize& size : {pause, stop, skip, start})
         EXPECT_LE(size.y, StripHeight);
     const wxColour black = Colour("black");
-    ExpectLooksOnGround("mui_renroom_pausebtn.sts", ToggleLooks, black);
+    ExpectLooksOnGround("mui_renroom_pausebtn.sts", RenderRoomToggleLooks, black);
     for (const char* push : {"mui_renroom_stop_states.sts", "mui_renroom_pause_states.sts", "mui_renroom_rend_states.sts"})
-        ExpectLooksOnGround(push, PushLooks, black);
+        ExpectLooksOnGround(push, RenderRoomPushLooks, black);
 
     // Right to left from W - 100, each touching its right neighbour; the
     // read-outs from x 20, the scale 40 left of the start button.
@@ -149,10 +149,10 @@ TEST_F(RenderRoomSkinsTest, TableCellsFitTheirColumnsAndRowsOnTheRowColour)
         {
             const std::string name = std::string(cell.stem) + (on ? "_on.sts" : "_off.sts");
             SCOPED_TRACE(name);
-            const wxSize size = ButtonSize(name.c_str(), AllStates);
+            const wxSize size = ButtonSize(name.c_str(), RenderRoomAllStates);
             EXPECT_LE(size.x, cell.columnWidth);
             EXPECT_LE(size.y, VornMonsterBox::DefaultRowHeight);
-            ExpectLooksOnGround(name.c_str(), ToggleLooks, on ? selected : plain);
+            ExpectLooksOnGround(name.c_str(), RenderRoomToggleLooks, on ? selected : plain);
             // The pointer shows on every cell but the rendered tick, which
             // is never enabled; its disabled looks must still tell a
             // rendered job from one that is not.
@@ -194,8 +194,8 @@ TEST_F(RenderRoomSkinsTest, TableBarButtonsMatchTheBarGrooves)
     ASSERT_TRUE(shipped.LoadImageCached("mui_monster_button_bar.sts", groove));
     for (const char* name : {"mui_minus_button.sts", "mui_renderque_batchrender.sts"})
     {
-        EXPECT_EQ(ButtonSize(name, PushStates).y, groove->GetHeight()) << name;
-        ExpectLooksOnGround(name, PushLooks, Colour("mui_editor_bg"));
+        EXPECT_EQ(ButtonSize(name, RenderRoomPushStates).y, groove->GetHeight()) << name;
+        ExpectLooksOnGround(name, RenderRoomPushLooks, Colour("mui_editor_bg"));
         EXPECT_TRUE(Differ(name, VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER)) << name;
     }
     EXPECT_THAT(Warnings(), IsEmpty());
@@ -254,11 +254,11 @@ TEST_F(RenderRoomSkinsTest, RenderQueueEditorButtonsStandOnTheToolBar)
 {
     // The tool button sits in the frame's 24-pixel tool bar; the jump button
     // at (100, 155) of the 180-wide side panel, both on the tool-bar colour.
-    EXPECT_LE(ButtonSize("mui_frame_renderbtn_states.sts", AllStates).y, 24);
-    EXPECT_LE(100 + ButtonSize("mui_jumpbtn_states.sts", PushStates).x, 180);
+    EXPECT_LE(ButtonSize("mui_frame_renderbtn_states.sts", RenderRoomAllStates).y, 24);
+    EXPECT_LE(100 + ButtonSize("mui_jumpbtn_states.sts", RenderRoomPushStates).x, 180);
     const wxColour toolBar = Colour("mui_editor_toolbar");
-    ExpectLooksOnGround("mui_frame_renderbtn_states.sts", ToggleLooks, toolBar);
-    ExpectLooksOnGround("mui_jumpbtn_states.sts", PushLooks, toolBar);
+    ExpectLooksOnGround("mui_frame_renderbtn_states.sts", RenderRoomToggleLooks, toolBar);
+    ExpectLooksOnGround("mui_jumpbtn_states.sts", RenderRoomPushLooks, toolBar);
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 } // namespace

@@ -24,13 +24,13 @@ using ::testing::Pair;
 
 namespace
 {
-const std::vector<int> AllStates = {2, 3, 4, 5, 6, 7, 8, 9};
-const std::vector<int> PushStates = {2, 5, 7, 9};
-const std::vector<VORNIMAGETYPE> ToggleLooks = {VORNIMAGE_OFF,          VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
-                                                VORNIMAGE_ON,           VORNIMAGE_ON_MOUSE_OVER,  VORNIMAGE_ON_DOWN,
-                                                VORNIMAGE_DISABLED_OFF, VORNIMAGE_DISABLED_ON};
-const std::vector<VORNIMAGETYPE> PushLooks = {VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
-                                              VORNIMAGE_DISABLED_OFF};
+const std::vector<int> SceneEditorAllStates = {2, 3, 4, 5, 6, 7, 8, 9};
+const std::vector<int> SceneEditorPushStates = {2, 5, 7, 9};
+const std::vector<VORNIMAGETYPE> SceneEditorToggleLooks = {
+    VORNIMAGE_OFF,           VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,     VORNIMAGE_ON,
+    VORNIMAGE_ON_MOUSE_OVER, VORNIMAGE_ON_DOWN,        VORNIMAGE_DISABLED_OFF, VORNIMAGE_DISABLED_ON};
+const std::vector<VORNIMAGETYPE> SceneEditorPushLooks = {VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
+                                                         VORNIMAGE_DISABLED_OFF};
 
 // The log editor's preview is 180 wide with its outline 6 in from the
 // right; the player row stands at y 150 under the slider (at y 135) and
@@ -145,9 +145,9 @@ protected:
 
 TEST_F(SceneEditorSkinsTest, LogPreviewPlayerAndInfoFieldsFitThePreview)
 {
-    const wxSize toStart = ButtonSize("mui_log_timedownarr_states.sts", PushStates);
-    const wxSize play = ButtonSize("mui_log_timeplayarr_states.sts", AllStates);
-    const wxSize toEnd = ButtonSize("mui_log_timeuparr_states.sts", PushStates);
+    const wxSize toStart = ButtonSize("mui_log_timedownarr_states.sts", SceneEditorPushStates);
+    const wxSize play = ButtonSize("mui_log_timeplayarr_states.sts", SceneEditorAllStates);
+    const wxSize toEnd = ButtonSize("mui_log_timeuparr_states.sts", SceneEditorPushStates);
     // Each button 1.2 widths right of the one before it, from x 66.
     const int playX = static_cast<int>(toStart.x * 1.2 + 66);
     const int endX = static_cast<int>(play.x * 1.2 + playX);
@@ -155,9 +155,9 @@ TEST_F(SceneEditorSkinsTest, LogPreviewPlayerAndInfoFieldsFitThePreview)
     for (const wxSize& size : {toStart, play, toEnd})
         EXPECT_LE(PlayerY + size.y, FirstInfoY);
     const wxColour preview = Colour("mui_editor_toolbar");
-    ExpectLooksOnColour("mui_log_timedownarr_states.sts", PushLooks, preview);
-    ExpectLooksOnColour("mui_log_timeplayarr_states.sts", ToggleLooks, preview);
-    ExpectLooksOnColour("mui_log_timeuparr_states.sts", PushLooks, preview);
+    ExpectLooksOnColour("mui_log_timedownarr_states.sts", SceneEditorPushLooks, preview);
+    ExpectLooksOnColour("mui_log_timeplayarr_states.sts", SceneEditorToggleLooks, preview);
+    ExpectLooksOnColour("mui_log_timeuparr_states.sts", SceneEditorPushLooks, preview);
     EXPECT_TRUE(Differ("mui_log_timeplayarr_states.sts", VORNIMAGE_ON, VORNIMAGE_OFF));
     EXPECT_TRUE(Differ("mui_log_timedownarr_states.sts", VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER));
     EXPECT_TRUE(Differ("mui_log_timedownarr_states.sts", VORNIMAGE_OFF, VORNIMAGE_DISABLED_OFF));
@@ -243,13 +243,14 @@ TEST_F(SceneEditorSkinsTest, MovieConsoleHoldsItsButtonsOnItsFloor)
     for (const auto& button : buttons)
     {
         SCOPED_TRACE(button.name);
-        const wxSize size = ButtonSize(button.name, button.toggle ? AllStates : PushStates);
+        const wxSize size = ButtonSize(button.name, button.toggle ? SceneEditorAllStates : SceneEditorPushStates);
         const wxRect rect(wxPoint(button.x, button.y), size);
         ASSERT_TRUE(wxRect(console->GetSize()).Contains(rect));
         for (const wxRect& other : placed)
             EXPECT_FALSE(rect.Intersects(other)) << "buttons overlap";
         placed.push_back(rect);
-        ExpectLooksOn(button.name, button.toggle ? ToggleLooks : PushLooks, *console, button.x, button.y);
+        ExpectLooksOn(button.name, button.toggle ? SceneEditorToggleLooks : SceneEditorPushLooks, *console, button.x,
+                      button.y);
         EXPECT_TRUE(Differ(button.name, VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER));
         if (button.toggle)
         {
@@ -270,8 +271,8 @@ TEST_F(SceneEditorSkinsTest, MovieConsoleHoldsItsButtonsOnItsFloor)
     EXPECT_GT(redness(VORNIMAGE_OFF), 0);
     EXPECT_GT(redness(VORNIMAGE_ON), redness(VORNIMAGE_OFF));
 
-    EXPECT_LE(ButtonSize("mui_frame_resetbtn_states.sts", PushStates).y, 24);
-    ExpectLooksOnColour("mui_frame_resetbtn_states.sts", PushLooks, Colour("mui_editor_toolbar"));
+    EXPECT_LE(ButtonSize("mui_frame_resetbtn_states.sts", SceneEditorPushStates).y, 24);
+    ExpectLooksOnColour("mui_frame_resetbtn_states.sts", SceneEditorPushLooks, Colour("mui_editor_toolbar"));
     EXPECT_THAT(MenuCommands("mui_movie_menu.mnu"),
                 ElementsAre(Pair(102, "%Add Movie to Uplink Queue"), Pair(103, "%Add Movie to Log")));
     EXPECT_THAT(Warnings(), IsEmpty());
@@ -288,10 +289,10 @@ TEST_F(SceneEditorSkinsTest, ObjectListEyeCellsFitTheColumnOnTheRowColour)
     {
         const char* name = on ? "mui_visible_eye_on.sts" : "mui_visible_eye.sts";
         SCOPED_TRACE(name);
-        const wxSize size = ButtonSize(name, AllStates);
+        const wxSize size = ButtonSize(name, SceneEditorAllStates);
         EXPECT_LE(size.x, narrowest);
         EXPECT_LE(size.y, VornMonsterBox::DefaultRowHeight);
-        ExpectLooksOnColour(name, ToggleLooks, on ? selected : plain);
+        ExpectLooksOnColour(name, SceneEditorToggleLooks, on ? selected : plain);
         EXPECT_TRUE(Differ(name, VORNIMAGE_ON, VORNIMAGE_OFF));
         EXPECT_TRUE(Differ(name, VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER));
         EXPECT_TRUE(Differ(name, VORNIMAGE_ON, VORNIMAGE_DISABLED_ON));
@@ -310,10 +311,10 @@ TEST_F(SceneEditorSkinsTest, StatesEditorPlusButtonMatchesTheMinusOnTheBar)
 {
     const wxBitmap* groove = nullptr;
     ASSERT_TRUE(shipped.LoadImageCached("mui_monster_button_bar.sts", groove));
-    const wxSize plus = ButtonSize("mui_plus_button.sts", PushStates);
-    EXPECT_EQ(plus, ButtonSize("mui_minus_button.sts", PushStates));
+    const wxSize plus = ButtonSize("mui_plus_button.sts", SceneEditorPushStates);
+    EXPECT_EQ(plus, ButtonSize("mui_minus_button.sts", SceneEditorPushStates));
     EXPECT_EQ(plus.y, groove->GetHeight());
-    ExpectLooksOnColour("mui_plus_button.sts", PushLooks, Colour("mui_editor_bg"));
+    ExpectLooksOnColour("mui_plus_button.sts", SceneEditorPushLooks, Colour("mui_editor_bg"));
     EXPECT_TRUE(Differ("mui_plus_button.sts", VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER));
     EXPECT_TRUE(Differ("mui_plus_button.sts", VORNIMAGE_OFF, VORNIMAGE_DISABLED_OFF));
     EXPECT_THAT(MenuCommands("mui_statesettings_menu.mnu"),

@@ -19,13 +19,13 @@ using ::testing::IsEmpty;
 
 namespace
 {
-const std::vector<int> AllStates = {2, 3, 4, 5, 6, 7, 8, 9};
-const std::vector<int> PushStates = {2, 5, 7, 9};
+const std::vector<int> SceneStateAllStates = {2, 3, 4, 5, 6, 7, 8, 9};
+const std::vector<int> SceneStatePushStates = {2, 5, 7, 9};
 const std::vector<VORNIMAGETYPE> AllLooks = {VORNIMAGE_OFF,          VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
                                              VORNIMAGE_ON,           VORNIMAGE_ON_MOUSE_OVER,  VORNIMAGE_ON_DOWN,
                                              VORNIMAGE_DISABLED_OFF, VORNIMAGE_DISABLED_ON};
-const std::vector<VORNIMAGETYPE> PushLooks = {VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
-                                              VORNIMAGE_DISABLED_OFF};
+const std::vector<VORNIMAGETYPE> SceneStatePushLooks = {VORNIMAGE_OFF, VORNIMAGE_OFF_MOUSE_OVER, VORNIMAGE_OFF_DOWN,
+                                                        VORNIMAGE_DISABLED_OFF};
 
 // What the browse frame shows of the blender (260 high) and of a panel.
 constexpr int Shown = 244;
@@ -184,17 +184,17 @@ TEST_F(SceneStateSkinsTest, BlenderButtonsSitInTheirConsoleAboveTheColumns)
 {
     const wxImage frame = Frame("bui_blender_frame_top.sts", "bui_blender_frame.sts", 314, 260);
     // The apply button is lit while there is something to apply.
-    const wxSize apply = ButtonSize("blender_jumpbtn_states.sts", AllStates);
-    const wxSize perturb = ButtonSize("blender_twodice_states.sts", PushStates);
-    const wxSize randomise = ButtonSize("blender_sixdice_states.sts", PushStates);
+    const wxSize apply = ButtonSize("blender_jumpbtn_states.sts", SceneStateAllStates);
+    const wxSize perturb = ButtonSize("blender_twodice_states.sts", SceneStatePushStates);
+    const wxSize randomise = ButtonSize("blender_sixdice_states.sts", SceneStatePushStates);
     EXPECT_LE(130 + apply.x, 210);
     EXPECT_LE(210 + perturb.x, 240);
     EXPECT_LE(240 + randomise.x, 314 - 8);
     for (const wxSize& size : {apply, perturb, randomise})
         EXPECT_LE(35 + size.y, 64) << "a button reaches into the columns";
     ExpectStandsOn(frame, "blender_jumpbtn_states.sts", AllLooks, 130, 35);
-    ExpectStandsOn(frame, "blender_twodice_states.sts", PushLooks, 210, 35);
-    ExpectStandsOn(frame, "blender_sixdice_states.sts", PushLooks, 240, 35);
+    ExpectStandsOn(frame, "blender_twodice_states.sts", SceneStatePushLooks, 210, 35);
+    ExpectStandsOn(frame, "blender_sixdice_states.sts", SceneStatePushLooks, 240, 35);
     EXPECT_NE(Bytes(Look("blender_jumpbtn_states.sts", VORNIMAGE_ON)),
               Bytes(Look("blender_jumpbtn_states.sts", VORNIMAGE_OFF)));
     EXPECT_NE(Bytes(Look("blender_twodice_states.sts", VORNIMAGE_OFF)),
@@ -246,13 +246,13 @@ TEST_F(SceneStateSkinsTest, SettingsFrameMatchesTheOtherPanelsAndLeavesTheListAs
     EXPECT_EQ(top.GetHeight() + screen.GetHeight(),
               Picture("bui_log_frame_top.sts").GetHeight() + Picture("bui_log_frame.sts").GetHeight());
     EXPECT_EQ(top.GetHeight() + screen.GetHeight(), Shown);
-    const wxSize close = ButtonSize("stngs_xbutton_states.sts", AllStates);
+    const wxSize close = ButtonSize("stngs_xbutton_states.sts", SceneStateAllStates);
     EXPECT_LE(3 + close.y, top.GetHeight()) << "the close button hangs below the header";
 
     const wxImage frame = Frame("stngs_frame_top.sts", "stngs_frame.sts", 689, Shown);
     const wxColour grey = Colour("darkgrey");
     // A list of six and a half rows of state buttons, and its scroll bar.
-    const wxSize tile = ButtonSize("stngs_scrolindicator_states.sts", AllStates);
+    const wxSize tile = ButtonSize("stngs_scrolindicator_states.sts", SceneStateAllStates);
     const int page = tile.y * 13 / 2;
     EXPECT_LE(45 + page, Shown);
     ExpectWell(frame, wxRect(40, 45, tile.x, page), grey, "state list");
@@ -289,12 +289,12 @@ TEST_F(SceneStateSkinsTest, SettingsFieldsAndButtonsFitWithTheirLabelsInTheFrame
     EXPECT_TRUE(HasLabel(frame, wxRect(150 + number.x + 2, 60, 220 - 150 - number.x - 4, title.y))) << "title label";
     EXPECT_TRUE(HasLabel(frame, wxRect(150, 90, 185 - 150 - 2, 16))) << "description label";
 
-    const wxSize add = ButtonSize("stngs_plusbutton_states.sts", PushStates);
-    const wxSize remove = ButtonSize("stngs_minusbutton_states.sts", PushStates);
+    const wxSize add = ButtonSize("stngs_plusbutton_states.sts", SceneStatePushStates);
+    const wxSize remove = ButtonSize("stngs_minusbutton_states.sts", SceneStatePushStates);
     EXPECT_LE(130 + add.y, 155) << "add overlaps remove";
     EXPECT_LE(125 + std::max(add.x, remove.x), 185) << "a button reaches into the description";
-    ExpectStandsOn(frame, "stngs_plusbutton_states.sts", PushLooks, 125, 130);
-    ExpectStandsOn(frame, "stngs_minusbutton_states.sts", PushLooks, 125, 155);
+    ExpectStandsOn(frame, "stngs_plusbutton_states.sts", SceneStatePushLooks, 125, 130);
+    ExpectStandsOn(frame, "stngs_minusbutton_states.sts", SceneStatePushLooks, 125, 155);
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 

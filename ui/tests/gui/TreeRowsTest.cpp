@@ -56,7 +56,6 @@
 #include <vector>
 
 using namespace treetest;
-using texttest::Key;
 using texttest::Pump;
 using texttest::SendFocus;
 using texttest::Type;
@@ -115,8 +114,8 @@ protected:
     static void Edit(VornEdit* box, const std::string& typed)
     {
         SendFocus(box, true);
-        Key(box, 'A', 'a', wxMOD_CONTROL);
-        Key(box, WXK_BACK);
+        texttest::Key(box, 'A', 'a', wxMOD_CONTROL);
+        texttest::Key(box, WXK_BACK);
         Type(box, typed);
     }
 };
@@ -202,7 +201,7 @@ TEST_F(TreeRowsTest, TypedValuesCommitOnEnterFocusLossAndTabAndBadTextIsRefused)
     Vec3d v;
 
     Edit(x, "4.5");
-    Key(x, WXK_RETURN);
+    texttest::Key(x, WXK_RETURN);
     row->GetValue(v);
     EXPECT_EQ(v.x, 4.5);
     EXPECT_EQ(recorder.words, Words({"changed:" + id}));
@@ -222,7 +221,7 @@ TEST_F(TreeRowsTest, TypedValuesCommitOnEnterFocusLossAndTabAndBadTextIsRefused)
     for (const auto& bad : refused)
     {
         Edit(x, bad.typed);
-        Key(x, WXK_RETURN);
+        texttest::Key(x, WXK_RETURN);
         EXPECT_EQ(Text(x), "4.500000") << bad.why;
         Edit(x, bad.typed);
         SendFocus(x, false);
@@ -237,17 +236,17 @@ TEST_F(TreeRowsTest, TypedValuesCommitOnEnterFocusLossAndTabAndBadTextIsRefused)
     x->SetFocus();
     Pump(30);
     ASSERT_EQ(wxWindow::FindFocus(), x) << "the display gave the box no keyboard focus";
-    Key(x, 'A', 'a', wxMOD_CONTROL);
+    texttest::Key(x, 'A', 'a', wxMOD_CONTROL);
     Type(x, "  8e-1 ");
-    Key(x, WXK_TAB);
+    texttest::Key(x, WXK_TAB);
     Pump(30);
     EXPECT_EQ(wxWindow::FindFocus(), y);
     row->GetValue(v);
     EXPECT_DOUBLE_EQ(v.x, 0.8);
     EXPECT_EQ(recorder.words.size(), 3u);
-    Key(y, 'A', 'a', wxMOD_CONTROL);
+    texttest::Key(y, 'A', 'a', wxMOD_CONTROL);
     Type(y, "oops");
-    Key(y, WXK_TAB);
+    texttest::Key(y, WXK_TAB);
     Pump(30);
     EXPECT_EQ(Text(y), "-7.000000") << "refused on Tab too";
     EXPECT_EQ(recorder.words.size(), 3u);
@@ -265,13 +264,13 @@ TEST_F(TreeRowsTest, SliderRowMapsPositionsAndKeepsUnclampedTypedValues)
     EXPECT_TRUE(recorder.words.empty());
 
     Edit(row->GetEditBox(), "15");
-    Key(row->GetEditBox(), WXK_RETURN);
+    texttest::Key(row->GetEditBox(), WXK_RETURN);
     double d = 0;
     static_cast<RealVal*>(row)->GetValue(d);
     EXPECT_DOUBLE_EQ(d, 15.0) << "not clamped";
     EXPECT_EQ(recorder.words, Words({"changed:" + id}));
     Edit(row->GetEditBox(), "fifteen");
-    Key(row->GetEditBox(), WXK_RETURN);
+    texttest::Key(row->GetEditBox(), WXK_RETURN);
     static_cast<RealVal*>(row)->GetValue(d);
     EXPECT_DOUBLE_EQ(d, 15.0);
     EXPECT_EQ(recorder.words.size(), 1u);
@@ -354,7 +353,7 @@ TEST_F(TreeRowsTest, ThumbWheelRowRoundsItsIntsAndFollowsItsWheel)
     EXPECT_DOUBLE_EQ(row->GetVal(), 7.0);
 
     Edit(row->GetEditBox(), "12");
-    Key(row->GetEditBox(), WXK_RETURN);
+    texttest::Key(row->GetEditBox(), WXK_RETURN);
     EXPECT_DOUBLE_EQ(row->GetVal(), 12.0);
     EXPECT_FLOAT_EQ(row->GetWheel()->GetCurrentValue(), 12.0f) << "the wheel follows the box";
     EXPECT_EQ(recorder.words, Words({"changed:" + id}));
@@ -415,12 +414,12 @@ TEST_F(TreeRowsTest, ExpandableVectorRowSwitchesBetweenOneValueAndItsComponents)
     EXPECT_TRUE(recorder.words.empty());
 
     Edit(row->GetSingleEdit(), "2.5");
-    Key(row->GetSingleEdit(), WXK_RETURN);
+    texttest::Key(row->GetSingleEdit(), WXK_RETURN);
     static_cast<Vec3dVal*>(row)->GetValue(v);
     EXPECT_EQ(v.x, 2.5);
     EXPECT_EQ(recorder.words, Words({"changed:" + id}));
     Edit(row->GetSingleEdit(), "x2");
-    Key(row->GetSingleEdit(), WXK_RETURN);
+    texttest::Key(row->GetSingleEdit(), WXK_RETURN);
     EXPECT_EQ(Text(row->GetSingleEdit()), "2.500000");
     EXPECT_EQ(recorder.words.size(), 1u);
 
@@ -730,7 +729,7 @@ TEST_F(TreeRowsTest, CallipersRowWorksInFractionsOfPi)
     EXPECT_TRUE(recorder.words.empty());
 
     Edit(row->GetEditBox(), "45");
-    Key(row->GetEditBox(), WXK_RETURN);
+    texttest::Key(row->GetEditBox(), WXK_RETURN);
     double d = 0;
     static_cast<RealVal*>(row)->GetValue(d);
     EXPECT_NEAR(d, Pi / 4, 1e-6);
@@ -753,7 +752,7 @@ TEST_F(TreeRowsTest, AngleSelectRowShowsDegreesDatesAndTimes)
     static_cast<RealVal*>(time)->SetValue(0.5);
     EXPECT_EQ(Text(time->GetEditBox()), "Noon");
     Edit(time->GetEditBox(), "half past");
-    Key(time->GetEditBox(), WXK_RETURN);
+    texttest::Key(time->GetEditBox(), WXK_RETURN);
     EXPECT_EQ(Text(time->GetEditBox()), "Noon") << "words are refused";
     double d = 0;
     static_cast<RealVal*>(time)->GetValue(d);
@@ -791,7 +790,7 @@ TEST_F(TreeRowsTest, ScaleBoxAndChildToParentGroup)
     box->OnUpdate(0, nullptr, &less);
     EXPECT_EQ(Text(box), "2");
     Edit(box, "7");
-    Key(box, WXK_RETURN);
+    texttest::Key(box, WXK_RETURN);
     EXPECT_THAT(outer.texts, ::testing::Contains("0.7"));
 
     FixedRow parent(0, 10, 10);

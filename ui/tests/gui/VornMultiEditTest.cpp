@@ -22,8 +22,8 @@ using namespace texttest;
 
 namespace
 {
-constexpr int Left = 4;
-constexpr int Top = 3;
+constexpr int SkinLeft = 4;
+constexpr int SkinTop = 3;
 const wxColour Paper(250, 250, 250);
 const wxColour Ink(0, 0, 0);
 const wxColour Marker(80, 140, 220);
@@ -46,8 +46,8 @@ protected:
     static VornEditInfo Skin(int width, int height)
     {
         VornEditInfo skin;
-        skin.left = Left;
-        skin.top = Top;
+        skin.left = SkinLeft;
+        skin.top = SkinTop;
         skin.width = width;
         skin.height = height;
         skin.textColour = Ink;
@@ -104,7 +104,7 @@ protected:
         int x = 0;
         int y = 0;
         edit->IndexToScreen(index, x, y);
-        return wxPoint(Left + x, Top + y + dy);
+        return wxPoint(SkinLeft + x, SkinTop + y + dy);
     }
 
     static void Press(VornMultiEdit* edit, wxEventType type, const wxPoint& at, int modifiers = 0)
@@ -181,7 +181,7 @@ TEST_F(VornMultiEditTest, TypingWrapsWordsAndScrollsOneLineAtATime)
     EXPECT_TRUE(bar->IsShown());
     EXPECT_DOUBLE_EQ(bar->GetSliderVal(), 1.0) << "the view is at the end";
     EXPECT_DOUBLE_EQ(bar->GetFractionVal(), 4.0 / 5.0);
-    EXPECT_EQ(bar->GetPosX(), Left + 200 + 2);
+    EXPECT_EQ(bar->GetPosX(), SkinLeft + 200 + 2);
     // Backspacing the last line away scrolls back and hides the bar.
     for (int i = 0; i < 5; ++i)
         Key(edit, WXK_BACK);
@@ -206,9 +206,9 @@ TEST_F(VornMultiEditTest, ReturnAndNewlines)
     EXPECT_EQ(Text(edit), "one \n");
     EXPECT_EQ(edit->GetLayout().LineCount(), 2);
     EXPECT_EQ(State(edit), (std::vector<int>{5, 5, 5}));
-    EXPECT_EQ(At(edit, 5, 0), wxPoint(Left, Top + lineHeight));
+    EXPECT_EQ(At(edit, 5, 0), wxPoint(SkinLeft, SkinTop + lineHeight));
     const wxBitmap drawn = Painted(edit);
-    EXPECT_EQ(Pixel(drawn, Left, Top + lineHeight + lineHeight / 2), Ink) << "the caret";
+    EXPECT_EQ(Pixel(drawn, SkinLeft, SkinTop + lineHeight + lineHeight / 2), Ink) << "the caret";
 }
 
 TEST_F(VornMultiEditTest, ArrowKeysMoveByCharactersAndLines)
@@ -358,11 +358,11 @@ TEST_F(VornMultiEditTest, ClicksDragsAndDoubleClicks)
     VornMultiEdit* edit = Edit();
     Prime(edit, "red green blue\nsecond");
     // Right of a line's text: that line's end; below the last line: the end.
-    Press(edit, wxEVT_LEFT_DOWN, wxPoint(Left + 195, Top + 2));
-    Press(edit, wxEVT_LEFT_UP, wxPoint(Left + 195, Top + 2));
+    Press(edit, wxEVT_LEFT_DOWN, wxPoint(SkinLeft + 195, SkinTop + 2));
+    Press(edit, wxEVT_LEFT_UP, wxPoint(SkinLeft + 195, SkinTop + 2));
     EXPECT_EQ(State(edit), (std::vector<int>{14, 14, 14}));
-    Press(edit, wxEVT_LEFT_DOWN, wxPoint(Left + 5, Top + 3 * lineHeight + 2));
-    Press(edit, wxEVT_LEFT_UP, wxPoint(Left + 5, Top + 3 * lineHeight + 2));
+    Press(edit, wxEVT_LEFT_DOWN, wxPoint(SkinLeft + 5, SkinTop + 3 * lineHeight + 2));
+    Press(edit, wxEVT_LEFT_UP, wxPoint(SkinLeft + 5, SkinTop + 3 * lineHeight + 2));
     EXPECT_EQ(edit->GetCaret(), 21);
     // A drag from 4 over to the second line selects from the press on.
     Press(edit, wxEVT_LEFT_DOWN, At(edit, 4));
@@ -390,10 +390,10 @@ TEST_F(VornMultiEditTest, ClicksDragsAndDoubleClicks)
     Press(edit, wxEVT_LEFT_DCLICK, inGreen);
     EXPECT_EQ(State(edit), (std::vector<int>{10, 4, 10}));
     // Past the end of the text: the last word.
-    Press(edit, wxEVT_LEFT_DCLICK, wxPoint(Left + 195, Top + lineHeight + 2));
+    Press(edit, wxEVT_LEFT_DCLICK, wxPoint(SkinLeft + 195, SkinTop + lineHeight + 2));
     EXPECT_EQ(State(edit), (std::vector<int>{21, 15, 21}));
     // Clicks outside the text area (the scroll strip) do nothing.
-    Press(edit, wxEVT_LEFT_DOWN, wxPoint(Left + 205, Top + 2));
+    Press(edit, wxEVT_LEFT_DOWN, wxPoint(SkinLeft + 205, SkinTop + 2));
     EXPECT_FALSE(edit->IsSelecting());
 }
 
@@ -472,8 +472,8 @@ TEST_F(VornMultiEditTest, WheelBarAndCaretKeepTheViewInStep)
     EXPECT_EQ(edit->GetFirstVisibleLine(), 0.0);
     // A click lands on the line drawn under the pointer when scrolled.
     edit->SetScrollPos(5.0 * lineHeight);
-    Press(edit, wxEVT_LEFT_DOWN, wxPoint(Left + 1, Top + 2));
-    Press(edit, wxEVT_LEFT_UP, wxPoint(Left + 1, Top + 2));
+    Press(edit, wxEVT_LEFT_DOWN, wxPoint(SkinLeft + 1, SkinTop + 2));
+    Press(edit, wxEVT_LEFT_UP, wxPoint(SkinLeft + 1, SkinTop + 2));
     EXPECT_EQ(edit->GetLayout().LineOf(edit->GetCaret()), 5);
     // Up on the first visible line scrolls one line, not to the top.
     Key(edit, WXK_UP);
@@ -543,16 +543,16 @@ TEST_F(VornMultiEditTest, SelectionAndCaretAreDrawn)
     Press(edit, wxEVT_LEFT_DCLICK, At(edit, 1));
     ASSERT_EQ(State(edit), (std::vector<int>{5, 0, 5}));
     const wxBitmap drawn = Painted(edit);
-    EXPECT_EQ(Pixel(drawn, (At(edit, 0).x + At(edit, 1).x) / 2, Top), Marker) << "selected";
-    EXPECT_EQ(Pixel(drawn, (At(edit, 6).x + At(edit, 7).x) / 2, Top), Paper) << "not selected";
-    EXPECT_EQ(Pixel(drawn, Left + 1, Top + lineHeight), Paper) << "second line not selected";
+    EXPECT_EQ(Pixel(drawn, (At(edit, 0).x + At(edit, 1).x) / 2, SkinTop), Marker) << "selected";
+    EXPECT_EQ(Pixel(drawn, (At(edit, 6).x + At(edit, 7).x) / 2, SkinTop), Paper) << "not selected";
+    EXPECT_EQ(Pixel(drawn, SkinLeft + 1, SkinTop + lineHeight), Paper) << "second line not selected";
     // The caret at the end of the last line, clear of any letter.
-    const wxPoint end(Left + 150, Top + lineHeight + 2);
+    const wxPoint end(SkinLeft + 150, SkinTop + lineHeight + 2);
     Press(edit, wxEVT_LEFT_DOWN, end);
     Press(edit, wxEVT_LEFT_UP, end);
     ASSERT_EQ(edit->GetCaret(), 15);
     const int caretX = At(edit, 15).x;
-    const int caretY = Top + lineHeight + lineHeight / 2;
+    const int caretY = SkinTop + lineHeight + lineHeight / 2;
     const wxBitmap withCaret = Painted(edit);
     EXPECT_TRUE(Pixel(withCaret, caretX, caretY) == Ink || Pixel(withCaret, caretX - 1, caretY) == Ink);
 
@@ -561,7 +561,7 @@ TEST_F(VornMultiEditTest, SelectionAndCaretAreDrawn)
     Ctrl(edit, 'a');
     edit->SetEditable(false);
     const wxBitmap plain = Painted(edit);
-    EXPECT_EQ(Pixel(plain, (At(edit, 0).x + At(edit, 1).x) / 2, Top), Paper) << "no selection";
+    EXPECT_EQ(Pixel(plain, (At(edit, 0).x + At(edit, 1).x) / 2, SkinTop), Paper) << "no selection";
     EXPECT_EQ(Pixel(plain, caretX, caretY), Paper) << "no caret";
     EXPECT_EQ(Pixel(plain, caretX - 1, caretY), Paper) << "no caret";
     int forwarded = 0;
@@ -651,8 +651,8 @@ TEST_F(VornMultiEditTest, BadSizesAndPositionsAreRefused)
     int height = 0;
     edit->GetTextArea(left, top, width, height);
     EXPECT_EQ(width, 200);
-    edit->SetSize(Left + 313, Top + 4 * lineHeight);
-    wxSizeEvent wider(wxSize(Left + 313, Top + 4 * lineHeight), edit->GetId());
+    edit->SetSize(SkinLeft + 313, SkinTop + 4 * lineHeight);
+    wxSizeEvent wider(wxSize(SkinLeft + 313, SkinTop + 4 * lineHeight), edit->GetId());
     edit->GetEventHandler()->ProcessEvent(wider);
     edit->GetTextArea(left, top, width, height);
     EXPECT_EQ(width, 300);
