@@ -55,12 +55,10 @@ void Drive(VornButton* button, VORNIMAGETYPE state)
     button->Refresh(false);
 }
 
-namespace buttonspage
-{
-const GalleryPageRegistration Registration(0, "buttons", "Buttons", [](wxWindow* parent, AssetManager* assets) {
-    return new ButtonsPage(parent, assets);
-});
-} // namespace buttonspage
+const GalleryPageRegistration ButtonsPageRegistration(0, "buttons", "Buttons",
+                                                 [](wxWindow* parent, AssetManager* assets) {
+                                                     return new ButtonsPage(parent, assets);
+                                                 });
 } // namespace
 
 ButtonsPage::ButtonsPage(wxWindow* parent, AssetManager* assets)

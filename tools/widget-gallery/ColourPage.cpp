@@ -23,12 +23,10 @@ constexpr int PickerX = 24;
 constexpr int GradientX = 420;
 constexpr int ColourTop = 44;
 
-namespace colourpage
-{
-const GalleryPageRegistration Registration(40, "colour", "Colour", [](wxWindow* parent, AssetManager* assets) {
-    return new ColourPage(parent, assets);
-});
-} // namespace colourpage
+const GalleryPageRegistration ColourPageRegistration(40, "colour", "Colour",
+                                                 [](wxWindow* parent, AssetManager* assets) {
+                                                     return new ColourPage(parent, assets);
+                                                 });
 
 // The picker's skins from the asset manager; what is missing stays null
 // and the parts draw without it.

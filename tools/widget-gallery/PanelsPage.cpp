@@ -70,13 +70,10 @@ const char* const MultiEditText =
     "Next: fly the coast at 800 m and record the river mouths, then the delta "
     "from the south-west at first light.";
 
-namespace panelspage
-{
-const GalleryPageRegistration Registration(20, "panels", "Buttons and panels",
+const GalleryPageRegistration PanelsPageRegistration(20, "panels", "Buttons and panels",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new PanelsPage(parent, assets);
                                            });
-} // namespace panelspage
 } // namespace
 
 PanelsPage::PanelsPage(wxWindow* parent, AssetManager* assetManager)

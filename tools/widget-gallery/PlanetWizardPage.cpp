@@ -66,13 +66,10 @@ wxWindow* PaintedWindow(wxWindow* parent, const wxPoint& at, const wxSize& size,
     return window;
 }
 
-namespace planetwizardpage
-{
-const GalleryPageRegistration Registration(90, "planetwizard", "Planet wizard and terrain dialogs",
+const GalleryPageRegistration PlanetWizardPageRegistration(90, "planetwizard", "Planet wizard and terrain dialogs",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new PlanetWizardPage(parent, assets);
                                            });
-} // namespace planetwizardpage
 } // namespace
 
 PlanetWizardPage::PlanetWizardPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)

@@ -74,13 +74,10 @@ void SendToStrip(wxWindow* window, std::initializer_list<wxEventType> types)
     }
 }
 
-namespace stripspage
-{
-const GalleryPageRegistration Registration(60, "strips", "Randomise strips",
+const GalleryPageRegistration RandomiseStripsPageRegistration(60, "strips", "Randomise strips",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new RandomiseStripsPage(parent, assets);
                                            });
-} // namespace stripspage
 } // namespace
 
 RandomiseStripsPage::RandomiseStripsPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)

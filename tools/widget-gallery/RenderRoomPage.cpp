@@ -78,13 +78,10 @@ wxWindow* PictureWindow(wxWindow* parent, const wxBitmap& picture, const wxPoint
     return window;
 }
 
-namespace renderroompage
-{
-const GalleryPageRegistration Registration(70, "renderroom", "Render room",
+const GalleryPageRegistration RenderRoomPageRegistration(70, "renderroom", "Render room",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new RenderRoomPage(parent, assets);
                                            });
-} // namespace renderroompage
 } // namespace
 
 RenderRoomPage::RenderRoomPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)

@@ -87,13 +87,10 @@ wxWindow* PaintedWindow(wxWindow* parent, const wxPoint& at, const wxSize& size,
     return window;
 }
 
-namespace sceneeditorspage
-{
-const GalleryPageRegistration Registration(80, "sceneeditors", "Log, movie and scene editors",
+const GalleryPageRegistration SceneEditorsPageRegistration(80, "sceneeditors", "Log, movie and scene editors",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new SceneEditorsPage(parent, assets);
                                            });
-} // namespace sceneeditorspage
 } // namespace
 
 SceneEditorsPage::SceneEditorsPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)

@@ -79,13 +79,10 @@ const VornwxBitmapCache* Skins(AssetManager& assets, const char* name)
     return assets.LoadImagesCached(name, cache) ? cache : nullptr;
 }
 
-namespace scenestatespage
-{
-const GalleryPageRegistration Registration(80, "scenestates", "Scene states",
+const GalleryPageRegistration SceneStatesPageRegistration(80, "scenestates", "Scene states",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new SceneStatesPage(parent, assets);
                                            });
-} // namespace scenestatespage
 } // namespace
 
 SceneStatesPage::SceneStatesPage(wxWindow* parent, AssetManager* assets) : GalleryPage(parent)

@@ -59,12 +59,10 @@ void SendMouse(wxWindow* window, wxEventType type, int x = 5, int y = 5)
     window->GetEventHandler()->ProcessEvent(event);
 }
 
-namespace textpage
-{
-const GalleryPageRegistration Registration(10, "text", "Text and lists", [](wxWindow* parent, AssetManager* assets) {
-    return new TextWidgetsPage(parent, assets);
-});
-} // namespace textpage
+const GalleryPageRegistration TextWidgetsPageRegistration(10, "text", "Text and lists",
+                                                 [](wxWindow* parent, AssetManager* assets) {
+                                                     return new TextWidgetsPage(parent, assets);
+                                                 });
 } // namespace
 
 // The gallery's stand-in for a pop-up button: a press opens the menu below

@@ -30,12 +30,10 @@
 
 namespace
 {
-namespace treepage
-{
-const GalleryPageRegistration Registration(50, "tree", "Control tree", [](wxWindow* parent, AssetManager* assets) {
-    return new TreePage(parent, assets);
-});
-} // namespace treepage
+const GalleryPageRegistration TreePageRegistration(50, "tree", "Control tree",
+                                                 [](wxWindow* parent, AssetManager* assets) {
+                                                     return new TreePage(parent, assets);
+                                                 });
 
 // A branch standing for one choice among several, as the program's
 // atmosphere and cloud models are offered.

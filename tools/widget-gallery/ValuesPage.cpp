@@ -42,12 +42,10 @@ constexpr int ValuesLabelX = 12;
 constexpr int Columns[3] = {250, 490, 730};
 constexpr int InstrumentTop = 350;
 
-namespace valuespage
-{
-const GalleryPageRegistration Registration(20, "values", "Value controls", [](wxWindow* parent, AssetManager* assets) {
-    return new ValuesPage(parent, assets);
-});
-} // namespace valuespage
+const GalleryPageRegistration ValuesPageRegistration(20, "values", "Value controls",
+                                                 [](wxWindow* parent, AssetManager* assets) {
+                                                     return new ValuesPage(parent, assets);
+                                                 });
 
 template <class T>
 const T* Image(AssetManager* assets, const char* name)
