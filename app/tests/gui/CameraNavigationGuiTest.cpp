@@ -429,11 +429,15 @@ TEST_F(ViewNavigation, WireframeChangesThePictureAndBack)
 
 TEST_F(ViewNavigation, ApplicationStateServices)
 {
+    // From a known tool and space, whatever the tests before left.
+    const int tool = app->SetTransformTool(0);
+    const int space = app->SetTransformSpace(2);
     EXPECT_EQ(app->SetTransformTool(2), 0);
     EXPECT_EQ(app->SetTransformTool(0), 2);
     EXPECT_EQ(app->SetTransformSpace(3), 2);
     EXPECT_EQ(app->GetTransformSpace(), 3);
-    app->SetTransformSpace(2);
+    app->SetTransformTool(tool);
+    app->SetTransformSpace(space);
     EXPECT_EQ(app->GetLastRender(), nullptr);
     Bitmap none;
     app->SetLastRender(&none);

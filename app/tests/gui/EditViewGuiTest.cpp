@@ -60,8 +60,8 @@ protected:
         savedRotation = camera->GetRotation();
         main->GetFrame()->Raise();
         main->SetNavMode(2);
-        app->SetTransformTool(0);
-        app->SetTransformSpace(0);
+        savedTool = app->SetTransformTool(0);
+        savedSpace = app->SetTransformSpace(0);
         LookNorthAndDown();
         ASSERT_TRUE(pointer->CameraAtRest());
         sphere = dynamic_cast<SpherePrimitive*>(globalCore->Create(SpherePrimitive::ID));
@@ -75,8 +75,9 @@ protected:
     {
         if (wxWindow::GetCapture() != nullptr)
             wxUIActionSimulator().MouseUp();
-        app->SetTransformTool(0);
-        app->SetTransformSpace(0);
+        // The tests after these find the tool and space as they were.
+        app->SetTransformTool(savedTool);
+        app->SetTransformSpace(savedSpace);
         if (hq != nullptr && sphere != nullptr)
             hq->DeleteObject(sphere);
         GlobalAppState.selectedObject = GlobalAppState.currentObject = nullptr;
@@ -165,6 +166,8 @@ protected:
     SpherePrimitive* sphere = nullptr;
     Vec3d savedEye;
     Quaternion savedRotation;
+    int savedTool = 0;
+    int savedSpace = 0;
 };
 
 void ExpectColour(const Rgb& seen, const Rgb& wanted, const char* what)
