@@ -541,10 +541,10 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
 
     // Playing, then switched off by the user.
     globalCore->SetModified(false);
-    Press(panel->GetPlayToggle());
+    realpointer::ClickOn(panel->GetPlayToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000));
     EXPECT_FALSE(globalCore->IsModified()) << "playing alone leaves nothing to save";
-    Press(panel->GetPlayToggle());
+    realpointer::ClickOn(panel->GetPlayToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsPlaying(); }, 2000));
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(panel->GetPlayToggle()->GetOn());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include <wx/eventfilter.h>
@@ -88,6 +89,23 @@ inline void ClickAt(const wxPoint& at)
         PointerTo(at + wxPoint(1, 0));
     PointerTo(at);
     wxUIActionSimulator().MouseClick();
+}
+
+// A left click on a window that must reach it, for buttons whose command
+// opens no dialog. Under load such a click has been seen to go missing; one
+// the window never got is made once more (and said on stderr), while one it
+// got and ignored still fails the test.
+inline void ClickOn(wxWindow* window)
+{
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        SeenRelease release(window);
+        ClickAt(ScreenCentre(window));
+        if (EmbeddedArvelle::PumpUntil([&release] { return release.seen; }, 3000))
+            return;
+        std::fprintf(stderr, "realpointer: a click on %s never reached it\n",
+                     wxString(window->GetClassInfo()->GetClassName()).utf8_str().data());
+    }
 }
 
 // Clicks into the edit box, empties it and types the text with the real

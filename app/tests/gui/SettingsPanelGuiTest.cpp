@@ -94,7 +94,7 @@ protected:
 
     void AddByButton(size_t count)
     {
-        Press(panel->GetButton(Panel::AddId));
+        realpointer::ClickOn(panel->GetButton(Panel::AddId));
         // The new state is shown on the blender and the view redrawn before
         // the wait looks again: seconds on a loaded machine.
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 10000));
