@@ -80,13 +80,9 @@ inline void PointerTo(const wxPoint& to)
     EmbeddedArvelle::Pump(30);
 }
 
-// A left click at a screen point. A pointer already there steps aside
-// first: the window now under it may have been mapped since it last moved,
-// and only a motion the program sees proves the server sends it the click.
+// A left click at a screen point.
 inline void ClickAt(const wxPoint& at)
 {
-    if (wxGetMousePosition() == at)
-        PointerTo(at + wxPoint(1, 0));
     PointerTo(at);
     wxUIActionSimulator().MouseClick();
 }
