@@ -7,7 +7,7 @@ VORN_PACKAGES=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libembree-dev libassimp-dev
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev libnoise-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   fonts-dejavu-core locales
 )
 
@@ -58,22 +58,25 @@ vorn_install_packages() {
 # build with Ninja, which keeps every core busy across targets. Both the
 # Release build users run and the sanitizer build are clang's: the larger
 # targets use its precompiled headers (GCC gains nothing from them) and it
-# builds in half GCC's time. A folder configured otherwise before is
-# configured afresh.
+# builds in half GCC's time. Clang's builds link with lld, which links the
+# large test executables in a third of the default linker's time. A folder
+# configured otherwise before is configured afresh.
 vorn_configure() {
   local build="$1" compiler="$2"
   shift 2
-  local cc=gcc cxx=g++
+  local cc=gcc cxx=g++ link=()
   if [ "$compiler" = clang ]; then
     cc=clang
     cxx=clang++
+    link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
+      -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld)
   fi
   local cache="$build/CMakeCache.txt"
   if [ -f "$cache" ] && ! { grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache" &&
     grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$cxx\$" "$cache"; }; then
     rm -rf "$cache" "$build/CMakeFiles"
   fi
-  cmake -G Ninja -S "$root" -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" "$@" >/dev/null
+  cmake -G Ninja -S "$root" -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" "${link[@]}" "$@" >/dev/null
 }
 
 vorn_jobs() {
