@@ -87,19 +87,50 @@ inline void ClickAt(const wxPoint& at)
     wxUIActionSimulator().MouseClick();
 }
 
+// Notes whether a left press (or the double click GTK sends in place of a
+// quick second press) and a left release reached one window.
+class SeenClick : public wxEventFilter
+{
+public:
+    explicit SeenClick(wxWindow* w) : target(w) { wxEvtHandler::AddFilter(this); }
+    ~SeenClick() override { wxEvtHandler::RemoveFilter(this); }
+    SeenClick(const SeenClick&) = delete;
+    SeenClick& operator=(const SeenClick&) = delete;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventObject() != target)
+            return Event_Skip;
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
+            pressed = true;
+        else if (type == wxEVT_LEFT_UP)
+            released = true;
+        return Event_Skip;
+    }
+    bool pressed = false;
+    bool released = false;
+
+private:
+    wxWindow* target;
+};
+
 // A left click on a window that must reach it, for buttons whose command
-// opens no dialog. Under load such a click has been seen to go missing; one
-// the window never got is made once more (and said on stderr), while one it
-// got and ignored still fails the test.
+// opens no dialog. A press that comes while the program yields with its
+// windows disabled (a long step reporting progress) is dropped by the
+// toolkit, as a user's would be: a click whose press or release the window
+// never got is made once more (and said on stderr), while one it got whole
+// and ignored still fails the test.
 inline void ClickOn(wxWindow* window)
 {
     for (int attempt = 0; attempt < 2; ++attempt)
     {
-        SeenRelease release(window);
+        SeenClick click(window);
         ClickAt(ScreenCentre(window));
-        if (EmbeddedArvelle::PumpUntil([&release] { return release.seen; }, 3000))
+        EmbeddedArvelle::PumpUntil([&click] { return click.released; }, 3000);
+        if (click.pressed && click.released)
             return;
-        std::fprintf(stderr, "realpointer: a click on %s never reached it\n",
+        std::fprintf(stderr, "realpointer: the %s of a click on %s never reached it\n",
+                     click.pressed ? "release" : "press",
                      wxString(window->GetClassInfo()->GetClassName()).utf8_str().data());
     }
 }
