@@ -113,7 +113,7 @@ protected:
 
     std::vector<std::unique_ptr<VornLogEntry>>& Log() { return app->GetApplicationData().LogEntries(); }
 
-    void Press(wxWindow* control) { ClickAt(ScreenCentre(control)); }
+    void Press(wxWindow* control) { realpointer::ClickOn(control); }
 
     // The add button pressed as a user would, until the log holds count.
     void AddByButton(size_t count)

@@ -90,11 +90,11 @@ protected:
         browse->RefreshPanels();
     }
 
-    void Press(wxWindow* control) { ClickAt(ScreenCentre(control)); }
+    void Press(wxWindow* control) { realpointer::ClickOn(control); }
 
     void AddByButton(size_t count)
     {
-        realpointer::ClickOn(panel->GetButton(Panel::AddId));
+        Press(panel->GetButton(Panel::AddId));
         // The new state is shown on the blender and the view redrawn before
         // the wait looks again: seconds on a loaded machine.
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 10000));
