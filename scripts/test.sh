@@ -89,7 +89,12 @@ phase "Release suite, baseline vector path"
 VORN_SIMD=baseline run_suite "$release_build" baseline -R 'VornCore|fractalpack|funcpack'
 
 phase "Fuzz harnesses"
-seconds="${VORN_FUZZ_SECONDS:-15}"
+# Every harness replays its corpus, then searches for 2 s per core (4 to 15 s
+# each), so the phase takes about a minute whatever the number of cores.
+default_seconds=$((jobs * 2))
+[ "$default_seconds" -gt 15 ] && default_seconds=15
+[ "$default_seconds" -lt 4 ] && default_seconds=4
+seconds="${VORN_FUZZ_SECONDS:-$default_seconds}"
 fuzz_one() {
   local harness="$1" seconds="$2" root="$3"
   local name work
