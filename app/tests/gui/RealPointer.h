@@ -135,6 +135,28 @@ inline void ClickOn(wxWindow* window)
     }
 }
 
+// A drag with the left button from one screen point to another, starting on
+// a window that must get its press; one whose press or release never reached
+// the window is made once more (and said on stderr), as ClickOn does.
+inline void DragOn(wxWindow* window, const wxPoint& from, const wxPoint& to)
+{
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        SeenClick drag(window);
+        PointerTo(from);
+        wxUIActionSimulator().MouseDown();
+        PointerTo(to);
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::PumpUntil([&drag] { return drag.released; }, 3000);
+        if (drag.pressed && drag.released)
+            return;
+        std::fprintf(stderr, "realpointer: the %s of a drag on %s never reached it\n",
+                     drag.pressed ? "release" : "press",
+                     wxString(window->GetClassInfo()->GetClassName()).utf8_str().data());
+        PointerTo(from);
+    }
+}
+
 // Clicks into the edit box, empties it and types the text with the real
 // keyboard, then Enter, which commits it to the box's group.
 inline void TypeInto(VornEdit* box, const std::string& text)

@@ -254,10 +254,7 @@ TEST_F(SettingsPanel, SevenRowsScrollByHalfARow)
     EXPECT_EQ(bar->GetRange(), 7.0 * row);
     EXPECT_EQ(bar->GetPage(), 6.5 * row);
     const wxPoint tab = bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabPosition() + 6));
-    PointerTo(tab);
-    wxUIActionSimulator().MouseDown();
-    PointerTo(tab + wxPoint(0, bar->GetClientSize().y));
-    wxUIActionSimulator().MouseUp();
+    realpointer::DragOn(bar, tab, tab + wxPoint(0, bar->GetClientSize().y));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, 3000));
     EmbeddedArvelle::Pump(50);
     EXPECT_NEAR(bar->GetValue(), 0.5 * row, 0.5) << "7 rows less the 6.5 in view (15 pixels for 30-pixel rows)";
