@@ -352,8 +352,11 @@ bool VornRenderEntry::ReadLayout(VornInputStream& in, unsigned version)
         if (tag != StartTag(version) || !in.good())
             return false;
     }
-    std::string storedName = InstanceName();
-    in >> storedName;
+    // Every layout's name is a tagged string: a record read in the wrong
+    // layout, or whose tags are damaged, is refused instead of read on.
+    std::string storedName;
+    if (!ReadTaggedString(in, storedName))
+        return false;
     SetName(storedName);
     int ignored = 0;
     in >> antialiasing >> geometryDetail >> subPrimThreshold >> bucketSize >> shadows;

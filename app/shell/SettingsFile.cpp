@@ -96,12 +96,14 @@ bool SettingsFile::Read(VornInputStream& in, Contents& contents, std::string& ti
         if (!in.good() || magic != Magic)
             throw "Old file format, or corrupt file";
         contents.recognised = true;
-        // A file that ends between records keeps what came before.
+        // Records carry no length: after a tag of no known kind, or data
+        // that ends before the end tag, nothing more can be read, and what
+        // came before is kept.
         for (unsigned tag = 0; tag != EndTag;)
         {
             tag = in.Read32();
             if (!in.good())
-                break;
+                throw "Damaged settings file: it ends before its last record";
             switch (tag)
             {
             case RenderSettingsTag:
@@ -129,7 +131,14 @@ bool SettingsFile::Read(VornInputStream& in, Contents& contents, std::string& ti
                     throw "Damaged settings file: the last directories cannot be read";
                 break;
             }
+            case EndTag:
+                break;
             default:
+                // Past render settings of an unknown version the words of
+                // their payload are passed over; anywhere else such a tag
+                // is damage.
+                if (warning.empty())
+                    throw "Damaged settings file: a record is of no known kind";
                 break;
             }
         }

@@ -34,8 +34,9 @@ struct AppSettings
 // records, each a u32 tag and its payload; u32 0xffff. Tags: 7 render
 // settings (u32 version 1, u32 count, records); 8 start-up mode (i32: 1
 // browse, 2 edit, 3 render room); 20 and 21 (one byte, ignored, never
-// written); 22 last directories (the directory holder's record). Other tags
-// have no payload. Writers write the magic, 8, 7, 22 and the end tag.
+// written); 22 last directories (the directory holder's record). Writers
+// write the magic, 8, 7, 22 and the end tag. Records carry no length, so a
+// tag of no known kind is damage: nothing behind it can be read.
 //
 // It lives in the program folder when a file can be made there, else in
 // "$HOME/.vorndata/"; it is written beside and renamed into place.

@@ -30,6 +30,12 @@ std::string Setting(const std::string& name, int width)
         .Str();
 }
 
+// The record with its end tag damaged.
+std::string DamagedEnd(std::string record)
+{
+    return record.replace(record.size() - 4, 4, StoredBytes().U32(1027).Str());
+}
+
 const std::string Magic = StoredBytes().U32(0x8a8b8c8d).Str();
 const std::string End = StoredBytes().U32(0xffff).Str();
 
@@ -206,6 +212,19 @@ TEST_F(Settings, DamagedAndNewerFilesKeepWhatCameBeforeAndAreSetAside)
          "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {}, before},
         {"a render setting cut short", Magic + browse + StoredBytes().U32(7).U32(1).U32(2).Str() + Setting("x", 1),
          "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {"x"}, before},
+        {"the render-settings tag damaged",
+         Magic + browse + StoredBytes().U32(0x107).U32(1).U32(1).Str() + Setting("Mine", 640) + kept + End,
+         "File Load", "Damaged settings file: a record is of no known kind", AM_BUI, {}, before},
+        {"a render setting whose end tag is damaged",
+         Magic + browse + StoredBytes().U32(7).U32(1).U32(3).Str() + Setting("x", 1) + DamagedEnd(Setting("y", 2)) +
+             Setting("z", 3) + kept + End,
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {"x"}, before},
+        {"a render setting whose name tag is damaged",
+         Magic + browse + StoredBytes().U32(7).U32(1).U32(1).Str() + Setting("y", 2).replace(4, 4, "\x2a\x24\0\0") +
+             kept + End,
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {}, before},
+        {"a file cut after a record", Magic + renderRoom + StoredBytes().U32(20).U8(9).Str(), "File Load",
+         "Damaged settings file: it ends before its last record", AM_RENDERROOM, {}, before},
         {"directories with a wrong marker",
          Magic + browse + StoredBytes().U32(22).U32(0x801005).I32(0).U32(0x801004).Str() + End, "File Load",
          "Damaged settings file: the last directories cannot be read", AM_BUI, {}, {}},
@@ -268,7 +287,8 @@ TEST_F(Settings, UnreadableFilesAreSetAsideOrLeftAlone)
 TEST_F(Settings, AFileEndingBetweenRecordsKeepsWhatCameBefore)
 {
     AppSettings s;
-    ASSERT_TRUE(Load(s, Magic + StoredBytes().U32(8).I32(3).U32(20).U8(9).U32(99).Str()));
+    EXPECT_FALSE(Load(s, Magic + StoredBytes().U32(8).I32(3).U32(20).U8(9).Str()));
     EXPECT_EQ(s.startupMode, AM_RENDERROOM);
-    EXPECT_TRUE(ui.Dialogs().empty());
+    ASSERT_EQ(ui.Dialogs().size(), 1u) << "a file not read whole is told";
+    EXPECT_EQ(ui.Dialogs()[0].info.message.rfind("Damaged settings file: it ends before its last record", 0), 0u);
 }
