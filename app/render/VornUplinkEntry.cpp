@@ -52,8 +52,8 @@ VornUplinkEntry::VornUplinkEntry(const VornUplinkEntry& other)
     : VornRenderEntry(other), outputPathChosen(other.outputPathChosen), kind(other.kind), cameraPath(CameraPathRecorder::DefaultIntervalMs),
       sourceSettingsId(other.sourceSettingsId),
       thumbnail(other.thumbnail ? std::make_unique<wxImage>(other.thumbnail->Copy()) : nullptr),
-      planetSnapshot(other.planetSnapshot), rotationPosition(other.rotationPosition),
-      yearPosition(other.yearPosition), startFrame(other.startFrame), endFrame(other.endFrame),
+      planetSnapshot(other.planetSnapshot), snapshotDamage(other.snapshotDamage),
+      rotationPosition(other.rotationPosition), yearPosition(other.yearPosition), startFrame(other.startFrame), endFrame(other.endFrame),
       fileName(other.fileName), outputPath(other.outputPath)
 {
     if (kind == Movie)
@@ -278,6 +278,7 @@ void VornUplinkEntry::ReadJob(VornInputStream& in, unsigned version)
     if (version >= 2)
         in >> startFrame >> endFrame;
     planetSnapshot.clear();
+    snapshotDamage.clear();
     if (!ReadRecordString(in, planetSnapshot, Damage))
         throw EndsEarly;
     if (globalCore != nullptr && !planetSnapshot.empty())
@@ -285,8 +286,7 @@ void VornUplinkEntry::ReadJob(VornInputStream& in, unsigned version)
         std::istringstream bytes(planetSnapshot, std::ios::binary);
         VornInputStream snapshot(bytes);
         if (globalCore->CheckTheFile(snapshot) == 0)
-            throw std::string("Damaged render job: its planet snapshot cannot be loaded. ") +
-                globalCore->FileError();
+            snapshotDamage = globalCore->FileError().empty() ? std::string("it is no planet") : globalCore->FileError();
     }
     int code = 0;
     in >> code;

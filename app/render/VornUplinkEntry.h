@@ -83,8 +83,9 @@ public:
     // One job record of chunk version 1, 2 (rotationFlag true from the
     // application) or 3. A record that cannot be read whole throws a message
     // (const char*): the settings or sizes are unusable, the kind code is
-    // unknown, the snapshot does not load, or the data ends early. The job
-    // is then partly read and must be dropped.
+    // unknown, or the data ends early. The job is then partly read and must
+    // be dropped. A snapshot that does not load is no such damage: the job
+    // keeps its bytes (see SnapshotDamage).
     void ReadV1(VornInputStream& in);
     void ReadV2(VornInputStream& in, bool rotation);
     void ReadV3(VornInputStream& in);
@@ -95,6 +96,9 @@ public:
 
     bool GetRotationFlag() const { return rotationFlag; }
     const std::string& GetPlanetSnapshot() const { return planetSnapshot; }
+    // Why the snapshot read with the record cannot be loaded; empty when it
+    // loads. Such a job is kept as read, and the queue skips it.
+    const std::string& SnapshotDamage() const { return snapshotDamage; }
     const std::string& GetFileName() const { return fileName; }
     void SetFileName(const std::string& name) { fileName = name; }
     const std::string& GetOutputPath() const { return outputPath; }
@@ -138,6 +142,7 @@ private:
     int sourceSettingsId = -1;
     std::unique_ptr<wxImage> thumbnail;
     std::string planetSnapshot;
+    std::string snapshotDamage;
     float rotationPosition = 0.0f;
     float yearPosition = 0.0f;
     int startFrame = 0;

@@ -1,7 +1,6 @@
 #include "shell/ApplicationData.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "VornCore/Core.h"
 #include "VornOhNo/UIServices.h"
@@ -16,13 +15,6 @@
 namespace
 {
 constexpr const char* EndsEarly = "The planet's application data ends early";
-
-// Kept by the core as floats.
-struct TimeValues
-{
-    float sunPosition = 0.0f;
-    float yearTime = 0.0f;
-};
 
 bool RotationFlag(const VornLogEntry& entry) { return entry.rotationFlag; }
 bool RotationFlag(const VornUplinkEntry& job) { return job.GetRotationFlag(); }
@@ -44,21 +36,11 @@ void WriteRuns(const std::vector<std::unique_ptr<Entry>>& entries, WriteRun writ
 }
 } // namespace
 
-struct ApplicationData::Staged
-{
-    std::vector<std::unique_ptr<VornStateEntry>> sceneStates;
-    std::vector<std::unique_ptr<VornLogEntry>> logEntries;
-    std::vector<std::unique_ptr<VornUplinkEntry>> renderJobs;
-    std::unique_ptr<CameraPathRecorder> cameraPath;
-    std::optional<std::string> author;
-    std::optional<TimeValues> time;
-};
-
 ApplicationData::ApplicationData() : cameraPath(CameraPathRecorder::DefaultIntervalMs) {}
 
 ApplicationData::~ApplicationData() = default;
 
-void ApplicationData::Clear() { ClearLists(true); }
+void ApplicationData::ClearApplicationData() { ClearLists(true); }
 
 void ApplicationData::ClearAll() { ClearLists(false); }
 
@@ -87,45 +69,62 @@ unsigned ReadVersion(VornInputStream& in)
     return version;
 }
 
-void ReadSceneStates(VornInputStream& in, std::vector<std::unique_ptr<VornStateEntry>>& out)
+unsigned ReadCount(VornInputStream& in)
 {
-    if (ReadVersion(in) != 1)
-        throw "Unknown Settings Chunk";
     const unsigned count = in.Read32();
     if (!in.good())
         throw EndsEarly;
-    CheckRecordCount(in, count, ApplicationData::MaxSceneStates, VornStateEntry::MinStoredBytes,
+    return count;
+}
+
+std::string JobName(const VornUplinkEntry& job)
+{
+    return job.GetFileName().empty() ? std::string() : " (\"" + job.GetFileName() + "\")";
+}
+} // namespace
+
+bool ApplicationData::ReadSceneStateChunk(VornInputStream& in)
+{
+    if (ReadVersion(in) != 1)
+        throw "Unknown Settings Chunk";
+    const unsigned count = ReadCount(in);
+    CheckRecordCount(in, count, MaxSceneStates, VornStateEntry::MinStoredBytes,
                      "Damaged scene states: more states than the data holds");
     for (unsigned i = 0; i < count; ++i)
     {
         auto entry = std::make_unique<VornStateEntry>();
         if (!entry->Read(in))
             throw EndsEarly;
-        out.push_back(std::move(entry));
+        entry->id = TakeSceneStateId();
+        sceneStates.push_back(std::move(entry));
     }
+    return in.good();
 }
 
-TimeValues ReadTime(VornInputStream& in)
+bool ApplicationData::ReadTimeChunk(VornInputStream& in)
 {
     if (ReadVersion(in) != 1)
         throw "Unknown time chunk version";
     constexpr const char* Damage = "Damaged time of day or year: it is not a number the planet can hold";
-    TimeValues time;
-    time.sunPosition = ReadFloatField(in, Damage);
-    time.yearTime = ReadFloatField(in, Damage);
+    const float sunPosition = ReadFloatField(in, Damage);
+    const float yearTime = ReadFloatField(in, Damage);
     if (!in.good())
         throw EndsEarly;
-    return time;
+    if (!checkOnly && globalCore != nullptr)
+    {
+        globalCore->SetBUISunPosition(sunPosition);
+        globalCore->SetBUIYearTime(yearTime);
+        globalCore->UpdateForLightSourceChanges();
+    }
+    return in.good();
 }
 
-void ReadLogEntries(VornInputStream& in, std::vector<std::unique_ptr<VornLogEntry>>& out)
+bool ApplicationData::ReadLogChunk(VornInputStream& in)
 {
     const unsigned version = ReadVersion(in);
     if (version != 1 && version != 2)
         throw "Unknown Log Chunk";
-    const unsigned count = in.Read32();
-    if (!in.good())
-        throw EndsEarly;
+    const unsigned count = ReadCount(in);
     CheckRecordCount(in, count, VornLogEntry::MaxEntries, VornLogEntry::MinStoredBytes,
                      "Damaged log: more entries than the data holds");
     for (unsigned i = 0; i < count; ++i)
@@ -133,49 +132,109 @@ void ReadLogEntries(VornInputStream& in, std::vector<std::unique_ptr<VornLogEntr
         auto entry = std::make_unique<VornLogEntry>();
         if (!entry->Read(in, version == 1))
             throw EndsEarly;
-        out.push_back(std::move(entry));
+        entry->id = TakeLogId();
+        logEntries.push_back(std::move(entry));
     }
+    return in.good();
 }
 
-void ReadRenderJobs(VornInputStream& in, std::vector<std::unique_ptr<VornUplinkEntry>>& out)
+bool ApplicationData::ReadCameraPathChunk(VornInputStream& in)
+{
+    CameraPathRecorder read(CameraPathRecorder::DefaultIntervalMs);
+    if (!read.Read(in))
+        throw EndsEarly;
+    AnimationCallBack* listener = cameraPath.GetListener();
+    cameraPath = read;
+    cameraPath.SetListener(listener);
+    return in.good();
+}
+
+bool ApplicationData::ReadRenderJobChunk(VornInputStream& in)
 {
     const unsigned version = ReadVersion(in);
     if (version < 1 || version > 3)
         throw "Unknown Uplink Chunk";
-    const unsigned stored = in.Read32();
-    if (!in.good())
-        throw EndsEarly;
+    const unsigned stored = ReadCount(in);
     // Versions 2 and 3 store a signed count; one not above 0 holds no job.
     const std::int64_t count = version == 1 ? std::int64_t(stored) : std::max(0, static_cast<int>(stored));
-    CheckRecordCount(in, count, ApplicationData::MaxRenderJobs, VornUplinkEntry::MinStoredBytes,
+    CheckRecordCount(in, count, MaxRenderJobs, VornUplinkEntry::MinStoredBytes,
                      "Damaged render jobs: more jobs than the data holds");
     // Jobs read from a file take no snapshot of the world of their own.
     const LoadingScope loading;
     for (std::int64_t i = 0; i < count; ++i)
     {
-        out.push_back(std::make_unique<VornUplinkEntry>());
+        auto job = std::make_unique<VornUplinkEntry>();
         switch (version)
         {
         case 1:
-            out.back()->ReadV1(in);
+            job->ReadV1(in);
             break;
         case 2:
-            out.back()->ReadV2(in, true);
+            job->ReadV2(in, true);
             break;
         default:
-            out.back()->ReadV3(in);
+            job->ReadV3(in);
             break;
         }
+        job->SetId(TakeRenderJobId());
+        if (!job->SnapshotDamage().empty())
+            notices.push_back("Render job " + std::to_string(renderJobs.size() + 1) + JobName(*job) +
+                              ": its planet snapshot cannot be loaded (" + job->SnapshotDamage() +
+                              "). It stays in the queue as it was stored, and the queue skips it.");
+        renderJobs.push_back(std::move(job));
+    }
+    return in.good();
+}
+
+bool ApplicationData::ReadAuthorChunk(VornInputStream& in)
+{
+    if (ReadVersion(in) != 1)
+        throw "Unknown Author chunk version";
+    std::string text;
+    if (!ReadRecordString(in, text, "Damaged author text"))
+        throw EndsEarly;
+    author = std::move(text);
+    return in.good();
+}
+
+bool ApplicationData::ReadChunk(VornInputStream& in, unsigned id)
+{
+    switch (id)
+    {
+    case SceneStateChunk:
+        return ReadSceneStateChunk(in);
+    case TimeChunk:
+        return ReadTimeChunk(in);
+    case LogChunk:
+        return ReadLogChunk(in);
+    case CameraPathChunk:
+        return ReadCameraPathChunk(in);
+    case RenderJobChunk:
+        return ReadRenderJobChunk(in);
+    case AuthorChunk:
+        return ReadAuthorChunk(in);
+    default:
+        throw "Unknown Application Data Chunk";
     }
 }
-} // namespace
 
-std::string ApplicationData::ReadAside(VornInputStream& in, Staged& staged)
+std::string ApplicationData::ReadChunks(VornInputStream& in)
 {
     try
     {
-        ReadChunks(in, staged);
-        return std::string();
+        const unsigned magic = in.Read32();
+        if (!in.good() || magic != Magic)
+            throw "Old file format, or corrupt file";
+        for (;;)
+        {
+            const unsigned id = in.Read32();
+            if (!in.good())
+                throw EndsEarly;
+            if (id == EndChunk)
+                return std::string();
+            if (!ReadChunk(in, id))
+                throw EndsEarly;
+        }
     }
     catch (const char* message)
     {
@@ -191,113 +250,37 @@ std::string ApplicationData::ReadAside(VornInputStream& in, Staged& staged)
     }
 }
 
-void ApplicationData::ReadChunks(VornInputStream& in, Staged& staged)
+void ApplicationData::Tell() const
 {
-    const unsigned magic = in.Read32();
-    if (!in.good() || magic != Magic)
-        throw "Old file format, or corrupt file";
-    for (;;)
-    {
-        const unsigned id = in.Read32();
-        if (!in.good())
-            throw EndsEarly;
-        switch (id)
-        {
-        case SceneStateChunk:
-            ReadSceneStates(in, staged.sceneStates);
-            break;
-        case TimeChunk:
-            staged.time = ReadTime(in);
-            break;
-        case LogChunk:
-            ReadLogEntries(in, staged.logEntries);
-            break;
-        case CameraPathChunk:
-            staged.cameraPath = std::make_unique<CameraPathRecorder>(CameraPathRecorder::DefaultIntervalMs);
-            if (!staged.cameraPath->Read(in))
-                throw EndsEarly;
-            break;
-        case RenderJobChunk:
-            ReadRenderJobs(in, staged.renderJobs);
-            break;
-        case AuthorChunk:
-        {
-            if (ReadVersion(in) != 1)
-                throw "Unknown Author chunk version";
-            std::string text;
-            if (!ReadRecordString(in, text, "Damaged author text"))
-                throw EndsEarly;
-            staged.author = std::move(text);
-            break;
-        }
-        case EndChunk:
-            return;
-        default:
-            throw "Unknown Application Data Chunk";
-        }
-    }
-}
-
-void ApplicationData::TakeIn(Staged& staged)
-{
-    for (auto& entry : staged.sceneStates)
-    {
-        entry->id = TakeSceneStateId();
-        sceneStates.push_back(std::move(entry));
-    }
-    for (auto& entry : staged.logEntries)
-    {
-        entry->id = TakeLogId();
-        logEntries.push_back(std::move(entry));
-    }
-    for (auto& job : staged.renderJobs)
-    {
-        job->SetId(TakeRenderJobId());
-        renderJobs.push_back(std::move(job));
-    }
-    if (staged.cameraPath)
-    {
-        AnimationCallBack* listener = cameraPath.GetListener();
-        cameraPath = *staged.cameraPath;
-        cameraPath.SetListener(listener);
-    }
-    if (staged.author)
-        author = *staged.author;
-    if (staged.time && globalCore != nullptr)
-    {
-        globalCore->SetBUISunPosition(staged.time->sunPosition);
-        globalCore->SetBUIYearTime(staged.time->yearTime);
-        globalCore->UpdateForLightSourceChanges();
-    }
-}
-
-void ApplicationData::Fail(const std::string& message)
-{
-    lastError = message;
-    if (globalCore != nullptr)
-        globalCore->SetModified(true);
-    if (GlobalUIServicesObject != nullptr)
-        GlobalUIServicesObject->ShowDialog(UIDialogInfo::OkDialog(message, "File Loading"), true, std::string());
+    if (checkOnly || GlobalUIServicesObject == nullptr || (lastError.empty() && notices.empty()))
+        return;
+    std::string message = lastError;
+    if (!lastError.empty())
+        message += "\nWhat was read before the damage is kept; what follows it in the file is lost. Arvelle will "
+                   "not save over the file without asking.";
+    for (const std::string& notice : notices)
+        message += (message.empty() ? "" : "\n") + notice;
+    GlobalUIServicesObject->ShowDialog(UIDialogInfo::OkDialog(message, "File Loading"), true, std::string());
 }
 
 bool ApplicationData::ReadAppData(VornInputStream& in)
 {
     lastError.clear();
-    Clear();
-    Staged staged;
-    if (const std::string problem = ReadAside(in, staged); !problem.empty())
-    {
-        Fail(problem);
-        return false;
-    }
-    TakeIn(staged);
-    return true;
+    notices.clear();
+    ClearApplicationData();
+    lastError = ReadChunks(in);
+    if (!lastError.empty() && !checkOnly && globalCore != nullptr)
+        globalCore->SetModified(true);
+    Tell();
+    return lastError.empty();
 }
 
 std::string ApplicationData::Check(VornInputStream& in)
 {
-    Staged staged;
-    return ReadAside(in, staged);
+    ApplicationData scratch;
+    scratch.checkOnly = true;
+    scratch.ReadAppData(in);
+    return scratch.LastError();
 }
 
 bool ApplicationData::WriteAppData(VornOutputStream& out) const

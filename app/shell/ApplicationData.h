@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ class VornStateEntry;
 
 // The application's own data of a planet, which planet files store after the
 // planet body: scene states, the browse time of day and year, log entries,
-// the camera path, render jobs and the author text.
+// the camera path, render jobs and the author text. VornApp keeps the open
+// planet's (VornApp::GetApplicationData).
 //
 // Layout: u32 magic 0x8a8b8c8d; chunks, each a u32 id and its payload, in any
 // order; u32 0xffff. Chunks: 2 scene states (u32 version 1, u32 count,
@@ -43,27 +45,45 @@ public:
 
     // Reads the application data that follows a planet body read by
     // Core::LoadTheFile. It first empties the scene states and log entries
-    // (and the render jobs, after asking when there are any), then reads
-    // every chunk aside and takes them in only when all were sound; the
-    // camera path, author and time change only when the file has their
-    // chunk. On damage or data that ends early the answer is false: the
-    // message is shown under "File Loading" (and kept in LastError), nothing
-    // read is taken in, and the planet is marked modified, so that a save
-    // does not quietly drop what the file held. Callers must not clear the
-    // modified flag after a false answer.
+    // (and the render jobs, after asking when there are any), then hands
+    // every chunk to its reader. Damage stops the reading, as nothing tells
+    // where the next chunk begins: what was read whole before it is kept
+    // (the camera path, author and time change only when the file has their
+    // chunk whole), the answer is false, the message is shown under "File
+    // Loading" (and kept in LastError) and the planet is marked modified.
+    // The file then held more than a save would write: callers must not
+    // write over it without asking. Jobs whose planet snapshot cannot be
+    // loaded are kept and only reported (Notices).
     bool ReadAppData(VornInputStream& in);
     // Writes the magic, every chunk and the end marker; false when the
     // stream failed.
     bool WriteAppData(VornOutputStream& out) const;
     // Reads application data as ReadAppData does and lets it go, telling
-    // nobody: the damage message ReadAppData would show, empty when sound.
+    // nobody and leaving the core alone: the damage message ReadAppData
+    // would show, empty when sound.
     static std::string Check(VornInputStream& in);
     const std::string& LastError() const { return lastError; }
+    // What the last read found wrong without losing anything: one sentence
+    // per render job whose planet snapshot cannot be loaded.
+    const std::vector<std::string>& Notices() const { return notices; }
+
+    // The chunk readers: each reads the payload after its chunk id, appends
+    // the records it reads whole (with the next ids), throws a message
+    // (const char* or std::string) on damage, and answers the stream's good
+    // state after its chunk.
+    bool ReadSceneStateChunk(VornInputStream& in);
+    // Hands the sun position and year time to the core.
+    bool ReadTimeChunk(VornInputStream& in);
+    bool ReadLogChunk(VornInputStream& in);
+    // Replaces the camera path, which keeps its listener.
+    bool ReadCameraPathChunk(VornInputStream& in);
+    bool ReadRenderJobChunk(VornInputStream& in);
+    bool ReadAuthorChunk(VornInputStream& in);
 
     // Empties the scene states and log entries (ids from 1 again) and, after
     // asking "Clear Uplink Queue" when there are any and UI services are
     // installed, the render jobs.
-    void Clear();
+    void ClearApplicationData();
     // Empties all three lists without asking (a new planet).
     void ClearAll();
 
@@ -81,14 +101,11 @@ public:
     void SetAuthor(const std::string& text) { author = text; }
 
 private:
-    struct Staged;
-
     void ClearLists(bool askAboutRenderJobs);
     // The damage message, empty when every chunk was sound.
-    static std::string ReadAside(VornInputStream& in, Staged& staged);
-    static void ReadChunks(VornInputStream& in, Staged& staged);
-    void TakeIn(Staged& staged);
-    void Fail(const std::string& message);
+    std::string ReadChunks(VornInputStream& in);
+    bool ReadChunk(VornInputStream& in, unsigned id);
+    void Tell() const;
 
     std::vector<std::unique_ptr<VornStateEntry>> sceneStates;
     int nextSceneStateId = 1;
@@ -99,4 +116,7 @@ private:
     CameraPathRecorder cameraPath;
     std::string author;
     std::string lastError;
+    std::vector<std::string> notices;
+    // A check reads without telling anyone or touching the core.
+    bool checkOnly = false;
 };

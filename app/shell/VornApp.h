@@ -125,6 +125,9 @@ public:
     // cannot write the default world over it. True when the planet's
     // application data was damaged: it must stay marked changed.
     bool LoadStartUpPlanet(const std::string& namedFile, CoreCallback& progress);
+    // The planet body and its application data. When the application data
+    // is damaged, what was read of it is kept and the file name is dropped:
+    // the file holds more than a save would write, so a save asks where.
     bool LoadPlanetFromStream(VornInputStream* stream);
     // The open command, through the file dialog or the library browser.
     bool OpenPlanet(bool useLibraryBrowser);

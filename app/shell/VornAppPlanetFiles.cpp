@@ -93,8 +93,12 @@ bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
             wxEndBusyCursor();
             return false;
         }
-        // Damage here is reported by the reader, which keeps the planet marked modified.
-        GetApplicationData().ReadAppData(*stream);
+        // Damage here is reported by the reader, which keeps the planet
+        // marked modified. The file then holds more than a save would write:
+        // without a name a save asks where to write, as after a file that
+        // could not be loaded, so it is never written over unasked.
+        if (!GetApplicationData().ReadAppData(*stream))
+            planetFileName.clear();
         wxEndBusyCursor();
         SetStatusText("Updating UI.....", false);
         if (mainWindow != nullptr)

@@ -1,6 +1,6 @@
 // The application data after a planet body: the byte layout, save-load-save
-// round trips with every chunk filled, and damaged data refused with a
-// message while nothing read is taken in.
+// round trips with every chunk filled, and damaged data reported with a
+// message while what was read whole before the damage is kept.
 #include <memory>
 #include <sstream>
 #include <string>
@@ -288,7 +288,7 @@ TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
         {"no magic", StoredBytes().U32(0x12345678).U32(0xffff).Str(), "Old file format, or corrupt file"},
         {"nothing at all", "", "Old file format, or corrupt file"},
         {"chunk 7", magic + StoredBytes().U32(7).U32(0xffff).Str(), "Unknown Application Data Chunk"},
-        {"no end marker", magic + StoredBytes().U32(15).U32(1).S("x").Str(), "The planet's application data ends early"},
+        {"no end marker", magic + StoredBytes().U32(2).U32(1).U32(0).Str(), "The planet's application data ends early"},
         {"scene states of version 2", magic + StoredBytes().U32(2).U32(2).U32(0).Str(), "Unknown Settings Chunk"},
         {"time of version 0", magic + StoredBytes().U32(3).U32(0).Str(), "Unknown time chunk version"},
         {"log of version 3", magic + StoredBytes().U32(4).U32(3).U32(0).Str(), "Unknown Log Chunk"},
@@ -352,11 +352,13 @@ TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
         dialogs += 2;
         ASSERT_EQ(ui.Dialogs().size(), dialogs) << c.what;
         EXPECT_EQ(ui.Dialogs().back().info.title, "File Loading");
-        EXPECT_EQ(ui.Dialogs().back().info.message, c.message);
+        EXPECT_EQ(ui.Dialogs().back().info.message.rfind(c.message + "\n", 0), 0u) << c.what;
     }
 }
 
-TEST_F(AppData, EveryTruncationOfAFullSaveIsRefused)
+// A cut anywhere is reported; what was read whole before it is kept, and
+// a cut just before the end marker keeps everything.
+TEST_F(AppData, EveryTruncationOfAFullSaveIsRefusedAndKeepsWhatCameBefore)
 {
     ApplicationData source;
     Fill(source);
@@ -364,11 +366,145 @@ TEST_F(AppData, EveryTruncationOfAFullSaveIsRefused)
     source.LogEntries().pop_back();
     source.RenderJobs().pop_back();
     const std::string whole = Written(source);
+    std::size_t keptBefore = 0;
     for (std::size_t n = 0; n < whole.size(); n += 7)
     {
         ApplicationData data;
         data.SetAuthor("kept");
         EXPECT_FALSE(Read(data, whole.substr(0, n))) << n;
-        EXPECT_EQ(data.Author(), "kept") << n;
+        EXPECT_EQ(data.Author(), "kept") << n << ": the author chunk is the last";
+        const std::size_t kept = data.SceneStates().size() + data.LogEntries().size() + data.RenderJobs().size();
+        EXPECT_GE(kept, keptBefore) << n;
+        keptBefore = kept;
     }
+    ApplicationData data;
+    EXPECT_FALSE(Read(data, whole.substr(0, whole.size() - 1)));
+    EXPECT_EQ(Written(data), whole);
+}
+
+// Damage stops the reading, as chunks carry no length, but every chunk and
+// record read whole before it stays; the save that follows then writes them.
+TEST_F(AppData, ChunksReadWholeBeforeTheDamageAreKept)
+{
+    const std::string magic = StoredBytes().U32(0x8a8b8c8d).Str();
+    const std::string author = StoredBytes().U32(15).U32(1).S("Ann").Str();
+    const std::string state = StoredBytes().S("Calm").S("").S("").U32(0).Str();
+    const std::string logEntry = StoredBytes().I32(42).S("Peak").S("").S("").S("").S("").S("").S("").S("body")
+                                     .I32(0).D(0).D(0).I32(0).I32(0).Str();
+    const std::string states = StoredBytes().U32(2).U32(1).U32(2).Raw(state).Raw(state).Str();
+    const std::string time = StoredBytes().U32(3).U32(1).D(0.75).D(0.5).Str();
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::string message;
+        std::size_t states, logEntries;
+        const char* author;
+        float sunPosition;
+    } cases[] = {
+        {"an unknown chunk", magic + author + states + time + StoredBytes().U32(7).U32(0xffff).Str(),
+         "Unknown Application Data Chunk", 2, 0, "Ann", 0.75f},
+        {"a huge log", magic + states + author + StoredBytes().U32(4).U32(2).U32(0xfffffff0).U32(0xffff).Str(),
+         "Damaged log: more entries than the data holds", 2, 0, "Ann", 0.5f},
+        {"a log cut in its second entry",
+         magic + time + states + StoredBytes().U32(4).U32(2).U32(2).Raw(logEntry).Raw(logEntry.substr(0, 20)).Str(),
+         "File corrupt", 2, 1, "before", 0.75f},
+        {"huge scene states after the log",
+         magic + StoredBytes().U32(4).U32(2).U32(1).Raw(logEntry).U32(2).U32(1).U32(0x7fffffff).U32(0xffff).Str(),
+         "Damaged scene states: more states than the data holds", 0, 1, "before", 0.5f},
+        {"a cut after whole chunks", magic + author + states, "The planet's application data ends early", 2, 0,
+         "Ann", 0.5f},
+    };
+    for (const auto& c : cases)
+    {
+        core->SetBUISunPosition(0.5f);
+        core->SetModified(false);
+        ApplicationData data;
+        data.SetAuthor("before");
+        EXPECT_FALSE(Read(data, c.bytes)) << c.what;
+        EXPECT_EQ(data.LastError().rfind(c.message, 0), 0u) << c.what << ": " << data.LastError();
+        EXPECT_TRUE(core->IsModified()) << c.what;
+        EXPECT_EQ(data.SceneStates().size(), c.states) << c.what;
+        EXPECT_EQ(data.LogEntries().size(), c.logEntries) << c.what;
+        EXPECT_EQ(data.Author(), c.author) << c.what;
+        EXPECT_FLOAT_EQ(core->GetBUISunPosition(), c.sunPosition) << c.what;
+        if (c.states > 0)
+        {
+            EXPECT_EQ(data.SceneStates()[1]->id, 2) << c.what;
+            EXPECT_EQ(data.SceneStates()[1]->title, "Calm") << c.what;
+        }
+        if (c.logEntries > 0)
+        {
+            EXPECT_EQ(data.LogEntries()[0]->id, 1) << c.what;
+            EXPECT_EQ(data.LogEntries()[0]->snapshot, "body") << c.what;
+        }
+
+        // What was kept is saved whole and reads back the same.
+        const std::string saved = Written(data);
+        ApplicationData reopened;
+        ASSERT_TRUE(Read(reopened, saved)) << c.what << ": " << reopened.LastError();
+        EXPECT_EQ(reopened.SceneStates().size(), c.states) << c.what;
+        EXPECT_EQ(reopened.LogEntries().size(), c.logEntries) << c.what;
+        EXPECT_EQ(Written(reopened), saved) << c.what;
+    }
+}
+
+// A job whose planet snapshot cannot be loaded is read whole all the same:
+// it stays, with everything else, and is only reported. A save writes the
+// file back byte for byte, and the save's read-back check accepts it.
+TEST_F(AppData, AJobWhosePlanetCannotBeLoadedIsKeptWithEverythingElse)
+{
+    const auto job = [](int number, const std::string& snapshot) {
+        return StoredBytes()
+            .U32(1025).S("Preset").I32(2).D(0.5).D(1.1).I32(30).I32(1).I32(1).I32(800).I32(600).I32(0).I32(0)
+            .I32(-1).I32(-1).U32(1026)
+            .D(0.25).D(0.75).S("job" + std::to_string(number) + ".png").S("/out/a.png").B(true).B(false).I32(1)
+            .I32(0).S(snapshot).I32(100).I32(4).I32(1).I32(1).Raw("\x01\x02\x03")
+            .Str();
+    };
+    const auto logEntry = [](int id) {
+        return StoredBytes().I32(id).S("Peak").S("").S("").S("").S("").S("").S("").S("body").I32(0).D(0).D(0)
+            .I32(0).I32(0).Str();
+    };
+    StoredBytes jobs;
+    jobs.U32(6).U32(3).I32(6);
+    for (int i = 1; i <= 5; ++i)
+        jobs.Raw(job(i, ""));
+    jobs.Raw(job(6, "no planet at all"));
+    // In the writer's order and versions, so a save gives the same bytes.
+    const std::string file = StoredBytes()
+                                 .U32(0x8a8b8c8d)
+                                 .U32(2).U32(1).U32(1).S("Calm").S("").S("").U32(0)
+                                 .U32(3).U32(1).D(0.5).D(0.25)
+                                 .U32(4).U32(2).U32(2).Raw(logEntry(1)).Raw(logEntry(2))
+                                 .U32(5).U32(0).U32(33).I32(0).U32(0).D(0).D(0).D(0).D(0).D(0).I32(30)
+                                 .Raw(jobs.Str())
+                                 .U32(15).U32(1).S("Ann")
+                                 .U32(0xffff)
+                                 .Str();
+    ApplicationData data;
+    ASSERT_TRUE(Read(data, file)) << data.LastError();
+    EXPECT_TRUE(data.LastError().empty());
+    EXPECT_FALSE(core->IsModified()) << "nothing is lost, so nothing is changed";
+    EXPECT_EQ(data.SceneStates().size(), 1u);
+    EXPECT_EQ(data.LogEntries().size(), 2u);
+    ASSERT_EQ(data.RenderJobs().size(), 6u);
+    EXPECT_EQ(data.RenderJobs()[5]->GetPlanetSnapshot(), "no planet at all");
+    EXPECT_EQ(data.RenderJobs()[5]->GetId(), 6);
+    EXPECT_FALSE(data.RenderJobs()[5]->SnapshotDamage().empty());
+    EXPECT_TRUE(data.RenderJobs()[4]->SnapshotDamage().empty());
+    EXPECT_EQ(data.Author(), "Ann");
+    ASSERT_EQ(data.Notices().size(), 1u);
+    ASSERT_EQ(ui.Dialogs().size(), 1u) << "the user is told";
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Loading");
+    const std::string& message = ui.Dialogs()[0].info.message;
+    EXPECT_EQ(message.rfind("Render job 6 (\"job6.png\"): its planet snapshot cannot be loaded", 0), 0u) << message;
+    EXPECT_NE(message.find("the queue skips it"), std::string::npos) << message;
+    EXPECT_FALSE(data.RenderJobs()[5]->LoadWorld()) << "the queue skips it";
+
+    EXPECT_EQ(Written(data), file) << "a save writes back everything that was read";
+    std::istringstream s(file, std::ios::binary);
+    VornInputStream in(s);
+    EXPECT_EQ(ApplicationData::Check(in), "") << "the save's read-back check accepts the file";
+    EXPECT_EQ(ui.Dialogs().size(), 1u) << "a check tells nobody";
 }

@@ -226,9 +226,6 @@ TEST_F(Jobs, BadRecordsAreRefusedWithAMessageAndNothingIsTakenIn)
          "Damaged render job: its image size is not above 0"},
         {"kind code 103", Head(Settings(800, 600)) + Frames(0, 0) + Tail(103, ""),
          "Damaged render job: it is of no kind the program renders"},
-        {"a snapshot that is no planet",
-         Head(Settings(800, 600)) + Frames(0, 0) + StoredBytes().S("no planet").I32(100).I32(3).I32(0).I32(0).Str(),
-         "Damaged render job: its planet snapshot cannot be loaded."},
         {"a text without its tag", Head(Settings(800, 600)) + Frames(0, 0) + StoredBytes().U32(77).Str(),
          "Damaged render job: one of its texts cannot be read"},
         {"thumbnail pixels missing",
@@ -254,6 +251,25 @@ TEST_F(Jobs, BadRecordsAreRefusedWithAMessageAndNothingIsTakenIn)
         EXPECT_TRUE(appData.RenderJobs().empty()) << c.what << ": nothing is taken in";
         EXPECT_EQ(core->IsLoading(), 0) << c.what << ": the loading flag is put back";
     }
+}
+
+// A snapshot that does not load is no damage to the record: the job is read
+// whole, keeps the snapshot's bytes and says why it cannot be loaded.
+TEST_F(Jobs, ASnapshotThatIsNoPlanetIsKeptAndReported)
+{
+    const std::string record =
+        Head(Settings(800, 600)) + Frames(0, 0) +
+        StoredBytes().S("no planet").I32(100).I32(3).I32(2).I32(1).Raw("\x01\x02\x03\x04\x05\x06").Str();
+    VornUplinkEntry job;
+    ASSERT_EQ(Read(job, record, 3), "");
+    EXPECT_EQ(job.GetPlanetSnapshot(), "no planet");
+    EXPECT_FALSE(job.SnapshotDamage().empty());
+    EXPECT_EQ(Written(job), record);
+    EXPECT_EQ(core->IsLoading(), 0);
+
+    VornUplinkEntry sound;
+    ASSERT_EQ(Read(sound, Head(Settings(800, 600)) + Frames(0, 0) + Tail(100, ""), 3), "");
+    EXPECT_TRUE(sound.SnapshotDamage().empty());
 }
 
 TEST_F(Jobs, AJobKeepsThePlanetAsItIsAndItsCameraUnzoomed)

@@ -1,6 +1,7 @@
 // The planet start-up loads, in the running program: a file that cannot be
 // loaded is reported and leaves no name a save could write over, damaged
-// application data keeps the planet marked changed, FIFOs are refused
+// application data keeps what was read, the planet marked changed and no
+// name a save could write over, FIFOs are refused
 // without waiting, and a new planet empties the uplink queue without asking.
 #include <gtest/gtest.h>
 
@@ -216,24 +217,64 @@ TEST_F(StartUpPlanet, AFileThatCannotBeLoadedIsReportedAndNeverSavedOver)
     EXPECT_FALSE(fifo.ReaderWasStuck()) << "the FIFO was opened for reading and waited";
 }
 
-// Damaged application data keeps the sound body loaded and the planet
-// marked changed, as opening the file does, so closing asks first.
-TEST_F(StartUpPlanet, DamagedApplicationDataKeepsThePlanetMarkedChanged)
+// Damaged application data keeps the sound body and what was read before
+// the damage loaded, and the planet marked changed, so closing asks first.
+// The file holds more than a save would write, so it keeps no name a save
+// could write over: Ctrl+S asks where. What was kept survives a save and a
+// reopen.
+TEST_F(StartUpPlanet, DamagedApplicationDataKeepsWhatWasReadAndIsNeverSavedOver)
 {
-    std::string bytes;
-    for (const DamagedPlanetFile& damaged : MakeDamagedPlanetFiles(DefaultParts()))
-        if (damaged.name == "app-chunk-unknown")
-            bytes = damaged.bytes;
-    ASSERT_FALSE(bytes.empty());
-    const std::string path = scratch.Write("Chunks.pkx", bytes);
-    globalCore->SetModified(false);
+    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    app->GetApplicationData().SetAuthor("A. Surveyor");
+    PlanetFileParts parts;
+    std::string error;
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "default", nullptr, parts, error)) << error;
+    std::string cutBeforeEnd;
+    std::size_t damagedFiles = 0;
+    for (const DamagedPlanetFile& damaged : MakeDamagedPlanetFiles(parts))
+    {
+        if (damaged.section != DamagedPlanetFile::Section::AppData)
+            continue;
+        SCOPED_TRACE(damaged.name);
+        ++damagedFiles;
+        if (damaged.name == "cut-before-app-end")
+            cutBeforeEnd = damaged.bytes;
+        const std::string path = scratch.Write(damaged.name + ".pkx", damaged.bytes);
+        const std::size_t dialogs = ui.Dialogs().size();
+        const std::size_t fileDialogs = ui.FileDialogs().size();
+        globalCore->SetModified(false);
 
-    EXPECT_TRUE(app->LoadStartUpPlanet(path, noSplash)) << "start-up must keep the mark";
-    EXPECT_TRUE(globalCore->IsModified());
-    EXPECT_EQ(app->GetPlanetFileName(), path);
-    EXPECT_EQ(FrameTitle(), "Arvelle - [Chunks.pkx]");
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Loading");
+        EXPECT_TRUE(app->LoadStartUpPlanet(path, noSplash)) << "start-up must keep the mark";
+        EXPECT_TRUE(globalCore->IsModified());
+        EXPECT_EQ(app->GetPlanetFileName(), "");
+        EXPECT_EQ(FrameTitle(), "Arvelle - [Default Planet]");
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1);
+        EXPECT_EQ(ui.Dialogs().back().info.title, "File Loading");
+        EXPECT_NE(ui.Dialogs().back().info.message.find("not save over the file without asking"), std::string::npos)
+            << ui.Dialogs().back().info.message;
+
+        Press('s', wxMOD_CONTROL);
+        EXPECT_EQ(ui.FileDialogs().size(), fileDialogs + 1) << "Save asks where to write (cancelled here)";
+        EXPECT_EQ(Stored(path), damaged.bytes) << "the user's file is untouched";
+        EXPECT_EQ(app->GetBusyCount(), 0);
+    }
+    EXPECT_EQ(damagedFiles, 7u);
+
+    // Cut just before its end marker, the file's every chunk was read whole.
+    ASSERT_FALSE(cutBeforeEnd.empty());
+    EXPECT_TRUE(app->LoadStartUpPlanet(scratch.Write("Cut.pkx", cutBeforeEnd), noSplash));
+    EXPECT_EQ(app->GetApplicationData().Author(), "A. Surveyor");
+    const std::string saved = scratch.File("Saved.pkx");
+    ui.QueueFileChoice(saved);
+    Press('s', wxMOD_CONTROL);
+    EXPECT_EQ(app->GetPlanetFileName(), saved);
+    EXPECT_FALSE(globalCore->IsModified());
+    app->GetApplicationData().SetAuthor("");
+    ASSERT_TRUE(app->LoadPlanetFile(saved));
+    EXPECT_TRUE(app->GetApplicationData().LastError().empty()) << app->GetApplicationData().LastError();
+    PlanetFileParts reopened;
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "default", nullptr, reopened, error));
+    EXPECT_EQ(reopened.appData, parts.appData) << "every chunk survives the save and the reopen";
 
     // A sound file at start-up leaves nothing marked.
     EXPECT_FALSE(app->LoadStartUpPlanet("", noSplash));

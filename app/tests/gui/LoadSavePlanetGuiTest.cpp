@@ -278,11 +278,14 @@ TEST_F(PlanetFiles, DamagedFilesAreRefused)
             EXPECT_EQ(shown.message.rfind("An error occured loading the file", 0), 0u);
             break;
         case DamagedPlanetFile::Section::AppData:
-            // The sound body is kept, and marked changed so a save cannot
-            // quietly drop what the damaged part held.
+            // The sound body is kept, and marked changed; the file keeps
+            // no name, so a save asks where instead of quietly dropping
+            // what the damaged part held.
             EXPECT_TRUE(opened);
             EXPECT_EQ(shown.title, "File Loading");
             EXPECT_TRUE(globalCore->IsModified());
+            EXPECT_EQ(app->GetPlanetFileName(), "");
+            EXPECT_EQ(FrameTitle(), "Arvelle - [Default Planet]");
             app->SetPlanetFileName(current);
             app->UpdateWindowTitle();
             continue;

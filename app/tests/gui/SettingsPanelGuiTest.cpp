@@ -178,7 +178,7 @@ TEST_F(SettingsPanel, AddedStatesAreNumberedInTwoDigitsAndShown)
     ASSERT_TRUE(app->GetApplicationData().RenderJobs().empty());
     ASSERT_TRUE(app->GetApplicationData().LogEntries().empty());
     // Numbering from the first id again.
-    app->GetApplicationData().Clear();
+    app->GetApplicationData().ClearApplicationData();
     WorldStates({{"Summer", 0, 0.25}, {"Winter", 0, 0.75}});
     globalCore->SetModified(false);
     ASSERT_NO_FATAL_FAILURE(AddByButton(1));
