@@ -175,7 +175,9 @@ TEST_F(RenderJobFiles, APlanetFileWithADamagedJobIsRefusedAndTheQueueStays)
     const std::size_t dialogs = ui.Dialogs().size();
     Command(CMD_OPEN_PLANET);
     ASSERT_GT(ui.Dialogs().size(), dialogs);
-    EXPECT_EQ(ui.Dialogs().back().info.message, "Damaged render job: it is of no kind the program renders");
+    EXPECT_EQ(ui.Dialogs().back().info.message.rfind("Damaged render job: it is of no kind the program renders\n", 0),
+              0u)
+        << ui.Dialogs().back().info.message;
     ASSERT_EQ(app->GetApplicationData().RenderJobs().size(), 1u);
     EXPECT_EQ(app->GetApplicationData().RenderJobs()[0]->GetKind(), VornUplinkEntry::Still);
     EXPECT_NE(SavedAppData().find(still), std::string::npos) << "the queue is as it was";
