@@ -1,7 +1,8 @@
 // Render jobs in planet files of the running program: jobs of every chunk
 // version go out with Save As and come back with Open byte for byte (the
 // oldest version in the layout of the next), and a planet file with a
-// damaged job is refused without touching the queue.
+// damaged job is refused without touching the queue, while one whose
+// planet snapshot cannot be loaded is kept and saved with the rest.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -181,4 +182,45 @@ TEST_F(RenderJobFiles, APlanetFileWithADamagedJobIsRefusedAndTheQueueStays)
     ASSERT_EQ(app->GetApplicationData().RenderJobs().size(), 1u);
     EXPECT_EQ(app->GetApplicationData().RenderJobs()[0]->GetKind(), VornUplinkEntry::Still);
     EXPECT_NE(SavedAppData().find(still), std::string::npos) << "the queue is as it was";
+}
+
+// A job whose planet snapshot cannot be loaded takes nothing with it: the
+// file opens under its name with every job and chunk, the user is told, and
+// Ctrl+S writes back all that was read.
+TEST_F(RenderJobFiles, AJobWhosePlanetCannotBeLoadedIsKeptAndSavedWithEverythingElse)
+{
+    const std::string frames = StoredBytes().I32(0).I32(0).Str();
+    std::string jobs;
+    for (int i = 0; i < 5; ++i)
+        jobs += Head(640) + frames + Tail(snapshot, 100, "");
+    jobs += Head(640) + frames + Tail("no planet", 100, "");
+    ui.QueueButton(0);  // clear the queue of the test before
+    Queue(StoredBytes().U32(2).U32(1).U32(1).S("Calm").S("").S("").U32(0).Str() + Chunk(3, 6, jobs) +
+          StoredBytes().U32(15).U32(1).S("Ann").Str());
+    PlanetFileParts parts;
+    std::string error;
+    ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "x", nullptr, parts, error)) << error;
+    const std::string path = scratch.Write("six.pkx", PlanetFileBytes(parts));
+    globalCore->SetModified(false);
+
+    ui.QueueButton(0);  // clear the queue
+    ui.QueueFileChoice(path);
+    Command(CMD_OPEN_PLANET);
+    EXPECT_EQ(app->GetPlanetFileName(), path);
+    ASSERT_EQ(app->GetApplicationData().RenderJobs().size(), 6u);
+    EXPECT_EQ(app->GetApplicationData().SceneStates().size(), 1u);
+    EXPECT_EQ(app->GetApplicationData().Author(), "Ann");
+    ASSERT_FALSE(ui.Dialogs().empty());
+    EXPECT_EQ(ui.Dialogs().back().info.title, "File Loading");
+    EXPECT_EQ(ui.Dialogs().back().info.message.rfind("Render job 6 (\"a.png\")", 0), 0u)
+        << ui.Dialogs().back().info.message;
+    EXPECT_EQ(SavedAppData(), parts.appData);
+
+    const std::size_t dialogs = ui.Dialogs().size();
+    Command(CMD_SAVE);
+    EXPECT_EQ(ui.Dialogs().size(), dialogs) << "the save went through without a word to say";
+    EXPECT_FALSE(globalCore->IsModified());
+    ui.QueueButton(0);
+    ASSERT_TRUE(app->LoadPlanetFile(path));
+    EXPECT_EQ(SavedAppData(), parts.appData) << "every job and chunk survives the save and the reopen";
 }
