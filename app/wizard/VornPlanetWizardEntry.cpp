@@ -28,7 +28,7 @@
 
 namespace
 {
-constexpr int SunKind = 8;
+constexpr int SunEntryKind = 8;
 constexpr int ConnectorWidth = 20;
 constexpr int BeadRadius = 3;
 constexpr int Spacing = 10;
@@ -167,7 +167,7 @@ void VornPlanetWizardEntry::FillList()
         listBox->Append("None", ItemData(NoneItem));
     else
     {
-        if (kind != SunKind)
+        if (kind != SunEntryKind)
             listBox->Append("None", ItemData(NoneItem));
         listBox->Append("Current", ItemData(CurrentItem));
     }
@@ -210,7 +210,7 @@ void VornPlanetWizardEntry::ResetToCurrent()
         wizard->LoadLibraryItem(this, std::string());
         return;
     }
-    if (kind != SunKind)
+    if (kind != SunEntryKind)
         listBox->SetSelected(1, false);
     wizard->LoadSnapshot(this, snapshotText);
 }

@@ -215,6 +215,10 @@ bool VornPlanetWizardHQ::Show(bool show)
         for (wxWeakRef<wxWindow>& window : ownWindows)
             if (wxWindow* alive = window.get())
                 alive->Hide();
+        // A hidden button takes the keyboard with it (the one just clicked
+        // to leave): the keys, Ctrl+Q among them, would go nowhere.
+        if (main != nullptr)
+            main->RestoreViewFocusWhenIdle();
         return true;
     }
     if (main == nullptr || !main->GetLayout(frameBefore))

@@ -140,7 +140,10 @@ void VornPlanetWizardHQ::ApplyChanges()
     main->SetMode(AM_MUI);
     main->Show(true);
     RestoreFrameSize();
+    // The assembled planet is a new one, in no file yet: the title stops
+    // naming the old file, and leaving without saving asks.
     app->SetPlanetFileName("");
+    app->UpdateWindowTitle();
 
     Core& core = *globalCore;
     FunContext* ctx = core.BaseFunContext();
@@ -165,6 +168,7 @@ void VornPlanetWizardHQ::ApplyChanges()
         core.SetRelativeRotationPosition(0.25f, false);
         core.SetBUIYearTime(0.25f);
     }
+    core.SetModified(true);
     app->EndBusy();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include "DuringEventLoop.h"
 #include "EditModeTest.h"
@@ -19,6 +20,8 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Satellite.h"
 #include "VornTesting/ImagePixels.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/ReadFromString.h"
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
@@ -66,7 +69,7 @@ std::string TextOf(VornEdit* edit)
 
 // From edit mode into the wizard; TearDown leaves it by "Cancel Changes",
 // which puts the world back, and puts back the time values, the modified
-// flag and the camera the test found.
+// flag, the planet's file name and the camera the test found.
 class PlanetWizard : public EditModeTest
 {
 protected:
@@ -79,6 +82,7 @@ protected:
         sunBefore = globalCore->GetBUISunPosition();
         yearBefore = globalCore->GetBUIYearTime();
         globalCore->GetCurrentCamera()->GetPosition(cameraBefore, globalCore->BaseFunContext());
+        fileBefore = app->GetPlanetFileName();
         wizard = static_cast<VornPlanetWizardHQ*>(main->GetManager(AM_PLANETWIZARD));
         ASSERT_NE(wizard, nullptr);
         for (VornPlanetWizardEntry* entry : Entries())
@@ -93,6 +97,8 @@ protected:
             LoadWorldText(worldBefore);
         globalCore->SetBUISunPosition(sunBefore);
         globalCore->SetBUIYearTime(yearBefore);
+        app->SetPlanetFileName(fileBefore);
+        app->UpdateWindowTitle();
         globalCore->UpdateForLightSourceChanges();
         Camera* camera = globalCore->GetCurrentCamera();
         camera->SetPosition(cameraBefore, globalCore->BaseFunContext());
@@ -140,6 +146,7 @@ protected:
 
     VornPlanetWizardHQ* wizard = nullptr;
     std::string worldBefore;
+    std::string fileBefore;
     float sunBefore = 0.0f;
     float yearBefore = 0.0f;
     Vec3d cameraBefore;
@@ -289,8 +296,15 @@ TEST_F(PlanetWizard, CancelPutsBackTheWorldTheTimeAndTheModifiedFlag)
     EXPECT_EQ(app->GetBusyCount(), 0);
 }
 
-TEST_F(PlanetWizard, SaveKeepsTheAssembledPlanetAndTheModifiedFlag)
+// "Save Changes" keeps the assembled planet as a new planet that is not
+// saved yet: the world counts as changed, the title no longer names the
+// file it came from, and Ctrl+Q right after it asks whether to save (the
+// question is cancelled here, so the program goes on).
+TEST_F(PlanetWizard, SaveKeepsTheAssembledPlanetAsAChangedPlanetWithoutAFile)
 {
+    app->SetPlanetFileName("/planets/Earthlike.pkx");
+    app->UpdateWindowTitle();
+    ASSERT_EQ(main->GetFrame()->GetTitle().utf8_string(), "Arvelle - [Earthlike.pkx]");
     globalCore->SetModified(false);
     Enter();
     PlanetBody* assembled = globalCore->PlanetObject();
@@ -301,7 +315,9 @@ TEST_F(PlanetWizard, SaveKeepsTheAssembledPlanetAndTheModifiedFlag)
     Click(VornPlanetWizardHQ::ApplyButton);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
     EXPECT_EQ(globalCore->PlanetObject(), assembled);
-    EXPECT_FALSE(globalCore->IsModified());
+    EXPECT_TRUE(globalCore->IsModified()) << "the new planet is not in any file";
+    EXPECT_TRUE(app->GetPlanetFileName().empty());
+    EXPECT_EQ(main->GetFrame()->GetTitle().utf8_string(), "Arvelle - [Default Planet]");
     EXPECT_TRUE(wizard->WorldSnapshot().empty());
     EXPECT_EQ(app->GetBusyCount(), 0);
     // The camera 200 above the ground along (1, -0.001, 0.01).
@@ -315,6 +331,19 @@ TEST_F(PlanetWizard, SaveKeepsTheAssembledPlanetAndTheModifiedFlag)
     EXPECT_NEAR(eye.Length(), assembled->Radius() + ground + 200.0, 1e-3);
     EXPECT_NEAR((eye / eye.Length() - where).Length(), 0.0, 1e-9);
     EXPECT_FALSE(built == worldBefore);
+
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    ui.QueueButton(2);
+    // Without the flag the quit would not ask, and would end the tests.
+    ASSERT_TRUE(globalCore->IsModified());
+    wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return !ui.Dialogs().empty(); }, 5000))
+        << "Ctrl+Q did not reach the quit";
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to save the changes you have made to the current planet?");
+    EXPECT_FALSE(app->HasQuit());
+    EXPECT_EQ(main->GetMode(), AM_MUI);
 }
 
 TEST_F(PlanetWizard, FourMoonsGiveTheFirstThreeToTheMoonEntries)
