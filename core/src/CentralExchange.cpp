@@ -118,7 +118,10 @@ bool CentralExchange::Undo()
     {
         --cursor;
         if (steps[cursor]->Undo())
+        {
+            lastChange = steps[cursor]->Describe();
             return true;
+        }
     }
     return false;
 }
@@ -130,7 +133,10 @@ bool CentralExchange::Redo()
         UndoStep& step = *steps[cursor];
         ++cursor;
         if (step.Redo())
+        {
+            lastChange = step.Describe();
             return true;
+        }
     }
     return false;
 }

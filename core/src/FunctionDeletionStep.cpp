@@ -115,6 +115,12 @@ bool FunctionDeletionStep::Redo()
     return TakeApart(*restored);
 }
 
+std::string FunctionDeletionStep::Describe() const
+{
+    const Function* f = held ? held.get() : restored;
+    return (f != nullptr ? f->Name() + " " : std::string()) + "deletion";
+}
+
 bool FunctionDeletionStep::Needs(const ParamObj* obj) const
 {
     if (obj == nullptr)

@@ -24,6 +24,8 @@ public:
     bool Redo() override;
     bool Needs(const ParamObj* obj) const override;
     bool GoesWithWorld() const override { return true; }
+    // The function's name and "deletion".
+    std::string Describe() const override;
 
 private:
     // A parameter by owner and slot: parameters may be re-made by their

@@ -24,3 +24,12 @@ bool ValueUndoStep::Apply(const CentralExchange::Value& v) const
     object->Update(paramIndex, ctx);
     return true;
 }
+
+std::string ValueUndoStep::Describe() const
+{
+    const Param* param = object->GetParam(paramIndex);
+    const std::string name = object->Name();
+    if (!param || param->GetName().empty())
+        return name;
+    return name.empty() ? param->GetName() : name + " " + param->GetName();
+}

@@ -13,6 +13,8 @@ public:
     bool Undo() override { return Apply(oldValue); }
     bool Redo() override { return Apply(newValue); }
     bool Needs(const ParamObj* obj) const override { return obj == object; }
+    // The object's name and the parameter's.
+    std::string Describe() const override;
 
     // Sets the parameter to v and updates the object; false when the object
     // no longer has that parameter.

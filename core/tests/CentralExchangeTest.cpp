@@ -223,3 +223,31 @@ TEST_F(Exchange, AStepWhoseParameterSlotWasEmptiedIsPassedOver)
     EXPECT_EQ(DoubleAt(1), 0.1);
     EXPECT_FALSE(X().CanUndo());
 }
+
+// The steps of every editor are one list: an undo or redo says what it
+// changed, the object and the parameter, and a step passed over says nothing.
+TEST_F(Exchange, UndoAndRedoSayWhichObjectAndParameterTheyChanged)
+{
+    auto* other = new AllTypesNode();
+    ASSERT_TRUE(core->Add(other));
+    other->SetName("Crater Field");
+    node->GetParam(1)->SetName("Radius");
+    other->GetParam(0)->SetName("Seed");
+    EXPECT_EQ(X().LastChange(), "");
+    X().ProcessMessage(1.0, 0.1, node, node->GetParam(1), true);
+    X().ProcessMessage(5, -7, other, other->GetParam(0), true);
+
+    ASSERT_TRUE(X().Undo());
+    EXPECT_EQ(X().LastChange(), "Crater Field Seed");
+    ASSERT_TRUE(X().Undo());
+    EXPECT_EQ(X().LastChange(), "All Types Radius");
+    EXPECT_FALSE(X().Undo());
+    EXPECT_EQ(X().LastChange(), "All Types Radius") << "nothing done, nothing new to say";
+    ASSERT_TRUE(X().Redo());
+    EXPECT_EQ(X().LastChange(), "All Types Radius");
+
+    // A parameter without a name: the object's name alone.
+    other->GetParam(0)->SetName("");
+    ASSERT_TRUE(X().Redo());
+    EXPECT_EQ(X().LastChange(), "Crater Field");
+}

@@ -130,6 +130,7 @@ TEST_F(FunctionDeletionUndo, UndoRedoUndoPutsBackAnEqualFunctionWithItsLinks)
     core->SetModified(false);
     ASSERT_TRUE(core->Exchange().Undo());
     Function* first = ExpectRestored();
+    EXPECT_EQ(core->Exchange().LastChange(), first->Name() + " deletion");
     EXPECT_EQ(core->WorldObjects().Count(), worldSize);
     EXPECT_TRUE(core->IsModified());
     // An open graph editor hears of it through the parameters' owners.

@@ -277,6 +277,7 @@ TEST_F(MaterialTree, UndoPutsARemovedLeafBackInItsSlotWithTheBlendAsItWas)
     ASSERT_TRUE(tree->RemoveLeaf(1));
     ASSERT_EQ(tree->GetNumBlends(), 1);
     ASSERT_TRUE(core->Exchange().Undo());
+    EXPECT_EQ(core->Exchange().LastChange(), tree->Name() + " layers");
     ASSERT_EQ(tree->GetNumBlends(), 2);
     EXPECT_EQ(tree->GetMaterial(1), removed);
     EXPECT_EQ(tree->GetMaterial(2), last);

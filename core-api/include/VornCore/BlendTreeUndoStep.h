@@ -29,6 +29,8 @@ public:
     bool Redo() override;
     bool Needs(const ParamObj* obj) const override;
     bool GoesWithWorld() const override { return true; }
+    // The tree's name and "layers".
+    std::string Describe() const override;
 
     // What drives one parameter: a world function, or a function the tree
     // itself owns, named by the creating slots that lead to it from the tree.

@@ -31,6 +31,9 @@ public:
     virtual bool Needs(const ParamObj* obj) const = 0;
     // Whether the step belongs to the world and goes when it is replaced.
     virtual bool GoesWithWorld() const { return false; }
+    // What the step changes, in the user's words: the object's name and
+    // what of it changed. Empty when it cannot say.
+    virtual std::string Describe() const { return std::string(); }
 };
 
 // The core's undo system. Every user change of a parameter value arrives as
@@ -91,6 +94,9 @@ public:
     // same set-and-notify path. False when there is nothing to do.
     bool Undo();
     bool Redo();
+    // What the last Undo or Redo that did something changed (its step's
+    // Describe); empty when none has yet.
+    const std::string& LastChange() const { return lastChange; }
     bool CanUndo() const { return cursor > 0; }
     bool CanRedo() const { return cursor < steps.size(); }
     std::size_t UndoCount() const { return cursor; }
@@ -124,5 +130,6 @@ private:
     Steps steps;
     // Steps before the cursor can be undone, steps from it on redone.
     std::size_t cursor = 0;
+    std::string lastChange;
     std::deque<LogEntry> log;
 };

@@ -197,3 +197,5 @@ bool BlendTreeUndoStep::Needs(const ParamObj* obj) const
 {
     return obj == &tree || (before && Reaches(*before, obj)) || (after && Reaches(*after, obj));
 }
+
+std::string BlendTreeUndoStep::Describe() const { return tree.Name() + " layers"; }
