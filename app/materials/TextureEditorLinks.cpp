@@ -23,9 +23,6 @@
 
 namespace
 {
-constexpr int HeightParamIndex = 1;
-constexpr unsigned TextureTreeId = 0x18;
-
 VornMUIHQ* EditModeManager()
 {
     VornApp* app = GetVornApp();
@@ -99,10 +96,10 @@ bool OpenLandTextureEditor(MUITextureLeaf* leaf)
     VornMUIHQ* hq = EditModeManager();
     if (planet == nullptr || hq == nullptr)
         return false;
-    Param* height = planet->GetParam(HeightParamIndex);
+    Param* height = planet->GetParam(PlanetBody::HeightIndex);
     Param* base = GetBaseParam(height);
     const Function* plain = base != nullptr ? base->GetFunction() : nullptr;
-    if (leaf == nullptr && plain != nullptr && plain->ObjectID() != TextureTreeId)
+    if (leaf == nullptr && plain != nullptr && plain->ObjectID() != MUITexture::ID)
     {
         if (FocusGraphEditor(height))
             return true;
@@ -119,7 +116,7 @@ bool PutNewTexture(Param* param)
     Core* core = GlobalCore();
     if (param == nullptr || core == nullptr)
         return false;
-    auto* tree = dynamic_cast<MUITexture*>(core->Create(TextureTreeId));
+    auto* tree = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
     if (tree == nullptr)
         return false;
     tree->SetIsColor(param->Type() == PT_COLOR || param->Type() == PT_COLORA);

@@ -64,7 +64,7 @@ std::string SourceSettingsName(int id)
     return source != nullptr ? source->InstanceName() : "custom";
 }
 
-int FrameCount(const VornUplinkEntry& job)
+int RenderedFrameCount(const VornUplinkEntry& job)
 {
     switch (job.GetKind())
     {
@@ -170,7 +170,7 @@ void VornRRHQ::ShowEntryDetails(int id)
     show(ShadowsEdit, job->GetShadows() != 0 ? "true" : "false");
     show(WidthEdit, Formatted("%d", job->GetWidth()));
     show(HeightEdit, Formatted("%d", job->GetHeight()));
-    show(FrameCountEdit, Formatted("%d", FrameCount(*job)));
+    show(FrameCountEdit, Formatted("%d", RenderedFrameCount(*job)));
     show(SettingsEdit, SourceSettingsName(job->GetSourceSettingsId()));
 }
 

@@ -1,6 +1,8 @@
 // The main window's edit-mode commands and the editor frames' requests.
 #include "shell/MainWindow.h"
 
+#include <string>
+
 #include <wx/utils.h>
 
 #include "VornCore/CentralExchange.h"
@@ -20,13 +22,20 @@
 
 namespace
 {
-// One undo or redo step, then the view shows its result.
-void Step(bool (CentralExchange::*step)(), MainGLWindow* view)
+// One undo or redo step, then the view shows its result. The steps of
+// every editor are one list, so the message line says what the step
+// changed: it may be in an editor the user is not looking at.
+void Step(bool (CentralExchange::*step)(), const char* verb, const char* nothing, VornMUIHQ& edit,
+          MainGLWindow* view)
 {
     if (globalCore == nullptr)
         return;
     wxBusyCursor busy;
-    (globalCore->Exchange().*step)();
+    CentralExchange& exchange = globalCore->Exchange();
+    if ((exchange.*step)())
+        edit.SetMessageText(std::string(verb) + ": " + exchange.LastChange());
+    else
+        edit.SetMessageText(nothing);
     if (view != nullptr)
         view->Refresh(false);
 }
@@ -99,14 +108,14 @@ NodeJanitorDialog* MainWindow::CreateNodeJanitorDialog() const
 
 void MainWindow::Undo()
 {
-    if (CurrentMUIHQ() != nullptr)
-        Step(&CentralExchange::Undo, view);
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        Step(&CentralExchange::Undo, "Undo", "Nothing to undo", *edit, view);
 }
 
 void MainWindow::Redo()
 {
-    if (CurrentMUIHQ() != nullptr)
-        Step(&CentralExchange::Redo, view);
+    if (VornMUIHQ* edit = CurrentMUIHQ())
+        Step(&CentralExchange::Redo, "Redo", "Nothing to redo", *edit, view);
 }
 
 void MainWindow::CloseActiveEditor()

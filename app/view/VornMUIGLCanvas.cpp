@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include <GL/gl.h>
 
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
 #include "VornCore/DrawRecord.h"
 #include "VornCore/Light.h"
@@ -18,6 +20,7 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "view/PlacementUndoStep.h"
 
 namespace
 {
@@ -281,6 +284,7 @@ void VornMUIGLCanvas::PickHandle(wxMouseEvent& event)
     }
     if (pickedHandle == NoHandle)
         return;
+    transformedObject = object;
     startTransform = object->transform;
     startInverse = object->inverse;
     const bool world = TransformSpace() == 0;
@@ -349,11 +353,17 @@ void VornMUIGLCanvas::EndTransform(wxMouseEvent&)
     // A press that took no handle changed nothing: the world stays unmodified.
     if (pickedHandle == NoHandle)
         return;
-    if (auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject))
-    {
-        object->FinishTransform();
-        object->TransformDone();
-    }
+    auto* object = dynamic_cast<Object*>(GlobalAppState.currentObject);
+    if (object == nullptr)
+        return;
+    object->FinishTransform();
+    object->TransformDone();
+    // One undo step for the whole drag, from the placement at the press.
+    if (object != transformedObject || object->transform == startTransform || globalCore == nullptr)
+        return;
+    const char* what = TransformTool() == 1 ? "Rotation" : TransformTool() == 3 ? "Scale" : "Position";
+    globalCore->Exchange().Record(
+        std::make_unique<PlacementUndoStep>(*object, PlacementUndoStep::Placement{startTransform, startInverse}, what));
 }
 
 double VornMUIGLCanvas::ClosestLineParameter(const Vec3d& p0, const Vec3d& p1, const Vec3d& q0, const Vec3d& q1)

@@ -89,6 +89,8 @@ private:
     Matrix handleInverse;
     Matrix activeFrame;
     Matrix activeInverse;
+    // The object the press took a handle of, and its placement then.
+    const Object* transformedObject = nullptr;
     Matrix startTransform;
     Matrix startInverse;
     Vec3d handleCentre{0.0, 0.0, 0.0};

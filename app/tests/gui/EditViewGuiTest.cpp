@@ -16,6 +16,7 @@
 #include "EditViewPointer.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
@@ -332,6 +333,52 @@ TEST_F(EditView, TranslateAlongTheXHandleFollowsThePointer)
     pointer->Release();
     EXPECT_NEAR(sphere->WorldPosition().y, start.y, 1e-6);
     EXPECT_NEAR(sphere->WorldPosition().z, start.z, 1e-6);
+}
+
+// A handle drag is one undo step of the program's one list: Ctrl+Z in the
+// view puts the sphere back where the press found it and leaves the change
+// made before the drag (the planet's radius, in another editor) alone; the
+// message line names what each undo and redo changed.
+TEST_F(EditView, CtrlZAfterAHandleDragPutsTheObjectBackAndSaysSo)
+{
+    PlanetBody* planet = globalCore->PlanetObject();
+    ASSERT_NE(planet, nullptr);
+    Param* radius = planet->GetParam(PlanetBody::RadiusIndex);
+    FunContext* ctx = globalCore->BaseFunContext();
+    const double radiusBefore = radius->GetDouble(ctx);
+    CentralExchange& exchange = globalCore->Exchange();
+    exchange.ProcessMessage(radiusBefore + 1.0, radiusBefore, planet, radius, true);
+    const std::size_t steps = exchange.UndoCount();
+    sphere->SetName("Boulder");
+
+    Select(sphere);
+    app->SetTransformTool(2);
+    ASSERT_TRUE(HandlesDrawn());
+    const Matrix start = sphere->transform;
+    const Vec3d from = sphere->WorldPosition();
+    pointer->PressAt(Tip(0));
+    ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
+    for (int i = 1; i <= 4; ++i)
+        realpointer::PointerTo(pointer->ScreenAt(pointer->Pixel(from + Vec3d((1.0 + i * 0.25) * Reach, 0.0, 0.0))));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return sphere->WorldPosition().x - from.x > Reach / 2.0; }, 3000));
+    pointer->Release();
+    const Matrix moved = sphere->transform;
+    EXPECT_EQ(exchange.UndoCount(), steps + 1) << "one step for the whole drag";
+
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_TRUE(sphere->transform == start) << "the sphere is back where the press found it";
+    EXPECT_EQ(radius->GetDouble(ctx), radiusBefore + 1.0) << "the change before the drag stays";
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Boulder Position");
+
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_TRUE(sphere->transform == moved);
+    EXPECT_EQ(hq->GetMessageText(), "Redo: Boulder Position");
+
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(radius->GetDouble(ctx), radiusBefore);
+    EXPECT_TRUE(sphere->transform == start);
+    EXPECT_EQ(hq->GetMessageText(), "Undo: " + planet->Name() + " " + radius->GetName());
 }
 
 // A press on the sun selects and grabs it; dragging carries it with the
