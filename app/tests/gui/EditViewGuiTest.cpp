@@ -361,7 +361,10 @@ TEST_F(EditView, CtrlZAfterAHandleDragPutsTheObjectBackAndSaysSo)
     for (int i = 1; i <= 4; ++i)
         realpointer::PointerTo(pointer->ScreenAt(pointer->Pixel(from + Vec3d((1.0 + i * 0.25) * Reach, 0.0, 0.0))));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return sphere->WorldPosition().x - from.x > Reach / 2.0; }, 3000));
+    // The end of the drag marks the world changed.
+    globalCore->SetModified(false);
     pointer->Release();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->IsModified(); }, 3000));
     const Matrix moved = sphere->transform;
     EXPECT_EQ(exchange.UndoCount(), steps + 1) << "one step for the whole drag";
 
