@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Core& core = FuzzCore();
     core.SetBUISunPosition(0.5f);
     core.SetBUIYearTime(0.25f);
+    core.SetRelativeRotationPosition(0.25f, false);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     ApplicationData app;
     app.SetAuthor("before");

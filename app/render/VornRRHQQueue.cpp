@@ -16,13 +16,13 @@
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornPushButton.h"
 #include "render/JobOutputBinding.h"
+#include "render/PlanetKeeper.h"
 #include "render/OutputOverwriteCheck.h"
 #include "render/UplinkJobTable.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornUplinkEntry.h"
 #include "render/ZoomRenderImageWindow.h"
 #include "shell/ApplicationData.h"
-#include "shell/LoadingScope.h"
 #include "shell/MainClientWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -79,38 +79,6 @@ void InterruptRender(VornRRHQ& room, const std::string& message)
     // After the callback's own "Stopping...", so the user sees which it is.
     room.SetStatusText(message, false);
 }
-
-// The user's planet, sun and year as they were before the run, and the
-// modified flag: rendering jobs is no change to the planet.
-class PlanetKeeper
-{
-public:
-    PlanetKeeper()
-        : planet(globalCore->SaveSnapshot()), sunPosition(globalCore->GetBUISunPosition()),
-          yearTime(globalCore->GetBUIYearTime()), modified(globalCore->IsModified())
-    {
-    }
-
-    void Restore(MainWindow* main) const
-    {
-        if (!planet.empty())
-        {
-            const LoadingScope loading;
-            globalCore->LoadSnapshot(planet);
-        }
-        globalCore->SetBUISunPosition(sunPosition);
-        globalCore->SetBUIYearTime(yearTime);
-        globalCore->UpdateForLightSourceChanges();
-        main->SetRenderCamera(globalCore->GetCurrentCamera());
-        globalCore->SetModified(modified);
-    }
-
-private:
-    const std::string planet;
-    const float sunPosition;
-    const float yearTime;
-    const bool modified;
-};
 } // namespace
 
 void VornRRHQ::StartQueue()
@@ -233,7 +201,7 @@ void VornRRHQ::ProcessQueue()
     }
 
     ShowRunState(false);
-    keeper.Restore(main);
+    keeper.Restore(*main);
     DestroyWindow(renderWindow);
     queueRunning = false;
     queueStopRequested = false;

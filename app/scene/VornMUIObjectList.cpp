@@ -31,8 +31,8 @@ namespace
 {
 constexpr int MinBodyWidth = 480;
 constexpr int MinBodyHeight = 150;
-constexpr int MaxBodyWidth = 1000;
-constexpr int MaxBodyHeight = 700;
+constexpr int ObjectListMaxWidth = 1000;
+constexpr int ObjectListMaxHeight = 700;
 constexpr int TableX = 28;
 constexpr int TableY = 10;
 constexpr int TableWidthMargin = 40;
@@ -152,7 +152,7 @@ void VornMUIObjectList::BuildContents()
     detail = SkinColour("mui_editor_detail");
     selection = SkinColour("blue");
     SetMinBodySize(MinBodyWidth, MinBodyHeight);
-    SetMaxBodySize(MaxBodyWidth, MaxBodyHeight);
+    SetMaxBodySize(ObjectListMaxWidth, ObjectListMaxHeight);
     SetBodySize(BodyWidth, BodyHeight);
 
     std::string name = "Objects";

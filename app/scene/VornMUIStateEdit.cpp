@@ -87,11 +87,6 @@ std::string CutName(std::string name)
     return name;
 }
 
-void MarkPlanetModified()
-{
-    globalCore->SetModified(true);
-}
-
 std::string EditText(VornEdit* edit)
 {
     std::string text;
@@ -399,7 +394,7 @@ void VornMUIStateEdit::DefineBaseState()
         return;
     for (ParamObj* object : WorldParamObjs())
         object->DefineBaseState();
-    MarkPlanetModified();
+    globalCore->SetModified(true);
     SetSliders(0.0);
 }
 
@@ -450,7 +445,7 @@ void VornMUIStateEdit::AddNamedState()
             ++withBase;
     if (objects.empty())
         return;
-    MarkPlanetModified();
+    globalCore->SetModified(true);
     if (withBase == 0)
     {
         WarningMessage(StateSystem,
@@ -485,7 +480,7 @@ void VornMUIStateEdit::RevertToBaseState()
     for (int i = 0; RenderObject* object = scene.GetAt(i); ++i)
         object->UpdateForCamera(globalCore->GetCurrentCamera(), ctx);
     globalCore->ZeroSceneStateWeights();
-    MarkPlanetModified();
+    globalCore->SetModified(true);
     SetSliders(0.0);
 }
 
@@ -500,7 +495,7 @@ void VornMUIStateEdit::DeleteSelectedState()
     GetStatesTable()->DeleteRow(selectedStateRow);
     stateRowNames.erase(stateRowNames.begin() + selectedStateRow);
     selectedStateRow = -1;
-    MarkPlanetModified();
+    globalCore->SetModified(true);
     BuildSliderPanel();
 }
 
@@ -520,7 +515,7 @@ void VornMUIStateEdit::RenameState(int row)
     globalCore->RenameSceneState(old, name);
     for (const auto& entry : Settings())
         entry->RenameState(old, name);
-    MarkPlanetModified();
+    globalCore->SetModified(true);
     BuildSliderPanel();
     SetFocus();
     stateRowNames[static_cast<std::size_t>(row)] = name;
@@ -542,7 +537,7 @@ void VornMUIStateEdit::AddSetting()
     const VornStateEntry& added = *entry;
     data.SceneStates().push_back(std::move(entry));
     AppendSettingRow(added);
-    MarkPlanetModified();
+    globalCore->SetModified(true);
     LayoutContents();
 }
 
@@ -559,7 +554,7 @@ void VornMUIStateEdit::DeleteSelectedSetting()
                    settings.end());
     selectedSettingRow = -1;
     selectedSettingId = -1;
-    MarkPlanetModified();
+    globalCore->SetModified(true);
     ShowSetting(-1);
 }
 
@@ -661,11 +656,11 @@ void VornMUIStateEdit::OnUpdate(unsigned id, VornControl* source, VornControlHin
             cell->SetText(entry->title, false);
             cell->Refresh(false);
         }
-        MarkPlanetModified();
+        globalCore->SetModified(true);
     }
     else if (source == details->GetDescriptionEdit())
     {
         entry->description = EditText(details->GetDescriptionEdit());
-        MarkPlanetModified();
+        globalCore->SetModified(true);
     }
 }

@@ -16,6 +16,22 @@ namespace
 {
 constexpr const char* EndsEarly = "The planet's application data ends early";
 
+// The time of day is the planet's rotation. The time chunk keeps it as the
+// sun position that gives the same sun to a planet at its starting rotation:
+// files written before kept the sun position alone, and planets were opened
+// at that rotation, so they keep the sun they had.
+constexpr double StartingRotation = 0.25;
+
+double StoredSunPosition(const Core& core)
+{
+    return core.GetRelativeRotationPosition() + (core.GetBUISunPosition() - StartingRotation);
+}
+
+float RotationFromStored(const Core& core, double stored)
+{
+    return static_cast<float>(stored - (core.GetBUISunPosition() - StartingRotation));
+}
+
 bool RotationFlag(const VornLogEntry& entry) { return entry.rotationFlag; }
 bool RotationFlag(const VornUplinkEntry& job) { return job.GetRotationFlag(); }
 
@@ -106,13 +122,13 @@ bool ApplicationData::ReadTimeChunk(VornInputStream& in)
     if (ReadVersion(in) != 1)
         throw "Unknown time chunk version";
     constexpr const char* Damage = "Damaged time of day or year: it is not a number the planet can hold";
-    const float sunPosition = ReadFloatField(in, Damage);
+    const double storedSunPosition = ReadFloatRangeField(in, Damage);
     const float yearTime = ReadFloatField(in, Damage);
     if (!in.good())
         throw EndsEarly;
     if (!checkOnly && globalCore != nullptr)
     {
-        globalCore->SetBUISunPosition(sunPosition);
+        globalCore->SetRelativeRotationPosition(RotationFromStored(*globalCore, storedSunPosition), false);
         globalCore->SetBUIYearTime(yearTime);
         globalCore->UpdateForLightSourceChanges();
     }
@@ -292,7 +308,7 @@ bool ApplicationData::WriteAppData(VornOutputStream& out) const
         entry->Write(out);
 
     if (globalCore != nullptr)
-        out << TimeChunk << 1u << double(globalCore->GetBUISunPosition()) << double(globalCore->GetBUIYearTime());
+        out << TimeChunk << 1u << StoredSunPosition(*globalCore) << double(globalCore->GetBUIYearTime());
 
     // Version 1 restores the rotation with the flag set, version 2 without.
     WriteRuns(logEntries, [&](std::size_t begin, std::size_t end, bool rotationFlag) {

@@ -20,7 +20,8 @@ class VornStateEntry;
 //
 // Layout: u32 magic 0x8a8b8c8d; chunks, each a u32 id and its payload, in any
 // order; u32 0xffff. Chunks: 2 scene states (u32 version 1, u32 count,
-// records); 3 time (u32 version 1, double sun position, double year time);
+// records); 3 time (u32 version 1, double sun position, double year time;
+// the planet's rotation, the time of day, is kept in the sun position);
 // 4 log entries (u32 version 1 or 2, u32 count, records); 5 the camera-path
 // record; 6 render jobs (u32 version 1, 2 or 3, count (u32 in version 1, i32
 // after), records); 15 author (u32 version 1, string).

@@ -27,13 +27,18 @@ void CheckRecordCount(VornInputStream& in, std::int64_t count, std::int64_t max,
 
 float ReadFloatField(VornInputStream& in, const char* damage)
 {
+    return static_cast<float>(ReadFloatRangeField(in, damage));
+}
+
+double ReadFloatRangeField(VornInputStream& in, const char* damage)
+{
     double value = 0.0;
     in >> value;
     if (!in.good())
-        return 0.0f;
+        return 0.0;
     if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
         throw damage;
-    return static_cast<float>(value);
+    return value;
 }
 
 std::unique_ptr<wxImage> ReadRgbPixels(VornInputStream& in, int width, int height, const char* damage)

@@ -24,6 +24,8 @@ void CheckRecordCount(VornInputStream& in, std::int64_t count, std::int64_t max,
 // one a float cannot hold would be kept as infinity, which no reader takes
 // back, so it is damage.
 float ReadFloatField(VornInputStream& in, const char* damage);
+// The same value before it becomes a float, for one kept in another form.
+double ReadFloatRangeField(VornInputStream& in, const char* damage);
 
 // width x height pixels, red, green, blue, rows from the top; both sides
 // positive. The bytes are read before the image is made, so a false size

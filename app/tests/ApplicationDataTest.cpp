@@ -9,6 +9,7 @@
 #include <wx/image.h>
 
 #include "VornCore/Core.h"
+#include "VornCore/Satellite.h"
 #include "StoredBytes.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -69,6 +70,7 @@ protected:
         core = VornInitialize(std::string());
         core->SetBUISunPosition(0.5f);
         core->SetBUIYearTime(0.25f);
+        core->SetRelativeRotationPosition(0.25f, false);
         core->SetModified(false);
     }
     void TearDown() override { VornUninitialize(core); }
@@ -187,7 +189,8 @@ TEST_F(AppData, RecordsAreLaidOutFieldByField)
     EXPECT_EQ(state.values[0].name, "Dawn");
     EXPECT_EQ(state.values[0].reserved, 2);
     EXPECT_DOUBLE_EQ(state.values[0].weight, 0.5);
-    EXPECT_FLOAT_EQ(core->GetBUISunPosition(), 0.75f);
+    EXPECT_FLOAT_EQ(core->GetRelativeRotationPosition(), 0.5f) << "the time of day is the planet's rotation";
+    EXPECT_FLOAT_EQ(core->GetBUISunPosition(), 0.5f);
     EXPECT_FLOAT_EQ(core->GetBUIYearTime(), 0.5f);
     ASSERT_EQ(data.LogEntries().size(), 1u);
     const VornLogEntry& entry = *data.LogEntries()[0];
@@ -235,6 +238,69 @@ TEST_F(AppData, SaveLoadSaveGivesIdenticalBytesWithEveryChunkFilled)
     EXPECT_TRUE(loaded.RenderJobs()[1]->GetRotationFlag());
     EXPECT_EQ(Written(loaded), first);
     EXPECT_EQ(loaded.SceneStates()[1]->values.size(), 2u) << "stored weights are not added to the world's";
+}
+
+// The time of day the time panel and editor set is the planet's rotation;
+// the time chunk keeps it, a quarter turn on, in its sun position, and a
+// program started afresh reads it back exactly.
+TEST_F(AppData, TheTimeOfDayIsSavedAndReadBack)
+{
+    for (const float degrees : {200.0f, 0.0f, 359.99f, -30.0f, 400.0f})
+    {
+        SCOPED_TRACE(degrees);
+        const float rotation = degrees / 360.0f;
+        // As the time editor sets a row value.
+        core->SetRelativeRotationPosition(rotation, false);
+        core->UpdateForLightSourceChanges();
+        core->SetBUIYearTime(0.6f);
+        ApplicationData data;
+        const std::string saved = Written(data);
+        EXPECT_NE(saved.find(StoredBytes().U32(3).U32(1).D(double(rotation) + 0.25).D(double(0.6f)).Str()),
+                  std::string::npos);
+
+        core->SetRelativeRotationPosition(0.25f, false);
+        core->SetBUIYearTime(0.25f);
+        ApplicationData reopened;
+        ASSERT_TRUE(Read(reopened, saved)) << reopened.LastError();
+        EXPECT_EQ(core->GetRelativeRotationPosition(), rotation);
+        EXPECT_EQ(core->GetBUIYearTime(), 0.6f);
+        EXPECT_EQ(core->GetBUISunPosition(), 0.5f);
+        EXPECT_EQ(Written(reopened), saved);
+    }
+}
+
+// Files written before kept the time of day in the sun position alone and
+// were opened with the planet at its starting rotation: they open with the
+// sun where it was then, and the time of day shows where it stands.
+TEST_F(AppData, AnOlderFileOpensWithTheSunItHad)
+{
+    auto* sun = dynamic_cast<Sun*>(core->Create(Sun::ID));
+    ASSERT_NE(sun, nullptr);
+    struct Stored
+    {
+        double sunPosition;
+        float rotation;
+    };
+    for (const Stored stored : {Stored{0.5, 0.25f}, Stored{0.75, 0.5f}, Stored{0.1, -0.15f}})
+    {
+        SCOPED_TRACE(stored.sunPosition);
+        core->SetBUISunPosition(static_cast<float>(stored.sunPosition));
+        core->SetBUIYearTime(0.5f);
+        const Vec3d had = sun->Direction();
+
+        core->SetBUISunPosition(0.5f);
+        core->SetBUIYearTime(0.25f);
+        ApplicationData data;
+        ASSERT_TRUE(Read(data, StoredBytes()
+                                   .U32(0x8a8b8c8d)
+                                   .U32(3).U32(1).D(stored.sunPosition).D(0.5)
+                                   .U32(0xffff)
+                                   .Str()));
+        EXPECT_FLOAT_EQ(core->GetRelativeRotationPosition(), stored.rotation);
+        EXPECT_FLOAT_EQ(core->GetBUIYearTime(), 0.5f);
+        EXPECT_LT((sun->Direction() - had).Length(), 1e-6);
+        core->SetRelativeRotationPosition(0.25f, false);
+    }
 }
 
 TEST_F(AppData, ChunksAppendAndIdsRunOn)
@@ -349,6 +415,7 @@ TEST_F(AppData, DamageIsReportedNothingReadIsTakenInAndThePlanetStaysModified)
         EXPECT_EQ(data.Author(), "kept") << c.what;
         EXPECT_EQ(data.CameraPath().TotalSamples(), path.TotalSamples()) << c.what;
         EXPECT_FLOAT_EQ(core->GetBUISunPosition(), 0.5f) << c.what;
+        EXPECT_FLOAT_EQ(core->GetRelativeRotationPosition(), 0.25f) << c.what;
         dialogs += 2;
         ASSERT_EQ(ui.Dialogs().size(), dialogs) << c.what;
         EXPECT_EQ(ui.Dialogs().back().info.title, "File Loading");
@@ -400,24 +467,26 @@ TEST_F(AppData, ChunksReadWholeBeforeTheDamageAreKept)
         std::string message;
         std::size_t states, logEntries;
         const char* author;
-        float sunPosition;
+        // The time of day: the time chunk read whole sets it.
+        float rotation;
     } cases[] = {
         {"an unknown chunk", magic + author + states + time + StoredBytes().U32(7).U32(0xffff).Str(),
-         "Unknown Application Data Chunk", 2, 0, "Ann", 0.75f},
+         "Unknown Application Data Chunk", 2, 0, "Ann", 0.5f},
         {"a huge log", magic + states + author + StoredBytes().U32(4).U32(2).U32(0xfffffff0).U32(0xffff).Str(),
-         "Damaged log: more entries than the data holds", 2, 0, "Ann", 0.5f},
+         "Damaged log: more entries than the data holds", 2, 0, "Ann", 0.25f},
         {"a log cut in its second entry",
          magic + time + states + StoredBytes().U32(4).U32(2).U32(2).Raw(logEntry).Raw(logEntry.substr(0, 20)).Str(),
-         "File corrupt", 2, 1, "before", 0.75f},
+         "File corrupt", 2, 1, "before", 0.5f},
         {"huge scene states after the log",
          magic + StoredBytes().U32(4).U32(2).U32(1).Raw(logEntry).U32(2).U32(1).U32(0x7fffffff).U32(0xffff).Str(),
-         "Damaged scene states: more states than the data holds", 0, 1, "before", 0.5f},
+         "Damaged scene states: more states than the data holds", 0, 1, "before", 0.25f},
         {"a cut after whole chunks", magic + author + states, "The planet's application data ends early", 2, 0,
-         "Ann", 0.5f},
+         "Ann", 0.25f},
     };
     for (const auto& c : cases)
     {
         core->SetBUISunPosition(0.5f);
+        core->SetRelativeRotationPosition(0.25f, false);
         core->SetModified(false);
         ApplicationData data;
         data.SetAuthor("before");
@@ -427,7 +496,7 @@ TEST_F(AppData, ChunksReadWholeBeforeTheDamageAreKept)
         EXPECT_EQ(data.SceneStates().size(), c.states) << c.what;
         EXPECT_EQ(data.LogEntries().size(), c.logEntries) << c.what;
         EXPECT_EQ(data.Author(), c.author) << c.what;
-        EXPECT_FLOAT_EQ(core->GetBUISunPosition(), c.sunPosition) << c.what;
+        EXPECT_FLOAT_EQ(core->GetRelativeRotationPosition(), c.rotation) << c.what;
         if (c.states > 0)
         {
             EXPECT_EQ(data.SceneStates()[1]->id, 2) << c.what;

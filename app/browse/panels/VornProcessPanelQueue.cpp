@@ -19,6 +19,7 @@
 #include "VornUI/VornPushButton.h"
 #include "browse/VornBUIHQ.h"
 #include "render/OutputOverwriteCheck.h"
+#include "render/PlanetKeeper.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornUplinkEntry.h"
 #include "render/ZoomRenderImageWindow.h"
@@ -74,21 +75,11 @@ void VornProcessPanelWidget::ProcessQueue()
     main->HideGLWindow();
     DestroyRenderWindow();
 
-    const bool wasModified = globalCore->IsModified();
-    const std::string planet = globalCore->SaveSnapshot();
-    const float sunPosition = globalCore->GetBUISunPosition();
-    const float yearTime = globalCore->GetBUIYearTime();
+    const PlanetKeeper keeper;
     for (std::size_t i = 0; i < rows.size() && !stopRequested; ++i)
         if (!rows[i].tick->GetOn() && rows[i].status->GetOn())
             ProcessJob(i);
-
-    if (!planet.empty())
-        globalCore->LoadSnapshot(planet);
-    globalCore->SetBUISunPosition(sunPosition);
-    globalCore->SetBUIYearTime(yearTime);
-    globalCore->UpdateForLightSourceChanges();
-    main->SetRenderCamera(globalCore->GetCurrentCamera());
-    globalCore->SetModified(wasModified);
+    keeper.Restore(*main);
 
     browse->EndQueueProcessing();
     processing = false;

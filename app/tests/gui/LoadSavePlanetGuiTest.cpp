@@ -151,10 +151,16 @@ TEST_F(PlanetFiles, OpenChangeSaveAndReopen)
 TEST_F(PlanetFiles, SaveLoadSaveGivesTheSameBytes)
 {
     SetPlanetRadius(5555000.0);
+    // The time of day as the time editor sets it; opening the file must
+    // bring it back over another.
+    globalCore->SetRelativeRotationPosition(200.0f / 360.0f, false);
+    globalCore->UpdateForLightSourceChanges();
     std::string error;
     ASSERT_TRUE(app->WritePlanetFile(scratch.File("a.pkx"), error)) << error;
+    globalCore->SetRelativeRotationPosition(0.25f, false);
     ASSERT_TRUE(app->LoadPlanetFile(scratch.File("a.pkx")));
     EXPECT_DOUBLE_EQ(PlanetRadius(), 5555000.0);
+    EXPECT_EQ(globalCore->GetRelativeRotationPosition(), 200.0f / 360.0f);
     ASSERT_TRUE(app->WritePlanetFile(scratch.File("b.pkx"), error)) << error;
     std::string a, b;
     ASSERT_TRUE(ReadFileContents(scratch.File("a.pkx"), 1 << 24, a));

@@ -14,8 +14,8 @@
 #include "shell/ApplicationData.h"
 
 // Browse mode with the uplink queue panel on screen, an empty job list and
-// scripted dialogs; the planet's modified flag and the panel are left as
-// they were found.
+// scripted dialogs; the planet's modified flag, time of day and year and
+// the panel are left as they were found.
 class QueuePanelTest : public BrowseModeTest
 {
 protected:
@@ -30,6 +30,8 @@ protected:
         Jobs().clear();
         panel->RebuildList();
         wasModified = globalCore->IsModified();
+        rotationPosition = globalCore->GetRelativeRotationPosition();
+        yearTime = globalCore->GetBUIYearTime();
         browse->ShowQueuePanel();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
     }
@@ -42,6 +44,9 @@ protected:
         Jobs().clear();
         panel->RebuildList();
         scoped.reset();
+        globalCore->SetRelativeRotationPosition(rotationPosition, false);
+        globalCore->SetBUIYearTime(yearTime);
+        globalCore->UpdateForLightSourceChanges();
         globalCore->SetModified(wasModified);
         EmbeddedArvelle::Pump(30);
     }
@@ -52,4 +57,6 @@ protected:
     RecordingUIServices ui;
     std::optional<ScopedGlobalUIServices> scoped;
     bool wasModified = false;
+    float rotationPosition = 0.0f;
+    float yearTime = 0.0f;
 };

@@ -120,9 +120,10 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
     Camera* camera = globalCore->GetCurrentCamera();
     FunContext* ctx = globalCore->BaseFunContext();
     const Vec3d home = camera->Position();
-    // The jobs' planet has the eye elsewhere.
+    // The jobs' planet has the eye elsewhere, and another time of day.
     camera->SetPosition(home * 1.0005, ctx);
     camera->Invalidate();
+    globalCore->SetRelativeRotationPosition(30.0f / 360.0f, false);
     VornUplinkEntry* still = AddJob(VornUplinkEntry::Still, "still.xyz", 48, 32);
     VornUplinkEntry* panorama = AddJob(VornUplinkEntry::CubicPanorama, "cube.mov", 40, 24);
     VornUplinkEntry* movie = AddJob(VornUplinkEntry::Movie, "movie.mov", 48, 32);
@@ -136,6 +137,8 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
     unqueued->SetQueued(false);
     camera->SetPosition(home, ctx);
     camera->Invalidate();
+    globalCore->SetRelativeRotationPosition(200.0f / 360.0f, false);
+    globalCore->UpdateForLightSourceChanges();
     const float sun = globalCore->GetBUISunPosition();
     const float year = globalCore->GetBUIYearTime();
 
@@ -173,6 +176,7 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
     const Camera* back = globalCore->GetCurrentCamera();
     ASSERT_NE(back, nullptr);
     EXPECT_LT((back->Position() - home).Length(), 1e-6 * home.Length());
+    EXPECT_EQ(globalCore->GetRelativeRotationPosition(), 200.0f / 360.0f);
     EXPECT_EQ(globalCore->GetBUISunPosition(), sun);
     EXPECT_EQ(globalCore->GetBUIYearTime(), year);
     ExpectIdleAgain();

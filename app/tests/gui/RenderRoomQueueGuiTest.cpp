@@ -137,11 +137,12 @@ protected:
 } // namespace
 
 // A still, a six-face panorama and a ten-frame movie write what their
-// writers make and nothing else; the planet afterwards is the one before.
+// writers make and nothing else; the planet afterwards is the one before,
+// at the time of day it had, though the jobs were made at another.
 TEST_F(RenderRoomQueue, StillPanoramaAndMovieWriteTheirFilesAndThePlanetComesBack)
 {
-    const std::string planet = globalCore->SaveSnapshot();
-    const bool modified = globalCore->IsModified();
+    globalCore->SetRelativeRotationPosition(30.0f / 360.0f, false);
+    globalCore->UpdateForLightSourceChanges();
     AddJob(VornUplinkEntry::Still, "still.png", 32, 24);
     VornUplinkEntry* panorama = AddJob(VornUplinkEntry::CubicPanorama, "cube.mov", 32, 24);
     VornUplinkEntry* movie = AddJob(VornUplinkEntry::Movie, "movie.mov", 32, 24);
@@ -154,6 +155,10 @@ TEST_F(RenderRoomQueue, StillPanoramaAndMovieWriteTheirFilesAndThePlanetComesBac
     done->SetQueued(false);
     VornUplinkEntry* later = AddJob(VornUplinkEntry::Still, "later.png", 32, 24);
     later->SetQueued(false);
+    globalCore->SetRelativeRotationPosition(200.0f / 360.0f, false);
+    globalCore->UpdateForLightSourceChanges();
+    const std::string planet = globalCore->SaveSnapshot();
+    const bool modified = globalCore->IsModified();
 
     Start();
 
@@ -174,6 +179,7 @@ TEST_F(RenderRoomQueue, StillPanoramaAndMovieWriteTheirFilesAndThePlanetComesBac
     }
     EXPECT_FALSE(later->IsRendered());
     EXPECT_TRUE(globalCore->SaveSnapshot() == planet) << "the planet after the run differs";
+    EXPECT_EQ(globalCore->GetRelativeRotationPosition(), 200.0f / 360.0f);
     EXPECT_EQ(globalCore->IsModified(), modified);
     ExpectReady();
 }

@@ -23,8 +23,8 @@
 // The program in the render room, entered from browse mode, with the
 // application's render queue set aside (an empty queue to start with),
 // scripted dialogs and a temporary output folder. TearDown puts back the
-// queue, the planet's modified flag and browse mode, leaves the program not
-// busy and removes the folder. A suite's own SetUp calls this one first and
+// queue, the planet's modified flag and time of day and year, and browse
+// mode, leaves the program not busy and removes the folder. A suite's own SetUp calls this one first and
 // returns when it failed.
 class RenderRoomTest : public BrowseModeTest
 {
@@ -37,6 +37,8 @@ protected:
         savedJobs = std::move(Jobs());
         Jobs().clear();
         wasModified = globalCore->IsModified();
+        rotationPosition = globalCore->GetRelativeRotationPosition();
+        yearTime = globalCore->GetBUIYearTime();
         folder = std::filesystem::temp_directory_path() / ("arvelle-room-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -59,6 +61,9 @@ protected:
         app->ResetBusy();
         Jobs() = std::move(savedJobs);
         scoped.reset();
+        globalCore->SetRelativeRotationPosition(rotationPosition, false);
+        globalCore->SetBUIYearTime(yearTime);
+        globalCore->UpdateForLightSourceChanges();
         globalCore->SetModified(wasModified);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -83,5 +88,7 @@ protected:
 private:
     std::vector<std::unique_ptr<VornUplinkEntry>> savedJobs;
     bool wasModified = false;
+    float rotationPosition = 0.0f;
+    float yearTime = 0.0f;
     bool entered = false;
 };

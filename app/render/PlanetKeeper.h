@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class MainWindow;
+
+// The user's planet, time of day and year as they were before a queue run,
+// and the modified flag: rendering jobs, each in its own planet and time, is
+// no change to the planet. Made and restored with a core present.
+class PlanetKeeper
+{
+public:
+    PlanetKeeper();
+    PlanetKeeper(const PlanetKeeper&) = delete;
+    PlanetKeeper& operator=(const PlanetKeeper&) = delete;
+
+    // The planet back, its time and light, and the main window's render camera.
+    void Restore(MainWindow& main) const;
+
+private:
+    const std::string planet;
+    const float rotationPosition;
+    const float sunPosition;
+    const float yearTime;
+    const bool modified;
+};
