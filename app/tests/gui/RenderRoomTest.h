@@ -24,8 +24,8 @@
 // application's render queue set aside (an empty queue to start with),
 // scripted dialogs and a temporary output folder. TearDown puts back the
 // queue, the planet's modified flag and time of day and year, and browse
-// mode, leaves the program not busy and removes the folder. A suite's own SetUp calls this one first and
-// returns when it failed.
+// mode, leaves the program not busy and removes the folder. A suite's own
+// SetUp calls this one first and returns when it failed.
 class RenderRoomTest : public BrowseModeTest
 {
 protected:
