@@ -1,5 +1,7 @@
 #include "edit/editors/LibraryLoadSession.h"
 
+#include <algorithm>
+
 #include "VornCore/Core.h"
 #include "VornOhNo/UIDialogInfo.h"
 #include "VornOhNo/UIServices.h"
@@ -41,13 +43,35 @@ VornInputStream* LibraryLoadSession::Stream() { return confirmed ? dialog->GetIn
 
 Plugged* LibraryLoadSession::Load()
 {
-    VornInputStream* in = Stream();
-    if (in == nullptr || globalCore == nullptr)
-        return nullptr;
     std::vector<Plugged*> loaded;
-    if (globalCore->LoadFromLibrary(loaded, *in, &created) == 0 || loaded.empty())
-        return nullptr;
-    return loaded.front();
+    return LoadAll(loaded) && !loaded.empty() ? loaded.front() : nullptr;
+}
+
+bool LibraryLoadSession::LoadAll(std::vector<Plugged*>& loaded)
+{
+    VornInputStream* in = Stream();
+    return in != nullptr && globalCore != nullptr && globalCore->LoadFromLibrary(loaded, *in, &created) != 0;
+}
+
+bool LibraryLoadSession::Holds(const std::vector<Plugged*>& loaded, std::initializer_list<OTYPE> kinds,
+                               const std::string& expected)
+{
+    for (const Plugged* object : loaded)
+        if (std::find(kinds.begin(), kinds.end(), object->ObjectType()) != kinds.end())
+            return true;
+    std::vector<std::string> names;
+    for (const Plugged* object : loaded)
+    {
+        const std::string name = object->TypeName().empty() ? object->Name() : object->TypeName();
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    std::string held = names.empty() ? "nothing usable" : names.front();
+    for (std::size_t i = 1; i < names.size(); ++i)
+        held += ", " + names[i];
+    Discard();
+    ShowLoadError("Sorry, that library item holds " + held + ", not " + expected + ".");
+    return false;
 }
 
 void LibraryLoadSession::Discard()

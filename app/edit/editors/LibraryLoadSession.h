@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "VornCore/CoreTypes.h"
 
 class Plugged;
 class VornInputStream;
@@ -27,6 +30,14 @@ public:
     // Reads the item into the world and answers its first object; null when
     // there is no stream or the item cannot be read.
     Plugged* Load();
+    // Reads the item into the world, appending its saved objects to loaded;
+    // false when there is no stream or the item cannot be read.
+    bool LoadAll(std::vector<Plugged*>& loaded);
+    // Whether the loaded objects include one of the kinds the editor takes.
+    // If not, the item is refused before anything of the world is touched:
+    // what it brought is discarded and the message names what it holds
+    // instead of the expected kinds.
+    bool Holds(const std::vector<Plugged*>& loaded, std::initializer_list<OTYPE> kinds, const std::string& expected);
     // Takes everything Load brought into the world out again, newest first:
     // an item the editor refuses leaves nothing behind.
     void Discard();

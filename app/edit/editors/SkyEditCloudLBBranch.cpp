@@ -126,24 +126,18 @@ void SkyEditCloudLBBranch::LoadLayer()
 {
     {
         LibraryLoadSession session(CloudLayerLibrary);
-        if (session.Run())
-            if (VornInputStream* stream = session.Stream())
-            {
-                Plugged* loaded = globalCore->LoadFromLibrary(*stream);
-                if (auto* loadedLayer = dynamic_cast<CloudLayer*>(loaded);
-                    loadedLayer != nullptr && loaded->ObjectType() == OT_CLOUD_LAYER)
+        std::vector<Plugged*> loaded;
+        if (session.Run() && session.Stream() != nullptr)
+        {
+            if (!session.LoadAll(loaded) || loaded.empty())
+                LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a CloudLayer.");
+            else if (session.Holds({loaded.front()}, {OT_CLOUD_LAYER}, "Cloud Layer"))
+                if (auto* loadedLayer = dynamic_cast<CloudLayer*>(loaded.front()))
                 {
                     DeleteLayer();
                     Show(loadedLayer);
                 }
-                else
-                {
-                    // Whatever else the item held has no place in the sky.
-                    if (loaded != nullptr)
-                        globalCore->Delete(loaded);
-                    LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a CloudLayer.");
-                }
-            }
+        }
     }
     SelectEntryOf(GetLayer());
 }

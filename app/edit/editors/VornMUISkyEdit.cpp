@@ -186,17 +186,20 @@ void VornMUISkyEdit::LoadSky(bool replacing)
     LibraryLoadSession session(SkyLibrary);
     if (!session.Run())
         return;
-    VornInputStream* stream = session.Stream();
-    if (stream == nullptr)
+    if (session.Stream() == nullptr)
         return;
     std::vector<Plugged*> loaded;
-    if (globalCore->LoadFromLibrary(loaded, *stream) == 0)
+    if (!session.LoadAll(loaded))
     {
         LibraryLoadSession::ShowLoadError(replacing ? "Sorry, that library doesn't contain a Atmosphere."
                                                     : "Sorry, that library doesn't contain a CloudLayer.");
         return;
     }
-    TakeLoaded(loaded, replacing);
+    // The sky there is only replaced by a sky.
+    const bool fits = replacing ? session.Holds(loaded, {OT_ATMOSPHERE, OT_CLOUD_LAYER}, "Atmosphere or Cloud Layer")
+                                : session.Holds(loaded, {OT_CLOUD_LAYER}, "Cloud Layer");
+    if (fits)
+        TakeLoaded(loaded, replacing);
 }
 
 void VornMUISkyEdit::TakeLoaded(const std::vector<Plugged*>& loaded, bool replacing)

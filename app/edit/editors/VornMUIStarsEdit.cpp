@@ -190,15 +190,16 @@ void VornMUIStarsEdit::Load()
     Backdrop* old = GetBackdrop();
     if (!session.Run())
         return;
-    VornInputStream* stream = session.Stream();
-    if (stream == nullptr)
+    if (session.Stream() == nullptr)
         return;
     std::vector<Plugged*> loaded;
-    if (globalCore->LoadFromLibrary(loaded, *stream) == 0)
+    if (!session.LoadAll(loaded))
     {
         LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a Backdrop.");
         return;
     }
+    if (!session.Holds(loaded, {OT_BACKDROP}, "Stars"))
+        return;
     Teardown();
     for (Plugged* object : loaded)
     {

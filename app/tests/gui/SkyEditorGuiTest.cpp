@@ -278,7 +278,7 @@ TEST_F(SkyEditor, CloudBranchRefusesAnItemWithoutACloudLayer)
     }
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages("Library Load Error").empty(); }, 5000));
     EXPECT_EQ(Messages("Library Load Error"),
-              std::vector<std::string>{"Sorry, that library doesn't contain a CloudLayer."});
+              std::vector<std::string>{"Sorry, that library item holds Stars, not Cloud Layer."});
     EXPECT_TRUE(SkyObjects().empty());
     EXPECT_EQ(empty->GetLayer(), nullptr);
     EXPECT_EQ(app->GetBusyCount(), 0);

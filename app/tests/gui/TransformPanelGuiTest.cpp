@@ -39,9 +39,9 @@ Matrix Identity()
     return m;
 }
 
-Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
+Vec3d AxisDirection(const Vec3d& v) { return v / v.Length(); }
 
-Vec3d Row(const Matrix& m, int k) { return Unit(Vec3d(m.m[k][0], m.m[k][1], m.m[k][2])); }
+Vec3d Row(const Matrix& m, int k) { return AxisDirection(Vec3d(m.m[k][0], m.m[k][1], m.m[k][2])); }
 
 class TransformPanel : public EditModeTest
 {
@@ -108,7 +108,7 @@ protected:
     Vec3d HandleAxis(int k)
     {
         EXPECT_TRUE(HandlesDrawn());
-        return Unit(view->HandleOffset(k));
+        return AxisDirection(view->HandleOffset(k));
     }
 
     wxPoint Pixel(const Vec3d& p) const
@@ -219,8 +219,8 @@ TEST_F(TransformPanel, ChosenSpaceMovesTheHandles)
 
     Choose(3);
     EXPECT_EQ(app->GetTransformSpace(), 3);
-    EXPECT_LT((HandleAxis(0) - Unit(camera->GetRight())).Length(), 1e-9);
-    EXPECT_LT((HandleAxis(2) - Unit(camera->GetUp())).Length(), 1e-9);
+    EXPECT_LT((HandleAxis(0) - AxisDirection(camera->GetRight())).Length(), 1e-9);
+    EXPECT_LT((HandleAxis(2) - AxisDirection(camera->GetUp())).Length(), 1e-9);
 
     Choose(1);
     EXPECT_EQ(app->GetTransformSpace(), 1);
