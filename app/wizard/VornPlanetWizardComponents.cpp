@@ -182,8 +182,26 @@ void InstallWater(const TList<Plugged*>& read)
     globalCore->SetOcean(ocean);
 }
 
+// An item for a component must hold something the component is made of;
+// else it is refused before the component there is touched.
+template <class Fits>
+void RequireAny(const TList<Plugged*>& read, Fits fits, const char* word)
+{
+    if (!read.IsEmpty() && std::none_of(read.begin(), read.end(), fits))
+        throw Rejected{word};
+}
+
+void RequireSatellite(const TList<Plugged*>& read, unsigned id, const char* word)
+{
+    RequireAny(
+        read,
+        [id](const Plugged* object) { return object->ObjectType() == OT_SATELLITE && object->ObjectID() == id; },
+        word);
+}
+
 void InstallStarfield(const TList<Plugged*>& read, TList<Plugged*>& created)
 {
+    RequireAny(read, [](const Plugged* object) { return object->ObjectType() == OT_BACKDROP; }, "Starfield");
     if (read.IsEmpty())
         globalCore->SetBackdrop(nullptr);
     for (Plugged* object : std::vector<Plugged*>(read.begin(), read.end()))
@@ -197,6 +215,12 @@ void InstallStarfield(const TList<Plugged*>& read, TList<Plugged*>& created)
 
 void InstallSky(const TList<Plugged*>& read, TList<Plugged*>& created)
 {
+    RequireAny(
+        read,
+        [](const Plugged* object) {
+            return object->ObjectType() == OT_ATMOSPHERE || object->ObjectType() == OT_CLOUD_LAYER;
+        },
+        "Atmosphere");
     if (read.IsEmpty())
         globalCore->SetAtmosphere(nullptr);
     for (Plugged* object : std::vector<Plugged*>(read.begin(), read.end()))
@@ -312,6 +336,9 @@ void VornPlanetWizardHQ::ApplyLoadedObjects(VornPlanetWizardEntry* entry, TList<
         case Starfield: InstallStarfield(read, created); break;
         case SkyKind: InstallSky(read, created); break;
         case WaterKind: InstallWater(read); break;
+        case SunKind: RequireSatellite(read, Sun::ID, "Sun"); break;
+        case MoonKind: RequireSatellite(read, Moon::ID, "Moon"); break;
+        case RingKind: RequireSatellite(read, PRing::ID, "Ring"); break;
         default: break;
         }
         entry->ReplaceObjects(created);

@@ -501,15 +501,24 @@ TEST_F(PlanetWizardEntryTest, WrongObjectIsRefusedAndLeavesNothing)
         int kind;
         std::vector<Plugged*> content;
         const char* message;
+        std::vector<unsigned> right; // loaded first where the planet has none
     } cases[] = {
-        {TextureKind, {material}, "Sorry, that library file doesn't contain a Texture."},
-        {MaterialKind, {texture}, "Sorry, that library file doesn't contain a Material."},
-        {WaterKind, {material}, "Sorry, that library file doesn't contain a Ocean."},
+        {TextureKind, {material}, "Sorry, that library file doesn't contain a Texture.", {}},
+        {MaterialKind, {texture}, "Sorry, that library file doesn't contain a Material.", {}},
+        {WaterKind, {material}, "Sorry, that library file doesn't contain a Ocean.", {}},
+        {StarfieldKind, {material}, "Sorry, that library file doesn't contain a Starfield.", {Backdrop::ID}},
+        {SkyKind, {material}, "Sorry, that library file doesn't contain a Atmosphere.",
+         {Atmosphere::ID, CloudLayer::ID}},
+        {SunKind, {material}, "Sorry, that library file doesn't contain a Sun.", {}},
+        {MoonKind, {material}, "Sorry, that library file doesn't contain a Moon.", {Moon::ID}},
+        {RingKind, {material}, "Sorry, that library file doesn't contain a Ring.", {PRing::ID}},
     };
     for (const auto& c : cases)
     {
         VornPlanetWizardEntry* entry = ReadyEntry(c.kind);
         SCOPED_TRACE(entry->GetEntryName());
+        if (entry->GetObjects().IsEmpty() && !c.right.empty())
+            wizard->LoadLibraryItem(entry, MakeItem(c.kind, "right.pkz", c.right));
         const std::string path = SaveItem(c.kind, "wrong.pkz", c.content);
         const std::vector<Plugged*> held = Objects(entry);
         ASSERT_FALSE(held.empty());
