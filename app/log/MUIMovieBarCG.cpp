@@ -42,8 +42,4 @@ void MUIMovieBarCG::EndTimeDrag(unsigned, VornControl*)
     SeekToBar();
 }
 
-void MUIMovieBarCG::SeekToBar()
-{
-    VornApp* app = GetVornApp();
-    app->SeekPath(app->GetPathPlaybackDuration() * owner->GetMovieBar().GetValue());
-}
+void MUIMovieBarCG::SeekToBar() { GetVornApp()->SeekPathToFraction(owner->GetMovieBar().GetValue()); }

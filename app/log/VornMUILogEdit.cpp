@@ -621,11 +621,7 @@ void VornMUILogEdit::GoToMovieEnd()
     SetPosition(1.0);
 }
 
-void VornMUILogEdit::SeekMovie(double fraction)
-{
-    VornApp* app = GetVornApp();
-    app->SeekPath(app->GetPathPlaybackDuration() * fraction);
-}
+void VornMUILogEdit::SeekMovie(double fraction) { GetVornApp()->SeekPathToFraction(fraction); }
 
 void VornMUILogEdit::ReleasePlayButton()
 {

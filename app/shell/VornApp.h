@@ -191,6 +191,9 @@ public:
     // navigation step and clip planes for its height over the ground (or
     // over the sea, where the ocean covers the ground).
     bool SeekPath(double seconds);
+    // The same at a share (0 to 1) of the playback duration: where a movie
+    // player's slider or time line stands over the played range.
+    bool SeekPathToFraction(double fraction);
 
     // The settings file: the user's render settings, the start-up mode and
     // the last directories. Load answers false, changing nothing, when there

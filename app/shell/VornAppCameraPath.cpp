@@ -82,3 +82,9 @@ bool VornApp::SeekPath(double seconds)
     camera->SetClipPlanes(globalCore->navigationStep, ground);
     return true;
 }
+
+bool VornApp::SeekPathToFraction(double fraction)
+{
+    // Playback time already counts from the range start.
+    return SeekPath(GetPathPlaybackDuration() * fraction);
+}

@@ -472,7 +472,7 @@ void VornLogPanelWidget::PlayEntryMovie()
     }
     app->SetCameraPath(shownEntry->cameraPath);
     browse->AddAnimationCallBack(this);
-    app->SeekPath(app->GetPathRangeStart());
+    app->SeekPath(0.0);
     playing = app->StartPathPlayback();
     if (!playing)
     {
@@ -516,11 +516,7 @@ void VornLogPanelWidget::GoToMovieEnd()
     SetPosition(1.0);
 }
 
-void VornLogPanelWidget::SeekMovie(double fraction)
-{
-    VornApp* app = GetVornApp();
-    app->SeekPath(app->GetPathRangeStart() + app->GetPathPlaybackDuration() * fraction);
-}
+void VornLogPanelWidget::SeekMovie(double fraction) { GetVornApp()->SeekPathToFraction(fraction); }
 
 void VornLogPanelWidget::StopListening()
 {

@@ -80,7 +80,7 @@ public:
     void StopEntryMovie();
     void GoToMovieStart();
     void GoToMovieEnd();
-    // The slider's fraction of the playback duration, from the range start.
+    // The slider's fraction of the playback duration.
     void SeekMovie(double fraction);
 
     void AnimationStopped() override;

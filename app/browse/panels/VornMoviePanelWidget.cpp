@@ -430,11 +430,7 @@ void VornMoviePanelWidget::KnobReleased()
         GetVornApp()->StartPathPlayback();
 }
 
-void VornMoviePanelWidget::KnobDragged()
-{
-    VornApp* app = GetVornApp();
-    app->SeekPath(app->GetPathPlaybackDuration() * movieBar.GetValue());
-}
+void VornMoviePanelWidget::KnobDragged() { GetVornApp()->SeekPathToFraction(movieBar.GetValue()); }
 
 void VornMoviePanelWidget::StartMarkerDragged()
 {

@@ -22,6 +22,7 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
+#include "VornUI/VornMovieBar.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornScrollBar.h"
@@ -32,6 +33,7 @@
 #include "browse/VornBUIHQ.h"
 #include "browse/VornLogEntry.h"
 #include "browse/panels/VornLogPanelWidget.h"
+#include "browse/panels/VornMoviePanelWidget.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -126,6 +128,30 @@ protected:
     {
         Press(panel->GetButton(VornLogPanelWidget::RemoveId));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log().size() == count; }, 3000));
+    }
+
+    // The camera path a descent of ten samples over start, about 40 ms
+    // apart, from 900 units down to 0, on the running clock that playback
+    // follows too.
+    void SetDescentPath(const Vec3d& start)
+    {
+        Camera* camera = TheCamera();
+        const Vec3d up = start / start.Length();
+        CameraPathRecorder made(33);
+        auto place = [&](int i) {
+            camera->SetPosition(start + up * (900.0 - 100.0 * i), BaseContext());
+            camera->Invalidate();
+        };
+        place(0);
+        made.StartRecording();
+        for (int i = 1; i < 10; ++i)
+        {
+            wxMilliSleep(40);
+            place(i);
+            made.RecordSample(camera);
+        }
+        made.StopRecording();
+        app->SetCameraPath(made);
     }
 
     void Command(int id)
@@ -453,28 +479,10 @@ TEST_F(LogPanel, EntryWhoseSnapshotDoesNotLoadIsRefused)
 
 TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
 {
-    // A descent of ten samples, about 40 ms apart, 100 units each, on the
-    // running clock that playback follows too.
     Camera* camera = TheCamera();
     const Vec3d start = TheCameraPosition();
     const Vec3d up = start / start.Length();
-    CameraPathRecorder made(33);
-    std::vector<double> heights;
-    auto place = [&](int i) {
-        heights.push_back(900.0 - 100.0 * i);
-        camera->SetPosition(start + up * heights.back(), BaseContext());
-        camera->Invalidate();
-    };
-    place(0);
-    made.StartRecording();
-    for (int i = 1; i < 10; ++i)
-    {
-        wxMilliSleep(40);
-        place(i);
-        made.RecordSample(camera);
-    }
-    made.StopRecording();
-    app->SetCameraPath(made);
+    SetDescentPath(start);
     ASSERT_TRUE(app->SetPathPlaybackDuration(1.5));
     camera->SetPosition(start, BaseContext());
     ASSERT_TRUE(panel->AddEntry(VornLogEntry::MovieKind));
@@ -522,8 +530,8 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_NEAR(DotProd(TheCameraPosition() - start, up), 900.0, 1.0);
     EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), " 0m 00.0s");
 
-    // Dragging the slider's knob seeks the path: range start plus the
-    // slider's share of the playback duration.
+    // Dragging the slider's knob seeks the path to the slider's share of
+    // the playback duration.
     VornSliderC* slider = panel->GetSlider();
     const wxPoint knob = slider->ClientToScreen(wxPoint(18 + 6, slider->GetSize().y / 2));
     PointerTo(knob);
@@ -534,7 +542,7 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
         PointerTo(knob + wxPoint(dx, 0));
     mouse.MouseUp();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return slider->GetValue() > 0.2; }, 2000));
-    EXPECT_NEAR(app->GetPathTime(), app->GetPathRangeStart() + 1.5 * slider->GetValue(), 1e-9);
+    EXPECT_NEAR(app->GetPathTime(), 1.5 * slider->GetValue(), 1e-9);
     const double height = DotProd(TheCameraPosition() - start, up);
     EXPECT_LT(height, 850.0);
     EXPECT_GT(height, 50.0);
@@ -549,6 +557,56 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(panel->GetPlayToggle()->GetOn());
     EXPECT_FALSE(browse->GetAnimationListeners().Contains(panel));
+}
+
+// With a played range that starts late in the recording, the log panel's
+// slider and the movie panel's knob seek to the same playback time and put
+// the camera in the same place, and playing the entry flies the range.
+TEST_F(LogPanel, MovieSeeksAgreeOnAPlayedRangeThatStartsLate)
+{
+    const Vec3d start = TheCameraPosition();
+    const Vec3d up = start / start.Length();
+    auto height = [&] { return DotProd(TheCameraPosition() - start, up); };
+    SetDescentPath(start);
+    ASSERT_TRUE(app->SetPathRangeStart(0.5 * app->GetPathDuration()));
+    const double playback = app->GetPathPlaybackDuration();
+    ASSERT_GT(playback, 0.1);
+    ASSERT_LT(playback, app->GetPathDuration());
+
+    panel->SeekMovie(0.0);
+    const double rangeStartHeight = height();
+    EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-12);
+    EXPECT_LT(rangeStartHeight, 600.0) << "the range starts half-way down";
+    panel->SeekMovie(0.5);
+    const double logTime = app->GetPathTime();
+    const Vec3d logPlace = TheCameraPosition();
+    EXPECT_NEAR(logTime, 0.5 * playback, 1e-12);
+    EXPECT_LT(height(), rangeStartHeight - 50.0);
+    EXPECT_GT(height(), 50.0) << "half-way through the range, short of its end";
+
+    VornMoviePanelWidget* movie = browse->GetMoviePanel();
+    ASSERT_NE(movie, nullptr);
+    panel->SeekMovie(0.0);
+    movie->GetMovieBar().SetValue(0.5);
+    movie->KnobDragged();
+    EXPECT_NEAR(app->GetPathTime(), logTime, 1e-12);
+    EXPECT_NEAR((TheCameraPosition() - logPlace).Length(), 0.0, 1e-6);
+
+    // Played from the log, the flight starts where the range starts.
+    ASSERT_TRUE(panel->AddEntry(VornLogEntry::MovieKind));
+    app->ClearPath();
+    Press(panel->GetPlayToggle());
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000)) << "the range was played";
+    std::vector<double> seen;
+    EmbeddedArvelle::PumpUntil(
+        [&] {
+            seen.push_back(height());
+            return !app->IsPathPlaying();
+        },
+        10000);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LT(seen.front(), rangeStartHeight + 1.0) << "nothing before the range is flown";
+    EXPECT_LT(seen.back(), 150.0);
 }
 
 TEST_F(LogPanel, MovieEntryWithoutAPathIsNotLeftPlaying)
