@@ -298,6 +298,8 @@ void MainWindow::DeleteGL()
         return;
     view->MakeCurrent();
     CheckGL("MainWindow::DeleteGL", __FILE__, __LINE__);
+    if (VornApp* app = GetVornApp())
+        app->ReleasePreviewObjects(globalCore);
     for (auto& m : managers)
         if (m)
             m->ReleaseGL();

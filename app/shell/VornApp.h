@@ -16,6 +16,7 @@ struct AppSettings;
 class AppWorldObserver;
 class Bitmap;
 class CameraPathRecorder;
+class Core;
 class CoreCallback;
 class LibraryInputHandler;
 class MainWindow;
@@ -223,6 +224,13 @@ public:
     // Samples the current planet again under the camera, width metres wide,
     // for the material previews; the patch stays as it was without a camera.
     void ResampleMaterialPreview(double width);
+
+    // The preview objects of the world's scene, prepared for camera after a
+    // planet was loaded or made (each stepped until done, 20 steps at most),
+    // and released before the 3-D view's OpenGL context goes.
+    static constexpr int MaxPreviewSteps = 20;
+    void InitPreviewObjects(Core* core, Camera* camera);
+    void ReleasePreviewObjects(Core* core);
 
     // Whether the quit sequence ran to its end.
     bool HasQuit() const { return quitDone; }

@@ -109,6 +109,7 @@ bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
     UpdateCameraImageSize(globalCore->GetCurrentCamera(), size.x, size.y);
     SetStatusText("Initialising Planet.....", false);
     SetProgress(0, false);
+    InitPreviewObjects(globalCore, globalCore->GetCurrentCamera());
     SetProgress(-1, false);
     wxEndBusyCursor();
     EndBusy();
@@ -225,6 +226,7 @@ bool VornApp::NewPlanet()
     globalCore->SetWorldReady(globalCore->GetCurrentCamera() != nullptr);
     const wxSize size = mainWindow != nullptr ? mainWindow->GetGLWindowSize() : wxSize(10, 10);
     UpdateCameraImageSize(globalCore->GetCurrentCamera(), size.x, size.y);
+    InitPreviewObjects(globalCore, globalCore->GetCurrentCamera());
     if (mainWindow != nullptr)
         mainWindow->RefreshModeUI();
     globalCore->SetModified(false);

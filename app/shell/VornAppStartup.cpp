@@ -9,6 +9,7 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/CoreRandom.h"
+#include "VornCore/PreviewObject.h"
 #include "VornOhNo/CheckGL.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/UIServices.h"
@@ -197,4 +198,33 @@ void VornApp::EnterStartupMode()
     const int mode = GetStartupMode();
     const bool startable = mode == AM_BUI || mode == AM_MUI || mode == AM_RENDERROOM;
     mainWindow->SetMode(startable && mainWindow->HasModeScreen(mode) ? mode : AM_BUI);
+}
+
+void VornApp::InitPreviewObjects(Core* core, Camera* camera)
+{
+    if (core == nullptr)
+        return;
+    FunContext* ctx = core->BaseFunContext();
+    // By index: a preview's set-up may add to the scene.
+    TList<RenderObject*>& scene = core->SceneObjects();
+    for (int i = 0; i < scene.Count(); ++i)
+    {
+        auto* preview = dynamic_cast<PreviewObject*>(scene.GetAt(i));
+        if (preview == nullptr)
+            continue;
+        preview->SetUpPreview(camera, ctx);
+        int steps = 0;
+        while (steps < MaxPreviewSteps && !preview->StepPreview(camera, ctx))
+            ++steps;
+    }
+}
+
+void VornApp::ReleasePreviewObjects(Core* core)
+{
+    if (core == nullptr)
+        return;
+    TList<RenderObject*>& scene = core->SceneObjects();
+    for (int i = 0; i < scene.Count(); ++i)
+        if (auto* preview = dynamic_cast<PreviewObject*>(scene.GetAt(i)))
+            preview->ReleasePreview();
 }

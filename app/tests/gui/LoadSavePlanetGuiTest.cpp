@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "CountingPreview.h"
 #include "VornCore/Core.h"
+#include "VornCore/Devidarezid.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
@@ -172,6 +174,40 @@ TEST_F(PlanetFiles, SaveLoadSaveGivesTheSameBytes)
     ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "x", nullptr, second, error));
     EXPECT_EQ(first.body, second.body);
     EXPECT_EQ(first.appData, second.appData);
+}
+
+// Opening a planet prepares its preview objects for the current camera: each
+// is set up, then stepped until its preview is done, 20 steps at most.
+TEST_F(PlanetFiles, OpeningAPlanetPreparesItsPreviewObjects)
+{
+    constexpr unsigned QuickId = 0x7e5b1;
+    constexpr unsigned EndlessId = 0x7e5b2;
+    Devidarezid& registry = globalCore->Registry();
+    if (registry.GetByID(QuickId) == nullptr)
+        registry.Register(std::make_unique<CountingPreviewKind>(QuickId, 3));
+    if (registry.GetByID(EndlessId) == nullptr)
+        registry.Register(std::make_unique<CountingPreviewKind>(EndlessId, 0));
+    auto* quick = dynamic_cast<CountingPreviewKind*>(registry.GetByID(QuickId));
+    auto* endless = dynamic_cast<CountingPreviewKind*>(registry.GetByID(EndlessId));
+    ASSERT_NE(quick, nullptr);
+    ASSERT_NE(endless, nullptr);
+    ASSERT_NE(globalCore->Create(QuickId), nullptr);
+    ASSERT_NE(globalCore->Create(EndlessId), nullptr);
+    std::string error;
+    ASSERT_TRUE(app->WritePlanetFile(scratch.File("previews.pkx"), error)) << error;
+    quick->calls = PreviewCalls();
+    endless->calls = PreviewCalls();
+
+    ui.QueueFileChoice(scratch.File("previews.pkx"));
+    Command(CMD_OPEN_PLANET);
+    ASSERT_EQ(app->GetPlanetFileName(), scratch.File("previews.pkx"));
+    EXPECT_EQ(quick->calls.setUps, 1);
+    EXPECT_EQ(quick->calls.camera, globalCore->GetCurrentCamera());
+    EXPECT_EQ(quick->calls.context, globalCore->BaseFunContext());
+    EXPECT_EQ(quick->calls.steps, 3) << "stepped until done";
+    EXPECT_EQ(endless->calls.setUps, 1);
+    EXPECT_EQ(endless->calls.steps, 20) << "a preview that never finishes is left after 20 steps";
+    EXPECT_EQ(quick->calls.releases + endless->calls.releases, 0);
 }
 
 TEST_F(PlanetFiles, FailedSaveStopsTheOpenAndKeepsThePlanet)

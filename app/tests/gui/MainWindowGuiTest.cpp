@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <wx/cursor.h>
 #include <wx/log.h>
 
+#include "CountingPreview.h"
 #include "QuitWithCtrlQ.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -389,8 +391,13 @@ TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
     main->GetFrame()->Raise();
     view->SetFocus();
     EmbeddedArvelle::Pump(100);
+    PreviewCalls preview;
+    auto previewObject = std::make_unique<CountingPreview>(0x7e5b3, preview, 1);
+    ASSERT_TRUE(globalCore->Add(previewObject.get()));
+    previewObject.release(); // the world owns it now
     EXPECT_TRUE(QuitWithCtrlQ()) << "Ctrl+Q did not reach the frame";
     EXPECT_TRUE(app->HasQuit());
+    EXPECT_EQ(preview.releases, 1) << "the preview objects let go of their resources";
     EXPECT_EQ(app->GetMainWindow(), nullptr);
     EXPECT_EQ(globalCore, nullptr);
     EXPECT_EQ(app->GetStartupMode(), AM_MUI);
