@@ -94,9 +94,9 @@ protected:
     {
         panel->RebuildList();
         wxWindow* button = panel->GetButton(Panel::StartButton);
-        const realpointer::SeenRelease release(button);
+        realpointer::SeenClick click(button);
         realpointer::ClickAt(realpointer::ScreenCentre(button));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return release.seen && !panel->IsProcessing(); }, 300000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return click.released && !panel->IsProcessing(); }, 300000));
     }
 
     void ExpectIdleAgain()

@@ -44,27 +44,6 @@ public:
     wxPoint at{-1, -1};
 };
 
-// Notes the release of the pointer over one window. The press-and-release
-// it ends runs its command before the event loop asks anything else.
-class SeenRelease : public wxEventFilter
-{
-public:
-    explicit SeenRelease(wxWindow* w) : target(w) { wxEvtHandler::AddFilter(this); }
-    ~SeenRelease() override { wxEvtHandler::RemoveFilter(this); }
-    SeenRelease(const SeenRelease&) = delete;
-    SeenRelease& operator=(const SeenRelease&) = delete;
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_LEFT_UP && event.GetEventObject() == target)
-            seen = true;
-        return Event_Skip;
-    }
-    bool seen = false;
-
-private:
-    wxWindow* target;
-};
-
 // The pointer to a screen point, waiting until the X server has it there
 // and the program has seen it arrive: on a loaded machine the motion can
 // come well after the server has moved.

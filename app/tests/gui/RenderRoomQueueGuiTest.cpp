@@ -96,10 +96,10 @@ protected:
         VornPushButton* button = room->GetStartButton();
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsShownOnScreen());
-        const realpointer::SeenRelease release(button);
+        realpointer::SeenClick click(button);
         const int busy = app->GetBusyCount();
         realpointer::ClickAt(realpointer::ScreenCentre(button));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return release.seen && !room->IsQueueRunning(); }, 300000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return click.released && !room->IsQueueRunning(); }, 300000));
         // The run leaves the busy state and its cursors as it found them,
         // whether it ended, was skipped or stopped.
         EXPECT_EQ(app->GetBusyCount(), busy);

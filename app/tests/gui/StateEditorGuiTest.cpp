@@ -283,9 +283,9 @@ protected:
     {
         ASSERT_LT(index, table->GetButtons().size()) << "a table button's skin is missing";
         VornPushButton* button = table->GetButtons()[index];
-        realpointer::SeenRelease released(button);
+        realpointer::SeenClick click(button);
         ClickOn(button);
-        EmbeddedArvelle::PumpUntil([&released] { return released.seen; }, 3000);
+        EmbeddedArvelle::PumpUntil([&click] { return click.released; }, 3000);
         EmbeddedArvelle::Pump(30);
     }
 
