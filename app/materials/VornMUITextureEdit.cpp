@@ -37,7 +37,7 @@
 
 namespace
 {
-constexpr unsigned TextureTreeId = 0x18;
+constexpr unsigned TextureEditTreeId = 0x18;
 constexpr unsigned LeafMaskBlendId = 5;
 constexpr int TextureTreeAlignment = 150;
 // Tab traversal, no border.
@@ -46,7 +46,7 @@ constexpr int PanelMargin = 40;
 constexpr int PreviewX = 24;
 constexpr int OutputPreviewY = 5;
 constexpr int NodePreviewY = 219;
-constexpr int HeightParamIndex = 1;
+constexpr int TextureEditHeightParam = 1;
 } // namespace
 
 VornMUITextureEdit::VornMUITextureEdit() = default;
@@ -162,7 +162,7 @@ void VornMUITextureEdit::EditParam(Param* p, MUITextureLeaf* leaf)
     Core* core = GlobalCore();
     PlanetBody* planet = core != nullptr ? core->PlanetObject() : nullptr;
     const bool heightParam = planet != nullptr && p->GetOwner() == static_cast<ParamObj*>(planet) &&
-                             planet->FindParamFromPtr(p) == HeightParamIndex;
+                             planet->FindParamFromPtr(p) == TextureEditHeightParam;
     terrain = terrain || heightParam;
     terrainPreview = terrainPreview || heightParam;
     outputPreview->ShowRange(terrainPreview);
@@ -190,10 +190,10 @@ void VornMUITextureEdit::WrapPlainFunction()
 {
     Function* plain = param->GetFunction();
     Core* core = GlobalCore();
-    if (plain == nullptr || core == nullptr || plain->ObjectID() == TextureTreeId ||
+    if (plain == nullptr || core == nullptr || plain->ObjectID() == TextureEditTreeId ||
         plain->ObjectID() == LeafMaskBlendId)
         return;
-    auto* tree = dynamic_cast<MUITexture*>(core->Create(TextureTreeId));
+    auto* tree = dynamic_cast<MUITexture*>(core->Create(TextureEditTreeId));
     if (tree == nullptr)
         return;
     tree->SetName(plain->Name());
@@ -350,7 +350,7 @@ void VornMUITextureEdit::UpDateData(VornListBox* list)
     const TList<Plugged*>& objects = core->WorldObjects();
     for (int i = 0; Plugged* object = objects.GetAt(i); ++i)
     {
-        if (object->ObjectID() != TextureTreeId || object == static_cast<Plugged*>(texture))
+        if (object->ObjectID() != TextureEditTreeId || object == static_cast<Plugged*>(texture))
             continue;
         if (auto* tree = dynamic_cast<MUITexture*>(object))
             (tree->IsColor() == colour ? sameKind : otherKind).push_back(tree);

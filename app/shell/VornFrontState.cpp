@@ -11,8 +11,8 @@
 
 namespace
 {
-constexpr int ButtonWidth = 165;
-constexpr int ButtonHeight = 40;
+constexpr int FrontButtonWidth = 165;
+constexpr int FrontButtonHeight = 40;
 } // namespace
 
 VornFrontState::VornFrontState(VornStartUpScreenDialog* owner, const wxImage& splash) : BaseStateClass(owner)
@@ -25,16 +25,16 @@ VornFrontState::VornFrontState(VornStartUpScreenDialog* owner, const wxImage& sp
     SetBitmap(std::make_unique<wxBitmap>(page));
 
     AddButton(MakeSideTextButton(this, CommunityId,
-                                 MakeStartupButtonImages(page, 56, 388, "Arvelle Community", ButtonWidth, ButtonHeight),
+                                 MakeStartupButtonImages(page, 56, 388, "Arvelle Community", FrontButtonWidth, FrontButtonHeight),
                                  56, 388,
                                  "Unlock Arvelle's full potential.\nGet involved with the\nArvelle community.\n"
                                  "Click to find out more...",
                                  page));
     AddButton(MakeStartupButton(
-        this, TutorialId, MakeStartupButtonImages(page, 508, 328, "Show Startup Tutorial", ButtonWidth, ButtonHeight),
+        this, TutorialId, MakeStartupButtonImages(page, 508, 328, "Show Startup Tutorial", FrontButtonWidth, FrontButtonHeight),
         508, 328));
     AddButton(MakeStartupButton(this, ContinueId,
-                                MakeStartupButtonImages(page, 508, 388, "Continue", ButtonWidth, ButtonHeight), 508,
+                                MakeStartupButtonImages(page, 508, 388, "Continue", FrontButtonWidth, FrontButtonHeight), 508,
                                 388));
 }
 
