@@ -113,8 +113,7 @@ void VornRRHQ::BuildMenuBar()
     file->Append(CMD_SAVE_AS, "S&ave As...\tCtrl-Shift-S");
     file->AppendSeparator();
     file->Append(CMD_ABOUT, "&Info\tCtrl-I");
-    // The planet information dialog is not there yet, as in edit mode.
-    file->Append(CMD_PLANET_INFO, "&Planet Info")->Enable(false);
+    file->Append(CMD_PLANET_INFO, "&Planet Info");
     file->AppendSeparator();
     file->Append(CMD_BROWSE_MODE, "Go To &Roamex\tCtrl-T");
     file->Append(CMD_EDIT_MODE, "Go To &Kilnard\tCtrl-G");

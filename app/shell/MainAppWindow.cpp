@@ -10,6 +10,7 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/editors/VornBaseEditEvent.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "shell/FrameDecoration.h"
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
@@ -278,6 +279,12 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
     case CMD_SAVE_AS:
         GetVornApp()->SavePlanetAs();
         break;
+    case CMD_REVERT:
+        OnRevert();
+        break;
+    case CMD_PLANET_INFO:
+        GetVornApp()->EditPlanetInfo();
+        break;
     case CMD_BROWSE_MODE:
         SwitchMode(AM_BUI, true);
         break;
@@ -330,8 +337,6 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
         owner->OpenMenuEditor(106);
         break;
     default:
-        // The editors of the Editors menu, revert and planet info join with
-        // their own work; their menu entries stay disabled until then.
         break;
     }
 }
@@ -372,6 +377,16 @@ void MainAppWindow::OnStartUpScreen(wxCommandEvent&)
     wxYieldIfNeeded();
     screen->ShowModal();
     screen->Destroy();
+}
+
+void MainAppWindow::OnRevert()
+{
+    VornMUIHQ* edit = owner->GetMode() == AM_MUI ? owner->GetMUIHQ() : nullptr;
+    if (edit == nullptr)
+        return;
+    edit->ResetForRevert();
+    owner->SetFocus();
+    GetVornApp()->RevertPlanet();
 }
 
 void MainAppWindow::OnPlanetWizard()

@@ -60,6 +60,8 @@ private:
     void OnEditPanel(VornBaseEditEvent& event);
     void OnStartUpScreen(wxCommandEvent& event);
     void OnPlanetWizard();
+    // Edit mode only: the editors close before the saved planet comes back.
+    void OnRevert();
     void SwitchMode(int mode, bool endBusy);
     void OpenHelpPage(bool (*address)(std::string&));
 

@@ -139,6 +139,13 @@ public:
     // planet could not be written; the old file is then untouched.
     bool SavePlanet();
     bool SavePlanetAs();
+    // Reads the planet's file again, after asking when that throws changes
+    // away; false when there is no file, the user declines or the file
+    // cannot be read (the planet then stays as it is).
+    bool RevertPlanet();
+    // The planet information dialog: a committed entry becomes part of the
+    // author text and marks the planet changed.
+    void EditPlanetInfo();
     // Header, planet body and application data written to path; on failure
     // error is a sentence saying why.
     bool WritePlanetFile(const std::string& path, std::string& error);

@@ -176,10 +176,10 @@ void VornMUIHQ::CreateMenuBar()
     Append(file, CMD_OPEN_FROM_LIBRARY, "Open using browser...", true);
     Append(file, CMD_SAVE, "&Save...\tCtrl-S", true);
     Append(file, CMD_SAVE_AS, "S&ave As...\tCtrl-Shift-S", true);
-    Append(file, CMD_REVERT, "Revert to last save...", false);
+    Append(file, CMD_REVERT, "Revert to last save...", true);
     file->AppendSeparator();
     Append(file, CMD_ABOUT, "&Info\tCtrl-I", true);
-    Append(file, CMD_PLANET_INFO, "&Planet Info", false);
+    Append(file, CMD_PLANET_INFO, "&Planet Info", true);
     file->AppendSeparator();
     Append(file, CMD_BROWSE_MODE, "Go To &Roamex\tCtrl-T", main->HasModeScreen(AM_BUI));
     Append(file, CMD_RENDER_ROOM, "Go To &Render Room\tCtrl-R", main->HasModeScreen(AM_RENDERROOM));

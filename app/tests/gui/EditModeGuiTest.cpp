@@ -130,10 +130,8 @@ TEST_F(EditScreen, ModeCommandsSwitchToTheEditScreenAndBack)
     EXPECT_EQ(bar->GetMenuLabel(0), "&File");
     EXPECT_EQ(bar->GetMenuLabel(1), "&Editors");
     EXPECT_EQ(bar->GetMenuLabel(2), "&Help");
-    // Editors of later rounds are not offered.
-    for (int id : {CMD_REVERT, CMD_PLANET_INFO})
-        EXPECT_FALSE(bar->IsEnabled(id)) << id;
-    for (int id : {CMD_NEW_PLANET, CMD_OPEN_PLANET, CMD_SAVE, CMD_BROWSE_MODE, CMD_QUIT, CMD_EDIT_TUTORIAL,
+    for (int id : {CMD_NEW_PLANET, CMD_OPEN_PLANET, CMD_SAVE, CMD_REVERT, CMD_PLANET_INFO, CMD_BROWSE_MODE, CMD_QUIT,
+                   CMD_EDIT_TUTORIAL,
                    CMD_PREFERENCES, CMD_NAVIGATION_EDITOR, CMD_RENDER_QUEUE_EDITOR, CMD_LOG_EDITOR, CMD_MOVIE_EDITOR,
                    CMD_STATES_EDITOR})
         EXPECT_TRUE(bar->IsEnabled(id)) << id;
