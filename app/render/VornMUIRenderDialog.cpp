@@ -3,6 +3,8 @@
 #include <wx/statbmp.h>
 
 #include "VornCore/Core.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxInfo.h"
@@ -249,6 +251,14 @@ void VornMUIRenderDialog::HaveChanged(int index)
 {
     if (index == -1 || index == -2)
         RefreshEntryList();
+    if (current == nullptr)
+        return;
+    // Told once the row that took the size has finished its edit.
+    if (std::string notice = current->TakeSizeNotice(); !notice.empty())
+        CallAfter([notice] {
+            if (UIServices* ui = GetGlobalUIServices())
+                ui->ShowDialog(UIDialogInfo::OkDialog(notice, "Render Settings", 0), false, "");
+        });
 }
 
 void VornMUIRenderDialog::Destroying()

@@ -97,6 +97,7 @@ public:
     void SetRenderPaused(bool paused);
     void SkipCurrent();
     void StopQueue();
+    // Null when the job's image cannot be allocated.
     ZoomRenderImageWindow* CreateRenderWindow(VornUplinkEntry& job);
     void FitImageToView(int width, int height, int* scaledWidth, int* scaledHeight, float* scale) const;
     void CentreRenderWindow();

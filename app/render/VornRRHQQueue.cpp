@@ -18,6 +18,7 @@
 #include "render/JobOutputBinding.h"
 #include "render/PlanetKeeper.h"
 #include "render/OutputOverwriteCheck.h"
+#include "render/RenderImageLimit.h"
 #include "render/UplinkJobTable.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornUplinkEntry.h"
@@ -144,6 +145,13 @@ void VornRRHQ::ProcessQueue()
             const int side = std::max(job.GetWidth(), job.GetHeight());
             job.SetSize(side, side, true);
         }
+        if (const std::string problem = RenderImageLimit::Problem(job.GetWidth(), job.GetHeight());
+            !problem.empty())
+        {
+            Tell("Job " + std::to_string(i + 1) + " cannot be rendered. " + problem +
+                 "\nIt stays in the queue: give it a smaller size and start again.");
+            continue;
+        }
         ShowEntryDetails(job.GetId());
         SelectRow(row, 2);
 
@@ -167,6 +175,13 @@ void VornRRHQ::ProcessQueue()
             camera->SetAspect(static_cast<double>(job.GetWidth()) / job.GetHeight(), globalCore->BaseFunContext());
         }
         ZoomRenderImageWindow* window = CreateRenderWindow(job);
+        if (window == nullptr)
+        {
+            Tell("Job " + std::to_string(i + 1) + " cannot be rendered: there is not enough memory for its image of " +
+                 std::to_string(job.GetWidth()) + " x " + std::to_string(job.GetHeight()) +
+                 " pixels. It stays in the queue.");
+            continue;
+        }
 
         VornUplinkEntry copy(job);
         bool done = false;
@@ -270,8 +285,8 @@ ZoomRenderImageWindow* VornRRHQ::CreateRenderWindow(VornUplinkEntry& job)
         renderWindow = window;
         CentreRenderWindow();
     }
-    else
-        window->SetImageSize(width, height, scale);
+    else if (!window->SetImageSize(width, height, scale))
+        window = nullptr;
     UpdateScaleText();
     return window;
 }

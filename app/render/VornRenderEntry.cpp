@@ -1,6 +1,7 @@
 #include "render/VornRenderEntry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "VornUtil/NameHelpers.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "render/RenderImageLimit.h"
 
 namespace
 {
@@ -149,7 +151,6 @@ void VornRenderEntry::CreateParameters()
     ExtremeHelper::GetExtremes(intMin, intMax);
     double doubleMin = 0.0, doubleMax = 0.0;
     ExtremeHelper::GetExtremes(doubleMin, doubleMax);
-    constexpr int Unbounded = std::numeric_limits<int>::max();
 
     SetParam(AntialiasingParam, intParam(antialiasing, 0, 6));
     SetParam(BucketSizeParam, intParam(bucketSize, intMin, intMax));
@@ -157,6 +158,9 @@ void VornRenderEntry::CreateParameters()
     SetParam(SubPrimThresholdParam, new SParam<double>(this, subPrimThreshold, doubleMin, doubleMax));
     SetParam(ShadowsParam, intParam(shadows, intMin, intMax));
     SetParam(RedoBucketsParam, intParam(redoBuckets, intMin, intMax));
+    // Wider than a render can be, so that a larger value typed into a row
+    // reaches the update, which pulls it in and says so.
+    constexpr int Unbounded = std::numeric_limits<int>::max();
     SetParam(WidthParam, intParam(width, 1, Unbounded));
     SetParam(HeightParam, intParam(height, 1, Unbounded));
     SetParam(TileSizeParam, intParam(tileSize, 0, 100000));
@@ -226,7 +230,8 @@ void VornRenderEntry::ComputeTileCount()
 
 void VornRenderEntry::Update(int index, FunContext* ctx)
 {
-    const bool clamped = ClampSize(ctx);
+    bool clamped = ClampSize(ctx);
+    clamped = KeepHoldableSize(ctx) || clamped;
     UpdateFieldsFromParams();
     if (endTile >= tileCount)
     {
@@ -243,16 +248,49 @@ bool VornRenderEntry::ClampSize(FunContext* ctx)
     {
         Param* param = GetParam(index);
         int minimum = 0, maximum = 0;
-        param->GetRange(minimum, maximum);
+        SideRange(index, minimum, maximum);
         int value = param->GetInt(ctx);
         if (ExtremeHelper::ClampValue(minimum, maximum, value))
         {
             param->Set(value, ctx);
+            sizeNotice = param->GetName() + " can be from " + std::to_string(minimum) + " to " +
+                         std::to_string(maximum) + " pixels; it is now " + std::to_string(value) + ".";
             changed = true;
         }
     }
     ComputeTileCount();
     return changed;
+}
+
+bool VornRenderEntry::KeepHoldableSize(FunContext* ctx)
+{
+    const int w = GetParam(WidthParam)->GetInt(ctx);
+    const int h = GetParam(HeightParam)->GetInt(ctx);
+    if (RenderImageLimit::Fits(w, h))
+        return false;
+    int keptWidth = width;
+    int keptHeight = height;
+    // Without a size of its own that fits (a stored record), the entry
+    // shrinks to the limit, keeping its aspect.
+    if (!RenderImageLimit::Fits(keptWidth, keptHeight))
+    {
+        const double scale = std::sqrt(static_cast<double>(RenderImageLimit::MaxPixels()) / (double(w) * h));
+        keptWidth = std::max(1, static_cast<int>(w * scale));
+        keptHeight = std::max(1, static_cast<int>(h * scale));
+    }
+    sizeNotice = RenderImageLimit::Problem(w, h) + "\nThe size is " + std::to_string(keptWidth) + " x " +
+                 std::to_string(keptHeight) + ".";
+    GetParam(WidthParam)->Set(keptWidth, ctx);
+    GetParam(HeightParam)->Set(keptHeight, ctx);
+    ComputeTileCount();
+    return true;
+}
+
+std::string VornRenderEntry::TakeSizeNotice()
+{
+    std::string notice;
+    notice.swap(sizeNotice);
+    return notice;
 }
 
 void VornRenderEntry::SetShadows(int on)
@@ -262,10 +300,16 @@ void VornRenderEntry::SetShadows(int on)
     Update(ShadowsParam, ReadContext());
 }
 
+void VornRenderEntry::SideRange(int index, int& minimum, int& maximum) const
+{
+    GetParam(index)->GetRange(minimum, maximum);
+    maximum = std::min(maximum, RenderImageLimit::MaxSide());
+}
+
 bool VornRenderEntry::SetSide(int index, int& field, int value, bool notify)
 {
     int minimum = 0, maximum = 0;
-    GetParam(index)->GetRange(minimum, maximum);
+    SideRange(index, minimum, maximum);
     field = value;
     SetIntParam(index, value);
     if (notify)
@@ -280,8 +324,8 @@ bool VornRenderEntry::SetHeight(int newHeight, bool notify) { return SetSide(Hei
 bool VornRenderEntry::SetSize(int newWidth, int newHeight, bool notify)
 {
     int minW = 0, maxW = 0, minH = 0, maxH = 0;
-    GetParam(WidthParam)->GetRange(minW, maxW);
-    GetParam(HeightParam)->GetRange(minH, maxH);
+    SideRange(WidthParam, minW, maxW);
+    SideRange(HeightParam, minH, maxH);
     bool scaled = false;
     if (newWidth > maxW)
     {

@@ -76,7 +76,8 @@ public:
     // fits; a damaged string length throws (const char*).
     virtual bool Read(VornInputStream& in);
     virtual bool Write(VornOutputStream& out) const;
-    // Width and Height from 1 with no upper bound.
+    // Width and Height parameters from 1 with no upper bound of their own:
+    // the update stops each side at the largest a render can have.
     virtual void ApplySizeLimits();
 
     int GetId() const { return id; }
@@ -85,9 +86,17 @@ public:
     void CreateParameters();
     void UpdateParamsFromFields();
     void UpdateFieldsFromParams();
-    // Pulls the Width and Height parameters into their ranges; true when
-    // either changed. The fields are not touched.
+    // Pulls the Width and Height parameters into their ranges, each side at
+    // most the largest a render can have; true when either changed. The
+    // fields are not touched.
     bool ClampSize(FunContext* ctx);
+    // A size whose image the program cannot hold goes back to the fields'
+    // size (shrunk to the limit when that does not fit either); true when
+    // it did.
+    bool KeepHoldableSize(FunContext* ctx);
+    // What the last clamp or refusal of the size did, as a sentence for the
+    // user; empty when nothing happened since the last call.
+    std::string TakeSizeNotice();
     void SetShadows(int on);
     // Field and parameter take the value as given; true when it lies outside
     // the parameter's range. With notify the entry's own update follows.
@@ -129,6 +138,9 @@ protected:
     void ComputeTileCount();
     // Sets the parameter from the int without telling anyone.
     void SetIntParam(int index, int value);
+    // The range a side is pulled into: its parameter's, up to the largest
+    // side a render can have.
+    void SideRange(int index, int& minimum, int& maximum) const;
     // Width or height: field and parameter as given; true when outside the range.
     bool SetSide(int index, int& field, int value, bool notify);
 
@@ -146,4 +158,5 @@ protected:
     int width = 1024;
     int height = 468;
     int id = 0;
+    std::string sizeNotice;
 };

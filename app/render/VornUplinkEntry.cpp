@@ -15,6 +15,7 @@
 #include "VornUtil/UserFileFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "render/RenderImageLimit.h"
 #include "render/SceneWarmUp.h"
 #include "render/ViewFraming.h"
 #include "shell/RecordFields.h"
@@ -267,6 +268,8 @@ void VornUplinkEntry::ReadJob(VornInputStream& in, unsigned version)
         throw in.good() ? "Damaged render job: its render settings cannot be read" : EndsEarly;
     if (width <= 0 || height <= 0)
         throw "Damaged render job: its image size is not above 0";
+    if (const std::string problem = RenderImageLimit::Problem(width, height); !problem.empty())
+        throw "A render job cannot be used. " + problem;
     ApplyFields();
     rotationPosition = ReadFloatField(in, "Damaged render job: its rotation position is not a number it can hold");
     yearPosition = ReadFloatField(in, "Damaged render job: its year position is not a number it can hold");

@@ -70,7 +70,8 @@ ZoomRenderImageWindow::~ZoomRenderImageWindow()
 
 bool ZoomRenderImageWindow::Create(int width, int height, float zoomTo, int x, int y, wxWindow* parent)
 {
-    SetImageSize(width, height, zoomTo);
+    if (!SetImageSize(width, height, zoomTo))
+        return false;
     const bool made = VornControl::Create(x, y, std::max(displayWidth, 1), std::max(displayHeight, 1), parent, -1,
                                           nullptr, 0);
     created = true;
@@ -88,15 +89,20 @@ int ZoomRenderImageWindow::ControlHeight() const
     return created ? GetHeight() : displayHeight;
 }
 
-void ZoomRenderImageWindow::SetImageSize(int width, int height, float zoomTo)
+bool ZoomRenderImageWindow::SetImageSize(int width, int height, float zoomTo)
 {
     if (width <= 0 || height <= 0 || !(zoomTo > 0.0f))
-        return;
-    minZoom = zoom = lastZoom = zoomTo;
+        return false;
     const int newDisplayWidth = static_cast<int>(width * zoomTo);
     const int newDisplayHeight = static_cast<int>(height * zoomTo);
     const bool unchanged = buffer != nullptr && width == imageWidth && height == imageHeight
                            && newDisplayWidth == displayWidth && newDisplayHeight == displayHeight;
+    // Made before anything changes, so an image too large for memory leaves
+    // the window as it was.
+    auto newBuffer = std::make_unique<Bitmap>();
+    if (!unchanged && !newBuffer->Create(width, height, 3, 0))
+        return false;
+    minZoom = zoom = lastZoom = zoomTo;
     imageWidth = width;
     imageHeight = height;
     displayWidth = newDisplayWidth;
@@ -105,12 +111,13 @@ void ZoomRenderImageWindow::SetImageSize(int width, int height, float zoomTo)
     // with no way to pan it back.
     LimitOffsets(displayWidth, displayHeight);
     if (unchanged)
-        return;
-    buffer = std::make_unique<Bitmap>(width, height, 3, 0);
+        return true;
+    buffer = std::move(newBuffer);
     display = BlackBitmap(displayWidth, displayHeight);
     spare = BlackBitmap(displayWidth, displayHeight);
     if (created)
         SetSize(std::max(displayWidth, 1), std::max(displayHeight, 1));
+    return true;
 }
 
 void ZoomRenderImageWindow::SetBufferSize(int width, int height)

@@ -30,8 +30,9 @@ public:
 
     // The buffer and display are made anew unless their sizes are unchanged;
     // the zoom becomes the least zoom; the offsets are kept as far as the
-    // view at that zoom allows.
-    void SetImageSize(int width, int height, float zoom);
+    // view at that zoom allows. False, with the window unchanged, for a size
+    // of 0 or one whose image cannot be allocated.
+    bool SetImageSize(int width, int height, float zoom);
     // Takes the picture (owned with adopt, else copied) and converts the
     // visible part; the sizes must already be set.
     void SetImage(Bitmap* image, bool adopt);

@@ -1,5 +1,6 @@
 // Render settings entries: the stored layouts byte by byte, parameters and
 // fields kept in step, tiling, sizing and the presets.
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "VornCore/Renderer.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "render/RenderImageLimit.h"
 #include "render/RenderPresets.h"
 #include "render/VornRenderEntry.h"
 
@@ -214,8 +216,9 @@ TEST(RenderEntry, SizesBelowOnePixelArePulledInAndReported)
     EXPECT_FALSE(entry.SetSize(800, 400, true));
     EXPECT_EQ(entry.GetWidth(), 800);
     EXPECT_EQ(entry.GetHeight(), 400);
-    EXPECT_FALSE(entry.SetSize(3000000, 2, false)) << "no upper bound";
-    EXPECT_EQ(entry.GetWidth(), 3000000);
+    EXPECT_TRUE(entry.SetSize(131072, 600, true)) << "the renderer's reach bounds each side";
+    EXPECT_EQ(entry.GetWidth(), 65536);
+    EXPECT_EQ(entry.GetHeight(), 300);
 
     EXPECT_TRUE(entry.SetSize(0, -5, true));
     EXPECT_EQ(entry.GetWidth(), 1);
@@ -325,4 +328,41 @@ TEST(RenderEntry, FillsTheRendererWithItsQualitySettings)
         EXPECT_EQ(renderer.threads, 3) << "the thread count is the program's own choice, not a setting";
     }
     VornRenderEntry().FillRenderer(nullptr);
+}
+
+// Each side stops at the renderer's reach, and a size whose image the
+// program could not hold goes back to the last one it could; the entry says
+// what it did once.
+TEST(RenderEntry, SizesBeyondWhatCanBeRenderedArePulledBackAndSaidSo)
+{
+    EXPECT_EQ(RenderImageLimit::MaxSide(), Renderer::MaxImageSide);
+    EXPECT_EQ(RenderImageLimit::MaxPixels(), 1431655765) << "4 GiB of three-byte pixels";
+    EXPECT_TRUE(RenderImageLimit::Fits(37837, 37837));
+    EXPECT_FALSE(RenderImageLimit::Fits(37838, 37838));
+    EXPECT_TRUE(RenderImageLimit::Fits(65536, 21845));
+    EXPECT_FALSE(RenderImageLimit::Fits(65536, 21846));
+    EXPECT_EQ(RenderImageLimit::Problem(800, 600), "");
+
+    VornRenderEntry entry;
+    EXPECT_EQ(entry.TakeSizeNotice(), "");
+    Edit(entry, VornRenderEntry::WidthParam, std::numeric_limits<int>::max());
+    EXPECT_EQ(entry.GetWidth(), 65536);
+    EXPECT_EQ(entry.GetParam(VornRenderEntry::WidthParam)->GetInt(nullptr), 65536);
+    EXPECT_EQ(entry.TakeSizeNotice(), "Width can be from 1 to 65536 pixels; it is now 65536.");
+    EXPECT_EQ(entry.TakeSizeNotice(), "") << "said once";
+
+    Edit(entry, VornRenderEntry::HeightParam, 65536);
+    EXPECT_EQ(entry.GetWidth(), 65536);
+    EXPECT_EQ(entry.GetHeight(), 468) << "the size before the refused one";
+    EXPECT_EQ(entry.GetParam(VornRenderEntry::HeightParam)->GetInt(nullptr), 468);
+    EXPECT_EQ(entry.TakeSizeNotice(),
+              "An image of 65536 x 65536 pixels is more than the program can hold: an image can have at most "
+              "1431655765 pixels in all (37837 x 37837, for example).\nThe size is 65536 x 468.");
+
+    // A stored record has no earlier size: it shrinks to the limit.
+    VornRenderEntry stored;
+    ASSERT_TRUE(ReadRecord(stored, Version4("Huge", 1, 0.1, 0, 1, 65536, 65536, 0, 0, -1, -1)));
+    EXPECT_TRUE(RenderImageLimit::Fits(stored.GetWidth(), stored.GetHeight()));
+    EXPECT_EQ(stored.GetWidth(), stored.GetHeight());
+    EXPECT_GT(stored.GetWidth(), 37000);
 }

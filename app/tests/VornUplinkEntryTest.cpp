@@ -224,6 +224,12 @@ TEST_F(Jobs, BadRecordsAreRefusedWithAMessageAndNothingIsTakenIn)
          "Damaged render job: its image size is not above 0"},
         {"height -4", Head(Settings(800, -4)) + Frames(0, 0) + Tail(100, ""),
          "Damaged render job: its image size is not above 0"},
+        {"a side above the renderer's reach", Head(Settings(65537, 600)) + Frames(0, 0) + Tail(100, ""),
+         "A render job cannot be used. An image of 65537 x 600 pixels is too large: each side can be at most 65536 "
+         "pixels."},
+        {"65536 x 65536, more than an image can hold", Head(Settings(65536, 65536)) + Frames(0, 0) + Tail(100, ""),
+         "A render job cannot be used. An image of 65536 x 65536 pixels is more than the program can hold: an image "
+         "can have at most 1431655765 pixels in all (37837 x 37837, for example)."},
         {"kind code 103", Head(Settings(800, 600)) + Frames(0, 0) + Tail(103, ""),
          "Damaged render job: it is of no kind the program renders"},
         {"a text without its tag", Head(Settings(800, 600)) + Frames(0, 0) + StoredBytes().U32(77).Str(),

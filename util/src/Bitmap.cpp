@@ -40,6 +40,13 @@ constexpr const char* kMemoryException = "Memory exception";
 
 Bitmap::Bitmap() = default;
 
+bool Bitmap::CanHold(int width, int height, int channels)
+{
+    std::size_t pixels = 0;
+    std::size_t bytes = 0;
+    return channels >= 0 && PixelCount(width, height, pixels) && ByteCount(pixels, std::size_t(channels), bytes);
+}
+
 Bitmap::Bitmap(int width, int height, int channels, int withDepth)
 {
     AllocateOrThrow(width, height, channels, withDepth);

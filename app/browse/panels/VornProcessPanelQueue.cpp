@@ -20,6 +20,7 @@
 #include "browse/VornBUIHQ.h"
 #include "render/OutputOverwriteCheck.h"
 #include "render/PlanetKeeper.h"
+#include "render/RenderImageLimit.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornUplinkEntry.h"
 #include "render/ZoomRenderImageWindow.h"
@@ -28,6 +29,12 @@
 
 namespace
 {
+void TellUplinkQueue(const std::string& text)
+{
+    if (UIServices* services = GetGlobalUIServices())
+        services->ShowDialog(UIDialogInfo::OkDialog(text, "Uplink Queue", 0), true, "");
+}
+
 // The writer for the job's output extension; PNG, after telling the user,
 // when no writer knows it (null when even PNG has none).
 std::unique_ptr<ImageFileHandler> JobHandler(int kind, std::string ext)
@@ -103,6 +110,12 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
         const int side = std::max(job.GetWidth(), job.GetHeight());
         job.SetSize(side, side, true);
     }
+    if (const std::string problem = RenderImageLimit::Problem(job.GetWidth(), job.GetHeight()); !problem.empty())
+    {
+        TellUplinkQueue("Job " + std::to_string(index + 1) + " cannot be rendered. " + problem +
+                  "\nIt stays in the queue: give it a smaller size and start again.");
+        return;
+    }
 
     // Job files may come from anyone: only the name is used, in the folder
     // the job's target lies in.
@@ -112,12 +125,8 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     std::string name = target;
     if (!ToFileNameOnly(name))
     {
-        if (UIServices* services = GetGlobalUIServices())
-            services->ShowDialog(UIDialogInfo::OkDialog("Job " + std::to_string(index + 1) +
-                                                            " has no output file name, so it stays in the queue. "
-                                                            "Give it one and start again.",
-                                                        "Uplink Queue", 0),
-                                 true, "");
+        TellUplinkQueue("Job " + std::to_string(index + 1) +
+                  " has no output file name, so it stays in the queue. Give it one and start again.");
         return;
     }
     const std::string base = dot < 0 ? target : target.substr(0, static_cast<size_t>(dot));
@@ -144,7 +153,12 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     }
     ZoomRenderImageWindow* window = PrepareRenderWindow(job);
     if (window == nullptr)
+    {
+        TellUplinkQueue("Job " + std::to_string(index + 1) + " cannot be rendered: there is not enough memory for its image of " +
+                  std::to_string(job.GetWidth()) + " x " + std::to_string(job.GetHeight()) +
+                  " pixels. It stays in the queue.");
         return;
+    }
     if (handler)
         handler->SetOutputName(base);
 
@@ -212,10 +226,7 @@ ZoomRenderImageWindow* VornProcessPanelWidget::PrepareRenderWindow(const VornUpl
         window = nullptr;
     }
     if (window != nullptr)
-    {
-        window->SetImageSize(job.GetWidth(), job.GetHeight(), fit.zoom);
-        return window;
-    }
+        return window->SetImageSize(job.GetWidth(), job.GetHeight(), fit.zoom) ? window : nullptr;
     window = main->CreateZoomRenderImageWindow(job.GetWidth(), job.GetHeight(), fit.zoom, 0, 0);
     renderWindow = window;
     CentreRenderWindow();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -389,6 +390,43 @@ TEST_F(RenderRoomQueue, AJobWithoutAnOutputNameStaysQueuedWithAWord)
     EXPECT_FALSE(nameless->IsRendered());
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"named.png"});
+}
+
+// A job holding a size no image of the program can have (one queued before
+// sizes were checked) is left in the queue with a word; the program goes on
+// and renders the next job.
+TEST_F(RenderRoomQueue, AJobTooLargeToHoldStaysQueuedWithAWord)
+{
+    // Its fields only: the settings' own checks would never let it through.
+    struct OversizedJob : VornUplinkEntry
+    {
+        void Force(int w, int h)
+        {
+            width = w;
+            height = h;
+        }
+    };
+    auto oversized = std::make_unique<OversizedJob>();
+    oversized->SetId(app->GetApplicationData().TakeRenderJobId());
+    oversized->SetKind(VornUplinkEntry::Still);
+    oversized->SetOutputPath((folder / "huge.png").string());
+    oversized->SetFileName("huge.png");
+    oversized->Force(65536, 65536);
+    VornUplinkEntry* huge = oversized.get();
+    app->GetApplicationData().RenderJobs().push_back(std::move(oversized));
+    VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
+    Start();
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Queue");
+    EXPECT_EQ(ui.Dialogs()[0].info.message,
+              "Job 1 cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: an "
+              "image can have at most 1431655765 pixels in all (37837 x 37837, for example).\nIt stays in the "
+              "queue: give it a smaller size and start again.");
+    EXPECT_TRUE(huge->IsQueued());
+    EXPECT_FALSE(huge->IsRendered());
+    EXPECT_TRUE(next->IsRendered());
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
+    ExpectReady();
 }
 
 // The still driver counts a render whose file could not be written as done;

@@ -24,6 +24,10 @@ public:
     virtual ~Bitmap();
     Bitmap& operator=(const Bitmap& other);
 
+    // Whether a bitmap of that shape is within the size this class allocates
+    // at all (memory permitting); larger ones are refused.
+    static bool CanHold(int width, int height, int channels);
+
     // Frees what is held, then allocates as the four-argument constructor.
     virtual bool Create(int width, int height, int channels, int withDepth);
 
