@@ -164,6 +164,7 @@ void VornMUIBaseDialogEdit::ShowModeless()
 
 bool VornMUIBaseDialogEdit::Destroy()
 {
+    ResetMenuButton();
     Hide();
     disabler.reset();
     return wxDialog::Destroy();
@@ -188,14 +189,31 @@ void VornMUIBaseDialogEdit::BuildPopupMenu(std::vector<MENUITEM> items)
     GlobalAssetManager.GetColour("mui_pp_heading", heading);
     GlobalAssetManager.GetColour("mui_pp_textcol", text);
     auto* menu = new VornMenu(items, SkinImages("popup_states_dot.sts"), menuBackground, selected, heading, text, font,
-                              font, 350, 400, menuGroup.get(), nullptr, MenuId, 0);
+                              font, 350, 400, menuGroup.get(), this, MenuId, 0);
     // The button owns the menu from here on.
     menuButton = new VornPopUpButton(SkinImages("mui_dialog_menu_states.sts"), menu, 1, 0, 90, ToolbarTop, this, MenuId,
                                      nullptr, 0);
+    // Under a window manager the menu is not on the screen yet when the
+    // button captures the pointer into it, and that grab fails unseen: take
+    // it again once the menu has been drawn.
+    menu->Bind(wxEVT_PAINT, [menu](wxPaintEvent& event) {
+        event.Skip();
+        if (!menu->IsShown() || !menu->HasCapture())
+            return;
+        menu->CallAfter([menu] {
+            if (menu->IsShown() && menu->HasCapture())
+            {
+                menu->ReleaseMouse();
+                menu->CaptureMouse();
+            }
+        });
+    });
 }
 
 void VornMUIBaseDialogEdit::Answer(int id)
 {
+    // An open menu never stays behind on the screen, whatever the answer.
+    ResetMenuButton();
     int code = 0;
     if (id == OkId)
     {

@@ -72,6 +72,7 @@ public:
     // the modal loop (1 for OK, 0 for Cancel); a veto leaves all as it was.
     void Answer(int id);
     void MenuChosen(int id);
+    // Closes the pop-up menu, if open, and turns its button off.
     void ResetMenuButton();
 
     bool IsResizable() const { return resizable; }

@@ -2,6 +2,7 @@
 // pop-up menu, entry list and Name row driven with the real pointer and
 // keyboard, OK and Cancel pressed on its buttons, and the application's user
 // settings checked after each.
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,6 +15,10 @@
 #include "DialogDriving.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
+#include "VornCore/Param.h"
+#include "VornTesting/ModalScript.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornListBox.h"
@@ -229,4 +234,113 @@ TEST_F(RenderSettingsDialog, CancelLeavesTheUserListExactlyAsItWas)
     EXPECT_EQ(UserState(), before);
     EXPECT_TRUE(dialog->GetWorkingCopies().empty());
     EXPECT_EQ(app->GetSettings().nextRenderSettingId, counter + 2) << "ids handed out are never given again";
+}
+
+// Sizes typed into the Width and Height rows: each side stops at the
+// renderer's 65536 and a size whose image the program cannot hold goes back
+// to the one before; the dialog says what happened either way.
+TEST_F(RenderSettingsDialog, SizesBeyondWhatCanBeRenderedArePulledBackAndSaidSo)
+{
+    RecordingUIServices ui;
+    const ScopedGlobalUIServices installed(ui);
+    Open(UserId(0));
+    const auto box = [this](const char* name) -> MUITreeSubEditBox* {
+        for (const MUITreeBuilder::ParamRow& row : dialog->GetTreeBuilder()->GetParamRows())
+            if (row.param->GetName() == name && row.node != nullptr)
+                return static_cast<MUITreeTextEdits*>(row.node->GetVornMUIControl())->GetBox(0);
+        return nullptr;
+    };
+    const auto shown = [](MUITreeSubEditBox* edit) {
+        std::string text;
+        edit->GetText(text);
+        return text;
+    };
+    ASSERT_NE(box("Width"), nullptr);
+    ASSERT_NE(box("Height"), nullptr);
+
+    realpointer::TypeInto(box("Width"), "99999999999");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 1; }, 3000));
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Settings");
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Width can be from 1 to 65536 pixels; it is now 65536.");
+    EXPECT_EQ(dialog->GetCurrentEntry()->GetWidth(), 65536);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Width")) == "65536"; }, 2000))
+        << shown(box("Width"));
+
+    realpointer::TypeInto(box("Height"), "65536");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 2; }, 3000));
+    EXPECT_EQ(ui.Dialogs()[1].info.message.rfind("An image of 65536 x 65536 pixels is more than the program can hold",
+                                                 0),
+              0u)
+        << ui.Dialogs()[1].info.message;
+    EXPECT_EQ(dialog->GetCurrentEntry()->GetHeight(), 468);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Height")) == "468"; }, 2000))
+        << shown(box("Height"));
+
+    Press(dialog->GetOkButton(), 1);
+    EXPECT_EQ(User()[0]->GetWidth(), 65536);
+    EXPECT_EQ(User()[0]->GetHeight(), 468);
+    EXPECT_EQ(ui.Dialogs().size(), 2u);
+}
+
+// The pop-up menu closes without a choice inside the dialog's modal loop:
+// a click elsewhere in the dialog, a second press of its button and a click
+// on the dialog's close button each close it, and the dialog goes on
+// answering. Under a window manager the menu's pointer grab used to fail.
+TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
+{
+    dialog = main->CreateRenderDialog(-1, "Render Settings", "mui_icon_renderset.sts");
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetSelectedId(UserId(0));
+    VornPopUpButton* button = dialog->GetMenuButton();
+    ASSERT_NE(button, nullptr);
+    VornMenu* menu = button->GetMenu();
+    std::vector<std::string> failures;
+    const auto open = [&] {
+        dialog->Raise();
+        realpointer::PointerTo(ScreenCentre(button));
+        wxUIActionSimulator().MouseDown();
+        EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000);
+        EmbeddedArvelle::Pump(100);
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::Pump(50);
+    };
+    const auto closedBy = [&](const char* how, const std::function<void()>& act) {
+        return [&, how, act] {
+            open();
+            if (!menu->IsShown())
+            {
+                failures.push_back(std::string("the menu did not open before ") + how);
+                return;
+            }
+            act();
+            if (!EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000))
+                failures.push_back(std::string("still open after ") + how);
+            else if (button->GetOn())
+                failures.push_back(std::string("the button stays on after ") + how);
+            // The next way starts from a closed menu whatever this one did.
+            button->Reset();
+            EmbeddedArvelle::Pump(50);
+        };
+    };
+    int chosen = 0;
+    {
+        ModalScript script(
+            dialog,
+            {closedBy("a click elsewhere",
+                      [this] {
+                          ClickAt(dialog->GetScreenPosition() + wxPoint(dialog->GetSize().x / 2, 15));
+                      }),
+             closedBy("a second press of its button", [button] { ClickAt(ScreenCentre(button)); }),
+             closedBy("a click on the dialog's close button",
+                      [this] { ClickAt(ScreenCentre(dialog->GetCancelButton())); }),
+             [this] {
+                 if (dialog->IsModal())
+                     ClickAt(ScreenCentre(dialog->GetCancelButton()));
+             }});
+        chosen = dialog->ShowModal();
+        EXPECT_FALSE(script.TimedOutOnce());
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    EXPECT_EQ(chosen, 0) << "Cancel still answers";
+    EXPECT_FALSE(menu->IsShown());
 }
