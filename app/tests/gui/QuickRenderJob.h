@@ -32,3 +32,27 @@ inline VornUplinkEntry* QueueQuickRenderJob(int kind, const std::filesystem::pat
     data.RenderJobs().push_back(std::move(job));
     return data.RenderJobs().back().get();
 }
+
+// Queues a still whose size fields hold width x height, past every check of
+// the settings themselves: a job queued before sizes were checked.
+inline VornUplinkEntry* QueueOversizedRenderJob(const std::filesystem::path& folder, const std::string& file,
+                                                int width, int height)
+{
+    struct OversizedJob : VornUplinkEntry
+    {
+        void Force(int w, int h)
+        {
+            this->width = w;
+            this->height = h;
+        }
+    };
+    ApplicationData& data = GetVornApp()->GetApplicationData();
+    auto job = std::make_unique<OversizedJob>();
+    job->SetId(data.TakeRenderJobId());
+    job->SetKind(VornUplinkEntry::Still);
+    job->SetOutputPath((folder / file).string());
+    job->SetFileName(file);
+    job->Force(width, height);
+    data.RenderJobs().push_back(std::move(job));
+    return data.RenderJobs().back().get();
+}

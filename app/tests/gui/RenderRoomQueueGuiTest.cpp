@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -397,23 +396,7 @@ TEST_F(RenderRoomQueue, AJobWithoutAnOutputNameStaysQueuedWithAWord)
 // and renders the next job.
 TEST_F(RenderRoomQueue, AJobTooLargeToHoldStaysQueuedWithAWord)
 {
-    // Its fields only: the settings' own checks would never let it through.
-    struct OversizedJob : VornUplinkEntry
-    {
-        void Force(int w, int h)
-        {
-            width = w;
-            height = h;
-        }
-    };
-    auto oversized = std::make_unique<OversizedJob>();
-    oversized->SetId(app->GetApplicationData().TakeRenderJobId());
-    oversized->SetKind(VornUplinkEntry::Still);
-    oversized->SetOutputPath((folder / "huge.png").string());
-    oversized->SetFileName("huge.png");
-    oversized->Force(65536, 65536);
-    VornUplinkEntry* huge = oversized.get();
-    app->GetApplicationData().RenderJobs().push_back(std::move(oversized));
+    VornUplinkEntry* huge = QueueOversizedRenderJob(folder, "huge.png", 65536, 65536);
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
     Start();
     ASSERT_EQ(ui.Dialogs().size(), 1u);
