@@ -42,7 +42,7 @@
 namespace
 {
 constexpr int FirstRow = 106;
-constexpr int RowStep = 30;
+constexpr int MaterialRowStep = 30;
 constexpr int NameX = 38;
 constexpr int NameY = 12;
 constexpr int OutputX = 34;
@@ -85,7 +85,7 @@ MUIMaterialTreePanel::MUIMaterialTreePanel(wxWindow* parent, VornMUIMaterialEdit
       leafBoxCallback(this)
 {
     for (size_t k = 0; k < rows.size(); ++k)
-        rows[k] = FirstRow + RowStep * static_cast<int>(k);
+        rows[k] = FirstRow + MaterialRowStep * static_cast<int>(k);
     background = SkinColour("mui_editor_bg");
     lines = SkinColour("mui_editor_fg");
     listFont = SkinFont("mui_listbox_text");

@@ -83,7 +83,7 @@ constexpr EditLayout Edits[] = {
 constexpr int MovieEdits[] = {VornProcessPanelWidget::DurationEdit, VornProcessPanelWidget::FrameRateEdit,
                               VornProcessPanelWidget::StartFrameEdit, VornProcessPanelWidget::EndFrameEdit};
 
-std::string Format(const char* format, int value)
+std::string FormatInt(const char* format, int value)
 {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
@@ -289,7 +289,7 @@ VornProcessPanelWidget::Row VornProcessPanelWidget::MakeRow(VornUplinkEntry* job
     if (rendered)
         made.status->SetEnabled(false);
     made.caption =
-        new VornTextRadioButton(Format("%d", rowNumber + 1), 20, 6, job->GetFileName(), 70, 6, captionFont, white,
+        new VornTextRadioButton(FormatInt("%d", rowNumber + 1), 20, 6, job->GetFileName(), 70, 6, captionFont, white,
                                 background, job->GetKind() == VornUplinkEntry::Movie ? movieImages : stillImages,
                                 statusWidth, y, rowsViewport, made.id, buttonGroup.get(), 0);
     for (VornControl* control : {static_cast<VornControl*>(made.status), static_cast<VornControl*>(made.tick),
@@ -305,7 +305,7 @@ void VornProcessPanelWidget::PlaceRow(Row& row)
     row.status->SetPosition(0, y);
     row.caption->SetPosition(statusWidth, y);
     row.tick->SetPosition(statusWidth + entryWidth, y);
-    row.caption->SetText(Format("%d", row.row + 1));
+    row.caption->SetText(FormatInt("%d", row.row + 1));
 }
 
 void VornProcessPanelWidget::DestroyRowControls(Row& row)
@@ -425,7 +425,7 @@ void VornProcessPanelWidget::NameNewJob(Row& row)
     VornUplinkEntry& job = *row.job;
     const bool moving = job.GetKind() == VornUplinkEntry::Movie || job.GetKind() == VornUplinkEntry::CubicPanorama;
     const char* ext = moving && GetVornApp()->HasMovieWriter() ? ".mov" : ".png";
-    const std::string name = "Untitled" + Format("%d", job.GetId()) + ext;
+    const std::string name = "Untitled" + FormatInt("%d", job.GetId()) + ext;
     job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
     ShowFileName(row, name);
 }
@@ -553,8 +553,8 @@ void VornProcessPanelWidget::ShowJob(int row)
     thumbnail->SetImage(job.GetThumbnail());
     thumbnail->Refresh(false);
     SetEditText(GetEdit(FileNameEdit), job.GetFileName());
-    SetEditText(GetEdit(WidthEdit), Format("%d", job.GetWidth()));
-    SetEditText(GetEdit(HeightEdit), Format("%d", job.GetHeight()));
+    SetEditText(GetEdit(WidthEdit), FormatInt("%d", job.GetWidth()));
+    SetEditText(GetEdit(HeightEdit), FormatInt("%d", job.GetHeight()));
     shownPath = job.GetOutputTarget();
     shadowsToggle->SetOn(job.GetShadows() != 0);
     for (int i = 0; i < settingList->GetCount(); ++i)
@@ -582,10 +582,10 @@ void VornProcessPanelWidget::ShowMovieDetails(const VornUplinkEntry& job, bool e
         SetMovieEditsEnabled(editable);
     }
     SetEditText(GetEdit(DurationEdit), FormatReal(job.GetMovieDuration()));
-    SetEditText(GetEdit(FrameRateEdit), Format("%d", job.GetFrameRate()));
-    SetEditText(GetEdit(StartFrameEdit), Format("%d", job.GetStartFrame()));
-    SetEditText(GetEdit(EndFrameEdit), Format("%d", job.GetEndFrame()));
-    SetEditText(totalFramesEdit, Format("%d", static_cast<int>(job.GetMovieDuration() * job.GetFrameRate())));
+    SetEditText(GetEdit(FrameRateEdit), FormatInt("%d", job.GetFrameRate()));
+    SetEditText(GetEdit(StartFrameEdit), FormatInt("%d", job.GetStartFrame()));
+    SetEditText(GetEdit(EndFrameEdit), FormatInt("%d", job.GetEndFrame()));
+    SetEditText(totalFramesEdit, FormatInt("%d", static_cast<int>(job.GetMovieDuration() * job.GetFrameRate())));
 }
 
 void VornProcessPanelWidget::ShowStillDetails(const VornUplinkEntry& job, bool editable)
@@ -640,16 +640,16 @@ void VornProcessPanelWidget::ApplyWidth()
     int value = std::max(1, EditInt(WidthEdit));
     if (job.SetWidth(value, true))
         value = job.GetWidth();
-    SetEditText(GetEdit(WidthEdit), Format("%d", value));
+    SetEditText(GetEdit(WidthEdit), FormatInt("%d", value));
     if (job.GetKind() != VornUplinkEntry::CubicPanorama)
         return;
     if (job.SetSize(value, value, true))
     {
-        SetEditText(GetEdit(WidthEdit), Format("%d", job.GetWidth()));
-        SetEditText(GetEdit(HeightEdit), Format("%d", job.GetWidth()));
+        SetEditText(GetEdit(WidthEdit), FormatInt("%d", job.GetWidth()));
+        SetEditText(GetEdit(HeightEdit), FormatInt("%d", job.GetWidth()));
     }
     else
-        SetEditText(GetEdit(HeightEdit), Format("%d", value));
+        SetEditText(GetEdit(HeightEdit), FormatInt("%d", value));
 }
 
 void VornProcessPanelWidget::ApplyHeight()
@@ -661,16 +661,16 @@ void VornProcessPanelWidget::ApplyHeight()
     int value = std::max(1, EditInt(HeightEdit));
     if (job.SetHeight(value, true))
         value = job.GetHeight();
-    SetEditText(GetEdit(HeightEdit), Format("%d", value));
+    SetEditText(GetEdit(HeightEdit), FormatInt("%d", value));
     if (job.GetKind() != VornUplinkEntry::CubicPanorama)
         return;
     if (job.SetSize(value, value, true))
     {
-        SetEditText(GetEdit(WidthEdit), Format("%d", job.GetHeight()));
-        SetEditText(GetEdit(HeightEdit), Format("%d", job.GetHeight()));
+        SetEditText(GetEdit(WidthEdit), FormatInt("%d", job.GetHeight()));
+        SetEditText(GetEdit(HeightEdit), FormatInt("%d", job.GetHeight()));
     }
     else
-        SetEditText(GetEdit(WidthEdit), Format("%d", value));
+        SetEditText(GetEdit(WidthEdit), FormatInt("%d", value));
 }
 
 void VornProcessPanelWidget::ApplyFileName()
@@ -737,8 +737,8 @@ void VornProcessPanelWidget::ApplyCubicVR()
         shownPath = job.GetOutputPath();
         ShowFileName(*row, WithExtension(job.GetFileName(), ext));
     }
-    SetEditText(GetEdit(WidthEdit), Format("%d", job.GetWidth()));
-    SetEditText(GetEdit(HeightEdit), Format("%d", job.GetHeight()));
+    SetEditText(GetEdit(WidthEdit), FormatInt("%d", job.GetWidth()));
+    SetEditText(GetEdit(HeightEdit), FormatInt("%d", job.GetHeight()));
 }
 
 void VornProcessPanelWidget::ApplyMovieField(int id)
@@ -753,9 +753,9 @@ void VornProcessPanelWidget::ApplyMovieField(int id)
         if (!job.SetMovieDuration(EditReal(DurationEdit)))
             SetEditText(GetEdit(DurationEdit), FormatReal(job.GetMovieDuration()));
         if (!job.SetFrameRate(EditInt(FrameRateEdit)))
-            SetEditText(GetEdit(FrameRateEdit), Format("%d", job.GetFrameRate()));
+            SetEditText(GetEdit(FrameRateEdit), FormatInt("%d", job.GetFrameRate()));
         const int frames = static_cast<int>(job.GetMovieDuration() * job.GetFrameRate());
-        SetEditText(totalFramesEdit, Format("%d", frames));
+        SetEditText(totalFramesEdit, FormatInt("%d", frames));
         job.SetStartFrame(1);
         job.SetEndFrame(frames);
     }
@@ -770,8 +770,8 @@ void VornProcessPanelWidget::ApplyMovieField(int id)
             start = 1;
         job.SetStartFrame(start);
     }
-    SetEditText(GetEdit(StartFrameEdit), Format("%d", job.GetStartFrame()));
-    SetEditText(GetEdit(EndFrameEdit), Format("%d", job.GetEndFrame()));
+    SetEditText(GetEdit(StartFrameEdit), FormatInt("%d", job.GetStartFrame()));
+    SetEditText(GetEdit(EndFrameEdit), FormatInt("%d", job.GetEndFrame()));
 }
 
 void VornProcessPanelWidget::ChooseOutputFile()

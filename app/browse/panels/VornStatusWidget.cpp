@@ -14,7 +14,7 @@
 namespace
 {
 constexpr int FieldId = 203;
-constexpr long RightAligned = 0x200;
+constexpr long StatusRightAligned = 0x200;
 
 std::string FormatInt(int value)
 {
@@ -52,7 +52,7 @@ VornEdit* VornStatusWidget::MakeField(const char* skin, int x, int y, const char
     VornEditInfo info;
     GlobalAssetManager.LoadEditWidgetCached(skin, backing, info);
     auto* field = new VornEdit(backing, info, x, y, this, FieldId, false, VornEdit::EDITSTYLE_STRING, nullptr,
-                               RightAligned);
+                               StatusRightAligned);
     wxFont chosen;
     if (font != nullptr && GlobalAssetManager.GetFont(font, chosen))
         field->SetFont(chosen);

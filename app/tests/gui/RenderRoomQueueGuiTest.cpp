@@ -68,7 +68,7 @@ private:
     int watchedRow;
 };
 
-std::vector<std::string> FilesIn(const fs::path& folder)
+std::vector<std::string> OutputFilesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -168,7 +168,7 @@ TEST_F(RenderRoomQueue, StillPanoramaAndMovieWriteTheirFilesAndThePlanetComesBac
     for (int frame = 0; frame < 10; ++frame)
         expected.push_back("movie_000" + std::to_string(frame) + ".png");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(FilesIn(folder), expected);
+    EXPECT_EQ(OutputFilesIn(folder), expected);
     EXPECT_TRUE(ui.Dialogs().empty());
     EXPECT_EQ(panorama->GetWidth(), 32);
     EXPECT_EQ(panorama->GetHeight(), 32) << "a panorama's faces are square";
@@ -209,7 +209,7 @@ TEST_F(RenderRoomQueue, AMovieEndingBeforeItStartsRendersOneFrame)
     movie->SetStartFrame(3);
     movie->SetEndFrame(1);
     Start();
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"back_0003.png"});
+    EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"back_0003.png"});
     EXPECT_TRUE(movie->IsRendered());
 }
 
@@ -370,7 +370,7 @@ TEST_F(RenderRoomQueue, AJobWhosePlanetDoesNotLoadIsSkippedWithAWord)
     EXPECT_FALSE(lost->IsRendered());
     EXPECT_TRUE(lost->IsQueued());
     EXPECT_TRUE(next->IsRendered());
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
+    EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"next.png"});
     ExpectReady();
 }
 
@@ -388,7 +388,7 @@ TEST_F(RenderRoomQueue, AJobWithoutAnOutputNameStaysQueuedWithAWord)
     EXPECT_TRUE(nameless->IsQueued());
     EXPECT_FALSE(nameless->IsRendered());
     EXPECT_TRUE(next->IsRendered());
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"named.png"});
+    EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"named.png"});
 }
 
 // A job holding a size no image of the program can have (one queued before
@@ -408,7 +408,7 @@ TEST_F(RenderRoomQueue, AJobTooLargeToHoldStaysQueuedWithAWord)
     EXPECT_TRUE(huge->IsQueued());
     EXPECT_FALSE(huge->IsRendered());
     EXPECT_TRUE(next->IsRendered());
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
+    EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"next.png"});
     ExpectReady();
 }
 
@@ -425,7 +425,7 @@ TEST_F(RenderRoomQueue, AJobWhoseOutputCannotBeWrittenStaysQueued)
     EXPECT_TRUE(unwritten->IsQueued());
     EXPECT_FALSE(unwritten->IsRendered());
     EXPECT_TRUE(next->IsRendered());
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
+    EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"next.png"});
     ExpectReady();
 }
 
