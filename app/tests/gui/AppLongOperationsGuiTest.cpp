@@ -107,6 +107,9 @@ TEST(LongOperations, SaveAndOpenShowTheProgressWindow)
     EXPECT_TRUE(Has(saving, "Saving Planet | Status: Saving File.....")) << Joined(saving);
     EXPECT_EQ(saving.back(), "-");
 
+    // An earlier load that had no progress window (start-up's, or one under
+    // recording services) left its last step on the strip.
+    browse->SetStatusText("", false);
     bool loaded = false;
     const std::vector<std::string> loading = watch.During([&] { loaded = app->LoadPlanetFile(path); });
     ASSERT_TRUE(loaded);
