@@ -23,6 +23,11 @@ std::string FuzzRead(const std::string& bytes, ReadFn read)
     {
         return "damage";
     }
+    // Readers that name what they refused build the message.
+    catch (const std::string&)
+    {
+        return "damage";
+    }
 }
 
 template <typename WriteFn>
