@@ -259,6 +259,9 @@ private:
     // A preview of the 3-D view for the file header; null without a view.
     std::unique_ptr<wxImage> PlanetPreview();
     void RememberPlanetDirectory();
+    // After an open or a revert: no progress, status or info text is left
+    // over, and the title names the planet now held.
+    void ClearLoadReports();
 
     VornControlGroup controlGroup;
     std::string programDirectory;

@@ -182,13 +182,18 @@ bool VornApp::OpenPlanet(bool useLibraryBrowser)
     wxEndBusyCursor();
     handler.reset();
     EndBusy();
+    ClearLoadReports();
+    RememberPlanetDirectory();
+    return loaded;
+}
+
+void VornApp::ClearLoadReports()
+{
     SetProgress(-1, false);
     SetStatusText("", false);
     UpdateWindowTitle();
     if (mainWindow != nullptr)
         mainWindow->SetInfoText("");
-    RememberPlanetDirectory();
-    return loaded;
 }
 
 bool VornApp::OpenPlanetFromLibrary() { return OpenPlanet(true); }

@@ -52,11 +52,7 @@ bool VornApp::RevertPlanet()
         globalCore->SetModified(wasModified);
     wxEndBusyCursor();
     EndBusy();
-    SetProgress(-1, false);
-    SetStatusText("", false);
-    UpdateWindowTitle();
-    if (mainWindow != nullptr)
-        mainWindow->SetInfoText("");
+    ClearLoadReports();
     // A body the core refused has been reported by the load itself.
     if (!refused.empty())
         ShowRevertMessage(UIDialogInfo::OkDialog("Sorry, that file is either corrupt or not a Arvelle Planet File\n" +
