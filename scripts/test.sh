@@ -63,23 +63,40 @@ vorn_configure "$sanitize_build" clang -DCMAKE_BUILD_TYPE=Debug \
   -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF
 cmake --build "$sanitize_build" -j "$jobs" >/dev/null
 
-phase "Sanitizer suite"
+# The same compiler flags and tools as scripts/run.sh's build, with the tests
+# added. It builds beside the sanitizer suite at the lowest priority: the GUI
+# tests leave a core idle whenever they wait for their display, and the build
+# takes those moments instead of a phase of its own.
+release_build="$root/build-release"
+vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
+  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
+release_log="$release_build/build.log"
+setsid nice -n 19 cmake --build "$release_build" -j "$jobs" >"$release_log" 2>&1 &
+release_pid=$!
+# A failing suite ends the run; the build must not outlive it.
+trap 'kill -- -"$release_pid" 2>/dev/null || true' EXIT
+
+phase "Sanitizer suite (the Release build beside it)"
 (
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1"
+  # Freed memory stays with the allocator instead of going back to the
+  # system: handing it back costs every core a page-table flush, and the GUI
+  # suite then ran a fifth slower for no fault found.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1:allocator_release_to_os_interval_ms=-1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$root/testing/lsan.supp:print_suppressions=0"
   run_suite "$sanitize_build" sanitizers
 )
 
-# The same compiler flags and tools as scripts/run.sh's build, with the tests
-# added. The program's GUI suite ran above; here run the suites whose results
-# optimisation and the vector paths can change.
-phase "Release build"
-release_build="$root/build-release"
-vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
-  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
-cmake --build "$release_build" -j "$jobs" >/dev/null
+phase "Release build, what was left of it"
+if ! wait "$release_pid"; then
+  tail -n 60 "$release_log"
+  echo "The Release build failed (whole log: $release_log)" >&2
+  exit 1
+fi
+trap - EXIT
 
+# The program's GUI suite ran above; here run the suites whose results
+# optimisation and the vector paths can change.
 phase "Release suite"
 run_suite "$release_build" Release
 
