@@ -105,6 +105,9 @@ TEST_F(ScatterfallImportWorld, ADemChangesTheGroundOnlyInsideTheAreaFittedToItsS
     std::vector<double> before;
     for (const Vec2d& p : outside)
         before.push_back(Ground(p.x, p.y));
+    // The far side of the planet, straight down the area's axis.
+    const Vec3d antipode = area->LocalToWorld(Vec2d(0.2, -0.3)) * -1.0;
+    const double antipodeBefore = core->PlanetHeight(antipode, 1.0);
     const double middleBefore = Ground(0.0, 0.0);
     const double ground = MeanGround();
 
@@ -123,6 +126,7 @@ TEST_F(ScatterfallImportWorld, ADemChangesTheGroundOnlyInsideTheAreaFittedToItsS
 
     for (std::size_t k = 0; k < before.size(); ++k)
         EXPECT_NEAR(Ground(outside[k].x, outside[k].y), before[k], 1e-9) << "outside point " << k;
+    EXPECT_NEAR(core->PlanetHeight(antipode, 1.0), antipodeBefore, 1e-9) << "the antipode keeps its ground";
     const double middle = Ground(0.0, 0.0);
     EXPECT_GT(std::abs(middle - middleBefore), 1.0);
     // Inside, the ground is the data: between its lowest and highest point.
