@@ -284,12 +284,15 @@ TEST_F(ScatterfallImportWorld, SdtsTransfersAndGreyImagesImportLikeDems)
     for (const auto& [name, bytes] : ElevationFixtures::SdtsTransfer(3, 3, {10, 20, 30, 20, 50, 20, 30, 20, 10}))
         folder.Write(name, bytes);
     const std::string pgm = folder.Write("ramp.pgm", "P2\n3 2\n255\n0 51 102\n153 204 255\n");
+    // Binary, as the exporters write PGM.
+    const std::string binaryPgm = folder.Write("ramp5.pgm", std::string("P5\n3 2\n255\n\x00\x33\x66\x99\xcc\xff", 17));
     struct Case
     {
         std::string file;
         double scale;
     };
-    const Case cases[] = {{folder.File("TESTCATD.DDF"), HalfSide / 40.0}, {pgm, HalfSide / 1.0}};
+    const Case cases[] = {
+        {folder.File("TESTCATD.DDF"), HalfSide / 40.0}, {pgm, HalfSide / 1.0}, {binaryPgm, HalfSide / 1.0}};
     for (const Case& c : cases)
     {
         std::string reason;

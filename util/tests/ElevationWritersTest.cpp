@@ -143,6 +143,27 @@ TEST(HeightImageWriter, PngRoundTripsThroughOurHeightDecoder)
     }
 }
 
+TEST(HeightImageWriter, PgmRoundTripsThroughOurHeightDecoder)
+{
+    const ElevationGrid grid = Hills(19, 11);
+    double lo = 0.0;
+    double hi = 0.0;
+    grid.Range(lo, hi);
+    for (const int bits : {8, 16})
+    {
+        const unsigned top = bits == 8 ? 255u : 65535u;
+        std::vector<unsigned char> bytes;
+        std::string error;
+        ASSERT_TRUE(HeightImageWriter::Encode(grid, HeightImageWriter::Kind::Pgm, bits, bytes, error)) << error;
+        HeightGrid read;
+        ASSERT_TRUE(DecodePgmHeights(bytes.data(), bytes.size(), read)) << bits;
+        ASSERT_EQ(read.width, 19);
+        ASSERT_EQ(read.height, 11);
+        for (std::size_t i = 0; i < grid.heights.size(); ++i)
+            ASSERT_EQ(std::lround(read.values[i] * top), long(QuantiseHeight(grid.heights[i], lo, hi, top))) << i;
+    }
+}
+
 TEST(BtWriter, HeaderAndColumnsFollowTheLayout)
 {
     ElevationGrid grid = Grid(3, 2, [](int c, int r) { return 100.0 * c + r + 0.25; });
