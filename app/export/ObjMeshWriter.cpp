@@ -7,6 +7,6 @@ bool ObjMeshWriter::Write(const ExportMesh& mesh, bool withUvs, const std::strin
                           const std::string& textureName, std::string& error)
 {
     const bool withMaterial = withUvs && !textureName.empty();
-    return AssimpMeshExport::Write(mesh, withMaterial ? "obj" : "objnomtl", withUvs, path,
+    return AssimpMeshExport::Write({mesh}, withMaterial ? "obj" : "objnomtl", withUvs, path,
                                    withMaterial ? textureName : std::string(), error);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -545,7 +546,6 @@ TEST(MeshWriter, MeshesAFormatCannotHoldAreRefusedAndTheOldFileKept)
     } cases[] = {
         // 257 x 256 points: one more row than two-byte indices reach.
         {"old.lwo", Format::Lightwave, 0, Grid(257, 256), "at most 65536 points"},
-        {"big.3ds", Format::ThreeDs, 0, Grid(256, 256), "at most 65535 vertices"},
         {"holes.obj", Format::Obj, 0, [] {
              ExportMesh m = Grid(2, 2);
              m.triangles.push_back({0, 1, 4});
@@ -577,6 +577,49 @@ TEST(MeshWriter, MeshesAFormatCannotHoldAreRefusedAndTheOldFileKept)
         EXPECT_EQ(ReadAll(path), "the old file");
         EXPECT_EQ(FolderNames(folder), std::vector<std::string>{c.name});
     }
+}
+
+TEST(MeshWriter, Large3dsMeshesSplitIntoObjectsWithinTheirSixteenBitCounts)
+{
+    // 65536 vertices and 130050 triangles: past one object's counts.
+    const ExportMesh mesh = Grid(256, 256);
+    ScratchFolder folder;
+    const std::string path = folder.File("big.3ds");
+    std::string error;
+    ASSERT_TRUE(MeshWriter::Write(mesh, Format::ThreeDs, 0, path, "hills.png", error)) << error;
+
+    // Each triangle as its corners in centimetres, turned to start at the
+    // least corner, so the file's and the mesh's can be sorted and compared.
+    using Key = std::array<std::array<long long, 3>, 3>;
+    const auto keyOf = [](const Corners& corners) {
+        Key key{};
+        for (std::size_t k = 0; k < 3; ++k)
+            key[k] = {std::llround(corners[k].x * 100), std::llround(corners[k].y * 100),
+                      std::llround(corners[k].z * 100)};
+        std::rotate(key.begin(), std::min_element(key.begin(), key.end()), key.end());
+        return key;
+    };
+    std::vector<Key> written;
+    for (const auto& triangle : mesh.triangles)
+    {
+        Corners corners{};
+        for (std::size_t k = 0; k < 3; ++k)
+            corners[k] = InFrame(mesh.positions[static_cast<std::size_t>(triangle[k])], Frame::YUp);
+        written.push_back(keyOf(corners));
+    }
+    std::vector<Key> read;
+    for (const Corners& corners : Read(path).triangles)
+        read.push_back(keyOf(corners));
+    std::sort(written.begin(), written.end());
+    std::sort(read.begin(), read.end());
+    EXPECT_TRUE(read == written) << read.size() << " triangles read of " << written.size();
+
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path, 0);
+    ASSERT_NE(scene, nullptr) << importer.GetErrorString();
+    EXPECT_GE(scene->mNumMeshes, 2u);
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m)
+        EXPECT_LE(scene->mMeshes[m]->mNumFaces, 65535u);
 }
 
 TEST(MeshWriter, ExistingFilesAreReplacedWhole)

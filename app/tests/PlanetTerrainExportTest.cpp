@@ -248,6 +248,23 @@ TEST_F(ExportWorld, PlanetMeshHoldsEverySampleAtItsHeight)
     EXPECT_EQ(std::count(found.begin(), found.end(), true), 72);
 }
 
+TEST_F(ExportWorld, PlanetMeshAtTheDialogsLargest3dsResolutionIsWritten)
+{
+    ScratchFolder scratch;
+    const std::string path = scratch.File("planet.3ds");
+    std::string error;
+    ASSERT_TRUE(PlanetExporter::Export(PlanetRequest(path, PlanetExportRequest::ThreeDs, 0, 181, 181), error))
+        << error;
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path, 0);
+    ASSERT_NE(scene, nullptr) << importer.GetErrorString();
+    unsigned faces = 0;
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m)
+        faces += scene->mMeshes[m]->mNumFaces;
+    // 180 bands of 182 cells, two triangles each, and a fan of 182 at each pole.
+    EXPECT_EQ(faces, 2u * 180u * 182u + 2u * 182u);
+}
+
 TEST_F(ExportWorld, TerrainMeshLiesInTheAreasFrameInMetres)
 {
     ScratchFolder scratch;
