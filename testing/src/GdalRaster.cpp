@@ -54,7 +54,12 @@ bool GdalRaster::Read(const std::string& path, GdalRaster& raster, std::string& 
         if (read.values.empty())
             firstY = y;
         if (y == firstY && read.width == int(read.values.size()))
+        {
             ++read.width;
+            read.columnX.push_back(x);
+        }
+        if (read.width > 0 && read.values.size() % std::size_t(read.width) == 0)
+            read.rowY.push_back(y);
         read.values.push_back(value);
     }
     if (read.width > 0)
