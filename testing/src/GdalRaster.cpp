@@ -1,5 +1,6 @@
 #include "VornTesting/GdalRaster.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -70,5 +71,21 @@ bool GdalRaster::Read(const std::string& path, GdalRaster& raster, std::string& 
         return false;
     }
     raster = std::move(read);
+    return true;
+}
+
+bool GdalRaster::CoordinateSystem(const std::string& path, std::string& system, std::string& why)
+{
+    ScratchFolder scratch;
+    const std::string text = scratch.File("srs.txt");
+    const std::string command = "gdalsrsinfo -o wkt2 " + Quoted(path) + " > " + Quoted(text) + " 2>&1";
+    if (std::system(command.c_str()) != 0)
+    {
+        why = "gdalsrsinfo refused " + path + ": " + Contents(text);
+        return false;
+    }
+    system = Contents(text);
+    for (char& c : system)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return true;
 }

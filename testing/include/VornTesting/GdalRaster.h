@@ -27,4 +27,6 @@ struct GdalRaster
     // False, with why, when GDAL refuses the file or its text is not a
     // whole grid.
     static bool Read(const std::string& path, GdalRaster& raster, std::string& why);
+    // The file's coordinate system as GDAL states it (WKT 2, lower-cased).
+    static bool CoordinateSystem(const std::string& path, std::string& system, std::string& why);
 };
