@@ -25,6 +25,7 @@ double RowMean(const ElevationGrid& grid, int row)
 ExportMesh HeightMeshBuilder::Sphere(const ElevationGrid& grid, double radius)
 {
     ExportMesh mesh;
+    mesh.projection = ExportMesh::Projection::Spherical;
     const int w = grid.width;
     const int h = grid.height;
     const int ring = w + 2;

@@ -391,7 +391,28 @@ TEST(MeshWriter, LightwaveBeforeSixHasPointsSurfaceNamesAndTwoBytePolygons)
             EXPECT_EQ(BigEndian(polygons, at + 2 + 2 * k, 2), static_cast<std::uint32_t>(mesh.triangles[t][2 - k]));
         EXPECT_EQ(BigEndian(polygons, at + 8, 2), 1u);
     }
-    EXPECT_EQ(chunks[3].data, std::string("Terrain\0COLR\0\4\xc8\xc8\xc8\0", 18));
+    // The grey surface, then its colour texture: the image laid straight
+    // down Lightwave's y axis (flag 2) over the bounding box, x 0 .. 37.5,
+    // y 0 .. 25 and heights 1219.567 .. 1244.317 here.
+    const std::string& surface = chunks[3].data;
+    EXPECT_EQ(surface.substr(0, 18), std::string("Terrain\0COLR\0\4\xc8\xc8\xc8\0", 18));
+    EXPECT_EQ(surface.substr(18, 24), std::string("CTEX\0\x12Planar Image Map\0\0", 24));
+    EXPECT_EQ(surface.substr(42, 16), std::string("TIMG\0\x0ahills.png\0", 16));
+    EXPECT_EQ(surface.substr(58, 8), std::string("TFLG\0\x02\0\x02", 8));
+    EXPECT_EQ(surface.substr(66, 6), std::string("TSIZ\0\x0c", 6));
+    EXPECT_EQ(BigEndianFloat(surface, 72), 37.5f);
+    EXPECT_NEAR(BigEndianFloat(surface, 76), 24.75, 1e-4);
+    EXPECT_EQ(BigEndianFloat(surface, 80), 25.0f);
+    EXPECT_EQ(surface.substr(84, 6), std::string("TCTR\0\x0c", 6));
+    EXPECT_EQ(BigEndianFloat(surface, 90), 18.75f);
+    EXPECT_NEAR(BigEndianFloat(surface, 94), 1231.942, 1e-3);
+    EXPECT_EQ(BigEndianFloat(surface, 98), 12.5f);
+    EXPECT_EQ(surface.size(), 102u);
+
+    // Without a texture the surface is the grey alone.
+    ASSERT_TRUE(MeshWriter::Write(mesh, Format::Lightwave, 0, folder.File("plain.lwo"), "", error)) << error;
+    EXPECT_EQ(Chunks(ReadAll(folder.File("plain.lwo")), "LWOB")[3].data,
+              std::string("Terrain\0COLR\0\4\xc8\xc8\xc8\0", 18));
 }
 
 TEST(MeshWriter, LightwaveSixHasTagsLayerPointsUvsFacesTagsClipAndSurface)
