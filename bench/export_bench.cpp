@@ -76,6 +76,9 @@ void WriteFile(benchmark::State& state, const char* extension, Write write)
             break;
         }
     state.counters["file_bytes"] = FileSize(path);
+    // Speed per byte written, to set formats of different sizes side by side.
+    state.counters["file_bytes_per_s"] =
+        benchmark::Counter(FileSize(path), benchmark::Counter::kIsIterationInvariantRate);
     std::remove(path.c_str());
 }
 
@@ -164,17 +167,26 @@ void Png16EncodeMagick(benchmark::State& state)
 }
 BENCHMARK(Png16EncodeMagick)->Unit(benchmark::kMillisecond);
 
-// The sheet mesh of a side x side corner of the map in one format.
-void Mesh(benchmark::State& state, MeshWriter::Format format, int option, int side, const char* extension)
+// The sheet mesh of a side x side corner of the map in one format, naming
+// a texture when one is given (an OBJ then writes its material library too).
+void Mesh(benchmark::State& state, MeshWriter::Format format, int option, int side, const char* extension,
+          const char* texture = "")
 {
     ElevationGrid grid = Hills(side);
     const ExportMesh mesh = HeightMeshBuilder::Sheet(grid);
     state.counters["samples"] = double(side) * side;
     WriteFile(state, extension, [&](const std::string& p, std::string& e) {
-        return MeshWriter::Write(mesh, format, option, p, std::string(), e);
+        return MeshWriter::Write(mesh, format, option, p, texture, e);
     });
+    if (*texture != '\0')
+        std::remove((TempName(extension).substr(0, TempName(extension).rfind('.')) + ".mtl").c_str());
 }
 BENCHMARK_CAPTURE(Mesh, ObjTextured, MeshWriter::Format::Obj, 0, kSide, ".obj")->Unit(benchmark::kMillisecond);
+// The terrain dialog's 1025 x 1025 area with its texture named: uvs, faces
+// with texture vertices and the material library.
+BENCHMARK_CAPTURE(Mesh, ObjWithMaterial1025, MeshWriter::Format::Obj, 0, 1025, ".obj", "hills.png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Mesh, ObjRaw, MeshWriter::Format::Obj, 1, kSide, ".obj")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Mesh, DxfFaces, MeshWriter::Format::Dxf, 0, kSide, ".dxf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Mesh, DxfPolyface, MeshWriter::Format::Dxf, 1, kSide, ".dxf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Mesh, Lwo2, MeshWriter::Format::Lightwave, 1, kSide, ".lwo")->Unit(benchmark::kMillisecond);

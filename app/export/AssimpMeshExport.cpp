@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <assimp/Exporter.hpp>
 #include <assimp/IOStream.hpp>
@@ -80,25 +82,11 @@ private:
     std::map<std::string, std::string> files_;
 };
 
-std::unique_ptr<aiScene> BuildScene(const ExportMesh& mesh, bool withUvs, const std::string& textureName)
+aiMesh* BuildMesh(const ExportMesh& mesh, unsigned index, bool withUvs)
 {
-    auto scene = std::make_unique<aiScene>();
-    scene->mFlags = AI_SCENE_FLAGS_NON_VERBOSE_FORMAT;
-
-    auto material = std::make_unique<aiMaterial>();
-    const aiString materialName("terrain");
-    material->AddProperty(&materialName, AI_MATKEY_NAME);
-    if (!textureName.empty())
-    {
-        const aiString texture(textureName);
-        material->AddProperty(&texture, AI_MATKEY_TEXTURE_DIFFUSE(0));
-    }
-    scene->mMaterials = new aiMaterial*[1]{material.release()};
-    scene->mNumMaterials = 1;
-
     auto out = std::make_unique<aiMesh>();
     // 3DS names objects in ten characters; the exporter joins node and mesh names.
-    out->mName = aiString("m");
+    out->mName = aiString("m" + std::to_string(index));
     out->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
     out->mMaterialIndex = 0;
     const unsigned vertexCount = static_cast<unsigned>(mesh.positions.size());
@@ -130,20 +118,45 @@ std::unique_ptr<aiScene> BuildScene(const ExportMesh& mesh, bool withUvs, const 
         for (int k = 0; k < 3; ++k)
             face.mIndices[k] = static_cast<unsigned>(mesh.triangles[f][static_cast<std::size_t>(k)]);
     }
-    scene->mMeshes = new aiMesh*[1]{out.release()};
-    scene->mNumMeshes = 1;
+    return out.release();
+}
 
+std::unique_ptr<aiScene> BuildScene(const std::vector<ExportMesh>& parts, bool withUvs,
+                                    const std::string& textureName)
+{
+    auto scene = std::make_unique<aiScene>();
+    scene->mFlags = AI_SCENE_FLAGS_NON_VERBOSE_FORMAT;
+
+    auto material = std::make_unique<aiMaterial>();
+    const aiString materialName("terrain");
+    material->AddProperty(&materialName, AI_MATKEY_NAME);
+    if (!textureName.empty())
+    {
+        const aiString texture(textureName);
+        material->AddProperty(&texture, AI_MATKEY_TEXTURE_DIFFUSE(0));
+    }
+    scene->mMaterials = new aiMaterial*[1]{material.release()};
+    scene->mNumMaterials = 1;
+
+    const unsigned count = static_cast<unsigned>(parts.size());
+    scene->mMeshes = new aiMesh*[count]{};
+    scene->mNumMeshes = count;
     scene->mRootNode = new aiNode("land");
-    scene->mRootNode->mMeshes = new unsigned[1]{0};
-    scene->mRootNode->mNumMeshes = 1;
+    scene->mRootNode->mMeshes = new unsigned[count];
+    scene->mRootNode->mNumMeshes = count;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        scene->mMeshes[i] = BuildMesh(parts[i], i, withUvs);
+        scene->mRootNode->mMeshes[i] = i;
+    }
     return scene;
 }
 }
 
-bool AssimpMeshExport::Write(const ExportMesh& mesh, const char* formatId, bool withUvs, const std::string& path,
+bool AssimpMeshExport::Write(const std::vector<ExportMesh>& parts, const char* formatId, bool withUvs, const std::string& path,
                              const std::string& textureName, std::string& error)
 {
-    const std::unique_ptr<aiScene> scene = BuildScene(mesh, withUvs, textureName);
+    const std::unique_ptr<aiScene> scene = BuildScene(parts, withUvs, textureName);
     Assimp::Exporter exporter;
     // The exporter owns its file system and deletes it with itself.
     auto* files = new MemoryFiles;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ExportMesh;
 
@@ -12,8 +13,9 @@ class AssimpMeshExport
 {
 public:
     // formatId is the library's exporter id ("obj", "objnomtl", "3ds").
-    // withUvs puts the texture coordinates in; a non-empty textureName
-    // gives the mesh a material whose diffuse map is that image.
-    static bool Write(const ExportMesh& mesh, const char* formatId, bool withUvs, const std::string& path,
+    // Each part becomes one mesh of the file. withUvs puts the texture
+    // coordinates in; a non-empty textureName gives the parts a material
+    // whose diffuse map is that image.
+    static bool Write(const std::vector<ExportMesh>& parts, const char* formatId, bool withUvs, const std::string& path,
                       const std::string& textureName, std::string& error);
 };

@@ -1,12 +1,12 @@
 #include "export/DxfMeshWriter.h"
 
 #include <cstdio>
-#include <unordered_map>
 #include <vector>
 
 #include "VornUtil/ReplacingFile.h"
 #include "export/ExportMesh.h"
 #include "export/ExportNumberText.h"
+#include "export/MeshSplitter.h"
 
 namespace
 {
@@ -67,42 +67,6 @@ bool WriteText(const std::string& path, const std::string& text, std::string& er
 {
     return WriteFileReplacing(path, text, error) == FileWriteStatus::Written;
 }
-
-// One polyface mesh: its own vertices and the faces numbering them from 1.
-struct Polyface
-{
-    std::vector<int> vertices;
-    std::vector<std::array<int, 3>> faces;
-};
-
-std::vector<Polyface> SplitPolyfaces(const ExportMesh& mesh)
-{
-    std::vector<Polyface> parts(1);
-    std::unordered_map<int, int> local;
-    for (const auto& triangle : mesh.triangles)
-    {
-        int fresh = 0;
-        for (const int index : triangle)
-            fresh += local.count(index) == 0 ? 1 : 0;
-        if (static_cast<int>(parts.back().vertices.size()) + fresh > DxfMeshWriter::MaxPolyfaceVertices ||
-            static_cast<int>(parts.back().faces.size()) == DxfMeshWriter::MaxPolyfaceFaces)
-        {
-            parts.emplace_back();
-            local.clear();
-        }
-        Polyface& part = parts.back();
-        std::array<int, 3> face{};
-        for (std::size_t k = 0; k < 3; ++k)
-        {
-            const auto found = local.try_emplace(triangle[k], static_cast<int>(part.vertices.size()) + 1);
-            if (found.second)
-                part.vertices.push_back(triangle[k]);
-            face[k] = found.first->second;
-        }
-        part.faces.push_back(face);
-    }
-    return parts;
-}
 }
 
 bool DxfMeshWriter::WriteFaces(const ExportMesh& mesh, const std::string& path, std::string& error)
@@ -127,7 +91,8 @@ bool DxfMeshWriter::WritePolyface(const ExportMesh& mesh, const std::string& pat
     const Vec3d origin(0.0);
     DxfText dxf;
     dxf.Begin();
-    for (const Polyface& part : SplitPolyfaces(mesh))
+    for (const MeshPart& part :
+         MeshSplitter::Split(mesh, DxfMeshWriter::MaxPolyfaceVertices, DxfMeshWriter::MaxPolyfaceFaces))
     {
         dxf.Pair(0, "POLYLINE");
         dxf.Pair(8, "0");
@@ -149,9 +114,10 @@ bool DxfMeshWriter::WritePolyface(const ExportMesh& mesh, const std::string& pat
             dxf.Pair(8, "0");
             dxf.Point(10, origin);
             dxf.Pair(70, 128);
-            dxf.Pair(71, face[0]);
-            dxf.Pair(72, face[1]);
-            dxf.Pair(73, face[2]);
+            // Polyface vertices count from 1.
+            dxf.Pair(71, face[0] + 1);
+            dxf.Pair(72, face[1] + 1);
+            dxf.Pair(73, face[2] + 1);
         }
         dxf.Pair(0, "SEQEND");
         dxf.Pair(8, "0");

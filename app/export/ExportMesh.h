@@ -15,4 +15,13 @@ struct ExportMesh
     std::vector<Vec2d> uvs;
     // Indices into positions, counter-clockwise seen from outside (above).
     std::vector<std::array<int, 3>> triangles;
+    // How the texture lies on the mesh where a format has no uvs: straight
+    // down the z axis (a sheet), or around the z axis as a longitude and
+    // latitude map (a planet).
+    enum class Projection
+    {
+        Planar,
+        Spherical
+    };
+    Projection projection = Projection::Planar;
 };

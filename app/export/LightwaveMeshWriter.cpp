@@ -1,5 +1,7 @@
 #include "export/LightwaveMeshWriter.h"
 
+#include <algorithm>
+
 #include "VornUtil/ReplacingFile.h"
 #include "export/ExportMesh.h"
 #include "export/IffBytes.h"
@@ -21,22 +23,59 @@ void Points(IffBytes& iff, const ExportMesh& mesh)
     iff.EndChunk(chunk);
 }
 
-// A plain grey surface, as the pre-6.0 SURF sub-chunks give it.
-void LwobSurface(IffBytes& iff)
+void U2SubChunk(IffBytes& iff, const char (&id)[5], std::uint16_t value)
+{
+    const std::size_t chunk = iff.BeginSubChunk(id);
+    iff.U2(value);
+    iff.EndSubChunk(chunk);
+}
+
+void Vec12SubChunk(IffBytes& iff, const char (&id)[5], const Vec3d& v)
+{
+    const std::size_t chunk = iff.BeginSubChunk(id);
+    iff.F4(static_cast<float>(v.x));
+    iff.F4(static_cast<float>(v.y));
+    iff.F4(static_cast<float>(v.z));
+    iff.EndSubChunk(chunk);
+}
+
+// The colour texture of a pre-6.0 surface: the image projected along
+// Lightwave's y axis (the mesh's z) over the mesh's bounding box.
+void LwobImageTexture(IffBytes& iff, const ExportMesh& mesh, const std::string& textureName)
+{
+    Vec3d low = mesh.positions.front();
+    Vec3d high = low;
+    for (const Vec3d& p : mesh.positions)
+    {
+        low = Vec3d(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = Vec3d(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    }
+    const std::size_t kind = iff.BeginSubChunk("CTEX");
+    iff.S0(mesh.projection == ExportMesh::Projection::Spherical ? "Spherical Image Map" : "Planar Image Map");
+    iff.EndSubChunk(kind);
+    const std::size_t image = iff.BeginSubChunk("TIMG");
+    iff.S0(textureName);
+    iff.EndSubChunk(image);
+    const std::uint16_t yAxis = 2;
+    U2SubChunk(iff, "TFLG", yAxis);
+    const Vec3d size = high - low;
+    const Vec3d centre = (low + high) * 0.5;
+    Vec12SubChunk(iff, "TSIZ", Vec3d(size.x, size.z, size.y));
+    Vec12SubChunk(iff, "TCTR", Vec3d(centre.x, centre.z, centre.y));
+}
+
+// A grey surface, as the pre-6.0 SURF sub-chunks give it, coloured by the
+// texture when there is one.
+void LwobSurface(IffBytes& iff, const ExportMesh& mesh, const std::string& textureName)
 {
     const std::size_t chunk = iff.BeginChunk("SURF");
     iff.S0(SurfaceName);
     const std::size_t colour = iff.BeginSubChunk("COLR");
     iff.U4(0xC8C8C800u);
     iff.EndSubChunk(colour);
+    if (!textureName.empty())
+        LwobImageTexture(iff, mesh, textureName);
     iff.EndChunk(chunk);
-}
-
-void U2SubChunk(IffBytes& iff, const char (&id)[5], std::uint16_t value)
-{
-    const std::size_t chunk = iff.BeginSubChunk(id);
-    iff.U2(value);
-    iff.EndSubChunk(chunk);
 }
 
 // The still image of clip 1.
@@ -107,7 +146,8 @@ bool Finish(IffBytes& iff, std::size_t form, const std::string& path, std::strin
 }
 }
 
-bool LightwaveMeshWriter::WriteLwob(const ExportMesh& mesh, const std::string& path, std::string& error)
+bool LightwaveMeshWriter::WriteLwob(const ExportMesh& mesh, const std::string& path, const std::string& textureName,
+                                    std::string& error)
 {
     if (mesh.positions.size() > MaxLwobPoints)
     {
@@ -132,7 +172,7 @@ bool LightwaveMeshWriter::WriteLwob(const ExportMesh& mesh, const std::string& p
         iff.U2(1);
     }
     iff.EndChunk(polygons);
-    LwobSurface(iff);
+    LwobSurface(iff, mesh, textureName);
     return Finish(iff, form, path, error);
 }
 

@@ -68,7 +68,7 @@ bool MeshWriter::Write(const ExportMesh& mesh, Format format, int option, const 
                            : DxfMeshWriter::WriteFaces(mesh, path, error);
     case Format::Lightwave:
         return option == 1 ? LightwaveMeshWriter::WriteLwo2(mesh, hasUvs, path, textureName, error)
-                           : LightwaveMeshWriter::WriteLwob(mesh, path, error);
+                           : LightwaveMeshWriter::WriteLwob(mesh, path, textureName, error);
     case Format::Vrml:
     {
         const bool withUvs = hasUvs && (option == 0 || option == 2);

@@ -16,7 +16,7 @@ Vec3d PlanetHeightSampler::Direction(double longitude, double latitude)
 {
     const double lon = longitude * DegreesToRadians;
     const double lat = latitude * DegreesToRadians;
-    return Vec3d(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+    return Vec3d(std::cos(lat) * std::cos(lon), -std::cos(lat) * std::sin(lon), std::sin(lat));
 }
 
 double PlanetHeightSampler::CellLongitude(int column, int columns)

@@ -8,8 +8,9 @@ struct ElevationGrid;
 
 // The world planet's ground heights on an equirectangular map: columns at
 // the cell centres from longitude -180 to 180, rows from latitude +90 down
-// to -90, in the planet's own axes (longitude from x towards y, latitude
-// towards the z pole); metres above the planet radius.
+// to -90; metres above the planet radius. Map longitudes count east as map
+// readers do: the program counts from x towards y as west, so a place it
+// shows at 25° E lies at +25 on the map, in the direction -25° from x.
 class PlanetHeightSampler
 {
 public:
@@ -17,8 +18,8 @@ public:
     // two columns or rows.
     static bool Sample(int columns, int rows, ElevationGrid& grid, std::string& error);
 
-    // The unit direction from the planet centre at a longitude and latitude
-    // in degrees.
+    // The unit direction from the planet centre at a map longitude (east
+    // positive) and latitude in degrees.
     static Vec3d Direction(double longitude, double latitude);
     // The centre of a cell of a columns x rows map, in degrees.
     static double CellLongitude(int column, int columns);

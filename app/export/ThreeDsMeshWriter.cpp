@@ -1,17 +1,36 @@
 #include "export/ThreeDsMeshWriter.h"
 
+#include <vector>
+
 #include "export/AssimpMeshExport.h"
 #include "export/ExportMesh.h"
+#include "export/MeshSplitter.h"
+
+namespace
+{
+std::vector<ExportMesh> ThreeDsObjects(const ExportMesh& mesh)
+{
+    const int most = static_cast<int>(ThreeDsMeshWriter::MaxCount);
+    std::vector<ExportMesh> objects;
+    for (const MeshPart& part : MeshSplitter::Split(mesh, most, most))
+    {
+        ExportMesh& object = objects.emplace_back();
+        object.positions.reserve(part.vertices.size());
+        for (const int index : part.vertices)
+        {
+            object.positions.push_back(mesh.positions[static_cast<std::size_t>(index)]);
+            if (!mesh.uvs.empty())
+                object.uvs.push_back(mesh.uvs[static_cast<std::size_t>(index)]);
+        }
+        object.triangles = part.faces;
+    }
+    return objects;
+}
+} // namespace
 
 bool ThreeDsMeshWriter::Write(const ExportMesh& mesh, bool withUvs, const std::string& path,
                               const std::string& textureName, std::string& error)
 {
-    if (mesh.positions.size() > MaxCount || mesh.triangles.size() > MaxCount)
-    {
-        error = "A 3DS file holds at most " + std::to_string(MaxCount) + " vertices and " + std::to_string(MaxCount) +
-                " triangles; this mesh has " + std::to_string(mesh.positions.size()) + " vertices and " +
-                std::to_string(mesh.triangles.size()) + " triangles. Export at a lower resolution.";
-        return false;
-    }
-    return AssimpMeshExport::Write(mesh, "3ds", withUvs, path, withUvs ? textureName : std::string(), error);
+    return AssimpMeshExport::Write(ThreeDsObjects(mesh), "3ds", withUvs, path, withUvs ? textureName : std::string(),
+                                   error);
 }

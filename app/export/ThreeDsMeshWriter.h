@@ -5,8 +5,8 @@
 
 struct ExportMesh;
 
-// 3D Studio mesh file. Its vertex and face counts are 16-bit, so a mesh
-// past 65535 of either is refused rather than written wrapped.
+// 3D Studio mesh file. An object counts its vertices and faces in 16 bits,
+// so a mesh past MaxCount of either is written as several objects.
 class ThreeDsMeshWriter
 {
 public:

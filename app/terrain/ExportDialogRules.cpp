@@ -115,7 +115,8 @@ bool ExportDialogRules::MayReplace(const std::string& path)
 }
 
 bool ExportDialogRules::AcceptNames(const std::string& fileName, int format, bool writeTexture,
-                                    const std::string& textureName, int textureFormat)
+                                    const std::string& textureName, int textureFormat,
+                                    const std::vector<std::string>& companions)
 {
     const char* const title = "Invalid Filename";
     if (fileName.empty() || (writeTexture && textureName.empty()))
@@ -139,7 +140,12 @@ bool ExportDialogRules::AcceptNames(const std::string& fileName, int format, boo
         TerrainDialogRows::ShowMessage("The Texture File Name Is the Export File Name [" + fileName + "].", title);
         return false;
     }
-    return MayReplace(fileName) && (!writeTexture || MayReplace(textureName));
+    if (!MayReplace(fileName))
+        return false;
+    for (const std::string& companion : companions)
+        if (!MayReplace(companion))
+            return false;
+    return !writeTexture || MayReplace(textureName);
 }
 
 void ExportDialogRules::RunExport(const std::function<bool(std::string& error)>& exporter)

@@ -49,10 +49,12 @@ public:
 
     // The checks at OK, in order: both names given, the file's format known,
     // the texture's format known, the texture not the export file; then the
-    // question before replacing an existing file. A refusal has been told to
-    // the user.
+    // question before replacing an existing file: the export, each file
+    // written beside it (companions), the texture. A refusal has been told
+    // to the user.
     static bool AcceptNames(const std::string& fileName, int format, bool writeTexture,
-                            const std::string& textureName, int textureFormat);
+                            const std::string& textureName, int textureFormat,
+                            const std::vector<std::string>& companions = {});
     // Asks (Yes/No) when the file exists; true to go on.
     static bool MayReplace(const std::string& path);
     // Runs the exporter under the hourglass; a failure is told in an OK

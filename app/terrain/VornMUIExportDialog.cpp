@@ -9,6 +9,7 @@
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "edit/binding/MUITreeFileText.h"
+#include "export/ObjMeshWriter.h"
 #include "terrain/ExportDialogRows.h"
 #include "terrain/ExportDialogRules.h"
 #include "terrain/TerrainDialogRows.h"
@@ -120,7 +121,14 @@ bool VornMUIExportDialog::CanOk()
         return false;
     const std::string file = FileName();
     const std::string texture = TextureName();
-    return ExportDialogRules::AcceptNames(file, FormatOf(file), WritesTexture(), texture, TextureFormatOf(texture));
+    const int format = FormatOf(file);
+    // The exporter hands OBJ the texture's name only when it writes one;
+    // option 1 is raw vertices, without uvs.
+    std::vector<std::string> companions;
+    if (IsObj(format) && ObjMeshWriter::WritesMaterialLibrary(Option(nullptr) != 1, WritesTexture() ? texture : ""))
+        companions.push_back(ObjMeshWriter::MaterialLibraryPath(file));
+    return ExportDialogRules::AcceptNames(file, format, WritesTexture(), texture, TextureFormatOf(texture),
+                                          companions);
 }
 
 std::string VornMUIExportDialog::FileName() const { return TerrainDialogRows::TextOf(fileName); }

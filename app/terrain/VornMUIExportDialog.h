@@ -59,6 +59,8 @@ protected:
 
     virtual int FormatOf(const std::string& name) const = 0;
     virtual int TextureFormatOf(const std::string& name) const = 0;
+    // Whether a format code is OBJ, which writes a material library beside.
+    virtual bool IsObj(int format) const = 0;
     virtual EnumStringParser OptionsOf(int format) const = 0;
     virtual void Limit(Vec2d& resolution, int format, int option) const = 0;
     virtual UIFileDialogInfo ExportFileInfo() const = 0;

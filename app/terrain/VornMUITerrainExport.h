@@ -40,6 +40,7 @@ public:
 protected:
     int FormatOf(const std::string& name) const override { return FormatOfName(name); }
     int TextureFormatOf(const std::string& name) const override { return TextureFormatOfName(name); }
+    bool IsObj(int format) const override { return format == TerrainExportRequest::Obj; }
     EnumStringParser OptionsOf(int format) const override { return FormatOptions(format); }
     void Limit(Vec2d& value, int format, int option) const override { LimitResolution(value, format, option); }
     UIFileDialogInfo ExportFileInfo() const override { return GetExportFileInfo(); }

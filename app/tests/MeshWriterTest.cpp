@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -390,7 +391,28 @@ TEST(MeshWriter, LightwaveBeforeSixHasPointsSurfaceNamesAndTwoBytePolygons)
             EXPECT_EQ(BigEndian(polygons, at + 2 + 2 * k, 2), static_cast<std::uint32_t>(mesh.triangles[t][2 - k]));
         EXPECT_EQ(BigEndian(polygons, at + 8, 2), 1u);
     }
-    EXPECT_EQ(chunks[3].data, std::string("Terrain\0COLR\0\4\xc8\xc8\xc8\0", 18));
+    // The grey surface, then its colour texture: the image laid straight
+    // down Lightwave's y axis (flag 2) over the bounding box, x 0 .. 37.5,
+    // y 0 .. 25 and heights 1219.567 .. 1244.317 here.
+    const std::string& surface = chunks[3].data;
+    EXPECT_EQ(surface.substr(0, 18), std::string("Terrain\0COLR\0\4\xc8\xc8\xc8\0", 18));
+    EXPECT_EQ(surface.substr(18, 24), std::string("CTEX\0\x12Planar Image Map\0\0", 24));
+    EXPECT_EQ(surface.substr(42, 16), std::string("TIMG\0\x0ahills.png\0", 16));
+    EXPECT_EQ(surface.substr(58, 8), std::string("TFLG\0\x02\0\x02", 8));
+    EXPECT_EQ(surface.substr(66, 6), std::string("TSIZ\0\x0c", 6));
+    EXPECT_EQ(BigEndianFloat(surface, 72), 37.5f);
+    EXPECT_NEAR(BigEndianFloat(surface, 76), 24.75, 1e-4);
+    EXPECT_EQ(BigEndianFloat(surface, 80), 25.0f);
+    EXPECT_EQ(surface.substr(84, 6), std::string("TCTR\0\x0c", 6));
+    EXPECT_EQ(BigEndianFloat(surface, 90), 18.75f);
+    EXPECT_NEAR(BigEndianFloat(surface, 94), 1231.942, 1e-3);
+    EXPECT_EQ(BigEndianFloat(surface, 98), 12.5f);
+    EXPECT_EQ(surface.size(), 102u);
+
+    // Without a texture the surface is the grey alone.
+    ASSERT_TRUE(MeshWriter::Write(mesh, Format::Lightwave, 0, folder.File("plain.lwo"), "", error)) << error;
+    EXPECT_EQ(Chunks(ReadAll(folder.File("plain.lwo")), "LWOB")[3].data,
+              std::string("Terrain\0COLR\0\4\xc8\xc8\xc8\0", 18));
 }
 
 TEST(MeshWriter, LightwaveSixHasTagsLayerPointsUvsFacesTagsClipAndSurface)
@@ -545,7 +567,6 @@ TEST(MeshWriter, MeshesAFormatCannotHoldAreRefusedAndTheOldFileKept)
     } cases[] = {
         // 257 x 256 points: one more row than two-byte indices reach.
         {"old.lwo", Format::Lightwave, 0, Grid(257, 256), "at most 65536 points"},
-        {"big.3ds", Format::ThreeDs, 0, Grid(256, 256), "at most 65535 vertices"},
         {"holes.obj", Format::Obj, 0, [] {
              ExportMesh m = Grid(2, 2);
              m.triangles.push_back({0, 1, 4});
@@ -577,6 +598,49 @@ TEST(MeshWriter, MeshesAFormatCannotHoldAreRefusedAndTheOldFileKept)
         EXPECT_EQ(ReadAll(path), "the old file");
         EXPECT_EQ(FolderNames(folder), std::vector<std::string>{c.name});
     }
+}
+
+TEST(MeshWriter, Large3dsMeshesSplitIntoObjectsWithinTheirSixteenBitCounts)
+{
+    // 65536 vertices and 130050 triangles: past one object's counts.
+    const ExportMesh mesh = Grid(256, 256);
+    ScratchFolder folder;
+    const std::string path = folder.File("big.3ds");
+    std::string error;
+    ASSERT_TRUE(MeshWriter::Write(mesh, Format::ThreeDs, 0, path, "hills.png", error)) << error;
+
+    // Each triangle as its corners in centimetres, turned to start at the
+    // least corner, so the file's and the mesh's can be sorted and compared.
+    using Key = std::array<std::array<long long, 3>, 3>;
+    const auto keyOf = [](const Corners& corners) {
+        Key key{};
+        for (std::size_t k = 0; k < 3; ++k)
+            key[k] = {std::llround(corners[k].x * 100), std::llround(corners[k].y * 100),
+                      std::llround(corners[k].z * 100)};
+        std::rotate(key.begin(), std::min_element(key.begin(), key.end()), key.end());
+        return key;
+    };
+    std::vector<Key> written;
+    for (const auto& triangle : mesh.triangles)
+    {
+        Corners corners{};
+        for (std::size_t k = 0; k < 3; ++k)
+            corners[k] = InFrame(mesh.positions[static_cast<std::size_t>(triangle[k])], Frame::YUp);
+        written.push_back(keyOf(corners));
+    }
+    std::vector<Key> read;
+    for (const Corners& corners : Read(path).triangles)
+        read.push_back(keyOf(corners));
+    std::sort(written.begin(), written.end());
+    std::sort(read.begin(), read.end());
+    EXPECT_TRUE(read == written) << read.size() << " triangles read of " << written.size();
+
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path, 0);
+    ASSERT_NE(scene, nullptr) << importer.GetErrorString();
+    EXPECT_GE(scene->mNumMeshes, 2u);
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m)
+        EXPECT_LE(scene->mMeshes[m]->mNumFaces, 65535u);
 }
 
 TEST(MeshWriter, ExistingFilesAreReplacedWhole)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <assimp/Importer.hpp>
@@ -23,6 +24,7 @@
 #include "VornUtil/ElevationGrid.h"
 #include "VornUtil/ImageFiles.h"
 #include "VornUtil/TerragenWriter.h"
+#include "VornUtil/TextForms.h"
 #include "export/ExportRequests.h"
 #include "export/ExportSizeLimit.h"
 #include "export/ExportSteps.h"
@@ -49,18 +51,22 @@ class ExportWorld : public GroundAreaWorld
 protected:
     double Above(const Vec3d& p) const { return core->PlanetHeight(p, 1.0) - core->PlanetRadius(); }
 
-    // The map at cell centres, longitude from x towards y, latitude to +z.
+    // The ground at a map's longitude and latitude in degrees. Maps count
+    // longitudes east; the program counts from x towards y as west.
+    double AtMapPlace(double longitude, double latitude) const
+    {
+        const double lon = -longitude * HalfTurn / 180.0;
+        const double lat = latitude * HalfTurn / 180.0;
+        const Vec3d d(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+        return Above(d * core->PlanetRadius());
+    }
+    // The map at cell centres, row 0 north, column 0 west.
     Ground PlanetGround(int width, int height) const
     {
         Ground g{width, height, {}};
         for (int r = 0; r < height; ++r)
             for (int c = 0; c < width; ++c)
-            {
-                const double lon = (-180.0 + (c + 0.5) * 360.0 / width) * HalfTurn / 180.0;
-                const double lat = (90.0 - (r + 0.5) * 180.0 / height) * HalfTurn / 180.0;
-                const Vec3d d(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
-                g.heights.push_back(Above(d * core->PlanetRadius()));
-            }
+                g.heights.push_back(AtMapPlace(-180.0 + (c + 0.5) * 360.0 / width, 90.0 - (r + 0.5) * 180.0 / height));
         return g;
     }
     // The area's square from edge to edge, row 0 at v = +1.
@@ -176,6 +182,35 @@ TEST_F(ExportWorld, PlanetHeightFilesReadBackThroughGdal)
     }
 }
 
+TEST_F(ExportWorld, PlanetMapsHoldEachPlaceAtTheLongitudeTheProgramShows)
+{
+    if (!GdalRaster::Available())
+        GTEST_SKIP() << "gdal_translate is not installed (scripts/setup.sh puts it in for the test suite)";
+    ScratchFolder scratch;
+    const Ground ground = PlanetGround(36, 18);
+    for (const auto& [name, format, step] : {std::tuple{"planet.bt", PlanetExportRequest::Bt, 1e-3},
+                                             std::tuple{"planet.dem", PlanetExportRequest::Dem, 0.5}})
+    {
+        SCOPED_TRACE(name);
+        std::string error;
+        ASSERT_TRUE(PlanetExporter::Export(PlanetRequest(scratch.File(name), format, -1, 36, 18), error)) << error;
+        GdalRaster raster;
+        ASSERT_TRUE(GdalRaster::Read(scratch.File(name), raster, error)) << error;
+        ASSERT_EQ(raster.columnX.size(), 36u);
+        ASSERT_EQ(raster.rowY.size(), 18u);
+        // The place the program shows at 25° E is the file's +25.
+        EXPECT_NEAR(raster.columnX[20], 25.0, 1e-6);
+        EXPECT_EQ(MakeLong(-25.0 * HalfTurn / 180.0), "25\u00b0 00' E");
+        double worst = 0.0;
+        for (int r = 0; r < raster.height; ++r)
+            for (int c = 0; c < raster.width; ++c)
+                worst = std::max(worst, std::fabs(raster.At(c, r) - AtMapPlace(raster.columnX[std::size_t(c)],
+                                                                                raster.rowY[std::size_t(r)])));
+        EXPECT_LE(worst, step);
+        EXPECT_GT(ground.High() - ground.Low(), 100.0 * step) << "relief that a mirrored map would not match";
+    }
+}
+
 TEST_F(ExportWorld, TerrainHeightFilesReadBackThroughGdal)
 {
     if (!GdalRaster::Available())
@@ -233,7 +268,7 @@ TEST_F(ExportWorld, PlanetMeshHoldsEverySampleAtItsHeight)
     std::vector<bool> found(ground.heights.size(), false);
     for (const Vec3d& v : MeshVertices(path))
     {
-        const double lon = std::atan2(v.y, v.x) * 180.0 / HalfTurn;
+        const double lon = -std::atan2(v.y, v.x) * 180.0 / HalfTurn;
         const double lat = std::asin(v.z / v.Length()) * 180.0 / HalfTurn;
         const double c = (lon + 180.0) / 30.0 - 0.5;
         const double r = (90.0 - lat) / 30.0 - 0.5;
@@ -246,6 +281,23 @@ TEST_F(ExportWorld, PlanetMeshHoldsEverySampleAtItsHeight)
         found[std::size_t(row) * 12 + column] = true;
     }
     EXPECT_EQ(std::count(found.begin(), found.end(), true), 72);
+}
+
+TEST_F(ExportWorld, PlanetMeshAtTheDialogsLargest3dsResolutionIsWritten)
+{
+    ScratchFolder scratch;
+    const std::string path = scratch.File("planet.3ds");
+    std::string error;
+    ASSERT_TRUE(PlanetExporter::Export(PlanetRequest(path, PlanetExportRequest::ThreeDs, 0, 181, 181), error))
+        << error;
+    Assimp::Importer importer;
+    const aiScene* scene = importer.ReadFile(path, 0);
+    ASSERT_NE(scene, nullptr) << importer.GetErrorString();
+    unsigned faces = 0;
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m)
+        faces += scene->mMeshes[m]->mNumFaces;
+    // 180 bands of 182 cells, two triangles each, and a fan of 182 at each pole.
+    EXPECT_EQ(faces, 2u * 180u * 182u + 2u * 182u);
 }
 
 TEST_F(ExportWorld, TerrainMeshLiesInTheAreasFrameInMetres)

@@ -105,6 +105,9 @@ TEST_F(ScatterfallImportWorld, ADemChangesTheGroundOnlyInsideTheAreaFittedToItsS
     std::vector<double> before;
     for (const Vec2d& p : outside)
         before.push_back(Ground(p.x, p.y));
+    // The far side of the planet, straight down the area's axis.
+    const Vec3d antipode = area->LocalToWorld(Vec2d(0.2, -0.3)) * -1.0;
+    const double antipodeBefore = core->PlanetHeight(antipode, 1.0);
     const double middleBefore = Ground(0.0, 0.0);
     const double ground = MeanGround();
 
@@ -123,6 +126,7 @@ TEST_F(ScatterfallImportWorld, ADemChangesTheGroundOnlyInsideTheAreaFittedToItsS
 
     for (std::size_t k = 0; k < before.size(); ++k)
         EXPECT_NEAR(Ground(outside[k].x, outside[k].y), before[k], 1e-9) << "outside point " << k;
+    EXPECT_NEAR(core->PlanetHeight(antipode, 1.0), antipodeBefore, 1e-9) << "the antipode keeps its ground";
     const double middle = Ground(0.0, 0.0);
     EXPECT_GT(std::abs(middle - middleBefore), 1.0);
     // Inside, the ground is the data: between its lowest and highest point.
@@ -280,12 +284,15 @@ TEST_F(ScatterfallImportWorld, SdtsTransfersAndGreyImagesImportLikeDems)
     for (const auto& [name, bytes] : ElevationFixtures::SdtsTransfer(3, 3, {10, 20, 30, 20, 50, 20, 30, 20, 10}))
         folder.Write(name, bytes);
     const std::string pgm = folder.Write("ramp.pgm", "P2\n3 2\n255\n0 51 102\n153 204 255\n");
+    // Binary, as the exporters write PGM.
+    const std::string binaryPgm = folder.Write("ramp5.pgm", std::string("P5\n3 2\n255\n\x00\x33\x66\x99\xcc\xff", 17));
     struct Case
     {
         std::string file;
         double scale;
     };
-    const Case cases[] = {{folder.File("TESTCATD.DDF"), HalfSide / 40.0}, {pgm, HalfSide / 1.0}};
+    const Case cases[] = {
+        {folder.File("TESTCATD.DDF"), HalfSide / 40.0}, {pgm, HalfSide / 1.0}, {binaryPgm, HalfSide / 1.0}};
     for (const Case& c : cases)
     {
         std::string reason;

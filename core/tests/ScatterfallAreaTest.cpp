@@ -9,6 +9,7 @@
 #include "VornCore/HelperObject.h"
 #include "VornCore/LeafFunctions.h"
 #include "VornCore/Param.h"
+#include "VornCore/PlanetGeometry.h"
 
 namespace
 {
@@ -152,4 +153,37 @@ TEST_F(ScatterfallArea, CoordinatesAddressTheLocalSquareThatLocalToWorldSpans)
     const Vec3d corner = river->LocalToWorld(Vec2d(1.0, 1.0));
     const Vec3d expected = World(*river, 1.0, river->HalfWidth());
     EXPECT_NEAR((corner - expected).Length(), 0.0, 1e-6);
+}
+
+TEST_F(ScatterfallArea, MaskCoversOnlyTheSideOfThePlanetTheAreaLiesOn)
+{
+    // A 3 km square on the ground of a 6000 km planet, its axis the local
+    // vertical: the antipode of each point of it lies on the same axis line.
+    const double radius = 6.0e6;
+    const double degrees = 3.14159265358979323846 / 180.0;
+    const double latitude = 34.0 / 60.0 * degrees;
+    const double longitude = -3.0 / 60.0 * degrees;
+    const Vec3d place = Vec3d(std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
+                              std::sin(latitude)) * radius;
+    Matrix m = PlanetGeometry::LocalFrame(place);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            m.m[row][column] *= 1500.0;
+    m.m[3][0] = place.x;
+    m.m[3][1] = place.y;
+    m.m[3][2] = place.z;
+    for (const unsigned id : {SquareScatterfall::ID, CircleScatterfall::ID, RiverScatterfall::ID})
+    {
+        auto* area = dynamic_cast<HelperObject*>(core->Create(id));
+        area->SetPlacement(m);
+        const Vec3d inside = World(*area, 0.3, -0.05);
+        // On the ground below the plane, up to a mountain's depth.
+        for (const double drop : {0.0, -10.0, -8000.0})
+        {
+            const Vec3d ground = inside + place * (drop / radius);
+            EXPECT_GT(area->AreaMask(ground), 0.5) << area->TypeName() << " at " << drop;
+            EXPECT_EQ(area->AreaMask(ground * -1.0), 0.0) << area->TypeName() << " at the antipode";
+        }
+        EXPECT_EQ(area->AreaMask(Vec3d(0.0, 0.0, 0.0)), 0.0) << "the planet's centre";
+    }
 }

@@ -1,5 +1,6 @@
 #include "VornTesting/GdalRaster.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,7 +55,12 @@ bool GdalRaster::Read(const std::string& path, GdalRaster& raster, std::string& 
         if (read.values.empty())
             firstY = y;
         if (y == firstY && read.width == int(read.values.size()))
+        {
             ++read.width;
+            read.columnX.push_back(x);
+        }
+        if (read.width > 0 && read.values.size() % std::size_t(read.width) == 0)
+            read.rowY.push_back(y);
         read.values.push_back(value);
     }
     if (read.width > 0)
@@ -65,5 +71,21 @@ bool GdalRaster::Read(const std::string& path, GdalRaster& raster, std::string& 
         return false;
     }
     raster = std::move(read);
+    return true;
+}
+
+bool GdalRaster::CoordinateSystem(const std::string& path, std::string& system, std::string& why)
+{
+    ScratchFolder scratch;
+    const std::string text = scratch.File("srs.txt");
+    const std::string command = "gdalsrsinfo -o wkt2 " + Quoted(path) + " > " + Quoted(text) + " 2>&1";
+    if (std::system(command.c_str()) != 0)
+    {
+        why = "gdalsrsinfo refused " + path + ": " + Contents(text);
+        return false;
+    }
+    system = Contents(text);
+    for (char& c : system)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return true;
 }

@@ -29,6 +29,7 @@ public:
     }
 
     std::size_t Remaining() const { return text_.size() - pos_; }
+    std::size_t Position() const { return pos_; }
 
 private:
     std::string_view text_;
@@ -51,13 +52,9 @@ bool ParseReal(std::string_view token, T& value)
 {
     return Parse(token, value) && std::isfinite(value);
 }
-} // namespace
 
-bool DecodePgmHeights(const unsigned char* data, std::size_t size, HeightGrid& grid)
+bool PlainPgmHeights(Tokens& tokens, HeightGrid& grid)
 {
-    Tokens tokens(data, size);
-    if (tokens.Next() != "P2")
-        return false;
     int width = 0;
     int height = 0;
     double maximum = 0.0;
@@ -84,3 +81,49 @@ bool DecodePgmHeights(const unsigned char* data, std::size_t size, HeightGrid& g
     grid.values = std::move(values);
     return true;
 }
+
+// Binary PGM: after the maximum one blank, then one byte a sample, or two
+// (most significant first) when the maximum passes 255.
+bool BinaryPgmHeights(Tokens& tokens, const unsigned char* data, std::size_t size, HeightGrid& grid)
+{
+    int width = 0;
+    int height = 0;
+    int maximum = 0;
+    if (!Parse(tokens.Next(), width) || !Parse(tokens.Next(), height) || !Parse(tokens.Next(), maximum))
+        return false;
+    if (width <= 0 || height <= 0 || maximum <= 0 || maximum > 65535)
+        return false;
+    const std::size_t start = tokens.Position() + 1;
+    if (start > size || !IsBlank(char(data[start - 1])))
+        return false;
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    const std::size_t sampleBytes = maximum > 255 ? 2 : 1;
+    if (count > HeightGrid::kMaxValues || count * sampleBytes > size - start)
+        return false;
+
+    std::unique_ptr<float[]> values(new float[count]);
+    const double scale = 1.0 / maximum;
+    const unsigned char* sample = data + start;
+    for (std::size_t i = 0; i < count; ++i, sample += sampleBytes)
+    {
+        const unsigned value = sampleBytes == 2 ? (unsigned(sample[0]) << 8) | sample[1] : sample[0];
+        values[i] = float(value * scale);
+    }
+    grid.width = width;
+    grid.height = height;
+    grid.values = std::move(values);
+    return true;
+}
+} // namespace
+
+bool DecodePgmHeights(const unsigned char* data, std::size_t size, HeightGrid& grid)
+{
+    Tokens tokens(data, size);
+    const std::string_view magic = tokens.Next();
+    if (magic == "P2")
+        return PlainPgmHeights(tokens, grid);
+    if (magic == "P5")
+        return BinaryPgmHeights(tokens, data, size, grid);
+    return false;
+}
+

@@ -12,7 +12,10 @@
 namespace
 {
 constexpr int ProfileHeaderWidth = 144;
-constexpr int UnknownReference = -9999;
+// There is no code for a local plane. State plane with no zone is one that
+// readers take as plain east and north metres.
+constexpr int PlaneReference = 2;
+constexpr int NoZone = 0;
 constexpr int ArcSeconds = 3;
 constexpr int MetresUnit = 2;
 // Spacings and coordinates in the file's units that its fields carry
@@ -82,6 +85,10 @@ struct Placement
     double yTop = 0.0;   // north end
     double dx = 1.0;     // as the file states them
     double dy = 1.0;
+    // The outline's south and north edges, a hair inside the samples where
+    // readers round them outwards.
+    double southEdge = 0.0;
+    double northEdge = 0.0;
 };
 
 Placement Place(const ElevationGrid& grid, const std::string& dxField, const std::string& dyField)
@@ -94,11 +101,26 @@ Placement Place(const ElevationGrid& grid, const std::string& dxField, const std
         p.x0 = grid.west * 3600.0;
         p.y0 = (grid.north - (grid.height - 1) * grid.spacingY) * 3600.0;
         p.yTop = grid.north * 3600.0;
+        p.southEdge = p.y0;
+        p.northEdge = p.yTop;
         return p;
     }
-    // Readers of planar DEMs round the north edge up to a whole number of
-    // cells from 0; a hair below keeps it from gaining a row.
-    p.yTop = (grid.height - 1) * p.dy * (1.0 - 1e-12);
+    // The grid's own plane coordinates, as the other height files place it.
+    // Readers of planar DEMs lay rows at whole multiples of the spacing from
+    // 0, so the south row goes to the nearest such multiple, the northern
+    // one of two (the same row when the grid is centred on an odd count).
+    const double south = grid.north - (grid.height - 1) * grid.spacingY;
+    // The spacing's six digits blur a tie in proportion to the row count.
+    const double rowsFromZero = south / p.dy;
+    const double southRow = std::floor(rowsFromZero + 0.5 + 1e-6 * (1.0 + std::fabs(rowsFromZero)));
+    p.x0 = grid.west;
+    p.y0 = southRow * p.dy;
+    p.yTop = (southRow + grid.height - 1) * p.dy;
+    // Readers round the edges outwards to whole cells; a hair inside keeps
+    // them from gaining a row.
+    const double hair = p.dy * 1e-9;
+    p.southEdge = p.y0 + hair;
+    p.northEdge = p.yTop - hair;
     return p;
 }
 
@@ -111,8 +133,8 @@ void RecordA(BlockText& out, const ElevationGrid& grid, const Placement& p, int 
     out.Field(name);
     out.Field(UsgsDemWriter::I6(1)); // level code
     out.Field(UsgsDemWriter::I6(1)); // regular elevation pattern
-    out.Field(UsgsDemWriter::I6(geographic ? 0 : UnknownReference));
-    out.Field(UsgsDemWriter::I6(0)); // zone
+    out.Field(UsgsDemWriter::I6(geographic ? 0 : PlaneReference));
+    out.Field(UsgsDemWriter::I6(NoZone));
     for (int i = 0; i < 15; ++i)
         out.Field(UsgsDemWriter::D24(0.0));
     out.Field(UsgsDemWriter::I6(geographic ? ArcSeconds : MetresUnit));
@@ -120,7 +142,8 @@ void RecordA(BlockText& out, const ElevationGrid& grid, const Placement& p, int 
     out.Field(UsgsDemWriter::I6(4)); // sides of the outline
     const double east = p.x0 + (grid.width - 1) * (geographic ? grid.spacingX * 3600.0 : p.dx);
     // South-west, north-west, north-east, south-east.
-    const double corners[4][2] = {{p.x0, p.y0}, {p.x0, p.yTop}, {east, p.yTop}, {east, p.y0}};
+    const double corners[4][2] = {
+        {p.x0, p.southEdge}, {p.x0, p.northEdge}, {east, p.northEdge}, {east, p.southEdge}};
     for (const auto& corner : corners)
     {
         out.Field(UsgsDemWriter::D24(corner[0]));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "VornTesting/FileBytes.h"
@@ -143,6 +144,27 @@ TEST(HeightImageWriter, PngRoundTripsThroughOurHeightDecoder)
     }
 }
 
+TEST(HeightImageWriter, PgmRoundTripsThroughOurHeightDecoder)
+{
+    const ElevationGrid grid = Hills(19, 11);
+    double lo = 0.0;
+    double hi = 0.0;
+    grid.Range(lo, hi);
+    for (const int bits : {8, 16})
+    {
+        const unsigned top = bits == 8 ? 255u : 65535u;
+        std::vector<unsigned char> bytes;
+        std::string error;
+        ASSERT_TRUE(HeightImageWriter::Encode(grid, HeightImageWriter::Kind::Pgm, bits, bytes, error)) << error;
+        HeightGrid read;
+        ASSERT_TRUE(DecodePgmHeights(bytes.data(), bytes.size(), read)) << bits;
+        ASSERT_EQ(read.width, 19);
+        ASSERT_EQ(read.height, 11);
+        for (std::size_t i = 0; i < grid.heights.size(); ++i)
+            ASSERT_EQ(std::lround(read.values[i] * top), long(QuantiseHeight(grid.heights[i], lo, hi, top))) << i;
+    }
+}
+
 TEST(BtWriter, HeaderAndColumnsFollowTheLayout)
 {
     ElevationGrid grid = Grid(3, 2, [](int c, int r) { return 100.0 * c + r + 0.25; });
@@ -248,6 +270,8 @@ TEST(UsgsDemWriter, RecordsSitInBlocksAtTheirColumns)
     ElevationGrid grid = Grid(2, 200, [](int c, int r) { return double(1000 * c + r); });
     grid.spacingX = 30.0;
     grid.spacingY = 30.0;
+    grid.west = -15.0;
+    grid.north = 3000.0;
     std::string bytes;
     std::string error;
     ASSERT_TRUE(UsgsDemWriter::Encode(grid, bytes, error)) << error;
@@ -255,9 +279,12 @@ TEST(UsgsDemWriter, RecordsSitInBlocksAtTheirColumns)
 
     const std::string a = bytes.substr(0, 1024);
     EXPECT_EQ(a.substr(0, 21), "Arvelle height export");
-    EXPECT_EQ(a.substr(144, 24), "     1     1 -9999     0") << "level, pattern, reference, zone";
+    EXPECT_EQ(a.substr(144, 24), "     1     1     2     0") << "level, pattern, a plane, no zone";
     EXPECT_EQ(a.substr(528, 18), "     2     2     4") << "ground and height units metres, four sides";
-    EXPECT_EQ(a.substr(546, 48), UsgsDemWriter::D24(0.0) + UsgsDemWriter::D24(0.0)) << "south-west corner";
+    // The grid's own coordinates; the edges a hair inside the outermost rows.
+    EXPECT_EQ(a.substr(546, 48), UsgsDemWriter::D24(-15.0) + UsgsDemWriter::D24(-2970.0 + 30e-9))
+        << "south-west corner";
+    EXPECT_EQ(a.substr(570 + 48, 24), UsgsDemWriter::D24(3000.0 - 30e-9)) << "north-east corner";
     EXPECT_EQ(a.substr(738, 48), UsgsDemWriter::D24(0.0) + UsgsDemWriter::D24(1199.0)) << "height range";
     EXPECT_EQ(a.substr(816, 36), "0.300000E+020.300000E+020.100000E+01");
     EXPECT_EQ(a.substr(852, 12), "     1     2");
@@ -265,7 +292,7 @@ TEST(UsgsDemWriter, RecordsSitInBlocksAtTheirColumns)
 
     const std::string b = bytes.substr(1024, 2048);
     EXPECT_EQ(b.substr(0, 24), "     1     1   200     1");
-    EXPECT_EQ(b.substr(24, 48), UsgsDemWriter::D24(0.0) + UsgsDemWriter::D24(0.0));
+    EXPECT_EQ(b.substr(24, 48), UsgsDemWriter::D24(-15.0) + UsgsDemWriter::D24(-2970.0));
     EXPECT_EQ(b.substr(96, 48), UsgsDemWriter::D24(0.0) + UsgsDemWriter::D24(199.0)) << "the profile's range";
     // South to north: the grid's last row (199) first.
     EXPECT_EQ(b.substr(144, 12), "   199   198");
@@ -275,7 +302,7 @@ TEST(UsgsDemWriter, RecordsSitInBlocksAtTheirColumns)
     EXPECT_EQ(b.substr(1024 + 53 * 6, 6), "     0");
     EXPECT_EQ(b.find_first_not_of(' ', 1024 + 54 * 6), std::string::npos) << "the profile's last block is blank after it";
     EXPECT_EQ(bytes.substr(3072, 24), "     1     2   200     1");
-    EXPECT_EQ(bytes.substr(3072 + 24, 24), UsgsDemWriter::D24(30.0)) << "the second profile's x";
+    EXPECT_EQ(bytes.substr(3072 + 24, 24), UsgsDemWriter::D24(15.0)) << "the second profile's x";
 }
 
 TEST(UsgsDemWriter, GeographicGridsGoInArcSecondsAndHighHeightsAreRefused)
@@ -303,6 +330,48 @@ TEST(UsgsDemWriter, GeographicGridsGoInArcSecondsAndHighHeightsAreRefused)
     EXPECT_FALSE(UsgsDemWriter::Encode(grid, bytes, error));
     EXPECT_NE(error.find("spacing"), std::string::npos) << error;
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST(UsgsDemWriter, GdalReadsAPlaneInMetresWithTheSamplesWhereTheBtPutsThem)
+{
+    if (!GdalRaster::Available())
+        GTEST_SKIP() << "gdal_translate is not installed (scripts/setup.sh puts it in for the test suite)";
+    ScratchFolder scratch;
+    // Centred on the origin, as an area's export is: odd counts put rows on
+    // whole multiples of the spacing; with an even count of rows the DEM's
+    // rows lie half a spacing north of the BT's.
+    for (const auto& [columns, rows, northShift] : {std::tuple{9, 7, 0.0}, std::tuple{6, 8, 0.5}})
+    {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+        ElevationGrid grid = Hills(columns, rows);
+        grid.spacingX = 1000.0 / (columns - 1);
+        grid.spacingY = 1000.0 / (rows - 1);
+        grid.west = -500.0;
+        grid.north = 500.0;
+        std::string error;
+        ASSERT_TRUE(UsgsDemWriter::Write(grid, scratch.File("area.dem"), error)) << error;
+        ASSERT_TRUE(BtWriter::Write(grid, scratch.File("area.bt"), error)) << error;
+        GdalRaster dem;
+        GdalRaster bt;
+        ASSERT_TRUE(GdalRaster::Read(scratch.File("area.dem"), dem, error)) << error;
+        ASSERT_TRUE(GdalRaster::Read(scratch.File("area.bt"), bt, error)) << error;
+        ASSERT_EQ(dem.width, columns);
+        ASSERT_EQ(dem.height, rows);
+        // Within what the spacing's six digits in the DEM carry.
+        for (int c = 0; c < columns; ++c)
+            EXPECT_NEAR(dem.columnX[std::size_t(c)], bt.columnX[std::size_t(c)], 1e-2) << c;
+        for (int r = 0; r < rows; ++r)
+        {
+            EXPECT_NEAR(dem.rowY[std::size_t(r)], bt.rowY[std::size_t(r)] + northShift * grid.spacingY, 1e-2) << r;
+            for (int c = 0; c < columns; ++c)
+                EXPECT_NEAR(dem.At(c, r), grid.At(c, r), 0.5);
+        }
+        std::string system;
+        ASSERT_TRUE(GdalRaster::CoordinateSystem(scratch.File("area.dem"), system, error)) << error;
+        EXPECT_NE(system.find("engcrs"), std::string::npos) << "a local plane: " << system;
+        EXPECT_NE(system.find("lengthunit[\"meter\",1]"), std::string::npos) << system;
+        EXPECT_EQ(system.find("geogcrs"), std::string::npos) << "not latitude and longitude: " << system;
+    }
 }
 
 TEST(ElevationWriters, WriteBesideTheNameAndKeepAnExistingFileOnFailure)

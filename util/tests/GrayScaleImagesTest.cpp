@@ -165,7 +165,6 @@ TEST(GrayScaleImagesTest, PlainPgmGivesValuesOverTheMaximum)
         {"max 255", "P2\n3 2\n255\n0 128 255\n255 128 0\n", true,
          {0.f, float(128 / 255.0), 1.f, 1.f, float(128 / 255.0), 0.f}},
         {"max 1000, no final line break, decimals", "P2 2 1 1000 500 2.5e2", true, {0.5f, 0.25f}},
-        {"binary form", "P5\n1 1\n255\n\x01", false, {}},
         {"truncated in the second row", "P2\n2 3\n255\n1 2\n3", false, {}},
         {"ends inside the last row", "P2\n2 2\n255\n1 2\n3", false, {}},
         {"comment line", "P2\n# made by hand\n1 1\n255\n1\n", false, {}},
@@ -179,6 +178,35 @@ TEST(GrayScaleImagesTest, PlainPgmGivesValuesOverTheMaximum)
     {
         ExpectDecoded(DecodePgmHeights, Text(c.text), c.ok, c.values, c.what);
     }
+}
+
+TEST(GrayScaleImagesTest, BinaryPgmGivesSamplesOverTheMaximum)
+{
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        bool ok;
+        std::vector<float> values;
+    };
+    const Case cases[] = {
+        {"8 bits", std::string("P5\n3 1\n255\n\x00\x80\xff", 14), true, {0.f, float(128 / 255.0), 1.f}},
+        {"16 bits, most significant byte first", std::string("P5 2 1 65535\n\x01\x00\xff\xff", 17), true,
+         {float(256 / 65535.0), 1.f}},
+        {"a maximum past 255 takes two bytes", std::string("P5 1 1 1000\t\x01\xf4", 14), true, {0.5f}},
+        {"a sample byte that looks blank", std::string("P5\n2 1\n255\n\x20\x0a", 13), true,
+         {float(32 / 255.0), float(10 / 255.0)}},
+        {"cut in the samples", std::string("P5\n2 2\n255\n\x01\x02\x03", 14), false, {}},
+        {"cut in a 16-bit sample", std::string("P5 1 1 65535\n\x01", 14), false, {}},
+        {"no blank after the maximum", std::string("P5\n1 1\n255", 10), false, {}},
+        {"maximum past 16 bits", std::string("P5 1 1 65536\n\x00\x00\x00", 16), false, {}},
+        {"zero maximum", std::string("P5 1 1 0\n\x00", 10), false, {}},
+        {"oversize header", std::string("P5 100000 100000 255\n\x00", 22), false, {}},
+        {"other magic", std::string("P6\n1 1\n255\n\x01\x01\x01", 14), false, {}},
+    };
+    for (const Case& c : cases)
+        ExpectDecoded(DecodePgmHeights, std::vector<unsigned char>(c.bytes.begin(), c.bytes.end()), c.ok, c.values,
+                      c.what);
 }
 
 TEST(GrayScaleImagesTest, TiffNeedsOneEightOrSixteenBitSample)

@@ -10,6 +10,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/HelperObject.h"
 #include "VornCore/Param.h"
+#include "VornTesting/FileBytes.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/VornPopUpButton.h"
 #include "edit/editors/VornMUISFEdit.h"
@@ -181,6 +182,33 @@ TEST_F(TerrainExport, TextureNameIsCheckedThenWrittenBesideTheHeights)
     EXPECT_TRUE(MessagesTitled("Export Error").empty());
     EXPECT_EQ(ImageSize(heights), wxSize(8, 4));
     EXPECT_EQ(ImageSize(texture), wxSize(8, 4));
+}
+
+// An OBJ with texture vertices and a texture writes a material library
+// beside it; one already there is replaced only after a Yes, as the export
+// and the texture are.
+TEST_F(TerrainExport, AnExistingMaterialLibraryIsReplacedOnlyAfterYes)
+{
+    const std::string library = folder.Write("area.mtl", "my materials");
+    const std::string mesh = folder.File("area.obj");
+    Open();
+    Type(terrain->GetFileNameRow(), 0, mesh);
+    Type(terrain->GetResolutionRow(), 0, "8");
+    Tick(terrain->GetTextureSwitch());
+    Type(terrain->GetTextureNameRow(), 0, folder.File("area.png"));
+    Type(terrain->GetTextureResolutionRow(), 0, "8");
+    services.QueueButton(1);
+    OkRefused();
+    EXPECT_EQ(MessagesTitled("Export"),
+              std::vector<std::string>{library + " already exists. Do you want to replace it?"});
+    EXPECT_EQ(FileBytes(library), "my materials");
+    EXPECT_FALSE(wxFileExists(mesh));
+
+    services.QueueButton(0);
+    ASSERT_TRUE(Ok());
+    EXPECT_TRUE(MessagesTitled("Export Error").empty());
+    EXPECT_NE(FileBytes(library).find("area.png"), std::string::npos) << FileBytes(library);
+    EXPECT_TRUE(wxFileExists(mesh));
 }
 
 // "Export Terrain..." of the Scatterfall editor's menu, chosen with the real

@@ -44,7 +44,7 @@ public:
     virtual std::vector<Vec3d> Outline() const = 0;
     // The mask at a world point, in [0, 1]: the falloff curve at the
     // point's depth seen straight down the object's z axis; 0 on and
-    // outside the outline.
+    // outside the outline, and on the far side of the planet.
     double AreaMask(const Vec3d& world) const;
 
 protected:

@@ -15,6 +15,15 @@ constexpr int CircleSegments = 64;
 const char* const FalloffName = "Scatterfall Falloff";
 // Where the heavy falloff reaches full strength, as a depth.
 constexpr double HeavyShoulder = 0.1;
+
+// Whether an object-space point lies on the area's side of the plane through
+// the planet's centre (the world origin) square to the area's axis. Straight
+// down the axis, the outline also falls on the far side of the planet.
+bool OnAreaSideOfPlanet(const Vec3d& local, const Matrix& worldToObject)
+{
+    const double centre = (Vec3d(0.0, 0.0, 0.0) * worldToObject).z;
+    return centre == 0.0 || (local.z - centre) * -centre > 0.0;
+}
 } // namespace
 
 HelperObject::HelperObject() : falloff(std::make_unique<CurveHolder>(1, FalloffName)) {}
@@ -83,6 +92,8 @@ double HelperObject::Depth(const Vec2d& local) const
 double HelperObject::AreaMask(const Vec3d& world) const
 {
     const Vec3d local = world * inverse;
+    if (!OnAreaSideOfPlanet(local, inverse))
+        return 0.0;
     const double depth = Depth(Vec2d(local.x, local.y));
     if (!(depth > 0.0))
         return 0.0;

@@ -43,8 +43,11 @@ void ReadModule(ModuleOpener& opener, const std::string& name, const sio_Convert
             break;
         visitor.RecordDone();
     }
+    if (record.Failed() && record.Untaken())
+        throw TransferDamage{"The module file " + name + " uses a layout this reader does not take: " +
+                             record.Failure() + "."};
     if (record.Failed())
-        throw TransferDamage{"The module file " + name + " is damaged."};
+        throw TransferDamage{"The module file " + name + " is damaged: " + record.Failure() + "."};
 }
 
 // Nothing wanted: the module is only read through.

@@ -163,7 +163,8 @@ TEST(LoadSTDSDEM, DamagedTransfersAreRefused)
          "The layer definition TESTLDEF.DDF gives no grid size."},
         {"overflowing size", replaced("LDEF", ldef("NROW!NCOL", "(2I(12))", "999999999999999999999999")),
          "The grid of 999999999999 x 999999999999 cells in TESTLDEF.DDF is too large."},
-        {"cut cells", replaced("CEL0", cel0.substr(0, cel0.size() - 4)), "The module file TESTCEL0.DDF is damaged."},
+        {"cut cells", replaced("CEL0", cel0.substr(0, cel0.size() - 4)),
+         "The module file TESTCEL0.DDF is damaged: record 3 is cut short or its leader or directory is broken."},
         {"text elevations",
          replaced("CEL0", Iso8211Module({{"CVLS", "2600;&", "CELL VALUES", "*ELEVATION", "(I(3))"}},
                                         {{{"CVLS", "001002003004005006007008009"}}})),
@@ -171,7 +172,8 @@ TEST(LoadSTDSDEM, DamagedTransfersAreRefused)
         {"unconvertible cells",
          replaced("CEL0", Iso8211Module({{"CVLS", "2600;&", "CELL VALUES", "*ELEVATION", "(C(2))"}},
                                         {{{"CVLS", "ab"}}})),
-         "The module file TESTCEL0.DDF is damaged."},
+         "The module file TESTCEL0.DDF uses a layout this reader does not take: subfield ELEVATION of field CVLS "
+         "is of type C."},
     };
     for (const Case& c : cases)
     {

@@ -15,6 +15,10 @@ struct GdalRaster
     int height = 0;
     // Row after row, row 0 the top (north) row as GDAL presents it.
     std::vector<double> values;
+    // Where GDAL places each column's and each row's sample centres, in the
+    // file's own coordinates (degrees east and north for a geographic file).
+    std::vector<double> columnX;
+    std::vector<double> rowY;
 
     double At(int column, int row) const { return values[std::size_t(row) * std::size_t(width) + std::size_t(column)]; }
 
@@ -23,4 +27,6 @@ struct GdalRaster
     // False, with why, when GDAL refuses the file or its text is not a
     // whole grid.
     static bool Read(const std::string& path, GdalRaster& raster, std::string& why);
+    // The file's coordinate system as GDAL states it (WKT 2, lower-cased).
+    static bool CoordinateSystem(const std::string& path, std::string& system, std::string& why);
 };

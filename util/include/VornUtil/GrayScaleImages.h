@@ -8,7 +8,7 @@
 // Reads a single-channel image into width x height floats, row 0 first,
 // nominally 0 to 1 (8-bit samples / 255, 16-bit / 65535, PGM values over
 // the maximum). The format comes from the name's last four characters in
-// any case: ".pgm" (plain text "P2"), ".tif" or "tiff", ".png".
+// any case: ".pgm" (plain "P2" or binary "P5"), ".tif" or "tiff", ".png".
 //
 // True with *data, width and height set for a PGM or TIFF file read in
 // full. A PNG file read in full is stored the same way but answered false,

@@ -20,8 +20,8 @@ struct HeightGrid
 // checks the size against kMaxValues and the bytes at hand before it
 // allocates, and leaves grid untouched when it answers false.
 
-// Plain-text PGM ("P2"): values over the maximum. Comments are not allowed,
-// and every value must be present.
+// PGM, plain text ("P2") or binary ("P5", 8 or 16 bits a sample): values
+// over the maximum. Comments are not allowed, and every value must be present.
 bool DecodePgmHeights(const unsigned char* data, std::size_t size, HeightGrid& grid);
 
 // TIFF with one 8- or 16-bit unsigned sample per pixel in strips.

@@ -11,8 +11,10 @@ struct ElevationGrid;
 // 146 in the first block of a profile and 170 in each further one; no field
 // crosses a block). Reals are Fortran D24.15 with a 'D' exponent, the
 // spatial resolution E12.6. A grid in degrees is written geographic (ground
-// units arc-seconds), one in metres with an unknown reference system
-// (-9999) and its south-west sample at (0, 0).
+// units arc-seconds), one in metres as a plane in its own coordinates
+// (state plane code 2 with zone 0, which readers take as a local east/north
+// plane), its rows at whole multiples of the spacing from 0 as planar DEM
+// readers lay them.
 class UsgsDemWriter
 {
 public:

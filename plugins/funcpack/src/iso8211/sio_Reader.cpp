@@ -69,10 +69,31 @@ sio_8211RecordIterator::sio_8211RecordIterator(sio_Reader& owner) : reader(owner
     if (!reader.IsGood())
     {
         done = true;
-        failed = true;
+        Fail("its leader and field descriptions cannot be read");
         return;
     }
     ReadAt(reader.FirstRecordPosition());
+}
+
+void sio_8211RecordIterator::Fail(std::string what)
+{
+    failed = true;
+    if (failure.empty())
+        failure = std::move(what);
+}
+
+void sio_8211RecordIterator::FailField(const sio_8211FieldFormat& format)
+{
+    for (const sio_8211SubfieldFormat& sub : format.Subfields())
+        if (!sub.Converter())
+        {
+            untaken = true;
+            const char letter = "AIRSCBX"[sub.Letter()];
+            Fail("subfield " + sub.Label() + " of field " + format.Tag() + " is of type " + letter);
+            return;
+        }
+    Fail("field " + format.Tag() + " of record " + std::to_string(recordNumber) +
+         " does not match its format");
 }
 
 void sio_8211RecordIterator::Next()
@@ -88,13 +109,14 @@ void sio_8211RecordIterator::ReadAt(long long position)
     {
         // A failed conversion left the stream bad.
         done = true;
-        failed = true;
+        Fail("a value of record " + std::to_string(recordNumber) + " cannot be converted");
         return;
     }
     in.seekg(position);
     if (!in)
     {
-        done = failed = true;
+        done = true;
+        Fail("record " + std::to_string(recordNumber + 1) + " cannot be reached");
         return;
     }
     if (in.peek() == std::char_traits<char>::eof())
@@ -104,17 +126,20 @@ void sio_8211RecordIterator::ReadAt(long long position)
         done = true;
         return;
     }
+    ++recordNumber;
     record.Read(in);
     if (!in)
     {
-        done = failed = true;
+        done = true;
+        Fail("record " + std::to_string(recordNumber) + " is cut short or its leader or directory is broken");
         return;
     }
     const long long after = static_cast<long long>(in.tellg());
     // A reused directory without entries reads nothing: the walk would stand still.
     if (after <= position)
     {
-        done = failed = true;
+        done = true;
+        Fail("record " + std::to_string(recordNumber) + " reuses a directory that has no entries");
         return;
     }
     nextRecord = after;

@@ -156,12 +156,20 @@ public:
     // True when the walk ended on something other than the end of the data:
     // an unreadable DDR or record, or a record that could not be converted.
     bool Failed() const { return failed; }
+    // After a failure, what could not be read, as a phrase ("record 3 is cut
+    // short ..."); and whether the file may be sound but has a subfield of a
+    // type this reader does not take (the phrase then names it).
+    const std::string& Failure() const { return failure; }
+    bool Untaken() const { return untaken; }
 
 private:
     template <class Visitor>
     class LabelSink;
 
     void ReadAt(long long position);
+    void Fail(std::string what);
+    // Why a field of the current record could not be walked.
+    void FailField(const sio_8211FieldFormat& format);
     // Every field of the current record that has a format: sink.Field(format)
     // once, then repetition by repetition sink.Begin() before each,
     // sink.Subfield(index, format, bytes, length) for each subfield, and
@@ -182,6 +190,10 @@ private:
     sio_Reader& reader;
     bool done = false;
     bool failed = false;
+    bool untaken = false;
+    std::string failure;
+    // The current data record, counted from 1.
+    long recordNumber = 0;
     long long nextRecord = 0;
     sio_8211DR record;
 };
@@ -206,7 +218,7 @@ bool sio_8211RecordIterator::Walk(Sink& sink)
             if (p < 0)
             {
                 reader.Stream().setstate(std::ios::badbit);
-                failed = true;
+                FailField(*format);
                 return false;
             }
         } while (p != 0);
