@@ -224,6 +224,9 @@ void PUIFunctionGraphPanel::AddNewFunction(Function* function)
     node->SetPosition(GraphTruncate((scrollX + client.x / 2) / zoom),
                       GraphTruncate((scrollY + client.y / 2) / zoom));
     Select(node);
+    // The parameter pane follows the selection, or typing there would
+    // change the node selected before.
+    TellSelection(function);
     Repaint();
 }
 

@@ -22,6 +22,13 @@ constexpr int WidthMargin = 16;
 constexpr int NameMargin = 10;
 constexpr int FirstInputX = 22;
 constexpr int PlaceAboveRise = 30;
+// A long name widens its node only this far; the rest is cut off with an
+// ellipsis, so the node never runs under the parameter pane.
+constexpr int MaximumNameWidth = 200;
+// Room kept free around a node placed while drawing.
+constexpr int PlacingGap = 10;
+// Steps up before a node placed while drawing stays where it is.
+constexpr int PlacingTries = 200;
 
 const wxColour SelectedColour(255, 0, 0);
 const wxColour ParameterColour(176, 96, 0);
@@ -128,7 +135,8 @@ void PUIGraphNode::StopListening()
 void PUIGraphNode::ApplyWidthRule()
 {
     const int textWidth = UITextExtent(panel->GetFont(), wxString::FromUTF8(name)).GetWidth();
-    width = std::max({InputSpacing * NumInputs() + WidthMargin, textWidth + NameMargin, MinimumWidth});
+    width = std::max({InputSpacing * NumInputs() + WidthMargin, std::min(textWidth + NameMargin, MaximumNameWidth),
+                      MinimumWidth});
 }
 
 void PUIGraphNode::SetFunction(Function* f)
@@ -177,6 +185,25 @@ void PUIGraphNode::PlaceAbove(PUIGraphNode* parent, Function* f)
     selected = false;
     connected = true;
     Listen();
+    // A function that has stood in a graph (one brought back by an undo)
+    // goes back to its place; either way the node rises until it covers no
+    // other box.
+    if (f->EditorX() != 0 || f->EditorY() != 0)
+    {
+        x = f->EditorX();
+        y = f->EditorY();
+    }
+    for (int tries = 0; tries < PlacingTries && CoversAnother(); ++tries)
+        y = std::max(y - height - PlacingGap, -GraphCoordinateLimit);
+}
+
+bool PUIGraphNode::CoversAnother() const
+{
+    const wxRect box(x - PlacingGap, y - PlacingGap, width + 2 * PlacingGap, height + 2 * PlacingGap);
+    for (const auto& other : panel->Nodes())
+        if (other.get() != this && box.Intersects(wxRect(other->x, other->y, other->width, other->height)))
+            return true;
+    return false;
 }
 
 int PUIGraphNode::NumInputs() const

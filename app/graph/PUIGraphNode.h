@@ -44,9 +44,12 @@ public:
     // Both also store the position in the function.
     void SetPosition(int newX, int newY);
     void MoveBy(int dx, int dy);
-    // A node made while drawing, just above its parent; the function's
-    // stored position is left alone.
+    // A node made while drawing, above its parent (or at the function's
+    // stored place, when it has one) and clear of the other boxes; the
+    // function's stored position is left alone.
     void PlaceAbove(PUIGraphNode* parent, Function* f);
+    // Whether the box, with a little room around it, overlaps another node's.
+    bool CoversAnother() const;
 
     void Paint(wxDC* dc);
     // Marks this node and every node above it (feeding its inputs) painted.

@@ -118,7 +118,7 @@ void VornPUIGraphEdit::BuildContents()
     GlobalAssetManager.LoadMenuText("pui_graphedit_menu.mnu", menu);
     BuildPopupMenu(menu);
     watched = nullptr;
-    SetBodySize(750, 550);
+    SetBodySize(InitialBodyWidth, InitialBodyHeight);
     SetMinBodySize(300, 300);
     const wxRect display = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetGeometry();
     SetMaxBodySize(display.width - 10, display.height - 50 - GetTitleBarHeight() - GetToolBarHeight());

@@ -24,7 +24,11 @@ class VornPUIGraphEdit : public VornMUIBaseEditPanel
 {
 public:
     static constexpr int EditorId = 1008;
-    static constexpr double InitialSplit = 0.6;
+    // The parameter pane starts wide enough for the widest rows of a node
+    // (a fractal's three Largest Feature fields, its Basis Function list).
+    static constexpr double InitialSplit = 0.48;
+    static constexpr int InitialBodyWidth = 900;
+    static constexpr int InitialBodyHeight = 550;
     static constexpr int PaneTop = 14;
 
     VornPUIGraphEdit();

@@ -246,9 +246,15 @@ void MUIMaterialPreview::Recalculate()
         scaleLabel->SetText(ScaleText(), false);
 }
 
+// Whatever window has the keyboard: an editor behind a colour picker's OK, a
+// drop-down's choice or the main window still sharpens its pictures. A busy
+// program (a drag, a modal step) holds the refinement until it is idle.
 bool MUIMaterialPreview::RefinementAllowed() const
 {
-    return !paused && (owner == nullptr || owner->IsDrawnActive()) && (material != nullptr || texture != nullptr);
+    const VornApp* app = GetVornApp();
+    const bool busy = app != nullptr && app->GetBusyCount() > 0;
+    return !paused && !busy && (owner == nullptr || owner->IsShownOnScreen()) &&
+           (material != nullptr || texture != nullptr);
 }
 
 void MUIMaterialPreview::Tick()

@@ -5,6 +5,7 @@
 
 #include "CoreTestSupport.h"
 #include "VornCore/Camera.h"
+#include "VornCore/POcean.h"
 #include "VornCore/PlanetGeometry.h"
 
 namespace
@@ -214,6 +215,25 @@ TEST_F(CameraOverGround, MovingToALongitudeAndLatitudeKeepsAltitudeAndAttitude)
     const Vec3d eye = c.Position();
     c.MoveToLongLat(NaN, 0.0);
     EXPECT_EQ(c.Position(), eye);
+}
+
+// A place typed over the sea puts the eye as high over the sea's surface as
+// it stood over the ground, never under the water over the sea floor.
+TEST_F(CameraOverGround, OverTheSeaTheAltitudeCountsFromTheSurface)
+{
+    constexpr double Radius = 6.0e6;
+    // Land of 500 m north of the equator, a sea floor 2000 m deep south of it.
+    auto geometry = std::make_unique<SettablePlanetGeometry>(Radius);
+    geometry->SetHeightField([](const Vec3d& p, double) { return Radius + (p.z > 0.0 ? 500.0 : -2000.0); });
+    geometry->SetSeaLevel(0.0);
+    core->SetPlanetGeometry(std::move(geometry));
+    ASSERT_NE(core->Create(POcean::ID), nullptr);
+    Camera c;
+    c.SetPosition(Vec3d(std::cos(0.3), 0.0, std::sin(0.3)) * (Radius + 501.0), nullptr);
+    c.MoveToLongLat(0.4, -0.3);
+    EXPECT_NEAR(c.Position().Length(), Radius + 1.0, 1e-6) << "a metre over the sea's surface";
+    c.MoveToLongLat(0.8, 0.3);
+    EXPECT_NEAR(c.Position().Length(), Radius + 501.0, 1e-6) << "a metre over the land again";
 }
 
 TEST(Camera, LoadRefusesAnEyeTooFarOutToNavigateBack)

@@ -21,6 +21,7 @@ wxBEGIN_EVENT_TABLE(VornMenu, wxFrame)
     EVT_ERASE_BACKGROUND(VornMenu::OnEraseBackground)
     EVT_KILL_FOCUS(VornMenu::OnKillFocus)
     EVT_MOUSE_CAPTURE_LOST(VornMenu::OnCaptureLost)
+    EVT_KEY_DOWN(VornMenu::OnKeyHdlr)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -306,7 +307,14 @@ bool VornMenu::Show(bool show)
         JoinToolkitGrab(false);
     const bool changed = wxFrame::Show(show);
     if (show)
+    {
         JoinToolkitGrab(true);
+        // While the menu holds the toolkit's grab, the toolkit hands every
+        // key to the menu's frame, which drops it unless its drawing area
+        // takes the focus: Escape could never close the menu.
+        SetCanFocus(true);
+        SetFocus();
+    }
     return changed;
 }
 
@@ -423,6 +431,15 @@ void VornMenu::OnKillFocus(wxFocusEvent&)
 {
     ReleaseCapture();
     ResetButton();
+}
+
+// Escape closes the menu without a choice; other keys go on as before.
+void VornMenu::OnKeyHdlr(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && IsShown())
+        ResetButton();
+    else
+        event.Skip();
 }
 
 // Without the capture a press outside would go unseen: close as on a focus loss.

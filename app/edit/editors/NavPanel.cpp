@@ -16,7 +16,9 @@
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxInfo.h"
 #include "VornUtil/TextForms.h"
+#include "browse/panels/GaugeEntryBox.h"
 #include "browse/panels/VornGPS.h"
+#include "edit/panels/NavConsoleInputChecks.h"
 #include "shell/GlobalAssets.h"
 
 namespace
@@ -99,10 +101,20 @@ bool NavPanel::Create(int x, int y, wxWindow* parent)
 
     CreateGPS();
     CreateHorizon();
-    latitudeEdit = CreateField(PlaceEditX, UpperEditY, VornEdit::EDITSTYLE_LATITUDE);
-    longitudeEdit = CreateField(PlaceEditX, LowerEditY, VornEdit::EDITSTYLE_LONGITUDE);
-    pitchEdit = CreateField(AngleEditX, UpperEditY, VornEdit::EDITSTYLE_DEGREES);
-    headingEdit = CreateField(AngleEditX, LowerEditY, VornEdit::EDITSTYLE_DEGREES);
+    // Text that is no place or angle is refused with a message, as the
+    // navigation console refuses it, rather than read as 0 degrees.
+    latitudeEdit = CreateField(new GaugeEntryBox("Latitude", navinput::LatitudeProblem), PlaceEditX, UpperEditY,
+                               VornEdit::EDITSTYLE_LATITUDE);
+    longitudeEdit = CreateField(new GaugeEntryBox("Longitude", navinput::LongitudeProblem), PlaceEditX, LowerEditY,
+                                VornEdit::EDITSTYLE_LONGITUDE);
+    pitchEdit = CreateField(new GaugeEntryBox("Pitch", [](const std::string& typed) {
+                                return navinput::AngleProblem(typed, "pitch");
+                            }),
+                            AngleEditX, UpperEditY, VornEdit::EDITSTYLE_DEGREES);
+    headingEdit = CreateField(new GaugeEntryBox("Heading", [](const std::string& typed) {
+                                  return navinput::AngleProblem(typed, "heading");
+                              }),
+                              AngleEditX, LowerEditY, VornEdit::EDITSTYLE_DEGREES);
     CreateMapModeList();
     pauseToggle = new VornButtonToggle(SkinImages("mui_nav_gps_pause.sts"), PauseX, PauseY, this, -1, &group, 0);
     pauseToggle->Show();
@@ -138,9 +150,8 @@ void NavPanel::CreateHorizon()
 
 // The typed fields have a skin of their own: the wide progress-window field
 // would run into the next one.
-VornEdit* NavPanel::CreateField(int x, int y, int style)
+VornEdit* NavPanel::CreateField(VornEdit* edit, int x, int y, int style)
 {
-    auto* edit = new VornEdit;
     const wxBitmap* backing = nullptr;
     VornEditInfo skin;
     if (GlobalAssetManager.LoadEditWidgetCached("mui_nav_edit_field.sts", backing, skin) && backing != nullptr)

@@ -72,7 +72,8 @@ public:
 private:
     void CreateGPS();
     void CreateHorizon();
-    VornEdit* CreateField(int x, int y, int style);
+    // Creates the given edit as a typed field and answers it.
+    VornEdit* CreateField(VornEdit* edit, int x, int y, int style);
     void CreateMapModeList();
     void CreateStatusEdit();
     void OnEraseBackground(wxEraseEvent& event);

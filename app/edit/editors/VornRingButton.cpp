@@ -16,6 +16,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -27,6 +28,14 @@ constexpr int Inset = 6;
 FunContext* BaseContext()
 {
     return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr;
+}
+
+// A distance a drag asks for, kept outside the planet: a distance that was
+// already inside it (set elsewhere) is only kept from going deeper.
+double OutsideThePlanet(double wanted, double before)
+{
+    const double surface = globalCore != nullptr ? std::max(0.0, globalCore->PlanetRadius()) : 0.0;
+    return std::max(wanted, std::min(surface, before));
 }
 
 // An arrow head pointing right, in the colour, on the background.
@@ -217,7 +226,11 @@ void VornRingButton::DragLeft(int dx)
     // The left handle stops at the right one, so inner never passes outer.
     const int limit = static_cast<int>(outer * span / scale);
     x = std::min(std::max(0, x + dx), std::max(0, limit));
-    SetInner(std::min(x / static_cast<double>(span) * scale, outer));
+    const double wanted = x / static_cast<double>(span) * scale;
+    const double inner = std::min(OutsideThePlanet(wanted, Inner()), outer);
+    SetInner(inner);
+    if (inner != wanted)
+        x = static_cast<int>(std::ceil(Inner() * span / scale));
     width = static_cast<int>((outer - Inner()) / scale * span + 2 * HandleWidth);
     value = outer;
 }
@@ -225,16 +238,20 @@ void VornRingButton::DragLeft(int dx)
 void VornRingButton::DragRight(int dx)
 {
     width += dx;
-    const double outer = std::max(0.0, (x + width - 2 * HandleWidth) / static_cast<double>(span) * scale);
+    const double wanted = std::max(0.0, (x + width - 2 * HandleWidth) / static_cast<double>(span) * scale);
+    const double outer = OutsideThePlanet(wanted, Outer());
     value = outer;
     if (dx <= 0)
     {
         if (outer > Inner())
         {
             SetOuter(outer);
+            if (outer != wanted)
+                Place();
             return;
         }
-        // Past the left handle: the ring collapses to its two handles.
+        // Past the left handle: the ring collapses to its two handles, at
+        // the planet's surface at the nearest.
         SetInner(outer);
         SetOuter(outer);
         value = Outer();
@@ -255,7 +272,10 @@ void VornRingButton::DragMiddle(int dx)
 {
     x = std::max(0, x + dx);
     const double depth = Outer() - Inner();
-    const double inner = x / static_cast<double>(span) * scale;
+    const double wanted = x / static_cast<double>(span) * scale;
+    const double inner = OutsideThePlanet(wanted, Inner());
+    if (inner != wanted)
+        x = static_cast<int>(std::ceil(inner * span / scale));
     if (dx > 0 && x > span - width)
     {
         x = span - width;

@@ -114,6 +114,13 @@ bool ReadAltitude(const std::string& text, double& metres)
     return true;
 }
 
+std::string AngleProblem(const std::string& text, const std::string& what)
+{
+    if (WholeFinite(Trimmed(text)))
+        return {};
+    return "The " + what + " must be a number of degrees (for example 12.5).";
+}
+
 std::string AltitudeProblem(const std::string& text)
 {
     double metres = 0.0;

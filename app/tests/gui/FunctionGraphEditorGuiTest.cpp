@@ -270,6 +270,11 @@ TEST_F(FunctionGraphEditor, AddNodeOfAHundredLinkedIntoTheHeightRaisesTheGroundB
     EXPECT_TRUE(InWorld(add));
     PUIGraphNode* addNode = panel->FindNode(add);
     ASSERT_NE(addNode, nullptr);
+    EXPECT_EQ(panel->GetSelected(), addNode);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [editor, add] { return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == add; },
+        3000))
+        << "the parameter pane shows the new node, the selected one";
     // Clear of the other nodes, so the drags meet only the tabs they aim at.
     addNode->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
     panel->Repaint();
@@ -354,7 +359,7 @@ TEST_F(FunctionGraphEditor, SplitSliderDragReLaysOutBothPanes)
     PUIWindowSplitSlider* split = editor->GetSplitSlider();
     ASSERT_NE(split, nullptr);
     const int width = editor->GetClientSize().x;
-    EXPECT_EQ(editor->GetParamPanel()->GetSize().x, static_cast<int>(0.4 * width));
+    EXPECT_EQ(editor->GetParamPanel()->GetSize().x, static_cast<int>((1.0 - VornPUIGraphEdit::InitialSplit) * width));
 
     const wxRect tab = split->GetScreenRect();
     const wxPoint grab(tab.x + static_cast<int>(split->GetSliderVal() * tab.width), tab.y + tab.height / 2);
@@ -367,7 +372,7 @@ TEST_F(FunctionGraphEditor, SplitSliderDragReLaysOutBothPanes)
     EmbeddedArvelle::Pump(30);
 
     const double value = split->GetSliderVal();
-    EXPECT_LT(value, 0.6);
+    EXPECT_LT(value, VornPUIGraphEdit::InitialSplit);
     const int right = static_cast<int>((1.0 - value) * width);
     const wxRect params = editor->GetParamPanel()->GetRect();
     const wxRect graph = editor->GetGraphPanel()->GetRect();
@@ -449,6 +454,7 @@ TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
     ASSERT_NE(node, nullptr);
     ASSERT_NE(oldNode, nullptr);
     node->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
+    const wxPoint addPlace(node->X(), node->Y());
     panel->Repaint();
     ClickNode(panel, node);
     ASSERT_EQ(panel->GetSelected(), node);
@@ -456,6 +462,12 @@ TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() == nullptr; }, 3000));
     EXPECT_FALSE(InWorld(add));
     EXPECT_EQ(panel->FindNode(add), nullptr);
+
+    // Another node now stands where the deleted one stood.
+    PUIGraphNode* parameterNode = panel->FindNode(nullptr);
+    ASSERT_NE(parameterNode, nullptr);
+    const wxPoint parameterPlace(parameterNode->X(), parameterNode->Y());
+    parameterNode->SetPosition(addPlace.x, addPlace.y);
 
     ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() != nullptr; }, 3000));
@@ -465,8 +477,15 @@ TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
     EXPECT_EQ(back->Name(), name);
     EXPECT_EQ(back->GetParam(0)->GetFunction(), heightFunction);
     EXPECT_EQ(back->GetParam(1)->GetDouble(globalCore->BaseFunContext()), 100.0);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel, back] { return panel->FindNode(back) != nullptr; }, 3000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel, back] { return panel->FindNode(back) != nullptr; }, 3000))
         << "the restored node is not drawn in the graph";
+    const PUIGraphNode* restored = panel->FindNode(back);
+    const wxRect box(restored->X(), restored->Y(), restored->Width(), restored->Height());
+    for (const auto& other : panel->Nodes())
+        if (other.get() != restored)
+            EXPECT_FALSE(box.Intersects(wxRect(other->X(), other->Y(), other->Width(), other->Height())))
+                << "the restored node lies on " << other->GetName();
+    parameterNode->SetPosition(parameterPlace.x, parameterPlace.y);
 }
 
 // Create Node cancelled adds nothing; Select Node brings a function of the
@@ -554,4 +573,48 @@ TEST_F(FunctionGraphEditor, NeverArrangedGraphIsLaidOutOnOpening)
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->SetEditorPosition(stored[i].first, stored[i].second);
+}
+
+// At the default size and split, the parameter pane shows every row of a
+// fractal node whole: the three Largest Feature fields, the Basis Function
+// list and the sliders used to run under the pane's right edge.
+TEST_F(FunctionGraphEditor, TheDefaultSplitShowsAFractalNodesRowsWhole)
+{
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
+    PUIGraphNode* fractal = nullptr;
+    for (const auto& node : panel->Nodes())
+        if (Function* f = node->GetFunction())
+            for (int i = 0; i < f->NumParams(); ++i)
+                if (f->GetParam(i) != nullptr && f->GetParam(i)->GetName() == "Largest Feature")
+                    fractal = node.get();
+    ASSERT_NE(fractal, nullptr) << "the default height has no fractal node";
+    ClickNode(panel, fractal);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [editor, fractal] {
+            return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == fractal->GetFunction();
+        },
+        3000));
+    EmbeddedArvelle::Pump(100);
+    const wxRect pane = editor->GetParamPanel()->GetScreenRect();
+    int rows = 0;
+    for (const MUITreeBuilder::ParamRow& row : editor->GetTreeBuilder()->GetParamRows())
+    {
+        auto* control = row.node != nullptr ? dynamic_cast<wxWindow*>(row.node->GetVornMUIControl()) : nullptr;
+        if (control == nullptr || !control->IsShownOnScreen())
+            continue;
+        ++rows;
+        std::vector<wxWindow*> parts{control};
+        for (std::size_t i = 0; i < parts.size(); ++i)
+        {
+            for (wxWindow* child : parts[i]->GetChildren())
+                parts.push_back(child);
+            if (parts[i]->IsShown())
+                EXPECT_TRUE(pane.Contains(parts[i]->GetScreenRect()))
+                    << row.param->GetName() << ": a part at " << parts[i]->GetScreenRect().x - pane.x << " + "
+                    << parts[i]->GetScreenRect().width << " in a pane " << pane.width << " wide";
+        }
+    }
+    EXPECT_GE(rows, 8);
 }

@@ -186,15 +186,16 @@ protected:
     std::vector<Function*> made;
 };
 
-// Widths follow the input count and the name; inputs spread from 22 to the
-// right edge, or sit in the middle with fewer than two.
+// Widths follow the input count and the name, up to 200 for a long name
+// (cut off with an ellipsis); inputs spread from 22 to the right edge, or sit
+// in the middle with fewer than two.
 TEST_F(GraphPanel, NodeGeometryFollowsInputsAndName)
 {
     Function* combine = Make(CombineId, "V");
     Function* sine = Make(SineId, "s");
     Function* latitude = Make(LatitudeId, "l");
     Function* add = Make(AddId, "a");
-    const std::string longName = "A function with a very long name indeed";
+    const std::string longName = "A function with a very long name indeed, too long for any box in the graph";
     Function* named = Make(AddId, longName);
     for (Function* f : {combine, sine, latitude, add, named})
         panel->AddFunction(f);
@@ -208,7 +209,7 @@ TEST_F(GraphPanel, NodeGeometryFollowsInputsAndName)
         int width;
         std::vector<int> inputs;
     };
-    const int longWidth = UITextExtent(panel->GetFont(), wxString::FromUTF8(longName)).GetWidth() + 10;
+    const int longWidth = 200;
     const std::vector<Case> cases = {
         {combine, 116, {22, 53, 84, 116}},
         {sine, 60, {30}},
@@ -224,7 +225,8 @@ TEST_F(GraphPanel, NodeGeometryFollowsInputsAndName)
         for (std::size_t i = 0; i < c.inputs.size(); ++i)
             EXPECT_EQ(node.InputX(static_cast<int>(i)), c.inputs[i]) << "input " << i;
     }
-    EXPECT_GT(longWidth, 116);
+    EXPECT_GT(UITextExtent(panel->GetFont(), wxString::FromUTF8(longName)).GetWidth() + 10, 300)
+        << "the name alone would make a wider box";
     EXPECT_EQ(NodeOf(latitude).Width(), 60);
 
     panel->SetParam(root);

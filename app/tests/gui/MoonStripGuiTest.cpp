@@ -1,6 +1,6 @@
 // The moon editor's distance strip in the running program under Xvfb, driven
-// with the X server's pointer: ring handles that never let the inner
-// distance pass the outer one, moon drags past the right end, rescaling on
+// with the X server's pointer: ring handles that keep the distances
+// ordered and outside the planet, moon drags past the right end, rescaling on
 // release, presses beside every button, and what the strip draws.
 #include <string>
 #include <vector>
@@ -48,60 +48,86 @@ protected:
     }
 };
 
+enum class RingPart
+{
+    LeftHandle,
+    RightHandle,
+    Middle
+};
+
 struct HandleDrag
 {
     const char* name;
-    bool rightHandle;
+    RingPart part;
     int step;     // pixels per pointer move
     int stopAt;   // the pointer's last x in the strip
 };
 
-TEST_F(MoonStrip, RingHandlesNeverLetTheInnerDistancePassTheOuter)
+// A ring between 1000 and 3000 km over the planet's surface: its distances
+// stay ordered, and no drag takes either of them inside the planet.
+TEST_F(MoonStrip, RingHandlesKeepTheDistancesOrderedAndOutsideThePlanet)
 {
+    const double surface = globalCore->PlanetRadius();
+    ASSERT_LT(surface + 3.0e6, 1.0e7);
     const HandleDrag drags[] = {
-        {"right handle left past the left handle", true, -25, 60},
-        {"left handle right past the right end", false, 25, 495},
+        {"right handle left past the left handle", RingPart::RightHandle, -25, 20},
+        {"left handle right past the right end", RingPart::LeftHandle, 25, 495},
+        {"left handle left to the strip's start", RingPart::LeftHandle, -25, 5},
+        {"middle left to the strip's start", RingPart::Middle, -25, 20},
     };
     for (const HandleDrag& drag : drags)
     {
         SCOPED_TRACE(drag.name);
         Moon* anchor = MakeMoon(1.0e7);
-        PRing* ring = MakeRing(3.0e6, 6.0e6);
+        PRing* ring = MakeRing(surface + 1.0e6, surface + 3.0e6);
         ASSERT_NE(Open(), nullptr);
         ASSERT_DOUBLE_EQ(strip->GetScale(), 1.0e7);
         auto* button = dynamic_cast<VornRingButton*>(strip->FindButton(ring));
         ASSERT_NE(button, nullptr);
-        const int pressX = drag.rightHandle ? button->GetX() + button->GetWidth() - 3 : button->GetX() + 3;
-        Press(pressX, button->GetY() + 4);
+        const int pressX = drag.part == RingPart::RightHandle  ? button->GetX() + button->GetWidth() - 3
+                           : drag.part == RingPart::LeftHandle ? button->GetX() + 3
+                                                               : button->GetX() + button->GetWidth() / 2;
+        const int pressY = drag.part == RingPart::Middle ? button->GetY() + 14 : button->GetY() + 4;
+        Press(pressX, pressY);
         ASSERT_TRUE(strip->IsDraggingButton());
         EXPECT_EQ(editor->GetEditObject(), ring) << "the pressed ring is the edited satellite";
         int moves = 0;
         for (int x = pressX + drag.step; drag.step < 0 ? x >= drag.stopAt : x <= drag.stopAt; x += drag.step)
         {
-            MoveTo(x, button->GetY() + 4);
+            MoveTo(x, pressY);
             ++moves;
             EXPECT_LE(Inner(ring), ring->GetDistance()) << "after move " << moves << " to x " << x;
+            EXPECT_GE(Inner(ring), surface) << "after move " << moves << " to x " << x;
             // The handles never cross on the screen either.
             const double outerAt = ring->GetDistance() * button->GetSpan() / strip->GetScale();
             EXPECT_NEAR(button->GetX() + button->GetWidth() - 2 * VornRingButton::HandleWidth, outerAt, 1.0)
                 << "after move " << moves;
         }
         ASSERT_GE(moves, 4);
-        if (drag.rightHandle)
+        switch (drag.part)
         {
+        case RingPart::RightHandle:
             EXPECT_DOUBLE_EQ(Inner(ring), ring->GetDistance()) << "the ring collapsed";
-            EXPECT_LT(ring->GetDistance(), 3.0e6) << "both ends followed the pointer past the old inner edge";
+            EXPECT_DOUBLE_EQ(ring->GetDistance(), surface) << "both ends stopped at the planet's surface";
             EXPECT_EQ(button->GetWidth(), 2 * VornRingButton::HandleWidth) << "only the two handles are left";
-        }
-        else
-        {
-            EXPECT_DOUBLE_EQ(ring->GetDistance(), 6.0e6) << "the outer edge stays";
-            EXPECT_GT(Inner(ring), 5.9e6) << "the left handle stopped at the right one";
+            break;
+        case RingPart::LeftHandle:
+            EXPECT_DOUBLE_EQ(ring->GetDistance(), surface + 3.0e6) << "the outer edge stays";
+            if (drag.step > 0)
+                EXPECT_GT(Inner(ring), surface + 2.9e6) << "the left handle stopped at the right one";
+            else
+                EXPECT_DOUBLE_EQ(Inner(ring), surface) << "the left handle stopped at the planet's surface";
             EXPECT_GE(button->GetWidth(), 2 * VornRingButton::HandleWidth);
+            break;
+        case RingPart::Middle:
+            EXPECT_DOUBLE_EQ(Inner(ring), surface) << "the ring stopped at the planet's surface";
+            EXPECT_NEAR(ring->GetDistance() - Inner(ring), 2.0e6, 1.0) << "its depth stays";
+            break;
         }
         Release();
         EXPECT_FALSE(strip->IsDraggingButton());
         EXPECT_LE(Inner(ring), ring->GetDistance());
+        EXPECT_GE(Inner(ring), surface);
         EXPECT_DOUBLE_EQ(strip->GetScale(), 1.0e7) << "the anchor moon is still the farthest";
         Close();
         globalCore->Delete(ring);

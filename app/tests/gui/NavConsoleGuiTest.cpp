@@ -255,6 +255,31 @@ TEST_F(NavConsole, OverDeepWaterBothAltitudesCountFromTheSea)
     EXPECT_NEAR(Distance(), SeaSurface() + 1.0, 1e-3) << "a metre over the water, not over the sea floor";
 }
 
+// A place typed over the sea keeps the height the camera had over the ground,
+// counted from the water's surface as the readouts count it: a metre over the
+// land becomes a metre over the sea, not a metre over the sea floor.
+TEST_F(NavConsole, APlaceTypedOverTheSeaKeepsTheHeightOverTheWater)
+{
+    double seaLongitude = 0.0;
+    double seaLatitude = 0.0;
+    double landLongitude = 0.0;
+    double landLatitude = 0.0;
+    if (!HasOcean() || !FindPlace(true, 50.0, seaLongitude, seaLatitude) ||
+        !FindPlace(false, 50.0, landLongitude, landLatitude))
+        GTEST_SKIP() << "the planet has no deep sea and high land";
+    PlaceCamera(landLongitude, landLatitude, 1.0);
+    Type(panel->GetLatitudeEdit(), MakeInputTextLat(seaLatitude));
+    Type(panel->GetLongitudeEdit(), MakeInputTextLong(seaLongitude));
+    double longitude = 0.0;
+    double latitude = 0.0;
+    camera->GetLongLat(longitude, latitude);
+    ASSERT_LT(Terrain(Direction(longitude, latitude) * Radius()), SeaSurface() - 40.0) << "the camera is over the sea";
+    EXPECT_NEAR(Distance(), SeaSurface() + 1.0, 1e-3) << "a metre over the water";
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [this] { return Text(panel->GetGroundAltitudeEdit()) == MakeAltDisplay(1.0); }, 3000))
+        << Text(panel->GetGroundAltitudeEdit());
+}
+
 TEST_F(NavConsole, OutOfRangeValuesAreClampedAndShownWhereTheCameraWent)
 {
     const double highest = 100.0 * Radius();

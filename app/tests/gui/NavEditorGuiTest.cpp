@@ -13,6 +13,8 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornAHorizonControl.h"
 #include "VornUI/VornButtonToggle.h"
@@ -284,6 +286,46 @@ TEST_F(NavEditor, TypedPlaceMovesTheCameraAndTheMarker)
         EXPECT_NEAR(gps->GetLatitude(), latitude / (HalfTurn / 2.0), 1e-6);
         EXPECT_NEAR(gps->GetLongitude(), longitude / HalfTurn, 1e-6);
     }
+}
+
+// Text that is no place or angle is refused with a message, as the console
+// refuses it, and the camera stays where it was instead of going to 0 degrees.
+TEST_F(NavEditor, UnusableTextIsRefusedWithAMessageAndTheCameraStays)
+{
+    RecordingUIServices ui;
+    const ScopedGlobalUIServices scoped(ui);
+    const struct
+    {
+        VornEdit* edit;
+        const char* title;
+    } fields[] = {
+        {panel->GetLatitudeEdit(), "Latitude"},
+        {panel->GetLongitudeEdit(), "Longitude"},
+        {panel->GetPitchEdit(), "Pitch"},
+        {panel->GetHeadingEdit(), "Heading"},
+    };
+    Face(0.1);
+    camera->SetOrientation(0.2, 0.1);
+    camera->Invalidate();
+    ASSERT_TRUE(ShowsCamera());
+    for (const auto& field : fields)
+        for (const char* text : {"nan", "1e400", "abc", ""})
+        {
+            SCOPED_TRACE(std::string(field.title) + " \"" + text + "\"");
+            const Vec3d position = camera->Position();
+            const Quaternion rotation = camera->GetRotation();
+            const std::string shown = EditText(field.edit);
+            const std::size_t dialogs = ui.Dialogs().size();
+            realpointer::TypeInto(field.edit, text);
+            ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << "the user is told";
+            EXPECT_EQ(ui.Dialogs().back().info.title, field.title);
+            EXPECT_FALSE(ui.Dialogs().back().info.message.empty());
+            EXPECT_TRUE(SameCamera(camera, position, rotation)) << "the camera stays";
+            EXPECT_EQ(EditText(field.edit), shown) << "the field shows the camera's value again";
+        }
+    realpointer::TypeInto(panel->GetPitchEdit(), "-10");
+    EXPECT_NEAR(camera->GetPitch(), -10.0 / 90.0, 1e-9) << "a number is still taken";
+    EXPECT_EQ(ui.Dialogs().size(), 16u);
 }
 
 TEST_F(NavEditor, TabVisitsPlaceThenAngles)

@@ -283,9 +283,10 @@ TEST_F(RenderSettingsDialog, SizesBeyondWhatCanBeRenderedArePulledBackAndSaidSo)
 }
 
 // The pop-up menu closes without a choice inside the dialog's modal loop:
-// a click elsewhere in the dialog, a second press of its button and a click
-// on the dialog's close button each close it, and the dialog goes on
-// answering. Under a window manager the menu's pointer grab used to fail.
+// a click elsewhere in the dialog, a second press of its button, a click on
+// the dialog's close button and Escape each close it, and the dialog goes on
+// answering (Escape closes only the menu). Under a window manager the menu's
+// pointer grab used to fail.
 TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
 {
     dialog = main->CreateRenderDialog(-1, "Render Settings", "mui_icon_renderset.sts");
@@ -333,6 +334,12 @@ TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
              closedBy("a second press of its button", [button] { ClickAt(ScreenCentre(button)); }),
              closedBy("a click on the dialog's close button",
                       [this] { ClickAt(ScreenCentre(dialog->GetCancelButton())); }),
+             closedBy("Escape", [] { wxUIActionSimulator().Char(WXK_ESCAPE); }),
+             [this, &failures] {
+                 EmbeddedArvelle::Pump(100);
+                 if (!dialog->IsModal())
+                     failures.push_back("Escape ended the dialog as well as the menu");
+             },
              [this] {
                  if (dialog->IsModal())
                      ClickAt(ScreenCentre(dialog->GetCancelButton()));

@@ -15,7 +15,12 @@
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/WxTestApp.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
+#include "edit/panels/MUIMainWindowCG.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "edit/panels/VornMUISideWindow.h"
+#include "materials/MUIMaterialPreview.h"
+#include "materials/VornMUIMaterialEdit.h"
+#include "VornUI/VornPushButton.h"
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -215,4 +220,48 @@ TEST_F(UnderWindowManager, EditorOverTheViewStaysPaintedWhenAnotherEditorIsClick
     EXPECT_GT(ShareKept(area, states->GetTitleBarHeight(), sun->GetScreenRect(), active, inactive), 0.95)
         << "the states editor lost its painting when the sun editor took the focus";
     EXPECT_LT(ShareBlack(inactive), 0.1);
+}
+
+// A material editor opened from the side window sharpens its previews while
+// another window has the focus: the main window, as after a choice in a
+// drop-down or OK in a colour picker. They used to stay blocky until the
+// editor itself was clicked.
+TEST_F(UnderWindowManager, MaterialPreviewsSharpenWhileAnotherWindowIsActive)
+{
+    ASSERT_TRUE(main->SetMode(AM_BUI));
+    EditModeVisit visit(main);
+    ASSERT_TRUE(visit.Entered());
+    VornMUIHQ* const hq = main->GetMUIHQ();
+    PlacedEditors editors(hq);
+    VornMUISideWindow* const side = hq->GetSideWindow();
+    ASSERT_NE(side, nullptr);
+    VornPushButton* const landMaterial = side->GetButton(MUIMainWindowCG::LandMaterialButton);
+    ASSERT_NE(landMaterial, nullptr);
+    realpointer::ClickAt(realpointer::ScreenCentre(landMaterial));
+    VornMUIMaterialEdit* editor = nullptr;
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] {
+            editor = dynamic_cast<VornMUIMaterialEdit*>(hq->FindEditor(VornMUIMaterialEdit::EditorId));
+            return editor != nullptr && editor->IsShownOnScreen();
+        },
+        5000));
+    // The main window takes the focus, with a click on its side window
+    // beside the buttons.
+    const wxRect sideArea = side->GetScreenRect();
+    realpointer::ClickAt(wxPoint(sideArea.x + 3, sideArea.GetBottom() - 3));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsActive() && !editor->IsDrawnActive(); }, 3000))
+        << "the editor still has the focus";
+
+    for (MUIMaterialPreview* preview : {editor->GetOutputPreview(), editor->GetNodePreview()})
+    {
+        if (preview->GetMaterial() == nullptr && preview->GetTexture() == nullptr)
+            continue;
+        preview->ZoomIn();
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+            [preview] { return preview->GetPicture().IsFinished() && !preview->IsPending(); }, 20000))
+            << "the preview stays blocky while the editor is not the active window";
+        preview->ZoomOut();
+    }
+    hq->CloseEditorsExcept(nullptr);
+    EmbeddedArvelle::Pump(50);
 }

@@ -73,7 +73,9 @@ public:
     void GetLongLat(double& longitude, double& latitude) const;
     // Puts the eye over that ground point at the altitude it had over the
     // ground under it (the same distance from the centre without a core),
-    // keeping pitch, heading and roll. Non-finite values change nothing.
+    // keeping pitch, heading and roll. Where an ocean covers the ground, the
+    // altitude counts from the sea's surface. Non-finite values change
+    // nothing.
     void MoveToLongLat(double longitude, double latitude);
     void SetLongLat(double longitude, double latitude) { MoveToLongLat(longitude, latitude); }
     // Level roll; the position stays. Non-finite values change nothing.

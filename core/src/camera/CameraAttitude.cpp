@@ -44,6 +44,17 @@ Attitude Measure(const Matrix& local, const Vec3d& direction, const Vec3d& up, c
 }
 
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+// Distance from the planet centre to what the camera stands over: the ground,
+// or the sea's surface where an ocean covers the ground, as the navigation
+// readouts count it.
+double SurfaceUnder(const Core& core, const Vec3d& p)
+{
+    const double ground = core.PlanetHeight(p, 1.0);
+    if (core.OceanObject() == nullptr)
+        return ground;
+    return std::max(ground, core.PlanetRadius() + core.SeaLevel());
+}
 } // namespace
 
 double Camera::GetPitch() const
@@ -73,7 +84,7 @@ void Camera::MoveToLongLat(double longitude, double latitude)
     const double distance = position.Length();
     Vec3d eye = ground * distance;
     if (globalCore != nullptr)
-        eye = ground * (distance + globalCore->PlanetHeight(eye, 1.0) - globalCore->PlanetHeight(position, 1.0));
+        eye = ground * (distance + SurfaceUnder(*globalCore, eye) - SurfaceUnder(*globalCore, position));
     SetPosition(eye, nullptr);
     Vec3d direction, up, right;
     AttitudeFrame(PlanetGeometry::LocalFrame(position), now, direction, up, right);

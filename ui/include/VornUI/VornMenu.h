@@ -99,6 +99,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    void OnKeyHdlr(wxKeyEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
     std::vector<std::unique_ptr<VornMenuItem>> entries;
