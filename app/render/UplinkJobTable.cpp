@@ -1,5 +1,6 @@
 #include "render/UplinkJobTable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <wx/font.h>
@@ -9,6 +10,7 @@
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMonsterBox.h"
+#include "VornUI/VornwxBitmapCache.h"
 #include "render/VornUplinkEntry.h"
 #include "shell/GlobalAssets.h"
 
@@ -33,6 +35,17 @@ struct ColumnLook
     bool centred;
 };
 
+// Room above and below a name: the rule along the row's bottom and the
+// letters' feet.
+constexpr int NameMargin = 3;
+
+// The look of a disabled table: its colours halfway to grey.
+wxColour Greyed(const wxColour& colour)
+{
+    const auto half = [](unsigned char c) { return static_cast<unsigned char>((c + 128) / 2); };
+    return wxColour(half(colour.Red()), half(colour.Green()), half(colour.Blue()));
+}
+
 constexpr ColumnLook Columns[UplinkJobTable::ColumnCount] = {
     {"", true}, {"", true}, {"Name", false}, {"Cubic VR", true}, {"", true}, {"", true},
 };
@@ -47,6 +60,13 @@ UplinkJobTable::UplinkJobTable(VornMonsterBox* table, const wxColour& nameColour
             images[i] = nullptr;
             break;
         }
+    if (table == nullptr)
+        return;
+    int rowHeight = std::max(VornMonsterBox::DefaultRowHeight, table->GetCharHeight() + NameMargin);
+    for (const VornwxBitmapCache* image : images)
+        if (image != nullptr)
+            rowHeight = std::max(rowHeight, image->GetHeight() + 1);
+    table->SetRowHeight(rowHeight);
 }
 
 bool UplinkJobTable::HasAllImages() const
@@ -82,7 +102,10 @@ void UplinkJobTable::AppendRow(const VornUplinkEntry& job)
     table->AddEntry(OutputColumn, images[SaveIconOff], false);
     for (int column = 0; column < ColumnCount; ++column)
         if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
-            cell->backgroundColour = background;
+            cell->backgroundColour = enabled ? background : Greyed(background);
+    if (!enabled)
+        if (auto* name = dynamic_cast<VornEdit*>(table->GetRowColumn(row, NameColumn)))
+            name->SetBackgroundCol(Greyed(background));
     if (VornControl* cell = table->GetRowColumn(row, CubicColumn); cell != nullptr && movie)
         cell->SetEnabled(false);
     if (VornControl* cell = table->GetRowColumn(row, RenderedColumn))
@@ -97,7 +120,8 @@ void UplinkJobTable::ShowSelected(int row, bool selected)
 {
     if (table == nullptr || row < 0 || row >= table->GetRowCount())
         return;
-    const wxColour& colour = selected ? selection : background;
+    const wxColour& shown = selected ? selection : background;
+    const wxColour colour = enabled ? shown : Greyed(shown);
     const auto setImages = [this, row](int column, Image image) {
         if (auto* button = dynamic_cast<VornButton*>(table->GetRowColumn(row, column)))
         {
@@ -121,6 +145,17 @@ void UplinkJobTable::ShowSelected(int row, bool selected)
     for (int column = 0; column < ColumnCount; ++column)
         if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
             cell->backgroundColour = colour;
+}
+
+void UplinkJobTable::SetEnabled(bool on, int selectedRow)
+{
+    if (table == nullptr)
+        return;
+    enabled = on;
+    table->SetEnabled(on);
+    for (int row = 0; row < table->GetRowCount(); ++row)
+        ShowSelected(row, row == selectedRow);
+    table->Refresh();
 }
 
 void UplinkJobTable::MarkRendered(int row)

@@ -44,7 +44,8 @@ public:
 
     // Loads the ten image caches in order, each only while those before it
     // loaded, and the colours: background "mui_editor_bg", selection "blue".
-    // nameColour draws the names.
+    // nameColour draws the names. Rows are made tall enough for the
+    // names' font and the cell pictures.
     UplinkJobTable(VornMonsterBox* table, const wxColour& nameColour);
 
     // Whether every image cache loaded.
@@ -56,6 +57,10 @@ public:
     void AppendRow(const VornUplinkEntry& job);
     // On or off look of a row: images, name cell and cell backgrounds.
     void ShowSelected(int row, bool selected);
+    // Enables or disables the table; a disabled table's rows are drawn
+    // greyed, so it looks as it acts. selectedRow keeps its selected look.
+    void SetEnabled(bool enabled, int selectedRow);
+    bool IsEnabled() const { return enabled; }
     // After a job was rendered: tick on, queued box off, and the queued box,
     // Cubic VR box and save icon disabled.
     void MarkRendered(int row);
@@ -74,4 +79,5 @@ private:
     wxColour background;
     wxColour selection;
     std::array<const VornwxBitmapCache*, ImageCount> images{};
+    bool enabled = true;
 };

@@ -154,7 +154,9 @@ bool VornRRHQ::BuildPanels(wxWindow* parent)
     wxColour footer = SkinColour("mui_monoster_footer");
     table->SetSepColour(footer);
 
-    jobTable = std::make_unique<UplinkJobTable>(table, lineColour);
+    // The names in the editors' text colour: the line colour is the grey of
+    // a disabled text.
+    jobTable = std::make_unique<UplinkJobTable>(table, SkinColour("mui_editor_fg"));
     jobTable->AddColumns({20, 40, tableWidth - 228, 60, 30, 30});
     if (jobTable->HasAllImages())
     {
@@ -319,7 +321,10 @@ void VornRRHQ::GetMinSize(int* width, int* height)
 
 void VornRRHQ::SetStatusText(std::string text, bool yield)
 {
-    if (messageEdit != nullptr)
+    // An empty text (a save, a load) leaves the idle room ready, not blank.
+    if (text.empty() && !queueRunning)
+        ShowReadyMessage();
+    else if (messageEdit != nullptr)
         messageEdit->SetText(text, false);
     if (yield)
         wxYield();
@@ -383,7 +388,25 @@ void VornRRHQ::ShowRunState(bool starting)
     if (queueRunning)
         messageEdit->SetText(starting ? "Rendering..." : "Cleaning Up...", false);
     else
-        messageEdit->SetText("Ready", false);
+        ShowReadyMessage();
+}
+
+void VornRRHQ::ShowReadyMessage()
+{
+    if (messageEdit == nullptr)
+        return;
+    std::string text = "Ready";
+    std::string all;
+    if (jobsLeftQueued.size() == 1)
+        text += ". " + jobsLeftQueued.front();
+    else if (!jobsLeftQueued.empty())
+        text += ". " + std::to_string(jobsLeftQueued.size()) + " jobs left queued (point here for why): " +
+                jobsLeftQueued.front();
+    for (const std::string& note : jobsLeftQueued)
+        all += (all.empty() ? "" : "\n") + note;
+    messageEdit->SetText(text, false);
+    // The whole of each reason, where the line is too short for it.
+    messageEdit->SetToolTip(all);
 }
 
 void VornRRHQ::SetBusyCursor()
@@ -405,6 +428,12 @@ void VornRRHQ::RebuildList()
         FillList();
     }
     CloseJobEditor();
+    // What the last run left queued was said of the queue now replaced.
+    if (!queueRunning)
+    {
+        jobsLeftQueued.clear();
+        ShowReadyMessage();
+    }
 }
 
 void VornRRHQ::CloseJobEditor()

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/colour.h>
 #include <wx/weakref.h>
@@ -153,6 +154,12 @@ private:
     // Free height above the strip and the control panel.
     int FreeHeight(int clientHeight) const;
     void SetQueueButtons(bool running);
+    // A job the run leaves queued, and why: on the message line at once and
+    // in the run's closing message, never in a dialog that would hold the
+    // unattended queue.
+    void NoteJobLeftQueued(const std::string& text);
+    // "Ready", or what the last run left queued and why.
+    void ShowReadyMessage();
 
     wxWindow* parentWindow = nullptr;
     wxWeakRef<VornMUIGroupWindow> controlPanel;
@@ -177,5 +184,6 @@ private:
     wxWeakRef<wxWindow> renderWindow;
     wxWeakRef<wxWindow> jobEditor;
     int busyCursorCount = 0;
+    std::vector<std::string> jobsLeftQueued;
     std::unique_ptr<wxMenuBar> menuBar;
 };

@@ -10,8 +10,6 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/ImageFileHandler.h"
-#include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIServices.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornPushButton.h"
@@ -45,21 +43,13 @@ void DestroyWindow(wxWeakRef<wxWindow>& window)
     window = nullptr;
 }
 
-void Tell(const std::string& text)
+// A target without a file name would have the writer make a hidden ".png".
+bool HasOutputName(const VornUplinkEntry& job)
 {
-    if (UIServices* services = GetGlobalUIServices())
-        services->ShowDialog(UIDialogInfo::OkDialog(text, QueueTitle), true, "");
+    return !VornUplinkEntry::OutputFileName(job.GetOutputTarget()).empty();
 }
 
-// A target without a file name would have the writer make a hidden ".png".
-bool HasOutputName(const VornUplinkEntry& job, std::size_t index)
-{
-    if (!VornUplinkEntry::OutputFileName(job.GetOutputTarget()).empty())
-        return true;
-    Tell("Job " + std::to_string(index + 1) +
-         " has no output file name, so it stays in the queue. Give it one and start again.");
-    return false;
-}
+std::string JobLabel(std::size_t index) { return "Job " + std::to_string(index + 1); }
 
 // Ends the render under way, between images and inside the current one.
 void InterruptRender(VornRRHQ& room, const std::string& message)
@@ -108,8 +98,14 @@ void VornRRHQ::SetQueueButtons(bool running)
         pauseToggle->SetOn(false);
         pauseToggle->SetEnabled(running);
     }
-    if (VornMonsterBox* table = GetTable())
-        table->SetEnabled(!running);
+    if (jobTable)
+        jobTable->SetEnabled(!running, selectedRow);
+}
+
+void VornRRHQ::NoteJobLeftQueued(const std::string& text)
+{
+    jobsLeftQueued.push_back(text);
+    SetStatusText(text, true);
 }
 
 void VornRRHQ::ProcessQueue()
@@ -123,6 +119,7 @@ void VornRRHQ::ProcessQueue()
         return;
     queueRunning = true;
     queueStopRequested = false;
+    jobsLeftQueued.clear();
     ShowRunState(true);
     CloseJobEditor();
     app->BeginBusy();
@@ -148,8 +145,8 @@ void VornRRHQ::ProcessQueue()
         if (const std::string problem = RenderImageLimit::Problem(job.GetWidth(), job.GetHeight());
             !problem.empty())
         {
-            Tell("Job " + std::to_string(i + 1) + " cannot be rendered. " + problem +
-                 "\nIt stays in the queue: give it a smaller size and start again.");
+            NoteJobLeftQueued(JobLabel(i) + " cannot be rendered. " + problem +
+                              " It stays in the queue: give it a smaller size and start again.");
             continue;
         }
         ShowEntryDetails(job.GetId());
@@ -157,14 +154,20 @@ void VornRRHQ::ProcessQueue()
 
         // Without a writer the drivers would render and write nothing, yet
         // answer done and so mark the job rendered.
-        if (!HasOutputName(job, i) || (job.GetImageHandler() == nullptr && !JobOutputBinding::Bind(job)))
+        if (!HasOutputName(job))
+        {
+            NoteJobLeftQueued(JobLabel(i) +
+                              " has no output file name, so it stays in the queue. Give it one and start again.");
+            continue;
+        }
+        if (job.GetImageHandler() == nullptr && !JobOutputBinding::Bind(job))
             continue;
         ImageFileHandler* handler = job.GetImageHandler();
         if (!OutputOverwriteCheck::MayWrite(handler->GetOutputName(), QueueTitle))
             continue;
         if (!job.LoadWorld())
         {
-            Tell("The planet of job \"" + job.GetFileName() + "\" could not be loaded, so it was skipped.");
+            NoteJobLeftQueued("The planet of job \"" + job.GetFileName() + "\" could not be loaded, so it was skipped.");
             continue;
         }
         main->UpdateClipPlanes();
@@ -177,14 +180,15 @@ void VornRRHQ::ProcessQueue()
         ZoomRenderImageWindow* window = CreateRenderWindow(job);
         if (window == nullptr)
         {
-            Tell("Job " + std::to_string(i + 1) + " cannot be rendered: there is not enough memory for its image of " +
-                 std::to_string(job.GetWidth()) + " x " + std::to_string(job.GetHeight()) +
-                 " pixels. It stays in the queue.");
+            NoteJobLeftQueued(JobLabel(i) + " cannot be rendered: there is not enough memory for its image of " +
+                              std::to_string(job.GetWidth()) + " x " + std::to_string(job.GetHeight()) +
+                              " pixels. It stays in the queue.");
             continue;
         }
 
         VornUplinkEntry copy(job);
         bool done = false;
+        main->TakeWriteFailure();
         if (kind == VornUplinkEntry::Movie)
         {
             // An end before the start renders the start frame alone.
@@ -206,7 +210,12 @@ void VornRRHQ::ProcessQueue()
         if (queueStopRequested)
             break;
         // The driver counts a render whose file could not be written as
-        // done; such a job stays in the queue.
+        // done; such a job stays in the queue, and the queue goes on.
+        if (const std::string failure = main->TakeWriteFailure(); !failure.empty())
+        {
+            NoteJobLeftQueued(JobLabel(i) + " stays queued: " + failure);
+            continue;
+        }
         if (!done || !OutputOverwriteCheck::Exists(handler->GetOutputName()))
             continue;
         job.SetRendered(true);
@@ -287,6 +296,8 @@ ZoomRenderImageWindow* VornRRHQ::CreateRenderWindow(VornUplinkEntry& job)
     }
     else if (!window->SetImageSize(width, height, scale))
         window = nullptr;
+    else
+        window->Clear(); // Not the last job's picture while this one begins.
     UpdateScaleText();
     return window;
 }

@@ -171,6 +171,10 @@ void VornRRHQ::ShowEntryDetails(int id)
     show(WidthEdit, Formatted("%d", job->GetWidth()));
     show(HeightEdit, Formatted("%d", job->GetHeight()));
     show(FrameCountEdit, Formatted("%d", RenderedFrameCount(*job)));
+    // Time and frame belong to the render under way or just ended, not to
+    // the job now shown.
+    show(TimeEdit, "");
+    show(FrameEdit, "");
     show(SettingsEdit, SourceSettingsName(job->GetSourceSettingsId()));
 }
 

@@ -26,6 +26,7 @@ wxBEGIN_EVENT_TABLE(MainAppWindow, wxFrame)
     EVT_MENU_RANGE(CMD_NEW_PLANET, CMD_CLOSE_EDITOR, MainAppWindow::OnCommand)
     EVT_MENU_RANGE(CMD_BROWSE_TUTORIAL, CMD_EDIT_REFERENCE, MainAppWindow::OnCommand)
     EVT_CLOSE(MainAppWindow::OnCloseWindow)
+    EVT_CHAR_HOOK(MainAppWindow::OnCharHook)
     EVT_SIZE(MainAppWindow::OnSize)
     EVT_PAINT(MainAppWindow::OnPaint)
     EVT_MOVE(MainAppWindow::NoMove)
@@ -199,11 +200,29 @@ void MainAppWindow::OnCloseWindow(wxCloseEvent& event)
     }
     if (event.CanVeto())
     {
+        RefuseQuitDuringRender();
         event.Veto();
         return;
     }
     dprintf("Unable to Veto the close!");
     GetVornApp()->Quit();
+}
+
+void MainAppWindow::OnCharHook(wxKeyEvent& event)
+{
+    // With the commands off the quit key would go nowhere, without a word.
+    if (!commandsEnabled && event.GetKeyCode() == 'Q' && event.GetModifiers() == wxMOD_CONTROL &&
+        RefuseQuitDuringRender())
+        return;
+    event.Skip();
+}
+
+bool MainAppWindow::RefuseQuitDuringRender()
+{
+    if (owner == nullptr || !owner->IsRenderUnderWay())
+        return false;
+    owner->ShowNotice("Arvelle cannot quit while it renders: stop the render first.");
+    return true;
 }
 
 void MainAppWindow::OnSize(wxSizeEvent& event)

@@ -50,6 +50,11 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnIconize(wxIconizeEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
+    // Ctrl+Q while the commands are off: a render under way says why it
+    // cannot quit.
+    void OnCharHook(wxKeyEvent& event);
+    // True after telling the user that a render keeps the program from quitting.
+    bool RefuseQuitDuringRender();
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
     void NoMove(wxMoveEvent& event);

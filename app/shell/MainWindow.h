@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -144,6 +145,9 @@ public:
     bool PostCommand(int id);
     bool GetLayout(WindowLayout& layout) const;
     void SetStatusText(const std::string& text, bool yield);
+    // Why a command was refused: it stays on the mode's status line for a
+    // few seconds, over the texts a running render keeps writing there.
+    void ShowNotice(const std::string& text);
     void SetProgress(float percent, bool yield);
     void SetInfoText(const std::string& text);
     void RefreshModeUI();
@@ -192,15 +196,21 @@ public:
     // whose buffer already has the region's size, and writes it when a
     // handler is given (frame -1: a still); true when it was rendered, also
     // when writing failed. The cube and movie renders are loops of stills
-    // that RequestStopRender ends between images; a sequence ended early
-    // answers false and its writer is told it was aborted. Without a writer
-    // the images are rendered and not written.
+    // that RequestStopRender ends between images, as does an image that
+    // cannot be written; a sequence ended early answers false and its writer
+    // is told it was aborted. Without a writer the images are rendered and
+    // not written.
     bool RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* window, ImageFileHandler* handler, int frame,
                      bool fixedCamera, bool noCrop);
     bool ComputeRenderGeometry(int width, int height, bool fixedCamera, RenderGeometry& out, bool noCrop) const;
     bool RenderCubeFaces(VornRenderEntry* settings, BaseRenderImageWindow* window, ImageFileHandler* handler);
     bool RenderMovie(VornUplinkEntry* job, BaseRenderImageWindow* window, ImageFileHandler* handler);
     void RequestStopRender() { stopRender = true; }
+    // Whether a render or a render queue is under way.
+    bool IsRenderUnderWay() const;
+    // The first write failure of the renders since the last call, naming the
+    // file and the reason; empty when every image was written.
+    std::string TakeWriteFailure();
     void SetRenderCamera(Camera* camera);
     void UpdateClipPlanes();
     // Frame number and count, and the last render's time, shown by the
@@ -281,6 +291,9 @@ private:
     // The edit-mode manager while edit mode is current, else null.
     VornMUIHQ* CurrentMUIHQ() const;
     bool SwitchToViewMode(int mode, bool checkGL, bool renderFrame, bool hideOnlyBuilt);
+    // Keeps the reason of an image the writer refused; tells the user at
+    // once unless the render room's queue runs unattended.
+    void NoteWriteFailure(const ImageFileHandler& handler);
 
     MainAppWindow* frame = nullptr;
     MainClientWindow* client = nullptr;
@@ -294,6 +307,9 @@ private:
     int lastMouseX = -1;
     int lastMouseY = -1;
     bool stopRender = false;
+    int rendersUnderWay = 0;
+    std::string writeFailure;
+    std::chrono::steady_clock::time_point noticeUntil{};
     std::unique_ptr<ViewFocusKeeper> focusKeeper;
     bool viewFocusWanted = false;
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <wx/app.h>
 
@@ -98,13 +99,6 @@ std::unique_ptr<Renderer> CreateRenderer(Core& core)
     }
     return nullptr;
 }
-
-void ReportWriteFailure()
-{
-    if (UIServices* ui = GlobalUIServicesObject)
-        ui->ShowDialog(UIDialogInfo::OkDialog("Fatal Error has occurred while writing file", "File Write Error", 0),
-                       false, "");
-}
 } // namespace
 
 bool MainWindow::ComputeRenderGeometry(int width, int height, bool fixedCamera, RenderGeometry& out,
@@ -130,6 +124,10 @@ bool MainWindow::RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* w
     FunContext* ctx = core.BaseFunContext();
 
     app->BeginBusy();
+    // A notice about an earlier render does not hold against this one.
+    const VornRRHQ* room = GetRRHQ();
+    if (++rendersUnderWay == 1 && (room == nullptr || !room->IsQueueRunning()))
+        noticeUntil = {};
     const auto started = std::chrono::steady_clock::now();
     core.SetStableState(0);
 
@@ -187,7 +185,7 @@ bool MainWindow::RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* w
             const int written = frame == -1 ? handler->WriteImage(window->GetBuffer())
                                             : handler->WriteFrame(window->GetBuffer(), frame);
             if (written == 0)
-                ReportWriteFailure();
+                NoteWriteFailure(*handler);
         }
         app->SetStatusText("Finished Rendering", false);
         done = true;
@@ -217,6 +215,7 @@ bool MainWindow::RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* w
         engine->CloseRayEngine();
     SetRenderTime(static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()));
+    --rendersUnderWay;
     app->EndBusy();
     window->SetRenderCallBack(nullptr);
     shadowCallback.reset();
@@ -233,13 +232,15 @@ bool MainWindow::RenderCubeFaces(VornRenderEntry* settings, BaseRenderImageWindo
     SetRenderFrame(1, 6);
     stopRender = false;
     bool ok = true;
+    const std::string failureBefore = TakeWriteFailure();
     if (handler != nullptr)
         handler->SetFrameCount(6);
     const int size = std::max(settings->GetWidth(), settings->GetHeight());
     settings->SetSize(size, size, true);
     Camera* camera = core.GetCurrentCamera();
     int face = 0;
-    for (; face < 6 && !stopRender && ok && camera != nullptr; ++face)
+    // The faces after one that could not be written would fail the same way.
+    for (; face < 6 && !stopRender && ok && writeFailure.empty() && camera != nullptr; ++face)
     {
         SetRenderFrame(face + 1, 6);
         Vec3d eye;
@@ -256,7 +257,9 @@ bool MainWindow::RenderCubeFaces(VornRenderEntry* settings, BaseRenderImageWindo
     }
     // A panorama stopped between faces is incomplete: the writer tidies it
     // up and the caller does not take it as done.
-    ok = ok && face == 6;
+    ok = ok && face == 6 && writeFailure.empty();
+    if (!failureBefore.empty())
+        writeFailure = failureBefore;
     if (handler != nullptr)
         handler->EndFrames(!ok);
     return ok;
@@ -270,6 +273,7 @@ bool MainWindow::RenderMovie(VornUplinkEntry* job, BaseRenderImageWindow* window
     FunContext* ctx = core.BaseFunContext();
     bool ok = true;
     stopRender = false;
+    const std::string failureBefore = TakeWriteFailure();
     const int rate = job->GetFrameRate();
     const double duration = job->GetMovieDuration();
     const int total = static_cast<int>(rate * duration);
@@ -281,7 +285,7 @@ bool MainWindow::RenderMovie(VornUplinkEntry* job, BaseRenderImageWindow* window
     }
     ForEachParamObj(core, [](ParamObj& object) { object.AnimationStart(); });
     int i = 0;
-    for (; i <= count && !stopRender && ok; ++i)
+    for (; i <= count && !stopRender && ok && writeFailure.empty(); ++i)
     {
         const int frame = job->GetStartFrame() + i;
         SetRenderFrame(i + 1, count + 1);
@@ -293,11 +297,37 @@ bool MainWindow::RenderMovie(VornUplinkEntry* job, BaseRenderImageWindow* window
         ok = RenderStill(job, window, handler, frame, false, false);
     }
     // A movie stopped between frames is incomplete, as for the panorama.
-    ok = ok && i > count;
+    ok = ok && i > count && writeFailure.empty();
+    if (!failureBefore.empty())
+        writeFailure = failureBefore;
     if (handler != nullptr)
         handler->EndFrames(!ok);
     ForEachParamObj(core, [](ParamObj& object) { object.AnimationEnd(); });
     return ok;
+}
+
+void MainWindow::NoteWriteFailure(const ImageFileHandler& handler)
+{
+    std::string reason = handler.GetLastError();
+    if (reason.empty())
+        reason = "The rendered image could not be written to \"" + handler.GetOutputName() + "\".";
+    if (writeFailure.empty())
+        writeFailure = reason;
+    // The room's queue runs unattended: it keeps the job queued, says why
+    // and goes on, where a dialog would hold it until someone came.
+    if (const VornRRHQ* room = currentMode == AM_RENDERROOM ? GetRRHQ() : nullptr;
+        room != nullptr && room->IsQueueRunning())
+        return;
+    if (UIServices* ui = GlobalUIServicesObject)
+        ui->ShowDialog(UIDialogInfo::OkDialog(reason, "File Write Error", 0), false, "");
+}
+
+std::string MainWindow::TakeWriteFailure() { return std::exchange(writeFailure, std::string()); }
+
+bool MainWindow::IsRenderUnderWay() const
+{
+    const VornRRHQ* room = GetRRHQ();
+    return rendersUnderWay > 0 || (room != nullptr && room->IsQueueRunning());
 }
 
 void MainWindow::SetRenderCamera(Camera* camera)

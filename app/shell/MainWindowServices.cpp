@@ -184,9 +184,22 @@ bool MainWindow::GetLayout(WindowLayout& layout) const
 
 void MainWindow::SetStatusText(const std::string& text, bool yield)
 {
+    // A notice holds only against the render it was about.
+    if (std::chrono::steady_clock::now() < noticeUntil && IsRenderUnderWay())
+        return;
+    noticeUntil = {};
     VornHQBase* m = GetManager(currentMode);
     if (m != nullptr && m->IsCreated())
         m->SetStatusText(text, yield);
+}
+
+void MainWindow::ShowNotice(const std::string& text)
+{
+    // Long enough to be read, short enough not to hide the render's progress.
+    constexpr std::chrono::seconds NoticeTime(4);
+    noticeUntil = {};
+    SetStatusText(text, false);
+    noticeUntil = std::chrono::steady_clock::now() + NoticeTime;
 }
 
 void MainWindow::SetProgress(float percent, bool yield)

@@ -164,6 +164,7 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
 
     VornUplinkEntry copy(job);
     bool done = false;
+    main->TakeWriteFailure();
     if (kind == VornUplinkEntry::Movie)
         done = main->RenderMovie(&copy, window, handler.get());
     else if (kind == VornUplinkEntry::CubicPanorama)
@@ -178,7 +179,8 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     }
     // The driver counts a render whose file could not be written as done;
     // such a job stays in the queue.
-    if (stopRequested || !done || !OutputOverwriteCheck::Exists(base))
+    const bool unwritten = !main->TakeWriteFailure().empty();
+    if (stopRequested || !done || unwritten || !OutputOverwriteCheck::Exists(base))
         return;
     job.SetRendered(true);
     job.SetQueued(false);
@@ -226,7 +228,13 @@ ZoomRenderImageWindow* VornProcessPanelWidget::PrepareRenderWindow(const VornUpl
         window = nullptr;
     }
     if (window != nullptr)
-        return window->SetImageSize(job.GetWidth(), job.GetHeight(), fit.zoom) ? window : nullptr;
+    {
+        if (!window->SetImageSize(job.GetWidth(), job.GetHeight(), fit.zoom))
+            return nullptr;
+        // Not the last job's picture while this one begins.
+        window->Clear();
+        return window;
+    }
     window = main->CreateZoomRenderImageWindow(job.GetWidth(), job.GetHeight(), fit.zoom, 0, 0);
     renderWindow = window;
     CentreRenderWindow();

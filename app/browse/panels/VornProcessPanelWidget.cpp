@@ -80,6 +80,9 @@ constexpr EditLayout Edits[] = {
      "uplink_title"},
 };
 
+// The list's choice for a job whose settings are its own.
+constexpr const char* CustomSettingName = "Custom";
+
 constexpr int MovieEdits[] = {VornProcessPanelWidget::DurationEdit, VornProcessPanelWidget::FrameRateEdit,
                               VornProcessPanelWidget::StartFrameEdit, VornProcessPanelWidget::EndFrameEdit};
 
@@ -213,6 +216,32 @@ void VornProcessPanelWidget::FillSettingList()
     append(app->GetRenderPresets());
     if (settingList->GetCount() > 0)
         settingList->SetSelected(0, false);
+}
+
+void VornProcessPanelWidget::ShowSettingChoice(const VornUplinkEntry* job)
+{
+    const int last = settingList->GetCount() - 1;
+    if (last >= 0 && settingList->GetItemData(last) == nullptr)
+        settingList->Delete(last);
+    if (job == nullptr)
+    {
+        if (settingList->GetCount() > 0)
+            settingList->SetSelected(0, false);
+        return;
+    }
+    for (int i = 0; i < settingList->GetCount(); ++i)
+    {
+        const auto* setting = static_cast<const VornRenderEntry*>(settingList->GetItemData(i));
+        if (setting != nullptr && setting->GetId() == job->GetSourceSettingsId())
+        {
+            settingList->SetSelected(i, false);
+            return;
+        }
+    }
+    // Naming a setting the job's quality does not come from would say it
+    // renders as that one.
+    settingList->Append(CustomSettingName, nullptr);
+    settingList->SetSelected(settingList->GetCount() - 1, false);
 }
 
 void VornProcessPanelWidget::ReadRowGeometry()
@@ -413,6 +442,7 @@ bool VornProcessPanelWidget::AddJob(int kind)
     NameNewJob(rows.back());
     SelectJob(job->GetId());
     HighlightCaption(rows.back());
+    ScrollToLastRow();
     app->EndBusy();
     MarkPlanetModified();
     ApplyWidth();
@@ -453,6 +483,7 @@ void VornProcessPanelWidget::DuplicateSelectedJob()
     NameNewJob(rows.back());
     HighlightCaption(rows.back());
     SelectJob(job->GetId());
+    ScrollToLastRow();
     MarkPlanetModified();
 }
 
@@ -527,8 +558,7 @@ void VornProcessPanelWidget::ShowJob(int row)
             SetEditText(GetEdit(id), "");
         shownPath.clear();
         shadowsToggle->SetOn(false);
-        if (settingList->GetCount() > 0)
-            settingList->SetSelected(0, false);
+        ShowSettingChoice(nullptr);
         SetEditText(renderTimeEdit, "--:--:--");
         SetEditText(statusEdit, "");
         for (const int id : {FileNameEdit, WidthEdit, HeightEdit})
@@ -557,15 +587,7 @@ void VornProcessPanelWidget::ShowJob(int row)
     SetEditText(GetEdit(HeightEdit), FormatInt("%d", job.GetHeight()));
     shownPath = job.GetOutputTarget();
     shadowsToggle->SetOn(job.GetShadows() != 0);
-    for (int i = 0; i < settingList->GetCount(); ++i)
-    {
-        const auto* setting = static_cast<const VornRenderEntry*>(settingList->GetItemData(i));
-        if (setting != nullptr && setting->GetId() == job.GetSourceSettingsId())
-        {
-            settingList->SetSelected(i, false);
-            break;
-        }
-    }
+    ShowSettingChoice(&job);
     UpdateStatusText(shown->id);
     if (job.GetKind() == VornUplinkEntry::Movie)
         ShowMovieDetails(job, editable);
@@ -839,6 +861,12 @@ void VornProcessPanelWidget::ScrollEntries()
     const int offset = static_cast<int>(scrollBar->GetValue());
     rowsViewport->ScrollWindow(0, scrollOffset - offset);
     scrollOffset = offset;
+}
+
+void VornProcessPanelWidget::ScrollToLastRow()
+{
+    scrollBar->SetValue(1.0);
+    ScrollEntries();
 }
 
 void VornProcessPanelWidget::GrowScrollRange(int delta)

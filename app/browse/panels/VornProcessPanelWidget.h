@@ -151,6 +151,11 @@ private:
     void ReadRowGeometry();
     void CreateRowsArea();
     void FillSettingList();
+    // The setting the job came from, or "Custom" for a job whose settings
+    // are its own (an item without data, which choosing leaves alone).
+    void ShowSettingChoice(const VornUplinkEntry* job);
+    // Scrolls the rows so the last one is in view.
+    void ScrollToLastRow();
     // The three controls of a row at its place; the caption shows number.
     Row MakeRow(VornUplinkEntry* job, int rowNumber, bool queued, bool rendered);
     void PlaceRow(Row& row);

@@ -14,6 +14,7 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Param.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -388,6 +389,47 @@ TEST_F(UplinkQueuePanel, DraggingTheScrollBarBringsTheLastRowsIntoView)
     ExpectRowsInStep();
     browse->RefreshPanels();
     EXPECT_EQ(panel->GetRows().front().caption->GetPosition().y, 0) << "a rebuild starts at the top";
+    ExpectRowsInStep();
+}
+
+// A job whose settings are its own (made custom in the room's settings
+// editor) shows "Custom" in the setting list, never the setting the list
+// showed before; and every job added or duplicated is scrolled into view.
+TEST_F(UplinkQueuePanel, AJobOfItsOwnSettingsShowsCustomAndNewJobsComeIntoView)
+{
+    ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
+    ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
+    VornListBox* list = panel->GetSettingList();
+    const int settings = list->GetCount();
+    const std::string shown = list->GetItemText(list->GetSelected());
+    VornUplinkEntry& own = *Jobs()[0];
+    own.SetSourceSettingsId(-1);
+    own.GetParam(VornRenderEntry::AntialiasingParam)->Set(5, globalCore->BaseFunContext());
+    own.Update(-1, globalCore->BaseFunContext());
+    ClickOn(panel->GetRows()[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    EXPECT_EQ(list->GetItemText(list->GetSelected()), "Custom");
+    // Choosing it leaves the job's settings alone.
+    list->SetSelected(list->GetSelected(), true);
+    EXPECT_EQ(own.GetAntialiasing(), 5);
+    ClickOn(panel->GetRows()[1].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 1; }, 2000));
+    EXPECT_EQ(list->GetItemText(list->GetSelected()), shown);
+    EXPECT_EQ(list->GetCount(), settings);
+
+    const auto lastRowInView = [this] {
+        const Panel::Row& last = panel->GetRows().back();
+        const int y = last.caption->GetPosition().y;
+        return y >= 0 && y + panel->GetRowHeight() <= panel->GetRowsViewport()->GetClientSize().y;
+    };
+    for (int i = 0; i < 6; ++i)
+    {
+        ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
+        EXPECT_TRUE(lastRowInView()) << "job " << Jobs().size();
+    }
+    ClickButton(Panel::DuplicateButton);
+    ASSERT_EQ(Jobs().size(), 9u);
+    EXPECT_TRUE(lastRowInView()) << "the copy";
     ExpectRowsInStep();
 }
 

@@ -255,8 +255,31 @@ TEST_F(QueueProcessing, AJobWhoseOutputCannotBeWrittenStaysQueued)
     Start();
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.title, "File Write Error");
+    const std::string& said = ui.Dialogs()[0].info.message;
+    EXPECT_EQ(said.rfind("Could not write \"" + (folder / "gone" / "unwritten.png").string() + "\"", 0), 0u) << said;
+    EXPECT_NE(said.find("No such file or directory"), std::string::npos) << said;
     EXPECT_TRUE(unwritten->IsQueued());
     EXPECT_FALSE(unwritten->IsRendered());
+    EXPECT_TRUE(next->IsRendered());
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
+    ExpectIdleAgain();
+}
+
+// A job holding a size no image of the program can have (one queued before
+// sizes were checked) is refused with a word; the queue goes on.
+TEST_F(QueueProcessing, AJobTooLargeToHoldIsRefusedWithAWord)
+{
+    VornUplinkEntry* huge = QueueOversizedRenderJob(folder, "huge.png", 65536, 65536);
+    VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 48, 32);
+    Start();
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Uplink Queue");
+    EXPECT_EQ(ui.Dialogs()[0].info.message,
+              "Job 1 cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: an "
+              "image can have at most 1431655765 pixels in all (37837 x 37837, for example).\nIt stays in the "
+              "queue: give it a smaller size and start again.");
+    EXPECT_TRUE(huge->IsQueued());
+    EXPECT_FALSE(huge->IsRendered());
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
     ExpectIdleAgain();

@@ -224,6 +224,7 @@ TEST_F(RenderDriver, AFailedWriteIsReportedAndTheRenderStillCounts)
     std::vector<std::string> log;
     RecordingHandler handler(log);
     handler.answer = 0;
+    handler.SetOutputName("/nowhere/still");
     RecordingUIServices ui;
     {
         ScopedGlobalUIServices installed(ui);
@@ -231,7 +232,10 @@ TEST_F(RenderDriver, AFailedWriteIsReportedAndTheRenderStillCounts)
     }
     EXPECT_EQ(log, std::vector<std::string>{"frame 3"});
     ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.message, "Fatal Error has occurred while writing file");
+    // A writer that gives no reason is still named by its file.
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "The rendered image could not be written to \"/nowhere/still\".");
+    EXPECT_EQ(main->TakeWriteFailure(), ui.Dialogs()[0].info.message);
+    EXPECT_EQ(main->TakeWriteFailure(), "");
     EXPECT_EQ(ui.Dialogs()[0].info.title, "File Write Error");
     EXPECT_EQ(ui.Dialogs()[0].info.buttons.size(), 1u);
     ExpectRenderEnded("Finished Rendering");

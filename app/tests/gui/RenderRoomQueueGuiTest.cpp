@@ -15,22 +15,30 @@
 
 #include <gtest/gtest.h>
 #include <wx/eventfilter.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "DuringEventLoop.h"
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
 #include "VornCore/ImageFileHandler.h"
+#include "VornUI/ColumnEntry.h"
+#include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
+#include "VornUtil/Bitmap.h"
+#include "VornUtil/ImageFiles.h"
 #include "VornUtil/UserFileFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "render/JobOutputBinding.h"
+#include "render/UplinkJobTable.h"
 #include "render/VornRenderCallBack.h"
 #include "render/ZoomRenderImageWindow.h"
 #include "shell/LoadingScope.h"
+#include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
 
 namespace
@@ -77,6 +85,18 @@ std::vector<std::string> OutputFilesIn(const fs::path& folder)
     return names;
 }
 
+// The share of pixels that are black, or nearly.
+double BlackShare(const Bitmap& image)
+{
+    const unsigned char* data = image.GetData();
+    const std::size_t pixels = image.GetDataSize() / 3;
+    std::size_t black = 0;
+    for (std::size_t i = 0; i < pixels; ++i)
+        if (data[3 * i] <= 8 && data[3 * i + 1] <= 8 && data[3 * i + 2] <= 8)
+            ++black;
+    return pixels > 0 ? static_cast<double>(black) / pixels : 0.0;
+}
+
 std::string EditText(VornEdit* edit)
 {
     std::string text;
@@ -121,11 +141,12 @@ protected:
         return job;
     }
 
-    void ExpectReady()
+    // Ready, with what the run left queued and why when it left a job.
+    void ExpectReady(const std::string& message = "Ready")
     {
         EXPECT_FALSE(room->IsQueueRunning());
         EXPECT_FALSE(room->IsStopRequested());
-        EXPECT_EQ(EditText(room->GetMessageEdit()), "Ready");
+        EXPECT_EQ(EditText(room->GetMessageEdit()), message);
         EXPECT_EQ(room->GetRenderWindow(), nullptr);
         EXPECT_TRUE(room->GetStartButton()->GetEnabled());
         EXPECT_FALSE(room->GetSkipButton()->GetEnabled());
@@ -353,6 +374,64 @@ TEST_F(RenderRoomQueue, PauseBetweenRendersHoldsTheNextOne)
     ExpectReady();
 }
 
+// While the second of two jobs of one size renders: its window starts black,
+// not with the first job's picture; the job table, which ignores clicks
+// meanwhile, looks disabled; Ctrl+Q and the frame's close button are refused
+// with a word on the message line instead of going nowhere. Afterwards the
+// table looks as before.
+TEST_F(RenderRoomQueue, DuringARenderTheWindowStartsClearTheTableLooksDisabledAndQuitSaysWhyNot)
+{
+    AddJob(VornUplinkEntry::Still, "first.png", 1000, 460);
+    AddSlowJob("second.png");
+    const UplinkJobTable* look = room->GetJobTable();
+    // Start fills the table afresh.
+    const auto name = [this](int row) { return room->GetTable()->GetRowColumnEntry(row, UplinkJobTable::NameColumn); };
+    const std::string refused = "Arvelle cannot quit while it renders: stop the render first.";
+    double blackAtStart = -1.0;
+    bool greyed = false;
+    bool tableEnabled = true;
+    bool closed = true;
+    std::string afterKey;
+    std::string afterClose;
+    wxStopWatch sinceKey;
+    DuringEventLoop steps({
+        {[this] { return room->GetSelectedRow() == 1 && RenderCallBack() != nullptr; },
+         [&] {
+             blackAtStart = BlackShare(*room->GetRenderWindow()->GetBuffer());
+             greyed = name(0)->backgroundColour != look->GetBackground() &&
+                      name(1)->backgroundColour != look->GetSelection();
+             tableEnabled = room->GetTable()->GetEnabled();
+             wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+             sinceKey.Start();
+         }},
+        // The render goes on either way; the word comes at once or never.
+        {[&] { return EditText(room->GetMessageEdit()) == refused || sinceKey.Time() > 3000; },
+         [&] {
+             afterKey = EditText(room->GetMessageEdit());
+             room->GetMessageEdit()->SetText("", false);
+             closed = main->GetFrame()->Close();
+             afterClose = EditText(room->GetMessageEdit());
+             room->StopQueue();
+         }},
+    });
+    Start();
+    ASSERT_TRUE(steps.Done());
+    EXPECT_EQ(afterKey, refused) << "Ctrl+Q";
+    EXPECT_FALSE(app->HasQuit());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(afterClose, refused) << "the close button";
+    Bitmap first;
+    ASSERT_TRUE(LoadBitmapA((folder / "first.png").string(), first, true));
+    ASSERT_LT(BlackShare(first), 0.5) << "the first picture must show";
+    EXPECT_GT(blackAtStart, 0.9) << "the second job began over the first one's picture";
+    EXPECT_TRUE(greyed);
+    EXPECT_FALSE(tableEnabled);
+    EXPECT_FALSE(Jobs()[1]->IsRendered());
+    EXPECT_TRUE(room->GetTable()->GetEnabled());
+    EXPECT_EQ(name(1)->backgroundColour, look->GetSelection()) << "the last job run stays selected";
+    EXPECT_EQ(name(0)->backgroundColour, look->GetBackground());
+}
+
 TEST_F(RenderRoomQueue, AJobWhosePlanetDoesNotLoadIsSkippedWithAWord)
 {
     VornUplinkEntry* lost = nullptr;
@@ -364,14 +443,13 @@ TEST_F(RenderRoomQueue, AJobWhosePlanetDoesNotLoadIsSkippedWithAWord)
     ASSERT_TRUE(lost->GetPlanetSnapshot().empty());
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
     Start();
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Queue");
-    EXPECT_EQ(ui.Dialogs()[0].info.message, "The planet of job \"lost.png\" could not be loaded, so it was skipped.");
+    // The queue runs unattended: no dialog waits for a click.
+    EXPECT_TRUE(ui.Dialogs().empty());
     EXPECT_FALSE(lost->IsRendered());
     EXPECT_TRUE(lost->IsQueued());
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"next.png"});
-    ExpectReady();
+    ExpectReady("Ready. The planet of job \"lost.png\" could not be loaded, so it was skipped.");
 }
 
 // A stored path that leaves no file name writes nothing and says why.
@@ -381,14 +459,12 @@ TEST_F(RenderRoomQueue, AJobWithoutAnOutputNameStaysQueuedWithAWord)
     nameless->SetOutputPath(folder.string() + "/");
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "named.png", 32, 24);
     Start();
-    ASSERT_FALSE(ui.Dialogs().empty());
-    EXPECT_EQ(ui.Dialogs().back().info.title, "Render Queue");
-    EXPECT_EQ(ui.Dialogs().back().info.message,
-              "Job 1 has no output file name, so it stays in the queue. Give it one and start again.");
+    EXPECT_TRUE(ui.Dialogs().empty());
     EXPECT_TRUE(nameless->IsQueued());
     EXPECT_FALSE(nameless->IsRendered());
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"named.png"});
+    ExpectReady("Ready. Job 1 has no output file name, so it stays in the queue. Give it one and start again.");
 }
 
 // A job holding a size no image of the program can have (one queued before
@@ -399,34 +475,51 @@ TEST_F(RenderRoomQueue, AJobTooLargeToHoldStaysQueuedWithAWord)
     VornUplinkEntry* huge = QueueOversizedRenderJob(folder, "huge.png", 65536, 65536);
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
     Start();
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Queue");
-    EXPECT_EQ(ui.Dialogs()[0].info.message,
-              "Job 1 cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: an "
-              "image can have at most 1431655765 pixels in all (37837 x 37837, for example).\nIt stays in the "
-              "queue: give it a smaller size and start again.");
+    EXPECT_TRUE(ui.Dialogs().empty());
     EXPECT_TRUE(huge->IsQueued());
     EXPECT_FALSE(huge->IsRendered());
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"next.png"});
-    ExpectReady();
+    ExpectReady("Ready. Job 1 cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: "
+                "an image can have at most 1431655765 pixels in all (37837 x 37837, for example). It stays in the "
+                "queue: give it a smaller size and start again.");
 }
 
 // The still driver counts a render whose file could not be written as done;
-// the job must not leave the queue as if its output were there.
-TEST_F(RenderRoomQueue, AJobWhoseOutputCannotBeWrittenStaysQueued)
+// the job must not leave the queue as if its output were there. The queue
+// runs unattended: it names the file and the reason where the user looks
+// afterwards, and no dialog holds it until someone comes.
+TEST_F(RenderRoomQueue, AJobWhoseOutputCannotBeWrittenStaysQueuedAndTheQueueGoesOn)
 {
     VornUplinkEntry* unwritten = AddJob(VornUplinkEntry::Still, "unwritten.png", 32, 24);
-    unwritten->SetOutputPath((folder / "gone" / "unwritten.png").string());
+    const std::string path = (folder / "gone" / "unwritten.png").string();
+    unwritten->SetOutputPath(path);
+    VornUplinkEntry* movie = AddJob(VornUplinkEntry::Movie, "frames.mov", 32, 24);
+    ASSERT_TRUE(movie->SetFrameRate(10));
+    ASSERT_TRUE(movie->SetMovieDuration(1.0));
+    movie->SetStartFrame(0);
+    movie->SetEndFrame(9);
+    movie->SetOutputPath((folder / "gone" / "frames.mov").string());
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
     Start();
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Write Error");
-    EXPECT_TRUE(unwritten->IsQueued());
-    EXPECT_FALSE(unwritten->IsRendered());
+    EXPECT_TRUE(ui.Dialogs().empty());
+    for (const VornUplinkEntry* left : {unwritten, movie})
+    {
+        EXPECT_TRUE(left->IsQueued());
+        EXPECT_FALSE(left->IsRendered());
+    }
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"next.png"});
-    ExpectReady();
+    EXPECT_FALSE(room->IsQueueRunning());
+    const std::string message = EditText(room->GetMessageEdit());
+    const std::string first = "Job 1 stays queued: Could not write \"" + path + "\"";
+    EXPECT_EQ(message.rfind("Ready. 2 jobs left queued (point here for why): " + first, 0), 0u) << message;
+    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    const std::string tip = std::string(room->GetMessageEdit()->GetToolTipText().utf8_str());
+    EXPECT_EQ(tip.rfind(first, 0), 0u) << tip;
+    EXPECT_NE(tip.find("\nJob 2 stays queued: Could not write \"" + (folder / "gone" / "frames_0000.png").string()),
+              std::string::npos)
+        << tip << "\n(the movie ends at its first frame that cannot be written)";
 }
 
 TEST_F(RenderRoomQueue, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)

@@ -12,6 +12,7 @@
 
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
+#include "VornTesting/ImagePixels.h"
 
 #include "VornUI/ColumnEntry.h"
 #include "VornUI/MonsterColumn.h"
@@ -27,6 +28,7 @@
 #include "render/VornUplinkEntry.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/GlobalAssets.h"
+#include "shell/MenuCommands.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
 
@@ -324,6 +326,58 @@ TEST_F(RenderRoomTable, ClickingARowSelectsItAndShowsItsJob)
     movie->SetEndFrame(2);
     room->RefreshSelectedEntry();
     EXPECT_EQ(Detail(VornRRHQ::FrameCountEdit), "1");
+}
+
+// The table reads as a working table: rows tall enough for their names,
+// names in the editors' text colour rather than a disabled grey; the
+// details drop the render time and frame of another job; and the idle
+// room's message line says "Ready" after a save and a mode switch, where
+// those leave the status empty.
+TEST_F(RenderRoomTable, NamesAreReadableAndTheDetailsAndMessageFollowTheRoom)
+{
+    AddJob(VornUplinkEntry::Still, "first.png");
+    AddJob(VornUplinkEntry::Still, "gjpqy.png");
+    Refill();
+    VornControl* name = Cell(1, Table::NameColumn);
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(name->GetSize().y, name->GetCharHeight()) << "the letters' feet are cut";
+    const wxColour text = SkinColour("mui_editor_fg");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] {
+            const wxImage shown = imagepixels::ScreenImage(wxRect(name->GetScreenPosition(), name->GetSize()));
+            for (int y = 0; y < shown.GetHeight(); ++y)
+                for (int x = 0; x < shown.GetWidth(); ++x)
+                    if (imagepixels::ColourDistance(imagepixels::PixelOf(shown, x, y), text) <= 12)
+                        return true;
+            return false;
+        },
+        3000))
+        << "no letter of the name is drawn in the text colour";
+
+    Click(0, Table::NameColumn);
+    room->SetRenderTime(65432);
+    room->SetFrameCounter(3, 6);
+    Click(1, Table::NameColumn);
+    EXPECT_EQ(Detail(VornRRHQ::TimeEdit), "");
+    EXPECT_EQ(Detail(VornRRHQ::FrameEdit), "");
+    EXPECT_EQ(Detail(VornRRHQ::FrameCountEdit), "1");
+
+    const auto message = [this] {
+        std::string shown;
+        room->GetMessageEdit()->GetText(shown);
+        return shown;
+    };
+    const std::string file = app->GetPlanetFileName();
+    app->SetPlanetFileName((folder / "saved.pkx").string());
+    EXPECT_TRUE(app->SavePlanet());
+    app->SetPlanetFileName(file);
+    EXPECT_EQ(message(), "Ready") << "after a save";
+    main->PostCommand(CMD_BROWSE_MODE);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    main->PostCommand(CMD_RENDER_ROOM);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, 5000));
+    EmbeddedArvelle::Pump(100);
+    EXPECT_EQ(message(), "Ready") << "after a mode switch";
 }
 
 TEST_F(RenderRoomTable, SettingsNameTurnsCustomOnceItsSourceIsDeleted)
