@@ -229,9 +229,10 @@ void VornSettingsPanelWidget::ShowVisibleRows()
         }
         if (row.button != nullptr)
             continue;
-        // The rows follow the list's order; a list replaced by a load waits
-        // for the rebuild that follows it.
-        const VornStateEntry* state = i < states.size() && states[i]->id == row.id ? states[i].get() : nullptr;
+        // The rows follow the list's order, but for a moment while a row is
+        // removed.
+        const VornStateEntry* state =
+            i < states.size() && states[i]->id == row.id ? states[i].get() : FindState(row.id);
         if (state != nullptr)
             MakeButton(row, *state);
     }

@@ -277,6 +277,7 @@ TEST_F(SettingsPanel, SevenRowsScrollByHalfARow)
 // built at once, and a row scrolled into view is pressed as any other.
 TEST_F(SettingsPanel, AsManySettingsAsAFileHoldsMakeOnlyTheRowsInView)
 {
+    WorldStates({{"Summer", 0, 0.25}});
     for (int i = 0; i < ApplicationData::MaxSceneStates; ++i)
     {
         auto state = std::make_unique<VornStateEntry>();
@@ -307,6 +308,13 @@ TEST_F(SettingsPanel, AsManySettingsAsAFileHoldsMakeOnlyTheRowsInView)
     bar->SetValue(bar->GetRange() - bar->GetPage());
     panel->ScrollStates();
     EXPECT_EQ(Pressed(), std::vector<int>{last.id});
+
+    // Removing the last brings the row above it into view, pressed.
+    const size_t before = States().size();
+    ASSERT_NO_FATAL_FAILURE(RemoveByButton(before - 1));
+    ExpectRowsInStep();
+    EXPECT_EQ(panel->GetShownState(), States().back().get());
+    EXPECT_EQ(Pressed(), std::vector<int>{States().back()->id});
 }
 
 TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
