@@ -1,30 +1,17 @@
-// Wavefront mesh files through the mesh importer: the bytes are written to
-// a file of the harness's own and read back. A refused file must leave the
-// geometry as it was and say why; an accepted one must hold only triangles
-// over existing vertices with finite coordinates inside the unit box it was
-// fitted to.
-#include <unistd.h>
-
+// Mesh files of the create panel's formats through the mesh importer, read
+// from memory by one importer kept for the whole run. The first byte
+// chooses the format (obj, 3ds, dxf, lwo), the rest are the file. A refused
+// file must leave the geometry as it was and say why; an accepted one must
+// hold only triangles over existing vertices with finite coordinates inside
+// the unit box it was fitted to.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "mesh/MeshGeometry.h"
 #include "mesh/MeshImporter.h"
-
-namespace
-{
-const std::string& InputPath()
-{
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("mesh_import_fuzz_" + std::to_string(getpid()) + ".obj")).string();
-    return path;
-}
-} // namespace
 
 // The mesh library's own reader leaks on some damaged files (allocated and
 // lost inside it); nothing of ours outlives an import.
@@ -32,17 +19,16 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libassimp.so
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    {
-        std::ofstream out(InputPath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out)
-            return 0;
-    }
+    static MeshImporter importer;
+    if (size < 1)
+        return 0;
+    static const char* const formats[] = {"obj", "3ds", "dxf", "lwo"};
+    const std::string extension = formats[data[0] % 4];
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     MeshGeometry geometry;
     geometry.xyz = {1.0f, 2.0f, 3.0f};
     geometry.indices = {0, 0, 0};
-    MeshImporter importer;
-    if (!importer.Import(InputPath(), geometry))
+    if (!importer.ImportBytes(bytes, extension, geometry))
     {
         if (importer.Error().empty() || geometry.xyz.size() != 3 || geometry.xyz[2] != 3.0f ||
             geometry.indices.size() != 3)

@@ -16,8 +16,14 @@ constexpr unsigned ExtraData = 0x70003;
 constexpr unsigned Preview = 0x70005;
 } // namespace LibraryHeaderFormat
 
-// Writes the current header: start record with tag and description, the
-// extra data when there is any, the preview when there is one, the end
-// record. Answers whether the stream is still good.
+// The name a saved file's header gives its item: the file name the user
+// chose, without folder and extension.
+std::string HeaderTitleOf(std::string path);
+
+// Writes the current header: start record with tag, title (the start record
+// with text, when there is a title) and description, the extra data when
+// there is any, the preview when there is one, the end record. Answers
+// whether the stream is still good.
 bool WriteLibraryHeader(VornOutputStream& out, const std::string& typeTag, const std::string& description,
-                        const std::string& extraData, const wxImage* preview);
+                        const std::string& extraData, const wxImage* preview,
+                        const std::string& title = std::string());

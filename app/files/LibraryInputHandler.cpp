@@ -70,6 +70,7 @@ LibraryInputHandler::~LibraryInputHandler() = default;
 void LibraryInputHandler::ResetResults()
 {
     typeTag = BadLibraryTypeTag;
+    title.clear();
     description = "No Description";
     extraData.clear();
     preview.reset();
@@ -127,11 +128,10 @@ bool LibraryInputHandler::ReadFileHeader(VornInputStream& s)
     const unsigned start = s.Read32();
     if (!s.good())
         return false;
-    std::string unused;
     switch (start)
     {
     case LibraryHeaderFormat::StartWithText:
-        s >> typeTag >> unused >> description;
+        s >> typeTag >> title >> description;
         break;
     case LibraryHeaderFormat::Start:
         s >> typeTag >> description;

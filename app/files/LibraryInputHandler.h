@@ -11,7 +11,7 @@ class wxImage;
 // out a stream positioned on the body.
 //
 // Current header, in the binary stream encoding of the (inflated) file:
-//   start record: u32 0x70001 + string tag + string (unused) + string description
+//   start record: u32 0x70001 + string tag + string title + string description
 //              or u32 0x70008 + string tag + string description
 //              or u32 0x70009 + string tag + u32 (unused) + string description
 //   records:      u32 0x70003 + string extra data (the last one counts)
@@ -51,6 +51,9 @@ public:
     std::string GetTypeTag() const { return typeTag; }
     std::string GetRequestedTag() const { return requestedTag; }
     std::string GetDescription() const { return description; }
+    // The item's title, empty when the header gives none (then its file
+    // name stands for it).
+    std::string GetTitle() const { return title; }
     std::string GetExtraData() const { return extraData; }
     std::string GetPath() const { return path; }
     // Null when the header had no preview.
@@ -76,6 +79,7 @@ private:
     std::string requestedTag;
     std::string path;
     std::string typeTag;
+    std::string title;
     std::string description;
     std::unique_ptr<wxImage> preview;
     std::string extraData;

@@ -324,7 +324,7 @@ void VornMUILogEdit::AddEntry(int kind)
 {
     VornApp* app = GetVornApp();
     MainWindow* main = app->GetMainWindow();
-    if (main == nullptr || table == nullptr)
+    if (main == nullptr || table == nullptr || app->GetApplicationData().RefuseLogEntryWhenFull())
         return;
     Bitmap grabbed(ThumbnailSide, ThumbnailSide, 3, 0);
     wxImage picture;

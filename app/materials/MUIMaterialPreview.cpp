@@ -543,3 +543,12 @@ void MUIMaterialPreview::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     dragging = false;
 }
+
+std::unique_ptr<wxImage> MUIMaterialPreview::PictureImage() const
+{
+    if (!picture.coarse)
+        return nullptr;
+    auto image = std::make_unique<wxImage>(PreviewPicture::Side, PreviewPicture::Side, false);
+    std::copy(picture.image.begin(), picture.image.end(), image->GetData());
+    return image;
+}

@@ -103,6 +103,9 @@ public:
     bool IsPending() const { return pending; }
     // What the panel shows now: the latest published stage.
     const PreviewPicture& GetPicture() const { return picture; }
+    // The picture as an image, for a saved item's header; null until the
+    // first pass has drawn it.
+    std::unique_ptr<wxImage> PictureImage() const;
     const std::vector<unsigned char>& GetImage3D() const { return image3D; }
     const PreviewRelief::Direction& GetViewDirection() const { return view; }
     // Whether the worker has nothing left to publish.

@@ -561,7 +561,8 @@ void VornMUIMaterialEdit::SaveMaterial()
     if (material == nullptr)
         return;
     const BusyScope busy;
-    EditorLibrarySave::Run(this, MaterialLibrary, {material});
+    const std::unique_ptr<wxImage> shown = outputPreview != nullptr ? outputPreview->PictureImage() : nullptr;
+    EditorLibrarySave::Run(this, MaterialLibrary, {material}, std::string(), shown.get());
 }
 
 void VornMUIMaterialEdit::LoadMaterial()

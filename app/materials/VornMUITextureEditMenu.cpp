@@ -3,6 +3,7 @@
 
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
+#include "materials/MUIMaterialPreview.h"
 #include "materials/NodeJanitorDialog.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/TextureEditorLinks.h"
@@ -72,8 +73,11 @@ void VornMUITextureEdit::DetachTexture()
 
 void VornMUITextureEdit::SaveTexture()
 {
-    if (texture != nullptr)
-        EditorLibrarySave::Run(this, IsColourParam() ? ColourTextureLibrary : ValueTextureLibrary, {texture});
+    if (texture == nullptr)
+        return;
+    const std::unique_ptr<wxImage> shown = outputPreview != nullptr ? outputPreview->PictureImage() : nullptr;
+    EditorLibrarySave::Run(this, IsColourParam() ? ColourTextureLibrary : ValueTextureLibrary, {texture},
+                           std::string(), shown.get());
 }
 
 void VornMUITextureEdit::LoadTexture()

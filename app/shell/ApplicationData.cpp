@@ -330,3 +330,17 @@ bool ApplicationData::WriteAppData(VornOutputStream& out) const
     out << AuthorChunk << 1u << author << EndChunk;
     return out.good();
 }
+
+bool ApplicationData::RefuseLogEntryWhenFull() const
+{
+    if (static_cast<std::int64_t>(logEntries.size()) < VornLogEntry::MaxEntries)
+        return false;
+    if (GlobalUIServicesObject != nullptr)
+        GlobalUIServicesObject->ShowDialog(
+            UIDialogInfo::OkDialog("The log already holds " + std::to_string(VornLogEntry::MaxEntries) +
+                                       " entries, as many as a planet file can hold. Remove an entry before "
+                                       "adding another.",
+                                   "Log Full"),
+            false, std::string());
+    return true;
+}

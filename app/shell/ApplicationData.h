@@ -96,6 +96,10 @@ public:
     // Puts the scene-state counter where a caller that took ids found it.
     void SetNextSceneStateId(int id) { nextSceneStateId = id; }
     int TakeLogId() { return nextLogId++; }
+    // True, after telling the user why, when the log holds as many entries
+    // as a planet file can carry back: one more and every save would be
+    // refused as a damaged log.
+    bool RefuseLogEntryWhenFull() const;
     int TakeRenderJobId() { return nextRenderJobId++; }
     CameraPathRecorder& CameraPath() { return cameraPath; }
     const std::string& Author() const { return author; }

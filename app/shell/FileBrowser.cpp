@@ -121,6 +121,7 @@ bool FileBrowser::LoadEntry(FileBrowserEntry& entry, const std::string& fullPath
         return false;
     entry.SetPath(fullPath);
     entry.SetDescription(handler.GetDescription());
+    entry.SetTitle(handler.GetTitle());
     if (handler.GetPreview() != nullptr)
         entry.SetPreview(handler.GetPreview());
     else

@@ -238,12 +238,7 @@ void MainWindow::CloseModeUI(int mode)
     switch (mode)
     {
     case AM_STARTUP:
-        if (splash != nullptr)
-            splash->Destroy();
-        if (splashFrame != nullptr)
-            splashFrame->Destroy();
-        splash = nullptr;
-        splashFrame = nullptr;
+        CloseSplash();
         break;
     case AM_BUI:
     case AM_MUI:
@@ -266,6 +261,16 @@ ArvelleSplashScreen* MainWindow::GetSplashScreen()
                               wxNO_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW | wxSTAY_ON_TOP);
     splash = new ArvelleSplashScreen(splashFrame);
     return splash;
+}
+
+void MainWindow::CloseSplash()
+{
+    if (splash != nullptr)
+        splash->Destroy();
+    if (splashFrame != nullptr)
+        splashFrame->Destroy();
+    splash = nullptr;
+    splashFrame = nullptr;
 }
 
 void MainWindow::ReleaseModeUI(int mode)

@@ -104,6 +104,9 @@ public:
     // Makes the start-up splash in a frame of its own on first use; null
     // without a main frame. CloseModeUI (AM_STARTUP) destroys both.
     ArvelleSplashScreen* GetSplashScreen();
+    // Closes the splash early: it stays on top of every window, so a message
+    // shown under it could not be seen or answered.
+    void CloseSplash();
 
     // Called by the main frame.
     void IdleStep(wxIdleEvent& event);

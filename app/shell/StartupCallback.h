@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "VornCore/CoreCallback.h"
+#include <wx/weakref.h>
 
-class ArvelleSplashScreen;
+#include "VornCore/CoreCallback.h"
+#include "shell/ArvelleSplashScreen.h"
 
 // The core's progress texts during start-up, and start-up's own: each is
 // listed on the splash screen (when there is one), which repaints at once.
@@ -16,5 +17,6 @@ public:
     void StatusText(std::string text) override;
 
 private:
-    ArvelleSplashScreen* splash;
+    // A message during start-up closes the splash early.
+    wxWeakRef<ArvelleSplashScreen> splash;
 };

@@ -241,6 +241,8 @@ public:
 
     // Whether the quit sequence ran to its end.
     bool HasQuit() const { return quitDone; }
+    // A preview of the 3-D view for a file header; null without a view.
+    std::unique_ptr<wxImage> PlanetPreview();
 
     // The save dialogs of rendered images from the core's image-file
     // handlers (start-up); tiled: the forms for renders with a tile size.
@@ -256,8 +258,6 @@ private:
     // stream already open; null when it was cancelled or the body unreadable.
     std::unique_ptr<LibraryInputHandler> ChoosePlanetFromLibrary();
     std::string ChoosePlanetWithDialog();
-    // A preview of the 3-D view for the file header; null without a view.
-    std::unique_ptr<wxImage> PlanetPreview();
     void RememberPlanetDirectory();
     // After an open or a revert: no progress, status or info text is left
     // over, and the title names the planet now held.

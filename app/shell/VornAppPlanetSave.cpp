@@ -11,6 +11,7 @@
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/ReplacingFile.h"
 #include "files/LastWorkingDirHolder.h"
+#include "files/LibraryHeaderFormat.h"
 #include "files/LibraryTypes.h"
 #include "shell/MainWindow.h"
 #include "shell/PlanetFileContent.h"
@@ -34,13 +35,6 @@ UIFileDialogInfo PlanetSaveDialogInfo(const std::string& currentFile)
     info.defaultFile = ToFileNameOnly(name) ? name : "Untitled.pkx";
     info.overwritePrompt = true;
     return info;
-}
-
-std::string FileStem(std::string path)
-{
-    ToFileNameOnly(path);
-    const std::size_t dot = path.rfind('.');
-    return dot == std::string::npos || dot == 0 ? path : path.substr(0, dot);
 }
 } // namespace
 
@@ -88,7 +82,7 @@ bool VornApp::WritePlanetFile(const std::string& path, std::string& error)
         why = PlanetFileProblem(*globalCore, written);
         return why.empty();
     };
-    return CurrentPlanetParts(*globalCore, GetApplicationData(), FileStem(path), preview.get(), parts, error) &&
+    return CurrentPlanetParts(*globalCore, GetApplicationData(), HeaderTitleOf(path), preview.get(), parts, error) &&
            WriteFileReplacing(path, PlanetFileBytes(parts), error, readsBack) == FileWriteStatus::Written;
 }
 

@@ -19,6 +19,16 @@ namespace
 {
 MainWindow* TheMainWindow() { return GetVornApp() != nullptr ? GetVornApp()->GetMainWindow() : nullptr; }
 
+// The main window, with the start-up splash taken down so the dialog about
+// to open is seen above everything.
+MainWindow* MainWindowForDialog()
+{
+    MainWindow* main = TheMainWindow();
+    if (main != nullptr)
+        main->CloseSplash();
+    return main;
+}
+
 void SetStable(bool toggle, int state)
 {
     if (toggle && globalCore != nullptr)
@@ -110,7 +120,7 @@ bool VornAppUIServices::FileDialog(UIFileDialogInfo& info, std::string& path, bo
     const std::string wildcard = ParseFileTypeList(info.types, info.allSupportedEntry);
     const int filter = InitialFilterIndex(info.types, info.defaultFile, wildcard);
     ModalBracket bracket(stableState);
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = MainWindowForDialog();
     if (main == nullptr)
         return false;
     DialogHandle<wxFileDialog> dialog(main->CreateFileDialog(info.title, info.defaultFolder, info.defaultFile,
@@ -125,7 +135,7 @@ bool VornAppUIServices::FileDialog(UIFileDialogInfo& info, std::string& path, bo
 bool VornAppUIServices::DirectoryDialog(UIFileDialogInfo& info, std::string& path, bool stableState)
 {
     ModalBracket bracket(stableState);
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = MainWindowForDialog();
     if (main == nullptr)
         return false;
     DialogHandle<wxDirDialog> dialog(main->CreateDirDialog("Choose a directory", info.defaultFolder));
@@ -164,7 +174,7 @@ int VornAppUIServices::ShowDialog(UIDialogInfo info, bool stableState, std::stri
     if (n == 0 || n > 4)
         return -1;
     ModalBracket bracket(stableState);
-    MainWindow* main = TheMainWindow();
+    MainWindow* main = MainWindowForDialog();
     if (main == nullptr)
         return 0;
     DialogHandle<VornMessageDialog> dialog(

@@ -273,7 +273,7 @@ void VornLibraryImport::SetSelection(FileBrowserEntry* entry)
         }
     }
     descriptionBox->SetText(entry->GetDescription(), false);
-    titleText = entry->GetFileName();
+    titleText = entry->GetTitle();
     Refresh(false);
 }
 

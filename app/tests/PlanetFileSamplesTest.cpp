@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/image.h>
 
 #include "VornCore/Core.h"
 #include "VornCore/CurveHolder.h"
+#include "VornCore/Function.h"
+#include "VornCore/MUIMaterial.h"
+#include "VornCore/MUITexture.h"
+#include "VornCore/POcean.h"
+#include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
+#include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/Gradient.h"
 #include "files/LibraryHome.h"
@@ -99,4 +107,65 @@ TEST_F(ShippedFiles, EveryWizardItemLoads)
         }
         EXPECT_GE(items.size(), 2u) << "the dice of kind " << code << " has a choice";
     }
+}
+
+namespace
+{
+double NamedDouble(Plugged* object, const std::string& name)
+{
+    auto* holder = dynamic_cast<ParamObj*>(object);
+    for (int i = 0; holder != nullptr && i < holder->NumParams(); ++i)
+        if (Param* p = holder->GetParam(i); p != nullptr && p->GetName() == name)
+            return p->GetDouble(globalCore->BaseFunContext());
+    ADD_FAILURE() << "no parameter " << name;
+    return 0.0;
+}
+} // namespace
+
+// A sample shows what its kind is for: a texture a pattern (a colour one in
+// colours), a material a surface, a cloud layer clouds above the sea.
+TEST_F(ShippedFiles, EverySampleIsARealItemOfItsKind)
+{
+    const auto load = [this](int code) -> Plugged* {
+        LibraryInputHandler handler(SamplePath(code), LibraryTypeTag(code));
+        VornInputStream* body = handler.OpenStream();
+        return body != nullptr ? core->LoadFromLibrary(*body) : nullptr;
+    };
+    for (const bool colour : {false, true})
+    {
+        const int code = colour ? 4 : 3;
+        SCOPED_TRACE(SamplePath(code));
+        auto* texture = dynamic_cast<MUITexture*>(load(code));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->IsColor(), colour);
+        ASSERT_GE(texture->GetNumLeafs(), 1);
+        auto* leaf = dynamic_cast<MUITextureLeaf*>(texture->GetLeaf(0));
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_NE(leaf->GetFractal(), nullptr) << "a leaf without a fractal is one flat value";
+    }
+    for (const int code : {2, 5})
+    {
+        SCOPED_TRACE(SamplePath(code));
+        auto* material = dynamic_cast<MUIMaterial*>(load(code));
+        ASSERT_NE(material, nullptr);
+        EXPECT_GE(material->GetNumMats(), 1);
+    }
+    {
+        SCOPED_TRACE(SamplePath(1));
+        auto* terrain = dynamic_cast<Function*>(load(1));
+        ASSERT_NE(terrain, nullptr);
+        EXPECT_EQ(dynamic_cast<MUITexture*>(terrain), nullptr) << "an empty texture tree makes no terrain";
+    }
+    // The importer shows a texture sample's pattern before it is chosen.
+    for (const int code : {1, 3, 4})
+    {
+        LibraryInputHandler handler(SamplePath(code), LibraryTypeTag(code));
+        EXPECT_EQ(handler.GetTitle(), "Sample " + LibraryDisplayName(code));
+        const wxImage* preview = handler.GetPreview();
+        ASSERT_NE(preview, nullptr) << SamplePath(code);
+        EXPECT_EQ(preview->GetSize(), wxSize(150, 150));
+    }
+    Plugged* layer = load(12);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_GT(NamedDouble(layer, "Altitude"), NamedDouble(core->OceanObject(), "Sea Level"));
 }

@@ -93,6 +93,31 @@ TEST(MeshImportTest, BadFilesAreRefusedWithTheirReasonAndNothingChanges)
     }
 }
 
+// Bytes held in memory read as the same file does, by one importer used
+// again and again; bad bytes are refused as a bad file is.
+TEST(MeshImportTest, BytesInMemoryReadAsTheirFileDoesAndOneImporterServesMany)
+{
+    MeshImporter importer;
+    for (int round = 0; round < 2; ++round)
+    {
+        MeshGeometry g;
+        ASSERT_TRUE(importer.ImportBytes(BoxObj, "obj", g)) << importer.Error();
+        EXPECT_EQ(g.Triangles(), 12u);
+        ExpectBoxNormalised(g);
+
+        MeshGeometry refused = Marker();
+        EXPECT_FALSE(importer.ImportBytes("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n", "obj", refused));
+        EXPECT_NE(importer.Error().find("index"), std::string::npos) << importer.Error();
+        EXPECT_EQ(refused.xyz, Marker().xyz);
+    }
+    MeshGeometry g = Marker();
+    EXPECT_FALSE(importer.ImportBytes("", "obj", g));
+    EXPECT_NE(importer.Error().find("empty"), std::string::npos);
+    EXPECT_FALSE(importer.ImportBytes(BoxObj, "stl", g));
+    EXPECT_NE(importer.Error().find("file type"), std::string::npos);
+    EXPECT_EQ(g.xyz, Marker().xyz);
+}
+
 TEST(MeshImportTest, ExtensionsAreTheCreatePanelsInAnyCase)
 {
     for (const char* path : {"a.obj", "a.OBJ", "b/c.3DS", "d.dxf", "e.Lwo", "f.lw"})

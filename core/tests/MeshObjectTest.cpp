@@ -151,3 +151,21 @@ TEST_F(MeshObjectTest, APlanetReadsItsMeshAgainAndLoadsWhenTheFileIsGone)
     EXPECT_NE(ui.Dialogs()[0].info.message.find("Error importing mesh file " + path + ": "), std::string::npos)
         << ui.Dialogs()[0].info.message;
 }
+
+// Saving reads back what it wrote; a planet whose mesh file is gone must not
+// say "Mesh not loaded" at every save, nor read a mesh it lets go at once.
+TEST_F(MeshObjectTest, CheckingAPlanetFileNeitherReadsNorReportsItsMesh)
+{
+    const std::string path = folder.Write("box.obj", SquareBoxObj);
+    ASSERT_NE(MakeMesh(path), nullptr);
+    std::filesystem::remove(path);
+    const std::string saved =
+        BytesOf([&](VornOutputStream& out) { ASSERT_EQ(core->SaveTheFile(out), 1) << core->FileError(); });
+    RecordingUIServices ui;
+    ScopedGlobalUIServices scoped(ui);
+    std::istringstream in(saved, std::ios::binary);
+    VornInputStream s(in);
+    EXPECT_EQ(core->CheckTheFile(s), 1) << core->FileError();
+    EXPECT_TRUE(ui.Dialogs().empty());
+    EXPECT_FALSE(core->IsCheckingFile());
+}

@@ -1,26 +1,31 @@
 // Writes planet and library files from the default world: the program's
 // default planet, sample library items of every type, more items for the
 // planet wizard's choices, and a corpus of damaged planet files.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <wx/filefn.h>
+#include <wx/image.h>
 
 #include "VornCore/Core.h"
 #include "VornCore/CurveHolder.h"
 #include "VornCore/Environment.h"
 #include "VornCore/Function.h"
 #include "VornCore/MUIMaterial.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/StandardMaterial.h"
+#include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/Gradient.h"
@@ -32,6 +37,10 @@
 #include "files/LibraryHome.h"
 #include "files/LibraryTypes.h"
 #include "files/ZlibCompress.h"
+#include "materials/MaterialPreviewPass.h"
+#include "materials/MaterialPreviewTable.h"
+#include "materials/PreviewPicture.h"
+#include "materials/PreviewSample.h"
 #include "shell/ApplicationData.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/PlanetFileContent.h"
@@ -84,6 +93,97 @@ bool DefaultPlanetParts(PlanetFileParts& parts, const std::string& tag, const st
     return true;
 }
 
+template <class T>
+void SetNamed(Plugged* object, const char* name, const T& value)
+{
+    auto* holder = dynamic_cast<ParamObj*>(object);
+    if (holder == nullptr)
+        return;
+    FunContext* ctx = globalCore->BaseFunContext();
+    for (int i = 0; i < holder->NumParams(); ++i)
+        if (Param* p = holder->GetParam(i); p != nullptr && p->GetName() == name)
+            p->Set(value, ctx);
+    holder->Update(-1, ctx);
+}
+
+// A texture of one fractal leaf, so the sample shows a pattern where it is
+// put; a colour texture paints it through an earthy gradient.
+Plugged* SampleTexture(bool colour)
+{
+    auto* tree = dynamic_cast<MUITexture*>(globalCore->Create(MUITexture::ID));
+    if (tree == nullptr)
+        return nullptr;
+    tree->SetIsColor(colour);
+    tree->AddFirstTexture();
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(tree->GetLeaf(0));
+    if (leaf == nullptr)
+        return tree;
+    constexpr unsigned Monofractal = 0x180001;
+    leaf->SetFractal(Monofractal);
+    SetNamed(leaf->GetFractal(), "Largest Feature", Vec4d(20000.0));
+    ParamObj* control = leaf->GetOutputControl();
+    Gradient* gradient = control != nullptr ? control->GetGradient(0) : nullptr;
+    if (colour && gradient != nullptr)
+    {
+        const std::vector<Gradient::CONTROL_POINT*> ends = gradient->GetSortedPoints();
+        if (ends.size() == 2)
+        {
+            ends.front()->colour = Color(0.36, 0.24, 0.14);
+            ends.back()->colour = Color(0.86, 0.78, 0.58);
+        }
+        Gradient::CONTROL_POINT middle{};
+        middle.position = 0.55;
+        middle.colour = Color(0.35, 0.50, 0.22);
+        middle.inRed = middle.inGreen = middle.inBlue = true;
+        gradient->AddPoint(middle);
+    }
+    tree->RebuildTree();
+    tree->Update(-1, globalCore->BaseFunContext());
+    return tree;
+}
+
+// A material of one terracotta leaf.
+Plugged* SampleMaterial()
+{
+    auto* material = dynamic_cast<MUIMaterial*>(globalCore->Create(0x40006));
+    if (material == nullptr)
+        return nullptr;
+    material->AddFirstMaterial();
+    if (Material* leaf = material->GetMaterial(0))
+    {
+        leaf->GetParam(StandardMaterial::ColourIndex)->Set(Color(0.72, 0.36, 0.22), globalCore->BaseFunContext());
+        leaf->Update(-1, globalCore->BaseFunContext());
+    }
+    return material;
+}
+
+// The picture the texture editor's preview shows of a texture, drawn on the
+// default planet's preview patch, for the header of its sample; null for
+// other kinds.
+std::unique_ptr<wxImage> TexturePreview(int code, Plugged* object)
+{
+    constexpr int LandTextureCode = 1;
+    constexpr int ValueTextureCode = 3;
+    constexpr int ColourTextureCode = 4;
+    auto* texture = dynamic_cast<Function*>(object);
+    if (texture == nullptr || (code != LandTextureCode && code != ValueTextureCode && code != ColourTextureCode))
+        return nullptr;
+    // The patch the program takes from its start-up planet.
+    MaterialPreviewTable table;
+    if (!table.Resample(*globalCore, MaterialPreviewTable::ShippedSide))
+        return nullptr;
+    const PreviewSample sample = PreviewSample::From(&table);
+    const PreviewKind kind = code == ColourTextureCode ? PreviewKind::ColourTexture : PreviewKind::ValueTexture;
+    MaterialPreviewPass pass(texture, kind, sample, 1.0, *globalCore->BaseFunContext(), nullptr);
+    PreviewPicture picture;
+    pass.DrawCoarse(picture);
+    for (int row = 0; row < PreviewPicture::Blocks; ++row)
+        pass.RefineStrip(picture, row);
+    auto image = std::make_unique<wxImage>(PreviewPicture::Side, PreviewPicture::Side, false);
+    std::copy(picture.image.begin(), picture.image.end(), image->GetData());
+    return image;
+}
+
 // The first of the plug-in ids the core can make: the kind's own first, then
 // the nearest kind the core has while it lacks that one.
 Plugged* CreateFirst(std::initializer_list<unsigned> ids)
@@ -98,18 +198,23 @@ Plugged* SampleObject(int code)
 {
     switch (code)
     {
-    case 1:
-    case 3:
-    case 4: return CreateFirst({0x18, 0x60002});
-    case 2:
-    case 5: return CreateFirst({0x40006, 0x40002});
+    case 3: return SampleTexture(false);
+    case 4: return SampleTexture(true);
+    case 5: return SampleMaterial();
     case 6: return CreateFirst({0x20014, 0x20015});
     case 8: return CreateFirst({0x20015});
     case 9: return CreateFirst({0x20001, 0x20009, 0x20003});
     case 11: return CreateFirst({0x20022, 0x20014, 0x20015});
     case 7: return CreateFirst({0x20031, 0x5000f});
     case 10: return CreateFirst({0x20030, 0x5000f});
-    case 12: return CreateFirst({0x20032, 0x5000f});
+    case 12:
+    {
+        // Above the default sea level (3600), where the layer can be seen.
+        Plugged* layer = CreateFirst({0x20032, 0x5000f});
+        SetNamed(layer, "Altitude", 5000.0);
+        SetNamed(layer, "Cover", 0.5);
+        return layer;
+    }
     case 13: return CreateFirst({0x20017});
     default: return CreateFirst({0x5000f});
     }
@@ -123,9 +228,23 @@ Plugged* WorldSun()
     return nullptr;
 }
 
+
+Plugged* WorldTerrain()
+{
+    PlanetBody* planet = globalCore->PlanetObject();
+    Param* height = planet != nullptr ? planet->GetParam(PlanetBody::HeightIndex) : nullptr;
+    return height != nullptr ? height->GetFunction() : nullptr;
+}
+
+Plugged* WorldLandMaterial()
+{
+    PlanetBody* planet = globalCore->PlanetObject();
+    return planet != nullptr ? dynamic_cast<MUIMaterial*>(planet->GetMaterial()) : nullptr;
+}
+
 // The body of a sample item of a code: a library item of the core, or the
-// curve and gradient records.
-bool SampleBody(int code, std::string& body)
+// curve and gradient records; the preview of a texture.
+bool SampleBody(int code, std::string& body, std::unique_ptr<wxImage>& preview)
 {
     std::ostringstream bytes(std::ios::binary);
     VornOutputStream out(bytes);
@@ -140,11 +259,20 @@ bool SampleBody(int code, std::string& body)
         // holds one ocean, so its own stands in for a new one. A new sun has
         // no light, so the world's sun, which holds the distant light, stands
         // in for it too: a lightless sun leaves the planet black.
+        // The land's terrain and material are the world's own too.
         constexpr int OceanCode = 13;
         constexpr int SunCode = 8;
-        Plugged* own = code == OceanCode ? globalCore->OceanObject() : code == SunCode ? WorldSun() : nullptr;
+        constexpr int LandTextureCode = 1;
+        constexpr int LandMaterialCode = 2;
+        Plugged* own = code == OceanCode          ? globalCore->OceanObject()
+                       : code == SunCode          ? WorldSun()
+                       : code == LandTextureCode  ? WorldTerrain()
+                       : code == LandMaterialCode ? WorldLandMaterial()
+                                                  : nullptr;
         Plugged* object = own != nullptr ? own : SampleObject(code);
         ok = object != nullptr && globalCore->SaveToLibrary(object, out) != 0;
+        if (ok)
+            preview = TexturePreview(code, object);
         if (object != nullptr && object != own)
             globalCore->Delete(object);
     }
@@ -177,7 +305,13 @@ int LibrarySamples(const std::string& home)
 {
     if (!UseHome(home))
         return 1;
+    // The planets first, while the world is the default one: the samples
+    // made after them may leave parts of their own in it.
+    std::vector<int> codes = {PlanetLibraryType, TransportLibraryType};
     for (int code = FirstLibraryType; code <= LastLibraryType; ++code)
+        if (code != PlanetLibraryType && code != TransportLibraryType)
+            codes.push_back(code);
+    for (const int code : codes)
     {
         const std::string name = "Sample " + LibraryDisplayName(code);
         std::string bytes;
@@ -191,14 +325,15 @@ int LibrarySamples(const std::string& home)
         else
         {
             std::string body;
-            if (!SampleBody(code, body))
+            std::unique_ptr<wxImage> preview;
+            if (!SampleBody(code, body, preview))
             {
                 std::fprintf(stderr, "planet-files: no sample of library type %d\n", code);
                 return 1;
             }
             std::ostringstream header(std::ios::binary);
             VornOutputStream out(header);
-            WriteLibraryHeader(out, LibraryTypeTag(code), name, "", nullptr);
+            WriteLibraryHeader(out, LibraryTypeTag(code), name, "", preview.get(), name);
             bytes = ZlibCompress(header.str() + body);
         }
         const char* extension = code == PlanetLibraryType ? ".pkx" : code == TransportLibraryType ? ".pkq" : ".pkz";
@@ -214,7 +349,7 @@ bool WriteItem(int code, const std::string& name, const std::vector<Plugged*>& o
 {
     std::ostringstream bytes(std::ios::binary);
     VornOutputStream out(bytes);
-    WriteLibraryHeader(out, LibraryTypeTag(code), name, extraData, nullptr);
+    WriteLibraryHeader(out, LibraryTypeTag(code), name, extraData, nullptr, name);
     if (globalCore->SaveToLibrary(objects, out) == 0 || !out.good())
     {
         std::fprintf(stderr, "planet-files: %s: %s\n", name.c_str(), globalCore->FileError().c_str());
@@ -223,18 +358,6 @@ bool WriteItem(int code, const std::string& name, const std::vector<Plugged*>& o
     return Write(LibraryFolderPath(code) + name + ".pkz", ZlibCompress(bytes.str()));
 }
 
-template <class T>
-void SetNamed(Plugged* object, const char* name, const T& value)
-{
-    auto* holder = dynamic_cast<ParamObj*>(object);
-    if (holder == nullptr)
-        return;
-    FunContext* ctx = globalCore->BaseFunContext();
-    for (int i = 0; i < holder->NumParams(); ++i)
-        if (Param* p = holder->GetParam(i); p != nullptr && p->GetName() == name)
-            p->Set(value, ctx);
-    holder->Update(-1, ctx);
-}
 
 // Made for one item and deleted again, so the world stays the default one.
 class ItemObjects

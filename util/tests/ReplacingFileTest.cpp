@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "VornTesting/FileBytes.h"
 #include "VornTesting/ScratchFolder.h"
@@ -109,4 +111,46 @@ TEST(ReplacingFile, ACheckReadsTheWrittenFileBeforeItReplacesTheOldOne)
     const auto accept = [](const std::string&, std::string&) { return true; };
     ASSERT_EQ(WriteFileReplacing(file, "new bytes", error, accept), FileWriteStatus::Written) << error;
     EXPECT_EQ(FileBytes(file), "new bytes");
+}
+
+// A save killed halfway leaves its hidden temporary beside the file; the
+// next save of that file removes those whose writer has gone, and nothing
+// else.
+TEST(ReplacingFile, TheNextSaveRemovesTemporariesOfSavesThatDied)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child);
+    const std::string own = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+
+    ScratchFolder scratch;
+    const std::string file = scratch.Write("planet.pkx", "old bytes");
+    const std::string stale[] = {".planet.pkx.part" + gone + "-3-0", ".planet.pkx.part" + gone + "-0-12"};
+    const std::string kept[] = {
+        ".planet.pkx.part" + own + "-9-0",     // a save of this program still running
+        ".planet.pkx.part" + parent + "-1-0",  // a writer that still runs
+        ".planet.pkx.partial",                 // not our pattern
+        ".planet.pkx.part" + gone + "-0-0x",   // not our pattern
+        ".other.pkx.part" + gone + "-0-0",     // another file's
+        "planet.pkx.part" + gone + "-0-0",     // not hidden
+    };
+    for (const std::string& name : stale)
+        scratch.Write(name, "half");
+    for (const std::string& name : kept)
+        scratch.Write(name, "keep");
+    const std::string link = scratch.File(".planet.pkx.part" + gone + "-7-0");
+    ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+
+    std::string error;
+    ASSERT_EQ(WriteFileReplacing(file, "new bytes", error), FileWriteStatus::Written) << error;
+    EXPECT_EQ(FileBytes(file), "new bytes");
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(scratch.File(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(FileBytes(scratch.File(name)), "keep") << name;
+    EXPECT_TRUE(fs::is_symlink(link)) << "a link is never followed or removed";
 }

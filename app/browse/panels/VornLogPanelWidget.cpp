@@ -292,6 +292,8 @@ bool VornLogPanelWidget::AddEntry(int kind)
     if (main == nullptr)
         return false;
     VornApp* app = GetVornApp();
+    if (app->GetApplicationData().RefuseLogEntryWhenFull())
+        return false;
     wxBeginBusyCursor();
     app->BeginBusy();
     Bitmap grab(ThumbnailSide, ThumbnailSide, 3, 0);

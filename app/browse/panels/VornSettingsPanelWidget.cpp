@@ -198,16 +198,60 @@ VornSettingsPanelWidget::Row VornSettingsPanelWidget::MakeRow(const VornStateEnt
     Row made;
     made.id = state.id;
     made.row = rowNumber;
-    made.button = new VornTextRadioButton(state.label, 10, 6, captionFont, background, panelColour, rowImages, 0,
-                                          rowNumber * rowHeight - scrollOffset, listWidth, rowHeight, listWindow,
-                                          state.id, buttonGroup.get(), 0);
-    made.button->Show();
-    scrollBar->AddToRange(rowHeight, true);
     return made;
+}
+
+void VornSettingsPanelWidget::MakeButton(Row& row, const VornStateEntry& state)
+{
+    row.button = new VornTextRadioButton(state.label, 10, 6, captionFont, background, panelColour, rowImages, 0,
+                                         row.row * rowHeight - scrollOffset, listWidth, rowHeight, listWindow,
+                                         state.id, buttonGroup.get(), 0);
+    row.button->Show();
+    if (row.id == pressedId)
+        buttonGroup->SetOnControl(static_cast<unsigned>(row.id), true, nullptr);
+}
+
+void VornSettingsPanelWidget::ShowVisibleRows()
+{
+    const int top = scrollOffset;
+    const int bottom = scrollOffset + listWindow->GetClientSize().y;
+    const auto& states = States();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        Row& row = rows[i];
+        const int y = row.row * rowHeight;
+        const bool visible = y + rowHeight > top && y < bottom;
+        if (!visible)
+        {
+            if (row.button != nullptr)
+                DestroyRow(row);
+            continue;
+        }
+        if (row.button != nullptr)
+            continue;
+        // The rows follow the list's order, but for a moment while a row is
+        // removed.
+        const VornStateEntry* state =
+            i < states.size() && states[i]->id == row.id ? states[i].get() : FindState(row.id);
+        if (state != nullptr)
+            MakeButton(row, *state);
+    }
+}
+
+void VornSettingsPanelWidget::ScrollToRow(std::size_t index)
+{
+    const int page = listWindow->GetClientSize().y;
+    const int y = static_cast<int>(index) * rowHeight;
+    if (y >= scrollOffset && y + rowHeight <= scrollOffset + page)
+        return;
+    scrollBar->SetValue(std::max(0, y + rowHeight - page));
+    ScrollStates();
 }
 
 void VornSettingsPanelWidget::DestroyRow(Row& row)
 {
+    if (row.button == nullptr)
+        return;
     buttonGroup->DeRegister(static_cast<unsigned>(row.id), true);
     row.button->Destroy();
     row.button = nullptr;
@@ -222,8 +266,10 @@ void VornSettingsPanelWidget::ClearRows()
 
 void VornSettingsPanelWidget::PressButton(const Row& row)
 {
-    buttonGroup->SetOnAll(row.button, false, nullptr);
-    buttonGroup->SetOnControl(static_cast<unsigned>(row.id), true, nullptr);
+    pressedId = row.id;
+    buttonGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
+    if (row.button != nullptr)
+        buttonGroup->SetOnControl(static_cast<unsigned>(row.id), true, nullptr);
 }
 
 VornStateEntry* VornSettingsPanelWidget::FindState(int id) const
@@ -271,6 +317,7 @@ void VornSettingsPanelWidget::ShowState(int id)
         if (BlendOMatic* blender = browse->GetBlendOMatic())
             blender->ShowSceneState(state->values);
         shownState = state;
+        pressedId = state->id;
         return;
     }
     numberField->Hide();
@@ -290,6 +337,9 @@ void VornSettingsPanelWidget::AddState()
     rows.push_back(MakeRow(*made, static_cast<int>(rows.size())));
     const int id = made->id;
     data.SceneStates().push_back(std::move(made));
+    scrollBar->AddToRange(rowHeight, true);
+    ScrollToRow(rows.size() - 1);
+    ShowVisibleRows();
     PressButton(rows.back());
     ShowState(id);
     MarkPlanetChanged();
@@ -308,7 +358,8 @@ void VornSettingsPanelWidget::RemoveSelectedState()
     {
         Row& row = rows[later];
         --row.row;
-        row.button->SetPosition(0, row.row * rowHeight - scrollOffset);
+        if (row.button != nullptr)
+            row.button->SetPosition(0, row.row * rowHeight - scrollOffset);
     }
     DestroyRow(rows[index]);
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
@@ -336,6 +387,7 @@ void VornSettingsPanelWidget::ScrollStates()
     const int value = static_cast<int>(scrollBar->GetValue());
     listWindow->ScrollWindow(0, scrollOffset - value);
     scrollOffset = value;
+    ShowVisibleRows();
 }
 
 void VornSettingsPanelWidget::RebuildFromStates()
@@ -345,11 +397,15 @@ void VornSettingsPanelWidget::RebuildFromStates()
     removeButton->SetEnabled(anyItems);
     ClearRows();
     shownState = nullptr;
+    pressedId = -1;
     scrollBar->SetValue(0.0);
     ScrollStates();
-    scrollBar->SetRange(0);
-    for (const auto& state : States())
+    const auto& states = States();
+    rows.reserve(states.size());
+    for (const auto& state : states)
         rows.push_back(MakeRow(*state, static_cast<int>(rows.size())));
+    scrollBar->SetRange(static_cast<double>(rowHeight) * static_cast<double>(rows.size()));
+    ShowVisibleRows();
     ShowState(-1);
 }
 
@@ -368,5 +424,6 @@ void VornSettingsPanelWidget::CommitDescription()
 void VornSettingsPanelWidget::ClearSelection()
 {
     ShowState(-1);
+    pressedId = -1;
     buttonGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
 }

@@ -21,8 +21,9 @@ class VornStateEntry;
 class VornTextRadioButton;
 class VornwxBitmapCache;
 
-// The browse panel of the planet's saved scene-state settings: one button
-// per setting of the application's list, in its order. Pressing one shows
+// The browse panel of the planet's saved scene-state settings: one row per
+// setting of the application's list, in its order; only the rows in view
+// have their button, so a planet with very many settings opens at once. Pressing one shows
 // its number, title and description and hands its weights to the blender,
 // which shows them without applying them. The application owns the
 // settings; the panel only points at them.
@@ -64,7 +65,7 @@ public:
 
     void OnDraw(wxDC* dc) override;
 
-    // For the browse mode and the tests.
+    // For the browse mode and the tests. A row out of view has no button.
     struct Row
     {
         int id = -1;
@@ -86,6 +87,11 @@ private:
     void CreateFields();
     void CreateList();
     Row MakeRow(const VornStateEntry& state, int rowNumber);
+    void MakeButton(Row& row, const VornStateEntry& state);
+    // Buttons for the rows in view, none for the others.
+    void ShowVisibleRows();
+    // The row at index scrolled into view.
+    void ScrollToRow(std::size_t index);
     void DestroyRow(Row& row);
     void ClearRows();
     void PressButton(const Row& row);
@@ -101,6 +107,9 @@ private:
     std::unique_ptr<SettingsBtnControlGroup> buttonGroup;
 
     VornStateEntry* shownState = nullptr;
+    // The setting whose button is pressed, -1 for none: a button made when
+    // its row scrolls into view takes it up.
+    int pressedId = -1;
     std::vector<Row> rows;
     int rowHeight = 30;
     int listWidth = 30;

@@ -1,10 +1,15 @@
 #include "edit/editors/EditorLibrarySave.h"
 
+#include <memory>
+
+#include <wx/image.h>
+
 #include "VornCore/Plugged.h"
 #include "VornOhNo/UIDialogInfo.h"
 #include "VornOhNo/UIFileDialogInfo.h"
 #include "VornOhNo/UIServices.h"
 #include "edit/editors/LibraryItemFile.h"
+#include "files/LibraryHeaderFormat.h"
 #include "files/LibraryHome.h"
 #include "files/LibraryTypes.h"
 #include "shell/BusyScope.h"
@@ -26,13 +31,20 @@ UIFileDialogInfo SaveDialogInfo(int code, const std::string& name)
 } // namespace
 
 void EditorLibrarySave::Run(wxWindow*, int libraryTypeCode, const std::vector<Plugged*>& objects,
-                            const std::string& extraData)
+                            const std::string& extraData, const wxImage* preview)
 {
     if (objects.empty() || objects.front() == nullptr)
         return;
     const std::string name = objects.front()->Name();
+    // Taken before the file dialog opens over the view.
+    std::unique_ptr<wxImage> viewPicture;
+    if (preview == nullptr && GetVornApp() != nullptr)
+        viewPicture = GetVornApp()->PlanetPreview();
+    LibraryItemLook look;
+    look.preview = preview != nullptr ? preview : viewPicture.get();
     Run(libraryTypeCode, name, [&](const std::string& path) {
-        return LibraryItemFile::Save(path, libraryTypeCode, objects, name, extraData);
+        look.title = HeaderTitleOf(path);
+        return LibraryItemFile::Save(path, libraryTypeCode, objects, name, extraData, look);
     });
 }
 

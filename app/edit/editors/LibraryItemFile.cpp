@@ -36,7 +36,8 @@ private:
 } // namespace
 
 std::string LibraryItemFile::Contents(int libraryTypeCode, const std::vector<Plugged*>& objects,
-                                      const std::string& description, const std::string& extraData, std::string& why)
+                                      const std::string& description, const std::string& extraData, std::string& why,
+                                      const LibraryItemLook& look)
 {
     if (!IsLibraryItemType(libraryTypeCode))
     {
@@ -50,7 +51,7 @@ std::string LibraryItemFile::Contents(int libraryTypeCode, const std::vector<Plu
     }
     std::ostringstream bytes(std::ios::binary);
     VornOutputStream out(bytes);
-    if (!WriteLibraryHeader(out, LibraryTypeTag(libraryTypeCode), description, extraData, nullptr))
+    if (!WriteLibraryHeader(out, LibraryTypeTag(libraryTypeCode), description, extraData, look.preview, look.title))
     {
         why = "The library header could not be written.";
         return std::string();
@@ -67,10 +68,11 @@ std::string LibraryItemFile::Contents(int libraryTypeCode, const std::vector<Plu
 }
 
 std::string LibraryItemFile::Save(const std::string& path, int libraryTypeCode, const std::vector<Plugged*>& objects,
-                                  const std::string& description, const std::string& extraData)
+                                  const std::string& description, const std::string& extraData,
+                                  const LibraryItemLook& look)
 {
     std::string why;
-    const std::string contents = Contents(libraryTypeCode, objects, description, extraData, why);
+    const std::string contents = Contents(libraryTypeCode, objects, description, extraData, why, look);
     if (!why.empty())
         return why;
     return WritePacked(path, contents);

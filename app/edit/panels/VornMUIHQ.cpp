@@ -54,6 +54,7 @@
 #include "shell/MUIMovementRadioCG.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgressScope.h"
 #include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
 #include "shell/WindowLayout.h"
@@ -623,12 +624,16 @@ void VornMUIHQ::StartCreate(unsigned pluginId)
     auto* mesh = dynamic_cast<ParamObj*>(object);
     FunContext* ctx = globalCore->BaseFunContext();
     bool loaded = false;
+    // A large mesh takes many seconds to read: the progress window says the
+    // program is at work.
+    ProgressScope progress("Importing Mesh");
     if (mesh != nullptr && mesh->GetParam(0) != nullptr && mesh->GetParam(1) != nullptr)
     {
         mesh->GetParam(0)->Set(GlobalAppState.meshFilePath, ctx);
         mesh->Update(0, ctx);
         loaded = mesh->GetParam(1)->GetInt(ctx) != 0;
     }
+    progress.End();
     if (loaded)
     {
         GlobalAppState.meshFilePath.clear();

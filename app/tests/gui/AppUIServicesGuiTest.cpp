@@ -17,6 +17,7 @@
 #include "VornTesting/ModalScript.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornTextPushButton.h"
+#include "shell/ArvelleSplashScreen.h"
 #include "shell/DontShowMeAgainReg.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -123,6 +124,31 @@ TEST_F(AppUIServices, OneButtonAnswersZeroHoweverClosed)
               0);
     EXPECT_EQ(caption, "Fine");
     EXPECT_EQ(busy, 1) << "the dialog runs inside the busy state";
+}
+
+// The splash stays on top of every window while the program starts: a
+// message shown then (a damaged planet or settings file) must not open
+// under it, where it cannot be seen and the program looks frozen.
+TEST_F(AppUIServices, AMessageDuringStartUpIsNotCoveredByTheSplash)
+{
+    MainWindow* main = app->GetMainWindow();
+    ArvelleSplashScreen* splash = main->GetSplashScreen();
+    ASSERT_NE(splash, nullptr);
+    splash->Show(true);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([splash] { return splash->IsShownOnScreen(); }, 3000));
+    const wxWeakRef<ArvelleSplashScreen> alive(splash);
+    bool splashShown = true;
+    bool messageShown = false;
+    EXPECT_EQ(Show(Describe({"Ok"}, 0, 0, 1), {[&] {
+                                                   splashShown = alive && alive->IsShownOnScreen();
+                                                   messageShown = OpenMessageDialog()->IsShownOnScreen();
+                                               },
+                                               Press(WXK_RETURN)}),
+              0);
+    EXPECT_TRUE(messageShown);
+    EXPECT_FALSE(splashShown) << "the message opened under the splash";
+    main->CloseModeUI(AM_STARTUP);
+    EmbeddedArvelle::Pump(50);
 }
 
 TEST_F(AppUIServices, TwoButtonsAnswerByPointerAndEscape)

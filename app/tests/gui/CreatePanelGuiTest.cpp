@@ -278,6 +278,15 @@ TEST_F(CreatePanel, MeshIsImportedAndPlacedOrRefusedWithAMessage)
 
     RecordingUIServices services;
     const ScopedGlobalUIServices installed(services);
+    // Reading a large mesh takes seconds: the progress window is up meanwhile.
+    GlobalAppState.meshFilePath = folder.Write("second.obj", SmallObj);
+    hq->StartCreate(MeshId);
+    ASSERT_NE(PendingOf(MeshId), nullptr);
+    ASSERT_EQ(services.ProgressStarts().size(), 1u);
+    EXPECT_EQ(services.ProgressStarts()[0].title, "Importing Mesh");
+    EXPECT_FALSE(services.ProgressWindowOpen());
+    hq->CancelCreate();
+
     const std::string broken = folder.Write("broken.obj", BrokenObj);
     const int before = globalCore->WorldObjects().Count();
     GlobalAppState.meshFilePath = broken;
@@ -287,6 +296,7 @@ TEST_F(CreatePanel, MeshIsImportedAndPlacedOrRefusedWithAMessage)
     EXPECT_EQ(GlobalAppState.pendingCreation, 0);
     EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
     ASSERT_EQ(services.Dialogs().size(), 1u);
+    EXPECT_FALSE(services.ProgressWindowOpen()) << "the progress window goes before the message";
     const std::string& message = services.Dialogs()[0].info.message;
     EXPECT_EQ(message.rfind("Error importing mesh file ", 0), 0u) << message;
     EXPECT_NE(message.find(broken), std::string::npos) << message;

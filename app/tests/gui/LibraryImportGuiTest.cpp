@@ -16,6 +16,7 @@
 #include <wx/uiaction.h>
 
 #include "VornCore/Core.h"
+#include "VornCore/Satellite.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
@@ -30,10 +31,12 @@
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUtil/VornOutputStream.h"
+#include "edit/editors/EditorLibrarySave.h"
 #include "files/FileContents.h"
 #include "files/LastWorkingDirHolder.h"
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryHome.h"
+#include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
 #include "shell/DirectoryNavigator.h"
 #include "shell/EmbeddedArvelle.h"
@@ -300,6 +303,52 @@ TEST_F(LibraryImport, SortingKeepsTheSelectionOnThePreviewedFile)
     EXPECT_EQ(GetLastWorkingDirHolder()->GetDirectory(TextureCode), folder.Path() + "/");
     VornInputStream* body = dialog->GetInputStream();
     ASSERT_NE(body, nullptr);
+}
+
+// An item a user saves is titled with the name given to its file and
+// carries a picture of the view it was saved from; the importer shows both.
+TEST_F(LibraryImport, AnItemAUserSavesShowsItsTitleAndPreview)
+{
+    constexpr int SunCode = 8;
+    Plugged* sun = nullptr;
+    for (Satellite* satellite : globalCore->Satellites())
+        if (satellite->ObjectID() == Sun::ID)
+            sun = satellite;
+    ASSERT_NE(sun, nullptr);
+    const std::string saved = folder.File("My Red Sun.pkz");
+    services.QueueFileChoice(saved);
+    EditorLibrarySave::Run(nullptr, SunCode, {sun});
+    ASSERT_TRUE(services.Dialogs().empty()) << services.Dialogs()[0].info.message;
+
+    LibraryInputHandler handler(saved, LibraryTypeTag(SunCode));
+    ASSERT_TRUE(handler.HoldsRequestedKind()) << handler.GetFailure();
+    EXPECT_EQ(handler.GetTitle(), "My Red Sun");
+    EXPECT_EQ(handler.GetDescription(), sun->Name());
+    const wxImage* preview = handler.GetPreview();
+    ASSERT_NE(preview, nullptr) << "a saved item has a picture";
+    EXPECT_EQ(preview->GetSize(), wxSize(150, 150));
+    const unsigned char* pixels = preview->GetData();
+    EXPECT_FALSE(std::all_of(pixels, pixels + 150 * 150 * 3, [pixels](unsigned char c) { return c == pixels[0]; }))
+        << "the picture shows the view, not one flat colour";
+
+    GetLastWorkingDirHolder()->SetDirectory(SunCode, folder.Path() + "/");
+    Make(SunCode);
+    ASSERT_NE(dialog, nullptr);
+    std::string title;
+    bool pictured = false;
+    Run(Join({
+        ClickOnEntry("My Red Sun.pkz"),
+        {ModalSteps::Until([&] { return dialog->GetPreviewBitmap() != nullptr; }),
+         ModalSteps::Do([&] {
+             title = dialog->GetPreviewTitle();
+             const wxImage* listed = Browser()->GetEntry(IndexOf("My Red Sun.pkz"))->GetPreview();
+             pictured = listed != nullptr && listed->GetSize() == preview->GetSize() &&
+                        std::equal(pixels, pixels + 150 * 150 * 3, listed->GetData());
+         })},
+        ClickOn([this] { return dialog->GetCancelButton(); }),
+    }));
+    EXPECT_EQ(title, "My Red Sun");
+    EXPECT_TRUE(pictured);
 }
 
 // Escape cancels the dialog, whichever of its parts has the keyboard.

@@ -241,6 +241,29 @@ TEST_F(LogPanel, AddStepAndRemoveEntries)
     EXPECT_FALSE(globalCore->IsModified());
 }
 
+// A planet file takes back at most VornLogEntry::MaxEntries entries: one
+// more would make every later save refused as a damaged log.
+TEST_F(LogPanel, AddRefusesAnEntryPastWhatAPlanetFileHoldsAndSaysWhy)
+{
+    ApplicationData& data = app->GetApplicationData();
+    while (static_cast<std::int64_t>(Log().size()) < VornLogEntry::MaxEntries - 1)
+    {
+        Log().push_back(std::make_unique<VornLogEntry>());
+        Log().back()->id = data.TakeLogId();
+    }
+    AddByButton(static_cast<size_t>(VornLogEntry::MaxEntries));
+    EXPECT_TRUE(ui.Dialogs().empty());
+
+    globalCore->SetModified(false);
+    Press(panel->GetButton(VornLogPanelWidget::AddId));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !ui.Dialogs().empty(); }, 3000));
+    EXPECT_EQ(Log().size(), static_cast<size_t>(VornLogEntry::MaxEntries));
+    EXPECT_EQ(ui.Dialogs().back().info.title, "Log Full");
+    EXPECT_NE(ui.Dialogs().back().info.message.find("100000 entries"), std::string::npos)
+        << ui.Dialogs().back().info.message;
+    EXPECT_FALSE(globalCore->IsModified());
+}
+
 TEST_F(LogPanel, CloseButtonBringsTheDefaultPanelBack)
 {
     MenuPanel* panels = browse->GetMenuPanel();

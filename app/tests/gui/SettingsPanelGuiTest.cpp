@@ -111,21 +111,25 @@ protected:
     {
         std::vector<int> on;
         for (const Panel::Row& row : panel->GetRows())
-            if (row.button->GetOn())
+            if (row.button != nullptr && row.button->GetOn())
                 on.push_back(row.id);
         return on;
     }
 
-    // Every button at its row's place under the scroll offset.
+    // A button for every row in view, at its row's place under the scroll
+    // offset, and none for the rows out of view.
     void ExpectRowsInStep() const
     {
         const auto& rows = panel->GetRows();
+        const int page = static_cast<int>(panel->GetScrollBar()->GetPage());
         for (size_t i = 0; i < rows.size(); ++i)
         {
             EXPECT_EQ(rows[i].row, static_cast<int>(i));
-            EXPECT_EQ(rows[i].button->GetPosition().y,
-                      static_cast<int>(i) * panel->GetRowHeight() - panel->GetScrollOffset())
-                << "row " << i;
+            const int y = static_cast<int>(i) * panel->GetRowHeight() - panel->GetScrollOffset();
+            const bool inView = y + panel->GetRowHeight() > 0 && y < page;
+            ASSERT_EQ(rows[i].button != nullptr, inView) << "row " << i;
+            if (inView)
+                EXPECT_EQ(rows[i].button->GetPosition().y, y) << "row " << i;
         }
     }
 
@@ -266,6 +270,51 @@ TEST_F(SettingsPanel, SevenRowsScrollByHalfARow)
     ExpectRowsInStep();
     ExpectNothingShown();
     EXPECT_TRUE(Pressed().empty());
+}
+
+// A planet file may carry as many settings as the reader takes (100,000 in
+// a few kilobytes): only the rows in view get a button, so the panel is
+// built at once, and a row scrolled into view is pressed as any other.
+TEST_F(SettingsPanel, AsManySettingsAsAFileHoldsMakeOnlyTheRowsInView)
+{
+    WorldStates({{"Summer", 0, 0.25}});
+    for (int i = 0; i < ApplicationData::MaxSceneStates; ++i)
+    {
+        auto state = std::make_unique<VornStateEntry>();
+        state->id = app->GetApplicationData().TakeSceneStateId();
+        state->label = std::to_string(state->id);
+        States().push_back(std::move(state));
+    }
+    browse->RefreshPanels();
+    const auto& rows = panel->GetRows();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(ApplicationData::MaxSceneStates));
+    EXPECT_EQ(panel->GetScrollBar()->GetRange(), static_cast<double>(panel->GetRowHeight()) * rows.size());
+    ExpectRowsInStep();
+
+    VornScrollBar* bar = panel->GetScrollBar();
+    bar->SetValue(bar->GetRange() - bar->GetPage());
+    panel->ScrollStates();
+    ExpectRowsInStep();
+    const Panel::Row& last = rows.back();
+    ASSERT_NE(last.button, nullptr);
+    Press(last.button);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States().back().get(); }, 3000));
+    EXPECT_EQ(Pressed(), std::vector<int>{last.id});
+
+    // Scrolled away and back, the row's new button is still the pressed one.
+    bar->SetValue(0.0);
+    panel->ScrollStates();
+    EXPECT_EQ(last.button, nullptr);
+    bar->SetValue(bar->GetRange() - bar->GetPage());
+    panel->ScrollStates();
+    EXPECT_EQ(Pressed(), std::vector<int>{last.id});
+
+    // Removing the last brings the row above it into view, pressed.
+    const size_t before = States().size();
+    ASSERT_NO_FATAL_FAILURE(RemoveByButton(before - 1));
+    ExpectRowsInStep();
+    EXPECT_EQ(panel->GetShownState(), States().back().get());
+    EXPECT_EQ(Pressed(), std::vector<int>{States().back()->id});
 }
 
 TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)

@@ -88,6 +88,9 @@ public:
     // restore it, so it nests.
     int IsLoading() const { return loading; }
     void SetLoading(int v) { loading = v; }
+    // True while CheckTheFile reads a body only to let it go: objects that
+    // read outside files (meshes) leave them alone, and nothing is reported.
+    bool IsCheckingFile() const { return checkingFile; }
     // Raised while many objects are destroyed at once (node cleaning,
     // releasing snapshots), so observers can tell a sweep from a single
     // deletion; Delete itself works the same either way.
@@ -285,7 +288,8 @@ public:
     int LoadTheFile(VornInputStream& in);
     // Reads a planet body as LoadTheFile does, then lets it go: the world
     // stays as it is. 0, with FileError() saying why, when LoadTheFile would
-    // refuse it. Saving checks with it what it wrote.
+    // refuse it. Saving checks with it what it wrote. Raises the checking
+    // flag meanwhile.
     int CheckTheFile(VornInputStream& in);
     // Empties the world (no camera afterwards), clears the world-ready flag
     // until Initialize or a load builds a world, and clears the modified flag.
@@ -384,6 +388,7 @@ private:
     int textureUpdate = 1;
     std::vector<int> textureUpdateCalls;
     int loading = 0;
+    bool checkingFile = false;
     int deleting = 0;
     int frozenState = 0;
     std::vector<int> frozenCalls;

@@ -152,6 +152,13 @@ int Core::LoadTheFile(VornInputStream& in)
 int Core::CheckTheFile(VornInputStream& in)
 {
     LoadingFlag loadingFlag(*this);
+    struct CheckingFlag
+    {
+        bool& flag;
+        const bool was;
+        ~CheckingFlag() { flag = was; }
+    } checkingFlag{checkingFile, checkingFile};
+    checkingFile = true;
     BodyReader reader(registry);
     return ReadPlanetBody(in, reader, fileError) ? 1 : 0;
 }

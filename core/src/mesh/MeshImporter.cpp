@@ -18,6 +18,8 @@
 namespace
 {
 constexpr std::array<const char*, 5> Extensions{"obj", "3ds", "dxf", "lwo", "lw"};
+constexpr unsigned ReadSteps =
+    aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_SortByPType | aiProcess_PreTransformVertices;
 
 std::string LowerExtension(const std::string& path)
 {
@@ -128,6 +130,10 @@ bool MeshImporter::KnownExtension(const std::string& path)
     return false;
 }
 
+MeshImporter::MeshImporter() = default;
+
+MeshImporter::~MeshImporter() = default;
+
 bool MeshImporter::Refuse(const std::string& why)
 {
     error = why;
@@ -161,21 +167,49 @@ bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
     error.clear();
     if (!CheckFile(path))
         return false;
-    MeshGeometry read;
+    return ReadScene([&path](Assimp::Importer& reader) { return reader.ReadFile(path, ReadSteps); },
+                     LowerExtension(path), geometry);
+}
+
+bool MeshImporter::ImportBytes(const std::string& bytes, const std::string& extension, MeshGeometry& geometry)
+{
+    error.clear();
+    if (!KnownExtension("mesh." + extension))
+        return Refuse("the file type is not one of obj, 3ds, dxf, lwo, lw");
+    if (bytes.empty())
+        return Refuse("the file is empty");
+    if (bytes.size() > MaxFileBytes)
+        return Refuse("the file is larger than 2 GiB");
+    return ReadScene(
+        [&](Assimp::Importer& reader) {
+            return reader.ReadFileFromMemory(bytes.data(), bytes.size(), ReadSteps, extension.c_str());
+        },
+        LowerExtension("mesh." + extension), geometry);
+}
+
+bool MeshImporter::ReadScene(const std::function<const aiScene*(Assimp::Importer&)>& readScene,
+                             const std::string& extension, MeshGeometry& geometry)
+{
+    MeshGeometry made;
     try
     {
-        Assimp::Importer importer;
-        // Points and lines are no surface; drop them while sorting.
-        importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
-        const aiScene* scene = importer.ReadFile(path, aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
-                                                           aiProcess_SortByPType | aiProcess_PreTransformVertices);
+        if (!importer)
+        {
+            importer = std::make_unique<Assimp::Importer>();
+            // Points and lines are no surface; drop them while sorting.
+            importer->SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
+        }
+        const aiScene* scene = readScene(*importer);
         if (scene == nullptr)
         {
-            const std::string why = importer.GetErrorString();
+            const std::string why = importer->GetErrorString();
             return Refuse(why.empty() ? "the file cannot be read as a mesh" : why);
         }
         std::string why;
-        if (!Collect(*scene, read, why))
+        const bool collected = Collect(*scene, made, why);
+        // The scene is not kept until the next import.
+        importer->FreeScene();
+        if (!collected)
             return Refuse(why);
     }
     catch (const std::bad_alloc&)
@@ -188,7 +222,7 @@ bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
     }
     // The library hands Wavefront, LightWave and DXF meshes over standing
     // on y, and 3DS meshes as the file has them, on z.
-    read.Normalise(LowerExtension(path) != "3ds");
-    geometry = std::move(read);
+    made.Normalise(extension != "3ds");
+    geometry = std::move(made);
     return true;
 }

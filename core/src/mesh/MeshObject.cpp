@@ -80,8 +80,11 @@ void MeshObject::Update(int index, FunContext* ctx)
     const Param* path = GetParam(0);
     if ((index == 0 || index == -1) && path != nullptr)
     {
+        // A body read only to check it is let go at once: its file is
+        // neither read nor reported on.
         const std::string wanted = path->GetString(ctx);
-        if (wanted != importedPath || !Loaded())
+        const bool checking = globalCore != nullptr && globalCore->IsCheckingFile();
+        if (!checking && (wanted != importedPath || !Loaded()))
             Import(wanted);
     }
     PreviewObject::Update(index, ctx);

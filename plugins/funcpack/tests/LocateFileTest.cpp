@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "LocateFile.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -99,6 +100,25 @@ TEST_F(LocateFileTest, AsksTheUserOnlyWhenAllowedAndKeepsTheFoundPathOnCancel)
     ui.QueueFileChoice(chosen);
     EXPECT_TRUE(LocateFile(missing, found, true));
     EXPECT_EQ(found, chosen);
+}
+
+// A pipe named as a terrain file exists, so "please locate" misleads; and
+// reading it would wait for a writer for ever.
+TEST_F(LocateFileTest, APipeIsNamedForWhatItIsAndNeverTaken)
+{
+    const std::string pipe = planets.File("terrain.dem");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string found = "unchanged";
+    ui.QueueFileCancel();
+    EXPECT_FALSE(LocateFile(pipe, found, true));
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Not a file");
+    EXPECT_EQ(ui.Dialogs()[0].info.message,
+              pipe + " is a named pipe (FIFO), not a file that can be read. Please locate the file to use instead.");
+
+    ui.QueueFileChoice(pipe);
+    EXPECT_FALSE(LocateFile("/lost/peak.dem", found, true)) << "a pipe chosen in the file dialog is no answer";
+    EXPECT_EQ(found, "unchanged");
 }
 
 TEST(LocateFile, WithoutAUserNothingIsAskedAndNothingFound)
