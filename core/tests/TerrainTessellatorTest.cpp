@@ -304,7 +304,7 @@ TEST_F(CoreTest, HeightsThatAreNotNumbersLieOnTheRadius)
     TerrainSurface surface;
     ASSERT_TRUE(tessellator.Build(view, 2.0, [] { return true; }, *engine, surface));
     engine->Commit();
-    for (const std::vector<float>* values : {&surface.xyz, &surface.aboveSea})
+    for (const TerrainSurface::VertexValues<float>* values : {&surface.xyz, &surface.aboveSea})
         EXPECT_TRUE(std::all_of(values->begin(), values->end(), [](float v) { return std::isfinite(v); }));
 
     const struct

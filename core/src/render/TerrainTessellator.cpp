@@ -67,12 +67,21 @@ double SkirtDepth(const std::vector<Vec3d>& grid, double spacing)
     return std::max(1.5 * gap, 0.6 * spacing) + 0.05;
 }
 
-// Runs work(n) for every n below count, shared out among threads (0 for one
-// per processor) in small runs; each n writes only its own results. The
-// first exception a worker meets ends the work and is thrown again here.
-void ForEach(int threads, std::size_t count, const std::function<void(std::size_t)>& work)
+// Runs work(n) for every n below count in small runs, on the workers of
+// the evaluator's pool, or else shared out among new threads (0 for one per
+// processor); each n writes only its own results. The first exception a
+// worker meets is thrown again here.
+void ForEach(BlockEvaluator* pool, int threads, std::size_t count, const std::function<void(std::size_t)>& work)
 {
     constexpr std::size_t Run = 4;
+    const std::size_t runs = (count + Run - 1) / Run;
+    if (pool != nullptr && runs <= static_cast<std::size_t>(std::numeric_limits<int>::max()) &&
+        pool->TryForEach(static_cast<int>(runs), [&](int r) {
+            const std::size_t first = static_cast<std::size_t>(r) * Run;
+            for (std::size_t n = first; n < std::min(first + Run, count); ++n)
+                work(n);
+        }))
+        return;
     const std::size_t most =
         threads > 0 ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(UsableProcessors());
     const std::size_t workers = std::min<std::size_t>(most, (count + Run - 1) / Run);
@@ -146,28 +155,58 @@ void TerrainTessellator::SetThreads(int count)
     evaluator = own ? std::make_unique<BlockEvaluator>(threads) : nullptr;
 }
 
-void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count,
-                                  const Sight& sight)
+BlockEvaluator* TerrainTessellator::Workers() const
 {
+    if (evaluator)
+        return evaluator.get();
+    return globalCore != nullptr ? &globalCore->Evaluator() : nullptr;
+}
+
+void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight& sight, bool stacked,
+                                  std::vector<Ground>& grounds)
+{
+    const std::size_t count = keys.size();
     const std::size_t total = count * TerrainPatch::SampleCount;
     if (samples.size() < total)
         samples.resize(total);
     heights.assign(total, 0.0);
-    ForEach(threads, count, [&](std::size_t n) {
+    grounds.resize(count);
+    BlockEvaluator* workers = Workers();
+    const auto fill = [&](std::size_t n) {
         FunContext* patchSamples = &samples[n * TerrainPatch::SampleCount];
-        TerrainPatch::FillSamples(keys[first + n], look.radius, base, patchSamples);
+        TerrainPatch::FillSamples(keys[n], look.radius, base, patchSamples);
         // A lone sample's footprint is the pixel's at its distance; in a
         // block, functions measure it from the neighbouring samples.
         for (int k = 0; k < TerrainPatch::SampleCount; ++k)
             patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
+    };
+    const auto heightsOf = [&](FunContext* block, int rows, double* out) {
+        if (evaluator)
+            planet.GroundHeights(block, S, rows, out, *evaluator);
+        else
+            planet.GroundHeights(block, S, rows, out);
+        for (double* h = out; h != out + static_cast<std::ptrdiff_t>(S) * rows; ++h)
+            if (!std::isfinite(*h))
+                *h = 0.0;
+    };
+    const auto measure = [&](std::size_t n) {
+        grounds[n] = Measure(keys[n], &samples[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
+    };
+    if (stacked)
+    {
+        ForEach(workers, threads, count, fill);
+        heightsOf(samples.data(), static_cast<int>(S * count), heights.data());
+        ForEach(workers, threads, count, measure);
+        return;
+    }
+    // Each patch on its own, start to end on one worker: one hand-over a
+    // block, and a patch's samples stay in that worker's cache. A patch's
+    // rows up to the last but one see the same neighbours as in a stack.
+    ForEach(workers, threads, count, [&](std::size_t n) {
+        fill(n);
+        heightsOf(&samples[n * TerrainPatch::SampleCount], S, &heights[n * TerrainPatch::SampleCount]);
+        measure(n);
     });
-    if (evaluator)
-        planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data(), *evaluator);
-    else
-        planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data());
-    for (double& h : heights)
-        if (!std::isfinite(h))
-            h = 0.0;
 }
 
 TerrainTessellator::Ground TerrainTessellator::Measure(const PatchKey& key, const FunContext* patchSamples,
@@ -333,6 +372,10 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     std::vector<Candidate> candidates;
     leaves.clear();
     kept.clear();
+    // Room for the most slots the limit keeps alive, so growing never copies
+    // what is kept; pages are touched only as slots fill.
+    kept.reserve(static_cast<std::size_t>(std::min(patchLimit, DefaultPatchLimit) + PatchesPerBlock) *
+                 TerrainPatch::SampleCount);
     freeSlots.clear();
     const auto forget = [&] {
         leaves.clear();
@@ -350,7 +393,10 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
             forget();
             return false;
         }
-        Evaluate(block, 0, block.size(), sight);
+        // The roots go as one block: the horizon reads all their samples,
+        // the spare last rows too, whose footprints the stacking sets.
+        std::vector<Ground> grounds;
+        Evaluate(block, sight, roots, grounds);
         if (roots)
         {
             // The horizon of the sea, or else of the lowest ground the
@@ -362,10 +408,6 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
                 sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
             roots = false;
         }
-        std::vector<Ground> grounds(block.size());
-        ForEach(threads, block.size(), [&](std::size_t n) {
-            grounds[n] = Measure(block[n], &samples[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
-        });
         for (std::size_t n = 0; n < block.size(); ++n)
         {
             const std::size_t slot = Keep(&heights[n * TerrainPatch::SampleCount]);
@@ -402,7 +444,7 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     out.grids.resize(leaves.size() * GridsPerPatch);
     // Every leaf has its own place, so the result is the same for any
     // number of threads.
-    ForEach(threads, leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
+    ForEach(Workers(), threads, leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
     patches = static_cast<int>(leaves.size());
     forget();
     if (patches > 0)

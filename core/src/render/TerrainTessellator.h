@@ -61,8 +61,11 @@ private:
     struct Sight;
     struct Ground;
 
-    // Heights above the radius for the samples of keys[first, first + count).
-    void Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count, const Sight& sight);
+    // The pool whose workers share out the per-patch work; null for none.
+    BlockEvaluator* Workers() const;
+    // Heights above the radius for the samples of the patches, and their
+    // measures; stacked evaluates them as one block.
+    void Evaluate(const std::vector<PatchKey>& keys, const Sight& sight, bool stacked, std::vector<Ground>& grounds);
     Ground Measure(const PatchKey& key, const FunContext* samples, const double* heights) const;
     // How many times longer than allowed the patch's step looks; it splits
     // above 1. 0 for a patch that never splits.
