@@ -278,15 +278,14 @@ void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, TerrainSurfa
     const float* patchHeights = &kept[leaves[n].slot * TerrainPatch::SampleCount];
     std::vector<Vec3d> ground(TerrainPatch::SampleCount);
     std::vector<Vec3d> ups(TerrainPatch::SampleCount);
-    const double size = 2.0 / static_cast<double>(1 << key.level);
+    // The samples' own directions (TerrainPatch::FillSamples).
+    double columns[S], rows[S];
+    TerrainPatch::SampleWarps(key, columns, rows);
     for (int r = 0; r < S; ++r)
         for (int c = 0; c < S; ++c)
         {
-            // The samples' own directions (TerrainPatch::FillSamples).
-            const double u = -1.0 + (key.i + (c - 1) / static_cast<double>(N - 1)) * size;
-            const double v = -1.0 + (key.j + (r - 1) / static_cast<double>(N - 1)) * size;
             const int k = r * S + c;
-            ups[static_cast<std::size_t>(k)] = CubeFaceDirection(key.face, u, v);
+            ups[static_cast<std::size_t>(k)] = CubeFaceDirectionOfWarped(key.face, columns[c], rows[r]);
             ground[static_cast<std::size_t>(k)] = ups[static_cast<std::size_t>(k)] * (look.radius + patchHeights[k]);
         }
     std::vector<Vec3d> grid(N * N);
