@@ -166,14 +166,10 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
                                   std::vector<Ground>& grounds)
 {
     const std::size_t count = keys.size();
-    const std::size_t total = count * TerrainPatch::SampleCount;
-    if (samples.size() < total)
-        samples.resize(total);
-    heights.assign(total, 0.0);
+    heights.assign(count * TerrainPatch::SampleCount, 0.0);
     grounds.resize(count);
     BlockEvaluator* workers = Workers();
-    const auto fill = [&](std::size_t n) {
-        FunContext* patchSamples = &samples[n * TerrainPatch::SampleCount];
+    const auto fill = [&](std::size_t n, FunContext* patchSamples) {
         TerrainPatch::FillSamples(keys[n], look.radius, base, patchSamples);
         // A lone sample's footprint is the pixel's at its distance; in a
         // block, functions measure it from the neighbouring samples.
@@ -189,24 +185,37 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
             if (!std::isfinite(*h))
                 *h = 0.0;
     };
-    const auto measure = [&](std::size_t n) {
-        grounds[n] = Measure(keys[n], &samples[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
-    };
     if (stacked)
     {
-        ForEach(workers, threads, count, fill);
-        heightsOf(samples.data(), static_cast<int>(S * count), heights.data());
-        ForEach(workers, threads, count, measure);
+        std::vector<FunContext>& block = SampleScratch(count);
+        ForEach(workers, threads, count, [&](std::size_t n) { fill(n, &block[n * TerrainPatch::SampleCount]); });
+        heightsOf(block.data(), static_cast<int>(S * count), heights.data());
+        ForEach(workers, threads, count, [&](std::size_t n) {
+            grounds[n] = Measure(keys[n], &block[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
+        });
         return;
     }
-    // Each patch on its own, start to end on one worker: one hand-over a
-    // block, and a patch's samples stay in that worker's cache. A patch's
-    // rows up to the last but one see the same neighbours as in a stack.
+    // Each patch on its own, start to end on one worker, in that worker's
+    // own samples: one hand-over a block, and the samples stay in its
+    // cache. A patch's rows up to the last but one see the same neighbours
+    // as in a stack.
     ForEach(workers, threads, count, [&](std::size_t n) {
-        fill(n);
-        heightsOf(&samples[n * TerrainPatch::SampleCount], S, &heights[n * TerrainPatch::SampleCount]);
-        measure(n);
+        FunContext* patchSamples = SampleScratch(1).data();
+        double* patchHeights = &heights[n * TerrainPatch::SampleCount];
+        fill(n, patchSamples);
+        heightsOf(patchSamples, S, patchHeights);
+        grounds[n] = Measure(keys[n], patchSamples, patchHeights);
     });
+}
+
+std::vector<FunContext>& TerrainTessellator::SampleScratch(std::size_t patchCount)
+{
+    // Kept by the thread from render to render: fresh memory is slow to
+    // touch the first time, and a pool's threads outlive a render.
+    thread_local std::vector<FunContext> scratch;
+    if (scratch.size() < patchCount * TerrainPatch::SampleCount)
+        scratch.resize(patchCount * TerrainPatch::SampleCount);
+    return scratch;
 }
 
 TerrainTessellator::Ground TerrainTessellator::Measure(const PatchKey& key, const FunContext* patchSamples,
@@ -436,7 +445,6 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     // Past the limit, the rest stay as they are.
     for (const Candidate& c : candidates)
         leaves.push_back(Leaf{c.key, c.slot});
-    samples = std::vector<FunContext>();
     heights = std::vector<double>();
 
     out.Resize(leaves.size() * VerticesPerPatch);

@@ -67,6 +67,8 @@ private:
     // measures; stacked evaluates them as one block.
     void Evaluate(const std::vector<PatchKey>& keys, const Sight& sight, bool stacked, std::vector<Ground>& grounds);
     Ground Measure(const PatchKey& key, const FunContext* samples, const double* heights) const;
+    // The calling thread's samples for that many patches.
+    static std::vector<FunContext>& SampleScratch(std::size_t patchCount);
     // How many times longer than allowed the patch's step looks; it splits
     // above 1. 0 for a patch that never splits.
     double SplitNeed(const PatchKey& key, const Ground& ground, const Sight& sight, double maxStepPixels) const;
@@ -78,7 +80,6 @@ private:
     const PlanetBody& planet;
     const FunContext& base;
     TerrainLook look;
-    std::vector<FunContext> samples;
     std::vector<double> heights;
     // Sample heights of the patches worked out and kept, a slot each
     // (single precision is a millimetre at the highest peaks, and halves
