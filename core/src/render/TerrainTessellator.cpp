@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "HugePages.h"
 #include "terrain/CubeSphere.h"
 #include "VornCore/BlockEvaluator.h"
 #include "VornCore/Core.h"
@@ -381,9 +382,11 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     leaves.clear();
     kept.clear();
     // Room for the most slots the limit keeps alive, so growing never copies
-    // what is kept; pages are touched only as slots fill.
-    kept.reserve(static_cast<std::size_t>(std::min(patchLimit, DefaultPatchLimit) + PatchesPerBlock) *
-                 TerrainPatch::SampleCount);
+    // what is kept; pages are touched only as slots fill, in huge pages.
+    const std::size_t room =
+        static_cast<std::size_t>(std::min(patchLimit, DefaultPatchLimit) + PatchesPerBlock) * TerrainPatch::SampleCount;
+    kept.reserve(room);
+    AdviseHugePages(kept.data(), room * sizeof(float));
     freeSlots.clear();
     const auto forget = [&] {
         leaves.clear();
