@@ -186,26 +186,27 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
             if (!std::isfinite(*h))
                 *h = 0.0;
     };
-    if (stacked)
-    {
-        std::vector<FunContext>& block = SampleScratch(count);
-        ForEach(workers, threads, count, [&](std::size_t n) { fill(n, &block[n * TerrainPatch::SampleCount]); });
-        heightsOf(block.data(), static_cast<int>(S * count), heights.data());
-        ForEach(workers, threads, count, [&](std::size_t n) {
-            grounds[n] = Measure(keys[n], &block[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
-        });
+    // Each patch on its own, start to end on one worker of the pool, in
+    // that worker's own samples: one hand-over a block, and the samples stay
+    // in its cache. A patch's rows up to the last but one see the same
+    // neighbours as in a stack, so either way gives the same ground.
+    if (!stacked && workers != nullptr && count <= static_cast<std::size_t>(std::numeric_limits<int>::max()) &&
+        workers->TryForEach(static_cast<int>(count), [&](int i) {
+            const std::size_t n = static_cast<std::size_t>(i);
+            FunContext* patchSamples = SampleScratch(1).data();
+            double* patchHeights = &heights[n * TerrainPatch::SampleCount];
+            fill(n, patchSamples);
+            heightsOf(patchSamples, S, patchHeights);
+            grounds[n] = Measure(keys[n], patchSamples, patchHeights);
+        }))
         return;
-    }
-    // Each patch on its own, start to end on one worker, in that worker's
-    // own samples: one hand-over a block, and the samples stay in its
-    // cache. A patch's rows up to the last but one see the same neighbours
-    // as in a stack.
+    // Stacked, heights on this thread (with the evaluator's help): threads
+    // of our own never evaluate, having no scratch stacks of their own.
+    std::vector<FunContext>& block = SampleScratch(count);
+    ForEach(workers, threads, count, [&](std::size_t n) { fill(n, &block[n * TerrainPatch::SampleCount]); });
+    heightsOf(block.data(), static_cast<int>(S * count), heights.data());
     ForEach(workers, threads, count, [&](std::size_t n) {
-        FunContext* patchSamples = SampleScratch(1).data();
-        double* patchHeights = &heights[n * TerrainPatch::SampleCount];
-        fill(n, patchSamples);
-        heightsOf(patchSamples, S, patchHeights);
-        grounds[n] = Measure(keys[n], patchSamples, patchHeights);
+        grounds[n] = Measure(keys[n], &block[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
     });
 }
 
