@@ -1,7 +1,7 @@
 // Rendering the default world at 640 x 480 and at 1920 x 1080: the
 // "2. Medium" preset (1 sample a pixel, geometry detail 0.25, no shadows)
-// and "4. High" (3 x 3 samples, detail 0.7, shadows), on 8 threads and on
-// one, from two cameras: where the program starts, and 1 km above the
+// and "4. High" (3 x 3 samples, detail 0.7, shadows), on 8 threads, on 6
+// (a machine shared with taskset to 6 cores) and on one, from two cameras: where the program starts, and 1 km above the
 // ground looking along it (the view benchmarks' camera, where the ground
 // fills the image). Beside them the plain sphere march of the same image on
 // the same threads (the peer: ratios of the two say what the triangle engine
