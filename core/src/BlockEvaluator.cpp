@@ -115,7 +115,9 @@ WorkerScratch* CurrentWorkerScratch() { return threadScratch; }
 void InstallWorkerScratch(WorkerScratch* scratch) { threadScratch = scratch; }
 
 // Workers sleep until a job comes; the caller and the workers take bands
-// from one counter; the caller returns when every worker has left the job.
+// from one counter. Once the caller runs out of bands it closes the job and
+// waits only for the workers inside it: on a busy machine a worker woken
+// late finds the job closed, so a short job never waits for its turn.
 class BlockEvaluator::Pool
 {
 public:
@@ -156,14 +158,15 @@ public:
             count = bands;
             next.store(0, std::memory_order_relaxed);
             base = *CallerBase();
-            active = Workers();
+            open = true;
             error = nullptr;
             ++generation;
         }
         wake.notify_all();
         TakeBands();
         std::unique_lock<std::mutex> lock(mutex);
-        finished.wait(lock, [this] { return active == 0; });
+        open = false;
+        finished.wait(lock, [this] { return inside == 0; });
         current = nullptr;
         if (error)
             std::rethrow_exception(error);
@@ -182,11 +185,14 @@ private:
             if (stopping)
                 break;
             seen = generation;
+            if (!open)
+                continue;
+            ++inside;
             own->base = base;
             lock.unlock();
             TakeBands();
             lock.lock();
-            if (--active == 0)
+            if (--inside == 0)
                 finished.notify_all();
         }
         InstallWorkerScratch(nullptr);
@@ -220,7 +226,9 @@ private:
     int count = 0;
     std::atomic<int> next{0};
     FunContext base;
-    int active = 0;
+    // Whether the job still takes workers, and how many are inside it.
+    bool open = false;
+    int inside = 0;
     unsigned generation = 0;
     bool stopping = false;
     std::exception_ptr error;
@@ -245,6 +253,13 @@ int BlockEvaluator::BandsFor(int nx, int ny) const
         static_cast<long long>(nx) * ny < MinParallelElements)
         return 1;
     return std::min(ny / MinBandRows, Threads() * BandsPerThread);
+}
+
+bool BlockEvaluator::TryForEach(int count, const std::function<void(int)>& task)
+{
+    if (CurrentWorkerScratch() != nullptr)
+        return false;
+    return count <= 0 || pool->TryRun(count, task);
 }
 
 template <class T>

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -242,4 +244,32 @@ TEST(BlockEvaluatorPool, LeavesNoThreadBehind)
     EXPECT_EQ(core->Evaluator().Threads() - 1, ThreadsOfProcess() - before);
     VornUninitialize(core);
     EXPECT_EQ(before, ThreadsOfProcess());
+}
+
+TEST_F(BlockEvaluatorTest, ForEachRunsEveryIndexOnceAndHandsBackTheFirstException)
+{
+    BlockEvaluator evaluator(4);
+    // Many short jobs in a row: each returns with every index done, also
+    // when a worker wakes only after the caller has taken the rest.
+    for (int round = 0; round < 200; ++round)
+    {
+        std::vector<int> runs(37, 0);
+        ASSERT_TRUE(evaluator.TryForEach(static_cast<int>(runs.size()), [&](int i) { ++runs[static_cast<std::size_t>(i)]; }));
+        ASSERT_EQ(std::count(runs.begin(), runs.end(), 1), static_cast<long>(runs.size())) << "round " << round;
+    }
+    EXPECT_THROW(evaluator.TryForEach(8, [](int i) {
+        if (i == 5)
+            throw std::runtime_error("index 5");
+    }),
+                 std::runtime_error);
+    // A call from inside a job (on a worker or the caller) runs nothing.
+    std::atomic<int> refused{0};
+    std::atomic<int> nestedRuns{0};
+    ASSERT_TRUE(evaluator.TryForEach(16, [&](int) {
+        if (!evaluator.TryForEach(4, [&](int) { ++nestedRuns; }))
+            ++refused;
+    }));
+    EXPECT_EQ(nestedRuns.load(), 0);
+    EXPECT_EQ(refused.load(), 16);
+    EXPECT_TRUE(evaluator.TryForEach(0, [](int) { FAIL() << "no index to run"; }));
 }

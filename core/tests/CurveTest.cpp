@@ -1,8 +1,11 @@
-// Curve flips keep the editor's point records, and degenerate curves and
-// ranges still evaluate to defined, finite values.
+// Curve flips keep the editor's point records, degenerate curves and
+// ranges still evaluate to defined, finite values, and a segment's value
+// is the plain bisection's to the bit.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -141,5 +144,76 @@ TEST(Curve, DegenerateCurvesAndRangesGiveFiniteValues)
                 EXPECT_NEAR(y, c.expected, 1e-12 * std::max(1.0, std::fabs(c.expected))) << c.what;
             }
         }
+    }
+}
+
+namespace
+{
+double CubicOf(double a, double b, double c, double d, double s)
+{
+    const double r = 1.0 - s;
+    return r * r * r * a + 3.0 * r * r * s * b + 3.0 * r * s * s * c + s * s * s * d;
+}
+
+// A segment's value by the whole bisection, every step worked out.
+double PlainSegmentValue(const CurvePoint& a, const CurvePoint& b, double x)
+{
+    const double c1x = std::clamp(a.outX, a.x, b.x);
+    const double c2x = std::clamp(b.inX, a.x, b.x);
+    double lo = 0.0;
+    double hi = 1.0;
+    for (int step = 0; step < 52; ++step)
+    {
+        const double mid = 0.5 * (lo + hi);
+        if (CubicOf(a.x, c1x, c2x, b.x, mid) < x)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return CubicOf(a.y, a.outY, b.inY, b.y, 0.5 * (lo + hi));
+}
+} // namespace
+
+TEST(Curve, ASegmentGivesTheSameBitsAsTheWholeBisection)
+{
+    // Handles on the points (flat ends), spread evenly (a straight x),
+    // crossing, at the far ends, and random ones; segments wide and narrow.
+    struct Shape
+    {
+        double x0, x1, out, in;
+    };
+    std::vector<Shape> shapes = {{0.0, 1.0, 0.0, 1.0},    {0.0, 1.0, 1.0 / 3.0, 2.0 / 3.0},
+                                 {0.0, 1.0, 0.9, 0.1},    {0.0, 1.0, 1.0, 0.0},
+                                 {0.3, 0.3 + 1e-9, 0.3, 0.3 + 1e-9}, {0.2, 0.7, 0.25, 0.3}};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int k = 0; k < 20; ++k)
+    {
+        const double x0 = unit(random) * 0.5;
+        const double x1 = x0 + unit(random) * 0.5 + 1e-6;
+        shapes.push_back({x0, x1, x0 + unit(random) * (x1 - x0), x0 + unit(random) * (x1 - x0)});
+    }
+    for (const Shape& shape : shapes)
+    {
+        Curve curve;
+        CurvePoint& a = *curve.GetPoint(0);
+        CurvePoint& b = *curve.GetPoint(1);
+        a.x = shape.x0;
+        a.y = 0.2;
+        a.outX = shape.out;
+        a.outY = 0.9;
+        b.x = shape.x1;
+        b.y = 0.7;
+        b.inX = shape.in;
+        b.inY = -0.1;
+        std::vector<double> xs = {std::nextafter(shape.x0, 1.0), std::nextafter(shape.x1, 0.0),
+                                  0.5 * (shape.x0 + shape.x1)};
+        for (int k = 0; k < 400; ++k)
+            xs.push_back(shape.x0 + unit(random) * (shape.x1 - shape.x0));
+        for (const double x : xs)
+            if (x > shape.x0 && x < shape.x1)
+                ASSERT_EQ(curve.UnitEval(x), PlainSegmentValue(a, b, x))
+                    << "segment " << shape.x0 << " .. " << shape.x1 << ", handles " << shape.out << ", "
+                    << shape.in << ", x " << x;
     }
 }

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "CoreTestSupport.h"
 #include "render/CameraView.h"
@@ -199,6 +202,48 @@ TEST_F(TerrainTessellatorTest, OneThreadAndThreeBuildTheSameGround)
     EXPECT_EQ(surfaces[0].aboveSea, surfaces[1].aboveSea);
 }
 
+TEST_F(TerrainTessellatorTest, PatchesEvaluatedOnTheirOwnOrStackedGiveTheSameGround)
+{
+    // With the core's pool free each patch is evaluated on its own; while
+    // another thread's job holds the pool, the block goes stacked.
+    const RenderView view = CameraView(*camera, Width, Height);
+    TerrainSurface surfaces[2];
+    for (int k = 0; k < 2; ++k)
+    {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> held{false};
+        std::thread holder;
+        if (k == 1)
+        {
+            holder = std::thread([&] {
+                core->Evaluator().TryForEach(1, [&](int) {
+                    held = true;
+                    released.wait();
+                });
+            });
+            while (!held)
+                std::this_thread::yield();
+        }
+        engine->SetThreads(0);
+        engine->InitRayEngine();
+        TerrainTessellator tessellator = Tessellator();
+        tessellator.SetThreads(0);
+        const bool built = tessellator.Build(view, 2.0, [] { return true; }, *engine, surfaces[k]);
+        if (k == 1)
+        {
+            release.set_value();
+            holder.join();
+        }
+        ASSERT_TRUE(built);
+    }
+    EXPECT_FALSE(surfaces[0].empty);
+    EXPECT_EQ(surfaces[0].xyz, surfaces[1].xyz);
+    EXPECT_EQ(surfaces[0].normals, surfaces[1].normals);
+    EXPECT_EQ(surfaces[0].colours, surfaces[1].colours);
+    EXPECT_EQ(surfaces[0].aboveSea, surfaces[1].aboveSea);
+}
+
 TEST_F(TerrainTessellatorTest, AStopLeavesTheEngineWithoutGroundAndReadyForAnotherBuild)
 {
     const RenderView view = CameraView(*camera, Width, Height);
@@ -304,7 +349,7 @@ TEST_F(CoreTest, HeightsThatAreNotNumbersLieOnTheRadius)
     TerrainSurface surface;
     ASSERT_TRUE(tessellator.Build(view, 2.0, [] { return true; }, *engine, surface));
     engine->Commit();
-    for (const std::vector<float>* values : {&surface.xyz, &surface.aboveSea})
+    for (const TerrainSurface::VertexValues<float>* values : {&surface.xyz, &surface.aboveSea})
         EXPECT_TRUE(std::all_of(values->begin(), values->end(), [](float v) { return std::isfinite(v); }));
 
     const struct

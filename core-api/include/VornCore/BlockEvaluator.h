@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,12 @@ public:
     // The bands a block of ny rows is cut into on this pool; 1 when it is
     // evaluated on the caller alone.
     int BandsFor(int nx, int ny) const;
+
+    // Runs task(0) .. task(count - 1), each once, on the workers and the
+    // caller, and returns when all are done; the first exception a task
+    // throws is thrown again here. False, with nothing run, while another
+    // thread's job holds the pool or when called from a worker.
+    bool TryForEach(int count, const std::function<void(int)>& task);
 
 private:
     class Pool;

@@ -17,10 +17,69 @@ constexpr int SegmentSteps = 52;
 // Stored bytes of one point: six 10-byte doubles and a u32.
 constexpr unsigned PointRecordBytes = 6 * 10 + 4;
 
+// Parameters below "below" map under x, those above "above" over it; the
+// defaults know nothing.
+struct SureSides
+{
+    double below = -1.0;
+    double above = 2.0;
+};
+
 double Cubic(double a, double b, double c, double d, double s)
 {
     const double r = 1.0 - s;
     return r * r * r * a + 3.0 * r * r * s * b + 3.0 * r * s * s * c + s * s * s * d;
+}
+
+// A Bezier whose inner x lie between its ends grows with s, and Cubic's
+// rounding stays below 10 units in the last place of the largest control
+// value (its weights sum to 1). So where Cubic is, rounded, this far from x
+// on one side, every parameter beyond is on that side too, and the
+// bisection's comparison there is known without working it out.
+SureSides SureSidesOf(double p0, double p1, double p2, double p3, double x)
+{
+    SureSides sure;
+    const double largest = std::max({std::fabs(p0), std::fabs(p1), std::fabs(p2), std::fabs(p3)});
+    // Outside this the error bound would meet overflow or subnormals.
+    if (!std::isfinite(x) || !(largest > 1e-290 && largest < 1e290) || !(p3 > p0))
+        return sure;
+    const double margin = 32.0 * std::numeric_limits<double>::epsilon() * largest;
+    // Newton from the chord's guess finds about where Cubic meets x.
+    double s = std::clamp((x - p0) / (p3 - p0), 0.0, 1.0);
+    double slope = 0.0;
+    for (int step = 0; step < 8; ++step)
+    {
+        const double r = 1.0 - s;
+        slope = 3.0 * (r * r * (p1 - p0) + 2.0 * r * s * (p2 - p1) + s * s * (p3 - p2));
+        if (!(slope > 0.0))
+            break;
+        const double next = std::clamp(s - (Cubic(p0, p1, p2, p3, s) - x) / slope, 0.0, 1.0);
+        const bool settled = std::fabs(next - s) < 1e-15;
+        s = next;
+        if (settled)
+            break;
+    }
+    // Twice the margin over the slope would do on a straight x.
+    const double first = slope > 0.0 ? std::clamp(3.0 * margin / slope, 1e-16, 1.0) : 1e-12;
+    for (double reach = first; reach < 1.0; reach *= 16.0)
+    {
+        const double below = s - reach;
+        if (below > 0.0 && Cubic(p0, p1, p2, p3, below) < x - margin)
+        {
+            sure.below = below;
+            break;
+        }
+    }
+    for (double reach = first; reach < 1.0; reach *= 16.0)
+    {
+        const double above = s + reach;
+        if (above < 1.0 && Cubic(p0, p1, p2, p3, above) > x + margin)
+        {
+            sure.above = above;
+            break;
+        }
+    }
+    return sure;
 }
 
 // Folds t into [0, 1] by reflection at both ends.
@@ -154,15 +213,31 @@ double Curve::SegmentValue(std::size_t i, double x) const
         return b.y;
     const double c1x = std::clamp(a.outX, a.x, b.x);
     const double c2x = std::clamp(b.inX, a.x, b.x);
-    double lo = 0.0;
-    double hi = 1.0;
-    for (int step = 0; step < SegmentSteps; ++step)
+    const SureSides sure = SureSidesOf(a.x, c1x, c2x, b.x, x);
+    // In units of the last step's width, the bisection's middles are the
+    // integers inside (0, Cells). It goes its known way until the first
+    // middle between the sure sides: the one with the most trailing zero
+    // bits, at the step that number of zeros gives.
+    constexpr std::int64_t Cells = std::int64_t{1} << SegmentSteps;
+    const std::int64_t first = std::max<std::int64_t>(
+        static_cast<std::int64_t>(std::max(std::ceil(std::ldexp(sure.below, SegmentSteps)), 0.0)), 1);
+    const std::int64_t last = std::min<std::int64_t>(
+        static_cast<std::int64_t>(std::min(std::floor(std::ldexp(sure.above, SegmentSteps)), double(Cells))),
+        Cells - 1);
+    if (first > last)
+        return Cubic(a.y, a.outY, b.inY, b.y, 0.5 * (std::ldexp(double(last), -SegmentSteps) +
+                                                     std::ldexp(double(last + 1), -SegmentSteps)));
+    const int zeros = 63 - __builtin_clzll(static_cast<unsigned long long>((first - 1) ^ last));
+    const std::int64_t middle = last & ~((std::int64_t{1} << zeros) - 1);
+    double lo = std::ldexp(double(middle - (std::int64_t{1} << zeros)), -SegmentSteps);
+    double hi = std::ldexp(double(middle + (std::int64_t{1} << zeros)), -SegmentSteps);
+    // Selects rather than branches: each step goes either way at random.
+    for (int step = SegmentSteps - 1 - zeros; step < SegmentSteps; ++step)
     {
         const double mid = 0.5 * (lo + hi);
-        if (Cubic(a.x, c1x, c2x, b.x, mid) < x)
-            lo = mid;
-        else
-            hi = mid;
+        const bool under = Cubic(a.x, c1x, c2x, b.x, mid) < x;
+        lo = under ? mid : lo;
+        hi = under ? hi : mid;
     }
     return Cubic(a.y, a.outY, b.inY, b.y, 0.5 * (lo + hi));
 }

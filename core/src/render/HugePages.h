@@ -10,8 +10,8 @@
 void AdviseHugePages(void* start, std::size_t bytes);
 
 // Sizes a large vector, its memory advised before it is first written.
-template <class T>
-void ResizeLarge(std::vector<T>& values, std::size_t count)
+template <class T, class Allocator>
+void ResizeLarge(std::vector<T, Allocator>& values, std::size_t count)
 {
     values.reserve(count);
     AdviseHugePages(values.data(), count * sizeof(T));

@@ -17,6 +17,7 @@ void TerrainSurface::Resize(std::size_t vertices)
     ResizeLarge(normals, vertices * 3);
     ResizeLarge(colours, vertices * 3);
     ResizeLarge(aboveSea, vertices);
+    xyz.back() = 0.0f;
 }
 
 long TerrainSurface::Triangles() const

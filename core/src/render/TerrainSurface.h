@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DefaultInitAllocator.h"
 #include "VornCore/RayEngine.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec3d.h"
@@ -13,19 +14,23 @@
 // is tens of millions of vertices.
 struct TerrainSurface
 {
+    // Per-vertex storage, unset until Set writes it.
+    template <class T>
+    using VertexValues = std::vector<T, DefaultInitAllocator<T>>;
+
     unsigned mesh = 0;
     bool empty = true;
     // x, y, z per vertex relative to the eye, and one float spare for the
     // engine's wide reads.
-    std::vector<float> xyz;
+    VertexValues<float> xyz;
     std::vector<EngineGrid> grids;
     // 3, 3 and 1 per vertex: unit normals in 1/32767ths, colours in
     // 1/255ths, height above sea level.
-    std::vector<std::int16_t> normals;
-    std::vector<std::uint8_t> colours;
-    std::vector<float> aboveSea;
+    VertexValues<std::int16_t> normals;
+    VertexValues<std::uint8_t> colours;
+    VertexValues<float> aboveSea;
 
-    // Room for the vertices and the spare float.
+    // Room for the vertices, each unset until Set, and the spare float (0).
     void Resize(std::size_t vertices);
     std::size_t Vertices() const { return aboveSea.size(); }
     long Triangles() const;

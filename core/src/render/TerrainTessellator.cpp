@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "HugePages.h"
 #include "terrain/CubeSphere.h"
 #include "VornCore/BlockEvaluator.h"
 #include "VornCore/Core.h"
@@ -67,12 +68,21 @@ double SkirtDepth(const std::vector<Vec3d>& grid, double spacing)
     return std::max(1.5 * gap, 0.6 * spacing) + 0.05;
 }
 
-// Runs work(n) for every n below count, shared out among threads (0 for one
-// per processor) in small runs; each n writes only its own results. The
-// first exception a worker meets ends the work and is thrown again here.
-void ForEach(int threads, std::size_t count, const std::function<void(std::size_t)>& work)
+// Runs work(n) for every n below count in small runs, on the workers of
+// the evaluator's pool, or else shared out among new threads (0 for one per
+// processor); each n writes only its own results. The first exception a
+// worker meets is thrown again here.
+void ForEach(BlockEvaluator* pool, int threads, std::size_t count, const std::function<void(std::size_t)>& work)
 {
     constexpr std::size_t Run = 4;
+    const std::size_t runs = (count + Run - 1) / Run;
+    if (pool != nullptr && runs <= static_cast<std::size_t>(std::numeric_limits<int>::max()) &&
+        pool->TryForEach(static_cast<int>(runs), [&](int r) {
+            const std::size_t first = static_cast<std::size_t>(r) * Run;
+            for (std::size_t n = first; n < std::min(first + Run, count); ++n)
+                work(n);
+        }))
+        return;
     const std::size_t most =
         threads > 0 ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(UsableProcessors());
     const std::size_t workers = std::min<std::size_t>(most, (count + Run - 1) / Run);
@@ -146,28 +156,68 @@ void TerrainTessellator::SetThreads(int count)
     evaluator = own ? std::make_unique<BlockEvaluator>(threads) : nullptr;
 }
 
-void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count,
-                                  const Sight& sight)
+BlockEvaluator* TerrainTessellator::Workers() const
 {
-    const std::size_t total = count * TerrainPatch::SampleCount;
-    if (samples.size() < total)
-        samples.resize(total);
-    heights.assign(total, 0.0);
-    ForEach(threads, count, [&](std::size_t n) {
-        FunContext* patchSamples = &samples[n * TerrainPatch::SampleCount];
-        TerrainPatch::FillSamples(keys[first + n], look.radius, base, patchSamples);
+    if (evaluator)
+        return evaluator.get();
+    return globalCore != nullptr ? &globalCore->Evaluator() : nullptr;
+}
+
+void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight& sight, bool stacked,
+                                  std::vector<Ground>& grounds)
+{
+    const std::size_t count = keys.size();
+    heights.assign(count * TerrainPatch::SampleCount, 0.0);
+    grounds.resize(count);
+    BlockEvaluator* workers = Workers();
+    const auto fill = [&](std::size_t n, FunContext* patchSamples) {
+        TerrainPatch::FillSamples(keys[n], look.radius, base, patchSamples);
         // A lone sample's footprint is the pixel's at its distance; in a
         // block, functions measure it from the neighbouring samples.
         for (int k = 0; k < TerrainPatch::SampleCount; ++k)
             patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
+    };
+    const auto heightsOf = [&](FunContext* block, int rows, double* out) {
+        if (evaluator)
+            planet.GroundHeights(block, S, rows, out, *evaluator);
+        else
+            planet.GroundHeights(block, S, rows, out);
+        for (double* h = out; h != out + static_cast<std::ptrdiff_t>(S) * rows; ++h)
+            if (!std::isfinite(*h))
+                *h = 0.0;
+    };
+    // Each patch on its own, start to end on one worker of the pool, in
+    // that worker's own samples: one hand-over a block, and the samples stay
+    // in its cache. A patch's rows up to the last but one see the same
+    // neighbours as in a stack, so either way gives the same ground.
+    if (!stacked && workers != nullptr && count <= static_cast<std::size_t>(std::numeric_limits<int>::max()) &&
+        workers->TryForEach(static_cast<int>(count), [&](int i) {
+            const std::size_t n = static_cast<std::size_t>(i);
+            FunContext* patchSamples = SampleScratch(1).data();
+            double* patchHeights = &heights[n * TerrainPatch::SampleCount];
+            fill(n, patchSamples);
+            heightsOf(patchSamples, S, patchHeights);
+            grounds[n] = Measure(keys[n], patchSamples, patchHeights);
+        }))
+        return;
+    // Stacked, heights on this thread (with the evaluator's help): threads
+    // of our own never evaluate, having no scratch stacks of their own.
+    std::vector<FunContext>& block = SampleScratch(count);
+    ForEach(workers, threads, count, [&](std::size_t n) { fill(n, &block[n * TerrainPatch::SampleCount]); });
+    heightsOf(block.data(), static_cast<int>(S * count), heights.data());
+    ForEach(workers, threads, count, [&](std::size_t n) {
+        grounds[n] = Measure(keys[n], &block[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
     });
-    if (evaluator)
-        planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data(), *evaluator);
-    else
-        planet.GroundHeights(samples.data(), S, static_cast<int>(S * count), heights.data());
-    for (double& h : heights)
-        if (!std::isfinite(h))
-            h = 0.0;
+}
+
+std::vector<FunContext>& TerrainTessellator::SampleScratch(std::size_t patchCount)
+{
+    // Kept by the thread from render to render: fresh memory is slow to
+    // touch the first time, and a pool's threads outlive a render.
+    thread_local std::vector<FunContext> scratch;
+    if (scratch.size() < patchCount * TerrainPatch::SampleCount)
+        scratch.resize(patchCount * TerrainPatch::SampleCount);
+    return scratch;
 }
 
 TerrainTessellator::Ground TerrainTessellator::Measure(const PatchKey& key, const FunContext* patchSamples,
@@ -239,15 +289,14 @@ void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, TerrainSurfa
     const float* patchHeights = &kept[leaves[n].slot * TerrainPatch::SampleCount];
     std::vector<Vec3d> ground(TerrainPatch::SampleCount);
     std::vector<Vec3d> ups(TerrainPatch::SampleCount);
-    const double size = 2.0 / static_cast<double>(1 << key.level);
+    // The samples' own directions (TerrainPatch::FillSamples).
+    double columns[S], rows[S];
+    TerrainPatch::SampleWarps(key, columns, rows);
     for (int r = 0; r < S; ++r)
         for (int c = 0; c < S; ++c)
         {
-            // The samples' own directions (TerrainPatch::FillSamples).
-            const double u = -1.0 + (key.i + (c - 1) / static_cast<double>(N - 1)) * size;
-            const double v = -1.0 + (key.j + (r - 1) / static_cast<double>(N - 1)) * size;
             const int k = r * S + c;
-            ups[static_cast<std::size_t>(k)] = CubeFaceDirection(key.face, u, v);
+            ups[static_cast<std::size_t>(k)] = CubeFaceDirectionOfWarped(key.face, columns[c], rows[r]);
             ground[static_cast<std::size_t>(k)] = ups[static_cast<std::size_t>(k)] * (look.radius + patchHeights[k]);
         }
     std::vector<Vec3d> grid(N * N);
@@ -333,6 +382,12 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     std::vector<Candidate> candidates;
     leaves.clear();
     kept.clear();
+    // Room for the most slots the limit keeps alive, so growing never copies
+    // what is kept; pages are touched only as slots fill, in huge pages.
+    const std::size_t room =
+        static_cast<std::size_t>(std::min(patchLimit, DefaultPatchLimit) + PatchesPerBlock) * TerrainPatch::SampleCount;
+    kept.reserve(room);
+    AdviseHugePages(kept.data(), room * sizeof(float));
     freeSlots.clear();
     const auto forget = [&] {
         leaves.clear();
@@ -350,7 +405,10 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
             forget();
             return false;
         }
-        Evaluate(block, 0, block.size(), sight);
+        // The roots go as one block: the horizon reads all their samples,
+        // the spare last rows too, whose footprints the stacking sets.
+        std::vector<Ground> grounds;
+        Evaluate(block, sight, roots, grounds);
         if (roots)
         {
             // The horizon of the sea, or else of the lowest ground the
@@ -362,10 +420,6 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
                 sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
             roots = false;
         }
-        std::vector<Ground> grounds(block.size());
-        ForEach(threads, block.size(), [&](std::size_t n) {
-            grounds[n] = Measure(block[n], &samples[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
-        });
         for (std::size_t n = 0; n < block.size(); ++n)
         {
             const std::size_t slot = Keep(&heights[n * TerrainPatch::SampleCount]);
@@ -395,14 +449,13 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     // Past the limit, the rest stay as they are.
     for (const Candidate& c : candidates)
         leaves.push_back(Leaf{c.key, c.slot});
-    samples = std::vector<FunContext>();
     heights = std::vector<double>();
 
     out.Resize(leaves.size() * VerticesPerPatch);
     out.grids.resize(leaves.size() * GridsPerPatch);
     // Every leaf has its own place, so the result is the same for any
     // number of threads.
-    ForEach(threads, leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
+    ForEach(Workers(), threads, leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
     patches = static_cast<int>(leaves.size());
     forget();
     if (patches > 0)

@@ -61,9 +61,14 @@ private:
     struct Sight;
     struct Ground;
 
-    // Heights above the radius for the samples of keys[first, first + count).
-    void Evaluate(const std::vector<PatchKey>& keys, std::size_t first, std::size_t count, const Sight& sight);
+    // The pool whose workers share out the per-patch work; null for none.
+    BlockEvaluator* Workers() const;
+    // Heights above the radius for the samples of the patches, and their
+    // measures; stacked evaluates them as one block.
+    void Evaluate(const std::vector<PatchKey>& keys, const Sight& sight, bool stacked, std::vector<Ground>& grounds);
     Ground Measure(const PatchKey& key, const FunContext* samples, const double* heights) const;
+    // The calling thread's samples for that many patches.
+    static std::vector<FunContext>& SampleScratch(std::size_t patchCount);
     // How many times longer than allowed the patch's step looks; it splits
     // above 1. 0 for a patch that never splits.
     double SplitNeed(const PatchKey& key, const Ground& ground, const Sight& sight, double maxStepPixels) const;
@@ -75,7 +80,6 @@ private:
     const PlanetBody& planet;
     const FunContext& base;
     TerrainLook look;
-    std::vector<FunContext> samples;
     std::vector<double> heights;
     // Sample heights of the patches worked out and kept, a slot each
     // (single precision is a millimetre at the highest peaks, and halves

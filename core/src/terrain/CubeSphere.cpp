@@ -4,9 +4,17 @@
 
 Vec3d CubeFaceDirection(int face, double u, double v)
 {
+    return CubeFaceDirectionOfWarped(face, CubeFaceWarp(u), CubeFaceWarp(v));
+}
+
+double CubeFaceWarp(double coordinate)
+{
     constexpr double quarterPi = 0.78539816339744831;
-    const double a = std::tan(u * quarterPi);
-    const double b = std::tan(v * quarterPi);
+    return std::tan(coordinate * quarterPi);
+}
+
+Vec3d CubeFaceDirectionOfWarped(int face, double a, double b)
+{
     Vec3d p;
     // Each face's (u, v, outward) frame is right-handed, so faces seen from
     // outside wind the same way.

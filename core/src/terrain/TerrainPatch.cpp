@@ -65,23 +65,27 @@ Color TerrainColour(double aboveSea, double upness, const TerrainLook& look, boo
 
 TerrainPatch::TerrainPatch(const PatchKey& k) : key(k) {}
 
-Vec3d TerrainPatch::SampleDirection(const PatchKey& key, int row, int column)
+void TerrainPatch::SampleWarps(const PatchKey& key, double* columns, double* rows)
 {
     const double size = 2.0 / static_cast<double>(1 << key.level);
-    const double u = -1.0 + (key.i + (column - 1) / static_cast<double>(N - 1)) * size;
-    const double v = -1.0 + (key.j + (row - 1) / static_cast<double>(N - 1)) * size;
-    return CubeFaceDirection(key.face, u, v);
+    for (int t = 0; t < S; ++t)
+    {
+        columns[t] = CubeFaceWarp(-1.0 + (key.i + (t - 1) / static_cast<double>(N - 1)) * size);
+        rows[t] = CubeFaceWarp(-1.0 + (key.j + (t - 1) / static_cast<double>(N - 1)) * size);
+    }
 }
 
 void TerrainPatch::FillSamples(const PatchKey& key, double radius, const FunContext& base, FunContext* samples)
 {
     const double spacing = radius * 1.5707963267948966 / (static_cast<double>(1 << key.level) * (N - 1));
+    double columns[S], rows[S];
+    SampleWarps(key, columns, rows);
     for (int r = 0; r < S; ++r)
         for (int c = 0; c < S; ++c)
         {
             FunContext& s = samples[r * S + c];
             s = base;
-            const Vec3d d = SampleDirection(key, r, c);
+            const Vec3d d = CubeFaceDirectionOfWarped(key.face, columns[c], rows[r]);
             s.position = d * radius;
             s.normal = d;
             s.verticalNormal = d;
@@ -129,11 +133,13 @@ void TerrainPatch::GroundSamples(const PatchKey& key, const double* heights, dou
 {
     directions.resize(S * S);
     ground.resize(S * S);
+    double columns[S], rows[S];
+    SampleWarps(key, columns, rows);
     for (int r = 0; r < S; ++r)
         for (int c = 0; c < S; ++c)
         {
             const int k = r * S + c;
-            directions[k] = SampleDirection(key, r, c);
+            directions[k] = CubeFaceDirectionOfWarped(key.face, columns[c], rows[r]);
             const double h = std::isfinite(heights[k]) ? heights[k] : 0.0;
             ground[k] = directions[k] * (radius + h);
         }

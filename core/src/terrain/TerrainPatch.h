@@ -124,8 +124,11 @@ public:
     unsigned buffer = 0;
     unsigned bufferGeneration = 0;
 
+    // The cube-face warps (CubeFaceWarp) of the samples' u, column by
+    // column, and v, row by row: SampleSide each.
+    static void SampleWarps(const PatchKey& key, double* columns, double* rows);
+
 private:
-    static Vec3d SampleDirection(const PatchKey& key, int row, int column);
     // The samples' directions and ground points from their heights.
     static void GroundSamples(const PatchKey& key, const double* heights, double radius,
                               std::vector<Vec3d>& directions, std::vector<Vec3d>& ground);
