@@ -559,6 +559,8 @@ TEST_F(Navigation, TheGroundClampLiftsALowEye)
     PlaceCamera(20.0);
     KeepCameraAboveGround();
     EXPECT_DOUBLE_EQ(Altitude(), 20.0);
+    EXPECT_DOUBLE_EQ(core->navigationStep, 100.0) << "the step and clip planes follow a height nothing lifted";
+    EXPECT_DOUBLE_EQ(camera.nearClip, 10.0);
 }
 
 TEST_F(Navigation, ReleasingEverythingStopsCoastingAndHeldKeys)

@@ -12,6 +12,8 @@ namespace
 {
 constexpr double StepPerAltitude = 5.0;
 constexpr double MinimumAltitude = 1.0;
+// A step this close to its altitude's, relatively, is the altitude's.
+constexpr double StepTolerance = 1e-6;
 
 Camera* CameraOf(Core* core) { return core != nullptr ? core->GetCurrentCamera() : nullptr; }
 
@@ -419,10 +421,19 @@ void KeepCameraAboveGround()
     camera->GetPosition(p, ctx);
     const double r = p.Length();
     const double ground = NavModel::GroundRadius(*core, p);
-    if (!(r > 0.0) || !(r - ground < MinimumAltitude))
+    double altitude = r - ground;
+    if (!(r > 0.0) || !std::isfinite(altitude))
         return;
-    camera->SetPosition(p / r * (ground + MinimumAltitude), ctx);
-    core->navigationStep = MinimumAltitude * StepPerAltitude;
-    camera->SetClipPlanes(core->navigationStep, ground);
+    if (altitude < MinimumAltitude)
+    {
+        camera->SetPosition(p / r * (ground + MinimumAltitude), ctx);
+        altitude = MinimumAltitude;
+    }
+    // The ground under a still camera moves when the world changes (a new
+    // radius or height function, an undo): clip planes made for the old
+    // height would cut the new ground away until the camera moved.
+    else if (std::fabs(core->navigationStep - altitude * StepPerAltitude) <= StepTolerance * core->navigationStep)
+        return;
+    SetStepAndClipPlanes(*core, *camera, altitude, ground);
     camera->Invalidate();
 }

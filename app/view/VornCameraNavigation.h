@@ -122,7 +122,8 @@ private:
 };
 
 // Lifts the current camera of the global core to 1 unit above the ground
-// when it is lower, with the step size and clip planes of that height.
+// when it is lower, and gives it the step size and clip planes of its
+// height whenever they were made for another one.
 void KeepCameraAboveGround();
 // Height of the current camera above the ground (terrain or sea) and above
 // the sea (or the bare radius without an ocean); nothing without a camera.

@@ -43,6 +43,14 @@ VornMUIHQ* EditManager()
     return main != nullptr ? main->GetMUIHQ() : nullptr;
 }
 
+// The selection outlives the edit screen; its handles belong to it alone.
+bool OnEditScreen()
+{
+    VornApp* app = GetVornApp();
+    const MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
+    return main != nullptr && main->GetMode() == AM_MUI;
+}
+
 int TransformTool()
 {
     const VornApp* app = GetVornApp();
@@ -404,6 +412,8 @@ void VornMUIGLCanvas::ComputeHandleFrame(const Object& object, int space)
 
 Object* VornMUIGLCanvas::HandleOwner() const
 {
+    if (!OnEditScreen())
+        return nullptr;
     // Lights with a place carry handles like the objects of the scene.
     if (auto* light = dynamic_cast<Light*>(GlobalAppState.selectedObject);
         light != nullptr && globalCore != nullptr && dynamic_cast<PendingObject*>(light) != nullptr)

@@ -71,7 +71,8 @@ private:
     void SelectSceneObject(wxMouseEvent& event);
     void TurnGrabbedObject(wxMouseEvent& event);
     void ShowGroundAltitude(wxMouseEvent& event);
-    // The selected object whose handles are drawn; null when it has none.
+    // The selected object whose handles are drawn; null when it has none or
+    // the edit screen is not up.
     Object* HandleOwner() const;
     void DrawHandles(const Vec3d& eye);
     // Scatterfall outlines and placed lights, which the scene pass leaves out.

@@ -43,6 +43,7 @@ void PlanetMesh::Invalidate()
     drawList.clear();
     drawRanges.clear();
     wanted.clear();
+    hiddenStale.clear();
     staleReach = 0.0;
 }
 
@@ -66,14 +67,24 @@ std::vector<PatchKey> PlanetMesh::NextBlock(const View& view, bool refresh) cons
 {
     // Oldest heights first, so during a drag every drawn patch takes its
     // turn; nearest first among equals.
-    std::vector<std::pair<double, const TerrainPatch*>> stale;
-    for (const TerrainPatch* patch : drawList)
-        if (refresh && patch->generation != generation)
-            stale.emplace_back((patch->Centre() - view.eye).Length2(), patch);
-    std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) {
+    // Then the hidden ones, which may not show at all.
+    const auto oldestNearest = [](const auto& a, const auto& b) {
         return a.second->generation != b.second->generation ? a.second->generation < b.second->generation
                                                             : a.first < b.first;
-    });
+    };
+    std::vector<std::pair<double, const TerrainPatch*>> stale;
+    std::vector<std::pair<double, const TerrainPatch*>> hidden;
+    if (refresh)
+    {
+        for (const TerrainPatch* patch : drawList)
+            if (patch->generation != generation)
+                stale.emplace_back((patch->Centre() - view.eye).Length2(), patch);
+        for (const TerrainPatch* patch : hiddenStale)
+            hidden.emplace_back((patch->Centre() - view.eye).Length2(), patch);
+    }
+    std::sort(stale.begin(), stale.end(), oldestNearest);
+    std::sort(hidden.begin(), hidden.end(), oldestNearest);
+    stale.insert(stale.end(), hidden.begin(), hidden.end());
     std::vector<std::pair<double, PatchKey>> missing = wanted;
     std::sort(missing.begin(), missing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const std::size_t whole = PatchesPerBlock;
@@ -210,6 +221,12 @@ bool PlanetMesh::WantsSplit(const TerrainPatch& patch, const View& view) const
     const double distance = std::max((patch.Centre() - view.eye).Length() - (patch.BoundRadius() - patch.SkirtReach()),
                                      view.nearDistance);
     const double step = edge / (TerrainPatch::PatchSide - 1);
+    // Heights carry no features finer than their spacing, hundreds of
+    // kilometres on the first levels: land made of smaller ones would vanish
+    // from a far view, so those levels split down to the pixel, as a render
+    // tessellates.
+    if (patch.Key().level < MinDetailLevel && step * view.pixelScale > distance)
+        return true;
     double contrast = 1.0;
     if (view.hazeEnd > view.hazeStart)
     {
@@ -230,7 +247,13 @@ void PlanetMesh::Select(const PatchKey& key, const View& view)
         return;
     patch->lastUsed = frame;
     if (!Visible(*patch, view))
+    {
+        // Bounds from old heights may hide ground the new ones bring into
+        // view: such a patch is worked out anew all the same.
+        if (patch->generation != generation)
+            hiddenStale.push_back(patch);
         return;
+    }
     if (WantsSplit(*patch, view))
     {
         bool ready = true;
@@ -302,6 +325,7 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
     {
         drawList.clear();
         wanted.clear();
+        hiddenStale.clear();
         for (int f = 0; f < 6; ++f)
             Select(PatchKey{f, 0, 0, 0}, view);
         // At least one block per frame, more while the budget lasts. New

@@ -37,6 +37,8 @@ public:
     // Split a patch while its vertex step would span more pixels than this.
     static constexpr double DefaultStepPixels = 17.0;
     static constexpr int MaxLevel = 20;
+    // Patches coarser than this split while a vertex step spans a pixel.
+    static constexpr int MinDetailLevel = 3;
     // Patches evaluated together, so a block is big enough for every worker.
     static constexpr int PatchesPerBlock = 16;
 
@@ -84,8 +86,12 @@ public:
         hazeEnd = end;
     }
     void SetBuildBudget(std::chrono::microseconds budget) { buildBudget = budget; }
-    // Patches still wanted for the last camera, or drawn from old heights.
-    int Pending() const { return static_cast<int>(wanted.size()) + StalePatches(); }
+    // Patches still wanted for the last camera, or drawn from old heights,
+    // or left out for where their old heights lay.
+    int Pending() const
+    {
+        return static_cast<int>(wanted.size()) + StalePatches() + static_cast<int>(hiddenStale.size());
+    }
     int DrawnPatches() const { return static_cast<int>(drawList.size()); }
     int CachedPatches() const { return static_cast<int>(cache.size()); }
     // Drawn patches whose heights are older than Generation.
@@ -115,8 +121,9 @@ private:
     };
 
     TerrainPatch* FindBuilt(const PatchKey& key) const;
-    // The next patches to work out: stale drawn ones (unless refresh is
-    // false) and missing wanted ones, half the block each while both last.
+    // The next patches to work out: stale drawn ones, then stale ones left
+    // out of view (unless refresh is false), and missing wanted ones, half
+    // the block each while both last.
     std::vector<PatchKey> NextBlock(const View& view, bool refresh) const;
     // Works out the patches of the keys; the largest edge move of those that
     // were built before.
@@ -139,6 +146,8 @@ private:
     TerrainLook look;
     std::unordered_map<std::uint64_t, std::unique_ptr<TerrainPatch>> cache;
     std::vector<TerrainPatch*> drawList;
+    // Patches of old heights the last Update left out as out of view.
+    std::vector<TerrainPatch*> hiddenStale;
     // Per drawn patch, the first index and index count of each range.
     std::vector<std::vector<std::pair<int, int>>> drawRanges;
     bool culling = true;

@@ -1,0 +1,253 @@
+// The 3-D view in the running program draws the world as it is after every
+// change, without the camera moving: new heights that lift the camera, a
+// radius undone and redone with the real keys, the whole planet from far
+// out; and the selected object's handles stay on the edit screen.
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "EditModeTest.h"
+#include "PlanetViewSettle.h"
+#include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
+#include "VornCore/Function.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Object.h"
+#include "VornCore/Primitive.h"
+
+namespace
+{
+struct Frame
+{
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb; // rows bottom up
+
+    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+};
+
+class ViewAfterWorldChanges : public EditModeTest
+{
+protected:
+    void SetUp() override
+    {
+        EditModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        view = main->GetGLWindow();
+        ASSERT_NE(view, nullptr);
+        camera = globalCore->GetCurrentCamera();
+        savedEye = camera->Position();
+        savedRotation = camera->GetRotation();
+        planet = globalCore->PlanetObject();
+        ASSERT_NE(planet, nullptr);
+        ctx = globalCore->BaseFunContext();
+    }
+
+    void TearDown() override
+    {
+        if (sphere != nullptr && hq != nullptr)
+            hq->DeleteObject(sphere);
+        GlobalAppState.selectedObject = GlobalAppState.currentObject = nullptr;
+        camera->SetPosition(savedEye, ctx);
+        camera->SetRotation(savedRotation);
+        camera->Invalidate();
+        globalCore->UpdateClipPlanes();
+        EditModeTest::TearDown();
+    }
+
+    // At the eye, looking 45 degrees down towards the north.
+    void LookDownFrom(const Vec3d& eye)
+    {
+        const Vec3d up = eye / eye.Length();
+        Vec3d level = Vec3d(0.0, 0.0, 1.0) - up * up.z;
+        level = level / level.Length();
+        const Vec3d direction = (level - up) / std::sqrt(2.0);
+        camera->SetPosition(eye, ctx);
+        camera->SetOrientation(direction, (level + up) / std::sqrt(2.0), ctx);
+        camera->Invalidate();
+        globalCore->UpdateClipPlanes();
+    }
+
+    // The frame the view draws once the program's idle steps had their
+    // turn and the planet's mesh has every patch it wants.
+    Frame Settled()
+    {
+        EmbeddedArvelle::Pump(300);
+        SettlePlanetView(*view, camera);
+        return Drawn();
+    }
+
+    Frame Drawn()
+    {
+        Frame f;
+        f.width = view->GetClientSize().x;
+        f.height = view->GetClientSize().y;
+        view->MakeCurrent();
+        view->RedrawNodes();
+        glFinish();
+        f.rgb.assign(static_cast<std::size_t>(f.width) * f.height * 3, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, f.width, f.height, GL_RGB, GL_UNSIGNED_BYTE, f.rgb.data());
+        return f;
+    }
+
+    // The same view drawn from a mesh built afresh for the world as it is.
+    Frame Afresh()
+    {
+        planet->InvalidateMesh();
+        return Settled();
+    }
+
+    // The standard deviation of the lower half's brightness: the ground's
+    // pattern, nothing for one flat colour.
+    static double LowerDeviation(const Frame& f)
+    {
+        double sum = 0.0, sum2 = 0.0;
+        int n = 0;
+        for (int y = 0; y < f.height / 2; ++y)
+            for (int x = 0; x < f.width; ++x)
+            {
+                const unsigned char* p = f.At(x, y);
+                const double v = p[0] + p[1] + p[2];
+                sum += v;
+                sum2 += v * v;
+                ++n;
+            }
+        const double mean = sum / n;
+        return std::sqrt(std::max(sum2 / n - mean * mean, 0.0));
+    }
+
+    // The mean difference per channel of two frames of the same size.
+    static double MeanDifference(const Frame& a, const Frame& b)
+    {
+        if (a.rgb.size() != b.rgb.size() || a.rgb.empty())
+            return 255.0;
+        double d = 0.0;
+        for (std::size_t k = 0; k < a.rgb.size(); ++k)
+            d += std::abs(static_cast<int>(a.rgb[k]) - static_cast<int>(b.rgb[k]));
+        return d / static_cast<double>(a.rgb.size());
+    }
+
+    // Pixels of land: green leads red and blue.
+    static int LandPixels(const Frame& f)
+    {
+        int n = 0;
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x)
+            {
+                const unsigned char* p = f.At(x, y);
+                n += p[1] > p[0] + 8 && p[1] > p[2] + 8;
+            }
+        return n;
+    }
+
+    // Pixels in the colour of the X handle.
+    static int XHandlePixels(const Frame& f)
+    {
+        int n = 0;
+        for (std::size_t k = 0; k + 2 < f.rgb.size(); k += 3)
+            n += f.rgb[k] == 200 && f.rgb[k + 1] == 80 && f.rgb[k + 2] == 80;
+        return n;
+    }
+
+    Param* ResultScale(Function*& fractal) const
+    {
+        fractal = planet->GetParam(PlanetBody::HeightIndex)->GetFunction();
+        if (fractal == nullptr)
+            return nullptr;
+        for (int i = 0; i < fractal->NumParams(); ++i)
+            if (fractal->GetParam(i)->GetName() == "Result Scale")
+                return fractal->GetParam(i);
+        return nullptr;
+    }
+
+    // A change as a row of an editor submits it: one undo step, and the
+    // object told.
+    void Submit(ParamObj* owner, Param* param, double value)
+    {
+        globalCore->Exchange().ProcessMessage(value, param->GetDouble(ctx), owner, param, true);
+        owner->UICall_Update(owner->FindParamFromPtr(param), ctx, -1);
+    }
+
+    MainGLWindow* view = nullptr;
+    Camera* camera = nullptr;
+    PlanetBody* planet = nullptr;
+    FunContext* ctx = nullptr;
+    Plugged* sphere = nullptr;
+    Vec3d savedEye;
+    Quaternion savedRotation;
+};
+} // namespace
+
+TEST_F(ViewAfterWorldChanges, EveryChangeIsDrawnWithoutTheCameraMoving)
+{
+    // 200 m over the sea, where higher mountains rise above the eye.
+    Vec3d where(1.0, -0.001, 0.01);
+    where.Normalize();
+    const double ground = std::max(globalCore->PlanetHeight(where * globalCore->PlanetRadius(), 1.0),
+                                   globalCore->PlanetRadius() + globalCore->SeaLevel());
+    const Vec3d start = where * (ground + 200.0);
+    LookDownFrom(start);
+    Settled();
+
+    // Higher mountains lift the camera to just above the new ground; the
+    // ground it saw from above is drawn from the new heights, under it too.
+    Function* fractal = nullptr;
+    Param* scale = ResultScale(fractal);
+    ASSERT_NE(scale, nullptr);
+    const double scaleBefore = scale->GetDouble(ctx);
+    Submit(fractal, scale, scaleBefore * 1.2);
+    const Frame higher = Settled();
+    EXPECT_GT(camera->Position().Length(), start.Length()) << "the camera was lifted";
+    EXPECT_LT(MeanDifference(higher, Afresh()), 1.0) << "as a mesh built afresh draws it";
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(scale->GetDouble(ctx), scaleBefore);
+    EXPECT_LT(MeanDifference(Settled(), Afresh()), 1.0) << "the undone heights";
+
+    // A larger radius lifts the camera; undone, the camera is left far up
+    // and the planet below it is drawn at once.
+    Param* radius = planet->GetParam(PlanetBody::RadiusIndex);
+    const double radiusBefore = radius->GetDouble(ctx);
+    Submit(planet, radius, radiusBefore + 342860.0);
+    Settled();
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(radius->GetDouble(ctx), radiusBefore);
+    const Frame undone = Settled();
+    EXPECT_GT(LowerDeviation(undone), 10.0) << "the planet, not one flat colour";
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(radius->GetDouble(ctx), radiusBefore + 342860.0);
+    EXPECT_LT(MeanDifference(Settled(), Afresh()), 1.0) << "the radius redone";
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+
+    // The whole planet from 40 Mm shows its land, as from nearer.
+    for (const double distance : {10e6, 40e6})
+    {
+        const Vec3d out = start / start.Length() * (globalCore->PlanetRadius() + distance);
+        const Vec3d up = start / start.Length();
+        Vec3d level = Vec3d(0.0, 0.0, 1.0) - up * up.z;
+        camera->SetPosition(out, ctx);
+        camera->SetOrientation(-up, level / level.Length(), ctx);
+        camera->Invalidate();
+        globalCore->UpdateClipPlanes();
+        EXPECT_GT(LandPixels(Settled()), 200) << "from " << distance / 1e6 << " Mm";
+    }
+
+    // The selected sphere's handles are drawn on the edit screen only.
+    LookDownFrom(start);
+    sphere = globalCore->Create(SpherePrimitive::ID);
+    auto* placed = dynamic_cast<Object*>(sphere);
+    ASSERT_NE(placed, nullptr);
+    placed->SetTranslation(camera->ScreenPoint(Vec2d(0.5, 0.5), 400.0));
+    Select(sphere);
+    EXPECT_GT(XHandlePixels(Settled()), 20) << "the handles on the edit screen";
+    ASSERT_TRUE(Type('t', wxMOD_CONTROL));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    EXPECT_EQ(GlobalAppState.selectedObject, sphere) << "the selection stays";
+    EXPECT_EQ(XHandlePixels(Settled()), 0) << "no handles in browse mode";
+}
