@@ -94,6 +94,7 @@ TEST_F(SkyEditor, TreeFillsTheEditorAtEverySizeAndANewLayerShowsAboveTheSea)
     VornMainMUITreeControl* panel = editor->GetTreePanel();
     wxWindow* body = editor->GetBodyPanel();
     const auto rowsView = [panel] { return panel->GetTreeRoot()->GetVornMUIControl(); };
+    EXPECT_EQ(rowsView()->GetSize().y, body->GetSize().y) << "as opened";
     ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, 3000));
     SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
