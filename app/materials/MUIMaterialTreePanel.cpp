@@ -267,7 +267,6 @@ void MUIMaterialTreePanel::CreateKickStands(MUITextureLeaf* forLeaf)
 void MUIMaterialTreePanel::Reload()
 {
     CloseStands();
-    ForgetSelection();
     editor->ShowParams(nullptr);
     editor->SetNodePreviewMaterial(nullptr);
     Rebuild();
@@ -432,7 +431,6 @@ void MUIMaterialTreePanel::SetLayout(bool wantBalanced)
     if (material == nullptr || material->GetNumBlends() != MaxBlends || material->IsBalanced() == wantBalanced)
         return;
     CloseStands();
-    ForgetSelection();
     const BusyScope busy;
     if (wantBalanced)
         MoveToBalancedLayout();
@@ -522,12 +520,15 @@ void MUIMaterialTreePanel::AddBlend(unsigned type)
     UpdatePreviews();
 }
 
+// A closed stand's node is no longer selected: closing twice would move the
+// rows below it up twice.
 void MUIMaterialTreePanel::CloseStands()
 {
     if (selectedBlend >= 0)
         CloseBlendStand(selectedBlend);
     if (selectedLeaf >= 0)
         CloseLeafStand(selectedLeaf);
+    ForgetSelection();
 }
 
 void MUIMaterialTreePanel::SelectBlend(int k)
@@ -538,8 +539,6 @@ void MUIMaterialTreePanel::SelectBlend(int k)
     CloseStands();
     editor->ShowParams(nullptr);
     editor->SetNodePreviewFunction(nullptr);
-    selectedLeaf = -1;
-    selectedBlend = -1;
     if (k == was)
     {
         Refresh(false);
@@ -549,8 +548,10 @@ void MUIMaterialTreePanel::SelectBlend(int k)
     if (auto* procedural = dynamic_cast<ProceduralMatBlend*>(blend))
         if (MUITextureLeaf* leaf = procedural->GetTree())
             editor->ShowBlendName(leaf->GetName());
-    selectedBlend = k;
+    // Selected once the stand is open: the stand's first layout must not
+    // move the rows that opening it moves.
     OpenBlendStand(k);
+    selectedBlend = k;
     editor->SetNodePreviewFunction(blend != nullptr ? blend->GetParamObj() : nullptr);
     Refresh(false);
 }
@@ -740,6 +741,8 @@ void MUIMaterialTreePanel::ShowLeafMenu(int k)
     VornPushButton* button = leafButtons[static_cast<size_t>(k)];
     button->GetLastDownPos(x, y);
     PopupMenu(&menu, button->GetPosX() + x, button->GetPosY() + y);
+    // The menu took the right button's release.
+    button->ReleaseButtons();
 }
 
 void MUIMaterialTreePanel::OnMenu(wxCommandEvent& event)
@@ -753,7 +756,6 @@ bool MUIMaterialTreePanel::RemoveLeaf(int k)
     if (material == nullptr || k < 0 || k >= material->GetNumMats() || material->GetNumMats() <= 1)
         return false;
     CloseStands();
-    ForgetSelection();
     editor->ShowParams(nullptr);
     // The tree's structure as it was, for the Undo of the removal.
     BlendTreeUndoStep::Record(material);
@@ -779,7 +781,6 @@ void MUIMaterialTreePanel::OnLeafMenu(int command)
         if (leaf == nullptr)
             return;
         CloseStands();
-        ForgetSelection();
         editor->ShowParams(nullptr);
         if (auto* copy = dynamic_cast<Material*>(leaf->Clone(1, 1)))
         {

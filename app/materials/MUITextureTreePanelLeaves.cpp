@@ -296,6 +296,9 @@ void MUITextureTreePanel::ShowLeafMenu(int k, VornControl* button)
         button->GetLastDownPos(x, y);
     const wxPoint at = button != nullptr ? button->GetPosition() + wxPoint(x, y) : wxDefaultPosition;
     PopupMenu(&menu, at);
+    // The menu took the right button's release.
+    if (button != nullptr)
+        button->ReleaseButtons();
 }
 
 void MUITextureTreePanel::OnMenu(wxCommandEvent& event)

@@ -243,6 +243,15 @@ void VornControl::EndPress()
         SetMouseDownRight(false);
 }
 
+void VornControl::ReleaseButtons()
+{
+    const auto alive = Watch();
+    if (mouseDownLeft)
+        SetMouseDownLeft(false);
+    if (!alive.expired() && mouseDownRight)
+        SetMouseDownRight(false);
+}
+
 void VornControl::OnCaptureLost()
 {
     if (enabled)

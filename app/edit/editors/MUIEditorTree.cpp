@@ -43,5 +43,5 @@ void MUIEditorTree::Release()
 void MUIEditorTree::FitBody(int bodyWidth, int bodyHeight)
 {
     if (panel != nullptr)
-        panel->SetSize(bodyWidth + 50, bodyHeight);
+        panel->SetTreeSize(bodyWidth + 50, bodyHeight);
 }

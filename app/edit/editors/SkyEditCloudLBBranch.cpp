@@ -8,6 +8,7 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"
+#include "VornCore/Param.h"
 #include "VornCore/Plugin.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornTreeNode.h"
@@ -16,6 +17,7 @@ namespace
 {
 constexpr int CloudLayerLibrary = 12;
 constexpr int DeleteIndex = 1;
+constexpr int CloudAltitudeParam = 0;
 
 bool InWorld(const CloudLayer* layer)
 {
@@ -26,6 +28,16 @@ bool InWorld(const CloudLayer* layer)
         if (layers.GetAt(i) == layer)
             return true;
     return false;
+}
+
+// A layer's default altitude counts from the planet's radius, below the
+// usual sea: a new layer is lifted by the sea level, where it can be seen.
+void LiftAboveTheSea(CloudLayer& layer)
+{
+    Param* altitude = layer.GetParam(CloudAltitudeParam);
+    FunContext* context = globalCore->BaseFunContext();
+    if (altitude != nullptr && globalCore->SeaLevel() > 0.0)
+        altitude->Set(altitude->GetDouble(context) + globalCore->SeaLevel(), context);
 }
 } // namespace
 
@@ -160,5 +172,6 @@ void SkyEditCloudLBBranch::ChooseKind(unsigned kindId)
         UpDateData(GetListBox());
         return;
     }
+    LiftAboveTheSea(*made);
     Show(made);
 }

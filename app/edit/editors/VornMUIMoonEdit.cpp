@@ -19,6 +19,8 @@
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornTreeRootNode.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int SatelliteType = 17;
@@ -133,7 +135,7 @@ void VornMUIMoonEdit::LayoutContents()
     if (panel == nullptr)
         return;
     const wxSize body = GetBodyPanel()->GetSize();
-    panel->SetSize(body.x, body.y - StripHeight - 20);
+    panel->SetTreeSize(body.x, std::max(0, body.y - StripHeight - 20));
 }
 
 void VornMUIMoonEdit::SetEditObject(void* item)

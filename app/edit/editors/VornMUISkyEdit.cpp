@@ -112,7 +112,7 @@ void VornMUISkyEdit::LayoutContents()
     if (panel == nullptr)
         return;
     const wxSize body = GetBodyPanel()->GetSize();
-    panel->SetSize(body.x + 50, body.y);
+    panel->SetTreeSize(body.x + 50, body.y);
     Refresh(false);
 }
 

@@ -66,5 +66,5 @@ void VornMUISkySFEdit::LayoutContents()
     if (panel == nullptr)
         return;
     const wxSize body = GetBodyPanel()->GetSize();
-    panel->SetSize(body.x + 50, body.y);
+    panel->SetTreeSize(body.x + 50, body.y);
 }

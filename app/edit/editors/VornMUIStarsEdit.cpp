@@ -122,7 +122,7 @@ void VornMUIStarsEdit::LayoutContents()
     if (panel == nullptr)
         return;
     const wxSize body = GetBodyPanel()->GetSize();
-    panel->SetSize(body.x + 50, body.y);
+    panel->SetTreeSize(body.x + 50, body.y);
 }
 
 void VornMUIStarsEdit::Destroying()

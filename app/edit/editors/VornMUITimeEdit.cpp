@@ -161,6 +161,6 @@ void VornMUITimeEdit::LayoutContents()
     if (panel != nullptr)
     {
         const wxSize body = GetBodyPanel()->GetSize();
-        panel->SetSize(body.x + 50, body.y);
+        panel->SetTreeSize(body.x + 50, body.y);
     }
 }

@@ -9,10 +9,16 @@
 #include "EditorWorldCleanUp.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/dcmemory.h>
+#include <wx/eventfilter.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "VornCore/CentralExchange.h"
 #include "VornCore/MaskedMaterialLayer.h"
@@ -38,9 +44,65 @@
 #include "materials/MUIMaterialTreePanel.h"
 #include "materials/VornMUIMaterialEdit.h"
 #include "shell/GlobalAssets.h"
+#include "VornTesting/ImagePixels.h"
 
 namespace
 {
+// Answers the program's pop-up menus with keys while they are open, the
+// n-th menu with the n-th list of keys and any menu past them with Escape,
+// so a menu opened by mistake is counted instead of holding the test.
+class PopupMenuAnswers : public wxTimer, public wxEventFilter
+{
+public:
+    explicit PopupMenuAnswers(std::vector<std::vector<int>> keys) : answers(std::move(keys))
+    {
+        wxEvtHandler::AddFilter(this);
+        Start(100);
+    }
+    ~PopupMenuAnswers() override
+    {
+        Stop();
+        wxEvtHandler::RemoveFilter(this);
+    }
+    PopupMenuAnswers(const PopupMenuAnswers&) = delete;
+    PopupMenuAnswers& operator=(const PopupMenuAnswers&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_MENU_OPEN)
+        {
+            ++opened;
+            open = true;
+            ticks = 0;
+            sent = 0;
+        }
+        else if (event.GetEventType() == wxEVT_MENU_CLOSE)
+            open = false;
+        return Event_Skip;
+    }
+
+    // One key a tick, once the menu has stood for a moment.
+    void Notify() override
+    {
+        if (!open || ++ticks < 3)
+            return;
+        static const std::vector<int> dismiss{WXK_ESCAPE};
+        const std::vector<int>& keys = opened <= answers.size() ? answers[opened - 1] : dismiss;
+        if (sent < keys.size())
+            wxUIActionSimulator().Char(keys[sent++]);
+    }
+
+    std::size_t Opened() const { return opened; }
+    bool IsOpen() const { return open; }
+
+private:
+    std::vector<std::vector<int>> answers;
+    std::size_t opened = 0;
+    bool open = false;
+    int ticks = 0;
+    std::size_t sent = 0;
+};
+
 class MaterialEditor : public ComponentEditorTest
 {
 protected:
@@ -230,6 +292,127 @@ TEST_F(MaterialEditor, AddsABlendAndChangesItsType)
     Click(panel->GetBlendButton(0));
     EXPECT_EQ(panel->GetSelectedBlend(), -1);
     EXPECT_FALSE(panel->GetBlendStand()->IsShown());
+}
+
+// A procedural blend's stand pushes the rows below it down once, by its own
+// height, so the fourth leaf stays in the panel, and gives them back when it
+// closes; binding another material (the tool-bar list) with a stand open
+// leaves every row where the tree without a stand has it.
+TEST_F(MaterialEditor, BlendStandMovesTheRowsBelowItOnceAndGivesThemBack)
+{
+    MUIMaterial* tree = PlanetTree(3);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(tree->SetBlendNode(0, MaterialBlendType::Procedural));
+    tree->RebuildTree();
+    auto* other = Make<MUIMaterial>(MUIMaterial::ID, "Other Tree");
+    ASSERT_NE(other, nullptr);
+    other->AddFirstMaterial();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(other->AddBlend(MaterialBlendType::Max));
+    for (int k = 0; k < other->GetNumMats(); ++k)
+        madeHere.push_back(other->GetMaterial(k));
+    ASSERT_TRUE(other->SetBlendNode(0, MaterialBlendType::Procedural));
+    other->RebuildTree();
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    MUIMaterialTreePanel* panel = editor->GetTreePanel();
+    std::array<int, 5> start{};
+    for (int k = 0; k < 5; ++k)
+        start[static_cast<std::size_t>(k)] = panel->GetRow(k);
+    const wxColour lines = SkinColour("mui_editor_fg");
+    // The tree's line into the fourth leaf's blend, as the screen shows it.
+    const auto lineShownAbove = [panel](int row) {
+        EmbeddedArvelle::Pump(100);
+        return imagepixels::PixelOf(imagepixels::ScreenImage(wxRect(panel->ClientToScreen(wxPoint(72, row - 2)),
+                                                                    wxSize(1, 1))),
+                                    0, 0);
+    };
+    const auto expectRowsAt = [panel, &start](int moved, const char* when) {
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(panel->GetRow(k), start[static_cast<std::size_t>(k)] + (k >= 2 ? moved : 0))
+                << "row " << k << " " << when;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(panel->GetLeafList(k)->GetPosition().y, panel->GetRow(k + 1)) << "leaf " << k << " " << when;
+    };
+
+    Click(panel->GetBlendButton(0));
+    ASSERT_EQ(panel->GetSelectedBlend(), 0);
+    const int stand = panel->GetBlendStand()->GetHeight();
+    EXPECT_EQ(stand, 120);
+    expectRowsAt(stand, "under the open stand");
+    EXPECT_LE(panel->GetLeafList(3)->GetRect().GetBottom(), panel->GetClientSize().y) << "the fourth leaf is hidden";
+    EXPECT_EQ(lineShownAbove(panel->GetRow(4)), lines);
+
+    Click(panel->GetBlendButton(0));
+    EXPECT_EQ(panel->GetSelectedBlend(), -1);
+    expectRowsAt(0, "after the stand closed");
+    EXPECT_EQ(lineShownAbove(start[4]), lines);
+
+    // The tool-bar list binds the other tree and then this one again, each
+    // time while a stand is open.
+    for (MUIMaterial* next : {other, tree})
+    {
+        Click(panel->GetBlendButton(0));
+        ASSERT_EQ(panel->GetSelectedBlend(), 0);
+        VornListBox* list = editor->GetListBox();
+        int item = -1;
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->GetItemData(i) == static_cast<Plugged*>(next))
+                item = i;
+        ASSERT_GE(item, 0);
+        ChooseListItem(list, item);
+        ASSERT_EQ(editor->GetMaterial(), next);
+        EXPECT_EQ(panel->GetSelectedBlend(), -1);
+        expectRowsAt(0, next == other ? "after binding another tree" : "after binding the tree again");
+    }
+    EXPECT_EQ(lineShownAbove(start[4]), lines);
+}
+
+// A leaf's pop-up menu takes the right button's release: the next left
+// click on the leaf selects it instead of opening the menu again, and the
+// add-leaf button that takes a removed leaf's place adds one at once.
+TEST_F(MaterialEditor, LeafMenuLeavesTheLeafButtonsReadyForTheNextClick)
+{
+    MUIMaterial* tree = PlanetTree(1);
+    ASSERT_NE(tree, nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+    MUIMaterialTreePanel* panel = editor->GetTreePanel();
+    // The first menu is closed unused, the second takes its second entry,
+    // Remove.
+    PopupMenuAnswers menus({{WXK_ESCAPE}, {WXK_HOME, WXK_DOWN, WXK_RETURN}});
+    // Without a window manager nothing keeps the floating editor above the
+    // main frame once the menu has gone; the test puts it back on top.
+    const auto rightClick = [&menus, editor](wxWindow* button) {
+        const std::size_t before = menus.Opened();
+        realpointer::PointerTo(realpointer::ScreenCentre(button));
+        wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus, before] { return menus.Opened() > before && !menus.IsOpen(); },
+                                               5000));
+        editor->Raise();
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+            [button] { return wxFindWindowAtPoint(realpointer::ScreenCentre(button)) == button; }, 3000));
+    };
+
+    rightClick(panel->GetLeafButton(0));
+    ASSERT_EQ(menus.Opened(), 1u);
+    Click(panel->GetLeafButton(0));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, 5000));
+    EXPECT_EQ(menus.Opened(), 1u) << "the left click opened the menu again";
+    EXPECT_EQ(panel->GetSelectedLeaf(), 0);
+    Click(panel->GetLeafButton(0));
+    EXPECT_EQ(panel->GetSelectedLeaf(), -1);
+
+    rightClick(panel->GetLeafButton(1));
+    ASSERT_EQ(menus.Opened(), 2u);
+    ASSERT_EQ(tree->GetNumMats(), 1) << "Remove was not chosen";
+    ASSERT_TRUE(panel->GetLeafButton(1)->IsShown());
+    Click(panel->GetLeafButton(1));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, 5000));
+    EXPECT_EQ(menus.Opened(), 2u);
+    EXPECT_EQ(tree->GetNumBlends(), 1) << "the add-leaf button ignored the click";
+    for (int k = 0; k < tree->GetNumMats(); ++k)
+        madeHere.push_back(tree->GetMaterial(k));
 }
 
 // On the default land: a click on a leaf shows its parameters, its type

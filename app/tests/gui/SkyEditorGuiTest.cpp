@@ -11,9 +11,15 @@
 #include "SkyEditorsTest.h"
 #include "VornCore/HelperObject.h"
 #include "VornCore/Param.h"
+#include "VornUI/RasterConvert.h"
+#include "VornUI/VornBranchToggleButton.h"
+#include "VornUI/VornMUIBranchControl.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornMUIControl.h"
+#include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornTreeNode.h"
+#include "VornUI/VornTreeRootScrollControl.h"
+#include "VornUI/VornTreeRootNode.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/SkyEditAtmosLBBranch.h"
@@ -25,6 +31,7 @@
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryTypes.h"
 #include "VornUtil/VornOutputStream.h"
+#include "VornTesting/ImagePixels.h"
 
 #include <sstream>
 
@@ -75,6 +82,96 @@ TEST_F(SkyEditor, AtmosphereBranchCreatesAndDeletesTheAtmosphereByItsList)
     EXPECT_FALSE(globalCore->IsWorldObject(made));
     EXPECT_TRUE(branch->GetNull());
     EXPECT_EQ(branch->GetBuilder(), nullptr);
+}
+
+// At every size the frame takes, the tree fills the body: a layer added
+// with the real pointer shows its rows on the screen, at a size that holds
+// them without the scroll bar, and lies where it can be seen, above the sea.
+TEST_F(SkyEditor, TreeFillsTheEditorAtEverySizeAndANewLayerShowsAboveTheSea)
+{
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    VornMainMUITreeControl* panel = editor->GetTreePanel();
+    wxWindow* body = editor->GetBodyPanel();
+    const auto rowsView = [panel] { return panel->GetTreeRoot()->GetVornMUIControl(); };
+    EXPECT_EQ(rowsView()->GetSize().y, body->GetSize().y) << "as opened";
+    ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, 3000));
+    SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
+    ChooseListItem(branch->GetListBox(), 4);
+    CloudLayer* layer = branch->GetLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_GT(Altitude(layer), globalCore->SeaLevel() + 1000.0) << "the new layer lies under the sea";
+    ASSERT_NE(branch->GetBuilder(), nullptr);
+    const std::vector<MUITreeBuilder::ParamRow> rows = branch->GetBuilder()->GetParamRows();
+    ASSERT_EQ(rows.size(), 3u);
+    realpointer::ClickAt(
+        realpointer::ScreenCentre(static_cast<VornMUIBranchControl*>(branch->GetVornMUIControl())->GetToggle()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return branch->IsExpanded(); }, 3000));
+
+    const struct
+    {
+        wxSize bodySize;
+        bool holdsEveryRow;
+    } sizes[] = {{{560, 460}, true}, {{460, 120}, false}, {{700, 520}, true}};
+    for (const auto& size : sizes)
+    {
+        SCOPED_TRACE(testing::Message() << "body " << size.bodySize.x << " x " << size.bodySize.y);
+        editor->SetBodySize(size.bodySize);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+            [editor, size] { return editor->GetClientSize().x == size.bodySize.x; }, 3000));
+        EmbeddedArvelle::Pump(100);
+        EXPECT_EQ(panel->GetSize().y, body->GetSize().y);
+        EXPECT_EQ(rowsView()->GetSize().y, body->GetSize().y) << "the rows are drawn into a view of another height";
+        EXPECT_EQ(panel->GetScrollBar()->IsShown(), !size.holdsEveryRow);
+        if (!size.holdsEveryRow)
+            continue;
+        const wxRect view = rowsView()->GetScreenRect().Intersect(body->GetScreenRect());
+        for (const MUITreeBuilder::ParamRow& row : rows)
+        {
+            const wxRect shown = row.node->GetVornMUIControl()->GetScreenRect();
+            if (!view.Contains(shown))
+            {
+                ADD_FAILURE() << row.param->GetName() << " lies outside the view";
+                continue;
+            }
+            // The row is painted there: not only the tree's background.
+            const wxImage shot = imagepixels::ScreenImage(shown);
+            const wxColour background = CtoWxC(panel->GetBackgroundCol());
+            int painted = 0;
+            for (int y = 0; y < shot.GetHeight(); ++y)
+                for (int x = 0; x < shot.GetWidth(); ++x)
+                    painted += imagepixels::ColourDistance(imagepixels::PixelOf(shot, x, y), background) > 30 ? 1 : 0;
+            EXPECT_GT(painted, 20) << row.param->GetName() << " is not drawn";
+        }
+    }
+}
+
+// The other editors built on a parameter tree: after the frame is resized,
+// each tree draws its rows into the height it was given.
+TEST_F(SkyEditor, EveryEditorsTreeFollowsTheFramesSize)
+{
+    for (const int id : {101, 102, 105, 113, 115})
+    {
+        SCOPED_TRACE(testing::Message() << "editor " << id);
+        auto* editor = Open<VornMUIBaseEditPanel>(id);
+        ASSERT_NE(editor, nullptr);
+        editor->SetBodySize(620, 480);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetClientSize().x == 620; }, 3000));
+        EmbeddedArvelle::Pump(100);
+        std::vector<VornMainMUITreeControl*> trees;
+        for (wxWindow* child : editor->GetBodyPanel()->GetChildren())
+            if (auto* tree = dynamic_cast<VornMainMUITreeControl*>(child))
+                trees.push_back(tree);
+        ASSERT_FALSE(trees.empty());
+        for (VornMainMUITreeControl* tree : trees)
+        {
+            EXPECT_GT(tree->GetSize().y, 300);
+            EXPECT_EQ(tree->GetTreeRoot()->GetVornMUIControl()->GetSize().y, tree->GetSize().y);
+        }
+        stow->CloseAllEditors(nullptr);
+        EmbeddedArvelle::Pump(30);
+    }
 }
 
 // Through the editor's own menu with the real pointer.

@@ -56,6 +56,10 @@ public:
     bool GetMetaKey() const { return metaA || metaB; }
     void GetLastMousePos(int& x, int& y) const;
     void GetLastDownPos(int& x, int& y) const;
+    // Both buttons end their press through the hooks, as releases would: for
+    // a press whose release went to another window (a pop-up menu the press
+    // opened takes the pointer).
+    void ReleaseButtons();
 
     // The GUI library's event binding stays reachable beside the group form.
     using wxEvtHandler::Bind;

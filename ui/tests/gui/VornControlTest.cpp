@@ -158,6 +158,21 @@ TEST_F(VornControlTest, RightButtonAndBothHeld)
                                      "button:up"}));
 }
 
+// A pop-up menu opened by a press takes the release: the control is told
+// the press ended, once.
+TEST_F(VornControlTest, ReleaseButtonsEndsAPressWhoseReleaseWentElsewhere)
+{
+    HookControl* control = Make();
+    Enter(control);
+    SendMouse(control, wxEVT_RIGHT_DOWN);
+    control->hooks.clear();
+    control->ReleaseButtons();
+    EXPECT_FALSE(control->GetMouseDown());
+    EXPECT_EQ(control->hooks, (Hooks{"right-up", "button:up"}));
+    control->ReleaseButtons();
+    EXPECT_EQ(control->hooks.size(), 2u);
+}
+
 TEST_F(VornControlTest, DisabledControlIgnoresTheMouseAndForgetsAPress)
 {
     HookControl* control = Make();
