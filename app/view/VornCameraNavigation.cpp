@@ -12,8 +12,11 @@ namespace
 {
 constexpr double StepPerAltitude = 5.0;
 constexpr double MinimumAltitude = 1.0;
-// A step this close to its altitude's, relatively, is the altitude's.
-constexpr double StepTolerance = 1e-6;
+// A step within this factor of its altitude's still fits the view. The
+// ground under the eye settles as the view's mesh refines; a tighter rule
+// would rewrite the camera's clip planes (saved with the planet) while the
+// user only looks.
+constexpr double StepSlack = 2.0;
 
 Camera* CameraOf(Core* core) { return core != nullptr ? core->GetCurrentCamera() : nullptr; }
 
@@ -432,8 +435,12 @@ void KeepCameraAboveGround()
     // The ground under a still camera moves when the world changes (a new
     // radius or height function, an undo): clip planes made for the old
     // height would cut the new ground away until the camera moved.
-    else if (std::fabs(core->navigationStep - altitude * StepPerAltitude) <= StepTolerance * core->navigationStep)
-        return;
+    else
+    {
+        const double fitting = altitude * StepPerAltitude;
+        if (core->navigationStep >= fitting / StepSlack && core->navigationStep <= fitting * StepSlack)
+            return;
+    }
     SetStepAndClipPlanes(*core, *camera, altitude, ground);
     camera->Invalidate();
 }
