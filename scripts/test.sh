@@ -61,22 +61,14 @@ sanitize_build="$root/build-sanitize"
 vorn_configure "$sanitize_build" clang -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
   -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF
-cmake --build "$sanitize_build" -j "$jobs" >/dev/null
+sanitize_log="$sanitize_build/build.log"
+if ! cmake --build "$sanitize_build" -j "$jobs" >"$sanitize_log" 2>&1; then
+  tail -n 60 "$sanitize_log"
+  echo "The sanitizer build failed (whole log: $sanitize_log)" >&2
+  exit 1
+fi
 
-# The same compiler flags and tools as scripts/run.sh's build, with the tests
-# added. It builds beside the sanitizer suite at the lowest priority: the GUI
-# tests leave a core idle whenever they wait for their display, and the build
-# takes those moments instead of a phase of its own.
-release_build="$root/build-release"
-vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
-  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
-release_log="$release_build/build.log"
-setsid nice -n 19 cmake --build "$release_build" -j "$jobs" >"$release_log" 2>&1 &
-release_pid=$!
-# A failing suite ends the run; the build must not outlive it.
-trap 'kill -- -"$release_pid" 2>/dev/null || true' EXIT
-
-phase "Sanitizer suite (the Release build beside it)"
+phase "Sanitizer suite"
 (
   # Freed memory stays with the allocator instead of going back to the
   # system: handing it back costs every core a page-table flush, and the GUI
@@ -87,16 +79,20 @@ phase "Sanitizer suite (the Release build beside it)"
   run_suite "$sanitize_build" sanitizers
 )
 
-phase "Release build, what was left of it"
-if ! wait "$release_pid"; then
+# The same compiler flags and tools as scripts/run.sh's build, with the tests
+# added. The program's GUI suite ran above; here run the suites whose results
+# optimisation and the vector paths can change.
+phase "Release build"
+release_build="$root/build-release"
+vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
+  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
+release_log="$release_build/build.log"
+if ! cmake --build "$release_build" -j "$jobs" >"$release_log" 2>&1; then
   tail -n 60 "$release_log"
   echo "The Release build failed (whole log: $release_log)" >&2
   exit 1
 fi
-trap - EXIT
 
-# The program's GUI suite ran above; here run the suites whose results
-# optimisation and the vector paths can change.
 phase "Release suite"
 run_suite "$release_build" Release
 
