@@ -104,9 +104,13 @@ set(VORN_GUI_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/testing/with-xvfb.sh)
 # Test code is compiled without optimisation in every build: its time goes
 # into the code under test, which keeps the build's own flags, while
 # optimising the test bodies (the assertion macros expand to much code) takes
-# half of a test file's compile.
+# half of a test file's compile. No fuzz harness links test code, so it
+# carries no fuzzer counters either.
 function(vorn_unoptimised_test_code target)
   target_compile_options(${target} PRIVATE -O0)
+  if(VORN_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize-coverage=inline-8bit-counters,pc-table)
+  endif()
 endfunction()
 
 # vorn_test_suite(<name> [WX] [NO_GUI] [SHARDS <n>] [GUI_SHARDS <n>] LINK <targets>...) :
