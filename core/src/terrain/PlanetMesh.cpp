@@ -45,9 +45,14 @@ void PlanetMesh::Invalidate()
     wanted.clear();
     hiddenStale.clear();
     staleReach = 0.0;
+    generationShift = 0.0;
 }
 
-void PlanetMesh::HeightsChanged() { ++generation; }
+void PlanetMesh::HeightsChanged()
+{
+    ++generation;
+    generationShift = 0.0;
+}
 
 TerrainPatch* PlanetMesh::FindBuilt(const PatchKey& key) const
 {
@@ -249,8 +254,12 @@ void PlanetMesh::Select(const PatchKey& key, const View& view)
     if (!Visible(*patch, view))
     {
         // Bounds from old heights may hide ground the new ones bring into
-        // view: such a patch is worked out anew all the same.
-        if (patch->generation != generation)
+        // view. Such a patch is worked out anew when ground moved as far as
+        // the patches already redone moved would show; the rest of the
+        // hidden ground waits, or every change would cost the whole planet.
+        const double moved = ReachMargin * generationShift;
+        if (patch->generation != generation && moved > 0.0 &&
+            SphereVisible(patch->Centre(), patch->BoundRadius() + moved, patch->TopRadius() + moved, view))
             hiddenStale.push_back(patch);
         return;
     }
@@ -340,6 +349,7 @@ void PlanetMesh::Update(const Camera& camera, const FunContext& base, bool froze
             break;
         shift = std::max(shift, BuildPatches(block, base));
     }
+    generationShift = std::max(generationShift, shift);
     // Ground of different generations side by side: skirts reach past the
     // largest move of the edges seen so far. Once all are current, they hang
     // as their own ground needs again.

@@ -146,7 +146,8 @@ private:
     TerrainLook look;
     std::unordered_map<std::uint64_t, std::unique_ptr<TerrainPatch>> cache;
     std::vector<TerrainPatch*> drawList;
-    // Patches of old heights the last Update left out as out of view.
+    // Patches of old heights the last Update left out as out of view, though
+    // ground moved as far as the others did would be in view.
     std::vector<TerrainPatch*> hiddenStale;
     // Per drawn patch, the first index and index count of each range.
     std::vector<std::vector<std::pair<int, int>>> drawRanges;
@@ -166,4 +167,6 @@ private:
     // How far the edges of patches moved when they took new heights while
     // older ones were still drawn.
     double staleReach = 0.0;
+    // The largest move of a patch's edges to the current heights, so far.
+    double generationShift = 0.0;
 };
