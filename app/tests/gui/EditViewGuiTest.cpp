@@ -482,7 +482,7 @@ TEST_F(EditView, CtrlZAndCtrlYTakeBackCreationsAndDeletions)
     auto* made = dynamic_cast<SpherePrimitive*>(GlobalAppState.pendingObject);
     ASSERT_NE(made, nullptr);
     const wxSize size = view->GetClientSize();
-    pointer->PressAt(wxPoint(size.x / 2, size.y * 9 / 10));
+    pointer->PressAt(wxPoint(size.x / 3, size.y * 9 / 10));
     pointer->Release();
     ASSERT_EQ(GlobalAppState.pendingCreation, 0);
     ASSERT_EQ(GlobalAppState.selectedObject, made);
@@ -557,6 +557,7 @@ TEST_F(EditView, CtrlZAndCtrlYTakeBackCreationsAndDeletions)
     EXPECT_EQ(exchange.UndoCount(), steps);
     EXPECT_FALSE(exchange.CanRedo());
     globalCore->Delete(stone);
+    hq->SetMessageText("");
 }
 
 // While a marker waits to be placed, the message line tells the altitude of
