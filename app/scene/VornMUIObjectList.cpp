@@ -493,7 +493,7 @@ void VornMUIObjectList::DeletePicked()
         ui->ShowDialog(UIDialogInfo::YesNoDialog("About to delete object \"" + name + "\", are you sure?", "Warning"),
                        false, "") == No)
         return;
-    manager->DeleteObject(picked);
+    manager->DeleteObjectRecorded(picked);
     GlobalAppState.selectedObject = nullptr;
 }
 

@@ -1,9 +1,8 @@
 #include "edit/binding/MUITreeSubPrimSelect.h"
 
+#include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "materials/MaterialEditorLinks.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
 
 #include "VornCore/CoreTypes.h"
 #include "VornCore/Material.h"
@@ -13,16 +12,6 @@
 #include "VornUI/VornPushButton.h"
 
 #include <vector>
-
-namespace
-{
-VornMUIHQ* EditModeManager()
-{
-    VornApp* app = GetVornApp();
-    MainWindow* window = app != nullptr ? app->GetMainWindow() : nullptr;
-    return window != nullptr ? window->GetMUIHQ() : nullptr;
-}
-} // namespace
 
 MUITreeSubPrimSelect::MUITreeSubPrimSelect(AssetManager* assets, const std::string& slotName, ParamObj* slotOwner,
                                            int slotIndex, int kind)
@@ -70,7 +59,7 @@ bool MUITreeSubPrimSelect::IsMaterialSlot() const
 
 void MUITreeSubPrimSelect::OnButtonPush()
 {
-    VornMUIHQ* hq = EditModeManager();
+    VornMUIHQ* hq = editorlinks::EditModeManager();
     if (hq == nullptr || GetOwner() == nullptr)
         return;
     Plugged* const plugged = GetOwner()->GetSubPlug(GetSlot());

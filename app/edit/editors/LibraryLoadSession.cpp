@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VornCore/Core.h"
+#include "VornCore/Plugged.h"
 #include "VornOhNo/UIDialogInfo.h"
 #include "VornOhNo/UIServices.h"
 #include "shell/MainWindow.h"

@@ -51,8 +51,10 @@ public:
     void Destroying() override;
     void UpDateData(VornListBox* box) override;
 
-    // The manager calls this before it deletes a satellite.
+    // The manager calls this before it deletes a satellite, and with a
+    // satellite an undo or redo brought back.
     void RemoveSatellite(Satellite* satellite);
+    void AddSatellite(Satellite* satellite);
     // The strip chose a satellite.
     void EditSatellite(Satellite* satellite);
     // Leaves out a satellite about to be deleted.
@@ -69,7 +71,6 @@ private:
     void Forget();
     void Fill(VornListBox* box, const Satellite* leaving);
     void BuildTree(Satellite* satellite);
-    void AddSatellite(Satellite* satellite);
     void AddNew(unsigned pluginId);
     void SelectRing();
     void DeleteEdited();

@@ -159,7 +159,7 @@ void VornMUIObjectKindEdit::Delete()
 {
     ParamObj* doomed = object;
     SetEditObject(nullptr);
-    editorlinks::EditModeManager()->DeleteObject(doomed);
+    editorlinks::EditModeManager()->DeleteObjectRecorded(doomed);
     // After the deletion, so no entry names the deleted object.
     RefillList();
 }

@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
 #include "VornCore/MeshObject.h"
 #include "VornCore/Object.h"
@@ -30,6 +31,7 @@
 #include "VornUI/VornRadioButton.h"
 #include "VornUI/VornWindow.h"
 #include "VornUI/VornWindowKeyEvent.h"
+#include "edit/ObjectPresenceStep.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUIMoonEdit.h"
@@ -66,6 +68,8 @@ constexpr unsigned AmbientLightId = 0x20004;
 constexpr unsigned DistantLightId = 0x20005;
 // Never selected.
 constexpr int UnselectableType = 5;
+// Moons and rings, which the moon editor shows.
+constexpr int MoonOrRingType = 17;
 
 wxColour Colour(const char* name)
 {
@@ -669,6 +673,7 @@ void VornMUIHQ::FinishCreate()
     GlobalAppState.pendingObject = nullptr;
     if (auto* list = dynamic_cast<VornMUIObjectList*>(FindEditor(ObjectListEditor)))
         list->AddObject(GlobalAppState.selectedObject);
+    RecordCreation(GlobalAppState.selectedObject);
     SelectionChanged();
     BackToWalking();
 }
@@ -759,11 +764,42 @@ int VornMUIHQ::DeleteObject(Plugged* object)
     }
     if (auto* list = dynamic_cast<VornMUIObjectList*>(FindEditor(ObjectListEditor)))
         list->RemoveObject(object);
-    constexpr int SatelliteType = 17;
-    if (static_cast<int>(object->ObjectType()) == SatelliteType)
+    if (static_cast<int>(object->ObjectType()) == MoonOrRingType)
         if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
             moons->RemoveSatellite(dynamic_cast<Satellite*>(object));
     return globalCore->Delete(object);
+}
+
+int VornMUIHQ::DeleteObjectRecorded(Plugged* object)
+{
+    if (object == nullptr || globalCore == nullptr)
+        return 0;
+    std::unique_ptr<ObjectPresenceStep> step = ObjectPresenceStep::Delete(*object);
+    if (step)
+    {
+        globalCore->Exchange().Record(std::move(step));
+        return 1;
+    }
+    // The user asked for it: an object the core cannot write goes all the
+    // same, without a step. A refused deletion has said why already.
+    return ObjectPresenceStep::CanKeep(*object) ? 0 : DeleteObject(object);
+}
+
+void VornMUIHQ::RecordCreation(Plugged* object)
+{
+    if (object != nullptr && globalCore != nullptr && globalCore->IsWorldObject(object))
+        globalCore->Exchange().Record(ObjectPresenceStep::Created(*object));
+}
+
+void VornMUIHQ::ObjectRestored(Plugged* object)
+{
+    if (auto* restored = dynamic_cast<ParamObj*>(object))
+        AddToObjectList(restored);
+    if (object != nullptr && static_cast<int>(object->ObjectType()) == MoonOrRingType)
+        if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
+            moons->AddSatellite(dynamic_cast<Satellite*>(object));
+    if (dynamic_cast<Camera*>(object) != nullptr)
+        RefreshCameraList();
 }
 
 Plugged* VornMUIHQ::CloneObject(Plugged* object)
@@ -772,6 +808,7 @@ Plugged* VornMUIHQ::CloneObject(Plugged* object)
     if (original == nullptr)
         return nullptr;
     auto* copy = dynamic_cast<ParamObj*>(original->Clone(1, 1));
+    RecordCreation(copy);
     if (copy != nullptr && copy->ObjectType() != UnselectableType)
     {
         GlobalAppState.selectedObject = copy;
@@ -954,7 +991,7 @@ void VornMUIHQ::ConfirmDelete()
     if (ui != nullptr && ui->ShowDialog(UIDialogInfo::YesNoDialog(question, "Warning"), false, "") == no)
         return;
     // A refused delete keeps the selection; a done one has cleared it.
-    DeleteObject(object);
+    DeleteObjectRecorded(object);
 }
 
 void VornMUIHQ::AddLogEntry(int kind)

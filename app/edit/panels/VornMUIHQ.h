@@ -150,7 +150,16 @@ public:
     void CancelCreate();
     void StartPlacing(Plugged* object);
     Plugged* CreateSatellite(unsigned pluginId);
+    // Deletes the object with edit mode's clean-up; no undo step.
     int DeleteObject(Plugged* object);
+    // The user's deletion: as DeleteObject, recorded as an undo step that
+    // brings the object back.
+    int DeleteObjectRecorded(Plugged* object);
+    // An object the user just made becomes an undo step that takes it out.
+    void RecordCreation(Plugged* object);
+    // An object an undo or redo brought back is listed and shown again.
+    void ObjectRestored(Plugged* object);
+    // A copy, selected and recorded as the user's creation.
     Plugged* CloneObject(Plugged* object);
     void AddToObjectList(ParamObj* object);
 

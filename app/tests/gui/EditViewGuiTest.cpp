@@ -21,8 +21,13 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
 #include "VornCore/Satellite.h"
+#include "VornCore/StandardMaterial.h"
 #include "VornCore/TList.h"
 #include "VornTesting/MatrixCompare.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornRadioButton.h"
+#include "edit/panels/VornMUICreatePanel.h"
 
 namespace
 {
@@ -454,6 +459,105 @@ TEST_F(EditView, PendingObjectIsPlacedOnTheGroundAndFollowsThePointer)
     EXPECT_EQ(pointer->Pixel(created->WorldPosition()), to);
     EXPECT_NEAR((created->WorldPosition() - camera->Position()).Length(), view->GetPendingDepth(), 1e-6);
     hq->DeleteObject(created);
+}
+
+// Making and deleting an object are steps of the program's one undo list.
+// Ctrl+Z after a creation takes the object out (nothing stays selected) and
+// Ctrl+Y brings it back; Ctrl+Z after a Delete brings it back as it was; the
+// message line names each step. The creation still finds the object its
+// deletion brought back, and no step outlives the object it is about.
+TEST_F(EditView, CtrlZAndCtrlYTakeBackCreationsAndDeletions)
+{
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    CentralExchange& exchange = globalCore->Exchange();
+    const std::size_t steps = exchange.UndoCount();
+    FunContext* ctx = globalCore->BaseFunContext();
+    VornRadioButton* button = hq->GetCreatePanel()->GetCreateButton(SpherePrimitive::ID);
+    ASSERT_NE(button, nullptr);
+    main->GetFrame()->Raise();
+    realpointer::ClickAt(realpointer::ScreenCentre(button));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [] { return GlobalAppState.pendingCreation != 0 && GlobalAppState.pendingObject != nullptr; }, 3000));
+    auto* made = dynamic_cast<SpherePrimitive*>(GlobalAppState.pendingObject);
+    ASSERT_NE(made, nullptr);
+    const wxSize size = view->GetClientSize();
+    pointer->PressAt(wxPoint(size.x / 3, size.y * 9 / 10));
+    pointer->Release();
+    ASSERT_EQ(GlobalAppState.pendingCreation, 0);
+    ASSERT_EQ(GlobalAppState.selectedObject, made);
+    EXPECT_EQ(exchange.UndoCount(), steps + 1) << "one step for the creation";
+    made->SetName("Cairn");
+    const Color colour(0.9, 0.2, 0.1);
+    made->GetParam(0)->Set(colour, ctx);
+    made->Update(0, ctx);
+    const Matrix placed = made->transform;
+
+    const auto cairn = [] {
+        const TList<Plugged*>& world = globalCore->WorldObjects();
+        for (int i = 0; i < world.Count(); ++i)
+            if (world.GetAt(i)->ObjectID() == SpherePrimitive::ID && world.GetAt(i)->Name() == "Cairn")
+                return dynamic_cast<SpherePrimitive*>(world.GetAt(i));
+        return static_cast<SpherePrimitive*>(nullptr);
+    };
+    const auto asItWas = [&](const SpherePrimitive* back) {
+        ASSERT_NE(back, nullptr) << "the object is back";
+        EXPECT_TRUE(back->transform == placed) << "in its place";
+        const Color got = back->GetParam(0)->GetColor(ctx);
+        EXPECT_EQ(Vec3d(got.r, got.g, got.b), Vec3d(colour.r, colour.g, colour.b)) << "with its values";
+    };
+
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_FALSE(InWorld(made));
+    EXPECT_EQ(cairn(), nullptr);
+    EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
+    EXPECT_EQ(GlobalAppState.currentObject, nullptr);
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Cairn creation");
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Redo: Cairn creation");
+    SpherePrimitive* back = cairn();
+    asItWas(back);
+
+    // A material of the world's own goes on without the object, and comes
+    // back to it: not a copy of it.
+    auto* stone = dynamic_cast<Material*>(globalCore->Create(StandardMaterial::ID));
+    ASSERT_NE(stone, nullptr);
+    RenderObject::SetMaterial(back, stone);
+    const int objects = globalCore->WorldObjects().Count();
+    Select(back);
+    ui.QueueButton(0);
+    ASSERT_TRUE(Type(WXK_DELETE));
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(cairn(), nullptr);
+    EXPECT_EQ(exchange.UndoCount(), steps + 2) << "one step for the deletion";
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Cairn deletion");
+    asItWas(cairn());
+    ASSERT_NE(cairn(), nullptr);
+    EXPECT_EQ(cairn()->GetMaterial(), stone);
+    EXPECT_EQ(globalCore->WorldObjects().Count(), objects) << "nothing else came with it";
+
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Cairn creation");
+    EXPECT_EQ(cairn(), nullptr);
+    EXPECT_EQ(exchange.UndoCount(), steps);
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Redo: Cairn deletion");
+    EXPECT_EQ(cairn(), nullptr);
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    SpherePrimitive* last = cairn();
+    asItWas(last);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetMaterial(), stone);
+    EXPECT_EQ(globalCore->WorldObjects().Count(), objects);
+
+    // Deleted without a step, the object takes its steps with it.
+    ASSERT_EQ(hq->DeleteObject(last), 1);
+    EXPECT_EQ(exchange.UndoCount(), steps);
+    EXPECT_FALSE(exchange.CanRedo());
+    globalCore->Delete(stone);
+    hq->SetMessageText("");
 }
 
 // While a marker waits to be placed, the message line tells the altitude of

@@ -7,6 +7,7 @@
 // open editor forward, and the editor closing with its slot's owner.
 #include "ComponentEditorTest.h"
 #include "EditorWorldCleanUp.h"
+#include "PopupMenuAnswers.h"
 
 #include <algorithm>
 #include <array>
@@ -48,61 +49,6 @@
 
 namespace
 {
-// Answers the program's pop-up menus with keys while they are open, the
-// n-th menu with the n-th list of keys and any menu past them with Escape,
-// so a menu opened by mistake is counted instead of holding the test.
-class PopupMenuAnswers : public wxTimer, public wxEventFilter
-{
-public:
-    explicit PopupMenuAnswers(std::vector<std::vector<int>> keys) : answers(std::move(keys))
-    {
-        wxEvtHandler::AddFilter(this);
-        Start(100);
-    }
-    ~PopupMenuAnswers() override
-    {
-        Stop();
-        wxEvtHandler::RemoveFilter(this);
-    }
-    PopupMenuAnswers(const PopupMenuAnswers&) = delete;
-    PopupMenuAnswers& operator=(const PopupMenuAnswers&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_MENU_OPEN)
-        {
-            ++opened;
-            open = true;
-            ticks = 0;
-            sent = 0;
-        }
-        else if (event.GetEventType() == wxEVT_MENU_CLOSE)
-            open = false;
-        return Event_Skip;
-    }
-
-    // One key a tick, once the menu has stood for a moment.
-    void Notify() override
-    {
-        if (!open || ++ticks < 3)
-            return;
-        static const std::vector<int> dismiss{WXK_ESCAPE};
-        const std::vector<int>& keys = opened <= answers.size() ? answers[opened - 1] : dismiss;
-        if (sent < keys.size())
-            wxUIActionSimulator().Char(keys[sent++]);
-    }
-
-    std::size_t Opened() const { return opened; }
-    bool IsOpen() const { return open; }
-
-private:
-    std::vector<std::vector<int>> answers;
-    std::size_t opened = 0;
-    bool open = false;
-    int ticks = 0;
-    std::size_t sent = 0;
-};
-
 class MaterialEditor : public ComponentEditorTest
 {
 protected:
@@ -381,18 +327,7 @@ TEST_F(MaterialEditor, LeafMenuLeavesTheLeafButtonsReadyForTheNextClick)
     // The first menu is closed unused, the second takes its second entry,
     // Remove.
     PopupMenuAnswers menus({{WXK_ESCAPE}, {WXK_HOME, WXK_DOWN, WXK_RETURN}});
-    // Without a window manager nothing keeps the floating editor above the
-    // main frame once the menu has gone; the test puts it back on top.
-    const auto rightClick = [&menus, editor](wxWindow* button) {
-        const std::size_t before = menus.Opened();
-        realpointer::PointerTo(realpointer::ScreenCentre(button));
-        wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus, before] { return menus.Opened() > before && !menus.IsOpen(); },
-                                               5000));
-        editor->Raise();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [button] { return wxFindWindowAtPoint(realpointer::ScreenCentre(button)) == button; }, 3000));
-    };
+    const auto rightClick = [&menus, editor](wxWindow* button) { RightClickThroughMenu(menus, button, editor); };
 
     rightClick(panel->GetLeafButton(0));
     ASSERT_EQ(menus.Opened(), 1u);

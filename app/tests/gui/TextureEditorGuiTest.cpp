@@ -6,6 +6,7 @@
 // tool-bar list, titles, and the editor closing when its object goes.
 #include "ComponentEditorTest.h"
 #include "EditorWorldCleanUp.h"
+#include "PopupMenuAnswers.h"
 
 #include <set>
 #include <string>
@@ -441,6 +442,30 @@ TEST_F(TextureEditor, RemovedLeafComesBackWithUndoAndTheLastLeafStays)
     EXPECT_FALSE(panel->RemoveLeaf(0));
     EXPECT_EQ(texture->GetNumLeafs(), 1);
     EXPECT_EQ(globalCore->Exchange().UndoCount(), before);
+}
+
+// A leaf removed through its pop-up menu leaves the add-leaf button in its
+// place, under the pointer: the first left click there adds a leaf.
+TEST_F(TextureEditor, AddLeafButtonInARemovedLeafsPlaceTakesTheFirstClick)
+{
+    VornMUITextureEdit* editor = OpenOnHeight();
+    ASSERT_NE(editor, nullptr);
+    MUITextureTreePanel* panel = editor->GetTreePanel();
+    MUITexture* texture = editor->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    ClickLeaf(panel, 1);
+    ASSERT_EQ(texture->GetNumLeafs(), 2);
+    // The menu's second entry is Remove.
+    PopupMenuAnswers menus({{WXK_HOME, WXK_DOWN, WXK_RETURN}});
+    RightClickThroughMenu(menus, panel->GetLeafButton(1), editor);
+    ASSERT_EQ(menus.Opened(), 1u);
+    ASSERT_EQ(texture->GetNumLeafs(), 1) << "Remove was not chosen";
+    ASSERT_EQ(panel->GetLeafButton(1)->GetImageCache(), SkinImages("mui_texture_t_greyed.sts"));
+
+    ClickLeaf(panel, 1);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, 5000));
+    EXPECT_EQ(menus.Opened(), 1u) << "the left click opened a menu";
+    EXPECT_EQ(texture->GetNumLeafs(), 2) << "the add-leaf button ignored the click";
 }
 
 // Deleting a leaf the edited tree uses takes its slot out of the tree; the
