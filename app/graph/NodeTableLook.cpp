@@ -18,9 +18,11 @@ bool NodeTableLook::Load()
     if (!GlobalAssetManager.LoadImageCached("mui_monster_button_bar.sts", images))
         images = nullptr;
     line = SkinColour("mui_editor_line");
+    headingColour = SkinColour("mui_monoster_header");
+    textColour = SkinColour("mui_editor_fg");
     background = SkinColour("mui_editor_bg");
     detail = SkinColour("mui_editor_detail");
-    chosenColour = SkinColour("blue");
+    chosenColour = SkinColour("mui_table_selected");
     return images != nullptr;
 }
 
@@ -33,14 +35,14 @@ VornMonsterBox* NodeTableLook::MakeTable(int x, int y, int w, int h, wxWindow* p
     wxColour frame = line;
     wxColour rule = detail;
     table->SetColors(back, frame, rule);
-    table->AddColumn(heading, line, columnWidth, false);
+    table->AddColumn(heading, headingColour, columnWidth, false);
     return table;
 }
 
 void NodeTableLook::AddRow(VornMonsterBox* table, const std::string& text, void* data) const
 {
     table->AddLineData(data);
-    table->AddEntry(0, text, line, false);
+    table->AddEntry(0, text, textColour, false);
 }
 
 void NodeTableLook::MoveMark(VornMonsterBox* table, int from, int to) const

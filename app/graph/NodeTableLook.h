@@ -36,6 +36,8 @@ private:
 
     const wxBitmap* images = nullptr;
     wxColour line;
+    wxColour headingColour;
+    wxColour textColour;
     wxColour background;
     wxColour detail;
     wxColour chosenColour;

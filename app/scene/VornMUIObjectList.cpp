@@ -150,7 +150,7 @@ void VornMUIObjectList::BuildContents()
     foreground = SkinColour("mui_editor_fg");
     line = SkinColour("mui_editor_line");
     detail = SkinColour("mui_editor_detail");
-    selection = SkinColour("blue");
+    selection = SkinColour("mui_table_selected");
     SetMinBodySize(MinBodyWidth, MinBodyHeight);
     SetMaxBodySize(ObjectListMaxWidth, ObjectListMaxHeight);
     SetBodySize(BodyWidth, BodyHeight);
@@ -239,8 +239,8 @@ void VornMUIObjectList::InsertRow(ParamObj* object)
     const auto* render = dynamic_cast<const RenderObject*>(object);
     table->InsertEntry(row, VisibleColumn, eyeOff, render == nullptr || render->IsVisible());
     table->InsertEntry(row, BlankColumn, "", line, false);
-    table->InsertEntry(row, NameColumn, object->Name(), line, false);
-    table->InsertEntry(row, TypeColumn, object->TypeName(), line, false);
+    table->InsertEntry(row, NameColumn, object->Name(), foreground, false);
+    table->InsertEntry(row, TypeColumn, object->TypeName(), foreground, false);
     const ShadowCells shadows = ShadowCellsOf(*object);
     table->InsertEntry(row, CastColumn, markOff, shadows.castOn);
     table->InsertEntry(row, ReceiveColumn, markOff, shadows.receiveOn);

@@ -22,7 +22,8 @@ using namespace planetwizard;
 
 namespace
 {
-constexpr int ReadoutWidth = 62;
+// Wide enough for the longest distance, "999.99 Mm".
+constexpr int ReadoutWidth = 84;
 constexpr int ReadoutHeight = 18;
 constexpr int StatusHeight = 18;
 // Nominal sizes, for buttons whose image script cannot be had.

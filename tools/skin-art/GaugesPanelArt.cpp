@@ -167,7 +167,8 @@ bool WriteGaugesPanelArt(const std::string& folder)
     ok = WriteField(folder, "bui_nav_alt_edit.sts", "nav_alt_field.png", 90, 9) && ok;
     ok = WriteField(folder, "bui_nav_unit_edit.sts", "nav_unit_field.png", 34, 0) && ok;
     ok = WriteField(folder, "bui_nav_lat_edit.sts", "nav_lat_field.png", 54, 0) && ok;
-    ok = WriteField(folder, "bui_nav_long_edit.sts", "nav_long_field.png", 54, 0) && ok;
+    // The place fields: wide enough for "179° 59' W", left of the globe.
+    ok = WriteField(folder, "bui_nav_long_edit.sts", "nav_long_field.png", 64, 0) && ok;
     ok = WriteField(folder, "bui_nav_gps_text.sts", "nav_gps_field.png", 68, 0) && ok;
     ok = WriteShadingList(folder) && ok;
     ok = WritePicture(folder, "nav_gps_globe.png", "bui_nav_gps_bg.sts", GlobePicture(),

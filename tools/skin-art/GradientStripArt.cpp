@@ -15,9 +15,9 @@ bool WriteGradientStripArt(const std::string& folder)
          "Gradient editor: step forward through the rolled gradients (an arrow to the right)."},
         {"grad_edit_undu.sts", "gradedit_undo",
          "Gradient editor: step back through the rolled gradients (an arrow to the left)."},
-        {"grad_edit_commit.sts", "gradedit_commit", "Gradient editor: keep the rolled gradient (a green tick)."},
+        {"grad_edit_commit.sts", "gradedit_commit", "Gradient editor: keep the rolled gradient (a green arrow into a tray)."},
         {"grad_edit_discard.sts", "gradedit_discard",
-         "Gradient editor: go back to the gradient before rolling (a red cross)."},
+         "Gradient editor: go back to the gradient before rolling (a red arrow turning back)."},
         editcolours::EditorGround};
     return WriteRandomiseStrip(folder, set);
 }

@@ -15,8 +15,9 @@ namespace
 using Shape = ArtCanvas::Shape;
 
 constexpr int NavHeight = 158;
-constexpr int EditX = 53;
-constexpr int EditWidth = 65;
+constexpr int EditX = 48;
+// Wide enough for the longest readout, "600.00 Mm".
+constexpr int EditWidth = 70;
 constexpr int EditHeight = 16;
 constexpr int FirstRow = 71;
 constexpr int RowStep = 16;
@@ -38,7 +39,7 @@ bool WriteBackground(const std::string& folder)
         panel.LabelRight(labels[row], EditX - 3, FirstRow + row * RowStep + EditHeight / 2.0, EditX - 8, size);
     return panel.Write(folder, "navconsole_panel.png", "mui_navconsolepanel.sts",
                        "Navigation console, 122 x 158: the compass at (21, 26) between step buttons at (3, 35) and "
-                       "(102, 35); labelled readouts at x 53 in rows 16 apart from y 71.");
+                       "(102, 35); labelled readouts at x 48 in rows 16 apart from y 71.");
 }
 
 bool WriteCompass(const std::string& folder)
@@ -74,7 +75,7 @@ bool WriteNavConsoleArt(const std::string& folder)
 {
     bool ok = WriteBackground(folder);
     ok = WriteEditFieldSkin(folder, "mui_navconsole_edit.sts", "navconsole_field.png", EditWidth, EditHeight,
-                            editcolours::PanelChannel, 4, 1, "Navigation console: a readout field.") &&
+                            editcolours::PanelChannel, 3, 1, "Navigation console: a readout field.") &&
          ok;
     ok = WriteCompass(folder) && ok;
     ok = WriteGlyphButton(folder, "mui_nav_backward_states.sts", "navconsole_back", StepWidth, StepHeight,

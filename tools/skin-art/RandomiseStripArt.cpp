@@ -95,9 +95,22 @@ ArtCanvas Mark(const FaceLook& look, const ArtColour& ground, const Shape& mark,
     return art;
 }
 
-Shape TickMark() { return Any({Stroke(6, 7.2, 8.8, 10, 1.05), Stroke(8.8, 10, 14.2, 3.8, 1.05)}); }
+// Commit: an arrow laid down into an open tray, the rolled state kept. Not
+// the dialogs' tick, which ends the whole editor.
+Shape KeepMark()
+{
+    const Shape tray = Any({Stroke(5, 7.5, 5, 11.2, 0.8), Stroke(5, 11.2, 15, 11.2, 0.8), Stroke(15, 11.2, 15, 7.5, 0.8)});
+    const Shape arrow = Any({Stroke(10, 1.8, 10, 6.5, 0.9), Polygon({{6.6, 5.6}, {13.4, 5.6}, {10, 9.4}})});
+    return Any({tray, arrow});
+}
 
-Shape CrossMark() { return Any({Stroke(6.8, 3.8, 13.2, 10.2, 1.05), Stroke(6.8, 10.2, 13.2, 3.8, 1.05)}); }
+// Discard: an arrow turning back to where the rolling began. Not the
+// dialogs' cross, which throws the whole edit away.
+Shape TurnBackMark()
+{
+    const Shape arc = Without(Ring(10.5, 7.4, 2.9, 4.6), Polygon({{10.5, 7.4}, {10.5, 0}, {0, 0}, {0, 7.4}}));
+    return Any({arc, Triangle(5.6, 3.7, 10.7, 3.0)});
+}
 } // namespace
 
 bool WriteRandomiseStrip(const std::string& folder, const RandomiseStripSet& set)
@@ -113,12 +126,12 @@ bool WriteRandomiseStrip(const std::string& folder, const RandomiseStripSet& set
     ok = write(set.undo, 16, 8, [ground](const FaceLook& look) { return Arrow(look, ground, 16, 8, false); }) && ok;
     ok = write(set.commit, 20, 14,
                [ground](const FaceLook& look) {
-                   return Mark(look, ground, TickMark(), Rgb(118, 208, 120), Rgb(160, 236, 160));
+                   return Mark(look, ground, KeepMark(), Rgb(118, 208, 120), Rgb(160, 236, 160));
                }) &&
          ok;
     ok = write(set.discard, 20, 14,
                [ground](const FaceLook& look) {
-                   return Mark(look, ground, CrossMark(), Rgb(226, 110, 104), Rgb(250, 150, 142));
+                   return Mark(look, ground, TurnBackMark(), Rgb(226, 110, 104), Rgb(250, 150, 142));
                }) &&
          ok;
     return ok;

@@ -18,9 +18,9 @@ bool WriteTextureStripArt(const std::string& folder)
         {"tex_edit_undu.sts", "texedit_undo",
          "Texture and material editors: step back through the rolled states (an arrow to the left)."},
         {"tex_edit_commit.sts", "texedit_commit",
-         "Texture and material editors: keep the rolled state (a green tick)."},
+         "Texture and material editors: keep the rolled state (a green arrow into a tray)."},
         {"tex_edit_discard.sts", "texedit_discard",
-         "Texture and material editors: go back to the state before rolling (a red cross)."},
+         "Texture and material editors: go back to the state before rolling (a red arrow turning back)."},
         editcolours::ToolBar};
     return WriteRandomiseStrip(folder, set);
 }

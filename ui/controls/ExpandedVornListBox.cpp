@@ -8,6 +8,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -277,7 +278,10 @@ void ExpandedVornListBox::OnLeftDown(wxMouseEvent& event)
     }
     if (event.GetX() < 0 || event.GetY() < 0 || event.GetX() >= width || event.GetY() >= visibleHeight + 2)
     {
+        const wxPoint screen = ClientToScreen(event.GetPosition());
+        const auto* opener = dynamic_cast<const wxWindow*>(owner);
         Close(true);
+        PassOnPress(event, screen, opener);
         return;
     }
     if (!owner->IsValidIndex(highlighted) || !owner->Items()[static_cast<size_t>(highlighted)]->IsSelectable())
@@ -287,6 +291,18 @@ void ExpandedVornListBox::OnLeftDown(wxMouseEvent& event)
     Close(true);
     dprintf("selected item %d\n", chosen);
     listOwner->SetSelected(chosen, true);
+}
+
+void ExpandedVornListBox::PassOnPress(const wxMouseEvent& press, const wxPoint& screen, const wxWindow* opener)
+{
+    wxWindow* target = wxFindWindowAtPoint(screen);
+    if (target == nullptr || target == opener || dynamic_cast<ExpandedVornListBox*>(target) != nullptr)
+        return;
+    wxMouseEvent down(press);
+    down.SetPosition(target->ScreenToClient(screen));
+    down.SetEventObject(target);
+    down.SetId(target->GetId());
+    target->GetEventHandler()->ProcessEvent(down);
 }
 
 void ExpandedVornListBox::OnLeftUp(wxMouseEvent& event)

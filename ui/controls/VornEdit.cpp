@@ -179,7 +179,7 @@ void VornEdit::SetText(const std::string& newText, bool notify)
     CheckFormating();
     textBeforeEdit = text;
     modified = true;
-    caret = selStart = selEnd = 0;
+    caret = selStart = selEnd = scroll = 0;
     if (notify)
     {
         const auto alive = Watch();
@@ -897,6 +897,9 @@ void VornEdit::LocalKillFocus(wxFocusEvent& event)
     if (!GetEnabled())
         return;
     hasFocus = false;
+    // The text shown without the focus starts at the box's left edge, not
+    // where the caret had scrolled it.
+    scroll = 0;
     caretTimer.Stop();
     ReleaseMouse();
     Refresh(false);

@@ -159,7 +159,7 @@ void VornGaugesPanelWidget::CreateHorizonAndGlobe()
     {
         globePicture = std::make_unique<wxImage>(picture->Copy());
         globe = new VornGPS;
-        if (globe->Create(globePicture.get(), 6, 5, 15, 15, 514, 66, this, GlobeId, dragGroup.get()))
+        if (globe->Create(globePicture.get(), 6, 5, 15, 15, 524, 66, this, GlobeId, dragGroup.get()))
             globe->Show();
     }
 }
@@ -185,7 +185,7 @@ void VornGaugesPanelWidget::CreatePositionBoxes()
     altitudeBox = MakeBox(new VornEdit, "bui_nav_alt_edit.sts", 313, 133, VornEdit::EDITSTYLE_REAL2, RightAligned);
     altitudeBox->ForceRightAllign(true);
     unitBox = MakeBox(new VornEdit, "bui_nav_unit_edit.sts", 403, 133, VornEdit::EDITSTYLE_STRING, 0);
-    latitudeBox = MakeBox(new GaugeEntryBox("Latitude", gaugeinput::LatitudeProblem), "bui_nav_lat_edit.sts", 459,
+    latitudeBox = MakeBox(new GaugeEntryBox("Latitude", gaugeinput::LatitudeProblem), "bui_nav_long_edit.sts", 459,
                           57, VornEdit::EDITSTYLE_LATITUDE, 0);
     longitudeBox = MakeBox(new GaugeEntryBox("Longitude", gaugeinput::LongitudeProblem), "bui_nav_long_edit.sts",
                            459, 77, VornEdit::EDITSTYLE_LONGITUDE, 0);

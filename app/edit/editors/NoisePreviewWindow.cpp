@@ -38,9 +38,11 @@ bool NoisePreviewWindow::Create(int x, int y, wxWindow* parent)
     zoomIn = MakeButton("mui_preview_plus.sts", ButtonX, NoisePreviewCG::ZoomInId, "Zoom In");
     const int zoomInWidth = zoomIn != nullptr ? zoomIn->GetWidth() : 0;
     zoomOut = MakeButton("mui_preview_minus.sts", zoomInWidth + ButtonX, NoisePreviewCG::ZoomOutId, "Zoom Out");
-    scaleReadout = MakeReadout(54, 157, 104);
     minimumReadout = MakeReadout(8, 177, 65);
     maximumReadout = MakeReadout(83, 177, 65);
+    // Its own row: "Scale: 0.500 Units" is wider than the room beside the
+    // zoom buttons.
+    scaleReadout = MakeReadout(8, 197, 140);
     Recompute();
     return true;
 }

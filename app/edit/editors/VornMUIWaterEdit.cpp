@@ -117,6 +117,9 @@ void VornMUIWaterEdit::BuildTree(POcean* ocean)
     VornTreeRootNode* root = tree.GetPanel()->GetTreeRoot();
     root->SetDisplay(0, 0, 400, 300);
     FitToTree(tree.GetPanel());
+    // An editor that keeps its size gets no size event: the new tree must
+    // still fill the body it is drawn into.
+    LayoutContents();
     root->Refresh();
     ocean->RegisterCallback(this);
     watched = ocean;

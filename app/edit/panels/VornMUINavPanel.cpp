@@ -30,7 +30,7 @@ constexpr int RepeatMs = 50;
 // Without its art the console keeps the size and places of its layout.
 constexpr int PlainWidth = 124;
 constexpr int PlainHeight = 156;
-constexpr int PlainEditWidth = 66;
+constexpr int PlainEditWidth = 70;
 constexpr int PlainEditHeight = 15;
 constexpr int PlainButtonWidth = 18;
 constexpr int PlainButtonHeight = 33;

@@ -67,7 +67,7 @@ private:
     // Panel coordinates of the layout.
     enum
     {
-        EditX = 53,
+        EditX = 48,
         LatitudeY = 71,
         LongitudeY = 87,
         SeaAltitudeY = 103,

@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "RealPointer.h"
+#include "TextFit.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -193,6 +194,31 @@ TEST_F(GaugesPanel, EveryInstrumentFollowsTheCameraOnTheIdleStep)
     EXPECT_NEAR(panel->GetCompass()->GetValue(), 0.3, 1e-6);
     menu->ShowGaugesPanel(true);
     EXPECT_NEAR(panel->GetCompass()->GetValue(), 0.7, 1e-6);
+}
+
+// At the default size every box shows the longest text it can hold whole.
+TEST_F(GaugesPanel, EveryBoxShowsItsLongestTextWhole)
+{
+    const double lastMinute = (89.0 + 59.0 / 60.0) * Pi / 180.0;
+    const struct
+    {
+        VornEdit* box;
+        std::string text;
+    } rows[] = {
+        {panel->GetLatitudeBox(), MakeLat(-lastMinute)},
+        {panel->GetLatitudeBox(), MakeLat(43.99 * Pi / 180.0)},
+        {panel->GetLongitudeBox(), MakeLong(-(179.0 + 59.0 / 60.0) * Pi / 180.0)},
+        {panel->GetAltitudeBox(), "999.99"},
+        {panel->GetAltitudeBox(), "-999.99"},
+        {panel->GetUnitBox(), "Km"},
+        {panel->GetUnitBox(), "Mm"},
+        {panel->GetUnitBox(), "Gm"},
+        {panel->GetPitchBox(), MakeDeg(-90.0)},
+        {panel->GetRollBox(), MakeDeg(-179.99)},
+        {panel->GetFieldOfViewBox(), MakeDeg(179.99)},
+    };
+    for (const auto& row : rows)
+        EXPECT_TRUE(textfit::ShowsWhole(row.box, row.text));
 }
 
 TEST_F(GaugesPanel, FollowingTheCameraNeverWritesBackToIt)

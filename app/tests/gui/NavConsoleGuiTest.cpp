@@ -14,6 +14,7 @@
 
 #include "EditModeTest.h"
 #include "RealPointer.h"
+#include "TextFit.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornTesting/ImagePixels.h"
@@ -172,6 +173,30 @@ TEST_F(NavConsole, ReadoutsFollowTheCameraOnTheIdleStep)
     EXPECT_EQ(Text(panel->GetSeaAltitudeEdit()), MakeAltDisplay(AboveSea()));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetSpeedEdit()) == "Stopped"; }, 3000))
         << "the view rests: " << Text(panel->GetSpeedEdit());
+}
+
+// At the default size every readout shows the longest text it can hold
+// whole: the altitudes up to the console's highest, places at the edges of
+// the globe, the fastest speed in km/s.
+TEST_F(NavConsole, EveryReadoutShowsItsLongestTextWhole)
+{
+    const double lastMinute = (89.0 + 59.0 / 60.0) * Pi / 180.0;
+    const struct
+    {
+        VornEdit* box;
+        std::string text;
+    } rows[] = {
+        {panel->GetLatitudeEdit(), MakeLat(-lastMinute)},
+        {panel->GetLatitudeEdit(), MakeLat(43.99 * Pi / 180.0)},
+        {panel->GetLongitudeEdit(), MakeLong(-(179.0 + 59.0 / 60.0) * Pi / 180.0)},
+        {panel->GetSeaAltitudeEdit(), MakeAltDisplay(342860.0)},
+        {panel->GetSeaAltitudeEdit(), MakeAltDisplay(600e6)},
+        {panel->GetGroundAltitudeEdit(), MakeAltDisplay(999990.0)},
+        {panel->GetGroundAltitudeEdit(), MakeAltDisplay(-999990.0)},
+        {panel->GetSpeedEdit(), "999.9 km/s"},
+    };
+    for (const auto& row : rows)
+        EXPECT_TRUE(textfit::ShowsWhole(row.box, row.text));
 }
 
 TEST_F(NavConsole, TypedPlaceAndAltitudesMoveTheCameraAndEnterGivesTheViewTheKeys)

@@ -48,7 +48,7 @@ std::vector<std::string> Rows(VornMonsterBox* table)
 
 bool MarkedChosen(VornMonsterBox* table, int row)
 {
-    return table->GetRowColumnEntry(row, 0)->backgroundColour == SkinColour("blue");
+    return table->GetRowColumnEntry(row, 0)->backgroundColour == SkinColour("mui_table_selected");
 }
 
 void ClickRow(VornMonsterBox* table, int row)

@@ -10,6 +10,7 @@
 #include <wx/image.h>
 #include <wx/weakref.h>
 
+#include "TextFit.h"
 #include "EditPanelsTest.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
@@ -257,6 +258,7 @@ TEST_F(NoiseEditor, ZoomButtonsHalveAndDoubleTheSquareAndShowItsSide)
             EmbeddedArvelle::PumpUntil([&] { return ReadoutText(preview->GetScaleReadout()) == step.scale; }, 3000))
             << step.scale << ", shown: " << ReadoutText(preview->GetScaleReadout());
         EXPECT_EQ(ReadoutText(preview->GetMaximumReadout()), step.max) << step.scale;
+        EXPECT_TRUE(textfit::ShowsWhole(preview->GetScaleReadout(), step.scale));
         EXPECT_EQ(Plot(preview).GetRed(Side - 1, Side - 1), 255) << step.scale;
     }
 }

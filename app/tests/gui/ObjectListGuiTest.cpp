@@ -5,6 +5,7 @@
 // mode telling the list of objects made, selected and deleted elsewhere.
 #include "ComponentEditorTest.h"
 
+#include <cmath>
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -150,12 +151,11 @@ protected:
     static bool ShownHighlighted(List* list, int row)
     {
         const ColumnEntry* name = list->GetTable()->GetRowColumnEntry(row, List::NameColumn);
-        return name != nullptr && name->backgroundColour == SkinColour("blue");
+        return name != nullptr && name->backgroundColour == SkinColour("mui_table_selected");
     }
 
-    // A pixel near the right end of a text cell, past its text, as the X
-    // server shows it.
-    static wxColour ScreenColour(List* list, int row, int column)
+    // A text cell as the X server shows it.
+    static wxImage CellShot(List* list, int row, int column)
     {
         wxWindow* cell = list->GetTable()->GetRowColumn(row, column);
         cell->Update();
@@ -165,10 +165,45 @@ protected:
         wxMemoryDC to(shot);
         to.Blit(0, 0, size.x, size.y, &from, 0, 0);
         to.SelectObject(wxNullBitmap);
-        const wxImage image = shot.ConvertToImage();
-        const int x = size.x - 3;
-        const int y = size.y / 2;
+        return shot.ConvertToImage();
+    }
+
+    // A pixel near the right end of a text cell, past its text.
+    static wxColour ScreenColour(List* list, int row, int column)
+    {
+        const wxImage image = CellShot(list, row, column);
+        const int x = image.GetWidth() - 3;
+        const int y = image.GetHeight() / 2;
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+
+    // The contrast ratio of a colour's relative luminance against another's,
+    // 1 (none) to 21 (black on white).
+    static double ContrastRatio(const wxColour& a, const wxColour& b)
+    {
+        const auto luminance = [](const wxColour& c) {
+            const auto linear = [](int channel) {
+                const double v = channel / 255.0;
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+        };
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    // The strongest contrast of the cell's text against the cell's ground.
+    static double TextContrast(List* list, int row, int column)
+    {
+        const wxImage image = CellShot(list, row, column);
+        const wxColour ground = ScreenColour(list, row, column);
+        double best = 1.0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                best = std::max(best, ContrastRatio(ground, wxColour(image.GetRed(x, y), image.GetGreen(x, y),
+                                                                     image.GetBlue(x, y))));
+        return best;
     }
 
     static Plugged* FirstOfId(unsigned id)
@@ -466,13 +501,15 @@ TEST_F(ObjectList, TabMovesTheHighlightRoundWithoutChangingTheSelection)
     EXPECT_EQ(GlobalAppState.selectedObject, ball);
 }
 
+// The names and types read clearly on both grounds: at least 4.5:1, where
+// grey text on the editor's ground and on the blue selection was hard to read.
 TEST_F(ObjectList, TheHighlightedRowShowsBlueBehindItsTextOnScreen)
 {
     Ball("0 one");
     Ball("0 two");
     List* list = Open();
     ASSERT_NE(list, nullptr);
-    const wxColour blue = SkinColour("blue");
+    const wxColour blue = SkinColour("mui_table_selected");
     const wxColour plain = SkinColour("mui_editor_bg");
     ASSERT_NE(blue, plain);
     list->SelectObject(list->RowObject(0));
@@ -481,6 +518,8 @@ TEST_F(ObjectList, TheHighlightedRowShowsBlueBehindItsTextOnScreen)
     {
         EXPECT_EQ(ScreenColour(list, 0, column), blue) << column;
         EXPECT_EQ(ScreenColour(list, 1, column), plain) << column;
+        EXPECT_GE(TextContrast(list, 0, column), 4.5) << "selected, column " << column;
+        EXPECT_GE(TextContrast(list, 1, column), 4.5) << "column " << column;
     }
     Tab(list, false);
     EXPECT_EQ(ScreenColour(list, 0, List::NameColumn), plain);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include "TextFit.h"
 #include "DuringEventLoop.h"
 #include "EditModeTest.h"
 #include "RealPointer.h"
@@ -217,8 +218,10 @@ TEST_F(PlanetWizard, EditModeCommandEntersTheWizardLaidOutByTheClientWidth)
         ASSERT_NE(out, nullptr);
         EXPECT_EQ(in->GetPosition(), wxPoint(p.c - in->GetSize().x, 255));
         EXPECT_EQ(out->GetPosition(), wxPoint(p.c, 255));
-        EXPECT_EQ(p.readout->GetRect(), wxRect(p.c - 62 - in->GetSize().x - 5, 255, 62, 18));
+        EXPECT_EQ(p.readout->GetRect(), wxRect(p.c - 84 - in->GetSize().x - 5, 255, 84, 18));
         EXPECT_TRUE(p.readout->IsShown());
+        for (const char* distance : {"10.39 Mm", "999.99 Mm", "999.99 Km"})
+            EXPECT_TRUE(textfit::ShowsWhole(p.readout, distance));
     }
     const struct
     {

@@ -285,7 +285,7 @@ TEST_F(SunTimeWater, OnlySunIsNotDeleted)
 
 // Delete water empties the editor; new water lies halfway between the ground
 // and the camera; with the camera under the ground it lies 100 above the
-// ground and the camera rises above it.
+// ground and the camera rises above it. The new water's tree fills the body.
 TEST_F(SunTimeWater, NewWaterLiesBetweenTheGroundAndTheCamera)
 {
     auto* editor = OpenFromSide<VornMUIWaterEdit>(MUIMainWindowCG::WaterButton, 112);
@@ -329,6 +329,12 @@ TEST_F(SunTimeWater, NewWaterLiesBetweenTheGroundAndTheCamera)
             EXPECT_NEAR(eyeNow, ground + c.height, 1e-6);
         else
             EXPECT_GT(eyeNow, ground + c.level);
+        // The new tree and its ground fill the body, as when the editor opened.
+        EmbeddedArvelle::Pump(10);
+        const wxSize body = editor->GetBodyPanel()->GetSize();
+        const wxSize drawn = editor->GetTree().GetPanel()->GetSize();
+        EXPECT_GE(drawn.x, body.x);
+        EXPECT_EQ(drawn.y, body.y);
     }
 }
 

@@ -17,7 +17,8 @@ class VornMainMUITreeControl;
 // display range shows as a colour dot with three channel flags below it;
 // the selected key is a pin with a leader to a big colour dot, and below
 // that a tree of four slider rows edits the selected key's position, red,
-// green and blue, live while a slider is dragged. A press on a dot selects (and drags) a key, a click on a flag flips
+// green and blue, live while a slider is dragged; without a selected key
+// the rows are greyed and take nothing. A press on a dot selects (and drags) a key, a click on a flag flips
 // the key's part in that channel, the big dot asks the gradient control
 // for a colour, Delete and Backspace delete the selected key. The gradient
 // always keeps at least one key.
@@ -52,6 +53,8 @@ public:
     void SetSpace(int left, int right);
     void SetFgColour(const Color& colour);
     void SetBgColour(const Color& colour);
+    using GradientControlComp::Bind;
+    void Bind(Gradient* newGradient) override;
     void SetSelect(unsigned id) override;
     // Deletes the selected key when it lies in the display range and is
     // not the gradient's last key.
@@ -84,6 +87,7 @@ private:
     void MoveKey(double p);
     void EndDrag();
     void LoadRows(const Gradient::CONTROL_POINT& key);
+    void EnableRows();
     void ApplyRow(int nodeId);
     bool SelectedKey(Gradient::CONTROL_POINT& key) const;
     void DrawKey(wxDC& dc, const Gradient::CONTROL_POINT& key, bool selected);

@@ -17,9 +17,10 @@ class VornListBoxCallback;
 // highlight, typed letters jump to an item, the wheel scrolls. A click on a
 // selectable item or Enter hands the highlight to the owner (SetSelected
 // with notify); Escape, a press outside the frame or the loss of the
-// keyboard focus closes it without a choice. Closing clears the owner's
-// drop-down pointer, shows the owner, hides the frame and destroys it
-// after the current event.
+// keyboard focus closes it without a choice; a press outside also reaches
+// the window under it, so the click that closes the list is not lost.
+// Closing clears the owner's drop-down pointer, shows the owner, hides the
+// frame and destroys it after the current event.
 class ExpandedVornListBox : public wxFrame
 {
 public:
@@ -54,6 +55,9 @@ public:
 
 private:
     void Close(bool notifyOwner);
+    // Hands a press outside the list to the window under it, as if the list
+    // had not been there; never to the opener, whose press would reopen it.
+    static void PassOnPress(const wxMouseEvent& press, const wxPoint& screen, const wxWindow* opener);
     void BringHighlightIntoView();
     void Highlight(int index);
     void RedrawNow();

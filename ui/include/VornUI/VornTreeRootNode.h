@@ -11,8 +11,9 @@ class VornMainMUITreeControl;
 class VornMUITreeRootControl;
 
 // Root of a tree of controls: numbers every node, hosts the top-level rows
-// in its root control, lines them up on a stored alignment and keeps the
-// tab order of the visible rows.
+// in its root control, lines them up on a stored alignment (moved right as
+// far as the longest top-level label needs, so no label is cut) and keeps
+// the tab order of the visible rows.
 class VornTreeRootNode : public VornTreeNode
 {
 public:
@@ -23,7 +24,7 @@ public:
     bool GetNodeFromPoint(VornNode*& out, int x, int y) override;
     VornTreeRootNode* GetRoot() override { return this; }
     int GetWidth() override;
-    int GetAllignmentPoint() override { return alignment; }
+    int GetAllignmentPoint() override { return Column(); }
     void SetDisplay(int left, int top, int right, int bottom) override;
     VornMUIControl* GetVornMUIControl() override;
     // The full relayout: places every row, re-applies the scroll position
@@ -52,6 +53,9 @@ public:
 private:
     friend class VornNode;
     void Forget(VornNode* node);
+    // Where the rows line up: the stored alignment, or further right when a
+    // top-level label is longer.
+    int Column();
 
     VornTabbingMachine tabOrder;
     std::vector<VornNode*> nodes;

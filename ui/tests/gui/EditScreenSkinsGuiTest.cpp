@@ -318,9 +318,9 @@ TEST_F(EditScreenSkinsTest, TransformPanelAndNavigationConsole)
     const wxBitmap* field = nullptr;
     VornEditInfo edit;
     ASSERT_TRUE(shipped.LoadEditWidgetCached("mui_navconsole_edit.sts", field, edit));
-    // Five rows 16 apart from y 71 at x 53.
+    // Five rows 16 apart from y 71 at x 48.
     EXPECT_LE(field->GetHeight(), 16);
-    EXPECT_LE(53 + field->GetWidth(), 122);
+    EXPECT_LE(48 + field->GetWidth(), 122);
     EXPECT_LE(71 + 4 * 16 + field->GetHeight(), console->GetHeight());
     EXPECT_LE(edit.left + edit.width, field->GetWidth());
     // The compass is 80 x 33 at (21, 26); its tape is a turn of 321 pixels
@@ -668,10 +668,11 @@ TEST_F(EditScreenSkinsTest, CurveGradientAndNoiseEditorButtonsFitTheirLayouts)
     EXPECT_LE(5 + size("grad_edit_commit.sts").y, 24);
 
     // Noise preview: zoom in at (5, 156), zoom out right beside it, both
-    // ending before the scale read-out at x 54 and the row at y 177.
+    // inside the preview's 150 pixels and ending before the read-outs' row
+    // at y 177.
     ExpectButton("mui_preview_plus.sts", 22, 18, PushStates);
     ExpectButton("mui_preview_minus.sts", 22, 18, PushStates);
-    EXPECT_LE(5 + size("mui_preview_plus.sts").x + size("mui_preview_minus.sts").x, 54);
+    EXPECT_LE(5 + size("mui_preview_plus.sts").x + size("mui_preview_minus.sts").x, 150);
     EXPECT_LE(156 + size("mui_preview_plus.sts").y, 177);
 
     const wxImage* bar = nullptr;

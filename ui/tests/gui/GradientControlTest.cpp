@@ -471,6 +471,64 @@ TEST_F(GradientControlTest, RowsAndTheColourDotEditTheSelectedKey)
     ExpectSlugShowsGradient();
 }
 
+// With no key selected the rows have nothing to edit: typing and the real
+// pointer on a slider change neither the rows nor the gradient, until a key
+// is selected; deleting the selected key greys them again.
+TEST_F(GradientControlTest, WithoutASelectedKeyTheRowsTakeNothing)
+{
+    ASSERT_EQ(keys->GetSelect(), 0u);
+    const std::vector<Key> before = [this] {
+        std::vector<Key> all;
+        for (const Key* key : gradient.GetSortedPoints())
+            all.push_back(*key);
+        return all;
+    }();
+    const auto unchanged = [&] {
+        const auto now = gradient.GetSortedPoints();
+        if (now.size() != before.size())
+            return false;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i]->position != before[i].position || now[i]->colour != before[i].colour)
+                return false;
+        return true;
+    };
+    std::vector<std::string> shown;
+    for (int row = 0; row < ColourControl::RowCount; ++row)
+    {
+        shown.push_back(RowText(row));
+        EXPECT_FALSE(keys->GetRow(row)->GetEditBox()->IsEditable()) << row;
+        EXPECT_FALSE(keys->GetRow(row)->GetSlider()->IsEnabled()) << row;
+    }
+    for (const int row : {ColourControl::PositionRow, ColourControl::GreenRow})
+    {
+        VornEdit* box = keys->GetRow(row)->GetEditBox();
+        texttest::SendFocus(box, true);
+        texttest::Ctrl(box, 'a');
+        texttest::Type(box, "0.9");
+        texttest::Key(box, WXK_RETURN);
+        texttest::SendFocus(box, false);
+    }
+    MUITreeSubSlider* red = keys->GetRow(ColourControl::RedRow)->GetSlider();
+    frame->Raise();
+    texttest::Pump(30);
+    ASSERT_TRUE(realinput::ClickAt(red, 90, 6));
+    for (int row = 0; row < ColourControl::RowCount; ++row)
+        EXPECT_EQ(RowText(row), shown[static_cast<std::size_t>(row)]) << "row " << row << " took a value";
+    EXPECT_TRUE(unchanged());
+    EXPECT_EQ(log.Count(Value), 0);
+
+    SelectKey(green);
+    for (int row = 0; row < ColourControl::RowCount; ++row)
+        EXPECT_TRUE(keys->GetRow(row)->GetEditBox()->IsEditable()) << row;
+    ASSERT_TRUE(realinput::ClickAt(red, 90, 6));
+    EXPECT_GT(Get(green).colour.r, 0.0) << "a selected key's rows edit it";
+
+    PressKey(keys, WXK_DELETE);
+    ASSERT_EQ(keys->GetSelect(), 0u);
+    for (int row = 0; row < ColourControl::RowCount; ++row)
+        EXPECT_FALSE(keys->GetRow(row)->GetEditBox()->IsEditable()) << row;
+}
+
 // The rows are a tree of slider rows ending in a terminator; dragging a
 // row's slider with the real pointer changes the key at every step.
 TEST_F(GradientControlTest, KeyRowsAreATreeOfSlidersThatEditTheKeyWhileDragged)

@@ -6,8 +6,6 @@
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootScrollControl.h"
 
-#include <gmock/gmock.h>
-
 #include <string>
 
 using controltest::PaintedPixel;
@@ -73,8 +71,8 @@ protected:
 };
 
 // The States and Movie editors' trees: labels that fit left of the
-// alignment show whole and start at their row's edge; a longer one is cut
-// where the rows begin, right of the scroll bar, and never drawn over it.
+// alignment show whole, start at their row's edge and leave the value parts
+// where they were asked.
 TEST_F(TreeLabelColumnTest, LabelsThatFitTheColumnShowWhole)
 {
     struct Case
@@ -101,19 +99,28 @@ TEST_F(TreeLabelColumnTest, LabelsThatFitTheColumnShowWhole)
     }
 }
 
-TEST_F(TreeLabelColumnTest, LongerLabelsAreCutAtTheRowsEdge)
+// A label longer than the column moves the rows' value parts right as far as
+// it needs: every label shows whole ("Render Setti...", "Fixed Octave ..."
+// and "Beyond Out..." were cut), and the rows still line up.
+TEST_F(TreeLabelColumnTest, LongerLabelsShowWholeAndMoveTheValuesRight)
 {
     VornMainMUITreeControl* panel = MakePanel(110);
-    auto* row = new LabelRow(&assets, "A parameter of a rather long name");
-    AddToEnd(panel, row);
+    auto* longRow = new LabelRow(&assets, "A parameter of a rather long name");
+    auto* shortRow = new LabelRow(&assets, "Size");
+    AddToEnd(panel, longRow);
+    AddToEnd(panel, shortRow);
     panel->RefreshTree();
-    const int position = row->GetPosX();
-    ASSERT_LT(position, 0);
-    const std::string shown = row->Shown();
-    EXPECT_THAT(shown, testing::EndsWith("..."));
-    EXPECT_LT(shown.size(), row->GetRowLabel().size());
-    EXPECT_FALSE(InkIn(row, 0, -position)) << "nothing left of the rows' edge";
-    EXPECT_TRUE(InkIn(row, -position, -position + 4));
+    for (LabelRow* row : {longRow, shortRow})
+    {
+        EXPECT_GE(row->GetPosX(), 0) << row->GetRowLabel();
+        EXPECT_EQ(row->Shown(), row->GetRowLabel());
+    }
+    EXPECT_TRUE(InkIn(longRow, 0, 3)) << "the long name starts at the row's left edge";
+    const auto valueX = [panel](LabelRow* row) {
+        return row->GetScreenPosition().x - panel->GetScreenPosition().x + row->GetAllignmentPt();
+    };
+    EXPECT_GT(valueX(longRow), 110);
+    EXPECT_EQ(valueX(shortRow), valueX(longRow)) << "the rows line up";
     const int rowsEdge = panel->GetTreeRoot()->GetVornMUIControl()->GetPosX();
     EXPECT_GE(rowsEdge, ScrollBarRight(panel)) << "the scroll bar is never painted over";
     panel->Destroy();

@@ -529,3 +529,17 @@ TEST_F(VornEditTest, OverLongTextStaysEditable)
     Key(box, WXK_DELETE);
     EXPECT_LT(utf8pos::Length(Text(box)), 1000);
 }
+
+// A number typed past the box's end scrolls while it is typed; once the box
+// loses the focus the text shows from its first digit again (it showed
+// "0000.0000" for 30000).
+TEST_F(VornEditTest, AScrolledNumberShowsFromItsFirstDigitAgain)
+{
+    VornEdit* box = Box(VornEdit::EDITSTYLE_REAL, nullptr, 50);
+    Prime(box, "");
+    Type(box, "30000.00000");
+    ASSERT_LT(box->GetScroll(), 0) << "the caret was scrolled into view";
+    Key(box, WXK_RETURN);
+    SendFocus(box, false);
+    EXPECT_EQ(box->GetScroll(), 0);
+}

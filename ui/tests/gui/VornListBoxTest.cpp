@@ -596,3 +596,34 @@ TEST_F(ListTest, RealPointerReopensAListButtonAfterEveryWayOfClosing)
     ASSERT_TRUE(closed());
     EXPECT_EQ(group.words, (std::vector<std::string>{"selected", "selected"}));
 }
+
+// A real press outside closes the list and also reaches the window under
+// the pointer, so the user's click is not lost.
+TEST_F(ListTest, TheRealPressThatClosesTheListReachesTheWindowUnderIt)
+{
+    WordGroup group;
+    VornListBox* box = Box(Planets, &group);
+    box->SetSelected(1, false);
+    auto* target = new wxWindow(frame, wxID_ANY, wxPoint(250, 40), wxSize(100, 60));
+    target->Show();
+    int presses = 0;
+    target->Bind(wxEVT_LEFT_DOWN, [&presses](wxMouseEvent& event) {
+        ++presses;
+        event.Skip();
+    });
+    frame->Raise();
+    Pump(30);
+    const auto opens = [box] {
+        return realinput::ClickAt(box, 20, 8) && PumpUntil([box] { return box->GetDropDown() != nullptr; });
+    };
+    const auto closed = [box] { return PumpUntil([box] { return box->GetDropDown() == nullptr; }); };
+
+    ASSERT_TRUE(opens());
+    ASSERT_TRUE(realinput::ClickAt(target, 30, 30));
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(presses, 1) << "the press that closed the list was swallowed";
+    ASSERT_TRUE(realinput::ClickAt(target, 30, 30));
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(box->GetSelected(), 1);
+    EXPECT_TRUE(group.words.empty());
+}

@@ -9,7 +9,9 @@
 #include "VornUI/GradientHintScroll.h"
 #include "VornUI/GradientHintSelect.h"
 #include "VornUI/GradientHintValue.h"
+#include "VornUI/MUITreeEditBase.h"
 #include "VornUI/MUITreeSlider.h"
+#include "VornUI/MUITreeSubSlider.h"
 #include "VornUI/NodeChangedHint.h"
 #include "VornUI/NodeChangingHint.h"
 #include "VornUI/RasterConvert.h"
@@ -122,6 +124,7 @@ bool ColourControl::Create(const RESOURCES& res, int x, int y, int w, int h, wxW
     treePanel->Show();
     treePanel->GetTreeControlGroup()->Register(static_cast<VornControl*>(this));
     created = true;
+    EnableRows();
     return true;
 }
 
@@ -173,6 +176,12 @@ bool ColourControl::SelectedKey(Gradient::CONTROL_POINT& key) const
     return selection != 0 && gradient != nullptr && gradient->GetPoint(selection, key);
 }
 
+void ColourControl::Bind(Gradient* newGradient)
+{
+    GradientControlComp::Bind(newGradient);
+    EnableRows();
+}
+
 void ColourControl::SetSelect(unsigned id)
 {
     if (id == selection || gradient == nullptr)
@@ -181,6 +190,7 @@ void ColourControl::SetSelect(unsigned id)
     Gradient::CONTROL_POINT key{};
     if (gradient->GetPoint(id, key))
         LoadRows(key);
+    EnableRows();
     GradientHintSelect hint(id);
     Report(&hint);
 }
@@ -200,6 +210,25 @@ void ColourControl::LoadRows(const Gradient::CONTROL_POINT& key)
     }
 }
 
+void ColourControl::EnableRows()
+{
+    Gradient::CONTROL_POINT key{};
+    const bool editable = SelectedKey(key);
+    for (MUITreeSlider* row : rows)
+    {
+        if (row == nullptr)
+            continue;
+        row->SetEnabled(editable);
+        if (MUITreeSubSlider* slider = row->GetSlider())
+            slider->SetEnabled(editable);
+        if (MUITreeEditBase* box = row->GetEditBox())
+        {
+            box->SetEditable(editable);
+            box->SetEnabled(editable);
+        }
+    }
+}
+
 void ColourControl::DeleteKeyPressed()
 {
     Gradient::CONTROL_POINT key{};
@@ -212,6 +241,7 @@ void ColourControl::DeleteKeyPressed()
     const unsigned deleted = selection;
     gradient->DeletePoint(deleted);
     selection = 0;
+    EnableRows();
     Refresh(false);
     GradientHintDelete hint(deleted);
     Report(&hint);
@@ -238,7 +268,7 @@ void ColourControl::Press(int x, int y)
     if (!gradient->GetClosest(PositionOf(x), k))
     {
         selection = 0;
-        SetSelect(0);
+        EnableRows();
         return;
     }
     const int c = HitX(k.position);

@@ -60,7 +60,7 @@ VornNode* VornTreeRootNode::GetNodeFromVornControlID(int id) const
 
 bool VornTreeRootNode::GetNodeFromPoint(VornNode*& out, int x, int y)
 {
-    out = ChildAt(x - (alignment - VornTreeNode::GetAllignmentPoint()), y);
+    out = ChildAt(x - (Column() - VornTreeNode::GetAllignmentPoint()), y);
     return true;
 }
 
@@ -69,7 +69,12 @@ int VornTreeRootNode::GetWidth()
     int maxA = 0;
     int maxR = 0;
     Measure(maxA, maxR);
-    return alignment + maxR;
+    return std::max(alignment, maxA) + maxR;
+}
+
+int VornTreeRootNode::Column()
+{
+    return std::max(alignment, VornTreeNode::GetAllignmentPoint());
 }
 
 void VornTreeRootNode::SetWindowRect(int l, int t, int r, int b)
@@ -86,11 +91,12 @@ void VornTreeRootNode::SetDisplay(int l, int t, int r, int b)
     int maxA = 0;
     int maxR = 0;
     Measure(maxA, maxR);
-    left = alignment - maxA;
+    const int column = std::max(alignment, maxA);
+    left = column - maxA;
     top = 0;
-    right = alignment + maxR;
+    right = column + maxR;
     bottom = GetHeight();
-    LayOutChildren(alignment, 0);
+    LayOutChildren(column, 0);
 }
 
 VornMUIControl* VornTreeRootNode::GetVornMUIControl()
