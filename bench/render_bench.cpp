@@ -1,15 +1,15 @@
 // Rendering the default world at 640 x 480 and at 1920 x 1080: the
 // "2. Medium" preset (1 sample a pixel, geometry detail 0.25, no shadows)
-// and "4. High" (3 x 3 samples, detail 0.7, shadows), on 8 threads, on 6
-// (a machine shared with taskset to 6 cores) and on one, from two cameras: where the program starts, and 1 km above the
-// ground looking along it (the view benchmarks' camera, where the ground
-// fills the image). Beside them the plain sphere march of the same image on
-// the same threads (the peer: ratios of the two say what the triangle engine
-// buys). Also the peak memory of a 1920 x 1080 High render. "2. Medium" also
-// runs with the land's material taken off the planet ("vertex colours": the
-// ground shaded from the tessellation's own colours, as before the land had
-// a material), so the ratio says what shading the ground with its material
-// costs.
+// and "4. High" (3 x 3 samples, detail 0.7, shadows), on 8 threads, on 6 and
+// 4 (a machine shared with taskset to 6 or 4 cores) and on one, from two
+// cameras: where the program starts, and 1 km above the ground looking along
+// it (the view benchmarks' camera, where the ground fills the image). Beside
+// them the plain sphere march of the same image on the same threads (the
+// peer: ratios of the two say what the triangle engine buys). Also the peak
+// memory of a 1920 x 1080 High render. "2. Medium" also runs with the land's
+// material taken off the planet ("vertex colours": the ground shaded from
+// the tessellation's own colours, as before the land had a material), so the
+// ratio says what shading the ground with its material costs.
 //
 // Counters: "prepared ms", from the start of Render to the end of its
 // preparation (terrain and shading scene), and "prepared share", that time
@@ -255,8 +255,8 @@ void PeakMemory(benchmark::State& state)
 // Size 0 is 640 x 480, 1 is 1920 x 1080 (at "4. High" only); scene 0 the
 // start camera, 1 the camera 1 km up.
 BENCHMARK(Render)
-    ->ArgsProduct({{0}, {0, 1}, {0, 1}, {8, 6, 1}})
-    ->ArgsProduct({{1}, {0, 1}, {1}, {8, 6, 1}})
+    ->ArgsProduct({{0}, {0, 1}, {0, 1}, {8, 6, 4, 1}})
+    ->ArgsProduct({{1}, {0, 1}, {1}, {8, 6, 4, 1}})
     ->ArgNames({"size", "scene", "preset", "threads"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

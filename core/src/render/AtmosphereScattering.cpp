@@ -43,6 +43,18 @@ double MiePhase(double mu)
 }
 
 double Finite(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+
+// exp(-h / scale) from its table (linear between points, a 3e-5 share off at
+// most), or worked out past the table's end.
+double TableDensity(const std::vector<double>& table, double h, double scale, int stepsPerScale)
+{
+    const double x = h / scale * stepsPerScale;
+    if (!(x < static_cast<double>(table.size() - 1)))
+        return std::exp(-h / scale);
+    const std::size_t i = static_cast<std::size_t>(x);
+    const double f = x - static_cast<double>(i);
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
 } // namespace
 
 AtmosphereScattering::AtmosphereScattering(double planetRadius, const AtmosphereLook& look)
@@ -65,6 +77,20 @@ AtmosphereScattering::AtmosphereScattering(double planetRadius, const Atmosphere
     ozoneHalfWidth = OzoneHalfWidth * scale;
     mie = Color(MieScattering / scale * std::clamp(Finite(look.hazeDensity, 1.0), 0.0, 100.0));
     BuildTable();
+    BuildFalloff();
+}
+
+void AtmosphereScattering::BuildFalloff()
+{
+    falloff.resize(static_cast<std::size_t>(DensitySteps) * DensityReach + 1);
+    for (std::size_t i = 0; i < falloff.size(); ++i)
+        falloff[i] = std::exp(-static_cast<double>(i) / DensitySteps);
+}
+
+AtmosphereScattering::Depth AtmosphereScattering::AirAt(double h) const
+{
+    return {TableDensity(falloff, h, rayleighHeight, DensitySteps), TableDensity(falloff, h, mieHeight, DensitySteps),
+            std::max(0.0, 1.0 - std::fabs(h - ozonePeak) / ozoneHalfWidth)};
 }
 
 AtmosphereScattering::Depth AtmosphereScattering::Density(double h) const
@@ -203,7 +229,7 @@ void AtmosphereScattering::Segment(const Vec3d& eye, const Vec3d& dir, double le
         const Vec3d p = eye + dir * steps[k].t;
         const double r = p.Length();
         Depth half;
-        half.Add(Density(std::max(r - radius, 0.0)), 0.5 * steps[k].dt);
+        half.Add(AirAt(std::max(r - radius, 0.0)), 0.5 * steps[k].dt);
         const Color halfStep = Extinction(half);
         through *= halfStep;
         const Color reach = through * TableAt(r, r > 0.0 ? (p % toLight) / r : 1.0);

@@ -64,6 +64,9 @@ private:
         }
     };
     Depth Density(double height) const;
+    // The same from tables, for the view paths.
+    Depth AirAt(double height) const;
+    void BuildFalloff();
     Color Extinction(const Depth& depth) const;
 
     double radius, top;
@@ -73,4 +76,9 @@ private:
     static constexpr int TableHeights = 32;
     static constexpr int TableAngles = 256;
     std::vector<float> table;   // rgb per (height, angle)
+    // exp(-x) at DensitySteps points a unit, out to DensityReach: the
+    // density at x scale heights up, of the molecules and of the aerosols.
+    static constexpr int DensitySteps = 64;
+    static constexpr int DensityReach = 40;
+    std::vector<double> falloff;
 };
