@@ -1,46 +1,43 @@
 // The material-preview sample, vorndata/preview.dat, read as the program
 // reads it at start-up. A refused file leaves the table as it was; an
-// accepted one holds a full grid of numbers over a positive side. Only a
-// file of the sample's exact size is parsed, so an odd first byte repeats
-// the rest of the input to that size.
+// accepted one holds a full grid of finite numbers over a positive side.
+// Only a file of the sample's exact size is parsed, so an odd first byte
+// lays the rest of the input over a sound sample made once (at its start,
+// or with bit 1 set at its end) instead of handing it over as the whole
+// file; the sample's untouched records then read as they always do.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
-#include <unistd.h>
 
+#include "VornUtil/Extended80.h"
 #include "materials/MaterialPreviewTable.h"
 
 namespace
 {
-const std::string& TablePath()
-{
-    static const std::string path = "/tmp/vorn_preview_table_fuzz_" + std::to_string(getpid()) + ".dat";
-    return path;
-}
+constexpr std::size_t SampleBytes = std::size_t(MaterialPreviewTable::Points) * MaterialPreviewTable::RecordBytes;
 
-bool WriteFile(const std::string& path, const std::string& bytes)
+// A gently sloping patch: record i at (row, column, height) with an upward
+// normal, as the shipped sample lays its grid out.
+std::string SoundSample()
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
-std::string FileBytes(const std::uint8_t* data, std::size_t size)
-{
-    if (size < 2 || (data[0] & 1) == 0)
-        return std::string(reinterpret_cast<const char*>(data), size);
-    const std::string pattern(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::size_t whole = static_cast<std::size_t>(MaterialPreviewTable::Points) * MaterialPreviewTable::RecordBytes;
     std::string bytes;
-    bytes.reserve(whole);
-    while (bytes.size() < whole)
-        bytes += pattern.substr(0, whole - bytes.size());
+    bytes.reserve(SampleBytes);
+    const double step = MaterialPreviewTable::ShippedSide / MaterialPreviewTable::GridSide;
+    for (int i = 0; i < MaterialPreviewTable::Points; ++i)
+    {
+        const double u = (i / MaterialPreviewTable::GridSide) * step;
+        const double v = (i % MaterialPreviewTable::GridSide) * step;
+        for (const double value : {u, v, 0.01 * (u + v), 0.0, 0.0, 1.0})
+        {
+            const Extended80::Bytes stored = Extended80::Encode(value);
+            bytes.append(reinterpret_cast<const char*>(stored.data()), stored.size());
+        }
+    }
     return bytes;
 }
 
@@ -51,24 +48,52 @@ bool AllFinite(const std::vector<float>& values)
             return false;
     return true;
 }
+
+// One table for the whole run, and what it must still hold after a refusal.
+struct Reader
+{
+    MaterialPreviewTable table;
+    std::vector<float> points = table.GetPoints();
+    std::vector<float> normals = table.GetNormals();
+    double side = table.GetSide();
+
+    void Check(std::string_view file)
+    {
+        if (!table.ReadBytes(file))
+        {
+            if (table.GetPoints() != points || table.GetNormals() != normals || table.GetSide() != side)
+                std::abort();
+            return;
+        }
+        constexpr std::size_t floats = 3 * MaterialPreviewTable::Points;
+        if (table.GetPoints().size() != floats || table.GetNormals().size() != floats || !(table.GetSide() > 0.0) ||
+            !AllFinite(table.GetPoints()) || !AllFinite(table.GetNormals()))
+            std::abort();
+        points = table.GetPoints();
+        normals = table.GetNormals();
+        side = table.GetSide();
+    }
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (!WriteFile(TablePath(), FileBytes(data, size)))
+    static Reader reader;
+    static const std::string sound = SoundSample();
+    static std::string laid = sound;
+    if (size < 1)
         return 0;
-    MaterialPreviewTable table;
-    const std::vector<float> before = table.GetPoints();
-    const double side = table.GetSide();
-    if (!table.Read(TablePath()))
+    const char* input = reinterpret_cast<const char*>(data + 1);
+    const std::size_t length = size - 1;
+    if ((data[0] & 1) == 0)
     {
-        if (table.GetPoints() != before || table.GetSide() != side)
-            std::abort();
+        reader.Check(std::string_view(input, length));
         return 0;
     }
-    constexpr std::size_t floats = 3 * MaterialPreviewTable::Points;
-    if (table.GetPoints().size() != floats || table.GetNormals().size() != floats || !(table.GetSide() > 0.0) ||
-        !AllFinite(table.GetPoints()) || !AllFinite(table.GetNormals()))
-        std::abort();
+    const std::size_t covered = length < SampleBytes ? length : SampleBytes;
+    const std::size_t at = (data[0] & 2) != 0 ? SampleBytes - covered : 0;
+    std::memcpy(&laid[at], input, covered);
+    reader.Check(laid);
+    std::memcpy(&laid[at], &sound[at], covered);
     return 0;
 }

@@ -1,36 +1,52 @@
 #include "materials/MaterialPreviewTable.h"
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"
+#include "VornUtil/Extended80.h"
 #include "VornUtil/Matrix.h"
-#include "VornUtil/VornInputStream.h"
 
 MaterialPreviewTable::MaterialPreviewTable() : points(3 * Points, 0.0f), normals(3 * Points, 0.0f) {}
+
+namespace
+{
+constexpr std::size_t PreviewFileBytes = std::size_t(MaterialPreviewTable::Points) * MaterialPreviewTable::RecordBytes;
+} // namespace
 
 bool MaterialPreviewTable::Read(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() != static_cast<std::streamoff>(Points) * RecordBytes)
+    // A file of another size is refused before it is read.
+    if (!file || file.tellg() != static_cast<std::streamoff>(PreviewFileBytes))
         return false;
     file.seekg(0);
-    std::ostringstream bytes(std::ios::binary);
-    bytes << file.rdbuf();
-    std::istringstream stream(bytes.str(), std::ios::binary);
-    VornInputStream in(stream);
+    std::string bytes(PreviewFileBytes, '\0');
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return false;
+    return ReadBytes(bytes);
+}
+
+bool MaterialPreviewTable::ReadBytes(std::string_view bytes)
+{
+    if (bytes.size() != PreviewFileBytes)
+        return false;
     std::vector<float> readPoints(points.size()), readNormals(normals.size());
+    const char* next = bytes.data();
     for (int i = 0; i < Points; ++i)
         for (std::vector<float>* target : {&readPoints, &readNormals})
             for (int axis = 0; axis < 3; ++axis)
             {
-                const double value = in.ReadDouble();
+                Extended80::Bytes stored;
+                std::memcpy(stored.data(), next, stored.size());
+                next += stored.size();
+                const double value = Extended80::Decode(stored);
                 // Beyond a float's range a value would turn into infinity.
-                if (!in.good() || !std::isfinite(value) || std::fabs(value) > 1e30)
+                if (!std::isfinite(value) || std::fabs(value) > 1e30)
                     return false;
                 (*target)[3 * i + axis] = static_cast<float>(value);
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Core;
@@ -23,6 +24,8 @@ public:
     // is missing, of another size or holds values that are not numbers
     // leaves the table as it was; false then.
     bool Read(const std::string& path);
+    // The same for the file's bytes held in memory.
+    bool ReadBytes(std::string_view bytes);
 
     // A sample taken from the planet: Points points and normals (three
     // floats each) over a square of the given side. Anything of another

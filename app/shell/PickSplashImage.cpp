@@ -1,13 +1,14 @@
 #include "shell/PickSplashImage.h"
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 #include <wx/dir.h>
 #include <wx/image.h>
-#include <wx/log.h>
 
 #include "VornOhNo/PathHelpers.h"
+#include "VornUI/PictureDecoding.h"
 #include "VornUtil/NameHelpers.h"
 #include "shell/VornUserPreferences.h"
 
@@ -43,6 +44,18 @@ std::vector<std::string> SplashPictures(const std::string& folder)
     std::sort(files.begin(), files.end());
     return files;
 }
+// The whole file; a picture past this size is no splash picture.
+bool ReadPictureFile(const std::string& path, std::vector<unsigned char>& bytes)
+{
+    constexpr std::streamoff largest = std::streamoff(64) << 20;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size <= 0 || size > largest)
+        return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), size));
+}
 } // namespace
 
 std::unique_ptr<wxImage> PickSplashImage(const std::string& folderPath, int& turn)
@@ -60,10 +73,11 @@ std::unique_ptr<wxImage> PickSplashImage(const std::string& folderPath, int& tur
         index = 0;
     turn = index + 1 > count - 1 ? 0 : static_cast<int>(index + 1);
 
+    std::vector<unsigned char> bytes;
     auto picture = std::make_unique<wxImage>();
-    // A damaged picture must not put a message box over the start-up.
-    wxLogNull quiet;
-    if (!picture->LoadFile(wxString::FromUTF8(files[index]), wxBITMAP_TYPE_ANY) || !picture->IsOk())
+    if (!ReadPictureFile(files[index], bytes) ||
+        !(DecodePicture(bytes.data(), static_cast<int>(bytes.size()), wxBITMAP_TYPE_JPEG, *picture) ||
+          DecodePicture(bytes.data(), static_cast<int>(bytes.size()), wxBITMAP_TYPE_PNG, *picture)))
         return NoPicture();
     return picture;
 }

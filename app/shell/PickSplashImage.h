@@ -11,8 +11,9 @@ extern const std::string SplashImageFolder;
 // The picture at turn's position among the folder's PNG and JPG files (by
 // name), advancing turn so the next start shows the next one; an index out
 // of range, negative ones included, starts again at the first. A missing or
-// empty folder, or a picture that does not load, gives a black 10 x 10
-// picture and leaves turn alone.
+// empty folder, or a picture that does not load (or declares a size past
+// the limits of pictures from outside), gives a black 10 x 10 picture and
+// leaves turn alone.
 std::unique_ptr<wxImage> PickSplashImage(const std::string& folder, int& turn);
 
 // The same over the program's own splash folder, taking turns through the

@@ -131,7 +131,11 @@ TEST_F(SplashFolder, NothingToShowGivesASmallBlackPicture)
     damaged.Write("broken.png", "\x89PNG\r\n\x1a\n not really");
     ScratchFolder others;
     SavePicture(others, "picture.bmp", *wxRED, wxBITMAP_TYPE_BMP);
-    for (const std::string& path : {empty.Path() + "/missing", empty.Path(), damaged.Path(), others.Path()})
+    // Wider than any picture the program decodes from outside.
+    ScratchFolder oversized;
+    ASSERT_TRUE(wxImage(33000, 1).SaveFile(wxString::FromUTF8(oversized.File("wide.png")), wxBITMAP_TYPE_PNG));
+    for (const std::string& path :
+         {empty.Path() + "/missing", empty.Path(), damaged.Path(), others.Path(), oversized.Path()})
     {
         int turn = 5;
         const auto picture = PickSplashImage(path, turn);
