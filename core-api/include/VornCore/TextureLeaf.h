@@ -143,7 +143,9 @@ public:
 private:
     // The contexts moved by the distortion (unmoved without one).
     FunContext Distorted(FunContext* ctx) const;
-    std::vector<FunContext> DistortedBlock(FunContext* block, int nx, int ny) const;
+    // The block itself when there is no distortion, else a shifted copy in
+    // scratch.
+    FunContext* DistortedBlock(FunContext* block, int nx, int ny, std::vector<FunContext>& scratch) const;
     // The fractal's and the distortion's position parameter (parameter 0)
     // follow the coordinates; the output control reads this leaf.
     void Relink();

@@ -271,25 +271,28 @@ FunContext MUITextureLeaf::Distorted(FunContext* ctx) const
     return local;
 }
 
-std::vector<FunContext> MUITextureLeaf::DistortedBlock(FunContext* block, int nx, int ny) const
+FunContext* MUITextureLeaf::DistortedBlock(FunContext* block, int nx, int ny,
+                                           std::vector<FunContext>& scratch) const
 {
+    Function* distortion = GetDistortion();
+    // Without a distortion the block is read as it is: copying it for every
+    // leaf cost more than the leaf's own noise.
+    if (!distortion)
+        return block;
     const int n = nx * ny;
-    std::vector<FunContext> local(block, block + n);
-    if (Function* distortion = GetDistortion())
+    scratch.assign(block, block + n);
+    std::vector<double> shift(static_cast<std::size_t>(n), 0.0);
+    std::vector<double> amount(static_cast<std::size_t>(n), 0.0);
+    distortion->SIMDEval(shift.data(), block, nx, ny);
+    if (GetParam(0))
+        GetParam(0)->SIMDGetDouble(amount.data(), block, nx, ny);
+    for (int k = 0; k < n; ++k)
     {
-        std::vector<double> shift(static_cast<std::size_t>(n), 0.0);
-        std::vector<double> amount(static_cast<std::size_t>(n), 0.0);
-        distortion->SIMDEval(shift.data(), block, nx, ny);
-        if (GetParam(0))
-            GetParam(0)->SIMDGetDouble(amount.data(), block, nx, ny);
-        for (int k = 0; k < n; ++k)
-        {
-            const double s = shift[static_cast<std::size_t>(k)] * amount[static_cast<std::size_t>(k)];
-            if (std::isfinite(s))
-                local[static_cast<std::size_t>(k)].position = block[k].position + DistortionDirection * s;
-        }
+        const double s = shift[static_cast<std::size_t>(k)] * amount[static_cast<std::size_t>(k)];
+        if (std::isfinite(s))
+            scratch[static_cast<std::size_t>(k)].position = block[k].position + DistortionDirection * s;
     }
-    return local;
+    return scratch.data();
 }
 
 double MUITextureLeaf::RawValue(FunContext* ctx) const
@@ -312,8 +315,8 @@ void MUITextureLeaf::RawBlock(double* out, FunContext* block, int nx, int ny) co
         std::fill(out, out + std::max(n, 0), 0.0);
         return;
     }
-    std::vector<FunContext> local = DistortedBlock(block, nx, ny);
-    fractal->SIMDEval(out, local.data(), nx, ny);
+    std::vector<FunContext> scratch;
+    fractal->SIMDEval(out, DistortedBlock(block, nx, ny, scratch), nx, ny);
     for (int k = 0; k < n; ++k)
         out[k] = TextureParams::Finite(out[k]);
 }
@@ -344,8 +347,8 @@ void MUITextureLeaf::RawColourBlock(Color* out, FunContext* block, int nx, int n
         std::fill(out, out + std::max(n, 0), Color(0.0, 0.0, 0.0));
         return;
     }
-    std::vector<FunContext> local = DistortedBlock(block, nx, ny);
-    fractal->SIMDEval(out, local.data(), nx, ny);
+    std::vector<FunContext> scratch;
+    fractal->SIMDEval(out, DistortedBlock(block, nx, ny, scratch), nx, ny);
 }
 
 Plugged* MUITextureLeaf::Clone(int a, int b)
