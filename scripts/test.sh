@@ -71,9 +71,10 @@ fi
 phase "Sanitizer suite"
 (
   # Freed memory stays with the allocator instead of going back to the
-  # system: handing it back costs every core a page-table flush, and the GUI
-  # suite then ran a fifth slower for no fault found.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1:allocator_release_to_os_interval_ms=-1"
+  # system, and the shadow of a large block is cleared by writing it rather
+  # than handed back: each hand-back costs every core a page-table flush,
+  # and the GUI suite then ran a fifth slower for no fault found.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1:allocator_release_to_os_interval_ms=-1:clear_shadow_mmap_threshold=1073741824"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$root/testing/lsan.supp:print_suppressions=0"
   run_suite "$sanitize_build" sanitizers
