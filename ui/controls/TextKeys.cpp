@@ -21,6 +21,12 @@ Typed Read(const wxKeyEvent& event)
     return typed;
 }
 
+bool ReadTyping(const wxKeyEvent& event, Typed& typed)
+{
+    typed = Read(event);
+    return typed.code != WXK_TAB;
+}
+
 bool PutText(const wxString& text)
 {
     if (!wxTheClipboard->Open())

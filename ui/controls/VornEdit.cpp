@@ -10,7 +10,6 @@
 #include "VornUI/VornControlGroupValue.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornEnterPushedHint.h"
-#include "VornUI/VornTabbingMachine.h"
 #include "VornUtil/TextForms.h"
 
 #include <wx/dcclient.h>
@@ -28,7 +27,6 @@ wxBEGIN_EVENT_TABLE(VornEdit, VornControl)
     EVT_MOTION(VornEdit::LocalMotion)
     EVT_ENTER_WINDOW(VornEdit::LocalEnterWindow)
     EVT_LEAVE_WINDOW(VornEdit::LocalLeaveWindow)
-    EVT_TIMER(VornEdit::CaretTimerId, VornEdit::LocalTimer)
     EVT_TIMER(VornEdit::ScrollTimerId, VornEdit::ShooftyTimer)
     EVT_SET_FOCUS(VornEdit::LocalSetFocus)
     EVT_KILL_FOCUS(VornEdit::LocalKillFocus)
@@ -37,7 +35,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-constexpr int CaretBlinkMs = 500;
 constexpr int AutoScrollMs = 50;
 constexpr int AutoScrollStep = 8;
 constexpr int AutoScrollMargin = 8;
@@ -79,7 +76,6 @@ VornEdit::VornEdit(int x, int y, int w, int h, wxWindow* parent, const wxColour&
 
 VornEdit::~VornEdit()
 {
-    caretTimer.Stop();
     scrollTimer.Stop();
 }
 
@@ -91,17 +87,13 @@ void VornEdit::Init()
     rightAlign = false;
     firstClickOnDisplayForm = false;
     backing = nullptr;
-    caret = selStart = selEnd = 0;
+    marks.Reset();
     scroll = 0;
-    dragging = mouseOver = hasFocus = cursorShown = false;
-    caretVisible = true;
-    textCursor = wxCursor(wxCURSOR_IBEAM);
     modified = true;
 }
 
 void VornEdit::CreateTimers()
 {
-    caretTimer.SetOwner(this, CaretTimerId);
     scrollTimer.SetOwner(this, ScrollTimerId);
 }
 
@@ -131,9 +123,7 @@ void VornEdit::SetUpPlain(int w, int h, const wxColour& text, const wxColour& ba
     SizeTo(w, h);
     editStyle = EDITSTYLE_STRING;
     editable = false;
-    textLeft = textTop = 0;
-    textWidth = w;
-    textHeight = h;
+    box.SetArea(0, 0, w, h);
     textColour = text;
     selectionColour = *wxBLACK;
     backgroundColour = background;
@@ -151,10 +141,7 @@ void VornEdit::SetUpSkinned(const wxBitmap* backingBitmap, const VornEditInfo& s
         SizeTo(skin.left + skin.width, skin.top + skin.height);
     editStyle = style;
     editable = canEdit;
-    textLeft = skin.left;
-    textTop = skin.top;
-    textWidth = skin.width;
-    textHeight = skin.height;
+    box.SetArea(skin.left, skin.top, skin.width, skin.height);
     textColour = skin.textColour;
     selectionColour = skin.selectionColour;
     backgroundColour = skin.backgroundColour;
@@ -173,13 +160,14 @@ void VornEdit::SizeTo(int w, int h)
 
 void VornEdit::SetText(const std::string& newText, bool notify)
 {
-    if (hasFocus && !allowChangeInFocus)
+    if (box.Focused() && !allowChangeInFocus)
         return;
     text = newText;
     CheckFormating();
     textBeforeEdit = text;
     modified = true;
-    caret = selStart = selEnd = scroll = 0;
+    marks.Reset();
+    scroll = 0;
     if (notify)
     {
         const auto alive = Watch();
@@ -207,8 +195,7 @@ void VornEdit::GetText(std::string& out)
 void VornEdit::SetEditable(bool canEdit)
 {
     editable = canEdit;
-    SetCursor(wxNullCursor);
-    cursorShown = false;
+    box.HideTextCursor();
 }
 
 bool VornEdit::IsEditable()
@@ -224,9 +211,7 @@ bool VornEdit::IsTabbable()
 void VornEdit::TabSetFocus()
 {
     SetFocus();
-    selStart = 0;
-    selEnd = utf8pos::Length(text);
-    caret = 0;
+    marks.SelectAll(utf8pos::Length(text), 0);
     Refresh(false);
 }
 
@@ -236,8 +221,7 @@ void VornEdit::SetNewBackingBitmap(const wxBitmap* newBacking)
         return;
     backing = newBacking;
     work = wxBitmap(backing->GetWidth(), backing->GetHeight());
-    textWidth = backing->GetWidth() - textLeft;
-    textHeight = backing->GetHeight() - textTop;
+    box.Resize(backing->GetWidth() - box.Left(), backing->GetHeight() - box.Top());
 }
 
 void VornEdit::SetAllowChangeInFocus(bool allow)
@@ -265,16 +249,13 @@ void VornEdit::SetBackgroundCol(const wxColour& colour)
 
 void VornEdit::GetSelection(int& start, int& end) const
 {
-    start = selStart;
-    end = selEnd;
+    start = marks.start;
+    end = marks.end;
 }
 
 void VornEdit::GetTextArea(int& left, int& top, int& width, int& height) const
 {
-    left = textLeft;
-    top = textTop;
-    width = textWidth;
-    height = textHeight;
+    box.GetArea(left, top, width, height);
 }
 
 void VornEdit::DoSendTranslation(std::string&)
@@ -322,10 +303,7 @@ void VornEdit::CheckFormating()
     default:
         break;
     }
-    const int n = utf8pos::Length(text);
-    caret = std::clamp(caret, 0, n);
-    selStart = std::clamp(selStart, 0, n);
-    selEnd = std::clamp(selEnd, 0, n);
+    marks.Clamp(utf8pos::Length(text));
     Refresh(false);
 }
 
@@ -341,7 +319,7 @@ std::string VornEdit::DisplayText() const
         return MakeDeg(GetDegFromInputText(text));
     case EDITSTYLE_FILE:
     case EDITSTYLE_DIRECTORY:
-        return MakeUIDisplayFilePath(text, GetFont(), textWidth);
+        return MakeUIDisplayFilePath(text, GetFont(), box.Width());
     case EDITSTYLE_REAL:
     case EDITSTYLE_REAL2:
         return FittedNumber();
@@ -353,7 +331,7 @@ std::string VornEdit::DisplayText() const
 std::string VornEdit::FittedNumber() const
 {
     double value = 0.0;
-    if (TextWidth(Wide(text)) <= textWidth || !classicnum::ParseReal(text, value))
+    if (TextWidth(Wide(text)) <= box.Width() || !classicnum::ParseReal(text, value))
         return text;
     const std::size_t point = text.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
@@ -361,13 +339,13 @@ std::string VornEdit::FittedNumber() const
     for (int d = decimals - 1; d >= 0; --d)
     {
         shown = classicnum::FormatReal("%." + std::to_string(d) + "f", value);
-        if (TextWidth(Wide(shown)) <= textWidth)
+        if (TextWidth(Wide(shown)) <= box.Width())
             return shown;
     }
     for (int digits = 6; digits >= 1; --digits)
     {
         shown = classicnum::FormatReal("%." + std::to_string(digits) + "g", value);
-        if (TextWidth(Wide(shown)) <= textWidth)
+        if (TextWidth(Wide(shown)) <= box.Width())
             return shown;
     }
     return shown;
@@ -412,7 +390,7 @@ bool VornEdit::VetCommit()
     if (AcceptCommit(text))
         return true;
     text = textBeforeEdit;
-    caret = selStart = selEnd = 0;
+    marks.Reset();
     CheckFormating();
     modified = false;
     return false;
@@ -443,20 +421,15 @@ void VornEdit::CommitEnter()
     modified = false;
 }
 
-void VornEdit::EmptySelectionAtCaret()
-{
-    selStart = selEnd = caret;
-}
-
 void VornEdit::DeleteSelection(std::string& working)
 {
-    const int from = std::min(selStart, selEnd);
-    const int to = std::max(selStart, selEnd);
+    const int from = marks.From();
+    const int to = marks.To();
     working = utf8pos::Erase(working, from, to);
-    if (caret == to)
-        caret = from;
-    caret = std::min(caret, utf8pos::Length(working));
-    EmptySelectionAtCaret();
+    if (marks.caret == to)
+        marks.caret = from;
+    marks.caret = std::min(marks.caret, utf8pos::Length(working));
+    marks.Collapse();
 }
 
 // Measures the characters as they are drawn: a password box shows one
@@ -470,10 +443,10 @@ void VornEdit::CaretScrollStep(const std::string& working)
     const auto charWidth = [&](int i) {
         return i >= 0 && i < n ? TextWidth(wxString(shown[static_cast<size_t>(i)])) : 0;
     };
-    int x = TextWidth(shown.Left(static_cast<size_t>(std::clamp(caret, 0, n)))) + scroll;
-    if (x > textWidth)
+    int x = TextWidth(shown.Left(static_cast<size_t>(std::clamp(marks.caret, 0, n)))) + scroll;
+    if (x > box.Width())
     {
-        for (int i = caret; x > textWidth && i >= 0; --i)
+        for (int i = marks.caret; x > box.Width() && i >= 0; --i)
         {
             const int d = charWidth(i);
             x -= d;
@@ -482,14 +455,14 @@ void VornEdit::CaretScrollStep(const std::string& working)
     }
     else if (x < 0)
     {
-        for (int i = caret - 1; x < 0 && i >= 0 && i < n; ++i)
+        for (int i = marks.caret - 1; x < 0 && i >= 0 && i < n; ++i)
         {
             const int d = charWidth(i);
             x += d;
             scroll += d;
         }
     }
-    if (caret == 0)
+    if (marks.caret == 0)
         scroll = 0;
     text = working;
     Refresh(false);
@@ -497,21 +470,19 @@ void VornEdit::CaretScrollStep(const std::string& working)
 
 bool VornEdit::PutOnClipboard(const std::string& working)
 {
-    const int from = std::min(selStart, selEnd);
-    const int to = std::max(selStart, selEnd);
-    return textkeys::PutText(Wide(utf8pos::Mid(working, from, to - from)));
+    return textkeys::PutText(Wide(utf8pos::Mid(working, marks.From(), marks.To() - marks.From())));
 }
 
 void VornEdit::Copy()
 {
-    if (editStyle == EDITSTYLE_PASSWORD || selStart == selEnd)
+    if (editStyle == EDITSTYLE_PASSWORD || marks.Empty())
         return;
     PutOnClipboard(text);
 }
 
 void VornEdit::Cut(std::string& working)
 {
-    if (editStyle == EDITSTYLE_PASSWORD || selStart == selEnd)
+    if (editStyle == EDITSTYLE_PASSWORD || marks.Empty())
         return;
     if (PutOnClipboard(working))
         DeleteSelection(working);
@@ -524,35 +495,33 @@ void VornEdit::Paste(std::string& working)
     if (!textkeys::TakeText(taken))
         return;
     const std::string pasted = taken.utf8_string();
-    if (selStart != selEnd)
+    if (!marks.Empty())
         DeleteSelection(working);
-    working = utf8pos::Insert(working, caret, pasted);
-    caret += utf8pos::Length(pasted);
-    EmptySelectionAtCaret();
+    working = utf8pos::Insert(working, marks.caret, pasted);
+    marks.caret += utf8pos::Length(pasted);
+    marks.Collapse();
     modified = true;
 }
 
 void VornEdit::LocalChar(wxKeyEvent& event)
 {
-    if (!IsEditable() || !GetEnabled())
+    textkeys::Typed typed;
+    if (!IsEditable() || !GetEnabled() || !textkeys::ReadTyping(event, typed))
         return;
-    const textkeys::Typed typed = textkeys::Read(event);
     const long code = typed.code;
     const long character = typed.character;
     const bool control = typed.control;
-    if (code == WXK_TAB)
-        return;
     std::string working = text;
     if (code == WXK_BACK)
     {
-        if (selStart != selEnd)
+        if (!marks.Empty())
             DeleteSelection(working);
-        else if (caret > 0)
+        else if (marks.caret > 0)
         {
-            working = utf8pos::Erase(working, caret - 1, caret);
-            --caret;
+            working = utf8pos::Erase(working, marks.caret - 1, marks.caret);
+            --marks.caret;
         }
-        EmptySelectionAtCaret();
+        marks.Collapse();
         modified = true;
     }
     else if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
@@ -569,8 +538,7 @@ void VornEdit::LocalChar(wxKeyEvent& event)
         switch (std::tolower(static_cast<int>(character)))
         {
         case 'a':
-            selStart = 0;
-            selEnd = caret = utf8pos::Length(working);
+            marks.SelectAll(utf8pos::Length(working), utf8pos::Length(working));
             break;
         case 'c':
             Copy();
@@ -587,11 +555,11 @@ void VornEdit::LocalChar(wxKeyEvent& event)
     }
     else if (!control && utf8pos::IsTypable(character))
     {
-        if (selStart != selEnd)
+        if (!marks.Empty())
             DeleteSelection(working);
-        working = utf8pos::Insert(working, caret, utf8pos::Encode(static_cast<unsigned long>(character)));
-        ++caret;
-        EmptySelectionAtCaret();
+        working = utf8pos::Insert(working, marks.caret, utf8pos::Encode(static_cast<unsigned long>(character)));
+        ++marks.caret;
+        marks.Collapse();
         modified = true;
     }
     CaretScrollStep(working);
@@ -611,75 +579,69 @@ void VornEdit::OnVornKeyDown(wxKeyEvent& event)
     switch (code)
     {
     case WXK_TAB:
-        if (GetTabbingMachine() != nullptr)
-        {
-            if (shift)
-                GetTabbingMachine()->ShiftTabKeyPressed(this);
-            else
-                GetTabbingMachine()->TabKeyPressed(this);
-        }
+        box.PassFocusOn(shift);
         return;
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE:
-        if (selStart != selEnd)
+        if (!marks.Empty())
             DeleteSelection(working);
-        else if (caret < n)
-            working = utf8pos::Erase(working, caret, caret + 1);
-        EmptySelectionAtCaret();
+        else if (marks.caret < n)
+            working = utf8pos::Erase(working, marks.caret, marks.caret + 1);
+        marks.Collapse();
         modified = true;
         break;
     case WXK_END:
     case WXK_NUMPAD_END:
         if (shift)
-            selStart = selEnd;
+            marks.start = marks.end;
         else
-            selStart = n;
-        selEnd = caret = n;
+            marks.start = n;
+        marks.end = marks.caret = n;
         break;
     case WXK_HOME:
     case WXK_NUMPAD_HOME:
         if (shift)
-            selEnd = selStart;
+            marks.end = marks.start;
         else
-            selEnd = 0;
-        selStart = caret = 0;
+            marks.end = 0;
+        marks.start = marks.caret = 0;
         break;
     case WXK_LEFT:
     case WXK_NUMPAD_LEFT:
         if (shift)
         {
-            if (caret == 0)
+            if (marks.caret == 0)
                 break;
-            if (selStart == selEnd || caret == selStart)
-                --selStart;
+            if (marks.Empty() || marks.caret == marks.start)
+                --marks.start;
             else
-                --selEnd;
-            --caret;
+                --marks.end;
+            --marks.caret;
         }
         else
         {
-            if (caret > 0)
-                --caret;
-            EmptySelectionAtCaret();
+            if (marks.caret > 0)
+                --marks.caret;
+            marks.Collapse();
         }
         break;
     case WXK_RIGHT:
     case WXK_NUMPAD_RIGHT:
         if (shift)
         {
-            if (caret >= n)
+            if (marks.caret >= n)
                 break;
-            if (selStart != selEnd && caret == selStart)
-                ++selStart;
+            if (!marks.Empty() && marks.caret == marks.start)
+                ++marks.start;
             else
-                ++selEnd;
-            ++caret;
+                ++marks.end;
+            ++marks.caret;
         }
         else
         {
-            if (caret < n)
-                ++caret;
-            EmptySelectionAtCaret();
+            if (marks.caret < n)
+                ++marks.caret;
+            marks.Collapse();
         }
         break;
     default:
@@ -699,18 +661,13 @@ void VornEdit::OnVornKeyUp(wxKeyEvent& event)
 void VornEdit::LocalEnterWindow(wxMouseEvent&)
 {
     if (GetEnabled())
-        mouseOver = true;
+        box.PointerEntered(false);
 }
 
 void VornEdit::LocalLeaveWindow(wxMouseEvent&)
 {
     if (GetEnabled())
-        mouseOver = false;
-}
-
-bool VornEdit::InTextArea(int x, int y) const
-{
-    return x >= textLeft && x <= textLeft + textWidth && y >= textTop && y <= textTop + textHeight;
+        box.PointerLeft(false);
 }
 
 void VornEdit::LocalLeftDown(wxMouseEvent& event)
@@ -725,99 +682,80 @@ void VornEdit::LocalLeftDown(wxMouseEvent& event)
     }
     const int mx = event.GetX();
     const int my = event.GetY();
-    if (!InTextArea(mx, my))
+    if (!box.InArea(mx, my))
         return;
-    if (!hasFocus)
+    if (!box.Focused())
         SetFocus();
-    const int x = mx - scroll - textLeft;
+    const int x = mx - scroll - box.Left();
     if (editStyle == EDITSTYLE_PASSWORD)
-        caret = MapMouseToCharacter(wxString(wxUniChar('*'), static_cast<size_t>(utf8pos::Length(text))), x);
+        marks.caret = MapMouseToCharacter(wxString(wxUniChar('*'), static_cast<size_t>(utf8pos::Length(text))), x);
     else if (firstClickOnDisplayForm && (editStyle == EDITSTYLE_FILE || editStyle == EDITSTYLE_DIRECTORY))
     {
         // The box showed the shortened path before it had the focus: map the
         // click from that form onto the full path.
-        const std::string display = MakeUIDisplayFilePath(text, GetFont(), textWidth);
+        const std::string display = MakeUIDisplayFilePath(text, GetFont(), box.Width());
         const int p = MapMouseToCharacter(Wide(display), x);
         const std::size_t marker = display.find(".../");
         const int n = utf8pos::Length(text);
         if (marker == std::string::npos)
         {
-            caret = std::min(p, n);
-            scroll = TextWidth(display, p) - TextWidth(text, caret);
+            marks.caret = std::min(p, n);
+            scroll = TextWidth(display, p) - TextWidth(text, marks.caret);
         }
         else if (p <= utf8pos::Length(display.substr(0, marker)) + 4)
-            caret = std::min(p, n);
+            marks.caret = std::min(p, n);
         else
         {
-            caret = std::clamp(p + (n - utf8pos::Length(display)), 0, n);
-            scroll = TextWidth(display, p) - TextWidth(text, caret);
+            marks.caret = std::clamp(p + (n - utf8pos::Length(display)), 0, n);
+            scroll = TextWidth(display, p) - TextWidth(text, marks.caret);
         }
     }
     else
-        caret = MapMouseToCharacter(Wide(text), x);
-    EmptySelectionAtCaret();
+        marks.caret = MapMouseToCharacter(Wide(text), x);
+    marks.Collapse();
     firstClickOnDisplayForm = false;
     Refresh(false);
-    dragging = true;
-    CaptureMouse();
+    box.StartDrag();
 }
 
 void VornEdit::LocalLeftUp(wxMouseEvent&)
 {
     if (!GetEnabled() || !IsEditable())
         return;
-    dragging = false;
-    ReleaseMouse();
+    box.EndDrag();
 }
 
 void VornEdit::OnCaptureLost()
 {
-    dragging = false;
+    box.DragLost();
     scrollTimer.Stop();
     VornControl::OnCaptureLost();
 }
 
 void VornEdit::LocalMotion(wxMouseEvent& event)
 {
-    if (!IsEditable() || !GetEnabled())
-        return;
     const int mx = event.GetX();
     const int my = event.GetY();
-    if (!dragging)
-    {
-        if (!mouseOver)
-            return;
-        const bool inside = InTextArea(mx, my);
-        if (inside && !cursorShown)
-        {
-            SetCursor(textCursor);
-            cursorShown = true;
-        }
-        else if (!inside && cursorShown)
-        {
-            SetCursor(wxNullCursor);
-            cursorShown = false;
-        }
+    if (!IsEditable() || !GetEnabled() || !box.PointerMoved(mx, my))
         return;
-    }
-    const int x = std::clamp(mx - scroll - textLeft, -scroll, -scroll + textWidth);
+    const int x = std::clamp(mx - scroll - box.Left(), -scroll, -scroll + box.Width());
     const wxString shown = editStyle == EDITSTYLE_PASSWORD
                                ? wxString(wxUniChar('*'), static_cast<size_t>(utf8pos::Length(text)))
                                : Wide(text);
     const int p = MapMouseToCharacter(shown, x);
-    if (p < caret)
-        selStart = p;
+    if (p < marks.caret)
+        marks.start = p;
     else
-        selEnd = p;
+        marks.end = p;
     Refresh(false);
     const int n = utf8pos::Length(text);
     bool stepped = false;
-    if (mx - textLeft < AutoScrollMargin && selStart > 0 && scroll < 0)
+    if (mx - box.Left() < AutoScrollMargin && marks.start > 0 && scroll < 0)
     {
         scroll = std::min(scroll + AutoScrollStep, 0);
         stepped = true;
     }
-    else if (mx > textLeft + textWidth && selEnd < n)
+    else if (mx > box.Left() + box.Width() && marks.end < n)
     {
         scroll -= AutoScrollStep;
         stepped = true;
@@ -831,7 +769,7 @@ void VornEdit::LocalMotion(wxMouseEvent& event)
 
 void VornEdit::ShooftyTimer(wxTimerEvent&)
 {
-    if (!dragging)
+    if (!box.Dragging())
         return;
     wxMouseEvent again(savedMouseEvent);
     again.SetEventObject(this);
@@ -846,11 +784,11 @@ void VornEdit::LocalLeftDClick(wxMouseEvent& event)
             GetGroup()->ControlDoubleClick(GetId(), this);
         return;
     }
-    if (!InTextArea(event.GetX(), event.GetY()))
+    if (!box.InArea(event.GetX(), event.GetY()))
         return;
     const wxString wide = Wide(text);
     const int n = static_cast<int>(wide.length());
-    int p = MapMouseToCharacter(wide, event.GetX() - scroll - textLeft);
+    int p = MapMouseToCharacter(wide, event.GetX() - scroll - box.Left());
     if (IsSpace(wide, p))
     {
         while (p >= 0 && IsSpace(wide, p))
@@ -860,20 +798,14 @@ void VornEdit::LocalLeftDClick(wxMouseEvent& event)
     int start = p;
     while (start >= 0 && !IsSpace(wide, start))
         --start;
-    selStart = start + 1;
+    marks.start = start + 1;
     int end = p;
     while (end < n && !IsSpace(wide, end))
         ++end;
     while (end < n && IsSpace(wide, end))
         ++end;
-    selEnd = end;
-    caret = selEnd;
-    Refresh(false);
-}
-
-void VornEdit::LocalTimer(wxTimerEvent&)
-{
-    caretVisible = !caretVisible;
+    marks.end = end;
+    marks.caret = marks.end;
     Refresh(false);
 }
 
@@ -883,9 +815,7 @@ void VornEdit::LocalSetFocus(wxFocusEvent& event)
     if (!GetEnabled())
         return;
     firstClickOnDisplayForm = true;
-    hasFocus = true;
-    caretVisible = true;
-    caretTimer.Start(CaretBlinkMs);
+    box.FocusGained();
     Refresh(false);
     modified = false;
     textBeforeEdit = text;
@@ -896,11 +826,10 @@ void VornEdit::LocalKillFocus(wxFocusEvent& event)
     event.Skip();
     if (!GetEnabled())
         return;
-    hasFocus = false;
+    box.FocusLost();
     // The text shown without the focus starts at the box's left edge, not
     // where the caret had scrolled it.
     scroll = 0;
-    caretTimer.Stop();
     ReleaseMouse();
     Refresh(false);
     if (modified && VetCommit())
@@ -920,7 +849,8 @@ void VornEdit::LocalKillFocus(wxFocusEvent& event)
         if (alive.expired())
             return;
     }
-    scroll = caret = selStart = selEnd = 0;
+    scroll = 0;
+    marks.Reset();
     if (IsShown())
     {
         wxClientDC dc(this);
@@ -936,8 +866,7 @@ void VornEdit::LocalOnSize(wxSizeEvent& event)
     const wxSize size = event.GetSize();
     if (size.x > 0 && size.y > 0)
         work = wxBitmap(size.x, size.y);
-    textWidth = size.x - textLeft;
-    textHeight = size.y - textTop;
+    box.Resize(size.x - box.Left(), size.y - box.Top());
 }
 
 void VornEdit::OnDraw(wxDC* dc)
@@ -970,25 +899,25 @@ void VornEdit::OnDraw(wxDC* dc)
                                                   (textColour.Blue() * 3 + 128) / 4)
                                        : textColour);
         memory.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        memory.SetClippingRegion(textLeft, textTop, textWidth, textHeight);
+        memory.SetClippingRegion(box.Left(), box.Top(), box.Width(), box.Height());
         if (editStyle == EDITSTYLE_SHORT && utf8pos::Length(text) > ShortLength)
         {
             text = utf8pos::Left(text, ShortLength);
-            caret = ShortLength;
+            marks.caret = ShortLength;
         }
-        std::string shown = hasFocus ? text : DisplayText();
+        std::string shown = box.Focused() ? text : DisplayText();
         if (editStyle == EDITSTYLE_PASSWORD)
             shown.assign(static_cast<size_t>(utf8pos::Length(text)), '*');
         const wxString wide = Wide(shown);
         const int n = static_cast<int>(wide.length());
-        if ((!IsEditable() && readOnlyRightAlign) || (rightAlign && !hasFocus))
-            memory.DrawText(wide, textLeft + textWidth - TextWidth(wide), textTop);
+        if ((!IsEditable() && readOnlyRightAlign) || (rightAlign && !box.Focused()))
+            memory.DrawText(wide, box.Left() + box.Width() - TextWidth(wide), box.Top());
         else
         {
-            const int from = std::clamp(std::min(selStart, selEnd), 0, n);
-            const int to = std::clamp(std::max(selStart, selEnd), 0, n);
+            const int from = std::clamp(std::min(marks.start, marks.end), 0, n);
+            const int to = std::clamp(std::max(marks.start, marks.end), 0, n);
             if (from == to)
-                memory.DrawText(wide, textLeft + scroll, textTop);
+                memory.DrawText(wide, box.Left() + scroll, box.Top());
             else
             {
                 const wxString first = wide.Left(static_cast<size_t>(from));
@@ -996,20 +925,17 @@ void VornEdit::OnDraw(wxDC* dc)
                 const wxString last = wide.Mid(static_cast<size_t>(to));
                 const int firstWidth = TextWidth(first);
                 if (from != 0)
-                    memory.DrawText(first, textLeft + scroll, textTop);
+                    memory.DrawText(first, box.Left() + scroll, box.Top());
                 memory.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
                 memory.SetTextBackground(selectionColour);
-                memory.DrawText(selected, textLeft + scroll + firstWidth, textTop);
+                memory.DrawText(selected, box.Left() + scroll + firstWidth, box.Top());
                 memory.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-                memory.DrawText(last, textLeft + scroll + firstWidth + TextWidth(selected), textTop);
+                memory.DrawText(last, box.Left() + scroll + firstWidth + TextWidth(selected), box.Top());
             }
-            if (IsEditable() && hasFocus && caretVisible)
+            if (IsEditable() && box.Focused())
             {
-                const wxPen previous = memory.GetPen();
-                memory.SetPen(wxPen(textColour, 2, wxPENSTYLE_SOLID));
-                const int x = textLeft + scroll + TextWidth(wide.Left(static_cast<size_t>(std::clamp(caret, 0, n))));
-                memory.DrawLine(x, textTop, x, textTop + textHeight);
-                memory.SetPen(previous);
+                const int x = box.Left() + scroll + TextWidth(wide.Left(static_cast<size_t>(std::clamp(marks.caret, 0, n))));
+                box.DrawCaret(memory, textColour, x, box.Top(), box.Top() + box.Height());
             }
         }
         memory.DestroyClippingRegion();

@@ -6,7 +6,6 @@
 #include "VornUI/VornControlGroup.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMultiEditScrollBar.h"
-#include "VornUI/VornTabbingMachine.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -24,7 +23,6 @@ wxBEGIN_EVENT_TABLE(VornMultiEdit, VornControl)
     EVT_MOTION(VornMultiEdit::LocalMotion)
     EVT_ENTER_WINDOW(VornMultiEdit::LocalEnterWindow)
     EVT_LEAVE_WINDOW(VornMultiEdit::LocalLeaveWindow)
-    EVT_TIMER(VornMultiEdit::CaretTimerId, VornMultiEdit::LocalTimer)
     EVT_SET_FOCUS(VornMultiEdit::LocalSetFocus)
     EVT_KILL_FOCUS(VornMultiEdit::LocalKillFocus)
     EVT_SIZE(VornMultiEdit::LocalOnSize)
@@ -32,7 +30,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-constexpr int CaretBlinkMs = 500;
 // The scroll bar is 11 wide: it sits this far into its 13-pixel strip.
 constexpr int BarInset = 2;
 // Larger windows than the display system allows are refused.
@@ -53,28 +50,17 @@ wxColour SkinColourAt(const wxBitmap& skin, int x, int y)
 }
 } // namespace
 
-VornMultiEdit::VornMultiEdit()
-{
-    Init();
-}
+VornMultiEdit::VornMultiEdit() = default;
 
 VornMultiEdit::VornMultiEdit(const wxBitmap* skinBitmap, VornEditInfo& info, int x, int y, wxWindow* parent,
                              int id, bool canEdit, VornControlGroup* group, long style)
 {
-    Init();
     Create(skinBitmap, info, x, y, parent, id, canEdit, group, style);
 }
 
 VornMultiEdit::~VornMultiEdit()
 {
-    caretTimer.Stop();
     RemoveScrollHandler();
-}
-
-void VornMultiEdit::Init()
-{
-    textCursor = wxCursor(wxCURSOR_IBEAM);
-    caretTimer.SetOwner(this, CaretTimerId);
 }
 
 bool VornMultiEdit::Create(const wxBitmap* skinBitmap, VornEditInfo& info, int x, int y, wxWindow* parent, int id,
@@ -107,10 +93,7 @@ bool VornMultiEdit::Create(const wxBitmap* skinBitmap, VornEditInfo& info, int x
     SetForegroundColour(textColour);
     skin = skinned ? skinBitmap : nullptr;
     backBuffer = wxBitmap(static_cast<int>(w), static_cast<int>(h));
-    textLeft = info.left;
-    textTop = info.top;
-    textWidth = info.width - (hasScrollBar ? ScrollStrip : 0);
-    textHeight = info.height;
+    box.SetArea(info.left, info.top, info.width - (hasScrollBar ? ScrollStrip : 0), info.height);
     editable = canEdit;
     if (info.font.IsOk())
         VornControl::SetFont(info.font);
@@ -171,12 +154,12 @@ bool VornMultiEdit::SetFont(const wxFont& font)
 
 void VornMultiEdit::UpdateLineBreaks()
 {
-    layout.Rebuild(text, textWidth, Measurer());
+    layout.Rebuild(text, box.Width(), Measurer());
 }
 
 int VornMultiEdit::GetVisibleLines() const
 {
-    return std::max(0, textHeight) / charHeight;
+    return std::max(0, box.Height()) / charHeight;
 }
 
 int VornMultiEdit::MaxFirstLine() const
@@ -186,44 +169,34 @@ int VornMultiEdit::MaxFirstLine() const
 
 void VornMultiEdit::GetTextArea(int& left, int& top, int& width, int& height) const
 {
-    left = textLeft;
-    top = textTop;
-    width = textWidth;
-    height = textHeight;
+    box.GetArea(left, top, width, height);
 }
 
 void VornMultiEdit::GetSelection(int& start, int& end) const
 {
-    start = selStart;
-    end = selEnd;
+    start = marks.start;
+    end = marks.end;
 }
 
 void VornMultiEdit::SetSelection(int start, int end)
 {
-    const int n = GetLength();
-    selStart = std::clamp(std::min(start, end), 0, n);
-    selEnd = std::clamp(std::max(start, end), 0, n);
-}
-
-void VornMultiEdit::CollapseSelection()
-{
-    SetSelection(caret, caret);
+    marks.Select(start, end, GetLength());
 }
 
 void VornMultiEdit::ExtendSelection(int oldCaret, int newCaret)
 {
     // The end away from the caret stays put.
     int anchor = oldCaret;
-    if (HasSelection())
-        anchor = oldCaret == selStart ? selEnd : selStart;
+    if (!marks.Empty())
+        anchor = oldCaret == marks.start ? marks.end : marks.start;
     SetSelection(anchor, newCaret);
 }
 
 void VornMultiEdit::SetText(const std::string& newText, bool notify)
 {
     text = utf8pos::Decode(newText);
-    caret = std::clamp(caret, 0, GetLength());
-    SetSelection(selStart, selEnd);
+    marks.caret = std::clamp(marks.caret, 0, GetLength());
+    SetSelection(marks.start, marks.end);
     UpdateLineBreaks();
     CheckForScroll();
     Refresh(false);
@@ -257,8 +230,7 @@ void VornMultiEdit::Report(bool byProgram)
 void VornMultiEdit::SetEditable(bool canEdit)
 {
     editable = canEdit;
-    SetCursor(wxNullCursor);
-    cursorSet = false;
+    box.HideTextCursor();
     Refresh(false);
 }
 
@@ -275,8 +247,7 @@ bool VornMultiEdit::IsTabbable()
 void VornMultiEdit::TabSetFocus()
 {
     SetFocus();
-    SetSelection(0, GetLength());
-    caret = 0;
+    marks.SelectAll(GetLength(), 0);
     Refresh(false);
 }
 
@@ -307,15 +278,15 @@ void VornMultiEdit::ScrollToFraction(double fraction)
 void VornMultiEdit::MakeScrollBar()
 {
     scrollBar = new VornMultiEditScrollBar(this);
-    scrollBar->Create(scrollLine, scrollBackground, scrollHighlight, textLeft + textWidth + BarInset, textTop,
-                      textHeight, this, -1, nullptr, 0);
+    scrollBar->Create(scrollLine, scrollBackground, scrollHighlight, box.Left() + box.Width() + BarInset, box.Top(),
+                      box.Height(), this, -1, nullptr, 0);
     RegisterScrollHandler(scrollBar);
 }
 
 void VornMultiEdit::CheckForScroll()
 {
     firstVisibleLine = std::clamp(firstVisibleLine, 0.0, static_cast<double>(MaxFirstLine()));
-    if (!hasScrollBar || !created || textHeight <= 0)
+    if (!hasScrollBar || !created || box.Height() <= 0)
         return;
     if (scrollBar == nullptr)
         MakeScrollBar();
@@ -343,8 +314,8 @@ void VornMultiEdit::IndexToScreen(int index, int& x, int& y) const
 
 bool VornMultiEdit::ScreenToIndex(int x, int y, int& index) const
 {
-    const int px = std::clamp(x, 0, std::max(0, textWidth));
-    const int py = std::clamp(y, 0, std::max(0, textHeight));
+    const int px = std::clamp(x, 0, std::max(0, box.Width()));
+    const int py = std::clamp(y, 0, std::max(0, box.Height()));
     const int line = static_cast<int>(std::floor(static_cast<double>(py) / charHeight + firstVisibleLine));
     if (line >= layout.LineCount())
         index = GetLength();
@@ -355,16 +326,16 @@ bool VornMultiEdit::ScreenToIndex(int x, int y, int& index) const
 
 bool VornMultiEdit::UpdateCaretPos(int index)
 {
-    caret = std::clamp(index, 0, GetLength());
+    marks.caret = std::clamp(index, 0, GetLength());
     const double before = firstVisibleLine;
     int x = 0;
     int y = 0;
-    IndexToScreen(caret, x, y);
+    IndexToScreen(marks.caret, x, y);
     // Line by line, so the view moves as far as the caret needs and no further.
-    for (int guard = layout.LineCount(); guard > 0 && y > 0 && y > textHeight - charHeight; --guard)
+    for (int guard = layout.LineCount(); guard > 0 && y > 0 && y > box.Height() - charHeight; --guard)
     {
         firstVisibleLine += 1.0;
-        IndexToScreen(caret, x, y);
+        IndexToScreen(marks.caret, x, y);
     }
     // Up only for a line cut at the top: a click on the top line keeps the
     // text under the pointer.
@@ -372,7 +343,7 @@ bool VornMultiEdit::UpdateCaretPos(int index)
          --guard)
     {
         firstVisibleLine = std::max(0.0, firstVisibleLine - 1.0);
-        IndexToScreen(caret, x, y);
+        IndexToScreen(marks.caret, x, y);
     }
     return firstVisibleLine != before;
 }
@@ -384,57 +355,57 @@ void VornMultiEdit::Insert(const std::string& inserted)
 
 void VornMultiEdit::ReplaceSelection(const wxString& with)
 {
-    if (HasSelection())
+    if (!marks.Empty())
         Delete();
     if (with.empty())
         return;
-    text.insert(static_cast<size_t>(caret), with);
+    text.insert(static_cast<size_t>(marks.caret), with);
     modified = true;
     UpdateLineBreaks();
-    UpdateCaretPos(caret + static_cast<int>(with.length()));
-    CollapseSelection();
+    UpdateCaretPos(marks.caret + static_cast<int>(with.length()));
+    marks.Collapse();
 }
 
 void VornMultiEdit::Delete()
 {
-    if (HasSelection())
+    if (!marks.Empty())
     {
-        text.erase(static_cast<size_t>(selStart), static_cast<size_t>(selEnd - selStart));
+        text.erase(static_cast<size_t>(marks.start), static_cast<size_t>(marks.end - marks.start));
         modified = true;
         UpdateLineBreaks();
-        UpdateCaretPos(selStart);
+        UpdateCaretPos(marks.start);
     }
-    else if (caret < GetLength())
+    else if (marks.caret < GetLength())
     {
-        text.erase(static_cast<size_t>(caret), 1);
+        text.erase(static_cast<size_t>(marks.caret), 1);
         modified = true;
         UpdateLineBreaks();
-        UpdateCaretPos(caret);
+        UpdateCaretPos(marks.caret);
     }
-    CollapseSelection();
+    marks.Collapse();
 }
 
 void VornMultiEdit::Backspace()
 {
-    if (HasSelection())
+    if (!marks.Empty())
     {
         Delete();
         return;
     }
-    if (caret > 0)
+    if (marks.caret > 0)
     {
-        text.erase(static_cast<size_t>(caret - 1), 1);
+        text.erase(static_cast<size_t>(marks.caret - 1), 1);
         modified = true;
         UpdateLineBreaks();
-        UpdateCaretPos(caret - 1);
+        UpdateCaretPos(marks.caret - 1);
     }
-    CollapseSelection();
+    marks.Collapse();
 }
 
 bool VornMultiEdit::CopySelection()
 {
-    return HasSelection()
-           && textkeys::PutText(text.Mid(static_cast<size_t>(selStart), static_cast<size_t>(selEnd - selStart)));
+    return !marks.Empty()
+           && textkeys::PutText(text.Mid(static_cast<size_t>(marks.start), static_cast<size_t>(marks.end - marks.start)));
 }
 
 void VornMultiEdit::Paste()
@@ -446,17 +417,14 @@ void VornMultiEdit::Paste()
 
 void VornMultiEdit::LocalChar(wxKeyEvent& event)
 {
-    if (!IsEditable() || !GetEnabled())
+    textkeys::Typed typed;
+    if (!IsEditable() || !GetEnabled() || !textkeys::ReadTyping(event, typed))
         return;
-    const textkeys::Typed typed = textkeys::Read(event);
-    const long code = typed.code;
     const long character = typed.character;
     const bool control = typed.control;
-    if (code == WXK_TAB)
-        return;
-    if (code == WXK_BACK)
+    if (typed.code == WXK_BACK)
         Backspace();
-    else if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
+    else if (typed.code == WXK_RETURN || typed.code == WXK_NUMPAD_ENTER)
         ReplaceSelection("\n");
     else if (control && character < 127 && std::isalpha(static_cast<int>(character)))
     {
@@ -489,23 +457,23 @@ void VornMultiEdit::LocalChar(wxKeyEvent& event)
 
 void VornMultiEdit::MoveVertically(bool up, bool shift)
 {
-    const int line = layout.LineOf(caret);
-    const int x = layout.XOf(text, caret, Measurer());
+    const int line = layout.LineOf(marks.caret);
+    const int x = layout.XOf(text, marks.caret, Measurer());
     int target = 0;
     if (up)
         target = line == 0 ? 0 : layout.PositionAt(text, line - 1, x, Measurer());
     else
         target = line + 1 >= layout.LineCount() ? GetLength() : layout.PositionAt(text, line + 1, x, Measurer());
-    const int oldCaret = caret;
+    const int oldCaret = marks.caret;
     if (shift)
     {
         UpdateCaretPos(target);
-        ExtendSelection(oldCaret, caret);
+        ExtendSelection(oldCaret, marks.caret);
         return;
     }
-    if (!(up && caret == 0))
+    if (!(up && marks.caret == 0))
         UpdateCaretPos(target);
-    CollapseSelection();
+    marks.Collapse();
 }
 
 void VornMultiEdit::OnVornKeyDown(wxKeyEvent& event)
@@ -516,17 +484,11 @@ void VornMultiEdit::OnVornKeyDown(wxKeyEvent& event)
         return;
     }
     const bool shift = event.ShiftDown();
-    const int oldCaret = caret;
+    const int oldCaret = marks.caret;
     switch (event.GetKeyCode())
     {
     case WXK_TAB:
-        if (GetTabbingMachine() != nullptr)
-        {
-            if (shift)
-                GetTabbingMachine()->ShiftTabKeyPressed(this);
-            else
-                GetTabbingMachine()->TabKeyPressed(this);
-        }
+        box.PassFocusOn(shift);
         return;
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE:
@@ -536,26 +498,26 @@ void VornMultiEdit::OnVornKeyDown(wxKeyEvent& event)
     case WXK_NUMPAD_LEFT:
         if (!shift)
         {
-            UpdateCaretPos(caret - 1);
-            CollapseSelection();
+            UpdateCaretPos(marks.caret - 1);
+            marks.Collapse();
         }
-        else if (caret > 0)
+        else if (marks.caret > 0)
         {
-            UpdateCaretPos(caret - 1);
-            ExtendSelection(oldCaret, caret);
+            UpdateCaretPos(marks.caret - 1);
+            ExtendSelection(oldCaret, marks.caret);
         }
         break;
     case WXK_RIGHT:
     case WXK_NUMPAD_RIGHT:
         if (!shift)
         {
-            UpdateCaretPos(caret + 1);
-            CollapseSelection();
+            UpdateCaretPos(marks.caret + 1);
+            marks.Collapse();
         }
-        else if (caret < GetLength())
+        else if (marks.caret < GetLength())
         {
-            UpdateCaretPos(caret + 1);
-            ExtendSelection(oldCaret, caret);
+            UpdateCaretPos(marks.caret + 1);
+            ExtendSelection(oldCaret, marks.caret);
         }
         break;
     case WXK_UP:
@@ -579,80 +541,61 @@ void VornMultiEdit::OnVornKeyUp(wxKeyEvent& event)
         VornWindow::OnVornKeyUp(event);
 }
 
-bool VornMultiEdit::InTextArea(int x, int y) const
-{
-    return x >= textLeft && x <= textLeft + textWidth && y >= textTop && y <= textTop + textHeight;
-}
-
 void VornMultiEdit::LocalLeftDown(wxMouseEvent& event)
 {
-    if (!GetEnabled() || !IsEditable() || !InTextArea(event.GetX(), event.GetY()))
+    if (!GetEnabled() || !IsEditable() || !box.InArea(event.GetX(), event.GetY()))
         return;
-    if (!hasFocus)
+    if (!box.Focused())
         SetFocus();
     int index = 0;
-    ScreenToIndex(event.GetX() - textLeft, event.GetY() - textTop, index);
+    ScreenToIndex(event.GetX() - box.Left(), event.GetY() - box.Top(), index);
     UpdateCaretPos(index);
     if (!event.ShiftDown())
-        CollapseSelection();
-    else if (selStart < caret)
-        SetSelection(selStart, caret);
+        marks.Collapse();
+    else if (marks.start < marks.caret)
+        SetSelection(marks.start, marks.caret);
     else
-        SetSelection(caret, selEnd);
-    selecting = true;
+        SetSelection(marks.caret, marks.end);
     CheckForScroll();
-    CaptureMouse();
+    box.StartDrag();
     Refresh(false);
 }
 
 void VornMultiEdit::LocalMotion(wxMouseEvent& event)
 {
-    if (!GetEnabled() || !IsEditable())
-        return;
     const int mx = event.GetX();
     const int my = event.GetY();
-    if (!selecting)
-    {
-        if (!mouseInside)
-            return;
-        const bool inside = InTextArea(mx, my);
-        if (inside && !cursorSet)
-            SetCursor(textCursor);
-        else if (!inside && cursorSet)
-            SetCursor(wxNullCursor);
-        cursorSet = inside;
+    if (!GetEnabled() || !IsEditable() || !box.PointerMoved(mx, my))
         return;
-    }
     // The caret stays where the press put it; the drag moves the end of the
     // selection on the pointer's side of it.
     int index = 0;
-    ScreenToIndex(mx - textLeft, my - textTop, index);
-    if (index <= caret)
-        SetSelection(index, selEnd);
+    ScreenToIndex(mx - box.Left(), my - box.Top(), index);
+    if (index <= marks.caret)
+        SetSelection(index, marks.end);
     else
-        SetSelection(selStart, index);
+        SetSelection(marks.start, index);
     Refresh(false);
 }
 
 void VornMultiEdit::LocalLeftUp(wxMouseEvent&)
 {
-    selecting = false;
-    ReleaseMouse();
+    box.EndDrag();
 }
 
 void VornMultiEdit::OnCaptureLost()
 {
-    selecting = false;
+    box.DragLost();
     VornControl::OnCaptureLost();
 }
 
 void VornMultiEdit::LocalLeftDClick(wxMouseEvent& event)
 {
-    if (!GetEnabled() || !IsEditable() || !InTextArea(event.GetX(), event.GetY()))
+    if (!GetEnabled() || !IsEditable() || !box.InArea(event.GetX(), event.GetY()))
         return;
     const int n = GetLength();
     int i = 0;
-    ScreenToIndex(event.GetX() - textLeft, event.GetY() - textTop, i);
+    ScreenToIndex(event.GetX() - box.Left(), event.GetY() - box.Top(), i);
     while (i > 0 && i < n && IsSpace(text, i))
         --i;
     int start = i;
@@ -671,44 +614,27 @@ void VornMultiEdit::LocalLeftDClick(wxMouseEvent& event)
 
 void VornMultiEdit::LocalEnterWindow(wxMouseEvent&)
 {
-    mouseInside = true;
-    if (GetEnabled() && IsEditable())
-    {
-        SetCursor(textCursor);
-        cursorSet = true;
-    }
+    box.PointerEntered(GetEnabled() && IsEditable());
 }
 
 void VornMultiEdit::LocalLeaveWindow(wxMouseEvent&)
 {
-    mouseInside = false;
-    SetCursor(wxNullCursor);
-    cursorSet = false;
+    box.PointerLeft(true);
 }
 
 void VornMultiEdit::LocalSetFocus(wxFocusEvent& event)
 {
     event.Skip();
-    hasFocus = true;
-    caretPhase = true;
-    caretTimer.Start(CaretBlinkMs);
-    Refresh(false);
-}
-
-void VornMultiEdit::LocalTimer(wxTimerEvent&)
-{
-    caretPhase = !caretPhase;
+    box.FocusGained();
     Refresh(false);
 }
 
 void VornMultiEdit::LocalKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    hasFocus = false;
-    caretTimer.Stop();
-    selecting = false;
-    ReleaseMouse();
-    CollapseSelection();
+    box.FocusLost();
+    box.EndDrag();
+    marks.Collapse();
     Refresh(false);
     if (GetGroup() != nullptr && modified)
         Report(false);
@@ -720,12 +646,11 @@ void VornMultiEdit::LocalOnSize(wxSizeEvent& event)
     if (!created || skin != nullptr || size.x <= 0 || size.y <= 0)
         return;
     backBuffer = wxBitmap(size.x, size.y);
-    textWidth = size.x - textLeft - (hasScrollBar ? ScrollStrip : 0);
-    textHeight = size.y - textTop;
+    box.Resize(size.x - box.Left() - (hasScrollBar ? ScrollStrip : 0), size.y - box.Top());
     if (scrollBar != nullptr)
-        scrollBar->SetWindowPos(textLeft + textWidth + BarInset, textTop, -1, std::max(1, textHeight));
+        scrollBar->SetWindowPos(box.Left() + box.Width() + BarInset, box.Top(), -1, std::max(1, box.Height()));
     UpdateLineBreaks();
-    UpdateCaretPos(caret);
+    UpdateCaretPos(marks.caret);
     CheckForScroll();
     Refresh(false);
 }
@@ -736,13 +661,13 @@ void VornMultiEdit::DrawSingleLine(wxDC& dc, int line, int y)
     const int end = layout.LineEnd(line);
     int from = start;
     int to = start;
-    if (IsEditable() && HasSelection())
+    if (IsEditable() && !marks.Empty())
     {
-        from = std::clamp(selStart, start, end);
-        to = std::clamp(selEnd, start, end);
+        from = std::clamp(marks.start, start, end);
+        to = std::clamp(marks.end, start, end);
     }
     const int bounds[4] = {start, from, to, end};
-    int x = textLeft;
+    int x = box.Left();
     dc.SetTextForeground(textColour);
     dc.SetTextBackground(selectionColour);
     for (int piece = 0; piece < 3; ++piece)
@@ -752,20 +677,10 @@ void VornMultiEdit::DrawSingleLine(wxDC& dc, int line, int y)
         const wxString part = text.Mid(static_cast<size_t>(bounds[piece]),
                                        static_cast<size_t>(bounds[piece + 1] - bounds[piece]));
         dc.SetBackgroundMode(piece == 1 ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
-        dc.DrawText(part, x, textTop + y);
+        dc.DrawText(part, x, box.Top() + y);
         x += TextWidth(part);
     }
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-}
-
-void VornMultiEdit::DrawBlinkingCaret(wxDC& dc, int x, int y)
-{
-    if (!IsEditable() || !hasFocus || !caretPhase)
-        return;
-    const wxPen previous = dc.GetPen();
-    dc.SetPen(wxPen(textColour, 2, wxPENSTYLE_SOLID));
-    dc.DrawLine(textLeft + x, textTop + y, textLeft + x, textTop + y + charHeight);
-    dc.SetPen(previous);
 }
 
 void VornMultiEdit::OnDraw(wxDC* dc)
@@ -786,9 +701,9 @@ void VornMultiEdit::OnDraw(wxDC* dc)
             memory.SetBackground(wxBrush(GetBackgroundColour()));
             memory.Clear();
         }
-        if (textWidth > 0 && textHeight > 0)
+        if (box.Width() > 0 && box.Height() > 0)
         {
-            memory.SetClippingRegion(textLeft, textTop, textWidth, textHeight);
+            memory.SetClippingRegion(box.Left(), box.Top(), box.Width(), box.Height());
             const int first = static_cast<int>(firstVisibleLine);
             const int last = std::min(layout.LineCount() - 1, first + GetVisibleLines() + 1);
             for (int line = first; line <= last; ++line)
@@ -799,8 +714,9 @@ void VornMultiEdit::OnDraw(wxDC* dc)
             }
             int x = 0;
             int y = 0;
-            IndexToScreen(caret, x, y);
-            DrawBlinkingCaret(memory, x, y);
+            IndexToScreen(marks.caret, x, y);
+            if (IsEditable())
+                box.DrawCaret(memory, textColour, box.Left() + x, box.Top() + y, box.Top() + y + charHeight);
             memory.DestroyClippingRegion();
         }
     }

@@ -18,6 +18,9 @@ struct Typed
     bool control = false;
 };
 Typed Read(const wxKeyEvent& event);
+// What a text box takes as typing: every character event but Tab, which
+// moves the focus on key down instead. False for Tab.
+bool ReadTyping(const wxKeyEvent& event, Typed& typed);
 
 // False when the clipboard cannot be opened (nothing is written then).
 bool PutText(const wxString& text);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "VornUI/TextBoxCore.h"
 #include "VornUI/VornControl.h"
 
 #include <wx/bitmap.h>
-#include <wx/cursor.h>
 #include <wx/timer.h>
 
 #include <string>
@@ -79,7 +79,7 @@ public:
     void SetBackgroundCol(const wxColour& colour);
 
     int GetEditStyle() const { return editStyle; }
-    int GetCaret() const { return caret; }
+    int GetCaret() const { return marks.caret; }
     void GetSelection(int& start, int& end) const;
     int GetScroll() const { return scroll; }
     bool IsModified() const { return modified; }
@@ -97,7 +97,7 @@ protected:
     // Whether the typed text may be committed; a refused text gives way to
     // the text the box held before the edit and nothing is reported.
     virtual bool AcceptCommit(const std::string&) { return true; }
-    bool IThinkIHaveFocus() const { return hasFocus; }
+    bool IThinkIHaveFocus() const { return box.Focused(); }
 
     void OnVornKeyDown(wxKeyEvent& event) override;
     void OnVornKeyUp(wxKeyEvent& event) override;
@@ -134,8 +134,6 @@ private:
     void Cut(std::string& work);
     void Paste(std::string& work);
     bool PutOnClipboard(const std::string& work);
-    bool InTextArea(int x, int y) const;
-    void EmptySelectionAtCaret();
 
     void LocalChar(wxKeyEvent& event);
     void LocalLeftDown(wxMouseEvent& event);
@@ -144,7 +142,6 @@ private:
     void LocalMotion(wxMouseEvent& event);
     void LocalEnterWindow(wxMouseEvent& event);
     void LocalLeaveWindow(wxMouseEvent& event);
-    void LocalTimer(wxTimerEvent& event);
     void ShooftyTimer(wxTimerEvent& event);
     void LocalSetFocus(wxFocusEvent& event);
     void LocalKillFocus(wxFocusEvent& event);
@@ -160,26 +157,14 @@ private:
     // What the box held when the current edit began.
     std::string textBeforeEdit;
     wxBitmap work;
-    wxTimer caretTimer;
-    wxCursor textCursor;
+    TextBoxCore box{*this, CaretTimerId};
+    TextMarks marks;
     wxTimer scrollTimer;
     wxMouseEvent savedMouseEvent;
     const wxBitmap* backing = nullptr;
     bool editable = false;
-    int caret = 0;
-    int selStart = 0;
-    int selEnd = 0;
     int scroll = 0;
-    bool dragging = false;
-    bool mouseOver = false;
-    bool hasFocus = false;
-    bool caretVisible = true;
-    bool cursorShown = false;
     bool plainWhenReadOnly = false;
-    int textLeft = 0;
-    int textWidth = 0;
-    int textTop = 0;
-    int textHeight = 0;
     wxColour selectionColour;
     wxColour textColour;
     wxColour backgroundColour;

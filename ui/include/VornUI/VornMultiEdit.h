@@ -1,12 +1,11 @@
 #pragma once
 
 #include "VornUI/MultiEditLayout.h"
+#include "VornUI/TextBoxCore.h"
 #include "VornUI/VornControl.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
-#include <wx/cursor.h>
-#include <wx/timer.h>
 
 #include <string>
 #include <unordered_map>
@@ -82,12 +81,12 @@ public:
     bool ScreenToIndex(int x, int y, int& index) const;
 
     bool IsCreated() const { return created; }
-    int GetCaret() const { return caret; }
+    int GetCaret() const { return marks.caret; }
     // Always start <= end.
     void GetSelection(int& start, int& end) const;
     int GetLength() const { return static_cast<int>(text.length()); }
     bool IsModified() const { return modified; }
-    bool IsSelecting() const { return selecting; }
+    bool IsSelecting() const { return box.Dragging(); }
     bool HasScrollBar() const { return hasScrollBar; }
     VornMultiEditScrollBar* GetScrollBar() const { return scrollBar; }
     double GetFirstVisibleLine() const { return firstVisibleLine; }
@@ -102,26 +101,21 @@ protected:
     void OnCaptureLost() override;
 
 private:
-    void Init();
     int TextWidth(const wxString& piece) const;
     MultiEditLayout::Measure Measurer() const;
     void MeasureCharHeight();
     // The selection becomes [start, end), in order and within the text.
     void SetSelection(int start, int end);
-    void CollapseSelection();
-    bool HasSelection() const { return selStart != selEnd; }
     void ExtendSelection(int oldCaret, int newCaret);
     void ReplaceSelection(const wxString& with);
     int MaxFirstLine() const;
     void MakeScrollBar();
     void Report(bool byProgram);
-    bool InTextArea(int x, int y) const;
     void MoveVertically(bool up, bool shift);
     // False when nothing reached the clipboard.
     bool CopySelection();
     void Paste();
     void DrawSingleLine(wxDC& dc, int line, int y);
-    void DrawBlinkingCaret(wxDC& dc, int x, int y);
 
     void LocalChar(wxKeyEvent& event);
     void LocalLeftDown(wxMouseEvent& event);
@@ -130,7 +124,6 @@ private:
     void LocalMotion(wxMouseEvent& event);
     void LocalEnterWindow(wxMouseEvent& event);
     void LocalLeaveWindow(wxMouseEvent& event);
-    void LocalTimer(wxTimerEvent& event);
     void LocalSetFocus(wxFocusEvent& event);
     void LocalKillFocus(wxFocusEvent& event);
     void LocalOnSize(wxSizeEvent& event);
@@ -144,25 +137,13 @@ private:
     VornMultiEditScrollBar* scrollBar = nullptr;
     wxString text;
     wxBitmap backBuffer;
-    wxTimer caretTimer;
-    wxCursor textCursor;
+    TextBoxCore box{*this, CaretTimerId};
+    TextMarks marks;
     const wxBitmap* skin = nullptr;
     bool editable = false;
-    int caret = 0;
-    int selStart = 0;
-    int selEnd = 0;
     double firstVisibleLine = 0.0;
     int charHeight = 1;
     MultiEditLayout layout;
-    bool selecting = false;
-    bool mouseInside = false;
-    bool hasFocus = false;
-    bool caretPhase = true;
-    bool cursorSet = false;
-    int textLeft = 0;
-    int textWidth = 0;
-    int textTop = 0;
-    int textHeight = 0;
     bool modified = true;
     wxColour selectionColour;
     wxColour textColour;

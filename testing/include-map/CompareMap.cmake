@@ -1,0 +1,21 @@
+# Runs include-map on the tree here and compares its printout and its dot
+# file with the expected ones (TOOL: the tool, OUT: a folder for the results).
+file(MAKE_DIRECTORY ${OUT})
+foreach(kind worked-out intended)
+  set(arguments tree --dot ${OUT}/${kind}.dot)
+  if(kind STREQUAL "intended")
+    list(APPEND arguments --floors floors.txt --cut shell/Window)
+  endif()
+  execute_process(COMMAND ${TOOL} ${arguments} OUTPUT_FILE ${OUT}/${kind}.txt RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "include-map ${arguments} ended with ${result}")
+  endif()
+  foreach(ending txt dot)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${kind}.${ending}
+                            ${CMAKE_CURRENT_LIST_DIR}/expected-${kind}.${ending} RESULT_VARIABLE different)
+    if(different)
+      file(READ ${OUT}/${kind}.${ending} got)
+      message(FATAL_ERROR "include-map ${arguments}: ${kind}.${ending} differs from expected-${kind}.${ending}:\n${got}")
+    endif()
+  endforeach()
+endforeach()

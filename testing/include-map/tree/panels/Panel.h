@@ -1,0 +1,3 @@
+#pragma once
+#include "view/gl/Canvas.h"
+class Panel;
