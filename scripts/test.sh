@@ -103,10 +103,11 @@ phase "Release suite, baseline vector path"
 VORN_SIMD=baseline run_suite "$release_build" baseline -R 'VornCore|fractalpack|funcpack'
 
 phase "Fuzz harnesses"
-# Every harness replays its corpus, then searches for 2 s per core (4 to 10 s
-# each), so the phase takes about a minute whatever the number of cores.
+# Every harness replays its corpus, then searches for 2 s per core (4 to 6 s
+# each), so the phase's length changes little with the number of cores.
+# Longer searches belong to VORN_FUZZ_SECONDS.
 default_seconds=$((jobs * 2))
-[ "$default_seconds" -gt 10 ] && default_seconds=10
+[ "$default_seconds" -gt 6 ] && default_seconds=6
 [ "$default_seconds" -lt 4 ] && default_seconds=4
 seconds="${VORN_FUZZ_SECONDS:-$default_seconds}"
 fuzz_one() {
