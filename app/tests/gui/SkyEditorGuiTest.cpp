@@ -55,6 +55,18 @@ protected:
         return titles;
     }
 };
+
+// Every shown window of the rows that holds no other: the boxes, wheels and
+// buttons a user reaches.
+void CollectRowParts(wxWindow* window, std::vector<wxWindow*>& parts)
+{
+    if (!window->IsShown())
+        return;
+    if (window->GetChildren().empty())
+        parts.push_back(window);
+    for (wxWindow* child : window->GetChildren())
+        CollectRowParts(child, parts);
+}
 } // namespace
 
 TEST_F(SkyEditor, AtmosphereBranchCreatesAndDeletesTheAtmosphereByItsList)
@@ -169,6 +181,45 @@ TEST_F(SkyEditor, EveryEditorsTreeFollowsTheFramesSize)
             EXPECT_GT(tree->GetSize().y, 300);
             EXPECT_EQ(tree->GetTreeRoot()->GetVornMUIControl()->GetSize().y, tree->GetSize().y);
         }
+        stow->CloseAllEditors(nullptr);
+        EmbeddedArvelle::Pump(30);
+    }
+}
+
+// At the size each editor opens with, every row's last box lies inside the
+// frame, also where a label moves the rows' values right (the sun's third
+// Direction box and its Offset row were past the frame's edge).
+TEST_F(SkyEditor, EveryEditorsRowsLieInsideItsFrameAtTheDefaultSize)
+{
+    Make<Atmosphere>(Atmosphere::ID, "Air");
+    Make<CloudLayer>(CloudLayer::ID, "Layer");
+    for (const int id : {101, 102, 105, 110, 111, 112, 113, 115})
+    {
+        SCOPED_TRACE(testing::Message() << "editor " << id);
+        auto* editor = Open<VornMUIBaseEditPanel>(id);
+        ASSERT_NE(editor, nullptr);
+        EmbeddedArvelle::Pump(100);
+        wxWindow* body = editor->GetBodyPanel();
+        const wxRect inside(body->GetScreenPosition(), body->GetSize());
+        int rows = 0;
+        for (wxWindow* child : body->GetChildren())
+        {
+            auto* tree = dynamic_cast<VornMainMUITreeControl*>(child);
+            if (tree == nullptr)
+                continue;
+            std::vector<wxWindow*> parts;
+            CollectRowParts(tree->GetTreeRoot()->GetVornMUIControl(), parts);
+            for (wxWindow* part : parts)
+            {
+                const wxRect at = part->GetScreenRect();
+                EXPECT_LE(at.GetRight(), inside.GetRight()) << "a box of " << part->GetClassInfo()->GetClassName()
+                                                            << " reaches " << at.GetRight() - inside.GetRight()
+                                                            << " px past the frame";
+                EXPECT_GE(at.x, inside.x);
+            }
+            rows += static_cast<int>(parts.size());
+        }
+        EXPECT_GT(rows, 0);
         stow->CloseAllEditors(nullptr);
         EmbeddedArvelle::Pump(30);
     }
