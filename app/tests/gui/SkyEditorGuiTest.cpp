@@ -10,6 +10,7 @@
 
 #include "SkyEditorsTest.h"
 #include "VornCore/HelperObject.h"
+#include "VornCore/Light.h"
 #include "VornCore/Param.h"
 #include "VornUI/RasterConvert.h"
 #include "VornUI/VornBranchToggleButton.h"
@@ -193,33 +194,48 @@ TEST_F(SkyEditor, EveryEditorsRowsLieInsideItsFrameAtTheDefaultSize)
 {
     Make<Atmosphere>(Atmosphere::ID, "Air");
     Make<CloudLayer>(CloudLayer::ID, "Layer");
-    for (const int id : {101, 102, 105, 110, 111, 112, 113, 115})
-    {
-        SCOPED_TRACE(testing::Message() << "editor " << id);
-        auto* editor = Open<VornMUIBaseEditPanel>(id);
-        ASSERT_NE(editor, nullptr);
+    const auto rowsInside = [](VornMUIBaseEditPanel* editor) {
         EmbeddedArvelle::Pump(100);
         wxWindow* body = editor->GetBodyPanel();
         const wxRect inside(body->GetScreenPosition(), body->GetSize());
-        int rows = 0;
+        int parts = 0;
         for (wxWindow* child : body->GetChildren())
         {
             auto* tree = dynamic_cast<VornMainMUITreeControl*>(child);
             if (tree == nullptr)
                 continue;
-            std::vector<wxWindow*> parts;
-            CollectRowParts(tree->GetTreeRoot()->GetVornMUIControl(), parts);
-            for (wxWindow* part : parts)
+            std::vector<wxWindow*> found;
+            CollectRowParts(tree->GetTreeRoot()->GetVornMUIControl(), found);
+            for (wxWindow* part : found)
             {
                 const wxRect at = part->GetScreenRect();
-                EXPECT_LE(at.GetRight(), inside.GetRight()) << "a box of " << part->GetClassInfo()->GetClassName()
-                                                            << " reaches " << at.GetRight() - inside.GetRight()
-                                                            << " px past the frame";
+                EXPECT_LE(at.GetRight(), inside.GetRight())
+                    << "a box reaches " << at.GetRight() - inside.GetRight() << " px past the frame";
                 EXPECT_GE(at.x, inside.x);
             }
-            rows += static_cast<int>(parts.size());
+            parts += static_cast<int>(found.size());
         }
-        EXPECT_GT(rows, 0);
+        EXPECT_GT(parts, 0);
+    };
+    for (const int id : {101, 102, 105, 110, 111, 112, 113, 115})
+    {
+        SCOPED_TRACE(testing::Message() << "editor " << id);
+        auto* editor = Open<VornMUIBaseEditPanel>(id);
+        ASSERT_NE(editor, nullptr);
+        rowsInside(editor);
+        stow->CloseAllEditors(nullptr);
+        EmbeddedArvelle::Pump(30);
+    }
+    // The editors an object opens in (by its kind, or the generic one), for
+    // the lights of the world.
+    const TList<Light*>& lights = globalCore->Lights();
+    for (int i = 0; i < lights.Count(); ++i)
+    {
+        SCOPED_TRACE(lights.GetAt(i)->Name());
+        VornMUIBaseEditPanel* editor = stow->OpenEditorFor(lights.GetAt(i));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000));
+        rowsInside(editor);
         stow->CloseAllEditors(nullptr);
         EmbeddedArvelle::Pump(30);
     }
