@@ -102,7 +102,8 @@ private:
     Color treeLine;
     Color barColour;
     int treeAlignment = 140;
-    int treeWidth = 310;
+    // Room for the rows once "Beyond Output" moves their values right.
+    int treeWidth = 330;
     // Rows belong to the tree.
     MUITreeThumbWheel* minInput = nullptr;
     MUITreeThumbWheel* maxInput = nullptr;

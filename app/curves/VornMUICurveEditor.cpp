@@ -85,7 +85,7 @@ bool VornMUICurveEditor::BuildContents(wxWindow* parent, int id, wxString title,
 void VornMUICurveEditor::CreatePanel()
 {
     panel = std::make_unique<CurveEditControl>(own.get());
-    panel->Create(10, 70, 680, 400, this, -1, nullptr, 0);
+    panel->Create(10, 70, Width - 20, 400, this, -1, nullptr, 0);
     panel->Show();
 }
 

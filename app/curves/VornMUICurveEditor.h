@@ -16,7 +16,7 @@ class wxStaticBitmap;
 class VornMUICurveEditor : public VornMUIBaseDialogEdit
 {
 public:
-    static constexpr int Width = 700;
+    static constexpr int Width = 720;
     static constexpr int Height = 511;
     enum
     {

@@ -73,6 +73,10 @@ void ExpandedVornListBox::Open()
     // decorations: give it again once the frame exists on the display.
     SetSize(wxSize(width, visibleHeight + 2));
     Raise();
+    // Under the toolkit's grab every key goes to this frame, which drops it
+    // unless its drawing area can hold the focus: Escape and the arrows
+    // would never reach the list.
+    SetCanFocus(true);
     SetFocus();
     ToolkitGrab(this, true);
     grabbed = true;

@@ -17,6 +17,7 @@
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxInfo.h"
+#include "VornUI/VornMUIControl.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornPopUpButton.h"
@@ -41,6 +42,8 @@ constexpr int SmallestBodyWidth = 450;
 constexpr int SmallestBodyHeight = 110;
 constexpr int LargestBodyWidth = 1000;
 constexpr int LargestBodyHeight = 700;
+// Room kept right of a tree's widest row, as much as left of its scroll bar.
+constexpr int RowsRightMargin = 10;
 
 int ImagesWidth(const VornwxBitmapCache* images)
 {
@@ -469,6 +472,11 @@ void VornMUIBaseEditPanel::FitToTree(VornMainMUITreeControl* tree)
     tree->SetTreeSize(offset + treeWidth + 100, treeHeight);
     tree->Move(0, at.y);
     root->ResetAllign(alignment + offset);
+    // The rows now start right of the scroll bar and offset further in than
+    // the width the client was fitted to: widen it to their right edge.
+    const int rowsRight = tree->GetPosition().x + root->GetVornMUIControl()->GetPosition().x + root->GetWidth();
+    if (GetClientSize().x < side + rowsRight + RowsRightMargin)
+        fitClient(rowsRight + RowsRightMargin);
 }
 
 void VornMUIBaseEditPanel::CreateSidePanel(int width)

@@ -529,3 +529,19 @@ TEST_F(CurveEditor, TreeHoldsOneRowPerCurveAndTheRangeRows)
     for (int i = 0; i < tree->GetSize(); ++i)
         EXPECT_TRUE(tree->GetAtPos(i)->GetVornMUIControl()->IsShownOnScreen()) << i;
 }
+
+// The rows' value column moves right as far as "Beyond Output" needs: the
+// lists at its end still lie whole inside the panel and the dialog.
+TEST_F(CurveEditor, TheBeyondListsLieWholeInsideThePanel)
+{
+    CurveHolder caller = Fixture(1);
+    Open(&caller);
+    const wxRect inside = wxRect(panel->GetScreenPosition(), panel->GetSize())
+                              .Intersect(wxRect(editor->GetScreenPosition(), editor->GetClientSize()));
+    for (MUITreeLB* row : std::vector<MUITreeLB*>{panel->GetBeyondInput(), panel->GetBeyondOutput()})
+    {
+        const wxRect list = row->GetListBox()->GetScreenRect();
+        EXPECT_LE(list.GetRight(), inside.GetRight()) << row->GetRowLabel() << ": "
+                                                      << list.GetRight() - inside.GetRight() << " px cut";
+    }
+}

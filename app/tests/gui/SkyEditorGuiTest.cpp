@@ -10,6 +10,7 @@
 
 #include "SkyEditorsTest.h"
 #include "VornCore/HelperObject.h"
+#include "VornCore/Light.h"
 #include "VornCore/Param.h"
 #include "VornUI/RasterConvert.h"
 #include "VornUI/VornBranchToggleButton.h"
@@ -55,6 +56,18 @@ protected:
         return titles;
     }
 };
+
+// Every shown window of the rows that holds no other: the boxes, wheels and
+// buttons a user reaches.
+void CollectRowParts(wxWindow* window, std::vector<wxWindow*>& parts)
+{
+    if (!window->IsShown())
+        return;
+    if (window->GetChildren().empty())
+        parts.push_back(window);
+    for (wxWindow* child : window->GetChildren())
+        CollectRowParts(child, parts);
+}
 } // namespace
 
 TEST_F(SkyEditor, AtmosphereBranchCreatesAndDeletesTheAtmosphereByItsList)
@@ -169,6 +182,60 @@ TEST_F(SkyEditor, EveryEditorsTreeFollowsTheFramesSize)
             EXPECT_GT(tree->GetSize().y, 300);
             EXPECT_EQ(tree->GetTreeRoot()->GetVornMUIControl()->GetSize().y, tree->GetSize().y);
         }
+        stow->CloseAllEditors(nullptr);
+        EmbeddedArvelle::Pump(30);
+    }
+}
+
+// At the size each editor opens with, every row's last box lies inside the
+// frame, also where a label moves the rows' values right (the sun's third
+// Direction box and its Offset row were past the frame's edge).
+TEST_F(SkyEditor, EveryEditorsRowsLieInsideItsFrameAtTheDefaultSize)
+{
+    Make<Atmosphere>(Atmosphere::ID, "Air");
+    Make<CloudLayer>(CloudLayer::ID, "Layer");
+    const auto rowsInside = [](VornMUIBaseEditPanel* editor) {
+        EmbeddedArvelle::Pump(100);
+        wxWindow* body = editor->GetBodyPanel();
+        const wxRect inside(body->GetScreenPosition(), body->GetSize());
+        int parts = 0;
+        for (wxWindow* child : body->GetChildren())
+        {
+            auto* tree = dynamic_cast<VornMainMUITreeControl*>(child);
+            if (tree == nullptr)
+                continue;
+            std::vector<wxWindow*> found;
+            CollectRowParts(tree->GetTreeRoot()->GetVornMUIControl(), found);
+            for (wxWindow* part : found)
+            {
+                const wxRect at = part->GetScreenRect();
+                EXPECT_LE(at.GetRight(), inside.GetRight())
+                    << "a box reaches " << at.GetRight() - inside.GetRight() << " px past the frame";
+                EXPECT_GE(at.x, inside.x);
+            }
+            parts += static_cast<int>(found.size());
+        }
+        EXPECT_GT(parts, 0);
+    };
+    for (const int id : {101, 102, 105, 110, 111, 112, 113, 115})
+    {
+        SCOPED_TRACE(testing::Message() << "editor " << id);
+        auto* editor = Open<VornMUIBaseEditPanel>(id);
+        ASSERT_NE(editor, nullptr);
+        rowsInside(editor);
+        stow->CloseAllEditors(nullptr);
+        EmbeddedArvelle::Pump(30);
+    }
+    // The editors an object opens in (by its kind, or the generic one), for
+    // the lights of the world.
+    const TList<Light*>& lights = globalCore->Lights();
+    for (int i = 0; i < lights.Count(); ++i)
+    {
+        SCOPED_TRACE(lights.GetAt(i)->Name());
+        VornMUIBaseEditPanel* editor = stow->OpenEditorFor(lights.GetAt(i));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000));
+        rowsInside(editor);
         stow->CloseAllEditors(nullptr);
         EmbeddedArvelle::Pump(30);
     }

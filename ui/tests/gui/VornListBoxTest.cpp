@@ -581,10 +581,9 @@ TEST_F(ListTest, RealPointerReopensAListButtonAfterEveryWayOfClosing)
         restsUnpressed(button->GetScreenRect().Contains(wxGetMousePosition()));
     }
 
-    // Escape (the key as the list hears it: the display gives real keys to the
-    // window it focused, not to the drop-down), then a click outside.
+    // Escape, then a click outside.
     ASSERT_TRUE(clickOpens()) << "a second click on the button opened nothing";
-    Key(button->GetDropDown(), WXK_ESCAPE);
+    realinput::PressKey(WXK_ESCAPE);
     ASSERT_TRUE(closed());
     restsUnpressed(true);
     ASSERT_TRUE(clickOpens());
@@ -592,7 +591,7 @@ TEST_F(ListTest, RealPointerReopensAListButtonAfterEveryWayOfClosing)
     ASSERT_TRUE(closed());
     restsUnpressed(false);
     ASSERT_TRUE(clickOpens());
-    Key(button->GetDropDown(), WXK_ESCAPE);
+    realinput::PressKey(WXK_ESCAPE);
     ASSERT_TRUE(closed());
     EXPECT_EQ(group.words, (std::vector<std::string>{"selected", "selected"}));
 }
@@ -626,4 +625,35 @@ TEST_F(ListTest, TheRealPressThatClosesTheListReachesTheWindowUnderIt)
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(box->GetSelected(), 1);
     EXPECT_TRUE(group.words.empty());
+}
+
+// The keyboard as a user presses it, while the open list holds the pointer
+// and the toolkit's grab: the keys reach the list, whichever window the
+// display had focused.
+TEST_F(ListTest, RealKeysReachTheOpenList)
+{
+    WordGroup group;
+    VornListBox* box = Box(Planets, &group);
+    box->SetSelected(1, false);
+    frame->Raise();
+    Pump(30);
+    const auto opens = [box] {
+        return realinput::ClickAt(box, 20, 8) && PumpUntil([box] { return box->GetDropDown() != nullptr; });
+    };
+    const auto closed = [box] { return PumpUntil([box] { return box->GetDropDown() == nullptr; }); };
+
+    ASSERT_TRUE(opens());
+    realinput::PressKey(WXK_DOWN);
+    ASSERT_TRUE(PumpUntil([box] { return box->GetDropDown()->GetHighlighted() == 2; }));
+    realinput::PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(closed()) << "Escape left the list open";
+    EXPECT_EQ(box->GetSelected(), 1);
+    EXPECT_TRUE(group.words.empty()) << "Escape chose an item";
+
+    ASSERT_TRUE(opens());
+    realinput::PressKey(WXK_DOWN);
+    realinput::PressKey(WXK_RETURN);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(box->GetSelected(), 2);
+    EXPECT_EQ(group.words, (std::vector<std::string>{"selected"}));
 }
