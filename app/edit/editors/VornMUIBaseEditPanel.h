@@ -190,6 +190,11 @@ private:
     void OnLeaveWindow(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnClose(wxCloseEvent& event);
+    // A tree whose rows grew past its view: the frame grows to show them.
+    void OnTreeRowsGrew(wxCommandEvent& event);
+    // Taller by up to `by`, within the largest size and the display's work
+    // area; never smaller.
+    void GrowTaller(int by);
 
     // Child windows of the frame; the frame destroys them.
     VornPushButton* minButton = nullptr;
