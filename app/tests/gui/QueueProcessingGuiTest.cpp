@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <wx/stopwatch.h>
 
 #include "DuringEventLoop.h"
 #include "QueuePanelTest.h"
@@ -36,11 +37,13 @@
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornProcessPanelWidget.h"
+#include "browse/panels/VornStatusWidget.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornUplinkEntry.h"
 #include "render/ZoomRenderImageWindow.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
@@ -220,6 +223,51 @@ TEST_F(QueueProcessing, SkipAndStopDuringTheSecondOfThreeJobs)
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
+}
+
+// Between two jobs, while the second one's planet loads, no render runs but
+// the queue does: the frame's close button and Ctrl+Q are refused with the
+// same word as during a render, and the queue goes on.
+TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
+{
+    AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
+    AddJob(VornUplinkEntry::Still, "second.png", 48, 32);
+    const std::string refused = "Arvelle cannot quit while it renders: stop the render first.";
+    VornStatusWidget* status = browse->GetStatusWidget();
+    const auto statusText = [status] {
+        std::string text;
+        status->GetTextField()->GetText(text);
+        return text;
+    };
+    bool closed = true;
+    std::string afterClose;
+    std::string afterKey;
+    wxStopWatch sinceKey;
+    DuringEventLoop steps({
+        // The first job is done and the second not yet begun.
+        {[this] {
+             return panel->IsProcessing() && panel->GetRows()[0].tick->GetOn() && panel->GetSelectedRow() == 0;
+         },
+         [&] {
+             status->SetStatusText("");
+             closed = main->GetFrame()->Close();
+             afterClose = statusText();
+             status->SetStatusText("");
+             wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+             sinceKey.Start();
+         }},
+        {[&] { return statusText() == refused || sinceKey.Time() > 3000; }, [&] { afterKey = statusText(); }},
+    });
+    Start();
+    ASSERT_TRUE(steps.Done());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(afterClose, refused) << "the close button";
+    EXPECT_EQ(afterKey, refused) << "Ctrl+Q";
+    EXPECT_FALSE(app->HasQuit());
+    EXPECT_TRUE(ui.Dialogs().empty());
+    EXPECT_TRUE(Jobs()[0]->IsRendered());
+    EXPECT_TRUE(Jobs()[1]->IsRendered());
+    ExpectIdleAgain();
 }
 
 TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
