@@ -6,6 +6,7 @@
 // the render-time display.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -16,7 +17,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <wx/stopwatch.h>
 
 #include "DuringEventLoop.h"
 #include "QueuePanelTest.h"
@@ -225,6 +225,24 @@ TEST_F(QueueProcessing, SkipAndStopDuringTheSecondOfThreeJobs)
     }
 }
 
+namespace
+{
+// The busy cursor goes on as a job's planet starts to load; there the test
+// turns the event loop, as the load of a large planet does.
+class LoadingTurnsTheLoop : public RecordingUIServices
+{
+public:
+    std::function<void()> whileLoading;
+
+    void BusyCursor(bool on, bool stableState) override
+    {
+        RecordingUIServices::BusyCursor(on, stableState);
+        if (on && whileLoading)
+            whileLoading();
+    }
+};
+} // namespace
+
 // Between two jobs, while the second one's planet loads, no render runs but
 // the queue does: the frame's close button and Ctrl+Q are refused with the
 // same word as during a render, and the queue goes on.
@@ -239,32 +257,35 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
         status->GetTextField()->GetText(text);
         return text;
     };
+    LoadingTurnsTheLoop loading;
+    bool acted = false;
     bool closed = true;
     std::string afterClose;
     std::string afterKey;
-    wxStopWatch sinceKey;
-    DuringEventLoop steps({
-        // The first job is done and the second not yet begun.
-        {[this] {
-             return panel->IsProcessing() && panel->GetRows()[0].tick->GetOn() && panel->GetSelectedRow() == 0;
-         },
-         [&] {
-             status->SetStatusText("");
-             closed = main->GetFrame()->Close();
-             afterClose = statusText();
-             status->SetStatusText("");
-             wxUIActionSimulator().Char('q', wxMOD_CONTROL);
-             sinceKey.Start();
-         }},
-        {[&] { return statusText() == refused || sinceKey.Time() > 3000; }, [&] { afterKey = statusText(); }},
-    });
+    loading.whileLoading = [&] {
+        // The first job's planet loads before anything is done.
+        if (acted || !panel->GetRows()[0].tick->GetOn())
+            return;
+        acted = true;
+        status->SetStatusText("");
+        closed = main->GetFrame()->Close();
+        afterClose = statusText();
+        status->SetStatusText("");
+        wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+        EmbeddedArvelle::PumpUntil([&] { return statusText() == refused; }, 3000);
+        afterKey = statusText();
+    };
+    scoped.reset();
+    scoped.emplace(loading);
     Start();
-    ASSERT_TRUE(steps.Done());
+    scoped.reset();
+    scoped.emplace(ui);
+    ASSERT_TRUE(acted);
     EXPECT_FALSE(closed);
     EXPECT_EQ(afterClose, refused) << "the close button";
     EXPECT_EQ(afterKey, refused) << "Ctrl+Q";
     EXPECT_FALSE(app->HasQuit());
-    EXPECT_TRUE(ui.Dialogs().empty());
+    EXPECT_TRUE(loading.Dialogs().empty());
     EXPECT_TRUE(Jobs()[0]->IsRendered());
     EXPECT_TRUE(Jobs()[1]->IsRendered());
     ExpectIdleAgain();
@@ -399,3 +420,4 @@ TEST_F(QueueProcessing, RenderTimeShowsMinutesSecondsAndHundredths)
         EXPECT_EQ(text, shown) << ms;
     }
 }
+
