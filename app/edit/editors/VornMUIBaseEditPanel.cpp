@@ -477,7 +477,7 @@ void VornMUIBaseEditPanel::FitToTree(VornMainMUITreeControl* tree)
 void VornMUIBaseEditPanel::OnTreeRowsGrew(wxCommandEvent& event)
 {
     // A frame not yet shown is sized by its first layout.
-    if (!IsShown())
+    if (!IsShown() || !GrowsWithItsTree())
         return;
     // After the tree's relayout, which sent the event, is done.
     const wxWeakRef<wxWindow> tree(dynamic_cast<wxWindow*>(event.GetEventObject()));

@@ -74,6 +74,9 @@ public:
     // their tree.
     virtual void Teardown() {}
     virtual void LayoutContents() {}
+    // Whether the frame grows when its tree's rows grow past the view; an
+    // editor that shares its height out among its parts keeps its size.
+    virtual bool GrowsWithItsTree() const { return true; }
     virtual void OnToolCommand(int) {}
     virtual void OnMenuCommand(int) {}
     virtual void SetEditObject(void*) {}
