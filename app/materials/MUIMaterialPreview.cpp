@@ -12,7 +12,6 @@
 #include "VornCore/Devidarezid.h"
 #include "VornCore/EvaluationSnapshot.h"
 #include "VornCore/Function.h"
-#include "VornCore/Light.h"
 #include "VornCore/MUIMaterial.h"
 #include "VornCore/MaterialBlends.h"
 #include "VornCore/Param.h"
@@ -62,14 +61,14 @@ wxBEGIN_EVENT_TABLE(MUIMaterialPreview, wxPanel)
 wxEND_EVENT_TABLE()
 
 MUIMaterialPreview::MUIMaterialPreview(wxWindow* parent, const wxPoint& position, VornMUIBaseEditPanel* editor, bool)
-    : owner(editor), view(PreviewRelief::StartDirection()), poller(this), job(std::make_unique<PreviewRenderJob>())
+    : owner(editor), view(PreviewRelief::StartDirection()), lights(globalCore), poller(this),
+      job(std::make_unique<PreviewRenderJob>())
 {
     Create(parent, wxID_ANY, position, wxSize(Width, Height), wxTAB_TRAVERSAL | wxBORDER_NONE);
     SetMemberID(-1);
     const VornApp* app = GetVornApp();
     sample = std::make_shared<const PreviewSample>(
         PreviewSample::From(app != nullptr ? app->GetMaterialPreview() : nullptr));
-    MakeLights();
     background = SkinColour("mui_editor_toolbar");
     foreground = SkinColour("mui_editor_fg");
     SetBackgroundColour(background);
@@ -87,35 +86,6 @@ MUIMaterialPreview::~MUIMaterialPreview()
     Forget();
     // The controls report to the group, so they go first.
     DestroyChildren();
-}
-
-void MUIMaterialPreview::MakeLights()
-{
-    if (globalCore == nullptr)
-        return;
-    FunContext* base = globalCore->BaseFunContext();
-    const auto make = [this](unsigned id) -> Light* {
-        std::unique_ptr<Plugged> made(globalCore->Registry().Create(id));
-        auto* light = dynamic_cast<Light*>(made.get());
-        if (light == nullptr)
-            return nullptr;
-        made.release();
-        ownedLights.emplace_back(light);
-        lights.Add(light);
-        return light;
-    };
-    if (Light* distant = make(DistantLightID))
-    {
-        // The light falls along (0.5, 0.5, -0.85), onto the sample from
-        // above; the core's "Direction" names where the light is.
-        if (Param* direction = distant->GetParam(0))
-            direction->Set(Vec3d(-0.4522156316461346, -0.4522156316461346, 0.7687665737984288), base);
-        if (Param* colour = distant->GetParam(1))
-            colour->Set(Color(0.9, 0.9, 0.8), base);
-    }
-    if (Light* ambient = make(AmbientLightID))
-        if (Param* colour = ambient->GetParam(0))
-            colour->Set(Color(0.1, 0.1, 0.3), base);
 }
 
 VornPushButton* MUIMaterialPreview::MakePushButton(const char* images, int x, int y, const char* tip)
@@ -237,7 +207,7 @@ void MUIMaterialPreview::Recalculate()
         request.sample = sample;
         request.zoom = zoom;
         request.context = *globalCore->BaseFunContext();
-        request.lights = &lights;
+        request.lights = lights.List();
         generation = job->Start(std::move(request));
         pending = true;
         Tick();

@@ -8,13 +8,12 @@
 #include <wx/panel.h>
 #include <wx/timer.h>
 
-#include "VornCore/TList.h"
 #include "VornUtil/ParamObjUICallback.h"
 #include "materials/MaterialPreviewPass.h"
+#include "materials/PreviewLights.h"
 #include "materials/PreviewPicture.h"
 #include "materials/PreviewRelief.h"
 
-class Light;
 class MUIMaterialPreviewCG;
 class ParamObj;
 class PreviewRenderJob;
@@ -126,7 +125,6 @@ public:
     static std::string ScaleText(double width);
 
 private:
-    void MakeLights();
     void MakeControls();
     VornPushButton* MakePushButton(const char* images, int x, int y, const char* tip);
     VornButtonToggle* MakeToggle(const char* images, int x, int y, const char* tip);
@@ -168,8 +166,7 @@ private:
     PreviewRelief::Direction view;
     bool dragging = false;
     wxPoint lastMouse;
-    std::vector<std::unique_ptr<Light>> ownedLights;
-    TList<Light*> lights;
+    PreviewLights lights;
     wxColour background;
     wxColour foreground;
     std::unique_ptr<MUIMaterialPreviewCG> group;

@@ -53,6 +53,8 @@ public:
     const VornwxBitmapCache* GetStowImages() override;
     std::string GetTitle() override { return "States Editor"; }
     void LayoutContents() override;
+    // An open section takes the room of the closed ones instead.
+    bool GrowsWithItsTree() const override { return false; }
     void OnToolCommand(int id) override;
     void OnMenuCommand(int id) override;
     void OnUpdate(unsigned id, VornControl* source, VornControlHint* hint) override;

@@ -297,6 +297,9 @@ private:
     // Keeps the reason of an image the writer refused; tells the user at
     // once unless the render room's queue runs unattended.
     void NoteWriteFailure(const ImageFileHandler& handler);
+    // A queue of the render room or of browse mode runs: during its renders
+    // and between them, while the next job's planet loads.
+    bool IsQueueRunning() const;
 
     MainAppWindow* frame = nullptr;
     MainClientWindow* client = nullptr;

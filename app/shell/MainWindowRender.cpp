@@ -23,6 +23,7 @@
 #include "VornOhNo/UIServices.h"
 #include "VornUtil/Matrix.h"
 #include "browse/VornBUIHQ.h"
+#include "browse/panels/VornProcessPanelWidget.h"
 #include "render/RenderGeometry.h"
 #include "render/RenderImageWindow.h"
 #include "render/VornRRHQ.h"
@@ -125,8 +126,7 @@ bool MainWindow::RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* w
 
     app->BeginBusy();
     // A notice about an earlier render does not hold against this one.
-    const VornRRHQ* room = GetRRHQ();
-    if (++rendersUnderWay == 1 && (room == nullptr || !room->IsQueueRunning()))
+    if (++rendersUnderWay == 1 && !IsQueueRunning())
         noticeUntil = {};
     const auto started = std::chrono::steady_clock::now();
     core.SetStableState(0);
@@ -324,10 +324,17 @@ void MainWindow::NoteWriteFailure(const ImageFileHandler& handler)
 
 std::string MainWindow::TakeWriteFailure() { return std::exchange(writeFailure, std::string()); }
 
-bool MainWindow::IsRenderUnderWay() const
+bool MainWindow::IsQueueRunning() const
 {
     const VornRRHQ* room = GetRRHQ();
-    return rendersUnderWay > 0 || (room != nullptr && room->IsQueueRunning());
+    const VornBUIHQ* browse = GetBUIHQ();
+    const VornProcessPanelWidget* queue = browse != nullptr ? browse->GetQueuePanel() : nullptr;
+    return (room != nullptr && room->IsQueueRunning()) || (queue != nullptr && queue->IsProcessing());
+}
+
+bool MainWindow::IsRenderUnderWay() const
+{
+    return rendersUnderWay > 0 || IsQueueRunning();
 }
 
 void MainWindow::SetRenderCamera(Camera* camera)

@@ -268,8 +268,13 @@ wxSize MainWindow::GetGLWindowSize() const { return view != nullptr ? view->GetS
 
 void MainWindow::HideGLWindow()
 {
-    if (view != nullptr)
-        view->Hide();
+    if (view == nullptr)
+        return;
+    // Hidden, the view would take the keys nowhere (Ctrl+Q without a word).
+    const bool hadKeys = view->HasFocus();
+    view->Hide();
+    if (hadKeys)
+        SetFocus();
 }
 
 void MainWindow::ShowGLWindow(bool show)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,21 @@ std::string SamplePath(int code)
     const char* extension = code == PlanetLibraryType ? ".pkx" : code == TransportLibraryType ? ".pkq" : ".pkz";
     return LibraryFolderPath(code) + "Sample " + LibraryDisplayName(code) + extension;
 }
+
+// The items of a code's kind in its folder.
+std::vector<std::string> ItemsIn(int code)
+{
+    std::vector<std::string> items;
+    wxDir dir(wxString::FromUTF8(LibraryFolderPath(code)));
+    wxString name;
+    for (bool found = dir.IsOpened() && dir.GetFirst(&name, "*.pkz", wxDIR_FILES); found; found = dir.GetNext(&name))
+    {
+        const std::string path = LibraryFolderPath(code) + name.utf8_str().data();
+        if (LibraryInputHandler(path, LibraryTypeTag(code)).GetTypeTag() == LibraryTypeTag(code))
+            items.push_back(path);
+    }
+    return items;
+}
 } // namespace
 
 TEST_F(ShippedFiles, DefaultPlanetLoads)
@@ -89,18 +105,12 @@ TEST_F(ShippedFiles, EveryWizardItemLoads)
 {
     for (int code : {1, 2, 6, 7, 8, 10, 11, 13})
     {
-        wxDir dir(wxString::FromUTF8(LibraryFolderPath(code)));
-        ASSERT_TRUE(dir.IsOpened()) << LibraryFolderPath(code);
-        std::vector<std::string> items;
-        wxString name;
-        for (bool found = dir.GetFirst(&name, "*.pkz", wxDIR_FILES); found; found = dir.GetNext(&name))
+        ASSERT_TRUE(wxDir::Exists(wxString::FromUTF8(LibraryFolderPath(code)))) << LibraryFolderPath(code);
+        const std::vector<std::string> items = ItemsIn(code);
+        for (const std::string& path : items)
         {
-            const std::string path = LibraryFolderPath(code) + name.utf8_str().data();
-            LibraryInputHandler handler(path, LibraryTypeTag(code));
-            if (handler.GetTypeTag() != LibraryTypeTag(code))
-                continue;
             SCOPED_TRACE(path);
-            items.push_back(path);
+            LibraryInputHandler handler(path, LibraryTypeTag(code));
             VornInputStream* body = handler.OpenStream();
             ASSERT_NE(body, nullptr);
             EXPECT_NE(core->LoadFromLibrary(*body), nullptr) << core->FileError();
@@ -111,6 +121,21 @@ TEST_F(ShippedFiles, EveryWizardItemLoads)
 
 namespace
 {
+// The range of the picture's grey levels: 0 for one flat colour.
+int GreySpread(const wxImage& image)
+{
+    int darkest = 255;
+    int lightest = 0;
+    const unsigned char* data = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+    {
+        const int grey = (data[3 * i] + data[3 * i + 1] + data[3 * i + 2]) / 3;
+        darkest = std::min(darkest, grey);
+        lightest = std::max(lightest, grey);
+    }
+    return lightest - darkest;
+}
+
 double NamedDouble(Plugged* object, const std::string& name)
 {
     auto* holder = dynamic_cast<ParamObj*>(object);
@@ -156,14 +181,25 @@ TEST_F(ShippedFiles, EverySampleIsARealItemOfItsKind)
         ASSERT_NE(terrain, nullptr);
         EXPECT_EQ(dynamic_cast<MUITexture*>(terrain), nullptr) << "an empty texture tree makes no terrain";
     }
-    // The importer shows a texture sample's pattern before it is chosen.
     for (const int code : {1, 3, 4})
     {
         LibraryInputHandler handler(SamplePath(code), LibraryTypeTag(code));
         EXPECT_EQ(handler.GetTitle(), "Sample " + LibraryDisplayName(code));
-        const wxImage* preview = handler.GetPreview();
-        ASSERT_NE(preview, nullptr) << SamplePath(code);
-        EXPECT_EQ(preview->GetSize(), wxSize(150, 150));
+    }
+    // The importer shows what every texture and material item looks like
+    // before it is chosen: the picture the editors' preview draws of it.
+    for (const int code : {1, 2, 3, 4, 5})
+    {
+        const std::vector<std::string> items = ItemsIn(code);
+        EXPECT_FALSE(items.empty()) << LibraryFolderPath(code);
+        for (const std::string& path : items)
+        {
+            LibraryInputHandler handler(path, LibraryTypeTag(code));
+            const wxImage* preview = handler.GetPreview();
+            ASSERT_NE(preview, nullptr) << path;
+            EXPECT_EQ(preview->GetSize(), wxSize(150, 150)) << path;
+            EXPECT_GE(GreySpread(*preview), 40) << path << ": a flat picture shows nothing of the item";
+        }
     }
     Plugged* layer = load(12);
     ASSERT_NE(layer, nullptr);

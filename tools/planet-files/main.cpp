@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -39,6 +40,7 @@
 #include "files/ZlibCompress.h"
 #include "materials/MaterialPreviewPass.h"
 #include "materials/MaterialPreviewTable.h"
+#include "materials/PreviewLights.h"
 #include "materials/PreviewPicture.h"
 #include "materials/PreviewSample.h"
 #include "shell/ApplicationData.h"
@@ -157,24 +159,45 @@ Plugged* SampleMaterial()
     return material;
 }
 
-// The picture the texture editor's preview shows of a texture, drawn on the
-// default planet's preview patch, for the header of its sample; null for
-// other kinds.
-std::unique_ptr<wxImage> TexturePreview(int code, Plugged* object)
+// What the editors' preview shows of an item of a library code: a texture's
+// values or colours, a material shaded; nothing for other kinds.
+std::optional<PreviewKind> PreviewKindOf(int code)
 {
-    constexpr int LandTextureCode = 1;
-    constexpr int ValueTextureCode = 3;
-    constexpr int ColourTextureCode = 4;
-    auto* texture = dynamic_cast<Function*>(object);
-    if (texture == nullptr || (code != LandTextureCode && code != ValueTextureCode && code != ColourTextureCode))
+    switch (code)
+    {
+    case 1:
+    case 3: return PreviewKind::ValueTexture;
+    case 4: return PreviewKind::ColourTexture;
+    case 2:
+    case 5: return PreviewKind::Material;
+    default: return std::nullopt;
+    }
+}
+
+// The patch the program takes from its start-up planet, taken once while the
+// world is still the default one: later items change its terrain.
+const PreviewSample& ShippedPreviewSample()
+{
+    static const PreviewSample sample = [] {
+        MaterialPreviewTable table;
+        return PreviewSample::From(table.Resample(*globalCore, MaterialPreviewTable::ShippedSide) ? &table
+                                                                                                   : nullptr);
+    }();
+    return sample;
+}
+
+// The picture the material and texture editors' preview shows of an item,
+// under the preview's own lights, for the header of its sample; null for
+// kinds without one.
+std::unique_ptr<wxImage> SamplePreview(int code, Plugged* object)
+{
+    const std::optional<PreviewKind> kind = PreviewKindOf(code);
+    auto* subject = dynamic_cast<ParamObj*>(object);
+    if (!kind || subject == nullptr)
         return nullptr;
-    // The patch the program takes from its start-up planet.
-    MaterialPreviewTable table;
-    if (!table.Resample(*globalCore, MaterialPreviewTable::ShippedSide))
-        return nullptr;
-    const PreviewSample sample = PreviewSample::From(&table);
-    const PreviewKind kind = code == ColourTextureCode ? PreviewKind::ColourTexture : PreviewKind::ValueTexture;
-    MaterialPreviewPass pass(texture, kind, sample, 1.0, *globalCore->BaseFunContext(), nullptr);
+    PreviewLights lights(globalCore);
+    MaterialPreviewPass pass(subject, *kind, ShippedPreviewSample(), 1.0, *globalCore->BaseFunContext(),
+                             lights.List());
     PreviewPicture picture;
     pass.DrawCoarse(picture);
     for (int row = 0; row < PreviewPicture::Blocks; ++row)
@@ -243,7 +266,7 @@ Plugged* WorldLandMaterial()
 }
 
 // The body of a sample item of a code: a library item of the core, or the
-// curve and gradient records; the preview of a texture.
+// curve and gradient records; the preview of a texture or material.
 bool SampleBody(int code, std::string& body, std::unique_ptr<wxImage>& preview)
 {
     std::ostringstream bytes(std::ios::binary);
@@ -272,7 +295,7 @@ bool SampleBody(int code, std::string& body, std::unique_ptr<wxImage>& preview)
         Plugged* object = own != nullptr ? own : SampleObject(code);
         ok = object != nullptr && globalCore->SaveToLibrary(object, out) != 0;
         if (ok)
-            preview = TexturePreview(code, object);
+            preview = SamplePreview(code, object);
         if (object != nullptr && object != own)
             globalCore->Delete(object);
     }
@@ -343,13 +366,15 @@ int LibrarySamples(const std::string& home)
     return 0;
 }
 
-// Objects written as one library item named after the file.
+// Objects written as one library item named after the file, with the
+// preview of the first when its kind has one.
 bool WriteItem(int code, const std::string& name, const std::vector<Plugged*>& objects,
                const std::string& extraData = std::string())
 {
     std::ostringstream bytes(std::ios::binary);
     VornOutputStream out(bytes);
-    WriteLibraryHeader(out, LibraryTypeTag(code), name, extraData, nullptr, name);
+    const std::unique_ptr<wxImage> preview = objects.empty() ? nullptr : SamplePreview(code, objects.front());
+    WriteLibraryHeader(out, LibraryTypeTag(code), name, extraData, preview.get(), name);
     if (globalCore->SaveToLibrary(objects, out) == 0 || !out.good())
     {
         std::fprintf(stderr, "planet-files: %s: %s\n", name.c_str(), globalCore->FileError().c_str());

@@ -28,8 +28,10 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -83,6 +85,7 @@ wxBEGIN_EVENT_TABLE(VornMUIBaseEditPanel, wxFrame)
     EVT_LEAVE_WINDOW(VornMUIBaseEditPanel::OnLeaveWindow)
     EVT_MOUSE_CAPTURE_LOST(VornMUIBaseEditPanel::OnCaptureLost)
     EVT_CLOSE(VornMUIBaseEditPanel::OnClose)
+    EVT_COMMAND(wxID_ANY, VORN_EVT_TREE_ROWS_GREW, VornMUIBaseEditPanel::OnTreeRowsGrew)
 wxEND_EVENT_TABLE()
 
 VornMUIBaseEditPanel::VornMUIBaseEditPanel() = default;
@@ -477,6 +480,36 @@ void VornMUIBaseEditPanel::FitToTree(VornMainMUITreeControl* tree)
     const int rowsRight = tree->GetPosition().x + root->GetVornMUIControl()->GetPosition().x + root->GetWidth();
     if (GetClientSize().x < side + rowsRight + RowsRightMargin)
         fitClient(rowsRight + RowsRightMargin);
+}
+
+void VornMUIBaseEditPanel::OnTreeRowsGrew(wxCommandEvent& event)
+{
+    // A frame not yet shown is sized by its first layout.
+    if (!IsShown() || !GrowsWithItsTree())
+        return;
+    // After the tree's relayout, which sent the event, is done.
+    const wxWeakRef<wxWindow> tree(dynamic_cast<wxWindow*>(event.GetEventObject()));
+    CallAfter([this, tree] {
+        if (const auto* panel = dynamic_cast<const VornMainMUITreeControl*>(tree.get()))
+            GrowTaller(panel->HiddenRowsHeight());
+    });
+}
+
+void VornMUIBaseEditPanel::GrowTaller(int by)
+{
+    if (by <= 0 || maximised || resizing)
+        return;
+    const wxRect frame = GetRect();
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    int height = std::min(frame.height + by, area.height);
+    if (maxHeight > 0)
+        height = std::min(height, std::max(minHeight, maxHeight));
+    if (height <= frame.height)
+        return;
+    // Up as far as the work area's bottom needs, never above its top.
+    const int top = std::max(area.y, std::min(frame.y, area.GetBottom() + 1 - height));
+    SetSize(frame.x, top, frame.width, height);
 }
 
 void VornMUIBaseEditPanel::CreateSidePanel(int width)

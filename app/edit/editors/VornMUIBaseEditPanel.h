@@ -74,6 +74,9 @@ public:
     // their tree.
     virtual void Teardown() {}
     virtual void LayoutContents() {}
+    // Whether the frame grows when its tree's rows grow past the view; an
+    // editor that shares its height out among its parts keeps its size.
+    virtual bool GrowsWithItsTree() const { return true; }
     virtual void OnToolCommand(int) {}
     virtual void OnMenuCommand(int) {}
     virtual void SetEditObject(void*) {}
@@ -190,6 +193,11 @@ private:
     void OnLeaveWindow(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnClose(wxCloseEvent& event);
+    // A tree whose rows grew past its view: the frame grows to show them.
+    void OnTreeRowsGrew(wxCommandEvent& event);
+    // Taller by up to `by`, within the largest size and the display's work
+    // area; never smaller.
+    void GrowTaller(int by);
 
     // Child windows of the frame; the frame destroys them.
     VornPushButton* minButton = nullptr;

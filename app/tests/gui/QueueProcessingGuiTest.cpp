@@ -6,6 +6,7 @@
 // the render-time display.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -36,11 +37,13 @@
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornProcessPanelWidget.h"
+#include "browse/panels/VornStatusWidget.h"
 #include "render/VornRenderCallBack.h"
 #include "render/VornUplinkEntry.h"
 #include "render/ZoomRenderImageWindow.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
+#include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
@@ -222,6 +225,72 @@ TEST_F(QueueProcessing, SkipAndStopDuringTheSecondOfThreeJobs)
     }
 }
 
+namespace
+{
+// The busy cursor goes on as a job's planet starts to load; there the test
+// turns the event loop, as the load of a large planet does.
+class LoadingTurnsTheLoop : public RecordingUIServices
+{
+public:
+    std::function<void()> whileLoading;
+
+    void BusyCursor(bool on, bool stableState) override
+    {
+        RecordingUIServices::BusyCursor(on, stableState);
+        if (on && whileLoading)
+            whileLoading();
+    }
+};
+} // namespace
+
+// Between two jobs, while the second one's planet loads, no render runs but
+// the queue does: the frame's close button and Ctrl+Q are refused with the
+// same word as during a render, and the queue goes on.
+TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
+{
+    AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
+    AddJob(VornUplinkEntry::Still, "second.png", 48, 32);
+    const std::string refused = "Arvelle cannot quit while it renders: stop the render first.";
+    VornStatusWidget* status = browse->GetStatusWidget();
+    const auto statusText = [status] {
+        std::string text;
+        status->GetTextField()->GetText(text);
+        return text;
+    };
+    LoadingTurnsTheLoop loading;
+    bool acted = false;
+    bool closed = true;
+    std::string afterClose;
+    std::string afterKey;
+    loading.whileLoading = [&] {
+        // The first job's planet loads before anything is done.
+        if (acted || !panel->GetRows()[0].tick->GetOn())
+            return;
+        acted = true;
+        status->SetStatusText("");
+        closed = main->GetFrame()->Close();
+        afterClose = statusText();
+        status->SetStatusText("");
+        wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+        EmbeddedArvelle::PumpUntil([&] { return statusText() == refused; }, 3000);
+        afterKey = statusText();
+    };
+    scoped.reset();
+    scoped.emplace(loading);
+    Start();
+    scoped.reset();
+    scoped.emplace(ui);
+    ASSERT_TRUE(acted);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(afterClose, refused) << "the close button";
+    EXPECT_EQ(afterKey, refused) << "Ctrl+Q";
+    EXPECT_FALSE(app->HasQuit());
+    EXPECT_TRUE(loading.Dialogs().empty());
+    EXPECT_TRUE(Jobs()[0]->IsRendered());
+    EXPECT_TRUE(Jobs()[1]->IsRendered());
+    ExpectIdleAgain();
+}
+
 TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
 {
     {
@@ -351,3 +420,4 @@ TEST_F(QueueProcessing, RenderTimeShowsMinutesSecondsAndHundredths)
         EXPECT_EQ(text, shown) << ms;
     }
 }
+

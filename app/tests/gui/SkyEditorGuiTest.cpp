@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/weakref.h>
 
 #include "SkyEditorsTest.h"
@@ -158,6 +159,54 @@ TEST_F(SkyEditor, TreeFillsTheEditorAtEverySizeAndANewLayerShowsAboveTheSea)
             EXPECT_GT(painted, 20) << row.param->GetName() << " is not drawn";
         }
     }
+}
+
+// Rows added with the real pointer make the frame taller, so they are on the
+// screen without scrolling; it stays inside the display's work area, even
+// from near its bottom, and a frame the user made larger keeps its size when
+// the rows go again.
+TEST_F(SkyEditor, ANewLayersRowsGrowTheFrameWithinTheWorkArea)
+{
+    auto* editor = Open<VornMUISkyEdit>(110);
+    ASSERT_NE(editor, nullptr);
+    VornMainMUITreeControl* panel = editor->GetTreePanel();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxRect opened = editor->GetRect();
+    editor->Move(opened.x, area.GetBottom() - opened.height - 20);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
+                                           2000));
+    EmbeddedArvelle::Pump(50);
+
+    ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, 3000));
+    SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
+    ChooseListItem(branch->GetListBox(), 4);
+    ASSERT_NE(branch->GetBuilder(), nullptr);
+    auto* header = static_cast<VornMUIBranchControl*>(branch->GetVornMUIControl());
+    realpointer::ClickAt(realpointer::ScreenCentre(header->GetToggle()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return branch->IsExpanded(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->GetScrollBar()->IsShown(); }, 3000))
+        << "the new rows are reached only by scrolling";
+    EmbeddedArvelle::Pump(100);
+
+    const wxRect grown = editor->GetScreenRect();
+    EXPECT_GT(grown.height, opened.height);
+    EXPECT_EQ(grown.width, opened.width);
+    EXPECT_TRUE(area.Contains(grown)) << "the frame leaves the work area";
+    const wxRect body = editor->GetBodyPanel()->GetScreenRect();
+    for (const MUITreeBuilder::ParamRow& row : branch->GetBuilder()->GetParamRows())
+        EXPECT_TRUE(body.Contains(row.node->GetVornMUIControl()->GetScreenRect()))
+            << row.param->GetName() << " is not on the screen";
+
+    // Made larger by the user, the frame keeps its size when the rows close.
+    editor->SetSize(editor->GetSize() + wxSize(0, 60));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor, grown] { return editor->GetSize().y == grown.height + 60; },
+                                           3000))
+        << editor->GetSize().y << " after " << grown.height;
+    realpointer::ClickAt(realpointer::ScreenCentre(header->GetToggle()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return !branch->IsExpanded(); }, 3000));
+    EmbeddedArvelle::Pump(100);
+    EXPECT_EQ(editor->GetSize().y, grown.height + 60);
 }
 
 // The other editors built on a parameter tree: after the frame is resized,

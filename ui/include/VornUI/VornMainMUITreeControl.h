@@ -3,12 +3,18 @@
 #include "VornUI/VornControl.h"
 #include "VornUtil/Color.h"
 
+#include <wx/event.h>
+
 #include <memory>
 
 class AssetManager;
 class VornControlGroupValue;
 class VornTreeRootNode;
 class VornTreeRootScrollControl;
+
+// Sent up to the panel's parents when the rows grew taller than the view:
+// the window holding the panel may make room for them.
+wxDECLARE_EVENT(VORN_EVT_TREE_ROWS_GREW, wxCommandEvent);
 
 // The scrolling panel that shows a tree of controls: a scroll bar at its
 // left edge, the root control to the right of it, and the group every row
@@ -29,8 +35,11 @@ public:
     VornTreeRootNode* GetTreeRoot() const { return root.get(); }
     VornControlGroup* GetTreeControlGroup() const;
     VornTreeRootScrollControl* GetScrollBar() const { return scrollBar; }
-    // Fits the scroll bar to the rows and scrolls them to the slider.
+    // Fits the scroll bar to the rows and scrolls them to the slider; rows
+    // grown past the view send VORN_EVT_TREE_ROWS_GREW.
     void Update() override;
+    // How much taller the rows are than the view (0 when all are in it).
+    int HiddenRowsHeight() const;
     void SetTreeSize(int w, int h);
     void RefreshTree();
     void SetScrollPos(int position) { scrollPosition = position; }
@@ -63,6 +72,8 @@ private:
     Color mouseOverColour{1.0, 0.0, 1.0};
     AssetManager* assets = nullptr;
     int scrollPosition = 0;
+    // The rows' height at the last Update, to tell rows that grew.
+    int rowsHeightSeen = 0;
     std::unique_ptr<VornTreeRootNode> root;
     // A child window; deleted by the destructor before the panel's window.
     VornTreeRootScrollControl* scrollBar = nullptr;

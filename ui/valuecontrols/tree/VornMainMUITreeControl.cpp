@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+wxDEFINE_EVENT(VORN_EVT_TREE_ROWS_GREW, wxCommandEvent);
+
 namespace
 {
 // The bar keeps 10 pixels free above and below; a panel lower than that
@@ -102,6 +104,14 @@ void VornMainMUITreeControl::Update()
         return;
     const int rowsHeight = root->GetHeight();
     const int viewHeight = root->GetVornMUIControl()->GetHeight();
+    const bool grew = rowsHeight > rowsHeightSeen;
+    rowsHeightSeen = rowsHeight;
+    if (grew && rowsHeight > viewHeight)
+    {
+        wxCommandEvent grown(VORN_EVT_TREE_ROWS_GREW, GetId());
+        grown.SetEventObject(this);
+        ProcessWindowEvent(grown);
+    }
     if (rowsHeight <= viewHeight)
     {
         if (scrollBar->IsVisible())
@@ -123,6 +133,11 @@ void VornMainMUITreeControl::Update()
         return;
     scrollPosition = position;
     root->GetVornMUIControl()->ScrollWindow(0, -change);
+}
+
+int VornMainMUITreeControl::HiddenRowsHeight() const
+{
+    return root ? std::max(0, root->GetHeight() - root->GetVornMUIControl()->GetHeight()) : 0;
 }
 
 void VornMainMUITreeControl::SetTreeSize(int w, int h)
