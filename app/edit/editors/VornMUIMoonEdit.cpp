@@ -20,6 +20,7 @@
 #include "VornUI/VornTreeRootNode.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -316,21 +317,21 @@ void VornMUIMoonEdit::DeleteEdited()
         return;
     const int yes = 0;
     UIServices* ui = GetGlobalUIServices();
+    // The moon and, when asked to, its body and light go as one undo step.
+    std::vector<Plugged*> doomed{satellite};
     if (ui != nullptr &&
         ui->ShowDialog(UIDialogInfo::YesNoDialog("Do you want to delete the moons object and light source as well?",
                                                  "Delete Moon"),
                        false, "") == yes)
         for (int slot = 0; slot < satellite->NumSubPlugs(); ++slot)
-        {
-            Plugged* plugged = satellite->GetSubPlug(slot);
-            satellite->SetSubPlug(slot, nullptr);
-            if (plugged != nullptr)
-                globalCore->Delete(plugged);
-        }
+            if (Plugged* plugged = satellite->GetSubPlug(slot);
+                plugged != nullptr && globalCore->IsWorldObject(plugged) &&
+                std::find(doomed.begin(), doomed.end(), plugged) == doomed.end())
+                doomed.push_back(plugged);
     strip->RemoveSatellite(satellite);
     EditSatellite(nullptr);
     RefillList(satellite);
-    editorlinks::EditModeManager()->DeleteObject(satellite);
+    editorlinks::EditModeManager()->DeleteObjectsRecorded(doomed);
 }
 
 void VornMUIMoonEdit::Load(int libraryTypeCode)

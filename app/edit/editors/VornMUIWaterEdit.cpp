@@ -125,6 +125,15 @@ void VornMUIWaterEdit::BuildTree(POcean* ocean)
     watched = ocean;
 }
 
+void VornMUIWaterEdit::ShowWorldOcean()
+{
+    if (POcean* ocean = Ocean())
+    {
+        BuildTree(ocean);
+        Refresh();
+    }
+}
+
 void VornMUIWaterEdit::Forget()
 {
     if (watched != nullptr && watched->CurrentlyRegistered(this))
@@ -198,7 +207,7 @@ void VornMUIWaterEdit::DeleteWater()
 {
     if (POcean* ocean = Ocean())
     {
-        editorlinks::EditModeManager()->DeleteObject(ocean);
+        editorlinks::EditModeManager()->DeleteObjectRecorded(ocean);
         Refresh();
     }
 }

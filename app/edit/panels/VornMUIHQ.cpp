@@ -32,6 +32,7 @@
 #include "VornUI/VornWindow.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/ObjectPresenceStep.h"
+#include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUIMoonEdit.h"
@@ -767,28 +768,45 @@ int VornMUIHQ::DeleteObject(Plugged* object)
     if (static_cast<int>(object->ObjectType()) == MoonOrRingType)
         if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
             moons->RemoveSatellite(dynamic_cast<Satellite*>(object));
-    return globalCore->Delete(object);
+    const bool camera = dynamic_cast<Camera*>(object) != nullptr;
+    const int deleted = globalCore->Delete(object);
+    if (deleted != 0 && camera)
+        CameraListsChanged();
+    return deleted;
 }
 
 int VornMUIHQ::DeleteObjectRecorded(Plugged* object)
 {
-    if (object == nullptr || globalCore == nullptr)
+    return DeleteObjectsRecorded({object});
+}
+
+int VornMUIHQ::DeleteObjectsRecorded(const std::vector<Plugged*>& objects)
+{
+    if (objects.empty() || globalCore == nullptr ||
+        std::find(objects.begin(), objects.end(), nullptr) != objects.end())
         return 0;
-    std::unique_ptr<ObjectPresenceStep> step = ObjectPresenceStep::Delete(*object);
+    std::unique_ptr<ObjectPresenceStep> step = ObjectPresenceStep::Delete(objects);
     if (step)
     {
         globalCore->Exchange().Record(std::move(step));
         return 1;
     }
-    // The user asked for it: an object the core cannot write goes all the
-    // same, without a step. A refused deletion has said why already.
-    return ObjectPresenceStep::CanKeep(*object) ? 0 : DeleteObject(object);
+    // The user asked for it: objects the core cannot write go all the same,
+    // without a step. A refused deletion has said why already.
+    const bool keepable = std::all_of(objects.begin(), objects.end(),
+                                      [](Plugged* object) { return ObjectPresenceStep::CanKeep(*object); });
+    if (keepable)
+        return 0;
+    const int first = DeleteObject(objects.front());
+    for (auto it = objects.begin() + 1; first != 0 && it != objects.end(); ++it)
+        DeleteObject(*it);
+    return first;
 }
 
 void VornMUIHQ::RecordCreation(Plugged* object)
 {
     if (object != nullptr && globalCore != nullptr && globalCore->IsWorldObject(object))
-        globalCore->Exchange().Record(ObjectPresenceStep::Created(*object));
+        globalCore->Exchange().Record(ObjectPresenceStep::Created({object}));
 }
 
 void VornMUIHQ::ObjectRestored(Plugged* object)
@@ -799,7 +817,17 @@ void VornMUIHQ::ObjectRestored(Plugged* object)
         if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
             moons->AddSatellite(dynamic_cast<Satellite*>(object));
     if (dynamic_cast<Camera*>(object) != nullptr)
-        RefreshCameraList();
+        CameraListsChanged();
+    if (object != nullptr && object == globalCore->OceanObject())
+        if (auto* water = dynamic_cast<VornMUIWaterEdit*>(FindEditor(WaterEditor)))
+            water->ShowWorldOcean();
+}
+
+void VornMUIHQ::CameraListsChanged()
+{
+    RefreshCameraList();
+    if (VornMUIBaseEditPanel* cameras = FindEditor(CameraEditor))
+        cameras->UpDateData(cameras->GetListBox());
 }
 
 Plugged* VornMUIHQ::CloneObject(Plugged* object)

@@ -134,6 +134,9 @@ public:
     void ShowGlobalGroup();
     void SelectCameraInTopWindow(ParamObj* camera);
     void RefreshCameraList();
+    // The top window's and the camera editor's lists, after a camera came
+    // or went.
+    void CameraListsChanged();
     void SelectCameraFromList();
     // The top window's render commands.
     void ResetRenderButton();
@@ -155,6 +158,9 @@ public:
     // The user's deletion: as DeleteObject, recorded as an undo step that
     // brings the object back.
     int DeleteObjectRecorded(Plugged* object);
+    // One command's deletion of several objects, the first the one the
+    // command is about, as one undo step; 1 when the first went.
+    int DeleteObjectsRecorded(const std::vector<Plugged*>& objects);
     // An object the user just made becomes an undo step that takes it out.
     void RecordCreation(Plugged* object);
     // An object an undo or redo brought back is listed and shown again.
