@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "VornCore/Core.h"
+#include "VornCore/Environment.h"
+#include "VornCore/POcean.h"
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
@@ -168,6 +170,35 @@ void DropUnusedLoadCopies(std::vector<Plugged*> copies)
     }
 }
 
+ObjectPresenceStep::Role RoleOf(const Plugged& object)
+{
+    using Role = ObjectPresenceStep::Role;
+    if (&object == globalCore->GetAtmosphere())
+        return Role::Atmosphere;
+    if (&object == globalCore->GetBackdrop())
+        return Role::Backdrop;
+    return &object == globalCore->OceanObject() ? Role::Ocean : Role::None;
+}
+
+// The world member the object was before it went.
+void TakeRole(ObjectPresenceStep::Role role, Plugged& object)
+{
+    switch (role)
+    {
+    case ObjectPresenceStep::Role::Atmosphere:
+        globalCore->SetAtmosphere(dynamic_cast<Atmosphere*>(&object));
+        break;
+    case ObjectPresenceStep::Role::Backdrop:
+        globalCore->SetBackdrop(dynamic_cast<Backdrop*>(&object));
+        break;
+    case ObjectPresenceStep::Role::Ocean:
+        globalCore->SetOcean(dynamic_cast<POcean*>(&object));
+        break;
+    case ObjectPresenceStep::Role::None:
+        break;
+    }
+}
+
 // Edit mode deletes an object with its own clean-up (selection, object
 // list, editors showing it); without edit mode the core alone does.
 int RemoveForUndo(Plugged& object)
@@ -177,6 +208,20 @@ int RemoveForUndo(Plugged& object)
     return globalCore->Delete(&object);
 }
 } // namespace
+
+// An object between Leaving and Left, forgotten when it is destroyed.
+struct ObjectPresenceStep::LeavingWatch
+{
+    explicit LeavingWatch(ParamObj& object) : object(&object), watch([this] { this->object = nullptr; })
+    {
+        watch.Watch(&object);
+    }
+    LeavingWatch(const LeavingWatch&) = delete;
+    LeavingWatch& operator=(const LeavingWatch&) = delete;
+
+    ParamObj* object;
+    EditedTextureWatch watch;
+};
 
 ObjectPresenceStep::ObjectPresenceStep(bool creation) : creation(creation) {}
 
@@ -195,6 +240,7 @@ std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::About(const std::vector<
         Member member;
         member.id = globalCore->Exchange().IdOf(named);
         member.name = named->Name();
+        member.role = RoleOf(*named);
         step->members.push_back(std::move(member));
     }
     return step;
@@ -213,6 +259,34 @@ std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Delete(const std::vector
     return step;
 }
 
+std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Leaving(const std::vector<Plugged*>& objects)
+{
+    std::unique_ptr<ObjectPresenceStep> step = About(objects, false);
+    if (!step)
+        return nullptr;
+    for (Member& member : step->members)
+        member.leaving = std::make_unique<LeavingWatch>(*globalCore->Exchange().Live(member.id));
+    if (!step->Write())
+        return nullptr;
+    return step;
+}
+
+void ObjectPresenceStep::Left()
+{
+    for (Member& member : members)
+    {
+        if (!member.leaving)
+            continue;
+        ParamObj* kept = member.leaving->object;
+        member.leaving.reset();
+        if (kept == nullptr || !globalCore->IsWorldObject(kept))
+            continue;
+        globalCore->Exchange().Rebind(member.id, kept);
+        member.links.clear();
+        member.stayed = true;
+    }
+}
+
 bool ObjectPresenceStep::CanKeep(Plugged& object)
 {
     std::ostringstream bytes(std::ios::binary);
@@ -224,19 +298,68 @@ bool ObjectPresenceStep::Needs(const ParamObj* obj) const
 {
     if (obj == nullptr || globalCore == nullptr)
         return false;
-    return std::any_of(members.begin(), members.end(),
-                       [obj](const Member& m) { return globalCore->Exchange().Live(m.id) == obj; });
+    return std::any_of(members.begin(), members.end(), [obj](const Member& m) {
+        return !m.stayed && globalCore->Exchange().Live(m.id) == obj;
+    });
 }
 
-std::string ObjectPresenceStep::Describe() const
+std::string ObjectPresenceStep::Names() const
 {
     std::string names;
     for (const Member& member : members)
     {
+        if (member.stayed)
+            continue;
         const ParamObj* live = globalCore != nullptr ? globalCore->Exchange().Live(member.id) : nullptr;
         names += (names.empty() ? "" : ", ") + (live != nullptr ? live->Name() : member.name);
     }
-    return names + (creation ? " creation" : " deletion");
+    return names;
+}
+
+std::string ObjectPresenceStep::Describe() const { return Names() + (creation ? " creation" : " deletion"); }
+
+bool ObjectPresenceStep::Write()
+{
+    if (globalCore == nullptr)
+        return false;
+    CentralExchange& exchange = globalCore->Exchange();
+    std::vector<Plugged*> objects;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < members.size(); ++i)
+    {
+        ParamObj* live = exchange.Live(members[i].id);
+        // One that stayed may have gone since.
+        if (live != nullptr && globalCore->IsWorldObject(live))
+        {
+            objects.push_back(live);
+            order.push_back(i);
+        }
+        else if (!members[i].stayed)
+            return false;
+    }
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    if (objects.empty() || globalCore->SaveToLibrary(objects, out) == 0)
+        return false;
+    item = bytes.str();
+    itemMembers = order;
+    for (std::size_t k = 0; k < objects.size(); ++k)
+    {
+        Member& member = members[order[k]];
+        if (member.stayed)
+            continue;
+        Plugged* object = objects[k];
+        member.name = object->Name();
+        member.links = NoteOutsideLinks(*object, objects);
+        // Kept from when the step was made: a load's undo brings back the
+        // old member before the loaded one goes.
+        if (const Role role = RoleOf(*object); role != Role::None)
+            member.role = role;
+        // From here the step holds the item: the deletion's undo clean-up
+        // leaves the steps naming the object alone.
+        exchange.Unbind(member.id);
+    }
+    return true;
 }
 
 bool ObjectPresenceStep::TakeOut()
@@ -244,43 +367,37 @@ bool ObjectPresenceStep::TakeOut()
     if (globalCore == nullptr)
         return false;
     CentralExchange& exchange = globalCore->Exchange();
-    std::vector<Plugged*> objects;
-    for (const Member& member : members)
-    {
-        ParamObj* live = exchange.Live(member.id);
-        if (live == nullptr || !globalCore->IsWorldObject(live))
-            return false;
-        objects.push_back(live);
-    }
-    std::ostringstream bytes(std::ios::binary);
-    VornOutputStream out(bytes);
-    if (globalCore->SaveToLibrary(objects, out) == 0)
-        return false;
-    item = bytes.str();
+    std::vector<Plugged*> going(members.size(), nullptr);
     for (std::size_t i = 0; i < members.size(); ++i)
-    {
-        members[i].name = objects[i]->Name();
-        members[i].links = NoteOutsideLinks(*objects[i], objects);
-        members[i].stayed = false;
-        // From here the step holds the item: the deletion's undo clean-up
-        // leaves the steps naming the object alone.
-        exchange.Unbind(members[i].id);
-    }
+        if (!members[i].stayed)
+            going[i] = exchange.Live(members[i].id);
+    if (!Write())
+        return false;
+    bool first = true;
     for (std::size_t i = 0; i < members.size(); ++i)
     {
         // An earlier one going may have taken this one with it.
-        if (!globalCore->IsWorldObject(objects[i]) || RemoveForUndo(*objects[i]) != 0)
-            continue;
-        exchange.Rebind(members[i].id, dynamic_cast<ParamObj*>(objects[i]));
-        members[i].links.clear();
-        if (i == 0)
+        if (going[i] == nullptr || !globalCore->IsWorldObject(going[i]) || RemoveForUndo(*going[i]) != 0)
         {
-            for (std::size_t j = 1; j < members.size(); ++j)
-                exchange.Rebind(members[j].id, dynamic_cast<ParamObj*>(objects[j]));
+            first = first && going[i] == nullptr;
+            continue;
+        }
+        exchange.Rebind(members[i].id, dynamic_cast<ParamObj*>(going[i]));
+        members[i].links.clear();
+        members[i].stayed = true;
+        if (first)
+        {
+            // Nothing went: all as it was.
+            for (std::size_t j = i + 1; j < members.size(); ++j)
+                if (going[j] != nullptr)
+                {
+                    exchange.Rebind(members[j].id, dynamic_cast<ParamObj*>(going[j]));
+                    members[j].links.clear();
+                }
+            members[i].stayed = false;
             item.clear();
             return false;
         }
-        members[i].stayed = true;
     }
     globalCore->SetModified(true);
     return true;
@@ -301,40 +418,46 @@ bool ObjectPresenceStep::BringBack()
     std::vector<Plugged*> created;
     if (globalCore->LoadFromLibrary(loaded, in, &created) == 0)
         return false;
-    if (loaded.size() != members.size())
+    if (loaded.size() != itemMembers.size())
     {
         for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
             globalCore->Delete(*it);
         return false;
     }
-    for (std::size_t i = 0; i < members.size(); ++i)
-        if (!members[i].stayed)
-            RelinkOutside(*loaded[i], members[i].links);
+    const auto back = [&](std::size_t k) { return !members[itemMembers[k]].stayed; };
+    for (std::size_t k = 0; k < loaded.size(); ++k)
+        if (back(k))
+            RelinkOutside(*loaded[k], members[itemMembers[k]].links);
     // What the objects own is not in the world's list; the rest are copies,
-    // and so are the objects that stayed when the others went.
+    // and so are the objects of the ones that stayed.
     std::vector<Plugged*> copies;
     for (Plugged* made : created)
     {
         const auto at = std::find(loaded.begin(), loaded.end(), made);
-        const bool member = at != loaded.end() && !members[at - loaded.begin()].stayed;
-        if (!member && globalCore->IsWorldObject(made))
+        if ((at == loaded.end() || !back(static_cast<std::size_t>(at - loaded.begin()))) &&
+            globalCore->IsWorldObject(made))
             copies.push_back(made);
     }
-    for (std::size_t i = 0; i < members.size(); ++i)
-        if (members[i].stayed)
-            ShareOriginal(loaded, *loaded[i], exchange.Live(members[i].id));
+    for (std::size_t k = 0; k < loaded.size(); ++k)
+        if (!back(k))
+            ShareOriginal(loaded, *loaded[k], exchange.Live(members[itemMembers[k]].id));
     DropUnusedLoadCopies(std::move(copies));
-    for (std::size_t i = 0; i < members.size(); ++i)
+    std::vector<Plugged*> restored;
+    for (std::size_t k = 0; k < loaded.size(); ++k)
     {
-        if (!members[i].stayed)
-            exchange.Rebind(members[i].id, dynamic_cast<ParamObj*>(loaded[i]));
-        members[i].links.clear();
+        Member& member = members[itemMembers[k]];
+        if (!back(k))
+            continue;
+        exchange.Rebind(member.id, dynamic_cast<ParamObj*>(loaded[k]));
+        member.links.clear();
+        TakeRole(member.role, *loaded[k]);
+        restored.push_back(loaded[k]);
     }
     item.clear();
+    itemMembers.clear();
     globalCore->SetModified(true);
     if (VornMUIHQ* edit = editorlinks::EditModeManager())
-        for (const Member& member : members)
-            if (!member.stayed)
-                edit->ObjectRestored(exchange.Live(member.id));
+        for (Plugged* object : restored)
+            edit->ObjectRestored(object);
     return true;
 }

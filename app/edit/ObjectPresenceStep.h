@@ -25,9 +25,15 @@ public:
     // with nothing deleted, when they cannot be written or the first cannot
     // be deleted.
     static std::unique_ptr<ObjectPresenceStep> Delete(const std::vector<Plugged*>& objects);
+    // The objects a command is about to delete, and may partly keep: they are
+    // written now, as they are. Call Left once the command is done.
+    static std::unique_ptr<ObjectPresenceStep> Leaving(const std::vector<Plugged*>& objects);
     // Whether the core can write the object as a library item, which a
     // step needs to bring it back.
     static bool CanKeep(Plugged& object);
+    // After Leaving: what the command kept stays in the world; the step
+    // neither takes it out nor brings it back.
+    void Left();
     ~ObjectPresenceStep() override;
 
     bool Undo() override { return creation ? TakeOut() : BringBack(); }
@@ -36,26 +42,46 @@ public:
     bool GoesWithWorld() const override { return true; }
     // The objects' names and "creation" or "deletion".
     std::string Describe() const override;
+    // The names of the objects the step takes out and brings back.
+    std::string Names() const;
+
+    // Which world member (the atmosphere, the backdrop, the ocean) the object
+    // was; the loaded object takes the place again.
+    enum class Role
+    {
+        None,
+        Atmosphere,
+        Backdrop,
+        Ocean
+    };
 
     struct OutsideLink;
+    struct LeavingWatch;
 
 private:
     struct Member
     {
         CentralExchange::ObjectId id = 0;
         std::string name;
+        Role role = Role::None;
         std::vector<std::unique_ptr<OutsideLink>> links;
-        // It would not go when the others did: its copy in the item is not
-        // brought back.
+        // It stayed when the others went: written with them, so that they
+        // find it again, but never taken out or brought back.
         bool stayed = false;
+        // Between Leaving and Left.
+        std::unique_ptr<LeavingWatch> leaving;
     };
 
     explicit ObjectPresenceStep(bool creation);
     // Null when one of the objects is none the exchange can name.
     static std::unique_ptr<ObjectPresenceStep> About(const std::vector<Plugged*>& objects, bool creation);
 
-    // Writes the objects as a library item and deletes them. False (nothing
-    // changed) when they are out already or cannot be written or deleted.
+    // Writes the objects as the library item, with their names, roles and
+    // outside links, and unbinds the ones that go. False (nothing changed)
+    // when one is out already or they cannot be written.
+    bool Write();
+    // Writes the objects and deletes them. False (nothing changed) when they
+    // are out already or cannot be written or deleted.
     bool TakeOut();
     // Reads the item back into the world. False when the objects are there
     // already or the item cannot be read.
@@ -63,5 +89,7 @@ private:
 
     std::vector<Member> members;
     std::string item;
+    // The member each object of the item is, in the item's order.
+    std::vector<std::size_t> itemMembers;
     bool creation;
 };

@@ -242,11 +242,16 @@ void VornMUIWaterEdit::Load()
         if (ocean != nullptr && ocean->ObjectType() == OT_RENDER_OBJECT)
         {
             VornMUIHQ* manager = editorlinks::EditModeManager();
+            std::unique_ptr<ObjectPresenceStep> leaving;
             if (POcean* old = Ocean())
+            {
+                leaving = ObjectPresenceStep::Leaving({old});
                 manager->DeleteObject(old);
+            }
             aside.Keep();
             manager->AddToObjectList(ocean);
             BuildTree(ocean);
+            manager->RecordLoad(std::move(leaving), {ocean});
             return;
         }
     }

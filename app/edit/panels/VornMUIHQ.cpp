@@ -32,6 +32,8 @@
 #include "VornUI/VornWindow.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/ObjectPresenceStep.h"
+#include "edit/ObjectReplacementStep.h"
+#include "edit/editors/VornMUISunEdit.h"
 #include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
@@ -809,6 +811,25 @@ void VornMUIHQ::RecordCreation(Plugged* object)
         globalCore->Exchange().Record(ObjectPresenceStep::Created({object}));
 }
 
+void VornMUIHQ::RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std::vector<Plugged*>& coming)
+{
+    if (globalCore == nullptr)
+        return;
+    std::vector<Plugged*> added;
+    for (Plugged* object : coming)
+        if (object != nullptr && globalCore->IsWorldObject(object))
+            added.push_back(object);
+    std::unique_ptr<ObjectPresenceStep> made = ObjectPresenceStep::Created(added);
+    if (going)
+        going->Left();
+    if (!made)
+        return;
+    if (going)
+        globalCore->Exchange().Record(std::make_unique<ObjectReplacementStep>(std::move(going), std::move(made)));
+    else
+        globalCore->Exchange().Record(std::move(made));
+}
+
 void VornMUIHQ::ObjectRestored(Plugged* object)
 {
     if (auto* restored = dynamic_cast<ParamObj*>(object))
@@ -821,6 +842,9 @@ void VornMUIHQ::ObjectRestored(Plugged* object)
     if (object != nullptr && object == globalCore->OceanObject())
         if (auto* water = dynamic_cast<VornMUIWaterEdit*>(FindEditor(WaterEditor)))
             water->ShowWorldOcean();
+    if (object != nullptr && object->ObjectID() == VornMUISunEdit::SunId)
+        if (auto* sunEditor = dynamic_cast<VornMUISunEdit*>(FindEditor(SunEditor)))
+            sunEditor->SetSun(dynamic_cast<ParamObj*>(object));
 }
 
 void VornMUIHQ::CameraListsChanged()
