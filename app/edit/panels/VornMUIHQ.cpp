@@ -33,6 +33,7 @@
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/ObjectPresenceStep.h"
 #include "edit/ObjectReplacementStep.h"
+#include "edit/editors/VornMUISkyEdit.h"
 #include "edit/editors/VornMUISunEdit.h"
 #include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/editors/VornBaseEditEvent.h"
@@ -103,6 +104,11 @@ void Append(wxMenu* menu, int id, const char* label, bool available)
 int Below(const wxWindow* window) { return window->GetPosition().y + window->GetSize().y + VornMUIHQ::Gap; }
 
 // The world's sun lights it: the last one stays.
+bool IsSkyObject(const Plugged& object)
+{
+    return object.ObjectType() == OT_ATMOSPHERE || object.ObjectType() == OT_CLOUD_LAYER;
+}
+
 bool IsOnlySun(Core& core, const Plugged* object)
 {
     constexpr unsigned SunId = 0x20015;
@@ -771,7 +777,13 @@ int VornMUIHQ::DeleteObject(Plugged* object)
         if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
             moons->RemoveSatellite(dynamic_cast<Satellite*>(object));
     const bool camera = dynamic_cast<Camera*>(object) != nullptr;
+    // The sky editor's rows let go of the sky object before it goes.
+    auto* sky = IsSkyObject(*object) ? dynamic_cast<VornMUISkyEdit*>(FindEditor(SkyEditor)) : nullptr;
+    if (sky != nullptr)
+        sky->Teardown();
     const int deleted = globalCore->Delete(object);
+    if (sky != nullptr)
+        sky->ShowWorldSky();
     if (deleted != 0 && camera)
         CameraListsChanged();
     return deleted;
@@ -842,6 +854,9 @@ void VornMUIHQ::ObjectRestored(Plugged* object)
     if (object != nullptr && object == globalCore->OceanObject())
         if (auto* water = dynamic_cast<VornMUIWaterEdit*>(FindEditor(WaterEditor)))
             water->ShowWorldOcean();
+    if (object != nullptr && IsSkyObject(*object))
+        if (auto* sky = dynamic_cast<VornMUISkyEdit*>(FindEditor(SkyEditor)))
+            sky->ShowWorldSky();
     if (object != nullptr && object->ObjectID() == VornMUISunEdit::SunId)
         if (auto* sunEditor = dynamic_cast<VornMUISunEdit*>(FindEditor(SunEditor)))
             sunEditor->SetSun(dynamic_cast<ParamObj*>(object));

@@ -272,6 +272,24 @@ TEST_F(SkyEditor, SavedSkyLoadsBackInPlaceOfTheSkyThere)
     EXPECT_EQ(editor->GetAtmosphereBranch()->GetBuilder()->GetParamObj(), globalCore->GetAtmosphere());
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_EQ(globalCore->IsLoading(), 0);
+
+    // One undo step: Ctrl+Z brings back the sky that was there, in the
+    // editor too; Ctrl+Y loads again.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Other Air, One, Two, Three replaced by Saved Air, High, Low");
+    ASSERT_NE(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_EQ(globalCore->GetAtmosphere()->Name(), "Other Air");
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_EQ(SkyObjects().size(), 4u);
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"Three", "Two", "One"}));
+    EXPECT_EQ(editor->GetAtmosphereBranch()->GetBuilder()->GetParamObj(), globalCore->GetAtmosphere());
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_NE(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_EQ(globalCore->GetAtmosphere()->Name(), "Saved Air");
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"High", "Low"}));
+    EXPECT_EQ(SkyObjects().size(), 3u);
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"Low", "High"}));
+    hq->SetMessageText("");
 }
 
 TEST_F(SkyEditor, LoadedCloudLayersJoinTheLayersThere)
@@ -295,6 +313,15 @@ TEST_F(SkyEditor, LoadedCloudLayersJoinTheLayersThere)
     EXPECT_EQ(globalCore->GetAtmosphere(), air);
     EXPECT_EQ(SkyObjects().size(), 4u) << "the item's atmosphere is not taken";
     EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"B", "A", "Existing"}));
+
+    // One undo step takes both loaded layers out again.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"Existing"});
+    EXPECT_EQ(BranchTitles(editor), std::vector<std::string>{"Existing"});
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"Existing", "A", "B"}));
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"B", "A", "Existing"}));
+    EXPECT_EQ(globalCore->GetAtmosphere(), air);
 }
 
 // A cloud branch's own "Save..." and, in a new branch, "Load...".
