@@ -7,6 +7,7 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/editors/VornMUIMoonControlGroup.h"
+#include "edit/ObjectPresenceStep.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/GlobalAssets.h"
 
@@ -349,5 +350,12 @@ void VornMUIMoonEdit::Load(int libraryTypeCode)
         return;
     }
     AddSatellite(satellite);
-    editorlinks::EditModeManager()->AddToObjectList(satellite);
+    VornMUIHQ* manager = editorlinks::EditModeManager();
+    manager->AddToObjectList(satellite);
+    // One undo step takes the satellite out with the body and light it came with.
+    std::vector<Plugged*> loaded{satellite};
+    for (int slot = 0; slot < satellite->NumSubPlugs(); ++slot)
+        if (Plugged* part = satellite->GetSubPlug(slot); part != nullptr && globalCore->IsWorldObject(part))
+            loaded.push_back(part);
+    manager->RecordLoad(nullptr, loaded);
 }
