@@ -237,8 +237,12 @@ std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::About(const std::vector<
         auto* named = dynamic_cast<ParamObj*>(object);
         if (named == nullptr)
             return nullptr;
+        const CentralExchange::ObjectId id = globalCore->Exchange().IdOf(named);
+        // The item holds each object once.
+        if (std::any_of(step->members.begin(), step->members.end(), [id](const Member& m) { return m.id == id; }))
+            continue;
         Member member;
-        member.id = globalCore->Exchange().IdOf(named);
+        member.id = id;
         member.name = named->Name();
         member.role = RoleOf(*named);
         step->members.push_back(std::move(member));

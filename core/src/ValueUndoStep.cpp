@@ -6,8 +6,8 @@
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 
-ValueUndoStep::ValueUndoStep(Core& core, CentralExchange::ObjectId object, int paramIndex, CentralExchange::Value oldValue,
-                             CentralExchange::Value newValue)
+ValueUndoStep::ValueUndoStep(Core& core, CentralExchange::ObjectId object, int paramIndex,
+                             CentralExchange::Value oldValue, CentralExchange::Value newValue)
     : core(core), object(object), paramIndex(paramIndex), oldValue(std::move(oldValue)),
       newValue(std::move(newValue))
 {
