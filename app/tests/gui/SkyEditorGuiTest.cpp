@@ -352,6 +352,24 @@ TEST_F(SkyEditor, CloudLayerSavedFromItsBranchLoadsIntoAnEmptyBranch)
     EXPECT_EQ(LibraryBody({empty->GetLayer()}), saved);
     EXPECT_EQ(Items(empty->GetListBox()).front(), "Cirrus");
     EXPECT_EQ(empty->GetBuilder()->GetParamObj(), empty->GetLayer());
+
+    // Loaded over a layer, the load is one undo step that brings it back.
+    empty->GetLayer()->SetName("Stratus");
+    {
+        const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
+        ChooseListItem(empty->GetListBox(), 2);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, 5000));
+    }
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return LayerNames() == std::vector<std::string>{"Cirrus"}; }, 5000));
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Stratus replaced by Cirrus");
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"Stratus"});
+    EXPECT_EQ(BranchTitles(editor), std::vector<std::string>{"Stratus"});
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"Cirrus"});
+    EXPECT_EQ(BranchTitles(editor), std::vector<std::string>{"Cirrus"});
+    EXPECT_EQ(LibraryBody({globalCore->CloudLayers().GetAt(0)}), saved);
+    hq->SetMessageText("");
 }
 
 // A sky item whose body cannot be read: the error is told and the sky and
