@@ -323,9 +323,27 @@ std::string VornEdit::DisplayText() const
     case EDITSTYLE_REAL:
     case EDITSTYLE_REAL2:
         return FittedNumber();
+    case EDITSTYLE_STRING:
+        // Names have no longest value: one too wide ends in an ellipsis.
+        return UIClipText(text, GetFont(), box.Width());
     default:
         return text;
     }
+}
+
+std::string VornEdit::GetShownText() const
+{
+    if (editStyle == EDITSTYLE_PASSWORD)
+        return std::string(static_cast<size_t>(utf8pos::Length(text)), '*');
+    return ShowsDisplayForm() ? DisplayText() : text;
+}
+
+void VornEdit::LeaveDisplayForm()
+{
+    if (!committed)
+        return;
+    committed = false;
+    scroll = 0;
 }
 
 std::string VornEdit::FittedNumber() const
@@ -398,6 +416,7 @@ bool VornEdit::VetCommit()
 
 void VornEdit::CommitEnter()
 {
+    committed = true;
     if (!VetCommit())
         return;
     CheckFormating();
@@ -508,6 +527,7 @@ void VornEdit::LocalChar(wxKeyEvent& event)
     textkeys::Typed typed;
     if (!IsEditable() || !GetEnabled() || !textkeys::ReadTyping(event, typed))
         return;
+    LeaveDisplayForm();
     const long code = typed.code;
     const long character = typed.character;
     const bool control = typed.control;
@@ -649,6 +669,7 @@ void VornEdit::OnVornKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    LeaveDisplayForm();
     CaretScrollStep(working);
 }
 
@@ -686,6 +707,9 @@ void VornEdit::LocalLeftDown(wxMouseEvent& event)
         return;
     if (!box.Focused())
         SetFocus();
+    if (committed)
+        firstClickOnDisplayForm = true;
+    LeaveDisplayForm();
     const int x = mx - scroll - box.Left();
     if (editStyle == EDITSTYLE_PASSWORD)
         marks.caret = MapMouseToCharacter(wxString(wxUniChar('*'), static_cast<size_t>(utf8pos::Length(text))), x);
@@ -815,6 +839,7 @@ void VornEdit::LocalSetFocus(wxFocusEvent& event)
     if (!GetEnabled())
         return;
     firstClickOnDisplayForm = true;
+    committed = false;
     box.FocusGained();
     Refresh(false);
     modified = false;
@@ -827,6 +852,7 @@ void VornEdit::LocalKillFocus(wxFocusEvent& event)
     if (!GetEnabled())
         return;
     box.FocusLost();
+    committed = false;
     // The text shown without the focus starts at the box's left edge, not
     // where the caret had scrolled it.
     scroll = 0;
@@ -905,10 +931,9 @@ void VornEdit::OnDraw(wxDC* dc)
             text = utf8pos::Left(text, ShortLength);
             marks.caret = ShortLength;
         }
-        std::string shown = box.Focused() ? text : DisplayText();
-        if (editStyle == EDITSTYLE_PASSWORD)
-            shown.assign(static_cast<size_t>(utf8pos::Length(text)), '*');
-        const wxString wide = Wide(shown);
+        // The display form is drawn from the box's left edge.
+        const int offset = ShowsDisplayForm() ? 0 : scroll;
+        const wxString wide = Wide(GetShownText());
         const int n = static_cast<int>(wide.length());
         if ((!IsEditable() && readOnlyRightAlign) || (rightAlign && !box.Focused()))
             memory.DrawText(wide, box.Left() + box.Width() - TextWidth(wide), box.Top());
@@ -917,7 +942,7 @@ void VornEdit::OnDraw(wxDC* dc)
             const int from = std::clamp(std::min(marks.start, marks.end), 0, n);
             const int to = std::clamp(std::max(marks.start, marks.end), 0, n);
             if (from == to)
-                memory.DrawText(wide, box.Left() + scroll, box.Top());
+                memory.DrawText(wide, box.Left() + offset, box.Top());
             else
             {
                 const wxString first = wide.Left(static_cast<size_t>(from));
@@ -925,16 +950,16 @@ void VornEdit::OnDraw(wxDC* dc)
                 const wxString last = wide.Mid(static_cast<size_t>(to));
                 const int firstWidth = TextWidth(first);
                 if (from != 0)
-                    memory.DrawText(first, box.Left() + scroll, box.Top());
+                    memory.DrawText(first, box.Left() + offset, box.Top());
                 memory.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
                 memory.SetTextBackground(selectionColour);
-                memory.DrawText(selected, box.Left() + scroll + firstWidth, box.Top());
+                memory.DrawText(selected, box.Left() + offset + firstWidth, box.Top());
                 memory.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-                memory.DrawText(last, box.Left() + scroll + firstWidth + TextWidth(selected), box.Top());
+                memory.DrawText(last, box.Left() + offset + firstWidth + TextWidth(selected), box.Top());
             }
             if (IsEditable() && box.Focused())
             {
-                const int x = box.Left() + scroll + TextWidth(wide.Left(static_cast<size_t>(std::clamp(marks.caret, 0, n))));
+                const int x = box.Left() + offset + TextWidth(wide.Left(static_cast<size_t>(std::clamp(marks.caret, 0, n))));
                 box.DrawCaret(memory, textColour, x, box.Top(), box.Top() + box.Height());
             }
         }

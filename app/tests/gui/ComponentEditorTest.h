@@ -20,9 +20,14 @@
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornMUIControl.h"
+#include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUtil/VornOutputStream.h"
+#include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/MUIEditorTree.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUISideWindow.h"
@@ -133,6 +138,27 @@ protected:
     }
 
     static int WorldCount() { return globalCore->WorldObjects().Count(); }
+
+    // The first edit box of the row that shows the parameter.
+    static VornEdit* EditBoxOf(const MUIEditorTree& tree, const Param* param)
+    {
+        if (tree.GetBuilder() == nullptr)
+            return nullptr;
+        for (const MUITreeBuilder::ParamRow& row : tree.GetBuilder()->GetParamRows())
+            if (row.param == param && row.node != nullptr)
+                return FirstEditBox(row.node->GetVornMUIControl());
+        return nullptr;
+    }
+
+    static VornEdit* FirstEditBox(wxWindow* window)
+    {
+        if (auto* box = dynamic_cast<VornEdit*>(window))
+            return box;
+        for (wxWindow* child : window->GetChildren())
+            if (VornEdit* box = FirstEditBox(child))
+                return box;
+        return nullptr;
+    }
 
     RecordingUIServices services;
     ScratchFolder folder;

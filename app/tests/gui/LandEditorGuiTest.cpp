@@ -1,7 +1,9 @@
 // The land editor in the running program, under Xvfb: opened from the side
 // window, its material and texture saved to library files and read back,
-// the radius carried by a texture item, and items of the wrong kind.
+// the radius carried by a texture item, items of the wrong kind, and a
+// typed radius shown whole.
 #include "ComponentEditorTest.h"
+#include "TextFit.h"
 
 #include "VornCore/Camera.h"
 #include "VornCore/Function.h"
@@ -194,4 +196,24 @@ TEST_F(LandEditor, WrongKindOfItemIsRefused)
         EXPECT_EQ(planet->GetMaterial(), material);
         EXPECT_EQ(TextureParam()->GetFunction(), texture);
     }
+}
+
+// A radius typed and committed with Enter shows whole while its box keeps
+// the focus: the stored text carries every decimal, the box shows the
+// value with as many as fit (it showed "6100000.0" cut mid-digit).
+TEST_F(LandEditor, TypedRadiusShowsWholeAfterEnter)
+{
+    VornMUILandEdit* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    VornEdit* box = EditBoxOf(editor->GetTree(), planet->GetParam(PlanetBody::RadiusIndex));
+    ASSERT_NE(box, nullptr);
+    realpointer::TypeInto(box, "6100000");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Radius() == 6100000.0; }, 3000)) << Radius();
+    ASSERT_EQ(wxWindow::FindFocus(), box);
+    std::string stored;
+    box->GetText(stored);
+    EXPECT_EQ(stored.rfind("6100000.", 0), 0u) << stored;
+    const std::string shown = box->GetShownText();
+    EXPECT_EQ(shown.rfind("6100000", 0), 0u) << shown;
+    EXPECT_TRUE(textfit::ShowsWhole(box, shown));
 }

@@ -1,8 +1,10 @@
 // The sun, time and water editors in the running program, under Xvfb:
 // opened from the side window, library saves read back by their loads, a
 // loaded sun keeping its place and the camera, the only sun kept, new water
-// between the ground and the camera, and time rows dragged for real.
+// between the ground and the camera, time rows dragged for real, and a
+// typed sea level shown whole.
 #include "ComponentEditorTest.h"
+#include "TextFit.h"
 
 #include <cmath>
 
@@ -461,6 +463,25 @@ TEST_F(SunTimeWater, CtrlZTakesBackALoadAndBringsBackWhatItReplaced)
     EXPECT_EQ(globalCore->OceanObject()->GetParam(0)->GetDouble(ctx), level);
     EXPECT_EQ(TreeObject(water->GetTree()), globalCore->OceanObject());
     hq->SetMessageText("");
+}
+
+// A sea level typed and committed with Enter shows whole while its box
+// keeps the focus, with the decimals that fit.
+TEST_F(SunTimeWater, TypedSeaLevelShowsWholeAfterEnter)
+{
+    auto* editor = OpenFromSide<VornMUIWaterEdit>(MUIMainWindowCG::WaterButton, 112);
+    ASSERT_NE(editor, nullptr);
+    POcean* ocean = globalCore->OceanObject();
+    ASSERT_NE(ocean, nullptr);
+    VornEdit* box = EditBoxOf(editor->GetTree(), ocean->GetParam(0));
+    ASSERT_NE(box, nullptr);
+    realpointer::TypeInto(box, "-12345.678");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([ocean] { return ocean->SeaLevel() == -12345.678; }, 3000))
+        << ocean->SeaLevel();
+    ASSERT_EQ(wxWindow::FindFocus(), box);
+    const std::string shown = box->GetShownText();
+    EXPECT_EQ(shown.rfind("-12345", 0), 0u) << shown;
+    EXPECT_TRUE(textfit::ShowsWhole(box, shown));
 }
 
 // Dragging the rotation dial turns the planet while the pointer moves, with

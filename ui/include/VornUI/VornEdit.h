@@ -83,6 +83,9 @@ public:
     void GetSelection(int& start, int& end) const;
     int GetScroll() const { return scroll; }
     bool IsModified() const { return modified; }
+    // The text as drawn: while editing, the text as typed; otherwise (and
+    // after Enter until the next edit) the text shown without the focus.
+    std::string GetShownText() const;
     void GetTextArea(int& left, int& top, int& width, int& height) const;
 
 protected:
@@ -114,6 +117,10 @@ private:
     void CheckFormating();
     // The text the box shows without the focus, by its style.
     std::string DisplayText() const;
+    bool ShowsDisplayForm() const { return !box.Focused() || committed; }
+    // Before an edit that begins on the display form, drawn from the box's
+    // left: clicks and keys then work on the text as typed again.
+    void LeaveDisplayForm();
     // A number too wide for the box, shown with fewer digits rather than
     // cut through a character.
     std::string FittedNumber() const;
@@ -170,6 +177,9 @@ private:
     wxColour backgroundColour;
     bool readOnlyRightAlign = false;
     bool modified = true;
+    // Enter committed the text and the box kept the focus: it shows the
+    // committed value as it would without the focus until the next edit.
+    bool committed = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -543,3 +543,59 @@ TEST_F(VornEditTest, AScrolledNumberShowsFromItsFirstDigitAgain)
     SendFocus(box, false);
     EXPECT_EQ(box->GetScroll(), 0);
 }
+
+// Enter commits a number in its full form, and the box, which keeps the
+// focus, shows it as it would without the focus: with the decimals that
+// fit, from its first digit (it showed "6100000.0" cut mid-digit). The
+// next key or click edits the stored text again.
+TEST_F(VornEditTest, AfterEnterANumberShowsTheDecimalsThatFitUntilTheNextEdit)
+{
+    VornEdit* box = Box(VornEdit::EDITSTYLE_REAL, nullptr, 60);
+    const auto fits = [box](const std::string& shown) {
+        return box->GetTextExtent(wxString::FromUTF8(shown)).x <= 60;
+    };
+    Prime(box, "");
+    Type(box, "6100000");
+    Key(box, WXK_RETURN);
+    EXPECT_EQ(Text(box), "6100000.000000") << "the stored value keeps its precision";
+    std::string shown = box->GetShownText();
+    EXPECT_EQ(shown.rfind("6100000", 0), 0u) << shown;
+    EXPECT_TRUE(fits(shown)) << shown;
+
+    Key(box, WXK_END);
+    EXPECT_EQ(box->GetShownText(), "6100000.000000");
+    EXPECT_EQ(box->GetCaret(), 14);
+    EXPECT_LE(Boundary(box, 14), Left + 60) << "the caret was scrolled into view";
+
+    Key(box, WXK_RETURN);
+    EXPECT_TRUE(fits(box->GetShownText()));
+    Mouse(box, wxEVT_LEFT_DOWN, Left + 2, Top + 5);
+    Mouse(box, wxEVT_LEFT_UP, Left + 2, Top + 5);
+    EXPECT_EQ(box->GetShownText(), "6100000.000000");
+    EXPECT_EQ(box->GetCaret(), 0) << "the click lands on the text that was shown";
+}
+
+// A name wider than its box ends in an ellipsis without the focus, and
+// shows whole, scrolled to the caret, while it is edited.
+TEST_F(VornEditTest, ANameWiderThanItsBoxEndsInAnEllipsisWithoutTheFocus)
+{
+    const std::string name = "Mountain Fractal";
+    VornEdit* box = Box(VornEdit::EDITSTYLE_STRING, nullptr, 100);
+    const int width = box->GetTextExtent(wxString::FromUTF8(name)).x;
+    ASSERT_GT(width, 100) << "the name must be wider than the box";
+    box->SetText(name, false);
+    const std::string shown = box->GetShownText();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...") << shown;
+    EXPECT_EQ(shown.rfind("Moun", 0), 0u) << shown;
+    EXPECT_LE(box->GetTextExtent(wxString::FromUTF8(shown)).x, 100) << shown;
+
+    SendFocus(box, true);
+    EXPECT_EQ(box->GetShownText(), name);
+    Key(box, WXK_END);
+    EXPECT_EQ(box->GetCaret(), utf8pos::Length(name));
+    EXPECT_LT(box->GetScroll(), 0);
+    EXPECT_LE(Boundary(box, box->GetCaret()), Left + 100) << "the end of the name is in view";
+    SendFocus(box, false);
+    EXPECT_EQ(box->GetShownText(), shown);
+}
