@@ -202,12 +202,18 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
         return;
     // Stacked, heights on this thread (with the evaluator's help): threads
     // of our own never evaluate, having no scratch stacks of their own.
-    std::vector<FunContext>& block = SampleScratch(count);
-    ForEach(workers, threads, count, [&](std::size_t n) { fill(n, &block[n * TerrainPatch::SampleCount]); });
-    heightsOf(block.data(), static_cast<int>(S * count), heights.data());
-    ForEach(workers, threads, count, [&](std::size_t n) {
-        grounds[n] = Measure(keys[n], &block[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
-    });
+    for (std::size_t first = 0; first < count; first += PatchesPerBlock)
+    {
+        const std::size_t part = std::min<std::size_t>(PatchesPerBlock, count - first);
+        std::vector<FunContext>& block = SampleScratch(part);
+        ForEach(workers, threads, part,
+                [&](std::size_t n) { fill(first + n, &block[n * TerrainPatch::SampleCount]); });
+        heightsOf(block.data(), static_cast<int>(S * part), &heights[first * TerrainPatch::SampleCount]);
+        ForEach(workers, threads, part, [&](std::size_t n) {
+            grounds[first + n] = Measure(keys[first + n], &block[n * TerrainPatch::SampleCount],
+                                         &heights[(first + n) * TerrainPatch::SampleCount]);
+        });
+    }
 }
 
 std::vector<FunContext>& TerrainTessellator::SampleScratch(std::size_t patchCount)
@@ -435,7 +441,11 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
         // The next block: the quarters of the neediest, while a split (three
         // patches more) stays within the limit.
         block.clear();
-        while (!candidates.empty() && block.size() < static_cast<std::size_t>(PatchesPerBlock) &&
+        const std::size_t limit = static_cast<std::size_t>(std::max(patchLimit, 0));
+        const std::size_t used = leaves.size() + candidates.size();
+        const std::size_t headroom = used < limit ? limit - used : 0;
+        const std::size_t blockSize = std::clamp<std::size_t>(headroom / 4, PatchesPerBlock, MostPatchesPerBlock);
+        while (!candidates.empty() && block.size() < blockSize &&
                leaves.size() + candidates.size() + block.size() + 3 <= static_cast<std::size_t>(patchLimit))
         {
             std::pop_heap(candidates.begin(), candidates.end(), lessNeedy);

@@ -23,8 +23,13 @@ class TerrainTessellator
 public:
     static constexpr int MaxLevel = 20;
     // Patches whose heights are worked out together, so every worker has a
-    // share; the caller's keepGoing is asked between blocks.
+    // share; the caller's keepGoing is asked between blocks. Near the patch
+    // limit a block is small, so the neediest still split first; far from
+    // it, up to a quarter of the room left goes in one block, as every
+    // block costs the workers a hand-over. Stacked, a block is evaluated
+    // PatchesPerBlock patches at a time.
     static constexpr int PatchesPerBlock = 48;
+    static constexpr int MostPatchesPerBlock = 1024;
     // Ground out of sight splits as if a step could be this many times
     // longer on screen.
     static constexpr double OutOfSightCoarseness = 8.0;
