@@ -167,7 +167,7 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
                                   std::vector<Ground>& grounds)
 {
     const std::size_t count = keys.size();
-    heights.assign(count * TerrainPatch::SampleCount, 0.0);
+    heights.resize(count * TerrainPatch::SampleCount);
     grounds.resize(count);
     BlockEvaluator* workers = Workers();
     const auto fill = [&](std::size_t n, FunContext* patchSamples) {
@@ -178,6 +178,7 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
             patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
     };
     const auto heightsOf = [&](FunContext* block, int rows, double* out) {
+        std::fill(out, out + static_cast<std::ptrdiff_t>(S) * rows, 0.0);
         if (evaluator)
             planet.GroundHeights(block, S, rows, out, *evaluator);
         else
@@ -293,8 +294,19 @@ void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, TerrainSurfa
 {
     const PatchKey& key = leaves[n].key;
     const float* patchHeights = &kept[leaves[n].slot * TerrainPatch::SampleCount];
-    std::vector<Vec3d> ground(TerrainPatch::SampleCount);
-    std::vector<Vec3d> ups(TerrainPatch::SampleCount);
+    // Kept by the thread from patch to patch: a patch's own would be freed
+    // and touched afresh each time.
+    thread_local struct
+    {
+        std::vector<Vec3d> ground = std::vector<Vec3d>(TerrainPatch::SampleCount);
+        std::vector<Vec3d> ups = std::vector<Vec3d>(TerrainPatch::SampleCount);
+        std::vector<Vec3d> grid = std::vector<Vec3d>(N * N);
+        std::vector<Vec3d> normals = std::vector<Vec3d>(N * N);
+        std::vector<Color> colours = std::vector<Color>(N * N);
+        std::vector<double> aboveSea = std::vector<double>(N * N);
+    } scratch;
+    std::vector<Vec3d>& ground = scratch.ground;
+    std::vector<Vec3d>& ups = scratch.ups;
     // The samples' own directions (TerrainPatch::FillSamples).
     double columns[S], rows[S];
     TerrainPatch::SampleWarps(key, columns, rows);
@@ -305,10 +317,10 @@ void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, TerrainSurfa
             ups[static_cast<std::size_t>(k)] = CubeFaceDirectionOfWarped(key.face, columns[c], rows[r]);
             ground[static_cast<std::size_t>(k)] = ups[static_cast<std::size_t>(k)] * (look.radius + patchHeights[k]);
         }
-    std::vector<Vec3d> grid(N * N);
-    std::vector<Vec3d> normals(N * N);
-    std::vector<Color> colours(N * N);
-    std::vector<double> aboveSea(N * N);
+    std::vector<Vec3d>& grid = scratch.grid;
+    std::vector<Vec3d>& normals = scratch.normals;
+    std::vector<Color>& colours = scratch.colours;
+    std::vector<double>& aboveSea = scratch.aboveSea;
     const std::size_t first = n * VerticesPerPatch;
     for (int r = 0; r < N; ++r)
         for (int c = 0; c < N; ++c)
@@ -459,7 +471,7 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     // Past the limit, the rest stay as they are.
     for (const Candidate& c : candidates)
         leaves.push_back(Leaf{c.key, c.slot});
-    heights = std::vector<double>();
+    heights = decltype(heights)();
 
     out.Resize(leaves.size() * VerticesPerPatch);
     out.grids.resize(leaves.size() * GridsPerPatch);

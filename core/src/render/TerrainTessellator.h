@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "DefaultInitAllocator.h"
 #include "RenderView.h"
 #include "TerrainSurface.h"
 #include "terrain/TerrainPatch.h"
@@ -85,7 +86,8 @@ private:
     const PlanetBody& planet;
     const FunContext& base;
     TerrainLook look;
-    std::vector<double> heights;
+    // Zeroed by the worker of each patch, not all at once here.
+    std::vector<double, DefaultInitAllocator<double>> heights;
     // Sample heights of the patches worked out and kept, a slot each
     // (single precision is a millimetre at the highest peaks, and halves
     // what a large image holds here); slots of split patches are reused.
