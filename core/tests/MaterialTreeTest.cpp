@@ -133,6 +133,25 @@ TEST_F(MaterialTree, TheColourFollowsTheBlendKindsAndALeafSwitchedOffDropsOut)
     ExpectColour(tree->SurfaceColour(Ctx()), MUIMaterial::DefaultColour());
 }
 
+TEST_F(MaterialTree, ABlendCombinesByWhatItsFunctionSlotHoldsNowWhenTheFunctionIsSwappedOrTakenOut)
+{
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Add));
+    Paint(0, Color(0.25, 0.5, 0.125));
+    Paint(1, Color(0.5, 0.25, 0.125));
+    SimpleMatBlend* blend = tree->GetBlend(0);
+    ExpectColour(tree->SurfaceColour(Ctx()), Color(0.75, 0.75, 0.25));
+
+    ASSERT_TRUE(blend->SetSubPlug(SimpleMatBlend::FunctionSlot, core->Registry().Create(MaterialBlendType::Multiply)));
+    EXPECT_EQ(blend->BlendType(), MaterialBlendType::Multiply);
+    ExpectColour(tree->SurfaceColour(Ctx()), Color(0.125, 0.125, 0.015625));
+
+    // Taken out without SetSubPlug: no function, the inputs averaged.
+    const std::unique_ptr<Plugged> taken(blend->DetachSubPlug(SimpleMatBlend::FunctionSlot));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(blend->GetBlendFunction(), nullptr);
+    ExpectColour(tree->SurfaceColour(Ctx()), Color(0.375, 0.375, 0.125));
+}
+
 TEST_F(MaterialTree, TheLastLeafCannotBeRemovedAndARemovedLeafStaysInTheWorld)
 {
     EXPECT_FALSE(tree->RemoveLeaf(0));

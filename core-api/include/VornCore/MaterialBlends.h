@@ -59,6 +59,7 @@ public:
     unsigned ObjectID() const override;
     std::string TypeName() const override;
     int SubPlugCreate(int slot) const override;
+    int SetSubPlug(int slot, Plugged* obj) override;
     Color PreviewColour() const override;
     Color SurfaceColour(FunContext* ctx) override;
     void ShadePoint(Color& result, FunContext* ctx, int pass) override;
@@ -91,6 +92,16 @@ private:
     static bool InputColour(const Material* input, FunContext* ctx, bool shaded, Color& out);
     Color Blend(FunContext* ctx, bool shaded) const;
 
+    // What the function slot holds, as the kinds shading asks for, worked
+    // out when it is set (a checked cast for every sample costs more than
+    // the blend); valid while the slot still holds that object.
+    struct Kinds
+    {
+        const Plugged* held = nullptr;
+        Function* function = nullptr;
+        const MaterialBlendFunction* combiner = nullptr;
+    };
+    Kinds kinds;
     MUIMaterial* tree = nullptr;
     int index = -1;
 };

@@ -79,18 +79,21 @@ int MUIMaterial::GetNumBlends() const
     return n;
 }
 
+// SetSubPlug admits only blends into blend slots and materials into leaf
+// slots, so the slots' objects need no checked cast (shading asks for every
+// sample).
 SimpleMatBlend* MUIMaterial::GetBlend(int i) const
 {
     if (i < 0 || i >= MaxBlends)
         return nullptr;
-    return dynamic_cast<SimpleMatBlend*>(GetSubPlug(FirstBlendSlot + i));
+    return static_cast<SimpleMatBlend*>(GetSubPlug(FirstBlendSlot + i));
 }
 
 Material* MUIMaterial::GetMaterial(int k) const
 {
     if (k < 0 || k >= MaxLeaves)
         return nullptr;
-    return dynamic_cast<Material*>(GetSubPlug(k));
+    return static_cast<Material*>(GetSubPlug(k));
 }
 
 int MUIMaterial::GetNumMats() const

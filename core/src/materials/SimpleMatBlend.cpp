@@ -23,7 +23,22 @@ Material* SimpleMatBlend::GetInput(int i) const { return tree != nullptr ? tree-
 
 ParamObj* SimpleMatBlend::GetParamObj() { return GetBlendFunction(); }
 
-Function* SimpleMatBlend::GetBlendFunction() const { return dynamic_cast<Function*>(GetSubPlug(FunctionSlot)); }
+int SimpleMatBlend::SetSubPlug(int slot, Plugged* obj)
+{
+    const int done = Material::SetSubPlug(slot, obj);
+    if (done && slot == FunctionSlot)
+    {
+        auto* function = dynamic_cast<Function*>(obj);
+        kinds = Kinds{obj, function, dynamic_cast<const MaterialBlendFunction*>(function)};
+    }
+    return done;
+}
+
+Function* SimpleMatBlend::GetBlendFunction() const
+{
+    Plugged* held = GetSubPlug(FunctionSlot);
+    return held == kinds.held ? kinds.function : dynamic_cast<Function*>(held);
+}
 
 unsigned SimpleMatBlend::BlendType() const
 {
@@ -86,7 +101,10 @@ Color SimpleMatBlend::Blend(FunContext* ctx, bool shaded) const
         return a;
     if (t < 0.0)
     {
-        if (const auto* f = dynamic_cast<const MaterialBlendFunction*>(GetBlendFunction()))
+        const MaterialBlendFunction* f = GetSubPlug(FunctionSlot) == kinds.held
+                                             ? kinds.combiner
+                                             : dynamic_cast<const MaterialBlendFunction*>(GetBlendFunction());
+        if (f != nullptr)
             return Defined(f->Combine(a, b, ctx));
         return Color((a.r + b.r) * 0.5, (a.g + b.g) * 0.5, (a.b + b.b) * 0.5);
     }

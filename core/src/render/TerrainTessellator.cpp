@@ -167,7 +167,7 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
                                   std::vector<Ground>& grounds)
 {
     const std::size_t count = keys.size();
-    heights.assign(count * TerrainPatch::SampleCount, 0.0);
+    heights.resize(count * TerrainPatch::SampleCount);
     grounds.resize(count);
     BlockEvaluator* workers = Workers();
     const auto fill = [&](std::size_t n, FunContext* patchSamples) {
@@ -178,6 +178,7 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
             patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
     };
     const auto heightsOf = [&](FunContext* block, int rows, double* out) {
+        std::fill(out, out + static_cast<std::ptrdiff_t>(S) * rows, 0.0);
         if (evaluator)
             planet.GroundHeights(block, S, rows, out, *evaluator);
         else
@@ -202,12 +203,18 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
         return;
     // Stacked, heights on this thread (with the evaluator's help): threads
     // of our own never evaluate, having no scratch stacks of their own.
-    std::vector<FunContext>& block = SampleScratch(count);
-    ForEach(workers, threads, count, [&](std::size_t n) { fill(n, &block[n * TerrainPatch::SampleCount]); });
-    heightsOf(block.data(), static_cast<int>(S * count), heights.data());
-    ForEach(workers, threads, count, [&](std::size_t n) {
-        grounds[n] = Measure(keys[n], &block[n * TerrainPatch::SampleCount], &heights[n * TerrainPatch::SampleCount]);
-    });
+    for (std::size_t first = 0; first < count; first += PatchesPerBlock)
+    {
+        const std::size_t part = std::min<std::size_t>(PatchesPerBlock, count - first);
+        std::vector<FunContext>& block = SampleScratch(part);
+        ForEach(workers, threads, part,
+                [&](std::size_t n) { fill(first + n, &block[n * TerrainPatch::SampleCount]); });
+        heightsOf(block.data(), static_cast<int>(S * part), &heights[first * TerrainPatch::SampleCount]);
+        ForEach(workers, threads, part, [&](std::size_t n) {
+            grounds[first + n] = Measure(keys[first + n], &block[n * TerrainPatch::SampleCount],
+                                         &heights[(first + n) * TerrainPatch::SampleCount]);
+        });
+    }
 }
 
 std::vector<FunContext>& TerrainTessellator::SampleScratch(std::size_t patchCount)
@@ -287,8 +294,19 @@ void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, TerrainSurfa
 {
     const PatchKey& key = leaves[n].key;
     const float* patchHeights = &kept[leaves[n].slot * TerrainPatch::SampleCount];
-    std::vector<Vec3d> ground(TerrainPatch::SampleCount);
-    std::vector<Vec3d> ups(TerrainPatch::SampleCount);
+    // Kept by the thread from patch to patch: a patch's own would be freed
+    // and touched afresh each time.
+    thread_local struct
+    {
+        std::vector<Vec3d> ground = std::vector<Vec3d>(TerrainPatch::SampleCount);
+        std::vector<Vec3d> ups = std::vector<Vec3d>(TerrainPatch::SampleCount);
+        std::vector<Vec3d> grid = std::vector<Vec3d>(N * N);
+        std::vector<Vec3d> normals = std::vector<Vec3d>(N * N);
+        std::vector<Color> colours = std::vector<Color>(N * N);
+        std::vector<double> aboveSea = std::vector<double>(N * N);
+    } scratch;
+    std::vector<Vec3d>& ground = scratch.ground;
+    std::vector<Vec3d>& ups = scratch.ups;
     // The samples' own directions (TerrainPatch::FillSamples).
     double columns[S], rows[S];
     TerrainPatch::SampleWarps(key, columns, rows);
@@ -299,10 +317,10 @@ void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, TerrainSurfa
             ups[static_cast<std::size_t>(k)] = CubeFaceDirectionOfWarped(key.face, columns[c], rows[r]);
             ground[static_cast<std::size_t>(k)] = ups[static_cast<std::size_t>(k)] * (look.radius + patchHeights[k]);
         }
-    std::vector<Vec3d> grid(N * N);
-    std::vector<Vec3d> normals(N * N);
-    std::vector<Color> colours(N * N);
-    std::vector<double> aboveSea(N * N);
+    std::vector<Vec3d>& grid = scratch.grid;
+    std::vector<Vec3d>& normals = scratch.normals;
+    std::vector<Color>& colours = scratch.colours;
+    std::vector<double>& aboveSea = scratch.aboveSea;
     const std::size_t first = n * VerticesPerPatch;
     for (int r = 0; r < N; ++r)
         for (int c = 0; c < N; ++c)
@@ -435,7 +453,11 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
         // The next block: the quarters of the neediest, while a split (three
         // patches more) stays within the limit.
         block.clear();
-        while (!candidates.empty() && block.size() < static_cast<std::size_t>(PatchesPerBlock) &&
+        const std::size_t limit = static_cast<std::size_t>(std::max(patchLimit, 0));
+        const std::size_t used = leaves.size() + candidates.size();
+        const std::size_t headroom = used < limit ? limit - used : 0;
+        const std::size_t blockSize = std::clamp<std::size_t>(headroom / 4, PatchesPerBlock, MostPatchesPerBlock);
+        while (!candidates.empty() && block.size() < blockSize &&
                leaves.size() + candidates.size() + block.size() + 3 <= static_cast<std::size_t>(patchLimit))
         {
             std::pop_heap(candidates.begin(), candidates.end(), lessNeedy);
@@ -449,7 +471,7 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     // Past the limit, the rest stay as they are.
     for (const Candidate& c : candidates)
         leaves.push_back(Leaf{c.key, c.slot});
-    heights = std::vector<double>();
+    heights = decltype(heights)();
 
     out.Resize(leaves.size() * VerticesPerPatch);
     out.grids.resize(leaves.size() * GridsPerPatch);

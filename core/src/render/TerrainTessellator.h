@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "DefaultInitAllocator.h"
 #include "RenderView.h"
 #include "TerrainSurface.h"
 #include "terrain/TerrainPatch.h"
@@ -23,8 +24,13 @@ class TerrainTessellator
 public:
     static constexpr int MaxLevel = 20;
     // Patches whose heights are worked out together, so every worker has a
-    // share; the caller's keepGoing is asked between blocks.
+    // share; the caller's keepGoing is asked between blocks. Near the patch
+    // limit a block is small, so the neediest still split first; far from
+    // it, up to a quarter of the room left goes in one block, as every
+    // block costs the workers a hand-over. Stacked, a block is evaluated
+    // PatchesPerBlock patches at a time.
     static constexpr int PatchesPerBlock = 48;
+    static constexpr int MostPatchesPerBlock = 1024;
     // Ground out of sight splits as if a step could be this many times
     // longer on screen.
     static constexpr double OutOfSightCoarseness = 8.0;
@@ -80,7 +86,8 @@ private:
     const PlanetBody& planet;
     const FunContext& base;
     TerrainLook look;
-    std::vector<double> heights;
+    // Zeroed by the worker of each patch, not all at once here.
+    std::vector<double, DefaultInitAllocator<double>> heights;
     // Sample heights of the patches worked out and kept, a slot each
     // (single precision is a millimetre at the highest peaks, and halves
     // what a large image holds here); slots of split patches are reused.

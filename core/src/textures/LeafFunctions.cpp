@@ -82,7 +82,8 @@ int DriverFractal::SetSubPlug(int slot, Plugged* obj)
 void DriverFractal::Eval(double& result, FunContext* ctx)
 {
     result = 0.0;
-    const auto* basis = dynamic_cast<const Noise*>(GetSubPlug(0));
+    // SetSubPlug admits only a basis.
+    const auto* basis = static_cast<const Noise*>(GetSubPlug(0));
     if (!basis)
         return;
     const int octaves = std::clamp(GetParam(3) ? GetParam(3)->GetInt(ctx) : 6, 1, 16);
@@ -385,6 +386,13 @@ bool IsColourLeaf(const Plugged* leaf)
     const auto* l = dynamic_cast<const MUITextureLeaf*>(leaf);
     return l && l->IsColor();
 }
+
+// SetSubPlug admits only a leaf, so the control's own leaf needs no checked
+// cast (evaluation asks for every sample).
+const MUITextureLeaf* ControlledLeaf(const OutputControl& control)
+{
+    return static_cast<const MUITextureLeaf*>(control.GetSubPlug(0));
+}
 } // namespace
 
 double OutputControl::AsShare(const Function* source, double value)
@@ -406,15 +414,15 @@ Color OutputControl::Colour(double mapped) const
 
 void OutputControl::Eval(double& result, FunContext* ctx)
 {
-    const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
+    const auto* leaf = ControlledLeaf(*this);
     const double raw = leaf ? leaf->RawValue(ctx) : 0.0;
-    result = IsColourLeaf(leaf) ? MapValue(raw) : raw;
+    result = leaf && leaf->IsColor() ? MapValue(raw) : raw;
 }
 
 void OutputControl::Eval(Color& result, FunContext* ctx)
 {
-    const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
-    if (IsColourLeaf(leaf) && leaf->HasOwnColours())
+    const auto* leaf = ControlledLeaf(*this);
+    if (leaf && leaf->IsColor() && leaf->HasOwnColours())
         result = leaf->RawColour(ctx);
     else
         result = Colour(MapValue(leaf ? leaf->RawValue(ctx) : 0.0));
@@ -422,22 +430,22 @@ void OutputControl::Eval(Color& result, FunContext* ctx)
 
 void OutputControl::SIMDEval(double* results, FunContext* block, int nx, int ny)
 {
-    const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
+    const auto* leaf = ControlledLeaf(*this);
     const int n = nx * ny;
     if (leaf)
         leaf->RawBlock(results, block, nx, ny);
     else
         std::fill(results, results + n, 0.0);
-    const bool colour = IsColourLeaf(leaf);
+    const bool colour = leaf && leaf->IsColor();
     for (int k = 0; k < n; ++k)
         results[k] = !block[k].evaluate ? 0.0 : colour ? MapValue(results[k]) : results[k];
 }
 
 void OutputControl::SIMDEval(Color* results, FunContext* block, int nx, int ny)
 {
-    const auto* leaf = dynamic_cast<const MUITextureLeaf*>(GetSubPlug(0));
+    const auto* leaf = ControlledLeaf(*this);
     const int n = nx * ny;
-    if (IsColourLeaf(leaf) && leaf->HasOwnColours())
+    if (leaf && leaf->IsColor() && leaf->HasOwnColours())
     {
         leaf->RawColourBlock(results, block, nx, ny);
         for (int k = 0; k < n; ++k)

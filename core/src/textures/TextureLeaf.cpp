@@ -157,15 +157,17 @@ bool MUITextureLeaf::IsProcedural() const { return !converted; }
 
 bool MUITextureLeaf::IsStackLeaf() const { return !converted; }
 
+// SetSubPlug admits only functions into the slots, so they need no checked
+// cast (evaluation asks for every sample).
 Function* MUITextureLeaf::GetOutputFunction() const
 {
-    return dynamic_cast<Function*>(GetSubPlug(converted ? SlotGeneral : SlotOutput));
+    return static_cast<Function*>(GetSubPlug(converted ? SlotGeneral : SlotOutput));
 }
 
-Function* MUITextureLeaf::GetFractal() const { return dynamic_cast<Function*>(GetSubPlug(SlotFractal)); }
-Function* MUITextureLeaf::GetDistortion() const { return dynamic_cast<Function*>(GetSubPlug(SlotDistortion)); }
-Function* MUITextureLeaf::GetCoordinates() const { return dynamic_cast<Function*>(GetSubPlug(SlotCoordinates)); }
-Function* MUITextureLeaf::GetGeneralFunction() const { return dynamic_cast<Function*>(GetSubPlug(SlotGeneral)); }
+Function* MUITextureLeaf::GetFractal() const { return static_cast<Function*>(GetSubPlug(SlotFractal)); }
+Function* MUITextureLeaf::GetDistortion() const { return static_cast<Function*>(GetSubPlug(SlotDistortion)); }
+Function* MUITextureLeaf::GetCoordinates() const { return static_cast<Function*>(GetSubPlug(SlotCoordinates)); }
+Function* MUITextureLeaf::GetGeneralFunction() const { return static_cast<Function*>(GetSubPlug(SlotGeneral)); }
 ParamObj* MUITextureLeaf::GetOutputControl() { return dynamic_cast<ParamObj*>(GetSubPlug(SlotOutput)); }
 
 int MUITextureLeaf::SubPlugCreate(int slot) const { return slot >= SlotFractal && slot <= SlotOutput ? 1 : 0; }
