@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
-constexpr double DegreesToRadians = Pi / 180.0;
+constexpr double SamplerPi = 3.14159265358979323846;
+constexpr double DegreesToRadians = SamplerPi / 180.0;
 } // namespace
 
 Vec3d PlanetHeightSampler::Direction(double longitude, double latitude)
