@@ -407,7 +407,7 @@ void MUIMaterialTreePanel::MoveRowsFrom(int first, int by)
         rows[static_cast<size_t>(r)] += by;
 }
 
-void MUIMaterialTreePanel::OnControl(unsigned id, bool)
+void MUIMaterialTreePanel::OnControl(unsigned id, VornControl*, bool)
 {
     if (id == NameEdit)
         RenameMaterial();

@@ -20,6 +20,7 @@ class MUIMaterialKickStand;
 class MUIMaterialTypeKickStand;
 class MUITextureLeaf;
 class VornButtonToggle;
+class VornControl;
 class VornEdit;
 class VornListBox;
 class VornMUIMaterialEdit;
@@ -67,7 +68,7 @@ public:
     void BlendLeafRenamed(const std::string& name, bool rename);
 
     // What the controls report, through the panel's control group.
-    void OnControl(unsigned id, bool selected);
+    void OnControl(unsigned id, VornControl* control, bool selected);
     void FillLeafBox(VornListBox* list);
     void FillLeafBoxes();
     void OnLeafMenu(int command);
