@@ -10,14 +10,14 @@
 
 namespace
 {
-constexpr int CurveLibraryType = 14;
+constexpr int CurveItemType = 14;
 }
 
 std::string CurveLibraryFile::Contents(const CurveHolder& holder, std::string& why)
 {
     std::ostringstream bytes(std::ios::binary);
     VornOutputStream out(bytes);
-    if (!WriteLibraryHeader(out, LibraryTypeTag(CurveLibraryType), holder.GetName(), std::string(), nullptr) ||
+    if (!WriteLibraryHeader(out, LibraryTypeTag(CurveItemType), holder.GetName(), std::string(), nullptr) ||
         holder.Save(out) == 0 || !out.good())
     {
         why = "The curves could not be written.";

@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int CurveEditorLibraryType = 14;
+constexpr int CurveLibraryType = 14;
 
 // target takes what source's record holds; a record it cannot read leaves
 // target as it was.
@@ -113,7 +113,7 @@ void VornMUICurveEditor::LoadCurves()
     VornApp* app = GetVornApp();
     if (app == nullptr || app->GetMainWindow() == nullptr || !own)
         return;
-    LibraryLoadSession session(CurveEditorLibraryType);
+    LibraryLoadSession session(CurveLibraryType);
     if (!session.Run())
         return;
     VornInputStream* in = session.Stream();
@@ -142,6 +142,6 @@ void VornMUICurveEditor::SaveCurves()
     if (!own)
         return;
     const CurveHolder& edited = *own;
-    EditorLibrarySave::Run(CurveEditorLibraryType, edited.GetName(),
+    EditorLibrarySave::Run(CurveLibraryType, edited.GetName(),
                            [&edited](const std::string& path) { return CurveLibraryFile::Save(path, edited); });
 }

@@ -8,8 +8,7 @@
 
 namespace
 {
-constexpr double SamplerPi = 3.14159265358979323846;
-constexpr double DegreesToRadians = SamplerPi / 180.0;
+constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
 } // namespace
 
 Vec3d PlanetHeightSampler::Direction(double longitude, double latitude)
