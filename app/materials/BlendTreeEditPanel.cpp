@@ -1,6 +1,7 @@
 #include "materials/BlendTreeEditPanel.h"
 
 #include "edit/binding/MUITreeBuilder.h"
+#include "edit/editors/VornBaseEditEvent.h"
 #include "materials/MUIMaterialPreview.h"
 #include "materials/RandomiseStripButtons.h"
 #include "shell/GlobalAssets.h"
@@ -31,6 +32,16 @@ void BlendTreeEditPanel::UpdatePreviews()
     if (nodePreview != nullptr)
         nodePreview->Recalculate();
     RepaintPreviews();
+}
+
+void BlendTreeEditPanel::Destroying()
+{
+    DropParamView();
+}
+
+void BlendTreeEditPanel::GainFocus()
+{
+    SendEditEvent(VornBaseEditEvent::RaiseEditor);
 }
 
 void BlendTreeEditPanel::ShowHistoryButtons(bool show)

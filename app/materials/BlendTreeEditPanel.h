@@ -31,6 +31,11 @@ public:
     virtual void RepaintPreviews() = 0;
     void ShowHistoryButtons(bool show);
 
+    // Viewer of the shown node: a node going away leaves no view of it, a
+    // focus request raises the frame.
+    void Destroying() override;
+    void GainFocus() override;
+
     bool IsRandomising() const { return randomising; }
     const RandomiseHistory& GetHistory() const { return history; }
     const std::vector<MUITextureFunction*>& GetStepLeaves() const { return stepLeaves; }
@@ -43,6 +48,8 @@ public:
     MUITreeTextEdits* GetNameRow() const { return nameRow; }
 
 protected:
+    // The parameter view goes, and the editor stops watching its node.
+    virtual void DropParamView() = 0;
     // A tree control in the parameter panel.
     VornMainMUITreeControl* MakeParamTree(int width);
     // The coloured blob row at the head of the parameter view.

@@ -581,16 +581,6 @@ void VornMUIMaterialEdit::HaveChanged(int)
     UpdatePreviews();
 }
 
-void VornMUIMaterialEdit::Destroying()
-{
-    DropParamView();
-}
-
-void VornMUIMaterialEdit::GainFocus()
-{
-    SendEditEvent(VornBaseEditEvent::RaiseEditor);
-}
-
 void VornMUIMaterialEdit::CloseEditor()
 {
     Teardown();

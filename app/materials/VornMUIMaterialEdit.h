@@ -75,8 +75,6 @@ public:
 
     // Viewer of the shown node.
     void HaveChanged(int index) override;
-    void Destroying() override;
-    void GainFocus() override;
     void LooseFocus() override {}
     // The selected blend or leaf material of the tree, for the node preview.
     ParamObj* PreviewSelection() const override;
@@ -113,7 +111,7 @@ private:
     void DeleteMaterial();
     void SaveMaterial();
     void LoadMaterial();
-    void DropParamView();
+    void DropParamView() override;
     void BuildRandomiseStrip();
     void EnterRandomiseMode();
     void DeleteStepObjects();

@@ -400,11 +400,6 @@ void VornMUITextureEdit::HaveChanged(int)
     UpdatePreviews();
 }
 
-void VornMUITextureEdit::Destroying()
-{
-    DropParamView();
-}
-
 void VornMUITextureEdit::ForgetTexture()
 {
     texture = nullptr;
@@ -413,9 +408,4 @@ void VornMUITextureEdit::ForgetTexture()
     for (MUIMaterialPreview* preview : {outputPreview, nodePreview})
         if (preview != nullptr)
             preview->SetTexture(nullptr);
-}
-
-void VornMUITextureEdit::GainFocus()
-{
-    SendEditEvent(VornBaseEditEvent::RaiseEditor);
 }

@@ -70,8 +70,6 @@ public:
 
     // Viewer of the shown object.
     void HaveChanged(int index) override;
-    void Destroying() override;
-    void GainFocus() override;
     UI_VIEWER_TYPE Type() override { return UIV_EDITOR; }
 
     Param* GetParam() const { return param; }
@@ -98,7 +96,7 @@ public:
 private:
     void BuildContents();
     void LoadEditedTexture();
-    void DropParamView();
+    void DropParamView() override;
     // A tree control over the parameter panel beside the tree.
     VornMainMUITreeControl* NewParamTree();
     void WrapPlainFunction();
