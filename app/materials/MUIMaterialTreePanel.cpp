@@ -58,11 +58,6 @@ FunContext* BaseContext()
 {
     return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr;
 }
-
-VornMUIHQ* EditModeManager()
-{
-    return editorlinks::EditModeManager();
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(MUIMaterialTreePanel, wxPanel)
@@ -674,7 +669,7 @@ void MUIMaterialTreePanel::OnLeafMenu(int command)
     {
         Material* leaf = material->GetMaterial(k);
         VornMUIEditStowPanel* stow = editorlinks::StowPanel();
-        if (k >= material->GetNumMats() || leaf == nullptr || EditModeManager() == nullptr || stow == nullptr ||
+        if (k >= material->GetNumMats() || leaf == nullptr || editorlinks::EditModeManager() == nullptr || stow == nullptr ||
             globalCore == nullptr)
             return;
         for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
@@ -765,7 +760,7 @@ void MUIMaterialTreePanel::EditBlendCurves(SimpleMatBlend* blend)
     ParamObj* holder = curved != nullptr ? curved->GetCurveObject() : nullptr;
     VornApp* app = GetVornApp();
     MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    if (EditModeManager() == nullptr || holder == nullptr || holder->GetCurve(0) == nullptr || main == nullptr)
+    if (editorlinks::EditModeManager() == nullptr || holder == nullptr || holder->GetCurve(0) == nullptr || main == nullptr)
         return;
     {
         const BusyScope busy;
@@ -784,7 +779,7 @@ void MUIMaterialTreePanel::EditBlendCurves(SimpleMatBlend* blend)
 
 void MUIMaterialTreePanel::OpenBlendGraph(SimpleMatBlend* blend)
 {
-    VornMUIHQ* hq = EditModeManager();
+    VornMUIHQ* hq = editorlinks::EditModeManager();
     Function* function = blend != nullptr ? blend->GetBlendFunction() : nullptr;
     Param* param = function != nullptr && function->NumParams() > 0 ? function->GetParam(0) : nullptr;
     if (hq == nullptr || param == nullptr || FocusGraphEditor(param))
