@@ -32,8 +32,7 @@
 #include "VornUI/VornListBoxInfo.h"
 #include "VornUI/VornPushButton.h"
 
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
+#include <wx/dc.h>
 #include <wx/menu.h>
 
 #include <algorithm>
@@ -41,20 +40,16 @@
 
 namespace
 {
-constexpr int FirstRow = 106;
-constexpr int MaterialRowStep = 30;
-constexpr int NameX = 38;
-constexpr int NameY = 12;
-constexpr int OutputX = 34;
-constexpr int BlendX = 64;
-constexpr int ToggleX = 80;
-constexpr int LeafButtonX = 104;
-constexpr int ListX = 125;
-constexpr int StandDx = 22;
-constexpr int StandDy = 25;
-constexpr int CornerSize = 8;
 constexpr int PlainNameWidth = 200;
 constexpr int PlainNameHeight = 16;
+const BlendTreeGraph::Look MaterialLook = {"mui_texture_m_on.sts",
+                                           "mui_texture_m_off.sts",
+                                           "mui_texture_m_greyed.sts",
+                                           "Change graph layout",
+                                           "Turn a leaf material on or off",
+                                           "Create or edit a leaf material",
+                                           "Choose an existing leaf material",
+                                           false};
 // Menu command ids of the leaf pop-up, offset so they do not meet the
 // frame's own.
 constexpr int LeafMenuBase = 7000;
@@ -62,11 +57,6 @@ constexpr int LeafMenuBase = 7000;
 FunContext* BaseContext()
 {
     return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr;
-}
-
-VornMUIHQ* EditModeManager()
-{
-    return editorlinks::EditModeManager();
 }
 } // namespace
 
@@ -80,23 +70,12 @@ wxEND_EVENT_TABLE()
 MUIMaterialTreePanel::MUIMaterialTreePanel(wxWindow* parent, VornMUIMaterialEdit* owner, int id,
                                            const wxPoint& position, const wxSize& size)
     : wxPanel(parent, id, position, size, wxNO_BORDER),
+      BlendTreeGraph(this, MaterialLook),
       editor(owner),
       group(this),
       leafBoxCallback(this)
 {
-    for (size_t k = 0; k < rows.size(); ++k)
-        rows[k] = FirstRow + MaterialRowStep * static_cast<int>(k);
-    background = SkinColour("mui_editor_bg");
-    lines = SkinColour("mui_editor_fg");
-    listFont = SkinFont("mui_listbox_text");
     SetBackgroundColour(background);
-    blendOn = SkinImages("mui_texture_blend_on.sts");
-    blendOff = SkinImages("mui_texture_blend_off.sts");
-    leafOn = SkinImages("mui_texture_m_on.sts");
-    leafOff = SkinImages("mui_texture_m_off.sts");
-    leafGreyed = SkinImages("mui_texture_m_greyed.sts");
-    topCorner = SkinPicture("mui_top_rcorner.sts");
-    bottomCorner = SkinPicture("mui_bot_rcorner.sts");
     BuildControls();
 }
 
@@ -122,59 +101,12 @@ void MUIMaterialTreePanel::BuildControls()
         nameEdit->Create(NameX, NameY, PlainNameWidth, PlainNameHeight, this, lines, background, NameEdit, &group, 0);
     nameEdit->SetToolTip(GlobalAssetManager.GetMessage("Material Name"));
     nameEdit->Show();
-
-    const VornwxBitmapCache* output = SkinImages("mui_texture_output.sts");
-    outputChain = new VornPushButton(output, OutputX, rows[1], this, ChainOutput, &group, 0);
-    outputBalanced = new VornPushButton(output, OutputX, rows[2], this, BalancedOutput, &group, 0);
-    for (VornPushButton* button : {outputChain, outputBalanced})
-    {
-        button->SetToolTip(GlobalAssetManager.GetMessage("Change graph layout"));
-        button->Hide();
-    }
-    for (int k = 0; k < MaxBlends; ++k)
-    {
-        auto* button = new VornPushButton(blendOff, BlendX, rows[static_cast<size_t>(k + 1)], this,
-                                          static_cast<int>(FirstBlend) + k, &group, 0);
-        button->SetToolTip(GlobalAssetManager.GetMessage("Edit a blend"));
-        button->Hide();
-        blendButtons[static_cast<size_t>(k)] = button;
-    }
-    VornListBoxInfo listSkin;
-    GlobalAssetManager.LoadListBoxCached("mui_texture_leafname.lbs", listSkin);
-    const VornwxBitmapCache* connect = SkinImages("mui_texture_connect.sts");
-    for (int k = 0; k < MaxLeaves; ++k)
-    {
-        const size_t i = static_cast<size_t>(k);
-        const int row = LeafRow(k);
-        auto* toggle = new VornButtonToggle(connect, ToggleX, row + 4, this, static_cast<int>(FirstToggle) + k,
-                                            &group, 0);
-        toggle->SetToolTip(GlobalAssetManager.GetMessage("Turn a leaf material on or off"));
-        toggle->Hide();
-        toggles[i] = toggle;
-        auto* leaf = new VornPushButton(leafGreyed, LeafButtonX, row - 1, this, static_cast<int>(FirstLeafButton) + k,
-                                        &group, 0);
-        leaf->SetToolTip(GlobalAssetManager.GetMessage("Create or edit a leaf material"));
-        leaf->Hide();
-        leafButtons[i] = leaf;
-        auto* list = new VornListBox(listSkin, ListX, row, this, listFont, static_cast<int>(FirstLeafList) + k,
-                                     &group, 0);
-        list->SetToolTip(GlobalAssetManager.GetMessage("Choose an existing leaf material"));
-        list->SetDisplayCallback(&leafBoxCallback);
-        list->Hide();
-        leafLists[i] = list;
-    }
+    BuildButtons(&group, &leafBoxCallback);
 }
 
 int MUIMaterialTreePanel::NumBlends() const
 {
     return material != nullptr ? material->GetNumBlends() : 0;
-}
-
-int MUIMaterialTreePanel::LeafRow(int k) const
-{
-    if (balanced)
-        return rows[static_cast<size_t>(k < 2 ? k : k + 1)];
-    return rows[static_cast<size_t>(k + 1)];
 }
 
 Material* MUIMaterialTreePanel::LeafInput(int k) const
@@ -364,50 +296,7 @@ void MUIMaterialTreePanel::Rebuild()
     FillLeafBoxes();
 }
 
-void MUIMaterialTreePanel::MoveToBalancedLayout()
-{
-    if (balanced)
-        return;
-    balanced = true;
-    PlaceControls();
-    outputChain->SetOn(false);
-    outputBalanced->SetOn(true);
-}
-
-void MUIMaterialTreePanel::MoveToChainLayout()
-{
-    if (!balanced)
-        return;
-    balanced = false;
-    PlaceControls();
-    outputChain->SetOn(true);
-    outputBalanced->SetOn(false);
-}
-
-void MUIMaterialTreePanel::PlaceControls()
-{
-    for (int k = 0; k < MaxBlends; ++k)
-        blendButtons[static_cast<size_t>(k)]->SetPosition(BlendX, rows[static_cast<size_t>(k + 1)]);
-    for (int k = 0; k < MaxLeaves; ++k)
-    {
-        const size_t i = static_cast<size_t>(k);
-        const int row = LeafRow(k);
-        toggles[i]->SetPosition(ToggleX, row + 4);
-        leafButtons[i]->SetPosition(LeafButtonX, row - 1);
-        leafLists[i]->SetPosition(ListX, row);
-    }
-    outputChain->SetPosition(OutputX, rows[1]);
-    outputBalanced->SetPosition(OutputX, rows[2]);
-    Refresh(false);
-}
-
-void MUIMaterialTreePanel::MoveRowsFrom(int first, int by)
-{
-    for (int r = std::max(0, first); r < static_cast<int>(rows.size()); ++r)
-        rows[static_cast<size_t>(r)] += by;
-}
-
-void MUIMaterialTreePanel::OnControl(unsigned id, bool)
+void MUIMaterialTreePanel::OnControl(unsigned id, VornControl*, bool)
 {
     if (id == NameEdit)
         RenameMaterial();
@@ -563,21 +452,14 @@ void MUIMaterialTreePanel::OpenBlendStand(int k)
     VornPushButton* button = blendButtons[static_cast<size_t>(k)];
     button->SetImageCache(blendOn);
     blendStand->SetBlend(material->GetBlend(k), k == selectedBlend);
-    MoveRowsFrom(k + 2, blendStand->GetHeight());
-    PlaceControls();
-    blendStand->Place(button->GetPosX() + StandDx, button->GetPosY() + StandDy);
-    Refresh(false);
+    UnfoldStand(*blendStand, *button, k + 2);
 }
 
 void MUIMaterialTreePanel::CloseBlendStand(int k)
 {
     blendButtons[static_cast<size_t>(k)]->SetImageCache(blendOff);
     if (blendStand != nullptr && k == selectedBlend)
-    {
-        MoveRowsFrom(k + 2, -blendStand->GetHeight());
-        PlaceControls();
-        blendStand->Hide();
-    }
+        FoldStand(*blendStand, k + 2);
     Refresh(false);
 }
 
@@ -602,31 +484,20 @@ void MUIMaterialTreePanel::SelectLeaf(int k)
     if (typeStand == nullptr)
         return;
     typeStand->SetMaterial(material->GetMaterial(k), false);
-    MoveRowsFrom(balanced && k < 2 ? k + 1 : k + 2, typeStand->GetHeight());
-    PlaceControls();
-    VornPushButton* button = leafButtons[static_cast<size_t>(k)];
-    typeStand->Place(button->GetPosX() + StandDx, button->GetPosY() + StandDy);
-    Refresh(false);
+    UnfoldStand(*typeStand, *leafButtons[static_cast<size_t>(k)], FirstRowBelowLeaf(k));
 }
 
 void MUIMaterialTreePanel::CloseLeafStand(int k)
 {
     SetLeafImage(k, leafOff);
     if (typeStand != nullptr && k == selectedLeaf)
-    {
-        MoveRowsFrom(balanced && k < 2 ? k + 1 : k + 2, -typeStand->GetHeight());
-        PlaceControls();
-        typeStand->Hide();
-    }
+        FoldStand(*typeStand, FirstRowBelowLeaf(k));
     Refresh(false);
 }
 
 void MUIMaterialTreePanel::ResizeKickStand(int newHeight, int oldHeight)
 {
-    if (newHeight == oldHeight || selectedBlend < 0)
-        return;
-    MoveRowsFrom(selectedBlend + 2, newHeight - oldHeight);
-    PlaceControls();
+    ResizeBlendStand(newHeight, oldHeight);
 }
 
 void MUIMaterialTreePanel::SetBlendType(unsigned type)
@@ -798,7 +669,7 @@ void MUIMaterialTreePanel::OnLeafMenu(int command)
     {
         Material* leaf = material->GetMaterial(k);
         VornMUIEditStowPanel* stow = editorlinks::StowPanel();
-        if (k >= material->GetNumMats() || leaf == nullptr || EditModeManager() == nullptr || stow == nullptr ||
+        if (k >= material->GetNumMats() || leaf == nullptr || editorlinks::EditModeManager() == nullptr || stow == nullptr ||
             globalCore == nullptr)
             return;
         for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
@@ -889,7 +760,7 @@ void MUIMaterialTreePanel::EditBlendCurves(SimpleMatBlend* blend)
     ParamObj* holder = curved != nullptr ? curved->GetCurveObject() : nullptr;
     VornApp* app = GetVornApp();
     MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    if (EditModeManager() == nullptr || holder == nullptr || holder->GetCurve(0) == nullptr || main == nullptr)
+    if (editorlinks::EditModeManager() == nullptr || holder == nullptr || holder->GetCurve(0) == nullptr || main == nullptr)
         return;
     {
         const BusyScope busy;
@@ -908,7 +779,7 @@ void MUIMaterialTreePanel::EditBlendCurves(SimpleMatBlend* blend)
 
 void MUIMaterialTreePanel::OpenBlendGraph(SimpleMatBlend* blend)
 {
-    VornMUIHQ* hq = EditModeManager();
+    VornMUIHQ* hq = editorlinks::EditModeManager();
     Function* function = blend != nullptr ? blend->GetBlendFunction() : nullptr;
     Param* param = function != nullptr && function->NumParams() > 0 ? function->GetParam(0) : nullptr;
     if (hq == nullptr || param == nullptr || FocusGraphEditor(param))
@@ -930,17 +801,7 @@ void MUIMaterialTreePanel::OnEraseBackground(wxEraseEvent&) {}
 
 void MUIMaterialTreePanel::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC paint(this);
-    const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
-        return;
-    if (!picture.IsOk() || picture.GetWidth() != size.x || picture.GetHeight() != size.y)
-        picture = wxBitmap(size.x, size.y);
-    {
-        wxMemoryDC dc(picture);
-        Draw(dc);
-    }
-    paint.DrawBitmap(picture, 0, 0, false);
+    PaintGraph();
 }
 
 void MUIMaterialTreePanel::Draw(wxDC& dc)
@@ -949,44 +810,7 @@ void MUIMaterialTreePanel::Draw(wxDC& dc)
     dc.Clear();
     if (material == nullptr)
         return;
-    dc.SetPen(wxPen(lines, 1, wxPENSTYLE_SOLID));
-    const auto corner = [&dc](const wxBitmap* bitmap, int x, int y) {
-        if (bitmap != nullptr && bitmap->IsOk())
-            dc.DrawBitmap(*bitmap, x, y, true);
-    };
-    const auto row = [this](int k) { return rows[static_cast<size_t>(k)]; };
-    const int n = material->GetNumBlends();
-    if (n == 0)
-    {
-        dc.DrawLine(24, row(1) + 8, 80, row(1) + 8);
-        corner(bottomCorner, 16, row(1));
-        dc.DrawLine(16, row(1), 16, 30);
-    }
-    else if (!balanced)
-    {
-        dc.DrawLine(24, row(1) + 8, 34, row(1) + 8);
-        corner(bottomCorner, 16, row(1));
-        dc.DrawLine(16, row(1), 16, 30);
-        dc.DrawLine(50, row(1) + 8, 64, row(1) + 8);
-        for (int k = 1; k <= n; ++k)
-            dc.DrawLine(72, row(k) + 16, 72, row(k + 1));
-        corner(bottomCorner, 72, row(n + 1));
-    }
-    else
-    {
-        dc.DrawLine(24, row(2) + 8, 34, row(2) + 8);
-        dc.DrawLine(16, row(2), 16, 30);
-        corner(bottomCorner, 16, row(2));
-        dc.DrawLine(50, row(2) + 8, 64, row(2) + 8);
-        dc.DrawLine(72, row(1) + 16, 72, row(2));
-        dc.DrawLine(72, row(2) + 16, 72, row(3));
-        dc.DrawLine(72, row(3) + 16, 72, row(4));
-        corner(bottomCorner, 72, row(4));
-        dc.DrawLine(72, row(0) + 16, 72, row(1));
-        corner(topCorner, 72, row(0) + CornerSize);
-    }
-    corner(topCorner, 16, 23);
-    dc.DrawLine(24, 23, 38, 23);
+    DrawLinks(dc, material->GetNumBlends(), 0);
     if (selectedBlend >= 0 && blendStand != nullptr)
         blendStand->Draw(&dc);
     if (selectedLeaf >= 0 && typeStand != nullptr)

@@ -1,11 +1,10 @@
 #include "materials/MUITexParamCallback.h"
 
 #include "edit/binding/LeafParams.h"
+#include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "materials/VornMUITextureEdit.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/MUITexture.h"
@@ -13,16 +12,6 @@
 #include "VornCore/ParamObj.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornUtil/NameHelpers.h"
-
-namespace
-{
-VornMUIHQ* MainWindowHQ()
-{
-    VornApp* app = GetVornApp();
-    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    return main != nullptr ? main->GetMUIHQ() : nullptr;
-}
-} // namespace
 
 MUITexParamCallback::~MUITexParamCallback()
 {
@@ -71,7 +60,7 @@ void MUITexParamCallback::UpdateTitle()
 
 void MUITexParamCallback::HaveChanged(int changed)
 {
-    VornMUIHQ* manager = MainWindowHQ();
+    VornMUIHQ* manager = editorlinks::EditModeManager();
     if (manager == nullptr || owner == nullptr || editor == nullptr)
         return;
     if (changed == -2 || changed == -1 || changed == index)

@@ -20,32 +20,25 @@
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornPushButton.h"
 
-#include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
+#include <wx/dc.h>
 #include <wx/menu.h>
 
 #include <algorithm>
 
 namespace
 {
-constexpr std::array<int, 5> StartRows = {106, 136, 166, 196, 226};
-constexpr int NameEditX = 38;
-constexpr int NameEditY = 12;
-constexpr int OutputButtonX = 34;
-constexpr int BlendButtonX = 64;
-constexpr int ConnectToggleX = 80;
-constexpr int LeafButtonColumnX = 104;
-constexpr int LeafListX = 125;
-constexpr int StandOffsetX = 22;
-constexpr int StandOffsetY = 25;
 constexpr int PlainNameEditWidth = 160;
 constexpr int PlainNameEditHeight = 18;
-
-void MoveControl(wxWindow* control, int x, int y)
-{
-    if (control != nullptr)
-        control->Move(x, y);
-}
+// The chain's lines reach one pixel further into the leaf rows.
+constexpr int TextureLinkOverlap = 1;
+const BlendTreeGraph::Look TextureLook = {"mui_texture_t_on.sts",
+                                          "mui_texture_t_off.sts",
+                                          "mui_texture_t_greyed.sts",
+                                          "Change Texture layout",
+                                          "Turn a leaf texture on or off",
+                                          "Create or Edit a leaf texture",
+                                          "Choose an existing leaf texture",
+                                          true};
 } // namespace
 
 wxBEGIN_EVENT_TABLE(MUITextureTreePanel, wxPanel)
@@ -58,23 +51,13 @@ wxEND_EVENT_TABLE()
 MUITextureTreePanel::MUITextureTreePanel(wxWindow* parent, VornMUITextureEdit* editor, int id,
                                          const wxPoint& position, const wxSize& size)
     : wxPanel(parent, id, position, size, wxTAB_TRAVERSAL | wxNO_BORDER),
+      BlendTreeGraph(this, TextureLook),
       editor(editor),
-      rows(StartRows),
+      leafConverted(SkinImages("mui_texture_f.sts")),
       group(this),
       leafBoxCallback(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    background = SkinColour("mui_editor_bg");
-    lines = SkinColour("mui_editor_fg");
-    listFont = SkinFont("mui_listbox_text");
-    blendOn = SkinImages("mui_texture_blend_on.sts");
-    blendOff = SkinImages("mui_texture_blend_off.sts");
-    leafOn = SkinImages("mui_texture_t_on.sts");
-    leafOff = SkinImages("mui_texture_t_off.sts");
-    leafConverted = SkinImages("mui_texture_f.sts");
-    leafGreyed = SkinImages("mui_texture_t_greyed.sts");
-    topCorner = SkinPicture("mui_top_rcorner.sts");
-    bottomCorner = SkinPicture("mui_bot_rcorner.sts");
     BuildControls();
     Rebuild();
 }
@@ -104,54 +87,15 @@ void MUITextureTreePanel::BuildControls()
     VornEditInfo skin;
     nameEdit = new VornEdit;
     if (GlobalAssetManager.LoadEditWidgetCached("mui_texture_title.sts", backing, skin) && backing != nullptr)
-        nameEdit->Create(backing, skin, NameEditX, NameEditY, this, NameEdit, true, VornEdit::EDITSTYLE_STRING, &group,
-                         0);
+        nameEdit->Create(backing, skin, NameX, NameY, this, NameEdit, true, VornEdit::EDITSTYLE_STRING, &group, 0);
     else
     {
-        nameEdit->Create(NameEditX, NameEditY, PlainNameEditWidth, PlainNameEditHeight, this, lines, background, NameEdit,
+        nameEdit->Create(NameX, NameY, PlainNameEditWidth, PlainNameEditHeight, this, lines, background, NameEdit,
                          &group, 0);
         nameEdit->SetEditable(true);
     }
     nameEdit->SetToolTip(GlobalAssetManager.GetMessage("Texture Name"));
-
-    const VornwxBitmapCache* output = SkinImages("mui_texture_output.sts");
-    const VornwxBitmapCache* connect = SkinImages("mui_texture_connect.sts");
-    const wxString layoutTip = GlobalAssetManager.GetMessage("Change Texture layout");
-    outputChain = new VornPushButton(output, OutputButtonX, rows[1], this, ChainOutput, &group, 0);
-    outputBalanced = new VornPushButton(output, OutputButtonX, rows[2], this, BalancedOutput, &group, 0);
-    for (VornPushButton* button : {outputChain, outputBalanced})
-    {
-        button->SetToolTip(layoutTip);
-        button->Hide();
-    }
-    for (int k = 0; k < MaxBlends; ++k)
-    {
-        auto* button = new VornPushButton(blendOff, BlendButtonX, rows[k + 1], this, FirstBlend + k, &group, 0);
-        button->SetToolTip(GlobalAssetManager.GetMessage("Edit a blend"));
-        button->Hide();
-        blendButtons[k] = button;
-    }
-    VornListBoxInfo listSkin;
-    const bool hasListSkin = GlobalAssetManager.LoadListBoxCached("mui_texture_leafname.lbs", listSkin);
-    for (int k = 0; k < MaxLeaves; ++k)
-    {
-        const int row = LeafRow(k);
-        auto* toggle = new VornButtonToggle(connect, ConnectToggleX, row + 4, this, FirstToggle + k, &group, 0);
-        toggle->SetToolTip(GlobalAssetManager.GetMessage("Turn a leaf texture on or off"));
-        toggle->Hide();
-        toggles[k] = toggle;
-        auto* button = new VornPushButton(leafGreyed, LeafButtonColumnX, row - 1, this, FirstLeafButton + k, &group, 0);
-        button->SetToolTip(GlobalAssetManager.GetMessage("Create or Edit a leaf texture"));
-        button->Hide();
-        leafButtons[k] = button;
-        if (!hasListSkin)
-            continue;
-        auto* list = new VornListBox(listSkin, LeafListX, row, this, listFont, FirstLeafList + k, &group, 0);
-        list->SetToolTip(GlobalAssetManager.GetMessage("Choose an existing leaf texture"));
-        list->SetDisplayCallback(&leafBoxCallback);
-        list->Hide();
-        leafLists[k] = list;
-    }
+    BuildButtons(&group, &leafBoxCallback);
 }
 
 void MUITextureTreePanel::SetTexture(MUITexture* tree)
@@ -198,18 +142,6 @@ int MUITextureTreePanel::NumBlends() const
 MUITextureLeaf* MUITextureTreePanel::Leaf(int k) const
 {
     return texture != nullptr ? dynamic_cast<MUITextureLeaf*>(texture->GetLeaf(k)) : nullptr;
-}
-
-int MUITextureTreePanel::LeafRow(int k) const
-{
-    if (balanced)
-        return rows[static_cast<size_t>(k < 2 ? k : k + 1)];
-    return rows[static_cast<size_t>(k + 1)];
-}
-
-int MUITextureTreePanel::FirstRowBelowLeaf(int k) const
-{
-    return balanced && k < 2 ? k + 1 : k + 2;
 }
 
 Param* MUITextureTreePanel::LeafSlotParam(int k) const
@@ -333,47 +265,6 @@ void MUITextureTreePanel::Rebuild()
     }
     FillLeafBoxes();
     Refresh(false);
-}
-
-void MUITextureTreePanel::MoveToBalancedLayout()
-{
-    if (balanced)
-        return;
-    balanced = true;
-    PlaceControls();
-    SetOn(outputChain, false);
-    SetOn(outputBalanced, true);
-}
-
-void MUITextureTreePanel::MoveToChainLayout()
-{
-    if (!balanced)
-        return;
-    balanced = false;
-    PlaceControls();
-    SetOn(outputChain, true);
-    SetOn(outputBalanced, false);
-}
-
-void MUITextureTreePanel::PlaceControls()
-{
-    for (int k = 0; k < MaxBlends; ++k)
-        MoveControl(blendButtons[k], BlendButtonX, rows[k + 1]);
-    for (int k = 0; k < MaxLeaves; ++k)
-    {
-        const int row = LeafRow(k);
-        MoveControl(toggles[k], ConnectToggleX, row + 4);
-        MoveControl(leafButtons[k], LeafButtonColumnX, row - 1);
-        MoveControl(leafLists[k], LeafListX, row);
-    }
-    MoveControl(outputBalanced, OutputButtonX, rows[2]);
-    Refresh(false);
-}
-
-void MUITextureTreePanel::MoveRowsFrom(int first, int by)
-{
-    for (int r = std::max(0, first); r < static_cast<int>(rows.size()); ++r)
-        rows[static_cast<size_t>(r)] += by;
 }
 
 void MUITextureTreePanel::SetLayout(bool wantBalanced)
@@ -512,11 +403,7 @@ void MUITextureTreePanel::OpenBlendStand(int k)
         return;
     button->SetImageCache(blendOn);
     blendStand->SetBlend(texture->GetBlend(k), k == selectedBlend);
-    MoveRowsFrom(k + 2, blendStand->GetHeight());
-    PlaceControls();
-    const wxPoint at = button->GetPosition();
-    blendStand->Place(at.x + StandOffsetX, at.y + StandOffsetY);
-    Refresh(false);
+    UnfoldStand(*blendStand, *button, k + 2);
 }
 
 void MUITextureTreePanel::CloseBlendStand(int k)
@@ -525,9 +412,7 @@ void MUITextureTreePanel::CloseBlendStand(int k)
     if (blendStand == nullptr || button == nullptr)
         return;
     button->SetImageCache(blendOff);
-    MoveRowsFrom(k + 2, -blendStand->GetHeight());
-    PlaceControls();
-    blendStand->Hide();
+    FoldStand(*blendStand, k + 2);
     Refresh(false);
 }
 
@@ -538,11 +423,7 @@ void MUITextureTreePanel::OpenLeafStand(int k)
         return;
     SetLeafImage(k, leafOn);
     leafStand->SetLeaf(Leaf(k), false);
-    MoveRowsFrom(FirstRowBelowLeaf(k), leafStand->GetHeight());
-    PlaceControls();
-    const wxPoint at = button->GetPosition();
-    leafStand->Place(at.x + StandOffsetX, at.y + StandOffsetY);
-    Refresh(false);
+    UnfoldStand(*leafStand, *button, FirstRowBelowLeaf(k));
 }
 
 void MUITextureTreePanel::CloseLeafStand(int k)
@@ -550,9 +431,7 @@ void MUITextureTreePanel::CloseLeafStand(int k)
     if (leafStand == nullptr)
         return;
     SetLeafImage(k, leafOff);
-    MoveRowsFrom(FirstRowBelowLeaf(k), -leafStand->GetHeight());
-    PlaceControls();
-    leafStand->Hide();
+    FoldStand(*leafStand, FirstRowBelowLeaf(k));
     Refresh(false);
 }
 
@@ -582,10 +461,7 @@ void MUITextureTreePanel::ForgetSelection()
 
 void MUITextureTreePanel::ResizeKickStand(int newHeight, int oldHeight)
 {
-    if (newHeight == oldHeight || selectedBlend < 0)
-        return;
-    MoveRowsFrom(selectedBlend + 2, newHeight - oldHeight);
-    PlaceControls();
+    ResizeBlendStand(newHeight, oldHeight);
 }
 
 void MUITextureTreePanel::SetBlendType(unsigned type)
@@ -681,21 +557,7 @@ void MUITextureTreePanel::OnSize(wxSizeEvent& event)
 
 void MUITextureTreePanel::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC window(this);
-    const wxSize size = GetClientSize();
-    if (!picture.IsOk() || picture.GetWidth() != size.x || picture.GetHeight() != size.y)
-        picture = wxBitmap(std::max(1, size.x), std::max(1, size.y));
-    {
-        wxMemoryDC dc(picture);
-        Draw(dc);
-    }
-    window.DrawBitmap(picture, 0, 0, false);
-}
-
-void MUITextureTreePanel::DrawCorner(wxDC& dc, const wxBitmap* corner, int x, int y)
-{
-    if (corner != nullptr && corner->IsOk())
-        dc.DrawBitmap(*corner, x, y, true);
+    PaintGraph();
 }
 
 void MUITextureTreePanel::Draw(wxDC& dc)
@@ -704,40 +566,7 @@ void MUITextureTreePanel::Draw(wxDC& dc)
     dc.Clear();
     if (texture == nullptr)
         return;
-    dc.SetPen(wxPen(lines, 1));
-    const int n = NumBlends();
-    const auto r = [this](int k) { return rows[static_cast<size_t>(k)]; };
-    if (n == 0)
-    {
-        dc.DrawLine(24, r(1) + 8, 81, r(1) + 8);
-        DrawCorner(dc, bottomCorner, 16, r(1) + 1);
-        dc.DrawLine(16, r(1), 16, 30);
-    }
-    else if (n == MaxBlends && balanced)
-    {
-        dc.DrawLine(24, r(2) + 8, 34, r(2) + 8);
-        dc.DrawLine(16, r(2), 16, 30);
-        DrawCorner(dc, bottomCorner, 16, r(2));
-        dc.DrawLine(50, r(2) + 8, 64, r(2) + 8);
-        dc.DrawLine(72, r(1) + 16, 72, r(2));
-        dc.DrawLine(72, r(2) + 16, 72, r(3));
-        dc.DrawLine(72, r(3) + 16, 72, r(4));
-        DrawCorner(dc, bottomCorner, 72, r(4));
-        dc.DrawLine(72, r(0) + 16, 72, r(1));
-        DrawCorner(dc, topCorner, 72, r(0) + 8);
-    }
-    else
-    {
-        dc.DrawLine(24, r(1) + 8, 34, r(1) + 8);
-        DrawCorner(dc, bottomCorner, 16, r(1));
-        dc.DrawLine(16, r(1), 16, 30);
-        dc.DrawLine(50, r(1) + 8, 64, r(1) + 8);
-        for (int k = 1; k <= n; ++k)
-            dc.DrawLine(72, r(k) + 16, 72, r(k + 1) + 1);
-        DrawCorner(dc, bottomCorner, 72, r(n + 1) + 1);
-    }
-    DrawCorner(dc, topCorner, 16, 23);
-    dc.DrawLine(24, 23, 38, 23);
+    DrawLinks(dc, NumBlends(), TextureLinkOverlap);
     if (selectedBlend >= 0 && blendStand != nullptr)
         blendStand->Draw(&dc);
     else if (selectedLeaf >= 0 && leafStand != nullptr)

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "materials/BlendTreeGraph.h"
 #include "materials/KickStandOwner.h"
 #include "materials/TexLeafBoxCallback.h"
 #include "materials/VornTextureControlGroup.h"
 
-#include <wx/bitmap.h>
-#include <wx/colour.h>
-#include <wx/font.h>
 #include <wx/panel.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,41 +19,19 @@ class MUITextureLeaf;
 class MUITextureLeafKickStand;
 class Param;
 class VornButton;
-class VornButtonToggle;
 class VornControl;
-class VornEdit;
 class VornListBox;
 class VornMUITextureEdit;
-class VornPushButton;
 class VornwxBitmapCache;
 
 // The left part of the texture editor: the texture tree drawn as a small
 // graph of image buttons, one to four leaves joined by up to three blends.
 // A procedural leaf unfolds its leaf stand, a converted leaf opens the
 // function graph editor on its slot, a blend unfolds its blend stand.
-class MUITextureTreePanel : public wxPanel, public KickStandOwner
+class MUITextureTreePanel : public wxPanel, public BlendTreeGraph, public KickStandOwner
 {
 public:
-    enum ControlId : unsigned
-    {
-        NameEdit = 100,
-        ChainOutput = 200,
-        BalancedOutput = 201,
-        FirstBlend = 300,
-        FirstToggle = 400,
-        FirstLeafButton = 500,
-        FirstLeafList = 600
-    };
-    enum LeafMenuCommand
-    {
-        CloneLeaf = 0,
-        RemoveLeafCommand = 1,
-        DeleteLeaf = 2
-    };
-    static constexpr int Width = 286;
-    static constexpr int Height = 396;
-    static constexpr int MaxBlends = 3;
-    static constexpr int MaxLeaves = 4;
+    static constexpr unsigned NameEdit = 100;
     // A new leaf joins the tree through a Maximum blend.
     static constexpr unsigned AddedBlendType = 0x1000A;
     // The data of the leaf list's "Convert To Function..." item.
@@ -101,30 +76,13 @@ public:
 
     MUITexture* GetTexture() const { return texture; }
     VornMUITextureEdit* GetEditor() const { return editor; }
-    int GetSelectedBlend() const { return selectedBlend; }
-    int GetSelectedLeaf() const { return selectedLeaf; }
-    bool IsBalancedLayout() const { return balanced; }
-    int GetRow(int k) const { return rows[static_cast<size_t>(k)]; }
-    VornEdit* GetNameEdit() const { return nameEdit; }
-    VornPushButton* GetOutputButton(bool balancedOutput) const { return balancedOutput ? outputBalanced : outputChain; }
-    VornPushButton* GetBlendButton(int k) const { return blendButtons[static_cast<size_t>(k)]; }
-    VornButtonToggle* GetLeafToggle(int k) const { return toggles[static_cast<size_t>(k)]; }
-    VornPushButton* GetLeafButton(int k) const { return leafButtons[static_cast<size_t>(k)]; }
-    VornListBox* GetLeafList(int k) const { return leafLists[static_cast<size_t>(k)]; }
     MUITextureKickStand* GetBlendStand() const { return blendStand.get(); }
     MUITextureLeafKickStand* GetLeafStand() const { return leafStand.get(); }
-    const wxBitmap& GetPicture() const { return picture; }
 
 private:
     void BuildControls();
     void Rebuild();
     void SetLeafImages();
-    void MoveToBalancedLayout();
-    void MoveToChainLayout();
-    void PlaceControls();
-    int LeafRow(int k) const;
-    // The first row a stand under leaf k pushes down.
-    int FirstRowBelowLeaf(int k) const;
     // The function that stands for leaf k in the tree: a blend's A or B
     // input, or leaf 0 itself in a tree without blends.
     Function* LeafInput(int k) const;
@@ -143,7 +101,6 @@ private:
     void CloseOpenStand();
     void CloseStands();
     void ForgetSelection();
-    void MoveRowsFrom(int first, int by);
     void ToggleLeaf(int k);
     void ChooseLeafTexture(int k);
     void ConvertLeaf(int k);
@@ -163,44 +120,17 @@ private:
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMenu(wxCommandEvent& event);
-    void Draw(wxDC& dc);
-    void DrawCorner(wxDC& dc, const wxBitmap* corner, int x, int y);
+    void Draw(wxDC& dc) override;
 
     VornMUITextureEdit* editor = nullptr;
     MUITexture* texture = nullptr;
-    std::array<int, 5> rows{};
-    int selectedBlend = -1;
-    int selectedLeaf = -1;
     int nameLeaf = -1;
     int nameBlend = -1;
-    int menuLeaf = -1;
-    bool balanced = false;
     std::unique_ptr<MUITextureKickStand> blendStand;
     std::unique_ptr<MUITextureLeafKickStand> leafStand;
-    wxBitmap picture;
-    wxColour background;
-    wxColour lines;
-    wxFont listFont;
+    const VornwxBitmapCache* leafConverted = nullptr;
     VornTextureControlGroup group;
     TexLeafBoxCallback leafBoxCallback;
-
-    // Children of the panel.
-    VornEdit* nameEdit = nullptr;
-    VornPushButton* outputChain = nullptr;
-    VornPushButton* outputBalanced = nullptr;
-    std::array<VornPushButton*, MaxBlends> blendButtons{};
-    std::array<VornButtonToggle*, MaxLeaves> toggles{};
-    std::array<VornPushButton*, MaxLeaves> leafButtons{};
-    std::array<VornListBox*, MaxLeaves> leafLists{};
-
-    const VornwxBitmapCache* blendOn = nullptr;
-    const VornwxBitmapCache* blendOff = nullptr;
-    const VornwxBitmapCache* leafOn = nullptr;
-    const VornwxBitmapCache* leafOff = nullptr;
-    const VornwxBitmapCache* leafConverted = nullptr;
-    const VornwxBitmapCache* leafGreyed = nullptr;
-    const wxBitmap* topCorner = nullptr;
-    const wxBitmap* bottomCorner = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -4,6 +4,7 @@
 
 #include "edit/binding/DeleteTexLeaf.h"
 #include "edit/binding/EditorLeafRefresh.h"
+#include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "graph/GraphEditorLinks.h"
 #include "graph/VornPUIGraphEdit.h"
@@ -38,12 +39,6 @@ MainWindow* TheMainWindow()
 {
     VornApp* app = GetVornApp();
     return app != nullptr ? app->GetMainWindow() : nullptr;
-}
-
-VornMUIHQ* EditModeManager()
-{
-    MainWindow* main = TheMainWindow();
-    return main != nullptr ? main->GetMUIHQ() : nullptr;
 }
 
 // A copy made as the world makes copies: the world owns it.
@@ -119,7 +114,7 @@ void MUITextureTreePanel::OnLeafButton(int k, bool rightButton)
     }
     else if (Param* slot = LeafSlotParam(k); slot != nullptr && !FocusGraphEditor(slot))
     {
-        if (VornMUIHQ* hq = EditModeManager())
+        if (VornMUIHQ* hq = editorlinks::EditModeManager())
             if (auto* graph = dynamic_cast<VornPUIGraphEdit*>(hq->OpenEditor(VornMUIHQ::FunctionGraphEditor, nullptr,
                                                                                -1, -1)))
                 graph->EditParam(slot, Leaf(k));
@@ -376,7 +371,7 @@ void MUITextureTreePanel::EditBlendCurves(SimpleTexBlend* blend)
     auto* curved = dynamic_cast<CurveTexBlend*>(blend);
     ParamObj* curves = curved != nullptr ? curved->GetCurveObject() : nullptr;
     MainWindow* main = TheMainWindow();
-    if (curves == nullptr || curves->NumCurves() < 1 || main == nullptr || EditModeManager() == nullptr)
+    if (curves == nullptr || curves->NumCurves() < 1 || main == nullptr || editorlinks::EditModeManager() == nullptr)
         return;
     CurveHolder* holder = curves->GetCurve(0);
     {
@@ -396,7 +391,7 @@ void MUITextureTreePanel::EditBlendCurves(SimpleTexBlend* blend)
 
 void MUITextureTreePanel::OpenBlendGraph(SimpleTexBlend* blend)
 {
-    VornMUIHQ* hq = EditModeManager();
+    VornMUIHQ* hq = editorlinks::EditModeManager();
     Function* function = blend != nullptr ? blend->GetBlendFunction() : nullptr;
     Param* mix = function != nullptr && function->NumParams() > 4 ? function->GetParam(4) : nullptr;
     if (hq == nullptr || mix == nullptr || FocusGraphEditor(mix))

@@ -2,7 +2,4 @@
 
 #include "materials/MUIMaterialTreePanel.h"
 
-void MaterialLeafBoxCallback::UpDateData(VornListBox* box)
-{
-    panel->FillLeafBox(box);
-}
+template class LeafBoxCallback<MUIMaterialTreePanel>;

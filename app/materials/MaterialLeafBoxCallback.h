@@ -1,18 +1,14 @@
 #pragma once
 
-#include "VornUI/LBDisplayCallback.h"
+#include "materials/LeafBoxCallback.h"
 
 class MUIMaterialTreePanel;
 
-// Refills a leaf's material list each time it opens, so it offers the
-// world's leaf materials as they are now.
-class MaterialLeafBoxCallback : public LBDisplayCallback
+// The material tree panel's leaf lists offer the world's leaf materials.
+class MaterialLeafBoxCallback : public LeafBoxCallback<MUIMaterialTreePanel>
 {
 public:
-    explicit MaterialLeafBoxCallback(MUIMaterialTreePanel* panel) : panel(panel) {}
-
-    void UpDateData(VornListBox* box) override;
-
-private:
-    MUIMaterialTreePanel* panel;
+    using LeafBoxCallback::LeafBoxCallback;
 };
+
+extern template class LeafBoxCallback<MUIMaterialTreePanel>;

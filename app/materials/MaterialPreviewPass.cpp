@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr int Side = PreviewPicture::Side;
 constexpr int Blocks = PreviewPicture::Blocks;
 constexpr int BlockSide = PreviewPicture::BlockSide;
 constexpr double UndefinedShade = 0.5;
@@ -40,7 +39,7 @@ MaterialPreviewPass::MaterialPreviewPass(ParamObj* subject, PreviewKind shown, c
 
 const FunContext& MaterialPreviewPass::PointContext(int x, int y)
 {
-    const int i = x + Side * y;
+    const int i = x + PreviewPicture::Side * y;
     const float zoomF = static_cast<float>(zoom);
     const float* p = &sample.positions[3 * i];
     const float* n = &sample.normals[3 * i];
@@ -150,7 +149,7 @@ void MaterialPreviewPass::DrawTextureCoarse(PreviewPicture& picture)
                 {
                     unsigned char* pixel = picture.Pixel(x, y);
                     pixel[0] = pixel[1] = pixel[2] = grey;
-                    picture.pixelValues[x + Side * y] = pixelValue;
+                    picture.pixelValues[x + PreviewPicture::Side * y] = pixelValue;
                 }
         }
     picture.coarseMinimum = picture.shownMinimum = minimum;
@@ -185,12 +184,12 @@ void MaterialPreviewPass::RefineStrip(PreviewPicture& picture, int row)
                 pixel[0] = pixel[1] = pixel[2] = GreyByte(value, picture.coarseMinimum, picture.coarseMaximum);
                 if (!std::isfinite(value))
                 {
-                    picture.pixelValues[x + Side * y] = ToFloat(picture.coarseMinimum);
+                    picture.pixelValues[x + PreviewPicture::Side * y] = ToFloat(picture.coarseMinimum);
                     continue;
                 }
                 picture.shownMinimum = std::min(picture.shownMinimum, value);
                 picture.shownMaximum = std::max(picture.shownMaximum, value);
-                picture.pixelValues[x + Side * y] = ToFloat(value);
+                picture.pixelValues[x + PreviewPicture::Side * y] = ToFloat(value);
             }
     picture.strips = row + 1;
 }

@@ -2,8 +2,4 @@
 
 #include "materials/MUITextureTreePanel.h"
 
-void TexLeafBoxCallback::UpDateData(VornListBox* box)
-{
-    if (panel != nullptr)
-        panel->FillLeafBox(box);
-}
+template class LeafBoxCallback<MUITextureTreePanel>;

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "VornUI/LBDisplayCallback.h"
+#include "materials/LeafBoxCallback.h"
 
 class MUITextureTreePanel;
 
-// Refills a leaf's list each time it opens, so it offers the world's
-// texture leaves as they are now.
-class TexLeafBoxCallback : public LBDisplayCallback
+// The texture tree panel's leaf lists offer the world's texture leaves.
+class TexLeafBoxCallback : public LeafBoxCallback<MUITextureTreePanel>
 {
 public:
-    explicit TexLeafBoxCallback(MUITextureTreePanel* panel) : panel(panel) {}
-
-    void UpDateData(VornListBox* box) override;
-
-private:
-    MUITextureTreePanel* panel;
+    using LeafBoxCallback::LeafBoxCallback;
 };
+
+extern template class LeafBoxCallback<MUITextureTreePanel>;

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "VornUI/VornControlGroup.h"
+#include "materials/RandomiseStripGroup.h"
 
-class VornMUITextureEdit;
-
-// The texture editor's randomise strip: each press runs its command on the
-// editor while the application is busy.
-class TexRandomizeControlGroup : public VornControlGroup
+// The texture editor's randomise strip; its Commit leaves randomise mode.
+class TexRandomizeControlGroup : public RandomiseStripGroup<TextureRandomiseKinds>
 {
 public:
-    explicit TexRandomizeControlGroup(VornMUITextureEdit* editor) : editor(editor) {}
-
-    using VornControlGroup::ControlSelected;
-    void ControlSelected(unsigned id, VornControl* control) override;
-
-private:
-    VornMUITextureEdit* const editor;
+    using RandomiseStripGroup::RandomiseStripGroup;
 };

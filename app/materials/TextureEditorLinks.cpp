@@ -1,13 +1,12 @@
 #include "materials/TextureEditorLinks.h"
 
 #include "edit/binding/LeafParams.h"
+#include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "graph/GraphEditorLinks.h"
 #include "graph/VornPUIGraphEdit.h"
 #include "materials/MUITexParamCallback.h"
 #include "materials/VornMUITextureEdit.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
@@ -23,13 +22,6 @@
 
 namespace
 {
-VornMUIHQ* EditModeManager()
-{
-    VornApp* app = GetVornApp();
-    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    return main != nullptr ? main->GetMUIHQ() : nullptr;
-}
-
 // Calls act on every texture editor watching the parameter's base. The
 // viewer list is fetched again before each step: closing one editor may
 // take others off it.
@@ -76,7 +68,7 @@ bool CloseTextureEditor(Param* param, MUITextureLeaf* leaf)
 
 bool OpenTextureEditor(Param* param, MUITextureLeaf* leaf, bool terrain, bool terrainPreview)
 {
-    VornMUIHQ* hq = EditModeManager();
+    VornMUIHQ* hq = editorlinks::EditModeManager();
     if (hq == nullptr || param == nullptr)
         return false;
     if (FocusTextureEditor(param, leaf))
@@ -93,7 +85,7 @@ bool OpenTextureEditor(Param* param, MUITextureLeaf* leaf, bool terrain, bool te
 bool OpenLandTextureEditor(MUITextureLeaf* leaf)
 {
     PlanetBody* planet = GlobalCore() != nullptr ? GlobalCore()->PlanetObject() : nullptr;
-    VornMUIHQ* hq = EditModeManager();
+    VornMUIHQ* hq = editorlinks::EditModeManager();
     if (planet == nullptr || hq == nullptr)
         return false;
     Param* height = planet->GetParam(PlanetBody::HeightIndex);

@@ -8,7 +8,6 @@
 #include "edit/editors/LoadLibraryMaterial.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "files/LibraryTypes.h"
-#include "materials/MatRandomizeControlGroup.h"
 #include "materials/MaterialEditorLinks.h"
 #include "materials/MUIMaterialPreview.h"
 #include "materials/MUIMaterialTreePanel.h"
@@ -33,14 +32,12 @@
 #include "VornCore/TextureLeaf.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeTextEdits.h"
-#include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
-#include "VornUtil/Color.h"
 #include "VornUtil/NameHelpers.h"
 
 #include <wx/panel.h>
@@ -54,7 +51,6 @@ constexpr int SideWidth = 200;
 constexpr int TreeWidth = 286;
 constexpr int ParamMargin = 40;
 constexpr int NameViewWidth = 336;
-constexpr int TreeAlignment = 150;
 // Tab traversal, no border.
 constexpr long ParamPanelStyle = 0x280000;
 constexpr int MaterialLibrary = 5;
@@ -76,7 +72,7 @@ VornMUIMaterialEdit::VornMUIMaterialEdit() = default;
 
 VornMUIMaterialEdit::VornMUIMaterialEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconName,
                                          bool toolBar, const wxPoint& position)
-    : VornMUIBaseEditPanel(parent, id, title, iconName, toolBar, position)
+    : BlendTreeEditPanel(parent, id, title, iconName, toolBar, position)
 {
     BuildContents();
 }
@@ -275,15 +271,6 @@ void VornMUIMaterialEdit::PlugIn(Material* m)
     }
 }
 
-VornMainMUITreeControl* VornMUIMaterialEdit::MakeParamTree(int width)
-{
-    const wxSize body = GetBodyPanel()->GetSize();
-    auto* tree = new VornMainMUITreeControl();
-    tree->Create(TreeAlignment, &GlobalAssetManager, 0, 0, std::max(1, width), std::max(1, body.y - ParamMargin),
-                 paramPanel, -1, nullptr, 0);
-    return tree;
-}
-
 void VornMUIMaterialEdit::ShowParams(ParamObj* object)
 {
     DropParamView();
@@ -297,9 +284,7 @@ void VornMUIMaterialEdit::ShowParams(ParamObj* object)
     treeBuilder->SetScatterfall(scatterfall);
     treeBuilder->Build(paramTree->GetTreeRoot(), object);
     treeBuilder->Connect(true);
-    Color blob;
-    GlobalAssetManager.GetColour("mui_material_blobby", blob);
-    AddToBegin(paramTree, new VornBlobbyControl(blob));
+    AddBlobRow();
     LayoutContents();
     paramTree->GetTreeRoot()->Refresh();
 }
@@ -314,9 +299,7 @@ void VornMUIMaterialEdit::ShowBlendName(const std::string& name)
     AddToEnd(paramTree, nameRow);
     static_cast<VornStringVal*>(nameRow)->SetValue(name);
     AddToEnd(paramTree, new VornTerminatorControl());
-    Color blob;
-    GlobalAssetManager.GetColour("mui_material_blobby", blob);
-    AddToBegin(paramTree, new VornBlobbyControl(blob));
+    AddBlobRow();
     paramTree->GetTreeRoot()->Refresh();
     nameReceiver = std::make_unique<MaterialNameMessageReceiver>(this);
     if (VornControlGroup* group = paramTree->GetTreeControlGroup())
@@ -364,15 +347,6 @@ void VornMUIMaterialEdit::SetNodePreviewFunction(ParamObj* object)
     if (object == nullptr)
         nodePreview->SetMaterial(nullptr);
     nodePreview->SetTexture(object);
-}
-
-void VornMUIMaterialEdit::UpdatePreviews()
-{
-    if (outputPreview != nullptr)
-        outputPreview->Recalculate();
-    if (nodePreview != nullptr)
-        nodePreview->Recalculate();
-    RepaintPreviews();
 }
 
 void VornMUIMaterialEdit::RepaintPreviews()
@@ -605,16 +579,6 @@ void VornMUIMaterialEdit::HaveChanged(int)
     if (shownObject != nullptr && treePanel != nullptr)
         treePanel->BlendLeafRenamed(shownObject->Name(), false);
     UpdatePreviews();
-}
-
-void VornMUIMaterialEdit::Destroying()
-{
-    DropParamView();
-}
-
-void VornMUIMaterialEdit::GainFocus()
-{
-    SendEditEvent(VornBaseEditEvent::RaiseEditor);
 }
 
 void VornMUIMaterialEdit::CloseEditor()

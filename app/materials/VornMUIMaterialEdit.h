@@ -1,10 +1,8 @@
 #pragma once
 
-#include "edit/editors/VornMUIBaseEditPanel.h"
+#include "materials/BlendTreeEditPanel.h"
 #include "materials/MUIMatParamCallback.h"
 #include "materials/MaterialNameMessageReceiver.h"
-#include "materials/PreviewSelectionSource.h"
-#include "random/RandomiseHistory.h"
 
 #include <wx/colour.h>
 
@@ -13,28 +11,19 @@
 #include <vector>
 
 class HelperObject;
-class MatRandomizeControlGroup;
 class Material;
 class MaterialUseInfo;
-class MUITexture;
-class MUITextureFunction;
-class MUIMaterialPreview;
 class MUIMaterialTreePanel;
 class MUITextureLeaf;
-class MUITreeBuilder;
-class MUITreeTextEdits;
-class ParamObj;
-class RandomiseStripButtons;
 class RandomiseWorldWatch;
 class RenderObject;
-class wxPanel;
 
 // The material editor (1005): the material plugged into one slot of an
 // object (or a render object's material, or a leaf-masked layer on it for
 // one texture leaf) shown as a blend tree, the selected node's parameters,
 // an output and a node preview, a menu of material commands, and a strip of
 // dice that roll random materials for the slot with a history to walk.
-class VornMUIMaterialEdit : public VornMUIBaseEditPanel, public PreviewSelectionSource
+class VornMUIMaterialEdit : public BlendTreeEditPanel
 {
 public:
     static constexpr int EditorId = 1005;
@@ -60,8 +49,7 @@ public:
     void ShowBlendName(const std::string& name);
     void SetNodePreviewMaterial(Material* m);
     void SetNodePreviewFunction(ParamObj* object);
-    void UpdatePreviews();
-    void RepaintPreviews();
+    void RepaintPreviews() override;
     void RefreshView();
     void RenameFromNameView();
     // Before a texture leaf or a leaf material is deleted.
@@ -87,8 +75,6 @@ public:
 
     // Viewer of the shown node.
     void HaveChanged(int index) override;
-    void Destroying() override;
-    void GainFocus() override;
     void LooseFocus() override {}
     // The selected blend or leaf material of the tree, for the node preview.
     ParamObj* PreviewSelection() const override;
@@ -102,12 +88,7 @@ public:
     void Commit();
     void Discard();
     void LeaveRandomiseMode();
-    void ShowHistoryButtons(bool show);
-    bool IsRandomising() const { return randomising; }
-    const RandomiseHistory& GetHistory() const { return history; }
-    RandomiseStripButtons* GetStripButtons() const { return stripButtons.get(); }
-    const std::vector<MUITextureFunction*>& GetStepLeaves() const { return stepLeaves; }
-    const std::vector<MUITexture*>& GetStepTextures() const { return stepTextures; }
+    RandomiseStripButtons* GetStripButtons() const { return strip.get(); }
     const std::vector<Material*>& GetStepMaterials() const { return stepMaterials; }
 
     Material* GetMaterial() const { return material; }
@@ -116,12 +97,6 @@ public:
     int GetSlot() const { return slot; }
     MUITextureLeaf* GetTexLeaf() const { return texLeaf; }
     MUIMaterialTreePanel* GetTreePanel() const { return treePanel; }
-    wxPanel* GetParamPanel() const { return paramPanel; }
-    MUIMaterialPreview* GetOutputPreview() const { return outputPreview; }
-    MUIMaterialPreview* GetNodePreview() const { return nodePreview; }
-    VornMainMUITreeControl* GetParamTree() const { return paramTree; }
-    ParamObj* GetShownObject() const { return shownObject; }
-    MUITreeTextEdits* GetNameRow() const { return nameRow; }
     const MUIMatParamCallback& GetWatcher() const { return watcher; }
 
 private:
@@ -136,12 +111,9 @@ private:
     void DeleteMaterial();
     void SaveMaterial();
     void LoadMaterial();
-    void DropParamView();
-    // A tree control in the parameter panel, the blob row first.
-    VornMainMUITreeControl* MakeParamTree(int width);
+    void DropParamView() override;
     void BuildRandomiseStrip();
     void EnterRandomiseMode();
-    void UpdateRandomiseLabel();
     void DeleteStepObjects();
     // Where the edited material is used, for the randomizer.
     MaterialUseInfo UseInfo() const;
@@ -154,15 +126,8 @@ private:
     // Plugs the entry at the position in and makes its objects the step's.
     void ShowStoredState();
 
-    // Children of the frame: Teardown destroys them.
+    // A child of the frame: Teardown destroys it.
     MUIMaterialTreePanel* treePanel = nullptr;
-    wxPanel* paramPanel = nullptr;
-    MUIMaterialPreview* outputPreview = nullptr;
-    MUIMaterialPreview* nodePreview = nullptr;
-    VornMainMUITreeControl* paramTree = nullptr;
-    std::unique_ptr<MUITreeBuilder> treeBuilder;
-    ParamObj* shownObject = nullptr;
-    MUITreeTextEdits* nameRow = nullptr;
     std::unique_ptr<MaterialNameMessageReceiver> nameReceiver;
 
     Material* material = nullptr;
@@ -175,14 +140,8 @@ private:
     wxColour background;
     wxColour foreground;
 
-    // The buttons report to the group: the destructor destroys them first.
-    std::unique_ptr<MatRandomizeControlGroup> randomiseGroup;
-    std::unique_ptr<RandomiseStripButtons> stripButtons;
-    bool randomising = false;
-    RandomiseHistory history;
-    // Sorted, without duplicates: what the state on show made in the world.
-    std::vector<MUITextureFunction*> stepLeaves;
-    std::vector<MUITexture*> stepTextures;
+    // Sorted, without duplicates: the leaf materials the state on show made
+    // in the world, beside its leaves and nested textures.
     std::vector<Material*> stepMaterials;
     // A world about to be replaced closes the editor while its objects exist.
     std::unique_ptr<RandomiseWorldWatch> worldWatch;

@@ -39,43 +39,14 @@ void MarkPlanetChanged()
 
 void VornMUIMaterialEdit::BuildRandomiseStrip()
 {
-    wxWindow* parent = nullptr;
-    int x = 0;
-    int y = 0;
-    if (stripButtons != nullptr || !GetToolBarSpot(parent, x, y))
-        return;
-    randomiseGroup = std::make_unique<MatRandomizeControlGroup>(this);
-    const RandomiseStripButtons::Tips tips{"Alter Current Material", "Make New Material", "Commit Current Material"};
-    stripButtons = std::make_unique<RandomiseStripButtons>(parent, x, y, randomiseGroup.get(), tips);
-}
-
-void VornMUIMaterialEdit::ShowHistoryButtons(bool show)
-{
-    if (stripButtons != nullptr)
-        stripButtons->ShowHistoryButtons(show);
+    BuildStrip(std::make_unique<MatRandomizeControlGroup>(this), "Alter Current Material", "Make New Material",
+               "Commit Current Material");
 }
 
 void VornMUIMaterialEdit::EnterRandomiseMode()
 {
-    if (randomising)
-        return;
-    ShowHistoryButtons(true);
-    randomising = true;
-    history.Enter();
-    if (GetListBox() != nullptr)
-        GetListBox()->SetEnabled(false);
-    UpdateRandomiseLabel();
-    ClearStepObjects();
-}
-
-void VornMUIMaterialEdit::UpdateRandomiseLabel()
-{
-    VornListBox* box = GetListBox();
-    if (!randomising || box == nullptr)
-        return;
-    box->ClearAll();
-    box->Append(history.Label(), nullptr);
-    box->SetSelected(0, false);
+    if (BeginRandomiseMode())
+        ClearStepObjects();
 }
 
 MaterialUseInfo VornMUIMaterialEdit::UseInfo() const
@@ -196,16 +167,10 @@ void VornMUIMaterialEdit::LeaveRandomiseMode()
 {
     if (!randomising)
         return;
-    ShowHistoryButtons(false);
-    randomising = false;
-    if (VornListBox* box = GetListBox())
-    {
-        box->SetEnabled(true);
-        UpDateData(box);
-    }
-    history.Leave();
     // Their objects stay in the world, owned by the material kept.
+    EndRandomiseMode();
     ClearStepObjects();
+    ReleaseToolBarList();
 }
 
 void VornMUIMaterialEdit::CollectStepObjects(Material* m)

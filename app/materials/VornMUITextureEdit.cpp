@@ -9,7 +9,6 @@
 #include "materials/NameMessageReceiver.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
-#include "materials/TexRandomizeControlGroup.h"
 #include "shell/GlobalAssets.h"
 
 #include "VornCore/Core.h"
@@ -22,13 +21,11 @@
 #include "VornCore/TextureLeaf.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeTextEdits.h"
-#include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornTerminatorControl.h"
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
-#include "VornUtil/Color.h"
 
 #include <wx/panel.h>
 
@@ -39,7 +36,6 @@ namespace
 {
 constexpr unsigned TextureEditTreeId = 0x18;
 constexpr unsigned LeafMaskBlendId = 5;
-constexpr int TextureTreeAlignment = 150;
 // Tab traversal, no border.
 constexpr long TextureParamPanelStyle = 0x280000;
 constexpr int PanelMargin = 40;
@@ -53,7 +49,7 @@ VornMUITextureEdit::VornMUITextureEdit() = default;
 
 VornMUITextureEdit::VornMUITextureEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconName,
                                        bool toolBar, const wxPoint& position)
-    : VornMUIBaseEditPanel(parent, id, title, iconName, toolBar, position)
+    : BlendTreeEditPanel(parent, id, title, iconName, toolBar, position)
 {
     BuildContents();
 }
@@ -222,11 +218,7 @@ void VornMUITextureEdit::LoadEditedTexture()
 
 VornMainMUITreeControl* VornMUITextureEdit::NewParamTree()
 {
-    const wxSize body = GetBodyPanel()->GetSize();
-    auto* tree = new VornMainMUITreeControl();
-    tree->Create(TextureTreeAlignment, &GlobalAssetManager, 0, 0, std::max(1, body.x - TreePanelWidth),
-                 std::max(1, body.y - PanelMargin), paramPanel, -1, nullptr, 0);
-    return tree;
+    return MakeParamTree(GetBodyPanel()->GetSize().x - TreePanelWidth);
 }
 
 void VornMUITextureEdit::ShowParams(ParamObj* object)
@@ -242,9 +234,7 @@ void VornMUITextureEdit::ShowParams(ParamObj* object)
     treeBuilder->SetTextureEditFlag(terrain);
     treeBuilder->Build(paramTree->GetTreeRoot(), object);
     treeBuilder->Connect(true);
-    Color blob;
-    GlobalAssetManager.GetColour("mui_material_blobby", blob);
-    AddToBegin(paramTree, new VornBlobbyControl(blob));
+    AddBlobRow();
     paramTree->GetTreeRoot()->Refresh();
 }
 
@@ -258,9 +248,7 @@ void VornMUITextureEdit::ShowBlendName(const std::string& name)
     AddToBegin(paramTree, nameRow);
     static_cast<VornStringVal*>(nameRow)->SetValue(name);
     AddToEnd(paramTree, new VornTerminatorControl());
-    Color blob;
-    GlobalAssetManager.GetColour("mui_material_blobby", blob);
-    AddToBegin(paramTree, new VornBlobbyControl(blob));
+    AddBlobRow();
     paramTree->GetTreeRoot()->Refresh();
     if (nameReceiver != nullptr)
         paramTree->GetTreeControlGroup()->Register(nameReceiver.get());
@@ -296,15 +284,6 @@ void VornMUITextureEdit::SetNodePreviewFunction(ParamObj* object)
 {
     if (nodePreview != nullptr)
         nodePreview->SetTexture(object);
-}
-
-void VornMUITextureEdit::UpdatePreviews()
-{
-    if (outputPreview != nullptr)
-        outputPreview->Recalculate();
-    if (nodePreview != nullptr)
-        nodePreview->Recalculate();
-    RepaintPreviews();
 }
 
 void VornMUITextureEdit::RepaintPreviews()
@@ -421,11 +400,6 @@ void VornMUITextureEdit::HaveChanged(int)
     UpdatePreviews();
 }
 
-void VornMUITextureEdit::Destroying()
-{
-    DropParamView();
-}
-
 void VornMUITextureEdit::ForgetTexture()
 {
     texture = nullptr;
@@ -434,9 +408,4 @@ void VornMUITextureEdit::ForgetTexture()
     for (MUIMaterialPreview* preview : {outputPreview, nodePreview})
         if (preview != nullptr)
             preview->SetTexture(nullptr);
-}
-
-void VornMUITextureEdit::GainFocus()
-{
-    SendEditEvent(VornBaseEditEvent::RaiseEditor);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "edit/editors/VornMUIBaseEditPanel.h"
+#include "materials/BlendTreeEditPanel.h"
 #include "materials/MUITexParamCallback.h"
-#include "materials/PreviewSelectionSource.h"
-#include "random/RandomiseHistory.h"
 
 #include <memory>
 #include <string>
@@ -11,20 +9,11 @@
 
 class EditedTextureWatch;
 class Function;
-class MUIMaterialPreview;
-class MUITexture;
-class MUITextureFunction;
 class MUITextureLeaf;
 class MUITextureTreePanel;
-class MUITreeBuilder;
-class MUITreeTextEdits;
 class NameMessageReceiver;
 class Param;
-class ParamObj;
-class RandomiseStripButtons;
 class RandomiseWorldWatch;
-class TexRandomizeControlGroup;
-class wxPanel;
 
 // The editor of the texture that drives one parameter: the texture's blend
 // tree on the left, the parameters of the selected node in the middle and
@@ -33,7 +22,7 @@ class wxPanel;
 // textures for the parameter; the rolled states form a history walked by
 // Undo and Redo until Commit keeps the one shown or Discard goes back to
 // the starting texture.
-class VornMUITextureEdit : public VornMUIBaseEditPanel, public PreviewSelectionSource
+class VornMUITextureEdit : public BlendTreeEditPanel
 {
 public:
     static constexpr int EditorId = 1003;
@@ -58,8 +47,7 @@ public:
     void ShowParams(ParamObj* object);
     void ShowBlendName(const std::string& name);
     void SetNodePreviewFunction(ParamObj* object);
-    void UpdatePreviews();
-    void RepaintPreviews();
+    void RepaintPreviews() override;
     void RefreshView();
     bool IsColour() const;
     // Before a texture leaf is deleted: no slot of the edited tree keeps it.
@@ -82,8 +70,6 @@ public:
 
     // Viewer of the shown object.
     void HaveChanged(int index) override;
-    void Destroying() override;
-    void GainFocus() override;
     UI_VIEWER_TYPE Type() override { return UIV_EDITOR; }
 
     Param* GetParam() const { return param; }
@@ -92,18 +78,11 @@ public:
     bool IsTerrain() const { return terrain; }
     bool IsTerrainPreview() const { return terrainPreview; }
     MUITextureTreePanel* GetTreePanel() const { return treePanel; }
-    wxPanel* GetParamPanel() const { return paramPanel; }
-    MUIMaterialPreview* GetOutputPreview() const { return outputPreview; }
-    MUIMaterialPreview* GetNodePreview() const { return nodePreview; }
-    VornMainMUITreeControl* GetParamTree() const { return paramTree; }
     MUITreeBuilder* GetTreeBuilder() const { return treeBuilder.get(); }
-    MUITreeTextEdits* GetNameRow() const { return nameRow; }
-    ParamObj* GetShownObject() const { return shownObject; }
     const MUITexParamCallback& GetWatcher() const { return watcher; }
 
     // The randomise strip.
     void BuildRandomiseStrip();
-    void ShowHistoryButtons(bool show);
     void Randomise(bool alter);
     void Undo();
     void Redo();
@@ -112,17 +91,13 @@ public:
     void LeaveRandomiseMode();
     // Forgets the history and the state's objects without deleting anything.
     void ForgetRandomiseState();
-    bool IsRandomising() const { return randomising; }
     RandomiseStripButtons* GetRandomiseStrip() const { return strip.get(); }
-    const RandomiseHistory& GetHistory() const { return history; }
-    const std::vector<MUITextureFunction*>& GetStepLeaves() const { return stepLeaves; }
-    const std::vector<MUITexture*>& GetStepTextures() const { return stepTextures; }
 
 private:
     void BuildContents();
     void LoadEditedTexture();
-    void DropParamView();
-    // A tree control over the parameter panel, blob first.
+    void DropParamView() override;
+    // A tree control over the parameter panel beside the tree.
     VornMainMUITreeControl* NewParamTree();
     void WrapPlainFunction();
     void NewTexture();
@@ -133,7 +108,6 @@ private:
     void LoadTexture();
     bool IsColourParam() const;
     void EnterRandomiseMode();
-    void UpdateRandomiseLabel();
     void DeleteStepObjects();
     // The state's leaves and nested trees are t's, added to those already
     // counted when keep is set.
@@ -148,15 +122,8 @@ private:
     // The texture on show is being deleted: nothing here refers to it after.
     void ForgetTexture();
 
-    // Child windows of the body and side panels; Teardown destroys them.
+    // A child window of the body panel.
     MUITextureTreePanel* treePanel = nullptr;
-    wxPanel* paramPanel = nullptr;
-    MUIMaterialPreview* outputPreview = nullptr;
-    MUIMaterialPreview* nodePreview = nullptr;
-    VornMainMUITreeControl* paramTree = nullptr;
-    std::unique_ptr<MUITreeBuilder> treeBuilder;
-    ParamObj* shownObject = nullptr;
-    MUITreeTextEdits* nameRow = nullptr;
     std::unique_ptr<NameMessageReceiver> nameReceiver;
     Param* param = nullptr;
     MUITexture* texture = nullptr;
@@ -164,15 +131,6 @@ private:
     bool terrain = false;
     bool terrainPreview = false;
     MUITexParamCallback watcher;
-    // Declared before the strip: its buttons report to it, so it goes last.
-    std::unique_ptr<TexRandomizeControlGroup> randomiseGroup;
-    std::unique_ptr<RandomiseStripButtons> strip;
-    bool randomising = false;
-    RandomiseHistory history;
-    // Sorted, without duplicates: the leaves and nested trees of the state
-    // on show, each a copy owned by that state.
-    std::vector<MUITextureFunction*> stepLeaves;
-    std::vector<MUITexture*> stepTextures;
     // Sorted: what the starting texture uses, which no step deletes.
     std::vector<MUITextureFunction*> startLeaves;
     std::vector<MUITexture*> startTextures;

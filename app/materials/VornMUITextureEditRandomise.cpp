@@ -27,8 +27,6 @@
 
 namespace
 {
-const RandomiseStripButtons::Tips TextureTips{"Alter Current Texture", "Make New Texture", "Commit Current Texture"};
-
 // A roll is written without an undo record, so nothing else tells the
 // planet it has changed and needs saving.
 void MarkPlanetChangedAfterRoll()
@@ -40,15 +38,11 @@ void MarkPlanetChangedAfterRoll()
 
 void VornMUITextureEdit::BuildRandomiseStrip()
 {
-    wxWindow* parent = nullptr;
-    int x = 0;
-    int y = 0;
-    if (strip != nullptr || !GetToolBarSpot(parent, x, y) || parent == nullptr)
+    if (!BuildStrip(std::make_unique<TexRandomizeControlGroup>(this), "Alter Current Texture", "Make New Texture",
+                    "Commit Current Texture"))
         return;
     if (Core* core = GlobalCore())
         worldWatch = std::make_unique<RandomiseWorldWatch>(*core, [this] { LetGoOfWorld(); });
-    randomiseGroup = std::make_unique<TexRandomizeControlGroup>(this);
-    strip = std::make_unique<RandomiseStripButtons>(parent, x, y, randomiseGroup.get(), TextureTips);
 }
 
 void VornMUITextureEdit::DestroyStripButtons()
@@ -61,32 +55,10 @@ void VornMUITextureEdit::DestroyStripButtons()
     strip.reset();
 }
 
-void VornMUITextureEdit::ShowHistoryButtons(bool show)
-{
-    if (strip != nullptr)
-        strip->ShowHistoryButtons(show);
-}
-
-void VornMUITextureEdit::UpdateRandomiseLabel()
-{
-    VornListBox* list = GetListBox();
-    if (!randomising || list == nullptr)
-        return;
-    list->ClearAll();
-    list->Append(history.Label(), nullptr);
-    list->SetSelected(0, false);
-}
-
 void VornMUITextureEdit::EnterRandomiseMode()
 {
-    if (randomising)
+    if (!BeginRandomiseMode())
         return;
-    ShowHistoryButtons(true);
-    randomising = true;
-    history.Enter();
-    if (VornListBox* list = GetListBox())
-        list->SetEnabled(false);
-    UpdateRandomiseLabel();
     stepLeaves.clear();
     stepTextures.clear();
     startLeaves = GetTextureTexLeaves(texture);
@@ -251,11 +223,7 @@ void VornMUITextureEdit::Discard()
 
 void VornMUITextureEdit::ForgetRandomiseState()
 {
-    ShowHistoryButtons(false);
-    randomising = false;
-    history.Leave();
-    stepLeaves.clear();
-    stepTextures.clear();
+    EndRandomiseMode();
     startLeaves.clear();
     startTextures.clear();
     startFunctions.clear();
@@ -266,11 +234,7 @@ void VornMUITextureEdit::LeaveRandomiseMode()
     if (!randomising)
         return;
     ForgetRandomiseState();
-    if (VornListBox* list = GetListBox())
-    {
-        list->SetEnabled(true);
-        UpDateData(list);
-    }
+    ReleaseToolBarList();
 }
 
 void VornMUITextureEdit::LetGoOfWorld()

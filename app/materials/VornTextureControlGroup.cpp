@@ -2,15 +2,4 @@
 
 #include "materials/MUITextureTreePanel.h"
 
-void VornTextureControlGroup::ControlSelected(unsigned id, VornControl* control)
-{
-    if (panel != nullptr)
-        panel->OnControl(id, control, true);
-}
-
-// A toggle reports its release here; push buttons act on their press.
-void VornTextureControlGroup::ControlUnSelected(unsigned id, VornControl* control)
-{
-    if (panel != nullptr)
-        panel->OnControl(id, control, false);
-}
+template class TreePanelControlGroup<MUITextureTreePanel>;

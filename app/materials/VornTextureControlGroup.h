@@ -1,22 +1,14 @@
 #pragma once
 
-#include "VornUI/VornControlGroup.h"
+#include "materials/TreePanelControlGroup.h"
 
 class MUITextureTreePanel;
 
-// The texture tree panel's controls report through this group; every
-// report also refreshes the editors that share the tree's parts.
-class VornTextureControlGroup : public VornControlGroup
+// The texture tree panel's control group.
+class VornTextureControlGroup : public TreePanelControlGroup<MUITextureTreePanel>
 {
 public:
-    explicit VornTextureControlGroup(MUITextureTreePanel* panel) : panel(panel) {}
-
-    using VornControlGroup::ControlSelected;
-    using VornControlGroup::ControlUnSelected;
-    void ControlSelected(unsigned id, VornControl* control) override;
-    void ControlUnSelected(unsigned id, VornControl* control) override;
-    void Update(unsigned, VornControl*, VornControlHint*) override {}
-
-private:
-    MUITextureTreePanel* panel;
+    using TreePanelControlGroup::TreePanelControlGroup;
 };
+
+extern template class TreePanelControlGroup<MUITextureTreePanel>;
