@@ -153,6 +153,17 @@ protected:
 
     wxPoint Tip(int axis) const { return pointer->Pixel(view->HandleCentre() + view->HandleOffset(axis)); }
 
+    // Presses the sphere's x handle with the real pointer and drags it out
+    // by more than half a reach, in four moves, without letting go.
+    void DragXHandleFrom(const Vec3d& from)
+    {
+        pointer->PressAt(Tip(0));
+        ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
+        for (int i = 1; i <= 4; ++i)
+            realpointer::PointerTo(pointer->ScreenAt(pointer->Pixel(from + Vec3d((1.0 + i * 0.25) * Reach, 0.0, 0.0))));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return sphere->WorldPosition().x - from.x > Reach / 2.0; }, 3000));
+    }
+
     // How many pixels of the 11 x 11 square about a pixel are drawn white.
     int WhiteAround(const wxPoint& pixel)
     {
@@ -365,11 +376,7 @@ TEST_F(EditView, CtrlZAfterAHandleDragPutsTheObjectBackAndSaysSo)
     ASSERT_TRUE(HandlesDrawn());
     const Matrix start = sphere->transform;
     const Vec3d from = sphere->WorldPosition();
-    pointer->PressAt(Tip(0));
-    ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
-    for (int i = 1; i <= 4; ++i)
-        realpointer::PointerTo(pointer->ScreenAt(pointer->Pixel(from + Vec3d((1.0 + i * 0.25) * Reach, 0.0, 0.0))));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return sphere->WorldPosition().x - from.x > Reach / 2.0; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(DragXHandleFrom(from));
     // The end of the drag marks the world changed.
     globalCore->SetModified(false);
     pointer->Release();
@@ -720,11 +727,7 @@ TEST_F(EditView, StepsMadeBeforeADeletionApplyToTheObjectItBringsBack)
     ASSERT_TRUE(HandlesDrawn());
     const Matrix start = sphere->transform;
     const Vec3d from = sphere->WorldPosition();
-    pointer->PressAt(Tip(0));
-    ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
-    for (int i = 1; i <= 4; ++i)
-        realpointer::PointerTo(pointer->ScreenAt(pointer->Pixel(from + Vec3d((1.0 + i * 0.25) * Reach, 0.0, 0.0))));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return sphere->WorldPosition().x - from.x > Reach / 2.0; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(DragXHandleFrom(from));
     pointer->Release();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return exchange.UndoCount() == steps + 1; }, 3000));
     const Matrix moved = sphere->transform;

@@ -72,6 +72,17 @@ protected:
         return box;
     }
 
+    // Opens the list with a real click on the box.
+    static bool OpensByRealClick(VornListBox* box)
+    {
+        return realinput::ClickAt(box, 20, 8) && PumpUntil([box] { return box->GetDropDown() != nullptr; });
+    }
+
+    static bool Closes(VornListBox* box)
+    {
+        return PumpUntil([box] { return box->GetDropDown() == nullptr; });
+    }
+
     // Opens the list as a press on the box does.
     static ExpandedVornListBox* Open(VornListBox* box)
     {
@@ -612,14 +623,9 @@ TEST_F(ListTest, TheRealPressThatClosesTheListReachesTheWindowUnderIt)
     });
     frame->Raise();
     Pump(30);
-    const auto opens = [box] {
-        return realinput::ClickAt(box, 20, 8) && PumpUntil([box] { return box->GetDropDown() != nullptr; });
-    };
-    const auto closed = [box] { return PumpUntil([box] { return box->GetDropDown() == nullptr; }); };
-
-    ASSERT_TRUE(opens());
+    ASSERT_TRUE(OpensByRealClick(box));
     ASSERT_TRUE(realinput::ClickAt(target, 30, 30));
-    EXPECT_TRUE(closed());
+    EXPECT_TRUE(Closes(box));
     EXPECT_EQ(presses, 1) << "the press that closed the list was swallowed";
     ASSERT_TRUE(realinput::ClickAt(target, 30, 30));
     EXPECT_EQ(presses, 2);
@@ -637,23 +643,18 @@ TEST_F(ListTest, RealKeysReachTheOpenList)
     box->SetSelected(1, false);
     frame->Raise();
     Pump(30);
-    const auto opens = [box] {
-        return realinput::ClickAt(box, 20, 8) && PumpUntil([box] { return box->GetDropDown() != nullptr; });
-    };
-    const auto closed = [box] { return PumpUntil([box] { return box->GetDropDown() == nullptr; }); };
-
-    ASSERT_TRUE(opens());
+    ASSERT_TRUE(OpensByRealClick(box));
     realinput::PressKey(WXK_DOWN);
     ASSERT_TRUE(PumpUntil([box] { return box->GetDropDown()->GetHighlighted() == 2; }));
     realinput::PressKey(WXK_ESCAPE);
-    EXPECT_TRUE(closed()) << "Escape left the list open";
+    EXPECT_TRUE(Closes(box)) << "Escape left the list open";
     EXPECT_EQ(box->GetSelected(), 1);
     EXPECT_TRUE(group.words.empty()) << "Escape chose an item";
 
-    ASSERT_TRUE(opens());
+    ASSERT_TRUE(OpensByRealClick(box));
     realinput::PressKey(WXK_DOWN);
     realinput::PressKey(WXK_RETURN);
-    EXPECT_TRUE(closed());
+    EXPECT_TRUE(Closes(box));
     EXPECT_EQ(box->GetSelected(), 2);
     EXPECT_EQ(group.words, (std::vector<std::string>{"selected"}));
 }
