@@ -118,6 +118,26 @@ TEST(MeshImportTest, BytesInMemoryReadAsTheirFileDoesAndOneImporterServesMany)
     EXPECT_EQ(g.xyz, Marker().xyz);
 }
 
+// Bytes in memory have no folder beside them: a material library they name
+// is looked for neither on the disk nor in the bytes themselves (the
+// library's memory reader took one named after the mesh for the mesh, and
+// a line of it for a bump map crashed). Files on the disk read as before.
+TEST(MeshImportTest, BytesInMemoryReadNoOtherFile)
+{
+    MeshImporter importer;
+    MeshGeometry g = Marker();
+    EXPECT_FALSE(importer.ImportBytes("bumps\nmtllib 4\n\n", "obj", g));
+    EXPECT_EQ(g.xyz, Marker().xyz);
+    MeshGeometry box;
+    ASSERT_TRUE(importer.ImportBytes(std::string("mtllib mesh.mtl\nusemtl Rock\n") + BoxObj, "obj", box))
+        << importer.Error();
+    EXPECT_EQ(box.Triangles(), 12u);
+    ScratchFolder folder;
+    MeshGeometry fromFile;
+    ASSERT_TRUE(importer.Import(folder.Write("box.obj", BoxObj), fromFile)) << importer.Error();
+    EXPECT_EQ(fromFile.Triangles(), 12u);
+}
+
 TEST(MeshImportTest, ExtensionsAreTheCreatePanelsInAnyCase)
 {
     for (const char* path : {"a.obj", "a.OBJ", "b/c.3DS", "d.dxf", "e.Lwo", "f.lw"})

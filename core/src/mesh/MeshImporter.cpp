@@ -13,6 +13,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include "mesh/MeshBytesIOSystem.h"
 #include "mesh/MeshGeometry.h"
 
 namespace
@@ -180,11 +181,13 @@ bool MeshImporter::ImportBytes(const std::string& bytes, const std::string& exte
         return Refuse("the file is empty");
     if (bytes.size() > MaxFileBytes)
         return Refuse("the file is larger than 2 GiB");
+    const std::string name = "mesh." + extension;
     return ReadScene(
         [&](Assimp::Importer& reader) {
-            return reader.ReadFileFromMemory(bytes.data(), bytes.size(), ReadSteps, extension.c_str());
+            const MeshBytesIOSystem files(reader, name, bytes);
+            return reader.ReadFile(name, ReadSteps);
         },
-        LowerExtension("mesh." + extension), geometry);
+        LowerExtension(name), geometry);
 }
 
 bool MeshImporter::ReadScene(const std::function<const aiScene*(Assimp::Importer&)>& readScene,
