@@ -118,6 +118,20 @@ TEST(MeshImportTest, BytesInMemoryReadAsTheirFileDoesAndOneImporterServesMany)
     EXPECT_EQ(g.xyz, Marker().xyz);
 }
 
+// Only the geometry is read: a material library beside the file is not
+// opened (the library's reader of them crashed on a bump map line first).
+TEST(MeshImportTest, AMaterialLibraryBesideTheFileIsNotRead)
+{
+    ScratchFolder folder;
+    folder.Write("box.mtl", "bump rock.png\n");
+    MeshImporter importer;
+    MeshGeometry g;
+    ASSERT_TRUE(importer.Import(folder.Write("box.obj", std::string("mtllib box.mtl\nusemtl Rock\n") + BoxObj), g))
+        << importer.Error();
+    EXPECT_EQ(g.Triangles(), 12u);
+    ExpectBoxNormalised(g);
+}
+
 // Bytes in memory have no folder beside them: a material library they name
 // is looked for neither on the disk nor in the bytes themselves (the
 // library's memory reader took one named after the mesh for the mesh, and

@@ -14,6 +14,7 @@
 #include <assimp/scene.h>
 
 #include "mesh/MeshBytesIOSystem.h"
+#include "mesh/MeshFileIOSystem.h"
 #include "mesh/MeshGeometry.h"
 
 namespace
@@ -168,8 +169,12 @@ bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
     error.clear();
     if (!CheckFile(path))
         return false;
-    return ReadScene([&path](Assimp::Importer& reader) { return reader.ReadFile(path, ReadSteps); },
-                     LowerExtension(path), geometry);
+    return ReadScene(
+        [&path](Assimp::Importer& reader) {
+            const MeshFileIOSystem files(reader, path);
+            return reader.ReadFile(path, ReadSteps);
+        },
+        LowerExtension(path), geometry);
 }
 
 bool MeshImporter::ImportBytes(const std::string& bytes, const std::string& extension, MeshGeometry& geometry)

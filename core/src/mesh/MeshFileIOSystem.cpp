@@ -1,0 +1,28 @@
+#include "mesh/MeshFileIOSystem.h"
+
+#include <cstring>
+#include <utility>
+
+#include <assimp/Importer.hpp>
+
+MeshFileIOSystem::MeshFileIOSystem(Assimp::Importer& importer, std::string path)
+    : importer(importer), path(std::move(path))
+{
+    importer.SetIOHandler(this);
+}
+
+// Handing over no file system makes the importer let go of this one
+// without deleting it and take its default again.
+MeshFileIOSystem::~MeshFileIOSystem() { importer.SetIOHandler(nullptr); }
+
+bool MeshFileIOSystem::Exists(const char* file) const
+{
+    return file != nullptr && path == file && Assimp::DefaultIOSystem::Exists(file);
+}
+
+Assimp::IOStream* MeshFileIOSystem::Open(const char* file, const char* mode)
+{
+    if (file == nullptr || path != file || mode == nullptr || std::strpbrk(mode, "wa+") != nullptr)
+        return nullptr;
+    return Assimp::DefaultIOSystem::Open(file, mode);
+}
