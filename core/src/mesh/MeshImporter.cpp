@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <string>
@@ -13,6 +15,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include "mesh/LightWaveCheck.h"
 #include "mesh/MeshBytesIOSystem.h"
 #include "mesh/MeshFileIOSystem.h"
 #include "mesh/MeshGeometry.h"
@@ -33,6 +36,8 @@ std::string LowerExtension(const std::string& path)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return ext;
 }
+
+bool LightWave(const std::string& extension) { return extension == "lwo" || extension == "lw"; }
 
 bool Finite(const aiVector3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -164,10 +169,27 @@ bool MeshImporter::CheckFile(const std::string& path)
     return true;
 }
 
+bool MeshImporter::CheckLightWave(const std::string& bytes)
+{
+    const std::string damage = LightWaveCheck::Damage(bytes);
+    return damage.empty() || Refuse(damage);
+}
+
+bool MeshImporter::CheckLightWaveFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof())
+        return Refuse("the file cannot be read");
+    return CheckLightWave(bytes);
+}
+
 bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
 {
     error.clear();
     if (!CheckFile(path))
+        return false;
+    if (LightWave(LowerExtension(path)) && !CheckLightWaveFile(path))
         return false;
     return ReadScene(
         [&path](Assimp::Importer& reader) {
@@ -187,6 +209,8 @@ bool MeshImporter::ImportBytes(const std::string& bytes, const std::string& exte
     if (bytes.size() > MaxFileBytes)
         return Refuse("the file is larger than 2 GiB");
     const std::string name = "mesh." + extension;
+    if (LightWave(LowerExtension(name)) && !CheckLightWave(bytes))
+        return false;
     return ReadScene(
         [&](Assimp::Importer& reader) {
             const MeshBytesIOSystem files(reader, name, bytes);

@@ -41,6 +41,10 @@ public:
 private:
     bool Refuse(const std::string& why);
     bool CheckFile(const std::string& path);
+    // LightWave files are walked by a check of our own first: the
+    // library's reader reads past the end of damaged ones.
+    bool CheckLightWave(const std::string& bytes);
+    bool CheckLightWaveFile(const std::string& path);
     bool ReadScene(const std::function<const aiScene*(Assimp::Importer&)>& readScene,
                    const std::string& extension, MeshGeometry& geometry);
 
