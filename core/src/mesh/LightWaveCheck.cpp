@@ -54,8 +54,15 @@ bool LightWaveCheck::Lwo2Chunk(std::string_view id, std::size_t start, std::size
         return Fail("a FORM nested in the file", header);
     if (id == "LAYR" && end - start < LayerMinBytes)
         return Fail("a LAYR chunk too short for a layer", header);
+    if (id == "LAYR")
+        layerPoints = pointsBefore = 0;
     if (id == "PNTS" && (end - start) % PointBytes != 0)
         return Fail("a PNTS chunk holds a part of a point", header);
+    if (id == "PNTS")
+    {
+        pointsBefore = layerPoints;
+        layerPoints += (end - start) / PointBytes;
+    }
     if (id == "POLS")
         return Lwo2Polygons(start, end);
     if (id == "PTAG")
@@ -143,8 +150,13 @@ bool LightWaveCheck::VertexMap(std::size_t start, std::size_t end, bool perPolyg
     while (at < end)
     {
         const std::size_t entry = at;
-        if (!Index(at, end) || (perPolygon && !Index(at, end)) || !Skip(at, end, entryValues))
+        std::uint32_t point = 0;
+        if (!Index(at, end, &point) || (perPolygon && !Index(at, end)) || !Skip(at, end, entryValues))
             return Fail("a vertex map entry runs past the end of its chunk", entry);
+        // The library's reader steps over an entry of a missing point by
+        // the size it expects, not the file's, and loses its place.
+        if (pointsBefore + point >= layerPoints)
+            return Fail("a vertex map entry names a point that does not exist", entry);
     }
     return true;
 }
@@ -184,12 +196,18 @@ bool LightWaveCheck::Skip(std::size_t& at, std::size_t end, std::size_t bytes) c
     return true;
 }
 
-bool LightWaveCheck::Index(std::size_t& at, std::size_t end) const
+bool LightWaveCheck::Index(std::size_t& at, std::size_t end, std::uint32_t* value) const
 {
     // Two bytes, or four when the first is 0xFF.
     if (at >= end)
         return false;
-    return Skip(at, end, static_cast<unsigned char>(file[at]) == 0xFF ? 4 : 2);
+    const bool wide = static_cast<unsigned char>(file[at]) == 0xFF;
+    const std::size_t first = at;
+    if (!Skip(at, end, wide ? 4 : 2))
+        return false;
+    if (value != nullptr)
+        *value = wide ? U4(first) & 0xFFFFFF : U2(first);
+    return true;
 }
 
 bool LightWaveCheck::String(std::size_t& at, std::size_t end) const

@@ -32,7 +32,7 @@ private:
 
     // Each steps over one item if it lies before end.
     bool Skip(std::size_t& at, std::size_t end, std::size_t bytes) const;
-    bool Index(std::size_t& at, std::size_t end) const;
+    bool Index(std::size_t& at, std::size_t end, std::uint32_t* value = nullptr) const;
     bool String(std::size_t& at, std::size_t end) const;
 
     std::uint16_t U2(std::size_t at) const;
@@ -42,4 +42,8 @@ private:
 
     std::string_view file;
     std::string damage;
+    // The current layer's points, and those before its latest PNTS chunk,
+    // which vertex map indices count from.
+    std::size_t layerPoints = 0;
+    std::size_t pointsBefore = 0;
 };
