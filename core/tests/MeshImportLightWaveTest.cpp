@@ -123,7 +123,7 @@ TEST(MeshImportLightWaveTest, DamagedFilesAreRefusedWithWhatAndWhere)
          FromHex("464f524d000000604c574f324c41595200000014000000000000000000000000000000004c300000504e5453000000240000"
                  "0000000000000000000000690000000024636c722e7472616e737061000000000000504f4c530000000c4641434500fdffff"
                  "fffefff4"),
-         "POLS chunk at byte 96"},
+         "a polygon names a point that does not exist at byte 96"},
         {"polygon type cut short",
          FromHex("464f524d0000005e4c574f324c41595200000012000000000000000000000000000000000000504e54530000002400000000"
                  "00000000000000003f8000000000000000000001020000003f80000000000000504f4c530000000c46bf99baffd7fd000800"
@@ -131,6 +131,12 @@ TEST(MeshImportLightWaveTest, DamagedFilesAreRefusedWithWhatAndWhere)
          "the FORM size does not match the file's at byte 4"},
         {"polygon one corner short", SoundLwo2(Chunk("POLS", "FACE" + BigU2(3) + BigU2(0) + BigU2(1))),
          "a polygon runs past the end of its POLS chunk"},
+        {"polygon of a point one past the last", SoundLwo2(Chunk("POLS", "FACE" + BigU2(3) + BigU2(0) + BigU2(1) + BigU2(3))),
+         "a polygon names a point that does not exist at byte 108"},
+        {"polygon before any point", Form("LWO2", Layer + TrianglePolygons + Triangle),
+         "a polygon names a point that does not exist at byte 50"},
+        {"lwob polygon of a point one past the last", SoundLwob(BigU2(3) + BigU2(0) + BigU2(1) + BigU2(5) + BigU2(1)),
+         "a polygon names a point that does not exist"},
         {"polygon tag cut short", Form("LWO2", Layer + Triangle + TrianglePolygons + Chunk("PTAG", "SURF" + BigU2(0))),
          "a polygon tag runs past the end of its PTAG chunk"},
         {"uv entry short of a value",
@@ -143,6 +149,8 @@ TEST(MeshImportLightWaveTest, DamagedFilesAreRefusedWithWhatAndWhere)
          Form("LWO2", Layer + Triangle + Chunk("VMAD", "TXUV" + BigU2(2) + "uvuv")),
          "a vertex map's type, dimension and name run past its chunk"},
         {"tag without its end", Form("LWO2", Chunk("TAGS", "Rock") + Layer), "a name runs past the end of its chunk"},
+        {"surface name without its end", Form("LWO2", Chunk("SURF", "Rock")),
+         "a SURF chunk's names run past its end at byte 12"},
         {"surface colour past its chunk",
          Form("LWO2", Chunk("SURF", "Rock" + Nul + Nul + Nul + Nul + "COLR" + BigU2(14) + BigF4(1))),
          "a sub-chunk runs past the end of its chunk"},

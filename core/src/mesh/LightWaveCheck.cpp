@@ -52,17 +52,13 @@ bool LightWaveCheck::Lwo2Chunk(std::string_view id, std::size_t start, std::size
     const std::size_t header = start - ChunkHeaderBytes;
     if (id == "FORM")
         return Fail("a FORM nested in the file", header);
-    if (id == "LAYR" && end - start < LayerMinBytes)
-        return Fail("a LAYR chunk too short for a layer", header);
     if (id == "LAYR")
-        layerPoints = pointsBefore = 0;
-    if (id == "PNTS" && (end - start) % PointBytes != 0)
-        return Fail("a PNTS chunk holds a part of a point", header);
-    if (id == "PNTS")
     {
-        pointsBefore = layerPoints;
-        layerPoints += (end - start) / PointBytes;
+        layerPoints = pointsBefore = 0;
+        return end - start >= LayerMinBytes || Fail("a LAYR chunk too short for a layer", header);
     }
+    if (id == "PNTS")
+        return Points(start, end);
     if (id == "POLS")
         return Lwo2Polygons(start, end);
     if (id == "PTAG")
@@ -73,24 +69,42 @@ bool LightWaveCheck::Lwo2Chunk(std::string_view id, std::size_t start, std::size
         return Strings(start, end);
     std::size_t at = start;
     if (id == "SURF" && !(String(at, end) && String(at, end)))
-        return Fail("a SURF chunk's names run past its end", start);
+        return Fail("a SURF chunk's names run past its end", header);
     if (id == "CLIP" && !Skip(at, end, 4))
-        return Fail("a CLIP chunk too short for its index", start);
+        return Fail("a CLIP chunk too short for its index", header);
     return (id == "SURF" || id == "CLIP") ? SubChunks(at, end) : true;
 }
 
 bool LightWaveCheck::LwobChunk(std::string_view id, std::size_t start, std::size_t end)
 {
-    if (id == "PNTS" && (end - start) % PointBytes != 0)
-        return Fail("a PNTS chunk holds a part of a point", start - ChunkHeaderBytes);
+    if (id == "LAYR")
+        layerPoints = pointsBefore = 0;
+    if (id == "PNTS")
+        return Points(start, end);
     if (id == "POLS")
         return LwobPolygons(start, end);
     if (id == "SRFS")
         return Strings(start, end);
     std::size_t at = start;
     if (id == "SURF" && !String(at, end))
-        return Fail("a SURF chunk's name runs past its end", start);
+        return Fail("a SURF chunk's name runs past its end", start - ChunkHeaderBytes);
     return id == "SURF" ? SubChunks(at, end) : true;
+}
+
+bool LightWaveCheck::Points(std::size_t start, std::size_t end)
+{
+    if ((end - start) % PointBytes != 0)
+        return Fail("a PNTS chunk holds a part of a point", start - ChunkHeaderBytes);
+    pointsBefore = layerPoints;
+    layerPoints += (end - start) / PointBytes;
+    return true;
+}
+
+bool LightWaveCheck::PointExists(std::uint32_t index) const
+{
+    // The library's reader takes an index one past the last point, or any
+    // before the layer has points, and reads outside its point list.
+    return pointsBefore + index < layerPoints;
 }
 
 bool LightWaveCheck::Lwo2Polygons(std::size_t start, std::size_t end)
@@ -105,8 +119,13 @@ bool LightWaveCheck::Lwo2Polygons(std::size_t start, std::size_t end)
             return Fail("a polygon runs past the end of its POLS chunk", polygon);
         const unsigned corners = U2(polygon) & CornerCountMask;
         for (unsigned k = 0; k < corners; ++k)
-            if (!Index(at, end))
+        {
+            std::uint32_t point = 0;
+            if (!Index(at, end, &point))
                 return Fail("a polygon runs past the end of its POLS chunk", polygon);
+            if (!PointExists(point))
+                return Fail("a polygon names a point that does not exist", polygon);
+        }
     }
     return true;
 }
@@ -119,6 +138,9 @@ bool LightWaveCheck::LwobPolygons(std::size_t start, std::size_t end)
         const std::size_t polygon = at;
         if (!Skip(at, end, 2) || !Skip(at, end, 2 * std::size_t(U2(polygon))) || !Skip(at, end, 2))
             return Fail("a polygon runs past the end of its POLS chunk", polygon);
+        for (std::size_t corner = polygon + 2; corner < at - 2; corner += 2)
+            if (!PointExists(U2(corner)))
+                return Fail("a polygon names a point that does not exist", polygon);
         // A negative surface says a count of detail polygons follows.
         const auto surface = static_cast<std::int16_t>(U2(at - 2));
         if (surface < 0 && !Skip(at, end, 2))
@@ -155,7 +177,7 @@ bool LightWaveCheck::VertexMap(std::size_t start, std::size_t end, bool perPolyg
             return Fail("a vertex map entry runs past the end of its chunk", entry);
         // The library's reader steps over an entry of a missing point by
         // the size it expects, not the file's, and loses its place.
-        if (pointsBefore + point >= layerPoints)
+        if (!PointExists(point))
             return Fail("a vertex map entry names a point that does not exist", entry);
     }
     return true;

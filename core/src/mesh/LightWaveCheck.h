@@ -23,6 +23,8 @@ private:
     bool Walk();
     bool Lwo2Chunk(std::string_view id, std::size_t start, std::size_t end);
     bool LwobChunk(std::string_view id, std::size_t start, std::size_t end);
+    bool Points(std::size_t start, std::size_t end);
+    bool PointExists(std::uint32_t index) const;
     bool Lwo2Polygons(std::size_t start, std::size_t end);
     bool LwobPolygons(std::size_t start, std::size_t end);
     bool PolygonTags(std::size_t start, std::size_t end);
@@ -43,7 +45,7 @@ private:
     std::string_view file;
     std::string damage;
     // The current layer's points, and those before its latest PNTS chunk,
-    // which vertex map indices count from.
+    // which polygon and vertex map indices count from.
     std::size_t layerPoints = 0;
     std::size_t pointsBefore = 0;
 };
