@@ -82,10 +82,11 @@ MeshGeometry UntouchedLightWaveGeometry()
 } // namespace
 
 // Sound files of both generations, with a long vertex index, polygon tags,
-// a UV map, surfaces and LWOB detail polygons, pass the check; the LWO2 one
-// reads as before, from a file and from memory. (The library's reader builds
-// no scene from LWOB files without layers, damaged or not.)
-TEST(MeshImportLightWaveTest, SoundFilesPassTheCheckAndRead)
+// a UV map, surfaces, two layers and LWOB detail polygons, pass the check;
+// the LWO2 ones read as before, from a file and from memory. (The library's
+// reader builds no scene from these LWOB files: its node graph comes out
+// empty.)
+TEST(LightWaveCheckTest, SoundFilesPassTheCheckAndRead)
 {
     const std::string lwo2 = SoundLwo2();
     for (const std::string& sound : {lwo2, SoundLwob(LwobQuad + BigU2(1) + LwobTriangle),
@@ -99,12 +100,19 @@ TEST(MeshImportLightWaveTest, SoundFilesPassTheCheckAndRead)
     MeshGeometry fromFile;
     ASSERT_TRUE(importer.Import(folder.Write("sound.lwo", lwo2), fromFile)) << importer.Error();
     EXPECT_EQ(fromFile.xyz, fromBytes.xyz);
+    // Each layer's polygons count their points from the layer's own.
+    const std::string secondLayer = Chunk("LAYR", BigU2(1) + BigU2(0) + Points({0, 0, 0}) + Nul + Nul) +
+                                    Chunk("PNTS", Points({0, 0, 2, 1, 0, 2, 0, 1, 2})) + TrianglePolygons;
+    MeshGeometry twoLayers;
+    ASSERT_TRUE(importer.ImportBytes(Form("LWO2", Layer + Triangle + TrianglePolygons + secondLayer), "lwo", twoLayers))
+        << importer.Error();
+    EXPECT_EQ(twoLayers.Triangles(), 2u);
 }
 
 // Damaged files, among them those that made the library's reader read past
 // its copy of the file, are refused before it reads them, saying what and
 // where, and the geometry is left as it was.
-TEST(MeshImportLightWaveTest, DamagedFilesAreRefusedWithWhatAndWhere)
+TEST(LightWaveCheckTest, DamagedFilesAreRefusedWithWhatAndWhere)
 {
     const std::string sound = SoundLwo2();
     const std::string oddChunk = Form("LWO2", Layer + Triangle + Chunk("DESC", "abc") + TrianglePolygons);
@@ -131,7 +139,8 @@ TEST(MeshImportLightWaveTest, DamagedFilesAreRefusedWithWhatAndWhere)
          "the FORM size does not match the file's at byte 4"},
         {"polygon one corner short", SoundLwo2(Chunk("POLS", "FACE" + BigU2(3) + BigU2(0) + BigU2(1))),
          "a polygon runs past the end of its POLS chunk"},
-        {"polygon of a point one past the last", SoundLwo2(Chunk("POLS", "FACE" + BigU2(3) + BigU2(0) + BigU2(1) + BigU2(3))),
+        {"polygon of a point one past the last",
+         SoundLwo2(Chunk("POLS", "FACE" + BigU2(3) + BigU2(0) + BigU2(1) + BigU2(3))),
          "a polygon names a point that does not exist at byte 108"},
         {"polygon before any point", Form("LWO2", Layer + TrianglePolygons + Triangle),
          "a polygon names a point that does not exist at byte 50"},
@@ -143,7 +152,8 @@ TEST(MeshImportLightWaveTest, DamagedFilesAreRefusedWithWhatAndWhere)
          Form("LWO2", Layer + Triangle + Chunk("VMAP", "TXUV" + BigU2(2) + "uv" + Nul + Nul + BigU2(0) + BigF4(0))),
          "a vertex map entry runs past the end of its chunk"},
         {"uv of a missing point",
-         Form("LWO2", Layer + Triangle + Chunk("VMAP", "TXUV" + BigU2(2) + "uv" + Nul + Nul + BigU2(3) + Points({0, 0}))),
+         Form("LWO2",
+              Layer + Triangle + Chunk("VMAP", "TXUV" + BigU2(2) + "uv" + Nul + Nul + BigU2(3) + Points({0, 0}))),
          "a vertex map entry names a point that does not exist at byte 100"},
         {"vertex map name without its end",
          Form("LWO2", Layer + Triangle + Chunk("VMAD", "TXUV" + BigU2(2) + "uvuv")),
