@@ -23,9 +23,15 @@ char MeshBytesIOSystem::getOsSeparator() const { return '/'; }
 
 Assimp::IOStream* MeshBytesIOSystem::Open(const char* file, const char* mode)
 {
-    if (!Exists(file) || mode == nullptr || std::strpbrk(mode, "wa+") != nullptr)
+    if (!Exists(file) || openStreams > 0 || mode == nullptr || std::strpbrk(mode, "wa+") != nullptr)
         return nullptr;
+    ++openStreams;
     return new Assimp::MemoryIOStream(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-void MeshBytesIOSystem::Close(Assimp::IOStream* stream) { delete stream; }
+void MeshBytesIOSystem::Close(Assimp::IOStream* stream)
+{
+    if (stream != nullptr)
+        --openStreams;
+    delete stream;
+}

@@ -14,7 +14,9 @@ class Importer;
 // memory has no folder beside it, so a material library or texture it
 // names is not looked for. The library's own memory reader handed such
 // names to the disk, and took a material library named after the mesh for
-// the mesh itself.
+// the mesh itself. While the mesh is open it cannot be opened again: that
+// is a file the mesh names for itself (a material library), and the
+// library's reader of those crashed on the mesh's own lines.
 class MeshBytesIOSystem : public Assimp::IOSystem
 {
 public:
@@ -34,4 +36,5 @@ private:
     Assimp::Importer& importer;
     const std::string name;
     const std::string& bytes;
+    int openStreams = 0;
 };

@@ -22,7 +22,17 @@ bool MeshFileIOSystem::Exists(const char* file) const
 
 Assimp::IOStream* MeshFileIOSystem::Open(const char* file, const char* mode)
 {
-    if (file == nullptr || path != file || mode == nullptr || std::strpbrk(mode, "wa+") != nullptr)
+    if (file == nullptr || path != file || openStreams > 0 || mode == nullptr || std::strpbrk(mode, "wa+") != nullptr)
         return nullptr;
-    return Assimp::DefaultIOSystem::Open(file, mode);
+    Assimp::IOStream* stream = Assimp::DefaultIOSystem::Open(file, mode);
+    if (stream != nullptr)
+        ++openStreams;
+    return stream;
+}
+
+void MeshFileIOSystem::Close(Assimp::IOStream* stream)
+{
+    if (stream != nullptr)
+        --openStreams;
+    Assimp::DefaultIOSystem::Close(stream);
 }
