@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <new>
+#include <sstream>
 #include <string>
 
 #include <assimp/Importer.hpp>
@@ -15,6 +16,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include "mesh/DxfCheck.h"
 #include "mesh/LightWaveCheck.h"
 #include "mesh/MeshBytesIOSystem.h"
 #include "mesh/MeshFileIOSystem.h"
@@ -38,6 +40,8 @@ std::string LowerExtension(const std::string& path)
 }
 
 bool LightWave(const std::string& extension) { return extension == "lwo" || extension == "lw"; }
+
+bool Dxf(const std::string& extension) { return extension == "dxf"; }
 
 bool Finite(const aiVector3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -184,6 +188,12 @@ bool MeshImporter::CheckLightWaveFile(const std::string& path)
     return CheckLightWave(bytes);
 }
 
+bool MeshImporter::CheckDxf(std::istream& in)
+{
+    const std::string damage = DxfCheck::Damage(in);
+    return damage.empty() || Refuse(damage);
+}
+
 bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
 {
     error.clear();
@@ -191,6 +201,14 @@ bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
         return false;
     if (LightWave(LowerExtension(path)) && !CheckLightWaveFile(path))
         return false;
+    if (Dxf(LowerExtension(path)))
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return Refuse("the file cannot be read");
+        if (!CheckDxf(in))
+            return false;
+    }
     return ReadScene(
         [&path](Assimp::Importer& reader) {
             const MeshFileIOSystem files(reader, path);
@@ -211,6 +229,12 @@ bool MeshImporter::ImportBytes(const std::string& bytes, const std::string& exte
     const std::string name = "mesh." + extension;
     if (LightWave(LowerExtension(name)) && !CheckLightWave(bytes))
         return false;
+    if (Dxf(LowerExtension(name)))
+    {
+        std::istringstream in(bytes);
+        if (!CheckDxf(in))
+            return false;
+    }
     return ReadScene(
         [&](Assimp::Importer& reader) {
             const MeshBytesIOSystem files(reader, name, bytes);
