@@ -27,8 +27,15 @@ LineCacheBlock& Block()
     return block;
 }
 
+// A block past the run's memory limit is refused as a machine without that
+// memory refuses it: the mesh library asks for gigabytes on some damaged
+// files, and the importer's answer to that is a refusal, not a crash.
+constexpr std::size_t LargestBlock = std::size_t{2} << 30;
+
 void* Allocate(std::size_t size)
 {
+    if (size > LargestBlock)
+        return nullptr;
     if (void* block = Block().Take(size))
         return block;
     return std::malloc(size == 0 ? 1 : size);
