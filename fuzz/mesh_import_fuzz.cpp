@@ -4,18 +4,14 @@
 // file must leave the geometry as it was and say why; an accepted one must
 // hold only triangles over existing vertices with finite coordinates inside
 // the unit box it was fitted to.
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
 #include <new>
 #include <string>
 
-#include <sanitizer/allocator_interface.h>
-#include <sanitizer/asan_interface.h>
-
+#include "LineCacheBlock.h"
 #include "mesh/MeshGeometry.h"
 #include "mesh/MeshImporter.h"
 
@@ -23,76 +19,31 @@
 // lost inside it); nothing of ours outlives an import.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libassimp.so\n"; }
 
-// The library's Wavefront reader takes a 16 MB line cache for every file.
-// The sanitizer maps each block that large afresh and unmaps it when it is
-// freed, and faulting 16 MB of new pages in cost 0.2 s a file, nearly all of
-// a run. Freed blocks of a megabyte or more wait on this shelf, poisoned so
-// that a use after free still reports, and serve the next request of their
-// size.
 namespace
 {
-class LargeBlockShelf
+LineCacheBlock& Block()
 {
-public:
-    static constexpr std::size_t Smallest = std::size_t(1) << 20;
-    static constexpr std::size_t Largest = std::size_t(64) << 20;
-
-    void* Take(std::size_t size)
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        for (Block& block : blocks)
-            if (block.start != nullptr && block.size == size)
-            {
-                void* start = block.start;
-                block = Block{};
-                __asan_unpoison_memory_region(start, size);
-                return start;
-            }
-        return nullptr;
-    }
-
-    bool Keep(void* start, std::size_t size)
-    {
-        if (size < Smallest || size > Largest)
-            return false;
-        const std::lock_guard<std::mutex> lock(guard);
-        for (Block& block : blocks)
-            if (block.start == nullptr)
-            {
-                __asan_poison_memory_region(start, size);
-                block = Block{start, size};
-                return true;
-            }
-        return false;
-    }
-
-private:
-    struct Block
-    {
-        void* start = nullptr;
-        std::size_t size = 0;
-    };
-    std::mutex guard;
-    std::array<Block, 2> blocks{};
-};
-
-LargeBlockShelf& Shelf()
-{
-    static LargeBlockShelf shelf;
-    return shelf;
+    static LineCacheBlock block;
+    return block;
 }
+
+// A block past the run's memory limit is refused as a machine without that
+// memory refuses it: the mesh library asks for gigabytes on some damaged
+// files, and the importer's answer to that is a refusal, not a crash.
+constexpr std::size_t LargestBlock = std::size_t{2} << 30;
 
 void* Allocate(std::size_t size)
 {
-    if (size >= LargeBlockShelf::Smallest)
-        if (void* kept = Shelf().Take(size))
-            return kept;
+    if (size > LargestBlock)
+        return nullptr;
+    if (void* block = Block().Take(size))
+        return block;
     return std::malloc(size == 0 ? 1 : size);
 }
 
 void Release(void* start)
 {
-    if (start != nullptr && !Shelf().Keep(start, __sanitizer_get_allocated_size(start)))
+    if (!Block().Give(start))
         std::free(start);
 }
 

@@ -118,6 +118,68 @@ TEST(MeshImportTest, BytesInMemoryReadAsTheirFileDoesAndOneImporterServesMany)
     EXPECT_EQ(g.xyz, Marker().xyz);
 }
 
+// Only the geometry is read: a material library beside the file is not
+// opened (the library's reader of them crashed on a bump map line first).
+TEST(MeshImportTest, AMaterialLibraryBesideTheFileIsNotRead)
+{
+    ScratchFolder folder;
+    folder.Write("box.mtl", "bump rock.png\n");
+    MeshImporter importer;
+    MeshGeometry g;
+    ASSERT_TRUE(importer.Import(folder.Write("box.obj", std::string("mtllib box.mtl\nusemtl Rock\n") + BoxObj), g))
+        << importer.Error();
+    EXPECT_EQ(g.Triangles(), 12u);
+    ExpectBoxNormalised(g);
+}
+
+// Bytes in memory have no folder beside them: a material library they name
+// is looked for neither on the disk nor in the bytes themselves (the
+// library's memory reader took one named after the mesh for the mesh, and
+// a line of it for a bump map crashed). Files on the disk read as before.
+TEST(MeshImportTest, BytesInMemoryReadNoOtherFile)
+{
+    MeshImporter importer;
+    MeshGeometry g = Marker();
+    EXPECT_FALSE(importer.ImportBytes("bumps\nmtllib 4\n\n", "obj", g));
+    EXPECT_EQ(g.xyz, Marker().xyz);
+    MeshGeometry box;
+    ASSERT_TRUE(importer.ImportBytes(std::string("mtllib mesh.mtl\nusemtl Rock\n") + BoxObj, "obj", box))
+        << importer.Error();
+    EXPECT_EQ(box.Triangles(), 12u);
+    ScratchFolder folder;
+    MeshGeometry fromFile;
+    ASSERT_TRUE(importer.Import(folder.Write("box.obj", BoxObj), fromFile)) << importer.Error();
+    EXPECT_EQ(fromFile.Triangles(), 12u);
+}
+
+// A mesh naming itself as its material library is not read a second time
+// as one while it is being read: the library's reader of material
+// libraries crashed on the mesh's own lines.
+TEST(MeshImportTest, AMeshNamingItselfAsItsMaterialLibraryReadsAsGeometry)
+{
+    MeshImporter importer;
+    MeshGeometry box;
+    ASSERT_TRUE(importer.ImportBytes(std::string("mtllib mesh.obj\nmap_Ps\n") + BoxObj, "obj", box))
+        << importer.Error();
+    EXPECT_EQ(box.Triangles(), 12u);
+    ScratchFolder folder;
+    MeshGeometry fromFile;
+    ASSERT_TRUE(importer.Import(folder.Write("box.obj", std::string("mtllib box.obj\nmap_Ps\n") + BoxObj), fromFile))
+        << importer.Error();
+    EXPECT_EQ(fromFile.Triangles(), 12u);
+    // The damaged file that crashed the reader.
+    const std::string found(
+        "\x76\x20\x30\x20\x30\x20\x30\x0a\x4c\x57\x4f\x42\x76\x32\x20\x31\x20\x30\x00\x00\x0a\x76\x20\x31\x20\x31\x20\x30\x0a\x76\x20\x30\x20\x31\x69\x00\x00\x00\x00\x6d\x61\x70\x5f\x50\x73\x00\x00\x00\x00\x00\x0a\x6d\x74\x6c\x6c\x69\x62\x20\x6d\x65\x73\x68\x2e\x6f"
+        "\x62\x6a\x0a\x67\x0a\x6d\x74\x69\x6e\x67\x0a\x6d\x74\x6c\x6c\x69\x43\x4f\x4c\x52\x00\x04\xb4\x6f\x62\x6a\x0a\x6f\x55\x4e\x4e\x41\x4d\x74\x6c\x0a",
+        100);
+    MeshGeometry g = Marker();
+    if (!importer.ImportBytes(found, "obj", g))
+    {
+        EXPECT_FALSE(importer.Error().empty());
+        EXPECT_EQ(g.xyz, Marker().xyz);
+    }
+}
+
 TEST(MeshImportTest, ExtensionsAreTheCreatePanelsInAnyCase)
 {
     for (const char* path : {"a.obj", "a.OBJ", "b/c.3DS", "d.dxf", "e.Lwo", "f.lw"})

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979323846;
+constexpr double VolumePi = 3.14159265358979323846;
 
 std::unique_ptr<Object> Make(unsigned id)
 {
@@ -195,10 +195,10 @@ TEST(PrimitiveShapes, MeshesFillTheirBoxesAndSolidsFaceOutwardsWithTheirVolume)
     };
     const double tube = 0.3;
     const Solid solids[] = {
-        {SpherePrimitive::ID, 4.0 / 3.0 * Pi},  {BoxPrimitive::ID, 8.0},
-        {CylinderPrimitive::ID, 2.0 * Pi},      {ConePrimitive::ID, 2.0 * Pi / 3.0},
-        {TorusPrimitive::ID, 2.0 * Pi * Pi * tube * tube}, {PyramidPrimitive::ID, 8.0 / 3.0},
-        {MarkerPrimitive::ID, Pi * 0.0625 / 3.0}, {RectanglePrimitive::ID, 0.0},
+        {SpherePrimitive::ID, 4.0 / 3.0 * VolumePi},  {BoxPrimitive::ID, 8.0},
+        {CylinderPrimitive::ID, 2.0 * VolumePi},      {ConePrimitive::ID, 2.0 * VolumePi / 3.0},
+        {TorusPrimitive::ID, 2.0 * VolumePi * VolumePi * tube * tube}, {PyramidPrimitive::ID, 8.0 / 3.0},
+        {MarkerPrimitive::ID, VolumePi * 0.0625 / 3.0}, {RectanglePrimitive::ID, 0.0},
         {CirclePrimitive::ID, 0.0},             {HeightMapPrimitive::ID, 0.0},
     };
     for (const Solid& s : solids)

@@ -4,8 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <new>
+#include <sstream>
 #include <string>
 
 #include <assimp/Importer.hpp>
@@ -13,6 +16,10 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include "mesh/DxfCheck.h"
+#include "mesh/LightWaveCheck.h"
+#include "mesh/MeshBytesIOSystem.h"
+#include "mesh/MeshFileIOSystem.h"
 #include "mesh/MeshGeometry.h"
 
 namespace
@@ -31,6 +38,10 @@ std::string LowerExtension(const std::string& path)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return ext;
 }
+
+bool LightWave(const std::string& extension) { return extension == "lwo" || extension == "lw"; }
+
+bool Dxf(const std::string& extension) { return extension == "dxf"; }
 
 bool Finite(const aiVector3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -162,13 +173,48 @@ bool MeshImporter::CheckFile(const std::string& path)
     return true;
 }
 
+bool MeshImporter::CheckLightWave(const std::string& bytes)
+{
+    const std::string damage = LightWaveCheck::Damage(bytes);
+    return damage.empty() || Refuse(damage);
+}
+
+bool MeshImporter::CheckLightWaveFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof())
+        return Refuse("the file cannot be read");
+    return CheckLightWave(bytes);
+}
+
+bool MeshImporter::CheckDxf(std::istream& in)
+{
+    const std::string damage = DxfCheck::Damage(in);
+    return damage.empty() || Refuse(damage);
+}
+
 bool MeshImporter::Import(const std::string& path, MeshGeometry& geometry)
 {
     error.clear();
     if (!CheckFile(path))
         return false;
-    return ReadScene([&path](Assimp::Importer& reader) { return reader.ReadFile(path, ReadSteps); },
-                     LowerExtension(path), geometry);
+    if (LightWave(LowerExtension(path)) && !CheckLightWaveFile(path))
+        return false;
+    if (Dxf(LowerExtension(path)))
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return Refuse("the file cannot be read");
+        if (!CheckDxf(in))
+            return false;
+    }
+    return ReadScene(
+        [&path](Assimp::Importer& reader) {
+            const MeshFileIOSystem files(reader, path);
+            return reader.ReadFile(path, ReadSteps);
+        },
+        LowerExtension(path), geometry);
 }
 
 bool MeshImporter::ImportBytes(const std::string& bytes, const std::string& extension, MeshGeometry& geometry)
@@ -180,11 +226,21 @@ bool MeshImporter::ImportBytes(const std::string& bytes, const std::string& exte
         return Refuse("the file is empty");
     if (bytes.size() > MaxFileBytes)
         return Refuse("the file is larger than 2 GiB");
+    const std::string name = "mesh." + extension;
+    if (LightWave(LowerExtension(name)) && !CheckLightWave(bytes))
+        return false;
+    if (Dxf(LowerExtension(name)))
+    {
+        std::istringstream in(bytes);
+        if (!CheckDxf(in))
+            return false;
+    }
     return ReadScene(
         [&](Assimp::Importer& reader) {
-            return reader.ReadFileFromMemory(bytes.data(), bytes.size(), ReadSteps, extension.c_str());
+            const MeshBytesIOSystem files(reader, name, bytes);
+            return reader.ReadFile(name, ReadSteps);
         },
-        LowerExtension("mesh." + extension), geometry);
+        LowerExtension(name), geometry);
 }
 
 bool MeshImporter::ReadScene(const std::function<const aiScene*(Assimp::Importer&)>& readScene,

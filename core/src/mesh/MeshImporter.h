@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,11 @@ public:
 private:
     bool Refuse(const std::string& why);
     bool CheckFile(const std::string& path);
+    // LightWave files are walked by a check of our own first: the
+    // library's reader reads past the end of damaged ones.
+    bool CheckLightWave(const std::string& bytes);
+    bool CheckLightWaveFile(const std::string& path);
+    bool CheckDxf(std::istream& in);
     bool ReadScene(const std::function<const aiScene*(Assimp::Importer&)>& readScene,
                    const std::string& extension, MeshGeometry& geometry);
 
