@@ -9,6 +9,7 @@
 #include <wx/menu.h>
 
 #include "EditModeTest.h"
+#include "FrameRectKept.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
@@ -186,6 +187,7 @@ TEST_F(EditScreen, StoredEditModeStartsInEditMode)
 TEST_F(EditScreen, PanelsAreLaidOutAroundTheView)
 {
     ASSERT_EQ(hq->GetMessageLineHeight(), 20) << "the message line's skin";
+    const FrameRectKept kept(main);
     main->SetFrameRect(0, 0, 1100, 900);
     const wxSize frame = main->GetFrame()->GetSize();
     const wxSize client = main->GetFrameClientSize();

@@ -15,6 +15,7 @@
 #include <wx/image.h>
 #include <wx/toplevel.h>
 
+#include "FrameRectKept.h"
 #include "DuringEventLoop.h"
 #include "EditModeTest.h"
 #include "RealPointer.h"
@@ -370,6 +371,7 @@ TEST_F(TopWindow, CameraListSeparatesOnlyWhenThereAreOthersAndChoosingMakesCurre
 // right group 10 pixels from its right edge.
 TEST_F(TopWindow, ResizingKeepsTheMiddleAndRightGroupsInPlace)
 {
+    const FrameRectKept kept(main);
     const wxSize frame = main->GetFrame()->GetSize();
     const wxSize client = main->GetFrameClientSize();
     for (const int width : {1024, 1280, 1100})
