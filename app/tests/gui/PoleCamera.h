@@ -12,7 +12,8 @@ class PoleCamera
 {
 public:
     explicit PoleCamera(Camera* camera)
-        : camera(camera), savedEye(camera->Position()), savedRotation(camera->GetRotation())
+        : camera(camera), savedEye(camera->Position()), savedRotation(camera->GetRotation()),
+          savedNear(camera->nearClip), savedFar(camera->farClip), savedStep(globalCore->navigationStep)
     {
         const Vec3d pole(0.0, 0.0, 1.0);
         const double ground = globalCore->PlanetObject()->GroundHeight(pole * globalCore->PlanetRadius(), 1.0);
@@ -24,6 +25,10 @@ public:
     {
         camera->SetPosition(savedEye, nullptr);
         camera->SetRotation(savedRotation);
+        // The step and clip planes too: a planet saved later carries them.
+        camera->nearClip = savedNear;
+        camera->farClip = savedFar;
+        globalCore->navigationStep = savedStep;
         camera->Invalidate();
     }
     PoleCamera(const PoleCamera&) = delete;
@@ -33,4 +38,7 @@ private:
     Camera* camera;
     Vec3d savedEye;
     Quaternion savedRotation;
+    double savedNear;
+    double savedFar;
+    double savedStep;
 };

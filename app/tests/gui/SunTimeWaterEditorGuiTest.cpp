@@ -71,6 +71,9 @@ protected:
         eye = camera->Position();
         direction = camera->GetDirection();
         up = camera->GetUp();
+        nearClip = camera->nearClip;
+        farClip = camera->farClip;
+        navigationStep = globalCore->navigationStep;
         ASSERT_EQ(Suns().size(), 1u);
         offset = Suns().front()->GetParam(2)->GetVec3d(ctx);
         sunDirection = Suns().front()->GetParam(3)->GetVec3d(ctx);
@@ -92,6 +95,10 @@ protected:
         ComponentEditorTest::TearDown();
         camera->SetPosition(eye, ctx);
         camera->SetOrientation(direction, up, ctx);
+        // The step and clip planes too: a planet saved later carries them.
+        camera->nearClip = nearClip;
+        camera->farClip = farClip;
+        globalCore->navigationStep = navigationStep;
         ParamObj* sun = VornMUISunEdit::FindSun();
         sun->GetParam(2)->Set(offset, ctx);
         sun->GetParam(3)->Set(sunDirection, ctx);
@@ -135,6 +142,9 @@ protected:
     Vec3d eye;
     Vec3d direction;
     Vec3d up;
+    double nearClip = 0.0;
+    double farClip = 0.0;
+    double navigationStep = 0.0;
     Vec3d offset;
     Vec3d sunDirection;
     double timeOffset = 0.0;

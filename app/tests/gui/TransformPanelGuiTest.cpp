@@ -59,6 +59,7 @@ protected:
         ASSERT_NE(list, nullptr);
         camera = globalCore->GetCurrentCamera();
         savedSpace = app->GetTransformSpace();
+        savedNavMode = main->GetNavMode();
         main->GetFrame()->Raise();
     }
 
@@ -71,6 +72,7 @@ protected:
         GlobalAppState.selectedObject = GlobalAppState.currentObject = nullptr;
         app->SetTransformTool(0);
         app->SetTransformSpace(savedSpace);
+        main->SetNavMode(savedNavMode);
         pole.reset();
         EditModeTest::TearDown();
     }
@@ -162,6 +164,7 @@ protected:
     SpherePrimitive* sphere = nullptr;
     std::optional<PoleCamera> pole;
     int savedSpace = 2;
+    int savedNavMode = 0;
 };
 } // namespace
 
