@@ -327,7 +327,9 @@ TEST(TimePanelWindow, DestroyedWhileADialIsHeldLetsTextureWorkRunAgain)
     wxUIActionSimulator().MouseUp();
     EmbeddedArvelle::Pump(60);
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1}));
-    globalCore->SetRelativeRotationPosition(savedDay, false);
+    // With what the turn lit and moved, as a planet saved later holds it.
+    globalCore->SetRelativeRotationPosition(savedDay, true);
+    globalCore->UpdateForLightSourceChanges();
 }
 
 // The panel's own painting: its frame pictures over the background colour,
