@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "VornCore/Core.h"
+#include "VornCore/Environment.h"
+#include "VornCore/POcean.h"
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
@@ -19,73 +21,64 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "materials/EditedTextureWatch.h"
 
-// A link of the object to a world object of its own standing (its
-// material, a function driving one of its parameters), followed until
-// that object goes. The library item holds copies of such objects; the
-// object coming back takes the originals again.
+// A link of an object to a world object of its own standing that goes on
+// without it (its material, a function driving one of its parameters, the
+// object a sharing slot refers to), followed until that object goes. The
+// library item holds copies of such objects; the object coming back takes
+// the originals again.
 struct ObjectPresenceStep::OutsideLink
 {
-    OutsideLink(int paramIndex, ParamObj& target)
-        : paramIndex(paramIndex), target(&target), watch([this] { this->target = nullptr; })
+    enum class Kind
+    {
+        Material,
+        Function,
+        SubPlug
+    };
+
+    OutsideLink(Kind kind, int index, ParamObj& target)
+        : kind(kind), index(index), target(&target), watch([this] { this->target = nullptr; })
     {
         watch.Watch(&target);
     }
     OutsideLink(const OutsideLink&) = delete;
     OutsideLink& operator=(const OutsideLink&) = delete;
 
-    // The parameter driven; MaterialLink for the material.
-    static constexpr int MaterialLink = -1;
-    int paramIndex;
+    Kind kind;
+    // The parameter driven or the sharing slot.
+    int index;
     ParamObj* target;
     EditedTextureWatch watch;
-};
-
-// What the steps about one object know of it: the object while it is in
-// the world; its library item and outside links while it is out.
-struct ObjectPresenceStep::Holding
-{
-    Plugged* present = nullptr;
-    std::string item;
-    std::string name;
-    std::vector<std::unique_ptr<OutsideLink>> links;
 };
 
 namespace
 {
 using OutsideLink = ObjectPresenceStep::OutsideLink;
 
-// The holdings some step still keeps, to be shared by the next step about
-// the same object.
-std::vector<std::weak_ptr<ObjectPresenceStep::Holding>>& PresenceHoldings()
+bool AmongObjects(const std::vector<Plugged*>& objects, const Plugged* candidate)
 {
-    static std::vector<std::weak_ptr<ObjectPresenceStep::Holding>> holdings;
-    return holdings;
+    return std::find(objects.begin(), objects.end(), candidate) != objects.end();
 }
 
-std::shared_ptr<ObjectPresenceStep::Holding> PresenceHoldingFor(Plugged& object)
-{
-    auto& holdings = PresenceHoldings();
-    holdings.erase(std::remove_if(holdings.begin(), holdings.end(), [](const auto& h) { return h.expired(); }),
-                   holdings.end());
-    for (const auto& weak : holdings)
-        if (auto held = weak.lock(); held && held->present == &object)
-            return held;
-    auto made = std::make_shared<ObjectPresenceStep::Holding>();
-    made->present = &object;
-    made->name = object.Name();
-    holdings.push_back(made);
-    return made;
-}
-
-std::vector<std::unique_ptr<OutsideLink>> NoteOutsideLinks(Plugged& object)
+// The links of the object to world objects outside the group going with it.
+std::vector<std::unique_ptr<OutsideLink>> NoteOutsideLinks(Plugged& object, const std::vector<Plugged*>& group)
 {
     std::vector<std::unique_ptr<OutsideLink>> links;
-    if (auto* render = dynamic_cast<RenderObject*>(&object); render != nullptr && render->GetMaterial() != nullptr)
-        links.push_back(std::make_unique<OutsideLink>(OutsideLink::MaterialLink, *render->GetMaterial()));
-    if (auto* params = dynamic_cast<ParamObj*>(&object))
-        for (int i = 0; i < params->NumParams(); ++i)
-            if (const Param* p = params->GetParam(i); p != nullptr && p->GetFunction() != nullptr)
-                links.push_back(std::make_unique<OutsideLink>(i, *p->GetFunction()));
+    if (auto* render = dynamic_cast<RenderObject*>(&object);
+        render != nullptr && render->GetMaterial() != nullptr && !AmongObjects(group, render->GetMaterial()))
+        links.push_back(std::make_unique<OutsideLink>(OutsideLink::Kind::Material, 0, *render->GetMaterial()));
+    auto* params = dynamic_cast<ParamObj*>(&object);
+    if (params == nullptr)
+        return links;
+    for (int i = 0; i < params->NumParams(); ++i)
+        if (const Param* p = params->GetParam(i); p != nullptr && p->GetFunction() != nullptr)
+            links.push_back(std::make_unique<OutsideLink>(OutsideLink::Kind::Function, i, *p->GetFunction()));
+    for (int slot = 0; slot < params->NumSubPlugs(); ++slot)
+    {
+        auto* shared = dynamic_cast<ParamObj*>(params->GetSubPlug(slot));
+        if (shared != nullptr && !params->SubPlugOwned(slot) && !AmongObjects(group, shared) &&
+            globalCore->IsWorldObject(shared))
+            links.push_back(std::make_unique<OutsideLink>(OutsideLink::Kind::SubPlug, slot, *shared));
+    }
     return links;
 }
 
@@ -97,11 +90,32 @@ void RelinkOutside(Plugged& object, const std::vector<std::unique_ptr<OutsideLin
     {
         if (link->target == nullptr)
             continue;
-        if (link->paramIndex == OutsideLink::MaterialLink)
+        switch (link->kind)
+        {
+        case OutsideLink::Kind::Material:
             RenderObject::SetMaterial(dynamic_cast<RenderObject*>(&object), dynamic_cast<Material*>(link->target));
-        else if (Param* p = params != nullptr ? params->GetParam(link->paramIndex) : nullptr)
-            p->SetFunction(dynamic_cast<Function*>(link->target));
+            break;
+        case OutsideLink::Kind::Function:
+            if (Param* p = params != nullptr ? params->GetParam(link->index) : nullptr)
+                p->SetFunction(dynamic_cast<Function*>(link->target));
+            break;
+        case OutsideLink::Kind::SubPlug:
+            if (params != nullptr)
+                params->SetSubPlug(link->index, link->target);
+            break;
+        }
     }
+}
+
+// The sharing slots of the loaded objects that refer to the copy refer to
+// the original (null: to nothing) instead.
+void ShareOriginal(const std::vector<Plugged*>& loaded, const Plugged& copy, ParamObj* original)
+{
+    for (Plugged* object : loaded)
+        if (auto* holder = dynamic_cast<ParamObj*>(object))
+            for (int slot = 0; slot < holder->NumSubPlugs(); ++slot)
+                if (!holder->SubPlugOwned(slot) && holder->GetSubPlug(slot) == &copy)
+                    holder->SetSubPlug(slot, original);
 }
 
 // Whether obj holds, or what its creating slots own holds, the candidate
@@ -156,6 +170,35 @@ void DropUnusedLoadCopies(std::vector<Plugged*> copies)
     }
 }
 
+ObjectPresenceStep::Role RoleOf(const Plugged& object)
+{
+    using Role = ObjectPresenceStep::Role;
+    if (&object == globalCore->GetAtmosphere())
+        return Role::Atmosphere;
+    if (&object == globalCore->GetBackdrop())
+        return Role::Backdrop;
+    return &object == globalCore->OceanObject() ? Role::Ocean : Role::None;
+}
+
+// The world member the object was before it went.
+void TakeRole(ObjectPresenceStep::Role role, Plugged& object)
+{
+    switch (role)
+    {
+    case ObjectPresenceStep::Role::Atmosphere:
+        globalCore->SetAtmosphere(dynamic_cast<Atmosphere*>(&object));
+        break;
+    case ObjectPresenceStep::Role::Backdrop:
+        globalCore->SetBackdrop(dynamic_cast<Backdrop*>(&object));
+        break;
+    case ObjectPresenceStep::Role::Ocean:
+        globalCore->SetOcean(dynamic_cast<POcean*>(&object));
+        break;
+    case ObjectPresenceStep::Role::None:
+        break;
+    }
+}
+
 // Edit mode deletes an object with its own clean-up (selection, object
 // list, editors showing it); without edit mode the core alone does.
 int RemoveForUndo(Plugged& object)
@@ -166,24 +209,86 @@ int RemoveForUndo(Plugged& object)
 }
 } // namespace
 
-ObjectPresenceStep::ObjectPresenceStep(std::shared_ptr<Holding> holding, bool creation)
-    : holding(std::move(holding)), creation(creation)
+// An object between Leaving and Left, forgotten when it is destroyed.
+struct ObjectPresenceStep::LeavingWatch
 {
-}
+    explicit LeavingWatch(ParamObj& object) : object(&object), watch([this] { this->object = nullptr; })
+    {
+        watch.Watch(&object);
+    }
+    LeavingWatch(const LeavingWatch&) = delete;
+    LeavingWatch& operator=(const LeavingWatch&) = delete;
+
+    ParamObj* object;
+    EditedTextureWatch watch;
+};
+
+ObjectPresenceStep::ObjectPresenceStep(bool creation) : creation(creation) {}
 
 ObjectPresenceStep::~ObjectPresenceStep() = default;
 
-std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Created(Plugged& object)
+std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::About(const std::vector<Plugged*>& objects, bool creation)
 {
-    return std::unique_ptr<ObjectPresenceStep>(new ObjectPresenceStep(PresenceHoldingFor(object), true));
+    if (objects.empty() || globalCore == nullptr)
+        return nullptr;
+    std::unique_ptr<ObjectPresenceStep> step(new ObjectPresenceStep(creation));
+    for (Plugged* object : objects)
+    {
+        auto* named = dynamic_cast<ParamObj*>(object);
+        if (named == nullptr)
+            return nullptr;
+        const CentralExchange::ObjectId id = globalCore->Exchange().IdOf(named);
+        // The item holds each object once.
+        if (std::any_of(step->members.begin(), step->members.end(), [id](const Member& m) { return m.id == id; }))
+            continue;
+        Member member;
+        member.id = id;
+        member.name = named->Name();
+        member.role = RoleOf(*named);
+        step->members.push_back(std::move(member));
+    }
+    return step;
 }
 
-std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Delete(Plugged& object)
+std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Created(const std::vector<Plugged*>& objects)
 {
-    std::unique_ptr<ObjectPresenceStep> step(new ObjectPresenceStep(PresenceHoldingFor(object), false));
-    if (!step->TakeOut())
+    return About(objects, true);
+}
+
+std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Delete(const std::vector<Plugged*>& objects)
+{
+    std::unique_ptr<ObjectPresenceStep> step = About(objects, false);
+    if (!step || !step->TakeOut())
         return nullptr;
     return step;
+}
+
+std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Leaving(const std::vector<Plugged*>& objects)
+{
+    std::unique_ptr<ObjectPresenceStep> step = About(objects, false);
+    if (!step)
+        return nullptr;
+    for (Member& member : step->members)
+        member.leaving = std::make_unique<LeavingWatch>(*globalCore->Exchange().Live(member.id));
+    if (!step->Write())
+        return nullptr;
+    return step;
+}
+
+void ObjectPresenceStep::Left()
+{
+    for (Member& member : members)
+    {
+        if (!member.leaving)
+            continue;
+        ParamObj* kept = member.leaving->object;
+        member.leaving.reset();
+        if (kept == nullptr || !globalCore->IsWorldObject(kept))
+            continue;
+        globalCore->Exchange().Rebind(member.id, kept);
+        member.links.clear();
+        member.stayed = true;
+    }
 }
 
 bool ObjectPresenceStep::CanKeep(Plugged& object)
@@ -195,36 +300,108 @@ bool ObjectPresenceStep::CanKeep(Plugged& object)
 
 bool ObjectPresenceStep::Needs(const ParamObj* obj) const
 {
-    return obj != nullptr && static_cast<const Plugged*>(obj) == holding->present;
+    if (obj == nullptr || globalCore == nullptr)
+        return false;
+    return std::any_of(members.begin(), members.end(), [obj](const Member& m) {
+        return !m.stayed && globalCore->Exchange().Live(m.id) == obj;
+    });
 }
 
-std::string ObjectPresenceStep::Describe() const
+std::string ObjectPresenceStep::Names() const
 {
-    const std::string name = holding->present != nullptr ? holding->present->Name() : holding->name;
-    return name + (creation ? " creation" : " deletion");
+    std::string names;
+    for (const Member& member : members)
+    {
+        if (member.stayed)
+            continue;
+        const ParamObj* live = globalCore != nullptr ? globalCore->Exchange().Live(member.id) : nullptr;
+        names += (names.empty() ? "" : ", ") + (live != nullptr ? live->Name() : member.name);
+    }
+    return names;
+}
+
+std::string ObjectPresenceStep::Describe() const { return Names() + (creation ? " creation" : " deletion"); }
+
+bool ObjectPresenceStep::Write()
+{
+    if (globalCore == nullptr)
+        return false;
+    CentralExchange& exchange = globalCore->Exchange();
+    std::vector<Plugged*> objects;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < members.size(); ++i)
+    {
+        ParamObj* live = exchange.Live(members[i].id);
+        // One that stayed may have gone since.
+        if (live != nullptr && globalCore->IsWorldObject(live))
+        {
+            objects.push_back(live);
+            order.push_back(i);
+        }
+        else if (!members[i].stayed)
+            return false;
+    }
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    if (objects.empty() || globalCore->SaveToLibrary(objects, out) == 0)
+        return false;
+    item = bytes.str();
+    itemMembers = order;
+    for (std::size_t k = 0; k < objects.size(); ++k)
+    {
+        Member& member = members[order[k]];
+        if (member.stayed)
+            continue;
+        Plugged* object = objects[k];
+        member.name = object->Name();
+        member.links = NoteOutsideLinks(*object, objects);
+        // Kept from when the step was made: a load's undo brings back the
+        // old member before the loaded one goes.
+        if (const Role role = RoleOf(*object); role != Role::None)
+            member.role = role;
+        // From here the step holds the item: the deletion's undo clean-up
+        // leaves the steps naming the object alone.
+        exchange.Unbind(member.id);
+    }
+    return true;
 }
 
 bool ObjectPresenceStep::TakeOut()
 {
-    Plugged* object = holding->present;
-    if (object == nullptr || globalCore == nullptr)
+    if (globalCore == nullptr)
         return false;
-    std::ostringstream bytes(std::ios::binary);
-    VornOutputStream out(bytes);
-    if (globalCore->SaveToLibrary(object, out) == 0)
+    CentralExchange& exchange = globalCore->Exchange();
+    std::vector<Plugged*> going(members.size(), nullptr);
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (!members[i].stayed)
+            going[i] = exchange.Live(members[i].id);
+    if (!Write())
         return false;
-    holding->item = bytes.str();
-    holding->name = object->Name();
-    holding->links = NoteOutsideLinks(*object);
-    // From here the step holds the item, so the deletion's own undo clean-up
-    // leaves the steps of this object alone.
-    holding->present = nullptr;
-    if (RemoveForUndo(*object) == 0)
+    bool first = true;
+    for (std::size_t i = 0; i < members.size(); ++i)
     {
-        holding->present = object;
-        holding->item.clear();
-        holding->links.clear();
-        return false;
+        // An earlier one going may have taken this one with it.
+        if (going[i] == nullptr || !globalCore->IsWorldObject(going[i]) || RemoveForUndo(*going[i]) != 0)
+        {
+            first = first && going[i] == nullptr;
+            continue;
+        }
+        exchange.Rebind(members[i].id, dynamic_cast<ParamObj*>(going[i]));
+        members[i].links.clear();
+        members[i].stayed = true;
+        if (first)
+        {
+            // Nothing went: all as it was.
+            for (std::size_t j = i + 1; j < members.size(); ++j)
+                if (going[j] != nullptr)
+                {
+                    exchange.Rebind(members[j].id, dynamic_cast<ParamObj*>(going[j]));
+                    members[j].links.clear();
+                }
+            members[i].stayed = false;
+            item.clear();
+            return false;
+        }
     }
     globalCore->SetModified(true);
     return true;
@@ -233,28 +410,58 @@ bool ObjectPresenceStep::TakeOut()
 bool ObjectPresenceStep::BringBack()
 {
     // While a library save is open, a load would land outside the world.
-    if (holding->present != nullptr || holding->item.empty() || globalCore == nullptr ||
-        globalCore->LibrarySaveOpen())
+    if (item.empty() || globalCore == nullptr || globalCore->LibrarySaveOpen())
         return false;
-    std::istringstream bytes(holding->item, std::ios::binary);
+    CentralExchange& exchange = globalCore->Exchange();
+    for (const Member& member : members)
+        if (!member.stayed && exchange.Live(member.id) != nullptr)
+            return false;
+    std::istringstream bytes(item, std::ios::binary);
     VornInputStream in(bytes);
     std::vector<Plugged*> loaded;
     std::vector<Plugged*> created;
-    if (globalCore->LoadFromLibrary(loaded, in, &created) == 0 || loaded.empty())
+    if (globalCore->LoadFromLibrary(loaded, in, &created) == 0)
         return false;
-    Plugged* object = loaded.front();
-    RelinkOutside(*object, holding->links);
-    // What the object owns is not in the world's list; the rest are copies.
+    if (loaded.size() != itemMembers.size())
+    {
+        for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+            globalCore->Delete(*it);
+        return false;
+    }
+    const auto back = [&](std::size_t k) { return !members[itemMembers[k]].stayed; };
+    for (std::size_t k = 0; k < loaded.size(); ++k)
+        if (back(k))
+            RelinkOutside(*loaded[k], members[itemMembers[k]].links);
+    // What the objects own is not in the world's list; the rest are copies,
+    // and so are the objects of the ones that stayed.
     std::vector<Plugged*> copies;
     for (Plugged* made : created)
-        if (made != object && globalCore->IsWorldObject(made))
+    {
+        const auto at = std::find(loaded.begin(), loaded.end(), made);
+        if ((at == loaded.end() || !back(static_cast<std::size_t>(at - loaded.begin()))) &&
+            globalCore->IsWorldObject(made))
             copies.push_back(made);
+    }
+    for (std::size_t k = 0; k < loaded.size(); ++k)
+        if (!back(k))
+            ShareOriginal(loaded, *loaded[k], exchange.Live(members[itemMembers[k]].id));
     DropUnusedLoadCopies(std::move(copies));
-    holding->present = object;
-    holding->item.clear();
-    holding->links.clear();
+    std::vector<Plugged*> restored;
+    for (std::size_t k = 0; k < loaded.size(); ++k)
+    {
+        Member& member = members[itemMembers[k]];
+        if (!back(k))
+            continue;
+        exchange.Rebind(member.id, dynamic_cast<ParamObj*>(loaded[k]));
+        member.links.clear();
+        TakeRole(member.role, *loaded[k]);
+        restored.push_back(loaded[k]);
+    }
+    item.clear();
+    itemMembers.clear();
     globalCore->SetModified(true);
     if (VornMUIHQ* edit = editorlinks::EditModeManager())
-        edit->ObjectRestored(holding->present);
+        for (Plugged* object : restored)
+            edit->ObjectRestored(object);
     return true;
 }

@@ -9,7 +9,8 @@ class Object;
 
 // One drag of a transform handle: the object's placement (matrix and
 // inverse) from before and after it, and what the drag changed ("Position",
-// "Rotation", "Scale") for the message line.
+// "Rotation", "Scale") for the message line. The object is named by its
+// exchange id, so the step still finds it after its deletion is undone.
 class PlacementUndoStep : public UndoStep
 {
 public:
@@ -27,10 +28,13 @@ public:
     std::string Describe() const override;
 
 private:
-    // Puts the placement back and tells the viewers, as the end of a drag does.
+    // Puts the placement back and tells the viewers, as the end of a drag
+    // does; false while the object is out of the world.
     bool Apply(const Placement& placement);
+    Object* Live() const;
 
-    Object& object;
+    CentralExchange& exchange;
+    CentralExchange::ObjectId object;
     Placement before;
     Placement after;
     std::string what;

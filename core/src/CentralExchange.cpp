@@ -85,7 +85,7 @@ void CentralExchange::Receive(const T& newValue, const T& oldValue, ParamObj* ob
         param->Set(newValue, core.BaseFunContext());
         return;
     }
-    auto step = std::make_unique<ValueUndoStep>(core, obj, index, Value(oldValue), Value(newValue));
+    auto step = std::make_unique<ValueUndoStep>(core, IdOf(obj), index, Value(oldValue), Value(newValue));
     step->Apply(Value(newValue));
     if (record)
         Record(std::move(step));
@@ -159,12 +159,55 @@ void CentralExchange::DropIf(Pred drop)
     Release(std::move(dropped));
 }
 
+CentralExchange::ObjectId CentralExchange::IdOf(ParamObj* obj)
+{
+    const auto [at, made] = ids.emplace(obj, nextId);
+    if (made)
+        bearers.emplace(nextId++, obj);
+    return at->second;
+}
+
+ParamObj* CentralExchange::Live(ObjectId id) const
+{
+    const auto at = bearers.find(id);
+    return at != bearers.end() ? at->second : nullptr;
+}
+
+void CentralExchange::Unbind(ObjectId id)
+{
+    const auto at = bearers.find(id);
+    if (at == bearers.end())
+        return;
+    ids.erase(at->second);
+    bearers.erase(at);
+}
+
+void CentralExchange::Rebind(ObjectId id, ParamObj* obj)
+{
+    Unbind(id);
+    if (obj == nullptr)
+        return;
+    if (const auto had = ids.find(obj); had != ids.end())
+    {
+        bearers.erase(had->second);
+        ids.erase(had);
+    }
+    ids.emplace(obj, id);
+    bearers.emplace(id, obj);
+}
+
 void CentralExchange::ForgetObject(const ParamObj* obj)
 {
     for (LogEntry& e : log)
         if (e.object == obj)
             e.object = nullptr;
     DropIf([obj](const UndoStep& step) { return step.Needs(obj); });
+    // Found again: letting the steps go may have destroyed other objects.
+    if (const auto at = ids.find(obj); at != ids.end())
+    {
+        bearers.erase(at->second);
+        ids.erase(at);
+    }
 }
 
 void CentralExchange::ForgetWorld()

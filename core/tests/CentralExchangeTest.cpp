@@ -201,6 +201,41 @@ TEST_F(Exchange, StepsOfADestroyedObjectAreDroppedAndTheOthersStay)
     EXPECT_EQ(other->GetParam(0)->GetInt(Ctx()), 5);
 }
 
+// An object unbound before it goes keeps its steps: they are passed over
+// while it is out and apply to the object that takes its id back. An id is
+// never handed on to a new object at a freed address.
+TEST_F(Exchange, StepsOfAnUnboundObjectWaitForTheObjectThatTakesItsIdBack)
+{
+    X().ProcessMessage(1.0, 0.1, node, node->GetParam(1), true);
+    X().ProcessMessage(2.0, 1.0, node, node->GetParam(1), true);
+    const CentralExchange::ObjectId id = X().IdOf(node);
+    EXPECT_EQ(X().Live(id), node);
+    X().Unbind(id);
+    EXPECT_EQ(X().Live(id), nullptr);
+    ASSERT_EQ(core->Delete(node), 1);
+    node = nullptr;
+    EXPECT_EQ(X().UndoCount(), 2u) << "the steps wait";
+    EXPECT_FALSE(X().Undo()) << "nothing to apply them to";
+    EXPECT_FALSE(X().Redo());
+    ASSERT_EQ(X().UndoCount(), 2u);
+
+    auto* back = new AllTypesNode();
+    ASSERT_TRUE(core->Add(back));
+    back->GetParam(1)->Set(2.0, Ctx());
+    X().Rebind(id, back);
+    ASSERT_TRUE(X().Undo());
+    EXPECT_EQ(back->GetParam(1)->GetDouble(Ctx()), 1.0);
+    ASSERT_TRUE(X().Undo());
+    EXPECT_EQ(back->GetParam(1)->GetDouble(Ctx()), 0.1);
+
+    ASSERT_EQ(core->Delete(back), 1);
+    EXPECT_EQ(X().UndoCount() + X().RedoCount(), 0u) << "deleted without unbinding, it takes its steps";
+    EXPECT_EQ(X().Live(id), nullptr);
+    auto* next = new AllTypesNode();
+    ASSERT_TRUE(core->Add(next));
+    EXPECT_NE(X().IdOf(next), id);
+}
+
 TEST_F(Exchange, AParameterItsObjectDoesNotListIsSetButNotRecorded)
 {
     SParam<double> loose(node, 0.5);

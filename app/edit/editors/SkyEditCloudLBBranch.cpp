@@ -1,9 +1,12 @@
 #include "edit/editors/SkyEditCloudLBBranch.h"
+#include "edit/ObjectPresenceStep.h"
 
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/KindChoices.h"
 #include "edit/editors/LibraryLoadSession.h"
+#include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/editors/VornMUISkyEdit.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "shell/VornApp.h"
 
 #include "VornCore/Core.h"
@@ -12,6 +15,8 @@
 #include "VornCore/Plugin.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornTreeNode.h"
+
+#include <memory>
 
 namespace
 {
@@ -146,8 +151,14 @@ void SkyEditCloudLBBranch::LoadLayer()
             else if (session.Holds({loaded.front()}, {OT_CLOUD_LAYER}, "Cloud Layer"))
                 if (auto* loadedLayer = dynamic_cast<CloudLayer*>(loaded.front()))
                 {
+                    // One undo step brings back the layer the load replaced.
+                    std::unique_ptr<ObjectPresenceStep> leaving;
+                    if (CloudLayer* shown = GetLayer(); globalCore->IsWorldObject(shown))
+                        leaving = ObjectPresenceStep::Leaving({shown});
                     DeleteLayer();
                     Show(loadedLayer);
+                    if (VornMUIHQ* manager = editorlinks::EditModeManager())
+                        manager->RecordLoad(std::move(leaving), {loadedLayer});
                 }
         }
     }

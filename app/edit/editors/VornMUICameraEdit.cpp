@@ -176,7 +176,7 @@ void VornMUICameraEdit::DeleteCurrent()
     // Never delete the camera the views still use.
     if (CurrentCamera() == current)
         return;
-    manager->DeleteObject(current);
+    manager->DeleteObjectRecorded(current);
 }
 
 void VornMUICameraEdit::HaveChanged(int index)

@@ -7,6 +7,7 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/editors/VornMUIMoonControlGroup.h"
+#include "edit/ObjectPresenceStep.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/GlobalAssets.h"
 
@@ -20,6 +21,7 @@
 #include "VornUI/VornTreeRootNode.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -316,21 +318,21 @@ void VornMUIMoonEdit::DeleteEdited()
         return;
     const int yes = 0;
     UIServices* ui = GetGlobalUIServices();
+    // The moon and, when asked to, its body and light go as one undo step.
+    std::vector<Plugged*> doomed{satellite};
     if (ui != nullptr &&
         ui->ShowDialog(UIDialogInfo::YesNoDialog("Do you want to delete the moons object and light source as well?",
                                                  "Delete Moon"),
                        false, "") == yes)
         for (int slot = 0; slot < satellite->NumSubPlugs(); ++slot)
-        {
-            Plugged* plugged = satellite->GetSubPlug(slot);
-            satellite->SetSubPlug(slot, nullptr);
-            if (plugged != nullptr)
-                globalCore->Delete(plugged);
-        }
+            if (Plugged* plugged = satellite->GetSubPlug(slot);
+                plugged != nullptr && globalCore->IsWorldObject(plugged) &&
+                std::find(doomed.begin(), doomed.end(), plugged) == doomed.end())
+                doomed.push_back(plugged);
     strip->RemoveSatellite(satellite);
     EditSatellite(nullptr);
     RefillList(satellite);
-    editorlinks::EditModeManager()->DeleteObject(satellite);
+    editorlinks::EditModeManager()->DeleteObjectsRecorded(doomed);
 }
 
 void VornMUIMoonEdit::Load(int libraryTypeCode)
@@ -348,5 +350,12 @@ void VornMUIMoonEdit::Load(int libraryTypeCode)
         return;
     }
     AddSatellite(satellite);
-    editorlinks::EditModeManager()->AddToObjectList(satellite);
+    VornMUIHQ* manager = editorlinks::EditModeManager();
+    manager->AddToObjectList(satellite);
+    // One undo step takes the satellite out with the body and light it came with.
+    std::vector<Plugged*> loaded{satellite};
+    for (int slot = 0; slot < satellite->NumSubPlugs(); ++slot)
+        if (Plugged* part = satellite->GetSubPlug(slot); part != nullptr && globalCore->IsWorldObject(part))
+            loaded.push_back(part);
+    manager->RecordLoad(nullptr, loaded);
 }

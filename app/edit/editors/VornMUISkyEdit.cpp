@@ -1,10 +1,13 @@
 #include "edit/editors/VornMUISkyEdit.h"
 
+#include "edit/ObjectPresenceStep.h"
 #include "edit/editors/BlobTreePanel.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
 #include "edit/editors/SkyEditAtmosLBBranch.h"
 #include "edit/editors/SkyEditCloudLBBranch.h"
+#include "edit/editors/VornMUIEditorLinks.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "shell/GlobalAssets.h"
 
 #include "VornCore/Core.h"
@@ -17,6 +20,7 @@
 #include "VornUI/VornTreeRootNode.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -105,6 +109,13 @@ void VornMUISkyEdit::DestroyTree()
 void VornMUISkyEdit::Teardown()
 {
     DestroyTree();
+}
+
+void VornMUISkyEdit::ShowWorldSky()
+{
+    DestroyTree();
+    BuildTree();
+    FitToTree(panel);
 }
 
 void VornMUISkyEdit::LayoutContents()
@@ -204,6 +215,20 @@ void VornMUISkyEdit::LoadSky(bool replacing)
 
 void VornMUISkyEdit::TakeLoaded(const std::vector<Plugged*>& loaded, bool replacing)
 {
+    // What the load replaces, as it is, for the undo step.
+    std::unique_ptr<ObjectPresenceStep> leaving;
+    if (replacing)
+    {
+        std::vector<Plugged*> going;
+        if (Atmosphere* atmosphere = globalCore->GetAtmosphere(); globalCore->IsWorldObject(atmosphere))
+            going.push_back(atmosphere);
+        const TList<CloudLayer*>& layers = globalCore->CloudLayers();
+        for (int i = 0; i < layers.Count(); ++i)
+            if (!Contains(loaded, layers.GetAt(i)) && globalCore->IsWorldObject(layers.GetAt(i)))
+                going.push_back(layers.GetAt(i));
+        if (!going.empty())
+            leaving = ObjectPresenceStep::Leaving(going);
+    }
     if (replacing)
     {
         if (Atmosphere* atmosphere = globalCore->GetAtmosphere())
@@ -223,13 +248,21 @@ void VornMUISkyEdit::TakeLoaded(const std::vector<Plugged*>& loaded, bool replac
         }
     }
     DestroyTree();
+    std::vector<Plugged*> coming;
     for (Plugged* object : loaded)
     {
         if (object->ObjectType() == OT_ATMOSPHERE && replacing && dynamic_cast<Atmosphere*>(object) != nullptr)
+        {
             globalCore->SetAtmosphere(static_cast<Atmosphere*>(object));
+            coming.push_back(object);
+        }
         else if (object->ObjectType() != OT_CLOUD_LAYER)
             globalCore->Delete(object);
+        else
+            coming.push_back(object);
     }
+    if (VornMUIHQ* manager = editorlinks::EditModeManager())
+        manager->RecordLoad(std::move(leaving), coming);
     BuildTree();
     FitToTree(panel);
 }

@@ -42,6 +42,9 @@ public:
     // A branch that deleted itself: out of the tree, freed at the next
     // command or when the editor goes, never inside its own handler.
     void RetireCloudBranch(SkyEditCloudLBBranch* branch);
+    // The tree again for the world's atmosphere and cloud layers, after an
+    // undo or redo brought or took some (Teardown first, before they go).
+    void ShowWorldSky();
 
     VornMainMUITreeControl* GetTreePanel() const { return panel; }
     VornTreeNode* GetTreeNode() const;

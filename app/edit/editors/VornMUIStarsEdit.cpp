@@ -1,10 +1,13 @@
 #include "edit/editors/VornMUIStarsEdit.h"
 
+#include "edit/ObjectPresenceStep.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/BackdropTypeLB.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
 #include "edit/editors/VornBaseEditEvent.h"
+#include "edit/editors/VornMUIEditorLinks.h"
+#include "edit/panels/VornMUIHQ.h"
 #include "shell/GlobalAssets.h"
 
 #include "VornCore/Core.h"
@@ -19,6 +22,7 @@
 #include "VornUI/VornTreeRootNode.h"
 #include "VornUtil/Color.h"
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -201,6 +205,10 @@ void VornMUIStarsEdit::Load()
     if (!session.Holds(loaded, {OT_BACKDROP}, "Stars"))
         return;
     Teardown();
+    std::unique_ptr<ObjectPresenceStep> leaving;
+    if (old != nullptr && globalCore->IsWorldObject(old))
+        leaving = ObjectPresenceStep::Leaving({old});
+    std::vector<Plugged*> coming;
     for (Plugged* object : loaded)
     {
         auto* backdrop = dynamic_cast<Backdrop*>(object);
@@ -210,10 +218,13 @@ void VornMUIStarsEdit::Load()
             if (old != nullptr)
                 globalCore->Delete(old);
             old = nullptr;
+            coming.push_back(backdrop);
         }
         else
             globalCore->Delete(object);
     }
+    if (VornMUIHQ* manager = editorlinks::EditModeManager())
+        manager->RecordLoad(std::move(leaving), coming);
     BuildTree();
     Watch();
     FitToTree(panel);

@@ -1,7 +1,10 @@
 #include "edit/editors/VornMUISunEdit.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "edit/ObjectPresenceStep.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
@@ -205,6 +208,14 @@ void VornMUISunEdit::Load()
     }
     FunContext* ctx = globalCore->BaseFunContext();
     ParamObj* old = sun;
+    VornMUIHQ* manager = editorlinks::EditModeManager();
+    // The old sun and its parts as they are, for the undo step; the parts
+    // the new sun takes over stay.
+    std::vector<Plugged*> going{old};
+    for (int slot = 0; slot < old->NumSubPlugs(); ++slot)
+        if (Plugged* part = old->GetSubPlug(slot); part != nullptr && globalCore->IsWorldObject(part))
+            going.push_back(part);
+    std::unique_ptr<ObjectPresenceStep> leaving = ObjectPresenceStep::Leaving(going);
     SetSun(loaded);
     // The old sun's body and light go with it, except what the new sun has no
     // counterpart for: the world's light then lights the new sun, and the
@@ -221,10 +232,15 @@ void VornMUISunEdit::Load()
             globalCore->Delete(plugged);
     }
     const std::vector<KeptValue> kept = ReadKept(old, ctx);
-    VornMUIHQ* manager = editorlinks::EditModeManager();
     manager->DeleteObject(old);
     manager->AddToObjectList(loaded);
     ApplyKept(loaded, kept, ctx);
     globalCore->SetBUIYearTime(globalCore->GetBUIYearTime());
     globalCore->SetBUISunPosition(globalCore->GetBUISunPosition());
+    std::vector<Plugged*> coming{loaded};
+    for (int slot = 0; slot < loaded->NumSubPlugs(); ++slot)
+        if (Plugged* part = loaded->GetSubPlug(slot);
+            part != nullptr && std::find(going.begin(), going.end(), part) == going.end())
+            coming.push_back(part);
+    manager->RecordLoad(std::move(leaving), coming);
 }

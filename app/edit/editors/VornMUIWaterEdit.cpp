@@ -125,6 +125,15 @@ void VornMUIWaterEdit::BuildTree(POcean* ocean)
     watched = ocean;
 }
 
+void VornMUIWaterEdit::ShowWorldOcean()
+{
+    if (POcean* ocean = Ocean())
+    {
+        BuildTree(ocean);
+        Refresh();
+    }
+}
+
 void VornMUIWaterEdit::Forget()
 {
     if (watched != nullptr && watched->CurrentlyRegistered(this))
@@ -198,7 +207,7 @@ void VornMUIWaterEdit::DeleteWater()
 {
     if (POcean* ocean = Ocean())
     {
-        editorlinks::EditModeManager()->DeleteObject(ocean);
+        editorlinks::EditModeManager()->DeleteObjectRecorded(ocean);
         Refresh();
     }
 }
@@ -233,11 +242,16 @@ void VornMUIWaterEdit::Load()
         if (ocean != nullptr && ocean->ObjectType() == OT_RENDER_OBJECT)
         {
             VornMUIHQ* manager = editorlinks::EditModeManager();
+            std::unique_ptr<ObjectPresenceStep> leaving;
             if (POcean* old = Ocean())
+            {
+                leaving = ObjectPresenceStep::Leaving({old});
                 manager->DeleteObject(old);
+            }
             aside.Keep();
             manager->AddToObjectList(ocean);
             BuildTree(ocean);
+            manager->RecordLoad(std::move(leaving), {ocean});
             return;
         }
     }

@@ -33,6 +33,8 @@ public:
     void OnMenuCommand(int id) override;
 
     void Destroying() override;
+    // Shows the world's ocean, one an undo brought back.
+    void ShowWorldOcean();
 
     const MUIEditorTree& GetTree() const { return tree; }
 

@@ -32,6 +32,10 @@
 #include "VornUI/VornWindow.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/ObjectPresenceStep.h"
+#include "edit/ObjectReplacementStep.h"
+#include "edit/editors/VornMUISkyEdit.h"
+#include "edit/editors/VornMUISunEdit.h"
+#include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUIMoonEdit.h"
@@ -100,6 +104,11 @@ void Append(wxMenu* menu, int id, const char* label, bool available)
 int Below(const wxWindow* window) { return window->GetPosition().y + window->GetSize().y + VornMUIHQ::Gap; }
 
 // The world's sun lights it: the last one stays.
+bool IsSkyObject(const Plugged& object)
+{
+    return object.ObjectType() == OT_ATMOSPHERE || object.ObjectType() == OT_CLOUD_LAYER;
+}
+
 bool IsOnlySun(Core& core, const Plugged* object)
 {
     constexpr unsigned SunId = 0x20015;
@@ -767,28 +776,70 @@ int VornMUIHQ::DeleteObject(Plugged* object)
     if (static_cast<int>(object->ObjectType()) == MoonOrRingType)
         if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
             moons->RemoveSatellite(dynamic_cast<Satellite*>(object));
-    return globalCore->Delete(object);
+    const bool camera = dynamic_cast<Camera*>(object) != nullptr;
+    // The sky editor's rows let go of the sky object before it goes.
+    auto* sky = IsSkyObject(*object) ? dynamic_cast<VornMUISkyEdit*>(FindEditor(SkyEditor)) : nullptr;
+    if (sky != nullptr)
+        sky->Teardown();
+    const int deleted = globalCore->Delete(object);
+    if (sky != nullptr)
+        sky->ShowWorldSky();
+    if (deleted != 0 && camera)
+        CameraListsChanged();
+    return deleted;
 }
 
 int VornMUIHQ::DeleteObjectRecorded(Plugged* object)
 {
-    if (object == nullptr || globalCore == nullptr)
+    return DeleteObjectsRecorded({object});
+}
+
+int VornMUIHQ::DeleteObjectsRecorded(const std::vector<Plugged*>& objects)
+{
+    if (objects.empty() || globalCore == nullptr ||
+        std::find(objects.begin(), objects.end(), nullptr) != objects.end())
         return 0;
-    std::unique_ptr<ObjectPresenceStep> step = ObjectPresenceStep::Delete(*object);
+    std::unique_ptr<ObjectPresenceStep> step = ObjectPresenceStep::Delete(objects);
     if (step)
     {
         globalCore->Exchange().Record(std::move(step));
         return 1;
     }
-    // The user asked for it: an object the core cannot write goes all the
-    // same, without a step. A refused deletion has said why already.
-    return ObjectPresenceStep::CanKeep(*object) ? 0 : DeleteObject(object);
+    // The user asked for it: objects the core cannot write go all the same,
+    // without a step. A refused deletion has said why already.
+    const bool keepable = std::all_of(objects.begin(), objects.end(),
+                                      [](Plugged* object) { return ObjectPresenceStep::CanKeep(*object); });
+    if (keepable)
+        return 0;
+    const int first = DeleteObject(objects.front());
+    for (auto it = objects.begin() + 1; first != 0 && it != objects.end(); ++it)
+        DeleteObject(*it);
+    return first;
 }
 
 void VornMUIHQ::RecordCreation(Plugged* object)
 {
     if (object != nullptr && globalCore != nullptr && globalCore->IsWorldObject(object))
-        globalCore->Exchange().Record(ObjectPresenceStep::Created(*object));
+        globalCore->Exchange().Record(ObjectPresenceStep::Created({object}));
+}
+
+void VornMUIHQ::RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std::vector<Plugged*>& coming)
+{
+    if (globalCore == nullptr)
+        return;
+    std::vector<Plugged*> added;
+    for (Plugged* object : coming)
+        if (object != nullptr && globalCore->IsWorldObject(object))
+            added.push_back(object);
+    std::unique_ptr<ObjectPresenceStep> made = ObjectPresenceStep::Created(added);
+    if (going)
+        going->Left();
+    if (!made)
+        return;
+    if (going)
+        globalCore->Exchange().Record(std::make_unique<ObjectReplacementStep>(std::move(going), std::move(made)));
+    else
+        globalCore->Exchange().Record(std::move(made));
 }
 
 void VornMUIHQ::ObjectRestored(Plugged* object)
@@ -799,7 +850,23 @@ void VornMUIHQ::ObjectRestored(Plugged* object)
         if (auto* moons = dynamic_cast<VornMUIMoonEdit*>(FindEditor(MoonEditor)))
             moons->AddSatellite(dynamic_cast<Satellite*>(object));
     if (dynamic_cast<Camera*>(object) != nullptr)
-        RefreshCameraList();
+        CameraListsChanged();
+    if (object != nullptr && object == globalCore->OceanObject())
+        if (auto* water = dynamic_cast<VornMUIWaterEdit*>(FindEditor(WaterEditor)))
+            water->ShowWorldOcean();
+    if (object != nullptr && IsSkyObject(*object))
+        if (auto* sky = dynamic_cast<VornMUISkyEdit*>(FindEditor(SkyEditor)))
+            sky->ShowWorldSky();
+    if (object != nullptr && object->ObjectID() == VornMUISunEdit::SunId)
+        if (auto* sunEditor = dynamic_cast<VornMUISunEdit*>(FindEditor(SunEditor)))
+            sunEditor->SetSun(dynamic_cast<ParamObj*>(object));
+}
+
+void VornMUIHQ::CameraListsChanged()
+{
+    RefreshCameraList();
+    if (VornMUIBaseEditPanel* cameras = FindEditor(CameraEditor))
+        cameras->UpDateData(cameras->GetListBox());
 }
 
 Plugged* VornMUIHQ::CloneObject(Plugged* object)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -42,6 +43,7 @@ class wxWindow;
 // around the view, relays idle hints and is the one entry point through
 // which panels and editors open editors and create, select, clone and
 // delete objects. The edit-mode selection itself lives in GlobalAppState.
+class ObjectPresenceStep;
 class VornMUIHQ : public VornHQBase
 {
 public:
@@ -134,6 +136,9 @@ public:
     void ShowGlobalGroup();
     void SelectCameraInTopWindow(ParamObj* camera);
     void RefreshCameraList();
+    // The top window's and the camera editor's lists, after a camera came
+    // or went.
+    void CameraListsChanged();
     void SelectCameraFromList();
     // The top window's render commands.
     void ResetRenderButton();
@@ -155,8 +160,16 @@ public:
     // The user's deletion: as DeleteObject, recorded as an undo step that
     // brings the object back.
     int DeleteObjectRecorded(Plugged* object);
+    // One command's deletion of several objects, the first the one the
+    // command is about, as one undo step; 1 when the first went.
+    int DeleteObjectsRecorded(const std::vector<Plugged*>& objects);
     // An object the user just made becomes an undo step that takes it out.
     void RecordCreation(Plugged* object);
+    // A library load, done, as one undo step: going was taken (by
+    // ObjectPresenceStep::Leaving) before the load deleted what was there,
+    // and may be null when nothing was; coming are the world objects the
+    // load added.
+    void RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std::vector<Plugged*>& coming);
     // An object an undo or redo brought back is listed and shown again.
     void ObjectRestored(Plugged* object);
     // A copy, selected and recorded as the user's creation.

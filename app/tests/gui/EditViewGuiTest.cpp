@@ -27,6 +27,10 @@
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornRadioButton.h"
+#include "VornUI/VornListBox.h"
+#include "edit/editors/VornMUICameraEdit.h"
+#include "edit/editors/VornMUIMoonEdit.h"
+#include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/panels/VornMUICreatePanel.h"
 
 namespace
@@ -564,6 +568,225 @@ TEST_F(EditView, CtrlZAndCtrlYTakeBackCreationsAndDeletions)
     EXPECT_EQ(exchange.UndoCount(), steps);
     EXPECT_FALSE(exchange.CanRedo());
     globalCore->Delete(stone);
+    hq->SetMessageText("");
+}
+
+// The editors' deletions are steps of the same list, one per command: the
+// moon editor's Delete Moon with the moon's body and light, or without them
+// (the moon comes back to the body and light that stayed, not to copies), the
+// camera editor's delete and Delete Water. Ctrl+Z brings back everything the
+// command took, as it was, Ctrl+Y takes it again, and the message line names
+// what changed.
+TEST_F(EditView, CtrlZAndCtrlYTakeBackTheEditorsDeletionsAsOneStepEach)
+{
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    CentralExchange& exchange = globalCore->Exchange();
+    const auto named = [](const std::string& name) {
+        const TList<Plugged*>& world = globalCore->WorldObjects();
+        for (int i = 0; i < world.Count(); ++i)
+            if (world.GetAt(i)->Name() == name)
+                return world.GetAt(i);
+        return static_cast<Plugged*>(nullptr);
+    };
+    const auto close = [this](int editorId) {
+        if (VornMUIBaseEditPanel* editor = hq->FindEditor(editorId))
+            editor->OnCloseButton();
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->FindEditor(editorId) == nullptr; }, 3000));
+    };
+
+    constexpr unsigned TorusId = 0x20011;
+    const struct
+    {
+        const char* answer;
+        int button;
+        const char* deleted;
+    } answers[] = {{"Yes", 0, "Luna, Crag, Lantern deletion"}, {"No", 1, "Luna deletion"}};
+    for (const auto& a : answers)
+    {
+        SCOPED_TRACE(a.answer);
+        auto* moon = dynamic_cast<Satellite*>(globalCore->Create(Moon::ID));
+        Plugged* rock = globalCore->Create(TorusId);
+        Plugged* lamp = globalCore->Create(TorusId);
+        ASSERT_TRUE(moon != nullptr && rock != nullptr && lamp != nullptr);
+        moon->SetName("Luna");
+        rock->SetName("Crag");
+        lamp->SetName("Lantern");
+        ASSERT_NE(moon->SetSubPlug(0, rock), 0);
+        ASSERT_NE(moon->SetSubPlug(1, lamp), 0);
+        const double distance = moon->GetDistance();
+        const int objects = globalCore->WorldObjects().Count();
+        auto* moons = dynamic_cast<VornMUIMoonEdit*>(hq->OpenEditor(VornMUIHQ::MoonEditor, nullptr, 0, 0));
+        ASSERT_NE(moons, nullptr);
+        ASSERT_EQ(moons->GetEditObject(), moon);
+        const std::size_t steps = exchange.UndoCount();
+        ui.QueueButton(a.button);
+        moons->OnMenuCommand(VornMUIMoonEdit::DeleteCommand);
+        EXPECT_EQ(exchange.UndoCount(), steps + 1) << "one step for the command";
+        EXPECT_EQ(named("Luna"), nullptr);
+
+        for (int round = 0; round < 2; ++round)
+        {
+            ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+            EXPECT_EQ(hq->GetMessageText(), std::string("Undo: ") + a.deleted);
+            auto* back = dynamic_cast<Satellite*>(named("Luna"));
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->GetDistance(), distance);
+            EXPECT_EQ(back->GetSubPlug(0), named("Crag"));
+            EXPECT_EQ(back->GetSubPlug(1), named("Lantern"));
+            EXPECT_EQ(globalCore->WorldObjects().Count(), objects) << "nothing missing, nothing twice";
+            EXPECT_EQ(moons->GetEditObject(), back) << "the editor shows the moon again";
+            if (round == 1)
+                break;
+            ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+            EXPECT_EQ(hq->GetMessageText(), std::string("Redo: ") + a.deleted);
+            EXPECT_EQ(named("Luna"), nullptr);
+            EXPECT_EQ(named("Crag") == nullptr, a.button == 0);
+            EXPECT_EQ(named("Lantern") == nullptr, a.button == 0);
+        }
+        close(VornMUIHQ::MoonEditor);
+        for (const char* name : {"Luna", "Crag", "Lantern"})
+            hq->DeleteObject(named(name));
+    }
+
+    // The camera editor deletes the camera it shows, the view going to the
+    // next one; the camera comes back to both camera lists.
+    auto* spare = dynamic_cast<Camera*>(globalCore->Create(Camera::ID));
+    ASSERT_NE(spare, nullptr);
+    spare->SetName("Spare");
+    auto* cameras = dynamic_cast<VornMUICameraEdit*>(hq->OpenEditor(VornMUIHQ::CameraEditor, nullptr, 0, 0));
+    ASSERT_NE(cameras, nullptr);
+    cameras->SetEditObject(spare);
+    ASSERT_EQ(globalCore->GetCurrentCamera(), spare);
+    const auto listed = [cameras] {
+        VornListBox* list = cameras->GetListBox();
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->GetItemData(i) != nullptr && list->GetItemText(i) == "Spare")
+                return true;
+        return false;
+    };
+    cameras->OnMenuCommand(VornMUICameraEdit::DeleteCommand);
+    EXPECT_EQ(named("Spare"), nullptr);
+    EXPECT_FALSE(listed());
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Spare deletion");
+    EXPECT_NE(dynamic_cast<Camera*>(named("Spare")), nullptr);
+    EXPECT_TRUE(listed());
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(named("Spare"), nullptr);
+    EXPECT_FALSE(listed());
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_TRUE(listed());
+    cameras->SetEditObject(camera);
+    EXPECT_EQ(globalCore->GetCurrentCamera(), camera);
+    close(VornMUIHQ::CameraEditor);
+    hq->DeleteObject(named("Spare"));
+
+    // Delete Water: the ocean comes back as the world's ocean, at its
+    // level, and the water editor shows it again.
+    auto* water = dynamic_cast<VornMUIWaterEdit*>(hq->OpenEditor(VornMUIHQ::WaterEditor, nullptr, 0, 0));
+    ASSERT_NE(water, nullptr);
+    const bool hadOcean = globalCore->OceanObject() != nullptr;
+    if (!hadOcean)
+        water->OnMenuCommand(VornMUIWaterEdit::NewCommand);
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    const std::string ocean = globalCore->OceanObject()->Name();
+    FunContext* ctx = globalCore->BaseFunContext();
+    const double level = globalCore->OceanObject()->GetParam(0)->GetDouble(ctx);
+    water->OnMenuCommand(VornMUIWaterEdit::DeleteCommand);
+    EXPECT_EQ(globalCore->OceanObject(), nullptr);
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: " + ocean + " deletion");
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    EXPECT_EQ(globalCore->OceanObject()->GetParam(0)->GetDouble(ctx), level);
+    ASSERT_NE(water->GetTree().GetBuilder(), nullptr);
+    EXPECT_EQ(water->GetTree().GetBuilder()->GetParamObj(), globalCore->OceanObject());
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(globalCore->OceanObject(), nullptr);
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_NE(globalCore->OceanObject(), nullptr);
+    if (!hadOcean)
+        water->OnMenuCommand(VornMUIWaterEdit::DeleteCommand);
+    close(VornMUIHQ::WaterEditor);
+    hq->SetMessageText("");
+}
+
+// Steps made on an object before its deletion stay: once Ctrl+Z has brought
+// the object back, the next Ctrl+Z takes back the value change and the one
+// after the handle drag, on the object brought back; Ctrl+Y makes them again.
+TEST_F(EditView, StepsMadeBeforeADeletionApplyToTheObjectItBringsBack)
+{
+    RecordingUIServices ui;
+    ScopedGlobalUIServices installed{ui};
+    CentralExchange& exchange = globalCore->Exchange();
+    FunContext* ctx = globalCore->BaseFunContext();
+    const std::size_t steps = exchange.UndoCount();
+    sphere->SetName("Boulder");
+    Select(sphere);
+    app->SetTransformTool(2);
+    ASSERT_TRUE(HandlesDrawn());
+    const Matrix start = sphere->transform;
+    const Vec3d from = sphere->WorldPosition();
+    ASSERT_NO_FATAL_FAILURE(DragXHandleFrom(from));
+    pointer->Release();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return exchange.UndoCount() == steps + 1; }, 3000));
+    const Matrix moved = sphere->transform;
+    Param* colour = sphere->GetParam(0);
+    const Color before = colour->GetColor(ctx);
+    const Color after(0.1, 0.8, 0.3);
+    exchange.ProcessMessage(after, before, sphere, colour, true);
+    const std::string colourStep = "Boulder " + colour->GetName();
+
+    ui.QueueButton(0);
+    ASSERT_TRUE(Type(WXK_DELETE));
+    ASSERT_FALSE(InWorld(sphere));
+    sphere = nullptr;
+    EXPECT_EQ(exchange.UndoCount(), steps + 3) << "the steps before the deletion stay";
+    const auto boulder = [] {
+        const TList<Plugged*>& world = globalCore->WorldObjects();
+        for (int i = 0; i < world.Count(); ++i)
+            if (world.GetAt(i)->Name() == "Boulder")
+                return dynamic_cast<SpherePrimitive*>(world.GetAt(i));
+        return static_cast<SpherePrimitive*>(nullptr);
+    };
+    const auto colourOf = [ctx](SpherePrimitive* s) {
+        const Color c = s->GetParam(0)->GetColor(ctx);
+        return Vec3d(c.r, c.g, c.b);
+    };
+
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Boulder deletion");
+    sphere = boulder();
+    ASSERT_NE(sphere, nullptr);
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: " + colourStep);
+    EXPECT_EQ(colourOf(sphere), Vec3d(before.r, before.g, before.b));
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Boulder Position");
+    EXPECT_TRUE(sphere->transform == start);
+    EXPECT_EQ(exchange.UndoCount(), steps);
+
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_TRUE(sphere->transform == moved);
+    EXPECT_EQ(colourOf(sphere), Vec3d(after.r, after.g, after.b));
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Redo: Boulder deletion");
+    EXPECT_EQ(boulder(), nullptr);
+    sphere = nullptr;
+    // Twice out and back: the ids hold across every return.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    sphere = boulder();
+    ASSERT_NE(sphere, nullptr);
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_TRUE(sphere->transform == start);
+
+    // Deleted without a step, the object still takes its steps with it.
+    ASSERT_EQ(hq->DeleteObject(sphere), 1);
+    sphere = nullptr;
+    EXPECT_EQ(exchange.UndoCount(), steps);
+    EXPECT_FALSE(exchange.CanRedo());
     hq->SetMessageText("");
 }
 

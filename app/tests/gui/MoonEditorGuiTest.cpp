@@ -259,8 +259,20 @@ TEST_F(MoonEditor, MoonsAndRingsSavedToTheLibraryLoadBackAsTheSameObjects)
         const std::string saved = LibraryItemFile::Contents(kind.libraryCode, {original}, kind.name, "", why);
         ASSERT_FALSE(saved.empty()) << why;
         EXPECT_EQ(LibraryItemFile::Contents(kind.libraryCode, {loaded}, kind.name, "", why), saved);
+
+        // The load is one undo step: Ctrl+Z takes the satellite out of the
+        // world and the editor, Ctrl+Y brings it back.
+        ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+        EXPECT_EQ(hq->GetMessageText(), std::string("Undo: ") + kind.name + " creation");
+        EXPECT_EQ(MoonsAndRings(), std::vector<Satellite*>{original});
+        EXPECT_EQ(strip->ButtonCount(), 1);
+        ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+        ASSERT_EQ(MoonsAndRings().size(), 2u);
+        EXPECT_EQ(LibraryItemFile::Contents(kind.libraryCode, {MoonsAndRings().back()}, kind.name, "", why), saved);
+        EXPECT_EQ(strip->ButtonCount(), 2);
+        hq->SetMessageText("");
         Close();
-        for (Satellite* satellite : satellites)
+        for (Satellite* satellite : MoonsAndRings())
             globalCore->Delete(satellite);
     }
 }

@@ -388,6 +388,24 @@ TEST_F(SkyEditor, SavedSkyLoadsBackInPlaceOfTheSkyThere)
     EXPECT_EQ(editor->GetAtmosphereBranch()->GetBuilder()->GetParamObj(), globalCore->GetAtmosphere());
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_EQ(globalCore->IsLoading(), 0);
+
+    // One undo step: Ctrl+Z brings back the sky that was there, in the
+    // editor too; Ctrl+Y loads again.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Other Air, One, Two, Three replaced by Saved Air, High, Low");
+    ASSERT_NE(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_EQ(globalCore->GetAtmosphere()->Name(), "Other Air");
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_EQ(SkyObjects().size(), 4u);
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"Three", "Two", "One"}));
+    EXPECT_EQ(editor->GetAtmosphereBranch()->GetBuilder()->GetParamObj(), globalCore->GetAtmosphere());
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_NE(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_EQ(globalCore->GetAtmosphere()->Name(), "Saved Air");
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"High", "Low"}));
+    EXPECT_EQ(SkyObjects().size(), 3u);
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"Low", "High"}));
+    hq->SetMessageText("");
 }
 
 TEST_F(SkyEditor, LoadedCloudLayersJoinTheLayersThere)
@@ -411,6 +429,15 @@ TEST_F(SkyEditor, LoadedCloudLayersJoinTheLayersThere)
     EXPECT_EQ(globalCore->GetAtmosphere(), air);
     EXPECT_EQ(SkyObjects().size(), 4u) << "the item's atmosphere is not taken";
     EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"B", "A", "Existing"}));
+
+    // One undo step takes both loaded layers out again.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"Existing"});
+    EXPECT_EQ(BranchTitles(editor), std::vector<std::string>{"Existing"});
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"Existing", "A", "B"}));
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"B", "A", "Existing"}));
+    EXPECT_EQ(globalCore->GetAtmosphere(), air);
 }
 
 // A cloud branch's own "Save..." and, in a new branch, "Load...".
@@ -441,6 +468,24 @@ TEST_F(SkyEditor, CloudLayerSavedFromItsBranchLoadsIntoAnEmptyBranch)
     EXPECT_EQ(LibraryBody({empty->GetLayer()}), saved);
     EXPECT_EQ(Items(empty->GetListBox()).front(), "Cirrus");
     EXPECT_EQ(empty->GetBuilder()->GetParamObj(), empty->GetLayer());
+
+    // Loaded over a layer, the load is one undo step that brings it back.
+    empty->GetLayer()->SetName("Stratus");
+    {
+        const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
+        ChooseListItem(empty->GetListBox(), 2);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, 5000));
+    }
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return LayerNames() == std::vector<std::string>{"Cirrus"}; }, 5000));
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Stratus replaced by Cirrus");
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"Stratus"});
+    EXPECT_EQ(BranchTitles(editor), std::vector<std::string>{"Stratus"});
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"Cirrus"});
+    EXPECT_EQ(BranchTitles(editor), std::vector<std::string>{"Cirrus"});
+    EXPECT_EQ(LibraryBody({globalCore->CloudLayers().GetAt(0)}), saved);
+    hq->SetMessageText("");
 }
 
 // A sky item whose body cannot be read: the error is told and the sky and

@@ -209,7 +209,7 @@ TEST_F(StarsEditor, SavedBackdropLoadsBack)
 }
 
 // An item holding a backdrop among other objects: only the backdrop is
-// taken, in place of the one there.
+// taken, in place of the one there, as one undo step.
 TEST_F(StarsEditor, LoadedItemGivesOnlyItsBackdropInPlaceOfTheOldOne)
 {
     const std::string path = folder.File("mixed.pkz");
@@ -230,6 +230,24 @@ TEST_F(StarsEditor, LoadedItemGivesOnlyItsBackdropInPlaceOfTheOldOne)
     EXPECT_EQ(globalCore->GetBackdrop()->Name(), "Deep Field");
     EXPECT_EQ(SkyObjects(), std::vector<Plugged*>{globalCore->GetBackdrop()}) << "the cloud layer is not taken";
     EXPECT_EQ(editor->GetTitle(), "Deep Field");
+
+    // One undo step: Ctrl+Z puts the old backdrop back in its place and the
+    // editor shows it; Ctrl+Y loads again.
+    const auto shows = [editor](const std::string& name) {
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, 3000));
+        ASSERT_NE(globalCore->GetBackdrop(), nullptr);
+        EXPECT_EQ(globalCore->GetBackdrop()->Name(), name);
+        EXPECT_EQ(SkyObjects(), std::vector<Plugged*>{globalCore->GetBackdrop()});
+        EXPECT_EQ(editor->GetTitle(), name);
+        EXPECT_EQ(editor->GetBuilder()->GetParamObj(), globalCore->GetBackdrop());
+    };
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Old Stars replaced by Deep Field");
+    shows("Old Stars");
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Redo: Old Stars replaced by Deep Field");
+    shows("Deep Field");
+    hq->SetMessageText("");
 }
 
 TEST_F(StarsEditor, UnreadableItemIsRefusedWithAMessageAndChangesNothing)

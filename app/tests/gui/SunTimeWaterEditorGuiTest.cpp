@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/Light.h"
 #include "VornCore/Material.h"
 #include "VornCore/POcean.h"
@@ -391,6 +392,87 @@ TEST_F(SunTimeWater, WaterSavesAndLoads)
               std::vector<std::string>{"Sorry, that library doesn't contain a material."});
     EXPECT_EQ(WorldCount(), count);
     EXPECT_EQ(globalCore->OceanObject(), ocean);
+}
+
+// A library load that replaces objects is one undo step: Ctrl+Z takes the
+// loaded sun and its light out and brings back the sun and light that were
+// there, as they were, into the editor; Ctrl+Y loads again. The same for a
+// loaded ocean.
+TEST_F(SunTimeWater, CtrlZTakesBackALoadAndBringsBackWhatItReplaced)
+{
+    CentralExchange& exchange = globalCore->Exchange();
+    auto* editor = OpenFromSide<VornMUISunEdit>(MUIMainWindowCG::SunButton, 102);
+    ASSERT_NE(editor, nullptr);
+    Satellite* old = LitSun();
+    ASSERT_NE(old->GetSubPlug(1), nullptr);
+    const std::string sunName = old->Name();
+    const std::string lightName = old->GetSubPlug(1)->Name();
+    const std::string path = folder.File("sun.pkz");
+    SaveAs(editor, VornMUISunEdit::SaveCommand, path);
+    const double saved = old->GetParam(0)->GetDouble(ctx);
+    const double changed = saved + 0.75;
+    old->GetParam(0)->Set(changed, ctx);
+    old->Update(0, ctx);
+    const int count = WorldCount();
+    const std::size_t steps = exchange.UndoCount();
+    LoadFrom(editor, VornMUISunEdit::LoadCommand, path);
+    ASSERT_EQ(exchange.UndoCount(), steps + 1) << "one step for the load";
+    const int loadedCount = WorldCount();
+    ASSERT_EQ(Suns().size(), 1u);
+    EXPECT_EQ(Suns().front()->GetParam(0)->GetDouble(ctx), saved);
+    const auto distantLights = [] {
+        int lights = 0;
+        for (int i = 0; i < globalCore->Lights().Count(); ++i)
+            lights += globalCore->Lights().GetAt(i)->ObjectID() == 0x20004 ? 1 : 0;
+        return lights;
+    };
+    const auto asBefore = [&] {
+        ASSERT_EQ(Suns().size(), 1u);
+        Satellite* sun = Suns().front();
+        EXPECT_EQ(sun->GetParam(0)->GetDouble(ctx), changed);
+        ASSERT_NE(sun->GetSubPlug(1), nullptr);
+        EXPECT_TRUE(InWorld(sun->GetSubPlug(1)));
+        EXPECT_EQ(sun->GetSubPlug(1)->Name(), lightName);
+        EXPECT_EQ(distantLights(), 1);
+        EXPECT_EQ(WorldCount(), count);
+        EXPECT_EQ(editor->GetSun(), sun);
+        EXPECT_EQ(TreeObject(editor->GetTree()), sun);
+        EXPECT_EQ(globalCore->GetCurrentCamera(), camera);
+    };
+
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText().rfind("Undo: " + sunName, 0), 0u) << hq->GetMessageText();
+    EXPECT_NE(hq->GetMessageText().find(" replaced by "), std::string::npos);
+    asBefore();
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_EQ(Suns().size(), 1u);
+    EXPECT_EQ(Suns().front()->GetParam(0)->GetDouble(ctx), saved);
+    EXPECT_EQ(distantLights(), 1);
+    EXPECT_EQ(WorldCount(), loadedCount);
+    EXPECT_EQ(editor->GetSun(), Suns().front());
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    asBefore();
+
+    auto* water = OpenFromSide<VornMUIWaterEdit>(MUIMainWindowCG::WaterButton, 112);
+    ASSERT_NE(water, nullptr);
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    const std::string oceanPath = folder.File("ocean.pkz");
+    SaveAs(water, VornMUIWaterEdit::SaveCommand, oceanPath);
+    const double level = globalCore->OceanObject()->GetParam(0)->GetDouble(ctx);
+    globalCore->OceanObject()->GetParam(0)->Set(level + 100.0, ctx);
+    globalCore->OceanObject()->Update(0, ctx);
+    LoadFrom(water, VornMUIWaterEdit::LoadCommand, oceanPath);
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    EXPECT_EQ(globalCore->OceanObject()->GetParam(0)->GetDouble(ctx), level);
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    EXPECT_EQ(globalCore->OceanObject()->GetParam(0)->GetDouble(ctx), level + 100.0);
+    EXPECT_EQ(TreeObject(water->GetTree()), globalCore->OceanObject());
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    EXPECT_EQ(globalCore->OceanObject()->GetParam(0)->GetDouble(ctx), level);
+    EXPECT_EQ(TreeObject(water->GetTree()), globalCore->OceanObject());
+    hq->SetMessageText("");
 }
 
 // A sea level typed and committed with Enter shows whole while its box

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <variant>
@@ -102,7 +104,22 @@ public:
     std::size_t UndoCount() const { return cursor; }
     std::size_t RedoCount() const { return steps.size() - cursor; }
 
-    // Drops every step that needs the object (it is being destroyed).
+    // Steps name their object by an id: an undo step that takes an object
+    // out of the world and later reads it back as a new object gives the new
+    // one the id again, so the steps made on the object before stay good.
+    using ObjectId = std::uint64_t;
+    // The object's id, given at the first ask.
+    ObjectId IdOf(ParamObj* obj);
+    // The object bearing the id; null while it is out or once it is gone.
+    ParamObj* Live(ObjectId id) const;
+    // The object is about to leave the world to come back later: steps that
+    // name it by id stay when it is destroyed.
+    void Unbind(ObjectId id);
+    // obj is the object back: it bears the id from now on.
+    void Rebind(ObjectId id, ParamObj* obj);
+
+    // Drops every step that needs the object (it is being destroyed); its
+    // id goes with it unless it was unbound first.
     void ForgetObject(const ParamObj* obj);
     // Drops the steps that go with the world (it is being replaced).
     void ForgetWorld();
@@ -132,4 +149,7 @@ private:
     std::size_t cursor = 0;
     std::string lastChange;
     std::deque<LogEntry> log;
+    std::map<const ParamObj*, ObjectId> ids;
+    std::map<ObjectId, ParamObj*> bearers;
+    ObjectId nextId = 1;
 };
