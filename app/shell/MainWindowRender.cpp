@@ -367,9 +367,11 @@ void MainWindow::UpdateClipPlanes()
     if (core.HasOcean())
         ground = std::max(ground, core.PlanetRadius() + core.SeaLevel());
     // Under ground or at the surface the planes stay positive and finite.
+    // The step is the one the view's navigation derives, so the idle step
+    // finds it fitting and leaves the camera as the render saw it.
     const double altitude = std::max(eye.Length() - ground, MinClipAltitude);
-    camera->nearClip = altitude * 0.5;
-    camera->farClip = std::pow(altitude * 5.0, 0.42713) * 13987.388;
+    core.navigationStep = altitude * 5.0;
+    camera->SetClipPlanes(core.navigationStep, ground);
     UpdateSceneForCamera(core, camera);
     TList<RenderObject*>& far = core.FarObjects();
     for (int i = 0; i < far.Count(); ++i)

@@ -140,6 +140,7 @@ protected:
         savedHeight = camera->imageHeight;
         savedNearClip = camera->nearClip;
         savedFarClip = camera->farClip;
+        savedStep = globalCore->navigationStep;
         main->ShowCropWindow(false);
         settings.SetSize(Width, Height, true);
         window = new ScriptedRenderWindow(view, 0, 0, Width, Height);
@@ -161,6 +162,7 @@ protected:
         // The view and the suites after this one draw with these planes.
         camera->nearClip = savedNearClip;
         camera->farClip = savedFarClip;
+        globalCore->navigationStep = savedStep;
         camera->Invalidate();
         main->ResetNavigationKeys();
         EmbeddedArvelle::Pump(50);
@@ -186,6 +188,7 @@ protected:
     double savedFieldOfView = 0.0;
     int savedWidth = 0, savedHeight = 0;
     double savedNearClip = 0.0, savedFarClip = 0.0;
+    double savedStep = 0.0;
     int busyBefore = 0;
     VornRenderEntry settings;
     ScriptedRenderWindow* window = nullptr;
@@ -526,6 +529,13 @@ TEST_F(RenderDriver, ClipPlanesFollowTheAltitudeAndStayPositiveUnderGround)
     const double altitude = eye.Length() - std::max(globalCore->PlanetHeight(eye, 1.0), ground);
     EXPECT_NEAR(camera->nearClip, altitude * 0.5, 1.0);
     EXPECT_NEAR(camera->farClip, std::pow(altitude * 5.0, 0.42713) * 13987.388, 100.0);
+    EXPECT_NEAR(globalCore->navigationStep, altitude * 5.0, 5.0);
+    // The idle step finds the planes fitting: a render leaves the camera as the user's view keeps it.
+    const double nearRendered = camera->nearClip;
+    const double farRendered = camera->farClip;
+    KeepCameraAboveGround();
+    EXPECT_EQ(camera->nearClip, nearRendered);
+    EXPECT_EQ(camera->farClip, farRendered);
 
     camera->SetPosition(up * (ground - 500.0), nullptr);
     main->UpdateClipPlanes();
