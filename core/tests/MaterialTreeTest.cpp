@@ -2,7 +2,9 @@
 // undo of a removed leaf and the snapshots previews evaluate.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +387,48 @@ TEST_F(MaterialTree, AProceduralBlendMixesByItsWorldLeafUntilTheLeafGoes)
     EXPECT_EQ(blend->GetTree(), nullptr);
     const Color c = tree->SurfaceColour(Ctx());
     EXPECT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b));
+}
+
+// The land's colours come a block at a time: every point gets the colour it
+// gets alone, with leaves switched off and shares that leave out one input.
+TEST_F(MaterialTree, ABlockOfPointsGetsTheColourEachPointGetsAlone)
+{
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Procedural));
+    ASSERT_TRUE(tree->AddBlend(MaterialBlendType::Altitude));
+    Paint(0, Color(0.1, 0.2, 0.3));
+    Paint(1, Color(1.0, 0.5, 0.25));
+    // A textured leaf answers only the points a block asks for.
+    auto* texture = dynamic_cast<MUITexture*>(core->Create(MUITexture::ID));
+    ASSERT_NE(texture, nullptr);
+    texture->SetIsColor(true);
+    texture->AddFirstTexture();
+    tree->GetMaterial(2)->GetParam(StandardMaterial::ColourIndex)->SetFunction(texture);
+    constexpr int nx = 5, ny = 3;
+    std::vector<FunContext> block(nx * ny, *Ctx());
+    for (int k = 0; k < nx * ny; ++k)
+    {
+        const double a = 0.7 * k;
+        block[k].position = Vec3d(std::cos(a), std::sin(a), 0.3 * (k % 4) - 0.5) * 6000000.0;
+        block[k].altitude = (k % 5) * 5000.0 - 10000.0;
+        block[k].evaluate = k % 7 == 3 ? 0 : 1;
+    }
+    for (const int off : {-1, 0, 1, 2})
+    {
+        for (int leaf = 0; leaf < 3; ++leaf)
+            tree->GetMaterial(leaf)->SetActive(leaf != off);
+        std::vector<Color> got(block.size());
+        tree->SIMDSurfaceColour(got.data(), block.data(), nx, ny);
+        for (int k = 0; k < nx * ny; ++k)
+        {
+            EXPECT_EQ(block[k].evaluate, k % 7 == 3 ? 0 : 1) << "the block's flags come back as they were";
+            if (block[k].evaluate != 0)
+            {
+                SCOPED_TRACE("leaf off " + std::to_string(off) + ", point " + std::to_string(k));
+                FunContext alone = block[k];
+                ExpectColour(got[k], tree->SurfaceColour(&alone));
+            }
+        }
+    }
 }
 
 TEST_F(MaterialTree, WhileTheLibrarySaveBracketIsOpenATreeAndAllItMakesStayOutOfTheWorld)

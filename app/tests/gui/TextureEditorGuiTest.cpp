@@ -116,24 +116,36 @@ protected:
     VornMUITextureEdit* OpenOnHeight()
     {
         EXPECT_TRUE(OpenTextureEditor(Height(), nullptr, false, false));
-        VornMUITextureEdit* editor = nullptr;
+        VornMUITextureEdit* shown = nullptr;
         EmbeddedArvelle::PumpUntil([&] {
             const std::vector<VornMUITextureEdit*> open = TextureEditors();
-            editor = open.empty() ? nullptr : open.front();
-            return editor != nullptr && editor->IsShownOnScreen();
+            shown = open.empty() ? nullptr : open.front();
+            return shown != nullptr && shown->IsShownOnScreen();
         }, 3000);
-        EXPECT_NE(editor, nullptr);
-        if (editor != nullptr)
-            EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
+        EXPECT_NE(shown, nullptr);
+        if (shown != nullptr)
+            EmbeddedArvelle::PumpUntil([shown] { return shown->GetScreenPosition() == shown->GetPosition(); },
                                        2000);
         EmbeddedArvelle::Pump(50);
-        return editor;
+        return shown;
+    }
+
+    // The editor on the terrain height with its second leaf slot pressed:
+    // the tree grows a blend and a new leaf.
+    void OpenAndPressTheSecondLeafSlot()
+    {
+        editor = OpenOnHeight();
+        ASSERT_NE(editor, nullptr);
+        panel = editor->GetTreePanel();
+        texture = editor->GetTexture();
+        ASSERT_NE(texture, nullptr);
+        ClickLeaf(panel, 1);
     }
 
     // A leaf button of the panel pressed with the real pointer.
-    static void ClickLeaf(MUITextureTreePanel* panel, int k)
+    static void ClickLeaf(MUITextureTreePanel* tree, int k)
     {
-        VornPushButton* button = panel->GetLeafButton(k);
+        VornPushButton* button = tree->GetLeafButton(k);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsShownOnScreen()) << "leaf button " << k;
         realpointer::ClickAt(realpointer::ScreenCentre(button));
@@ -145,6 +157,9 @@ protected:
     std::size_t undoSteps = 0;
     std::set<MUITextureFunction*> leavesBefore;
     std::set<Plugged*> worldBefore;
+    VornMUITextureEdit* editor = nullptr;
+    MUITextureTreePanel* panel = nullptr;
+    MUITexture* texture = nullptr;
 };
 
 // Opened on the terrain height, the editor wraps the plain height function
@@ -159,7 +174,7 @@ TEST_F(TextureEditor, PlainHeightFunctionBecomesTheOnlyLeafOfATexture)
         before.push_back(globalCore->PlanetHeight(p, 1.0));
     const std::string functionName = heightFunction->Name();
 
-    VornMUITextureEdit* editor = OpenOnHeight();
+    editor = OpenOnHeight();
     ASSERT_NE(editor, nullptr);
     auto* texture = dynamic_cast<MUITexture*>(Height()->GetFunction());
     ASSERT_NE(texture, nullptr) << "the height is not driven by a texture";
@@ -184,7 +199,7 @@ TEST_F(TextureEditor, PlainHeightFunctionBecomesTheOnlyLeafOfATexture)
     EXPECT_EQ(editor->GetTitle(), functionName + " [" + ToUpper(planet->Name()) + ":" +
                                       ToUpper(Height()->GetName()) + "]");
 
-    MUITextureTreePanel* panel = editor->GetTreePanel();
+    panel = editor->GetTreePanel();
     std::string shownName;
     panel->GetNameEdit()->GetText(shownName);
     EXPECT_EQ(shownName, functionName);
@@ -239,10 +254,10 @@ TEST_F(TextureEditor, LandTextureButtonOpensTheTextureEditorOnceTheHeightIsAText
 // switch the three-blend tree between chain and balanced.
 TEST_F(TextureEditor, FreeSlotAddsLeavesUpToFourAndTheLayoutSwitches)
 {
-    VornMUITextureEdit* editor = OpenOnHeight();
+    editor = OpenOnHeight();
     ASSERT_NE(editor, nullptr);
-    MUITextureTreePanel* panel = editor->GetTreePanel();
-    MUITexture* texture = editor->GetTexture();
+    panel = editor->GetTreePanel();
+    texture = editor->GetTexture();
     ASSERT_NE(texture, nullptr);
     for (int n = 1; n <= 3; ++n)
     {
@@ -264,11 +279,11 @@ TEST_F(TextureEditor, FreeSlotAddsLeavesUpToFourAndTheLayoutSwitches)
     VornPushButton* balancedOutput = panel->GetOutputButton(true);
     ASSERT_TRUE(balancedOutput->IsShownOnScreen());
     realpointer::ClickAt(realpointer::ScreenCentre(balancedOutput));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([texture] { return texture->IsBalanced(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return texture->IsBalanced(); }, 2000));
     EXPECT_TRUE(panel->IsBalancedLayout());
     EXPECT_EQ(panel->GetLeafButton(0)->GetPosition().y, panel->GetRow(0) - 1);
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetOutputButton(false)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([texture] { return !texture->IsBalanced(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !texture->IsBalanced(); }, 2000));
     EXPECT_FALSE(panel->IsBalancedLayout());
     EXPECT_EQ(panel->GetLeafButton(0)->GetPosition().y, panel->GetRow(1) - 1);
 
@@ -289,12 +304,7 @@ TEST_F(TextureEditor, FreeSlotAddsLeavesUpToFourAndTheLayoutSwitches)
 // leaf, and the terrain height, which the leaf now adds to, changes.
 TEST_F(TextureEditor, FractalChosenInTheLeafStandChangesTheHeight)
 {
-    VornMUITextureEdit* editor = OpenOnHeight();
-    ASSERT_NE(editor, nullptr);
-    MUITextureTreePanel* panel = editor->GetTreePanel();
-    MUITexture* texture = editor->GetTexture();
-    ASSERT_NE(texture, nullptr);
-    ClickLeaf(panel, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenAndPressTheSecondLeafSlot());
     ASSERT_EQ(texture->GetNumBlends(), 1);
     const int rowBelow = panel->GetRow(3);
 
@@ -358,12 +368,7 @@ TEST_F(TextureEditor, FractalChosenInTheLeafStandChangesTheHeight)
 // slot deletes the converted one.
 TEST_F(TextureEditor, ConvertedLeafOpensTheGraphEditorAndGoesWhenReplaced)
 {
-    VornMUITextureEdit* editor = OpenOnHeight();
-    ASSERT_NE(editor, nullptr);
-    MUITextureTreePanel* panel = editor->GetTreePanel();
-    MUITexture* texture = editor->GetTexture();
-    ASSERT_NE(texture, nullptr);
-    ClickLeaf(panel, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenAndPressTheSecondLeafSlot());
     MUITextureFunction* procedural = texture->GetLeaf(1);
     ASSERT_NE(procedural, nullptr);
     VornListBox* list = panel->GetLeafList(1);
@@ -408,12 +413,7 @@ TEST_F(TextureEditor, ConvertedLeafOpensTheGraphEditorAndGoesWhenReplaced)
 // for the refusal.
 TEST_F(TextureEditor, RemovedLeafComesBackWithUndoAndTheLastLeafStays)
 {
-    VornMUITextureEdit* editor = OpenOnHeight();
-    ASSERT_NE(editor, nullptr);
-    MUITextureTreePanel* panel = editor->GetTreePanel();
-    MUITexture* texture = editor->GetTexture();
-    ASSERT_NE(texture, nullptr);
-    ClickLeaf(panel, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenAndPressTheSecondLeafSlot());
     ClickLeaf(panel, 2);
     ASSERT_EQ(texture->GetNumLeafs(), 3);
     std::vector<MUITextureFunction*> leaves;
@@ -448,12 +448,7 @@ TEST_F(TextureEditor, RemovedLeafComesBackWithUndoAndTheLastLeafStays)
 // place, under the pointer: the first left click there adds a leaf.
 TEST_F(TextureEditor, AddLeafButtonInARemovedLeafsPlaceTakesTheFirstClick)
 {
-    VornMUITextureEdit* editor = OpenOnHeight();
-    ASSERT_NE(editor, nullptr);
-    MUITextureTreePanel* panel = editor->GetTreePanel();
-    MUITexture* texture = editor->GetTexture();
-    ASSERT_NE(texture, nullptr);
-    ClickLeaf(panel, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenAndPressTheSecondLeafSlot());
     ASSERT_EQ(texture->GetNumLeafs(), 2);
     // The menu's second entry is Remove.
     PopupMenuAnswers menus({{WXK_HOME, WXK_DOWN, WXK_RETURN}});
@@ -473,12 +468,7 @@ TEST_F(TextureEditor, AddLeafButtonInARemovedLeafsPlaceTakesTheFirstClick)
 // offers the first leaf again.
 TEST_F(TextureEditor, DeletedLeavesLeaveTheEditedTree)
 {
-    VornMUITextureEdit* editor = OpenOnHeight();
-    ASSERT_NE(editor, nullptr);
-    MUITextureTreePanel* panel = editor->GetTreePanel();
-    MUITexture* texture = editor->GetTexture();
-    ASSERT_NE(texture, nullptr);
-    ClickLeaf(panel, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenAndPressTheSecondLeafSlot());
     ClickLeaf(panel, 2);
     ASSERT_EQ(texture->GetNumLeafs(), 3);
     MUITextureFunction* doomed = texture->GetLeaf(1);
@@ -518,7 +508,7 @@ TEST_F(TextureEditor, DeletedLeavesLeaveTheEditedTree)
 // leaves the editor on no texture.
 TEST_F(TextureEditor, NoneInTheToolBarListDisconnectsTheParameter)
 {
-    VornMUITextureEdit* editor = OpenOnHeight();
+    editor = OpenOnHeight();
     ASSERT_NE(editor, nullptr);
     VornListBox* list = editor->GetListBox();
     ASSERT_NE(list, nullptr);

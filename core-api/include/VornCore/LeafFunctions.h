@@ -81,6 +81,8 @@ public:
     std::string Category() const override;
     // The share of B at ctx, in [0, 1].
     virtual double Share(FunContext* ctx);
+    // Share at every point of a block whose evaluate flag is set.
+    virtual void SIMDShare(double* shares, FunContext* block, int nx, int ny);
     void Eval(ColorA& result, FunContext* ctx) override;
     void Eval(Color& result, FunContext* ctx) override;
     void Eval(Vec4d& result, FunContext* ctx) override;
@@ -116,6 +118,7 @@ public:
     std::string TypeName() const override;
     // A value leaf drives the blend by its [0, 1] position, not its value.
     double Share(FunContext* ctx) override;
+    void SIMDShare(double* shares, FunContext* block, int nx, int ny) override;
 };
 
 // Ids 9 and 10: B takes over where the ground's altitude (9) or slope (10,

@@ -37,6 +37,8 @@ public:
     bool IsLeafMaterial() const override;
     bool IsListedAsLeaf() const override;
     Color SurfaceColour(FunContext* ctx) override;
+    void SIMDSurfaceColour(Color* out, FunContext* block, int nx, int ny) override;
+    void SIMDUnshadedColour(Color* out, FunContext* block, int nx, int ny) override;
     void ShadePoint(Color& result, FunContext* ctx, int pass) override;
     int SetSubPlug(int slot, Plugged* obj) override;
     int SubPlugCreate(int slot) const override;

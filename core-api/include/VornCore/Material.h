@@ -35,6 +35,9 @@ public:
     // The colour of the surface at ctx's point, before any light (textures
     // and blends evaluated there); null ctx: the preview colour.
     virtual Color SurfaceColour(FunContext* ctx);
+    // SurfaceColour at every point of an nx x ny block whose evaluate flag
+    // is set; the results of the other points are undefined.
+    virtual void SIMDSurfaceColour(Color* out, FunContext* block, int nx, int ny);
     // The shaded colour at ctx's point, normal and viewing direction, lit by
     // ctx's lights: Lambert of the surface colour plus the material's
     // highlights. Never NaN (UndefinedColour instead). pass is kept for
@@ -46,6 +49,9 @@ public:
     // a direction or position (ambient lights always count), and lit by
     // every light. pass is kept for callers (0).
     virtual Color UnshadedColour(FunContext* ctx);
+    // UnshadedColour at every point of a block whose evaluate flag is set.
+    // A kind that answers UnshadedColour itself answers this too.
+    virtual void SIMDUnshadedColour(Color* out, FunContext* block, int nx, int ny);
     virtual Color ShadedColour(FunContext* ctx);
     virtual Color FullShadedColour(FunContext* ctx, int pass);
 

@@ -62,6 +62,8 @@ public:
     int SetSubPlug(int slot, Plugged* obj) override;
     Color PreviewColour() const override;
     Color SurfaceColour(FunContext* ctx) override;
+    void SIMDSurfaceColour(Color* out, FunContext* block, int nx, int ny) override;
+    void SIMDUnshadedColour(Color* out, FunContext* block, int nx, int ny) override;
     void ShadePoint(Color& result, FunContext* ctx, int pass) override;
 
     // Input A (0) or B (1) as the tree wires it: a leaf material or another
@@ -85,12 +87,17 @@ public:
 protected:
     // How much of input B to take at ctx (0..1); arithmetic kinds answer -1.
     virtual double MixAt(FunContext* ctx) const;
+    // MixAt at every point of a block whose evaluate flag is set.
+    virtual void SIMDMixAt(double* shares, FunContext* block, int nx, int ny) const;
 
 private:
     // Colour of one input, shaded or not; false when the input is missing or
     // switched off.
     static bool InputColour(const Material* input, FunContext* ctx, bool shaded, Color& out);
     Color Blend(FunContext* ctx, bool shaded) const;
+    // A and B both present, mixed by the share t (below 0: by the blend
+    // function's arithmetic).
+    Color Combined(const Color& a, const Color& b, double t, FunContext* ctx) const;
 
     // What the function slot holds, as the kinds shading asks for, worked
     // out when it is set (a checked cast for every sample costs more than
@@ -123,6 +130,7 @@ public:
 
 protected:
     double MixAt(FunContext* ctx) const override;
+    void SIMDMixAt(double* shares, FunContext* block, int nx, int ny) const override;
 };
 
 // A blend mixed by a texture leaf: the world leaf drives parameter 0 of the
@@ -150,4 +158,5 @@ public:
 
 protected:
     double MixAt(FunContext* ctx) const override;
+    void SIMDMixAt(double* shares, FunContext* block, int nx, int ny) const override;
 };

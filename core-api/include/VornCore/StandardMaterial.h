@@ -28,5 +28,7 @@ public:
     bool IsLeafMaterial() const override;
     bool IsListedAsLeaf() const override;
     Color SurfaceColour(FunContext* ctx) override;
+    void SIMDSurfaceColour(Color* out, FunContext* block, int nx, int ny) override;
+    void SIMDUnshadedColour(Color* out, FunContext* block, int nx, int ny) override;
     void ShadePoint(Color& result, FunContext* ctx, int pass) override;
 };

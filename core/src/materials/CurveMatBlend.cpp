@@ -12,6 +12,19 @@ std::string CurveMatBlend::TypeName() const { return "Curve Blend"; }
 
 ParamObj* CurveMatBlend::GetCurveObject() const { return GetBlendFunction(); }
 
+void CurveMatBlend::SIMDMixAt(double* shares, FunContext* block, int nx, int ny) const
+{
+    Function* f = GetBlendFunction();
+    if (f == nullptr)
+    {
+        std::fill(shares, shares + nx * ny, 0.5);
+        return;
+    }
+    f->SIMDEval(shares, block, nx, ny);
+    for (int k = 0; k < nx * ny; ++k)
+        shares[k] = shares[k] >= 0.0 ? std::min(shares[k], 1.0) : 0.0;
+}
+
 double CurveMatBlend::MixAt(FunContext* ctx) const
 {
     // The band function's inputs are 0 and 1 (see Make), so its value is

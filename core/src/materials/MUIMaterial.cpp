@@ -277,6 +277,25 @@ Color MUIMaterial::SurfaceColour(FunContext* ctx)
     return root != nullptr && root->IsActive() ? Defined(root->SurfaceColour(ctx)) : DefaultColour();
 }
 
+// The surface answers unlit: SIMDSurfaceColour gives only defined colours.
+void MUIMaterial::SIMDUnshadedColour(Color* out, FunContext* block, int nx, int ny)
+{
+    SIMDSurfaceColour(out, block, nx, ny);
+}
+
+void MUIMaterial::SIMDSurfaceColour(Color* out, FunContext* block, int nx, int ny)
+{
+    Material* root = Root();
+    if (root == nullptr || !root->IsActive())
+    {
+        std::fill(out, out + nx * ny, DefaultColour());
+        return;
+    }
+    root->SIMDSurfaceColour(out, block, nx, ny);
+    for (int k = 0; k < nx * ny; ++k)
+        out[k] = Defined(out[k]);
+}
+
 void MUIMaterial::ShadePoint(Color& result, FunContext* ctx, int pass)
 {
     Material* root = Root();

@@ -60,6 +60,23 @@ void ProceduralMatBlend::GiveNewLeaf()
     SetTree(leaf);
 }
 
+void ProceduralMatBlend::SIMDMixAt(double* shares, FunContext* block, int nx, int ny) const
+{
+    const Function* f = GetBlendFunction();
+    const Param* p = f != nullptr ? f->GetParam(0) : nullptr;
+    if (p == nullptr)
+    {
+        std::fill(shares, shares + nx * ny, 0.5);
+        return;
+    }
+    p->SIMDGetDouble(shares, block, nx, ny);
+    for (int k = 0; k < nx * ny; ++k)
+    {
+        const double t = OutputControl::AsShare(p->GetFunction(), shares[k]);
+        shares[k] = t >= 0.0 ? std::min(t, 1.0) : 0.0;
+    }
+}
+
 double ProceduralMatBlend::MixAt(FunContext* ctx) const
 {
     const Function* f = GetBlendFunction();

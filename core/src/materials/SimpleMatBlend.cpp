@@ -2,7 +2,10 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/MUIMaterial.h"
+#include "VornCore/FunContext.h"
 #include "VornCore/Param.h"
+
+#include <vector>
 
 SimpleMatBlend::SimpleMatBlend()
 {
@@ -99,6 +102,11 @@ Color SimpleMatBlend::Blend(FunContext* ctx, bool shaded) const
         return b;
     if (!hasB)
         return a;
+    return Combined(a, b, t, ctx);
+}
+
+Color SimpleMatBlend::Combined(const Color& a, const Color& b, double t, FunContext* ctx) const
+{
     if (t < 0.0)
     {
         const MaterialBlendFunction* f = GetSubPlug(FunctionSlot) == kinds.held
@@ -109,6 +117,74 @@ Color SimpleMatBlend::Blend(FunContext* ctx, bool shaded) const
         return Color((a.r + b.r) * 0.5, (a.g + b.g) * 0.5, (a.b + b.b) * 0.5);
     }
     return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t);
+}
+
+void SimpleMatBlend::SIMDMixAt(double* shares, FunContext* block, int nx, int ny) const
+{
+    for (int k = 0; k < nx * ny; ++k)
+        if (block[k].evaluate != 0)
+            shares[k] = MixAt(&block[k]);
+}
+
+// Blend at every point of a block: each input is evaluated as one block
+// where any point needs it, and mixed as Blend decides point by point.
+// The surface answers unlit: SIMDSurfaceColour gives only defined colours.
+void SimpleMatBlend::SIMDUnshadedColour(Color* out, FunContext* block, int nx, int ny)
+{
+    SIMDSurfaceColour(out, block, nx, ny);
+}
+
+void SimpleMatBlend::SIMDSurfaceColour(Color* out, FunContext* block, int nx, int ny)
+{
+    const int n = nx * ny;
+    std::vector<double> shares(static_cast<std::size_t>(n), 0.0);
+    SIMDMixAt(shares.data(), block, nx, ny);
+    const Material* inputs[2] = {GetInput(0), GetInput(1)};
+    const bool usable[2] = {inputs[0] != nullptr && inputs[0]->IsActive(), inputs[1] != nullptr && inputs[1]->IsActive()};
+    std::vector<Color> colours[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        if (!usable[i])
+            continue;
+        // An input is wanted where the share leaves it a part, or where it
+        // stands in for the other input that is missing. Wanted anywhere, it
+        // is evaluated at every point of the block: textures measure their
+        // footprint against the evaluated neighbours.
+        const double excluded = i == 0 ? 1.0 : 0.0;
+        bool wanted = false;
+        for (int k = 0; k < n && !wanted; ++k)
+            wanted = block[k].evaluate != 0 && (shares[static_cast<std::size_t>(k)] != excluded || !usable[1 - i]);
+        if (!wanted)
+            continue;
+        colours[i].resize(static_cast<std::size_t>(n));
+        const_cast<Material*>(inputs[i])->SIMDSurfaceColour(colours[i].data(), block, nx, ny);
+    }
+    for (int k = 0; k < n; ++k)
+    {
+        if (block[k].evaluate == 0)
+            continue;
+        const double t = shares[static_cast<std::size_t>(k)];
+        const bool wantA = t != 1.0;
+        const bool wantB = t != 0.0;
+        const bool hasA = wantA && usable[0];
+        const bool hasB = wantB && usable[1];
+        const Color a = usable[0] && (hasA || !usable[1]) ? Defined(colours[0][static_cast<std::size_t>(k)]) : Color();
+        const Color b = usable[1] && (hasB || !usable[0]) ? Defined(colours[1][static_cast<std::size_t>(k)]) : Color();
+        if (!hasA && !hasB)
+        {
+            if (wantA != wantB && usable[wantA ? 1 : 0])
+                out[k] = wantA ? b : a;
+            else
+                out[k] = MUIMaterial::DefaultColour();
+            continue;
+        }
+        if (!hasA)
+            out[k] = b;
+        else if (!hasB)
+            out[k] = a;
+        else
+            out[k] = Combined(a, b, t, &block[k]);
+    }
 }
 
 Color SimpleMatBlend::PreviewColour() const { return Blend(nullptr, false); }

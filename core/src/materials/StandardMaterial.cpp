@@ -96,6 +96,22 @@ Color StandardMaterial::SurfaceColour(FunContext* ctx)
     return Defined(p != nullptr ? p->GetColor(ctx) : DefaultColour);
 }
 
+// The surface answers unlit: SIMDSurfaceColour gives only defined colours.
+void StandardMaterial::SIMDUnshadedColour(Color* out, FunContext* block, int nx, int ny)
+{
+    SIMDSurfaceColour(out, block, nx, ny);
+}
+
+void StandardMaterial::SIMDSurfaceColour(Color* out, FunContext* block, int nx, int ny)
+{
+    if (const Param* p = GetParam(ColourIndex))
+        p->SIMDGetColor(out, block, nx, ny);
+    else
+        std::fill(out, out + nx * ny, DefaultColour);
+    for (int k = 0; k < nx * ny; ++k)
+        out[k] = Defined(out[k]);
+}
+
 void StandardMaterial::ShadePoint(Color& result, FunContext* ctx, int)
 {
     const Color colour = SurfaceColour(ctx);

@@ -28,6 +28,20 @@ Color Material::SurfaceColour(FunContext*) { return PreviewColour(); }
 
 void Material::ShadePoint(Color& result, FunContext* ctx, int) { result = Defined(Lit(SurfaceColour(ctx), ctx, false)); }
 
+void Material::SIMDSurfaceColour(Color* out, FunContext* block, int nx, int ny)
+{
+    for (int k = 0; k < nx * ny; ++k)
+        if (block[k].evaluate != 0)
+            out[k] = SurfaceColour(&block[k]);
+}
+
+void Material::SIMDUnshadedColour(Color* out, FunContext* block, int nx, int ny)
+{
+    for (int k = 0; k < nx * ny; ++k)
+        if (block[k].evaluate != 0)
+            out[k] = UnshadedColour(&block[k]);
+}
+
 Color Material::UnshadedColour(FunContext* ctx) { return Defined(ctx ? SurfaceColour(ctx) : PreviewColour()); }
 
 Color Material::ShadedColour(FunContext* ctx) { return Defined(Lit(UnshadedColour(ctx), ctx, true)); }

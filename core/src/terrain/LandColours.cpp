@@ -22,9 +22,10 @@ public:
 
     void SIMDEval(Color* results, FunContext* block, int nx, int ny) override
     {
+        material->SIMDUnshadedColour(results, block, nx, ny);
         for (int k = 0; k < nx * ny; ++k)
             if (block[k].evaluate != 0)
-                Eval(results[k], &block[k]);
+                results[k] = Material::Defined(results[k]);
     }
 };
 

@@ -129,7 +129,12 @@ double PlanetMesh::BuildPatches(const std::vector<PatchKey>& keys, const FunCont
         for (int n = 0; n < count; ++n)
             TerrainPatch::FillGroundContexts(keys[n], &sampleHeights[static_cast<std::size_t>(n) * TerrainPatch::SampleCount],
                                              look, base, &groundSamples[static_cast<std::size_t>(n) * GroundCount]);
-        coloured = colours(groundSamples.data(), N, N * count, groundColours.data());
+        // One patch at a time: textures measure their footprint against
+        // the neighbouring points, which the next patch's are not.
+        coloured = true;
+        for (int n = 0; n < count && coloured; ++n)
+            coloured = colours(&groundSamples[static_cast<std::size_t>(n) * GroundCount], N, N,
+                               &groundColours[static_cast<std::size_t>(n) * GroundCount]);
     }
     double shift = 0.0;
     for (int n = 0; n < count; ++n)

@@ -146,6 +146,13 @@ double ShareBlendFunction::Ramp(double x, FunContext* ctx)
 
 double ShareBlendFunction::Share(FunContext* ctx) { return Ramp(ReadDouble(*this, 4, ctx, 0.0), ctx); }
 
+void ShareBlendFunction::SIMDShare(double* shares, FunContext* block, int nx, int ny)
+{
+    for (int k = 0; k < nx * ny; ++k)
+        if (block[k].evaluate != 0)
+            shares[k] = Share(&block[k]);
+}
+
 void ShareBlendFunction::CreateDefaultParameter(int index, PTYPE type)
 {
     if (index < 0 || index > 1)
@@ -210,8 +217,10 @@ void ShareBlendFunction::SIMDEval(Color* results, FunContext* block, int nx, int
         std::fill(results, results + n, Color(0.0, 0.0, 0.0));
     if (GetParam(1))
         GetParam(1)->SIMDGetColor(b.data(), block, nx, ny);
+    std::vector<double> shares(static_cast<std::size_t>(n), 0.0);
+    SIMDShare(shares.data(), block, nx, ny);
     for (int k = 0; k < n; ++k)
-        results[k] = block[k].evaluate ? results[k] + (b[k] - results[k]) * Share(&block[k]) : Color(0.0, 0.0, 0.0);
+        results[k] = block[k].evaluate ? results[k] + (b[k] - results[k]) * shares[k] : Color(0.0, 0.0, 0.0);
 }
 
 void ShareBlendFunction::SIMDEval(double* results, FunContext* block, int nx, int ny)
@@ -224,8 +233,10 @@ void ShareBlendFunction::SIMDEval(double* results, FunContext* block, int nx, in
         std::fill(results, results + n, 0.0);
     if (GetParam(1))
         GetParam(1)->SIMDGetDouble(b.data(), block, nx, ny);
+    std::vector<double> shares(static_cast<std::size_t>(n), 0.0);
+    SIMDShare(shares.data(), block, nx, ny);
     for (int k = 0; k < n; ++k)
-        results[k] = block[k].evaluate ? results[k] + (b[k] - results[k]) * Share(&block[k]) : 0.0;
+        results[k] = block[k].evaluate ? results[k] + (b[k] - results[k]) * shares[k] : 0.0;
 }
 
 unsigned LeafMaskBlend::ObjectID() const { return ID; }
@@ -240,6 +251,20 @@ double ProceduralBlendFunction::Share(FunContext* ctx)
     if (!p)
         return Ramp(0.0, ctx);
     return Ramp(OutputControl::AsShare(p->GetFunction(), p->GetDouble(ctx)), ctx);
+}
+
+void ProceduralBlendFunction::SIMDShare(double* shares, FunContext* block, int nx, int ny)
+{
+    const Param* p = GetParam(4);
+    if (!p)
+    {
+        ShareBlendFunction::SIMDShare(shares, block, nx, ny);
+        return;
+    }
+    p->SIMDGetDouble(shares, block, nx, ny);
+    for (int k = 0; k < nx * ny; ++k)
+        if (block[k].evaluate != 0)
+            shares[k] = Ramp(OutputControl::AsShare(p->GetFunction(), shares[k]), &block[k]);
 }
 
 unsigned AverageBlendFunction::ObjectID() const { return ID; }

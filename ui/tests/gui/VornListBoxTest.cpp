@@ -75,6 +75,9 @@ protected:
     // Opens the list with a real click on the box.
     static bool OpensByRealClick(VornListBox* box)
     {
+        // A list closed just before may still hold the display's grab until
+        // its release reaches the server.
+        Pump(30);
         return realinput::ClickAt(box, 20, 8) && PumpUntil([box] { return box->GetDropDown() != nullptr; });
     }
 
