@@ -1,6 +1,9 @@
 #include "edit/editors/SkyEditAtmosLBBranch.h"
 
+#include "edit/ObjectPresenceStep.h"
 #include "edit/editors/KindChoices.h"
+#include "edit/editors/VornMUIEditorLinks.h"
+#include "edit/panels/VornMUIHQ.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"
@@ -45,6 +48,11 @@ void SkyEditAtmosLBBranch::OnItemSelected()
         return;
     }
     auto* kind = static_cast<Plugin*>(list->GetItemData(selected));
+    // One undo step brings back the atmosphere the choice replaced. The
+    // editor is not rebuilt here: this branch's list is handling the choice.
+    std::unique_ptr<ObjectPresenceStep> leaving;
+    if (atmosphere != nullptr && globalCore->IsWorldObject(atmosphere))
+        leaving = ObjectPresenceStep::Leaving({atmosphere});
     if (atmosphere != nullptr)
         globalCore->Delete(atmosphere);
     Atmosphere* made = kind != nullptr ? dynamic_cast<Atmosphere*>(globalCore->Create(kind->ObjectID())) : nullptr;
@@ -57,6 +65,8 @@ void SkyEditAtmosLBBranch::OnItemSelected()
         DropRows();
     else
         SetNull(true);
+    if (VornMUIHQ* manager = editorlinks::EditModeManager())
+        manager->RecordLoad(std::move(leaving), {made});
     // The header names what the branch now shows.
     UpDateData(list);
 }

@@ -120,9 +120,18 @@ void SkyEditCloudLBBranch::DeleteBranch()
     if (tree != nullptr && tree->GetNodePos(this, at))
         tree->RemoveAtPosition(taken, at);
     LayOutRoot();
+    std::unique_ptr<ObjectPresenceStep> leaving = LeavingLayer();
     DeleteLayer();
     DropRows();
     editor->RetireCloudBranch(this);
+    if (VornMUIHQ* manager = editorlinks::EditModeManager())
+        manager->RecordLoad(std::move(leaving), {});
+}
+
+std::unique_ptr<ObjectPresenceStep> SkyEditCloudLBBranch::LeavingLayer() const
+{
+    CloudLayer* shown = GetLayer();
+    return globalCore->IsWorldObject(shown) ? ObjectPresenceStep::Leaving({shown}) : nullptr;
 }
 
 void SkyEditCloudLBBranch::DeleteLayer()
@@ -152,9 +161,7 @@ void SkyEditCloudLBBranch::LoadLayer()
                 if (auto* loadedLayer = dynamic_cast<CloudLayer*>(loaded.front()))
                 {
                     // One undo step brings back the layer the load replaced.
-                    std::unique_ptr<ObjectPresenceStep> leaving;
-                    if (CloudLayer* shown = GetLayer(); globalCore->IsWorldObject(shown))
-                        leaving = ObjectPresenceStep::Leaving({shown});
+                    std::unique_ptr<ObjectPresenceStep> leaving = LeavingLayer();
                     DeleteLayer();
                     Show(loadedLayer);
                     if (VornMUIHQ* manager = editorlinks::EditModeManager())
@@ -175,14 +182,20 @@ void SkyEditCloudLBBranch::SaveLayer()
 
 void SkyEditCloudLBBranch::ChooseKind(unsigned kindId)
 {
+    // One undo step brings back the layer of the kind chosen away from.
+    std::unique_ptr<ObjectPresenceStep> leaving = LeavingLayer();
     DeleteLayer();
     auto* made = dynamic_cast<CloudLayer*>(globalCore->Create(kindId));
     if (made == nullptr)
     {
         DropRows();
         UpDateData(GetListBox());
-        return;
     }
-    LiftAboveTheSea(*made);
-    Show(made);
+    else
+    {
+        LiftAboveTheSea(*made);
+        Show(made);
+    }
+    if (VornMUIHQ* manager = editorlinks::EditModeManager())
+        manager->RecordLoad(std::move(leaving), {made});
 }

@@ -2,9 +2,11 @@
 
 #include "edit/editors/ObjectRowsBranch.h"
 
+#include <memory>
 #include <string>
 
 class CloudLayer;
+class ObjectPresenceStep;
 class VornMUISkyEdit;
 
 // The sky editor's branch of one cloud layer, or an empty one waiting for a
@@ -38,6 +40,8 @@ private:
     // The layer becomes the shown one, with its rows.
     void Show(CloudLayer* shown);
     void DeleteLayer();
+    // The shown layer as a step that can bring it back once it is gone.
+    std::unique_ptr<ObjectPresenceStep> LeavingLayer() const;
 
     CloudLayer* layer;
     VornMUISkyEdit* editor;

@@ -170,7 +170,10 @@ void VornMUIWaterEdit::OnMenuCommand(int id)
         return;
     switch (id)
     {
-    case NewCommand: NewWater(); break;
+    case NewCommand:
+        if (POcean* made = NewWater())
+            editorlinks::EditModeManager()->RecordCreation(made);
+        break;
     case DeleteCommand: DeleteWater(); break;
     case SaveCommand: Save(); break;
     case LoadCommand: Load(); break;
@@ -178,14 +181,14 @@ void VornMUIWaterEdit::OnMenuCommand(int id)
     }
 }
 
-void VornMUIWaterEdit::NewWater()
+POcean* VornMUIWaterEdit::NewWater()
 {
     if (Ocean() != nullptr)
-        return;
+        return nullptr;
     auto* ocean = dynamic_cast<POcean*>(globalCore->Create(OceanId));
     Camera* camera = globalCore->GetCurrentCamera();
     if (ocean == nullptr || camera == nullptr)
-        return;
+        return ocean;
     FunContext* ctx = globalCore->BaseFunContext();
     Vec3d eyePoint;
     camera->GetPosition(eyePoint, ctx);
@@ -201,6 +204,7 @@ void VornMUIWaterEdit::NewWater()
     VornMUIHQ* manager = editorlinks::EditModeManager();
     if (manager->FindEditor(ObjectListEditor) != nullptr)
         manager->AddToObjectList(ocean);
+    return ocean;
 }
 
 void VornMUIWaterEdit::DeleteWater()
@@ -228,9 +232,13 @@ void VornMUIWaterEdit::Load()
         auto* material = dynamic_cast<Material*>(session.Load());
         if (material != nullptr && material->ObjectType() == OT_MATERIAL)
         {
-            NewWater();
+            // Loaded into a world without water, the new water and its
+            // material are one undo step.
+            POcean* made = NewWater();
             if (POcean* ocean = Ocean())
                 RenderObject::SetMaterial(ocean, material);
+            if (made != nullptr)
+                editorlinks::EditModeManager()->RecordLoad(nullptr, {made, material});
             return;
         }
         session.Discard();

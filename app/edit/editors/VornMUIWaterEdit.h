@@ -41,7 +41,9 @@ public:
 private:
     void BuildTree(POcean* ocean);
     void Forget();
-    void NewWater();
+    // Water for a world without it, answered so the caller records it;
+    // null when the world has water already.
+    POcean* NewWater();
     void DeleteWater();
     void Save();
     void Load();

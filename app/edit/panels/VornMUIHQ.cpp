@@ -834,8 +834,13 @@ void VornMUIHQ::RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std:
     std::unique_ptr<ObjectPresenceStep> made = ObjectPresenceStep::Created(added);
     if (going)
         going->Left();
+    // Nothing came in its place: the step is a deletion.
     if (!made)
+    {
+        if (going)
+            globalCore->Exchange().Record(std::move(going));
         return;
+    }
     if (going)
         globalCore->Exchange().Record(std::make_unique<ObjectReplacementStep>(std::move(going), std::move(made)));
     else

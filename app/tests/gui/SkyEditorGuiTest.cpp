@@ -91,11 +91,29 @@ TEST_F(SkyEditor, AtmosphereBranchCreatesAndDeletesTheAtmosphereByItsList)
     // The kind of the atmosphere there is no longer offered.
     EXPECT_EQ(Items(list), (std::vector<std::string>{"Atmosphere", "None"}));
 
+    made->SetName("Thin Air");
     ChooseListItem(list, 1);
     EXPECT_EQ(globalCore->GetAtmosphere(), nullptr);
     EXPECT_FALSE(globalCore->IsWorldObject(made));
     EXPECT_TRUE(branch->GetNull());
     EXPECT_EQ(branch->GetBuilder(), nullptr);
+
+    // Each choice is one undo step: Ctrl+Z brings the atmosphere back, in
+    // the editor too, and takes back its creation; Ctrl+Y redoes both.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Thin Air deletion");
+    ASSERT_NE(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_EQ(globalCore->GetAtmosphere()->Name(), "Thin Air");
+    ASSERT_NE(editor->GetAtmosphereBranch()->GetBuilder(), nullptr);
+    EXPECT_EQ(editor->GetAtmosphereBranch()->GetBuilder()->GetParamObj(), globalCore->GetAtmosphere());
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_TRUE(editor->GetAtmosphereBranch()->GetNull());
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(globalCore->GetAtmosphere(), nullptr);
+    EXPECT_TRUE(editor->GetAtmosphereBranch()->GetNull());
+    hq->SetMessageText("");
 }
 
 // At every size the frame takes, the tree fills the body: a layer added
@@ -344,6 +362,16 @@ TEST_F(SkyEditor, DeleteTakesTheBranchAndItsLayerAwayAtOnceAndFreesTheBranchLate
     editor->OnMenuCommand(VornMUISkyEdit::AddCloudLayerCommand);
     EXPECT_EQ(editor->RetiredBranchCount(), 0);
     EXPECT_FALSE(header);
+
+    // The deletion is one undo step: the layer comes back with its branch.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText(), "Undo: Low deletion");
+    EXPECT_EQ(LayerNames(), (std::vector<std::string>{"High", "Low"}));
+    EXPECT_EQ(BranchTitles(editor), (std::vector<std::string>{"Low", "High"}));
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_EQ(LayerNames(), std::vector<std::string>{"High"});
+    EXPECT_EQ(BranchTitles(editor), std::vector<std::string>{"High"});
+    hq->SetMessageText("");
 }
 
 // Save, then a different sky, then load: the saved sky comes back as it

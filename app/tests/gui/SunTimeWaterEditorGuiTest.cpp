@@ -349,6 +349,13 @@ TEST_F(SunTimeWater, NewWaterLiesBetweenTheGroundAndTheCamera)
         EXPECT_GE(drawn.x, body.x);
         EXPECT_EQ(drawn.y, body.y);
     }
+    // New Water is one undo step, and the rows follow it.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(globalCore->OceanObject(), nullptr);
+    EXPECT_EQ(editor->GetTree().GetBuilder(), nullptr);
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    EXPECT_EQ(TreeObject(editor->GetTree()), globalCore->OceanObject());
 }
 
 // What the water editor saves its load reads back as the new ocean; a
@@ -382,6 +389,14 @@ TEST_F(SunTimeWater, WaterSavesAndLoads)
     ASSERT_NE(given, nullptr);
     EXPECT_NE(given, material);
     EXPECT_EQ(LibraryBody({given}), LibraryBody({material}));
+    // The new water and its material are one undo step.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(globalCore->OceanObject(), nullptr);
+    EXPECT_FALSE(InWorld(given));
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_NE(globalCore->OceanObject(), nullptr);
+    ASSERT_NE(globalCore->OceanObject()->GetMaterial(), nullptr);
+    EXPECT_EQ(LibraryBody({globalCore->OceanObject()->GetMaterial()}), LibraryBody({material}));
 
     const std::string wrongPath = folder.File("camera.pkz");
     ASSERT_EQ(LibraryItemFile::Save(wrongPath, 13, {camera}, "not water"), "");
