@@ -12,6 +12,11 @@ vorn_install_packages
 vorn_install_test_packages
 
 jobs="$(vorn_jobs)"
+# A GUI test process waits on its display and its fixed event turns for
+# about a fifth of its time: a quarter more suites than cores keeps every
+# core busy.
+test_jobs=$((jobs + jobs / 4))
+[ "$test_jobs" -gt "$jobs" ] || test_jobs=$((jobs + 1))
 export GDK_BACKEND=x11
 export LIBGL_ALWAYS_SOFTWARE=1
 
@@ -36,7 +41,7 @@ run_suite() {
   mkdir -p "$times"
   # A GUI test that misses a moment under load passes when run again; a
   # fault that shows twice still fails the run.
-  ctest --test-dir "$1" -j "$jobs" --output-on-failure --repeat until-pass:2 "${@:3}" | tee "$times/ctest.log"
+  ctest --test-dir "$1" -j "$test_jobs" --output-on-failure --repeat until-pass:2 "${@:3}" | tee "$times/ctest.log"
   if [ -d "$1/test-times/last" ]; then
     mv "$1/test-times/last"/*.xml "$times/" 2>/dev/null || true
   fi
