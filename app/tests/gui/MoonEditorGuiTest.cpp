@@ -4,6 +4,7 @@
 // the library and loaded back through the import dialog.
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,16 @@ protected:
         EXPECT_TRUE(steps.Finished());
     }
 
+    // Installed once the program runs: made with the fixture, the scope
+    // would put back the services of a program not yet started.
+    void SetUp() override
+    {
+        MoonEditorTest::SetUp();
+        installed.emplace(services);
+    }
+
     RecordingUIServices services;
-    ScopedGlobalUIServices installed{services};
+    std::optional<ScopedGlobalUIServices> installed;
 };
 
 TEST_F(MoonEditor, AWorldWithoutMoonsShowsNoneAndNoTree)
