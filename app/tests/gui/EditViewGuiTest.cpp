@@ -153,10 +153,16 @@ protected:
 
     wxPoint Tip(int axis) const { return pointer->Pixel(view->HandleCentre() + view->HandleOffset(axis)); }
 
-    // Presses the sphere's x handle with the real pointer and drags it out
-    // by more than half a reach, in four moves, without letting go.
-    void DragXHandleFrom(const Vec3d& from)
+    // Names the sphere "Boulder" and selects it for moving, then presses its
+    // x handle with the real pointer and drags it out by more than half a
+    // reach, in four moves, without letting go.
+    void DragTheSpheresXHandle()
     {
+        sphere->SetName("Boulder");
+        Select(sphere);
+        app->SetTransformTool(2);
+        ASSERT_TRUE(HandlesDrawn());
+        const Vec3d from = sphere->WorldPosition();
         pointer->PressAt(Tip(0));
         ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
         for (int i = 1; i <= 4; ++i)
@@ -369,14 +375,9 @@ TEST_F(EditView, CtrlZAfterAHandleDragPutsTheObjectBackAndSaysSo)
     CentralExchange& exchange = globalCore->Exchange();
     exchange.ProcessMessage(radiusBefore + 1.0, radiusBefore, planet, radius, true);
     const std::size_t steps = exchange.UndoCount();
-    sphere->SetName("Boulder");
 
-    Select(sphere);
-    app->SetTransformTool(2);
-    ASSERT_TRUE(HandlesDrawn());
     const Matrix start = sphere->transform;
-    const Vec3d from = sphere->WorldPosition();
-    ASSERT_NO_FATAL_FAILURE(DragXHandleFrom(from));
+    ASSERT_NO_FATAL_FAILURE(DragTheSpheresXHandle());
     // The end of the drag marks the world changed.
     globalCore->SetModified(false);
     pointer->Release();
@@ -721,13 +722,8 @@ TEST_F(EditView, StepsMadeBeforeADeletionApplyToTheObjectItBringsBack)
     CentralExchange& exchange = globalCore->Exchange();
     FunContext* ctx = globalCore->BaseFunContext();
     const std::size_t steps = exchange.UndoCount();
-    sphere->SetName("Boulder");
-    Select(sphere);
-    app->SetTransformTool(2);
-    ASSERT_TRUE(HandlesDrawn());
     const Matrix start = sphere->transform;
-    const Vec3d from = sphere->WorldPosition();
-    ASSERT_NO_FATAL_FAILURE(DragXHandleFrom(from));
+    ASSERT_NO_FATAL_FAILURE(DragTheSpheresXHandle());
     pointer->Release();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return exchange.UndoCount() == steps + 1; }, 3000));
     const Matrix moved = sphere->transform;
