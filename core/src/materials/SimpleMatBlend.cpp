@@ -168,8 +168,12 @@ void SimpleMatBlend::SIMDSurfaceColour(Color* out, FunContext* block, int nx, in
         const bool wantB = t != 0.0;
         const bool hasA = wantA && usable[0];
         const bool hasB = wantB && usable[1];
-        const Color a = usable[0] && (hasA || !usable[1]) ? Defined(colours[0][static_cast<std::size_t>(k)]) : Color();
-        const Color b = usable[1] && (hasB || !usable[0]) ? Defined(colours[1][static_cast<std::size_t>(k)]) : Color();
+        // An input evaluated at all was evaluated at every point of the block.
+        const auto at = [k](const std::vector<Color>& c) {
+            return c.empty() ? Color() : Defined(c[static_cast<std::size_t>(k)]);
+        };
+        const Color a = at(colours[0]);
+        const Color b = at(colours[1]);
         if (!hasA && !hasB)
         {
             if (wantA != wantB && usable[wantA ? 1 : 0])
