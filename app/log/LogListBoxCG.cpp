@@ -5,8 +5,6 @@
 
 namespace
 {
-constexpr unsigned NextRow = static_cast<unsigned>(-1);
-constexpr unsigned PreviousRow = static_cast<unsigned>(-2);
 // The table's own report of a press inside it, not of a cell.
 constexpr unsigned TablePress = 101;
 } // namespace
@@ -17,10 +15,10 @@ void LogListBoxCG::ControlSelected(unsigned id, VornControl* control)
 {
     switch (id)
     {
-    case NextRow:
+    case VornMonsterBox::NextRowId:
         editor->SelectNextRow();
         break;
-    case PreviousRow:
+    case VornMonsterBox::PreviousRowId:
         editor->SelectPreviousRow();
         break;
     case TablePress:

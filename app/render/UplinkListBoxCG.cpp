@@ -3,21 +3,15 @@
 #include "VornUI/VornMonsterBox.h"
 #include "render/VornMUIUplinkEdit.h"
 
-namespace
-{
-constexpr unsigned NextRow = static_cast<unsigned>(-1);
-constexpr unsigned PreviousRow = static_cast<unsigned>(-2);
-} // namespace
-
 UplinkListBoxCG::~UplinkListBoxCG() = default;
 
 void UplinkListBoxCG::ControlSelected(unsigned id, VornControl* control)
 {
     if (editor == nullptr)
         return;
-    if (id == NextRow)
+    if (id == VornMonsterBox::NextRowId)
         editor->SelectNextEntry();
-    else if (id == PreviousRow)
+    else if (id == VornMonsterBox::PreviousRowId)
         editor->SelectPreviousEntry();
     else
         CellAction(control);

@@ -3,21 +3,15 @@
 #include "VornUI/VornMonsterBox.h"
 #include "scene/VornMUIObjectList.h"
 
-namespace
-{
-constexpr unsigned NextRow = static_cast<unsigned>(-1);
-constexpr unsigned PreviousRow = static_cast<unsigned>(-2);
-} // namespace
-
 OListControlGroup::~OListControlGroup() = default;
 
 void OListControlGroup::ControlSelected(unsigned id, VornControl* control)
 {
     if (list == nullptr)
         return;
-    if (id == NextRow)
+    if (id == VornMonsterBox::NextRowId)
         list->HighlightNextRow();
-    else if (id == PreviousRow)
+    else if (id == VornMonsterBox::PreviousRowId)
         list->HighlightPreviousRow();
     else
         CellAction(control);

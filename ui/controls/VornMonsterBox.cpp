@@ -605,7 +605,7 @@ void VornMonsterBox::LocalCharDown(VornWindowKeyEvent& event)
 {
     VornControlGroup* group = GetGroup();
     if (event.GetKeyCode() == WXK_TAB && group != nullptr)
-        group->ControlSelected(event.ShiftDown() ? static_cast<unsigned>(-2) : static_cast<unsigned>(-1), this);
+        group->ControlSelected(event.ShiftDown() ? PreviousRowId : NextRowId, this);
 }
 
 void VornMonsterBox::LocalCharUp(VornWindowKeyEvent&)

@@ -428,7 +428,7 @@ TEST_F(LogEditor, DeleteAndDuplicateWithTheTableButtons)
     EXPECT_EQ(Log().size(), 1u) << "nothing selected: nothing deleted or copied";
     EXPECT_FALSE(globalCore->IsModified());
 
-    editor->GetTable()->GetGroup()->ControlSelected(static_cast<unsigned>(-1), editor->GetTable());
+    editor->GetTable()->GetGroup()->ControlSelected(VornMonsterBox::NextRowId, editor->GetTable());
     EXPECT_EQ(editor->GetSelectedRow(), 0) << "Tab with nothing selected takes the first row";
     EmbeddedArvelle::Pump(30);
     ClickOn(buttons[1]);

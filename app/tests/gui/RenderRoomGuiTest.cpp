@@ -352,9 +352,9 @@ TEST_F(RenderRoom, ListGroupMovesAndDuplicatesButNotWhileTheQueueRuns)
     ASSERT_NE(group, nullptr);
     VornControl* none = nullptr;
     room->SelectRow(0);
-    group->ControlSelected(static_cast<unsigned>(-1), none);
+    group->ControlSelected(VornMonsterBox::NextRowId, none);
     EXPECT_EQ(room->GetSelectedRow(), 1) << "Tab";
-    group->ControlSelected(static_cast<unsigned>(-2), none);
+    group->ControlSelected(VornMonsterBox::PreviousRowId, none);
     EXPECT_EQ(room->GetSelectedRow(), 0) << "Shift+Tab";
     group->ControlSelected(VornRRHQ::TableId, room->GetTable());
     group->ControlUnSelected(VornRRHQ::TableId, room->GetTable());
@@ -374,8 +374,8 @@ TEST_F(RenderRoom, ListGroupMovesAndDuplicatesButNotWhileTheQueueRuns)
     DuringEventLoop steps({{[this] { return room->IsQueueRunning() && room->GetSelectedRow() >= 0; },
                             [&] {
                                 during.rowBefore = room->GetSelectedRow();
-                                group->ControlSelected(static_cast<unsigned>(-1), none);
-                                group->ControlSelected(static_cast<unsigned>(-2), none);
+                                group->ControlSelected(VornMonsterBox::NextRowId, none);
+                                group->ControlSelected(VornMonsterBox::PreviousRowId, none);
                                 group->ControlUnSelected(VornRRHQ::DuplicateId, none);
                                 during.rowAfter = room->GetSelectedRow();
                                 during.jobsAfter = Jobs().size();

@@ -28,8 +28,8 @@ struct MonsterColumn;
 // table's group under an id the GUI library assigns and reports there as
 // it always does; the group's owner finds the cell with FindRowColumn and
 // marks its current row through the cells' colours. Tab in the table asks
-// the group for the next row (ControlSelected with id -1), Shift+Tab for
-// the previous one (id -2).
+// the group for the next row (ControlSelected with NextRowId), Shift+Tab
+// for the previous one (PreviousRowId).
 //
 // Indices out of range, missing skins and sizes below one pixel are
 // refused: the call changes nothing and answers false or null.
@@ -45,6 +45,8 @@ public:
     // The grip never makes the table lower than this.
     static constexpr int GripMinimumHeight = 75;
     static constexpr int DefaultMaximumHeight = 9999;
+    static constexpr unsigned NextRowId = static_cast<unsigned>(-1);
+    static constexpr unsigned PreviousRowId = static_cast<unsigned>(-2);
 
     VornMonsterBox();
     VornMonsterBox(const wxBitmap* separator, int x, int y, int w, int h, std::string& name, wxWindow* parent,
