@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,71 @@ bool HoldsAsSubPlugOrMaterial(const Plugged* obj, const Plugged* candidate)
     return false;
 }
 
+// The object and, through its creating slots, everything it owns.
+void AddWithOwned(const Plugged* object, std::unordered_set<const Plugged*>& into)
+{
+    if (object == nullptr || !into.insert(object).second)
+        return;
+    if (const auto* holder = dynamic_cast<const ParamObj*>(object))
+        for (int slot = 0; slot < holder->NumSubPlugs(); ++slot)
+            if (holder->SubPlugOwned(slot))
+                AddWithOwned(holder->GetSubPlug(slot), into);
+}
+
+// The world objects among candidates that the objects use, directly or
+// through each other: their materials, the functions driving their
+// parameters (and those functions' own), what their sharing slots refer to,
+// and the same for everything they own. Only live objects are followed; the
+// candidates are compared, never read.
+std::vector<Plugged*> WorldObjectsUsed(const std::vector<Plugged*>& objects, const std::vector<Plugged*>& candidates)
+{
+    const std::unordered_set<const Plugged*> wanted(candidates.begin(), candidates.end());
+    std::unordered_set<const Plugged*> seen;
+    std::vector<Plugged*> used;
+    std::vector<Plugged*> open(objects.begin(), objects.end());
+    const auto reach = [&](Plugged* object) {
+        if (object != nullptr && seen.insert(object).second)
+            open.push_back(object);
+    };
+    for (Plugged* object : objects)
+        seen.insert(object);
+    while (!open.empty())
+    {
+        Plugged* object = open.back();
+        open.pop_back();
+        if (std::find(objects.begin(), objects.end(), object) == objects.end() && wanted.count(object) != 0 &&
+            globalCore->IsWorldObject(object))
+            used.push_back(object);
+        if (auto* render = dynamic_cast<RenderObject*>(object))
+            reach(render->GetMaterial());
+        auto* params = dynamic_cast<ParamObj*>(object);
+        if (params == nullptr)
+            continue;
+        for (int i = 0; i < params->NumParams(); ++i)
+            if (const Param* p = params->GetParam(i))
+                reach(p->GetFunction());
+        for (int slot = 0; slot < params->NumSubPlugs(); ++slot)
+            reach(params->GetSubPlug(slot));
+    }
+    return used;
+}
+
+// Whether an object outside the group (which holds what its members own)
+// drives a parameter with the candidate, minds it, or holds it.
+bool UsedOutside(const Plugged& candidate, const std::unordered_set<const Plugged*>& group)
+{
+    if (const auto* function = dynamic_cast<const Function*>(&candidate))
+        for (const std::vector<Param*>* params : {&function->Users(), &function->MindedBy()})
+            for (const Param* param : *params)
+                if (group.count(param->GetOwner()) == 0)
+                    return true;
+    const TList<Plugged*>& world = globalCore->WorldObjects();
+    for (int i = 0; i < world.Count(); ++i)
+        if (group.count(world.GetAt(i)) == 0 && HoldsAsSubPlugOrMaterial(world.GetAt(i), &candidate))
+            return true;
+    return false;
+}
+
 bool IsCopyInUse(const Plugged* candidate)
 {
     if (const auto* f = dynamic_cast<const Function*>(candidate);
@@ -250,9 +316,22 @@ std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::About(const std::vector<
     return step;
 }
 
-std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Created(const std::vector<Plugged*>& objects)
+std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Created(const std::vector<Plugged*>& objects,
+                                                                const std::vector<Plugged*>& made)
 {
-    return About(objects, true);
+    std::unique_ptr<ObjectPresenceStep> step = About(objects, true);
+    if (!step || made.empty())
+        return step;
+    const std::size_t named = step->members.size();
+    if (std::unique_ptr<ObjectPresenceStep> along = About(WorldObjectsUsed(objects, made), true))
+        for (Member& member : along->members)
+            if (std::none_of(step->members.begin(), step->members.begin() + static_cast<std::ptrdiff_t>(named),
+                             [&member](const Member& m) { return m.id == member.id; }))
+            {
+                member.alongside = true;
+                step->members.push_back(std::move(member));
+            }
+    return step;
 }
 
 std::unique_ptr<ObjectPresenceStep> ObjectPresenceStep::Delete(const std::vector<Plugged*>& objects)
@@ -312,7 +391,7 @@ std::string ObjectPresenceStep::Names() const
     std::string names;
     for (const Member& member : members)
     {
-        if (member.stayed)
+        if (member.stayed || member.alongside)
             continue;
         const ParamObj* live = globalCore != nullptr ? globalCore->Exchange().Live(member.id) : nullptr;
         names += (names.empty() ? "" : ", ") + (live != nullptr ? live->Name() : member.name);
@@ -366,11 +445,33 @@ bool ObjectPresenceStep::Write()
     return true;
 }
 
+void ObjectPresenceStep::LetSharedStay()
+{
+    CentralExchange& exchange = globalCore->Exchange();
+    // Each one that stays may be what made another one used from outside.
+    bool stayed = true;
+    while (stayed)
+    {
+        std::unordered_set<const Plugged*> group;
+        for (const Member& member : members)
+            if (!member.stayed)
+                AddWithOwned(exchange.Live(member.id), group);
+        const auto shared = std::find_if(members.begin(), members.end(), [&](const Member& member) {
+            const ParamObj* live = member.alongside && !member.stayed ? exchange.Live(member.id) : nullptr;
+            return live != nullptr && UsedOutside(*live, group);
+        });
+        stayed = shared != members.end();
+        if (stayed)
+            members.erase(shared);
+    }
+}
+
 bool ObjectPresenceStep::TakeOut()
 {
     if (globalCore == nullptr)
         return false;
     CentralExchange& exchange = globalCore->Exchange();
+    LetSharedStay();
     std::vector<Plugged*> going(members.size(), nullptr);
     for (std::size_t i = 0; i < members.size(); ++i)
         if (!members[i].stayed)

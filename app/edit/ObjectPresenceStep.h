@@ -19,8 +19,12 @@ class Plugged;
 class ObjectPresenceStep : public UndoStep
 {
 public:
-    // The objects, just made and in the world.
-    static std::unique_ptr<ObjectPresenceStep> Created(const std::vector<Plugged*>& objects);
+    // The objects, just made and in the world. A load gives everything it
+    // made: the world objects among them that the objects use (functions,
+    // materials) go and come with them, unless another object has come to
+    // use them by then.
+    static std::unique_ptr<ObjectPresenceStep> Created(const std::vector<Plugged*>& objects,
+                                                       const std::vector<Plugged*>& made = {});
     // Deletes the objects and answers the step that brings them back; null,
     // with nothing deleted, when they cannot be written or the first cannot
     // be deleted.
@@ -70,6 +74,8 @@ private:
         bool stayed = false;
         // Between Leaving and Left.
         std::unique_ptr<LeavingWatch> leaving;
+        // Brought along by a load for the others to use.
+        bool alongside = false;
     };
 
     explicit ObjectPresenceStep(bool creation);
@@ -80,6 +86,9 @@ private:
     // outside links, and unbinds the ones that go. False (nothing changed)
     // when one is out already or they cannot be written.
     bool Write();
+    // What was brought along and is used by an object outside the step now
+    // stays in the world, where that object finds it.
+    void LetSharedStay();
     // Writes the objects and deletes them. False (nothing changed) when they
     // are out already or cannot be written or deleted.
     bool TakeOut();

@@ -1,5 +1,6 @@
 #include "materials/VornMUIMaterialEdit.h"
 
+#include "edit/AttachmentStep.h"
 #include "edit/binding/LeafCollections.h"
 #include "edit/binding/LeafMasks.h"
 #include "edit/binding/MUITreeBuilder.h"
@@ -545,19 +546,31 @@ void VornMUIMaterialEdit::LoadMaterial()
     if (!session.Run() || session.Stream() == nullptr)
         return;
     Material* loaded = nullptr;
+    std::vector<Plugged*> made;
     if (session.Dialog()->GetTypeTag() == LibraryTypeTag(OceanLibrary))
-        loaded = LoadLibraryMaterial(session.Stream());
+        loaded = LoadLibraryMaterial(session.Stream(), &made);
     else
     {
         auto* read = dynamic_cast<Material*>(session.Load());
         if (read != nullptr && read->ObjectType() == OT_MATERIAL)
+        {
             loaded = read;
+            made = session.Made();
+        }
         else
             session.Discard();
     }
     if (loaded != nullptr)
     {
+        ParamObj* const holder = owner != nullptr ? owner : renderObject;
+        ParamObj* const previous = owner != nullptr ? dynamic_cast<ParamObj*>(owner->GetSubPlug(slot))
+                                                    : renderObject->GetMaterial();
         PlugIn(loaded);
+        // A slot that owns its material has let go of the old one for good.
+        if (owner == nullptr || !owner->SubPlugOwned(slot))
+            globalCore->Exchange().Record(AttachmentStep::Attached(
+                *holder, owner != nullptr ? AttachmentStep::Slot::SubPlug : AttachmentStep::Slot::Material, slot,
+                previous, *loaded, made));
         return;
     }
     LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a material.");

@@ -1,6 +1,7 @@
 // The texture editor's menu commands.
 #include "materials/VornMUITextureEdit.h"
 
+#include "edit/AttachmentStep.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
 #include "materials/MUIMaterialPreview.h"
@@ -12,6 +13,7 @@
 #include "VornCore/Function.h"
 #include "VornCore/MUITexture.h"
 #include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
 
 namespace
 {
@@ -92,6 +94,17 @@ void VornMUITextureEdit::LoadTexture()
         LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a texture.");
         return;
     }
-    if (param != nullptr)
-        param->SetFunction(loaded);
+    ParamObj* holder = param != nullptr ? param->GetOwner() : nullptr;
+    Function* previous = param != nullptr ? param->GetFunction() : nullptr;
+    const std::string refusal = param != nullptr ? param->LinkRefusal(loaded) : std::string();
+    if (holder == nullptr || !refusal.empty() || param->SetFunction(loaded) == 0)
+    {
+        session.Discard();
+        LibraryLoadSession::ShowLoadError("Sorry, that texture cannot be used here" +
+                                          (refusal.empty() ? std::string(".") : ": " + refusal));
+        return;
+    }
+    globalCore->Exchange().Record(AttachmentStep::Attached(*holder, AttachmentStep::Slot::Function,
+                                                           holder->FindParamFromPtr(param), previous, *loaded,
+                                                           session.Made()));
 }

@@ -38,6 +38,8 @@ public:
     // what it brought is discarded and the message names what it holds
     // instead of the expected kinds.
     bool Holds(const std::vector<Plugged*>& loaded, std::initializer_list<OTYPE> kinds, const std::string& expected);
+    // Everything the loads made, dependencies and owned objects too.
+    const std::vector<Plugged*>& Made() const { return created; }
     // Takes everything Load brought into the world out again, newest first:
     // an item the editor refuses leaves nothing behind.
     void Discard();

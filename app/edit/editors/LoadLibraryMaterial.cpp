@@ -6,7 +6,7 @@
 #include "VornCore/CoreTypes.h"
 #include "VornCore/POcean.h"
 
-Material* LoadLibraryMaterial(VornInputStream* in)
+Material* LoadLibraryMaterial(VornInputStream* in, std::vector<Plugged*>* made)
 {
     if (in == nullptr || globalCore == nullptr)
         return nullptr;
@@ -24,5 +24,9 @@ Material* LoadLibraryMaterial(VornInputStream* in)
     // The material and what drives it stay in the world; the ocean goes.
     Material* material = ocean->GetMaterial();
     globalCore->Delete(ocean);
+    if (made != nullptr)
+        for (Plugged* object : created)
+            if (object != ocean)
+                made->push_back(object);
     return material;
 }

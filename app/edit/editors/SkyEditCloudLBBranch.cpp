@@ -165,7 +165,7 @@ void SkyEditCloudLBBranch::LoadLayer()
                     DeleteLayer();
                     Show(loadedLayer);
                     if (VornMUIHQ* manager = editorlinks::EditModeManager())
-                        manager->RecordLoad(std::move(leaving), {loadedLayer});
+                        manager->RecordLoad(std::move(leaving), {loadedLayer}, session.Made());
                 }
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "edit/AttachmentStep.h"
 #include "edit/binding/LeafParams.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
@@ -14,6 +15,7 @@
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
+#include "VornCore/ParamObj.h"
 #include "VornCore/PlanetBody.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornMainMUITreeControl.h"
@@ -176,7 +178,10 @@ void VornMUILandEdit::LoadMaterial()
         LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a material.");
         return;
     }
+    Material* previous = planet->GetMaterial();
     RenderObject::SetMaterial(planet, material);
+    globalCore->Exchange().Record(AttachmentStep::Attached(*planet, AttachmentStep::Slot::Material, 0, previous,
+                                                           *material, session.Made()));
 }
 
 void VornMUILandEdit::LoadTexture()
@@ -193,14 +198,30 @@ void VornMUILandEdit::LoadTexture()
         LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a texture.");
         return;
     }
-    param->SetFunction(texture);
+    Function* previous = param->GetFunction();
+    ParamObj* holder = param->GetOwner();
+    const std::string refusal = param->LinkRefusal(texture);
+    if (holder == nullptr || !refusal.empty() || param->SetFunction(texture) == 0)
+    {
+        session.Discard();
+        LibraryLoadSession::ShowLoadError("Sorry, that texture cannot be used here" +
+                                          (refusal.empty() ? std::string(".") : ": " + refusal));
+        return;
+    }
+    std::unique_ptr<AttachmentStep> step =
+        AttachmentStep::Attached(*holder, AttachmentStep::Slot::Function, holder->FindParamFromPtr(param), previous,
+                                 *texture, session.Made());
     double radius = 0.0;
     if (ReadRadius(session.Dialog()->GetExtraData(), radius))
     {
         FunContext* ctx = globalCore->BaseFunContext();
+        const double before = planet->GetParam(0)->GetDouble(ctx);
         planet->GetParam(0)->Set(radius, ctx);
         planet->Update(0, ctx);
+        if (step)
+            step->AlsoSet(*planet, 0, before, radius);
     }
+    globalCore->Exchange().Record(std::move(step));
     // The ground under the camera moved: its clip planes follow, or a
     // placement would stop at the old, nearer ones.
     globalCore->UpdateClipPlanes();

@@ -357,5 +357,5 @@ void VornMUIMoonEdit::Load(int libraryTypeCode)
     for (int slot = 0; slot < satellite->NumSubPlugs(); ++slot)
         if (Plugged* part = satellite->GetSubPlug(slot); part != nullptr && globalCore->IsWorldObject(part))
             loaded.push_back(part);
-    manager->RecordLoad(nullptr, loaded);
+    manager->RecordLoad(nullptr, loaded, session.Made());
 }

@@ -210,10 +210,11 @@ void VornMUISkyEdit::LoadSky(bool replacing)
     const bool fits = replacing ? session.Holds(loaded, {OT_ATMOSPHERE, OT_CLOUD_LAYER}, "Atmosphere or Cloud Layer")
                                 : session.Holds(loaded, {OT_CLOUD_LAYER}, "Cloud Layer");
     if (fits)
-        TakeLoaded(loaded, replacing);
+        TakeLoaded(loaded, session.Made(), replacing);
 }
 
-void VornMUISkyEdit::TakeLoaded(const std::vector<Plugged*>& loaded, bool replacing)
+void VornMUISkyEdit::TakeLoaded(const std::vector<Plugged*>& loaded, const std::vector<Plugged*>& made,
+                                bool replacing)
 {
     // What the load replaces, as it is, for the undo step.
     std::unique_ptr<ObjectPresenceStep> leaving;
@@ -262,7 +263,7 @@ void VornMUISkyEdit::TakeLoaded(const std::vector<Plugged*>& loaded, bool replac
             coming.push_back(object);
     }
     if (VornMUIHQ* manager = editorlinks::EditModeManager())
-        manager->RecordLoad(std::move(leaving), coming);
+        manager->RecordLoad(std::move(leaving), coming, made);
     BuildTree();
     FitToTree(panel);
 }

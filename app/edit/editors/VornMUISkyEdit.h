@@ -61,7 +61,8 @@ private:
     void SaveSky();
     // Replacing: the sky's atmosphere and layers give way to the loaded ones.
     void LoadSky(bool replacing);
-    void TakeLoaded(const std::vector<Plugged*>& loaded, bool replacing);
+    // made: everything the load made, for the undo step.
+    void TakeLoaded(const std::vector<Plugged*>& loaded, const std::vector<Plugged*>& made, bool replacing);
 
     // A child window of the body; DestroyTree destroys it with every branch.
     VornMainMUITreeControl* panel = nullptr;

@@ -224,7 +224,7 @@ void VornMUIStarsEdit::Load()
             globalCore->Delete(object);
     }
     if (VornMUIHQ* manager = editorlinks::EditModeManager())
-        manager->RecordLoad(std::move(leaving), coming);
+        manager->RecordLoad(std::move(leaving), coming, session.Made());
     BuildTree();
     Watch();
     FitToTree(panel);

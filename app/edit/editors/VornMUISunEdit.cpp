@@ -242,5 +242,5 @@ void VornMUISunEdit::Load()
         if (Plugged* part = loaded->GetSubPlug(slot);
             part != nullptr && std::find(going.begin(), going.end(), part) == going.end())
             coming.push_back(part);
-    manager->RecordLoad(std::move(leaving), coming);
+    manager->RecordLoad(std::move(leaving), coming, session.Made());
 }

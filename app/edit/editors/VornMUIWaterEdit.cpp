@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "edit/AttachmentStep.h"
+#include "edit/ObjectPresenceStep.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
 #include "edit/editors/VornMUIEditorLinks.h"
@@ -56,12 +58,14 @@ public:
         std::vector<Plugged*> loaded;
         return globalCore->LoadFromLibrary(loaded, in) != 0 && !loaded.empty() ? loaded.front() : nullptr;
     }
-    // Closes the bracket and moves what was read into the world.
-    void Keep()
+    // Closes the bracket and moves what was read into the world; answers it.
+    std::vector<Plugged*> Keep()
     {
         End();
-        for (Plugged* obj : TakeFree())
+        std::vector<Plugged*> kept = TakeFree();
+        for (Plugged* obj : kept)
             globalCore->Add(obj);
+        return kept;
     }
 
 private:
@@ -235,10 +239,15 @@ void VornMUIWaterEdit::Load()
             // Loaded into a world without water, the new water and its
             // material are one undo step.
             POcean* made = NewWater();
-            if (POcean* ocean = Ocean())
+            POcean* ocean = Ocean();
+            Material* previous = ocean != nullptr ? ocean->GetMaterial() : nullptr;
+            if (ocean != nullptr)
                 RenderObject::SetMaterial(ocean, material);
             if (made != nullptr)
-                editorlinks::EditModeManager()->RecordLoad(nullptr, {made, material});
+                editorlinks::EditModeManager()->RecordLoad(nullptr, {made, material}, session.Made());
+            else if (ocean != nullptr)
+                globalCore->Exchange().Record(AttachmentStep::Attached(
+                    *ocean, AttachmentStep::Slot::Material, 0, previous, *material, session.Made()));
             return;
         }
         session.Discard();
@@ -256,10 +265,10 @@ void VornMUIWaterEdit::Load()
                 leaving = ObjectPresenceStep::Leaving({old});
                 manager->DeleteObject(old);
             }
-            aside.Keep();
+            const std::vector<Plugged*> made = aside.Keep();
             manager->AddToObjectList(ocean);
             BuildTree(ocean);
-            manager->RecordLoad(std::move(leaving), {ocean});
+            manager->RecordLoad(std::move(leaving), {ocean}, made);
             return;
         }
     }

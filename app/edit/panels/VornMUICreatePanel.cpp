@@ -254,7 +254,7 @@ void VornMUICreatePanel::LoadLibraryPrimitive()
         loaded.front()->ObjectType() == PrimitiveObjectType)
     {
         hq->StartPlacing(loaded.front());
-        hq->RecordCreation(loaded.front());
+        hq->RecordCreation(loaded.front(), created);
         return;
     }
     // What the item brought along is not placed, so it leaves the world again.

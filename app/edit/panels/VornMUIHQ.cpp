@@ -817,13 +817,14 @@ int VornMUIHQ::DeleteObjectsRecorded(const std::vector<Plugged*>& objects)
     return first;
 }
 
-void VornMUIHQ::RecordCreation(Plugged* object)
+void VornMUIHQ::RecordCreation(Plugged* object, const std::vector<Plugged*>& made)
 {
     if (object != nullptr && globalCore != nullptr && globalCore->IsWorldObject(object))
-        globalCore->Exchange().Record(ObjectPresenceStep::Created({object}));
+        globalCore->Exchange().Record(ObjectPresenceStep::Created({object}, made));
 }
 
-void VornMUIHQ::RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std::vector<Plugged*>& coming)
+void VornMUIHQ::RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std::vector<Plugged*>& coming,
+                           const std::vector<Plugged*>& made)
 {
     if (globalCore == nullptr)
         return;
@@ -831,20 +832,20 @@ void VornMUIHQ::RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std:
     for (Plugged* object : coming)
         if (object != nullptr && globalCore->IsWorldObject(object))
             added.push_back(object);
-    std::unique_ptr<ObjectPresenceStep> made = ObjectPresenceStep::Created(added);
+    std::unique_ptr<ObjectPresenceStep> step = ObjectPresenceStep::Created(added, made);
     if (going)
         going->Left();
     // Nothing came in its place: the step is a deletion.
-    if (!made)
+    if (!step)
     {
         if (going)
             globalCore->Exchange().Record(std::move(going));
         return;
     }
     if (going)
-        globalCore->Exchange().Record(std::make_unique<ObjectReplacementStep>(std::move(going), std::move(made)));
+        globalCore->Exchange().Record(std::make_unique<ObjectReplacementStep>(std::move(going), std::move(step)));
     else
-        globalCore->Exchange().Record(std::move(made));
+        globalCore->Exchange().Record(std::move(step));
 }
 
 void VornMUIHQ::ObjectRestored(Plugged* object)

@@ -163,13 +163,15 @@ public:
     // One command's deletion of several objects, the first the one the
     // command is about, as one undo step; 1 when the first went.
     int DeleteObjectsRecorded(const std::vector<Plugged*>& objects);
-    // An object the user just made becomes an undo step that takes it out.
-    void RecordCreation(Plugged* object);
+    // An object the user just made becomes an undo step that takes it out,
+    // with what of made (everything a load made) it uses.
+    void RecordCreation(Plugged* object, const std::vector<Plugged*>& made = {});
     // A library load, done, as one undo step: going was taken (by
     // ObjectPresenceStep::Leaving) before the load deleted what was there,
     // and may be null when nothing was; coming are the world objects the
-    // load added.
-    void RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std::vector<Plugged*>& coming);
+    // load added, made everything it made.
+    void RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std::vector<Plugged*>& coming,
+                    const std::vector<Plugged*>& made = {});
     // An object an undo or redo brought back is listed and shown again.
     void ObjectRestored(Plugged* object);
     // A copy, selected and recorded as the user's creation.

@@ -6,6 +6,8 @@
 #include "TextFit.h"
 
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
+#include "VornCore/Core.h"
 #include "VornCore/Function.h"
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
@@ -94,9 +96,12 @@ TEST_F(LandEditor, OpensFromTheSideWindowWithThePlanetsTree)
 }
 
 // What the save commands write, the load commands read back: a new object
-// of the same content takes the land's material or texture.
+// of the same content takes the land's material or texture. Each load is
+// one undo step: Ctrl+Z puts the old object back and takes the loaded one
+// out with everything it brought; Ctrl+Y loads it again.
 TEST_F(LandEditor, SavedMaterialAndTextureLoadBack)
 {
+    const CentralExchange& exchange = globalCore->Exchange();
     VornMUILandEdit* editor = Open();
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(material, nullptr);
@@ -122,11 +127,26 @@ TEST_F(LandEditor, SavedMaterialAndTextureLoadBack)
         SaveAs(editor, item.save, path);
         LibraryInputHandler handler(path, LibraryTypeTag(item.code));
         ASSERT_TRUE(handler.HoldsRequestedKind()) << handler.GetFailure();
+        const int count = WorldCount();
+        const std::size_t steps = exchange.UndoCount();
         LoadFrom(editor, item.load, path);
         Plugged* after = item.current();
         EXPECT_NE(after, before);
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(LibraryBody({after}), saved);
+        EXPECT_EQ(exchange.UndoCount(), steps + 1);
+        const int loadedCount = WorldCount();
+        ASSERT_GT(loadedCount, count);
+
+        ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+        EXPECT_EQ(hq->GetMessageText().rfind("Undo: " + before->Name() + " replaced by ", 0), 0u)
+            << hq->GetMessageText();
+        EXPECT_EQ(item.current(), before);
+        EXPECT_EQ(WorldCount(), count);
+        ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+        ASSERT_NE(item.current(), before);
+        EXPECT_EQ(LibraryBody({item.current()}), saved);
+        EXPECT_EQ(WorldCount(), loadedCount);
     }
     EXPECT_EQ(Radius(), radius);
     EXPECT_TRUE(Messages("Library Load Error").empty());
@@ -159,11 +179,41 @@ TEST_F(LandEditor, TextureExtraDataSetsTheRadiusOnlyWithItsTag)
         LoadFrom(editor, VornMUILandEdit::LoadTextureCommand, path);
         EXPECT_NE(TextureParam()->GetFunction(), texture);
         EXPECT_EQ(Radius(), c.expected);
-        TextureParam()->SetFunction(texture);
-        planet->GetParam(0)->Set(radius, globalCore->BaseFunContext());
-        planet->Update(0, globalCore->BaseFunContext());
-        globalCore->UpdateClipPlanes();
+        // The radius comes back with the texture, in one step.
+        ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+        EXPECT_EQ(TextureParam()->GetFunction(), texture);
+        EXPECT_EQ(Radius(), radius);
     }
+}
+
+// A function a texture load brought along that another object has come to
+// use since stays in the world when the load is undone, with that use; the
+// redo gives the loaded texture the same function again.
+TEST_F(LandEditor, UndoingALoadKeepsWhatOthersHaveComeToUse)
+{
+    VornMUILandEdit* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    const std::string path = folder.File("texture.pkz");
+    SaveAs(editor, VornMUILandEdit::SaveTextureCommand, path);
+    LoadFrom(editor, VornMUILandEdit::LoadTextureCommand, path);
+    Function* loaded = TextureParam()->GetFunction();
+    ASSERT_NE(loaded, texture);
+    Function* along = loaded->NumParams() > 0 ? loaded->GetParam(0)->GetFunction() : nullptr;
+    ASSERT_NE(along, nullptr);
+    ASSERT_TRUE(globalCore->IsWorldObject(along));
+    Param* user = texture->GetParam(0);
+    Function* used = user->GetFunction();
+    ASSERT_EQ(user->SetFunction(along), 1);
+
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(TextureParam()->GetFunction(), texture);
+    EXPECT_TRUE(globalCore->IsWorldObject(along));
+    EXPECT_EQ(user->GetFunction(), along);
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_NE(TextureParam()->GetFunction(), texture);
+    EXPECT_EQ(TextureParam()->GetFunction()->GetParam(0)->GetFunction(), along);
+    EXPECT_EQ(user->GetFunction(), along);
+    user->SetFunction(used);
 }
 
 // An item of the right tag but the wrong content is refused with the

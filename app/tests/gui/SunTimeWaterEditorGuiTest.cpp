@@ -383,6 +383,7 @@ TEST_F(SunTimeWater, WaterSavesAndLoads)
     const std::string materialPath = folder.File("water material.pkz");
     ASSERT_EQ(LibraryItemFile::Save(materialPath, 5, {material}, "water"), "");
     RemoveOcean();
+    const int waterless = WorldCount();
     LoadFrom(editor, VornMUIWaterEdit::LoadCommand, materialPath);
     ASSERT_NE(globalCore->OceanObject(), nullptr);
     Material* given = globalCore->OceanObject()->GetMaterial();
@@ -393,9 +394,24 @@ TEST_F(SunTimeWater, WaterSavesAndLoads)
     ASSERT_TRUE(Type('z', wxMOD_CONTROL));
     EXPECT_EQ(globalCore->OceanObject(), nullptr);
     EXPECT_FALSE(InWorld(given));
+    EXPECT_EQ(WorldCount(), waterless) << "what the material brought along leaves with it";
     ASSERT_TRUE(Type('y', wxMOD_CONTROL));
     ASSERT_NE(globalCore->OceanObject(), nullptr);
     ASSERT_NE(globalCore->OceanObject()->GetMaterial(), nullptr);
+    EXPECT_EQ(LibraryBody({globalCore->OceanObject()->GetMaterial()}), LibraryBody({material}));
+
+    // Over water that is there, Ctrl+Z gives the water its material back.
+    Material* before = globalCore->OceanObject()->GetMaterial();
+    const int withWater = WorldCount();
+    LoadFrom(editor, VornMUIWaterEdit::LoadCommand, materialPath);
+    ASSERT_NE(globalCore->OceanObject()->GetMaterial(), before);
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(hq->GetMessageText().rfind("Undo: " + before->Name() + " replaced by ", 0), 0u)
+        << hq->GetMessageText();
+    EXPECT_EQ(globalCore->OceanObject()->GetMaterial(), before);
+    EXPECT_EQ(WorldCount(), withWater);
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    ASSERT_NE(globalCore->OceanObject()->GetMaterial(), before);
     EXPECT_EQ(LibraryBody({globalCore->OceanObject()->GetMaterial()}), LibraryBody({material}));
 
     const std::string wrongPath = folder.File("camera.pkz");
