@@ -73,30 +73,7 @@ if ! cmake --build "$sanitize_build" -j "$jobs" >"$sanitize_log" 2>&1; then
   exit 1
 fi
 
-# The same compiler flags and tools as scripts/run.sh's build, with the tests
-# added. The program's GUI suite runs in the sanitizer build; the Release
-# suites are those whose results optimisation and the vector paths can
-# change. The sanitizer suite leaves cores idle while its GUI processes wait
-# on their displays, and more at its end: the Release build runs beside it
-# in a session of its own, at the lowest priority, so the tests keep the
-# processor first.
-release_build="$root/build-release"
-vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
-  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
-release_log="$release_build/build.log"
-release_status="$release_build/build.status"
-rm -f "$release_status"
-setsid -w nice -n 19 bash -c 'if cmake --build "$1" -j "$2" >"$3" 2>&1; then echo 0; else echo 1; fi >"$4"' \
-  _ "$release_build" "$jobs" "$release_log" "$release_status" &
-release_pid=$!
-stop_release_build() {
-  if [ -n "${release_pid:-}" ]; then
-    kill -- "-$release_pid" 2>/dev/null || true
-  fi
-}
-trap stop_release_build EXIT
-
-phase "Sanitizer suite (the Release build beside it)"
+phase "Sanitizer suite"
 (
   # Freed memory stays with the allocator instead of going back to the
   # system, and the shadow of a large block is cleared by writing it rather
@@ -108,10 +85,15 @@ phase "Sanitizer suite (the Release build beside it)"
   run_suite "$sanitize_build" sanitizers
 )
 
-phase "Release build (the rest of it)"
-wait "$release_pid" || true
-release_pid=""
-if [ "$(cat "$release_status" 2>/dev/null)" != 0 ]; then
+# The same compiler flags and tools as scripts/run.sh's build, with the tests
+# added. The program's GUI suite ran above; here run the suites whose results
+# optimisation and the vector paths can change.
+phase "Release build"
+release_build="$root/build-release"
+vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
+  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
+release_log="$release_build/build.log"
+if ! cmake --build "$release_build" -j "$jobs" >"$release_log" 2>&1; then
   tail -n 60 "$release_log"
   echo "The Release build failed (whole log: $release_log)" >&2
   exit 1
