@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <vector>
 
+#include "VornUtil/UsableProcessors.h"
 #include "render/SphereHit.h"
 
 namespace
@@ -57,7 +61,7 @@ double TableDensity(const std::vector<double>& table, double h, double scale, in
 }
 } // namespace
 
-AtmosphereScattering::AtmosphereScattering(double planetRadius, const AtmosphereLook& look)
+AtmosphereScattering::AtmosphereScattering(double planetRadius, const AtmosphereLook& look, int threads)
 {
     radius = std::isfinite(planetRadius) && planetRadius > 0.0 ? planetRadius : EarthRadius;
     const double scale = radius / EarthRadius;
@@ -76,7 +80,7 @@ AtmosphereScattering::AtmosphereScattering(double planetRadius, const Atmosphere
     ozonePeak = OzonePeak * scale;
     ozoneHalfWidth = OzoneHalfWidth * scale;
     mie = Color(MieScattering / scale * std::clamp(Finite(look.hazeDensity, 1.0), 0.0, 100.0));
-    BuildTable();
+    BuildTable(threads);
     BuildFalloff();
 }
 
@@ -108,33 +112,56 @@ Color AtmosphereScattering::Extinction(const Depth& d) const
     return result;
 }
 
-void AtmosphereScattering::BuildTable()
+void AtmosphereScattering::BuildTable(int threads)
 {
     table.assign(static_cast<std::size_t>(TableHeights) * TableAngles * 3, 0.0f);
-    const double shell = top - radius;
-    for (int hi = 0; hi < TableHeights; ++hi)
+    const int workers = std::clamp(threads > 0 ? threads : UsableProcessors(), 1, TableHeights);
+    // Row k goes to worker k mod workers; this thread is worker 0.
+    const auto rows = [this, workers](int first) {
+        for (int hi = first; hi < TableHeights; hi += workers)
+            BuildTableRow(hi);
+    };
+    std::vector<std::thread> helpers;
+    try
     {
-        const double x = static_cast<double>(hi) / (TableHeights - 1);
-        const double r = radius + shell * x * x;
-        for (int ai = 0; ai < TableAngles; ++ai)
-        {
-            const double mu = -1.0 + 2.0 * ai / (TableAngles - 1);
-            const Vec3d p(0.0, 0.0, r);
-            const Vec3d d(std::sqrt(std::max(0.0, 1.0 - mu * mu)), 0.0, mu);
-            SphereHit ground;
-            if (mu < 0.0 && SphereHit::Cross(p, d, Vec3d(0.0), radius, ground) && ground.near > 0.0)
-                continue;
-            SphereHit exit;
-            const double length = SphereHit::Cross(p, d, Vec3d(0.0), top, exit) ? std::max(exit.far, 0.0) : 0.0;
-            const double dt = length / TableSteps;
-            Depth depth;
-            for (int k = 0; k < TableSteps; ++k)
-                depth.Add(Density(std::max((p + d * ((k + 0.5) * dt)).Length() - radius, 0.0)), dt);
-            const Color t = Extinction(depth);
-            float* out = &table[(static_cast<std::size_t>(hi) * TableAngles + ai) * 3];
-            for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<float>(t[c]);
-        }
+        for (int w = 1; w < workers; ++w)
+            helpers.emplace_back(rows, w);
+    }
+    catch (const std::system_error&)
+    {
+        // No more threads: this one takes the rows of the workers not started.
+        for (int w = static_cast<int>(helpers.size()) + 1; w < workers; ++w)
+            for (int hi = w; hi < TableHeights; hi += workers)
+                BuildTableRow(hi);
+    }
+    rows(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+void AtmosphereScattering::BuildTableRow(int hi)
+{
+    const double shell = top - radius;
+    const double x = static_cast<double>(hi) / (TableHeights - 1);
+    const double r = radius + shell * x * x;
+    for (int ai = 0; ai < TableAngles; ++ai)
+    {
+        const double mu = -1.0 + 2.0 * ai / (TableAngles - 1);
+        const Vec3d p(0.0, 0.0, r);
+        const Vec3d d(std::sqrt(std::max(0.0, 1.0 - mu * mu)), 0.0, mu);
+        SphereHit ground;
+        if (mu < 0.0 && SphereHit::Cross(p, d, Vec3d(0.0), radius, ground) && ground.near > 0.0)
+            continue;
+        SphereHit exit;
+        const double length = SphereHit::Cross(p, d, Vec3d(0.0), top, exit) ? std::max(exit.far, 0.0) : 0.0;
+        const double dt = length / TableSteps;
+        Depth depth;
+        for (int k = 0; k < TableSteps; ++k)
+            depth.Add(Density(std::max((p + d * ((k + 0.5) * dt)).Length() - radius, 0.0)), dt);
+        const Color t = Extinction(depth);
+        float* out = &table[(static_cast<std::size_t>(hi) * TableAngles + ai) * 3];
+        for (int c = 0; c < 3; ++c)
+            out[c] = static_cast<float>(t[c]);
     }
 }
 

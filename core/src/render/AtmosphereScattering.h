@@ -29,7 +29,9 @@ public:
     // Steps along a view path; reflections may take fewer.
     static constexpr int ViewSteps = 8;
 
-    AtmosphereScattering(double planetRadius, const AtmosphereLook& look);
+    // threads builds the table (0: one per processor); each row is worked
+    // out alone, so the table is the same for any number.
+    AtmosphereScattering(double planetRadius, const AtmosphereLook& look, int threads = 1);
 
     double Radius() const { return radius; }
     double Top() const { return top; }
@@ -51,7 +53,8 @@ private:
     // The table at a distance r from the centre (inside the shell) and the
     // cosine of the light's angle from the vertical.
     Color TableAt(double r, double mu) const;
-    void BuildTable();
+    void BuildTable(int threads);
+    void BuildTableRow(int heightIndex);
     // Densities against sea level, or their integrals along a path.
     struct Depth
     {

@@ -153,6 +153,7 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         settings.shadows = shadows != 0;
         settings.useBackground = useBackgroundColour;
         settings.background = backgroundColour;
+        settings.threads = threads;
         const TList<RenderObject*> noObjects;
         const TList<RenderObject*>& objects = job->scene != nullptr ? *job->scene : noObjects;
         ShadingScene shading(*core, camera, objects, settings);

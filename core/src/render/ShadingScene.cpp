@@ -91,7 +91,7 @@ ShadingScene::ShadingScene(Core& core, const Camera& camera, const TList<RenderO
     if (!Finite(eye))
         eye = Vec3d(0.0);
     radius = core.PlanetRadius();
-    atmosphere = std::make_unique<AtmosphereScattering>(radius, LookOf(core.GetAtmosphere(), ctx));
+    atmosphere = std::make_unique<AtmosphereScattering>(radius, LookOf(core.GetAtmosphere(), ctx), s.threads);
     radius = atmosphere->Radius();
     // Without a backdrop there are no stars, as in the 3-D view.
     const Backdrop* backdrop = core.GetBackdrop();

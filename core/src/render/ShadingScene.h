@@ -27,6 +27,8 @@ struct ShadingSettings
     bool shadows = true;
     bool useBackground = false;
     Color background{0.0, 0.0, 0.0};
+    // The render's threads, for the work done up front (0: one per processor).
+    int threads = 1;
 };
 
 // What a render sees of the world, copied on the GUI thread before the
