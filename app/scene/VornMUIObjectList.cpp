@@ -9,6 +9,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/Light.h"
 #include "VornCore/Object.h"
+#include "VornCore/POcean.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/RenderObject.h"
 #include "VornOhNo/UIDialogInfo.h"
@@ -57,7 +58,7 @@ bool CannotDelete(unsigned id)
 // Those and the ocean: a second of them has no meaning.
 bool CannotDuplicate(unsigned id)
 {
-    return CannotDelete(id) || id == 0x20017;
+    return CannotDelete(id) || id == POcean::ID;
 }
 
 std::string SortKey(const Plugged& object)

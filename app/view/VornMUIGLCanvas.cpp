@@ -12,6 +12,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/DrawRecord.h"
 #include "VornCore/Light.h"
+#include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/PreviewObject.h"
 #include "VornCore/RenderObject.h"
@@ -24,14 +25,12 @@
 
 namespace
 {
-constexpr unsigned TerrainId = 0x20003;
-constexpr unsigned WaterId = 0x20017;
 
 // The ground, the water and the far objects are never picked in the scene
 // and carry no handles.
 bool Pickable(const RenderObject& object)
 {
-    return object.ObjectID() != TerrainId && object.ObjectID() != WaterId && object.ObjectType() != OT_SATELLITE;
+    return object.ObjectID() != PlanetBody::ID && object.ObjectID() != POcean::ID && object.ObjectType() != OT_SATELLITE;
 }
 
 Camera* EditViewCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }

@@ -2,7 +2,9 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/Devidarezid.h"
+#include "VornCore/POcean.h"
 #include "VornCore/ParamObj.h"
+#include "VornCore/PlanetBody.h"
 #include "VornCore/Plugin.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornListBox.h"
@@ -13,8 +15,6 @@
 
 namespace
 {
-constexpr unsigned OceanId = 0x20017;
-constexpr unsigned PlanetBodyId = 0x20003;
 constexpr unsigned EnvironmentId = 0x20005;
 
 bool Accepts(const OTYPEFamilyPair& pair, OTYPE type, unsigned family)
@@ -32,7 +32,7 @@ SubPrimSelectBase::~SubPrimSelectBase()
 
 bool SubPrimSelectBase::NeverOffered(unsigned objectId)
 {
-    return objectId == OceanId || objectId == PlanetBodyId || objectId == EnvironmentId;
+    return objectId == POcean::ID || objectId == PlanetBody::ID || objectId == EnvironmentId;
 }
 
 void SubPrimSelectBase::SetSlot(ParamObj* slotOwner, int slotIndex)

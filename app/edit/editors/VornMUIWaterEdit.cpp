@@ -189,7 +189,7 @@ POcean* VornMUIWaterEdit::NewWater()
 {
     if (Ocean() != nullptr)
         return nullptr;
-    auto* ocean = dynamic_cast<POcean*>(globalCore->Create(OceanId));
+    auto* ocean = dynamic_cast<POcean*>(globalCore->Create(POcean::ID));
     Camera* camera = globalCore->GetCurrentCamera();
     if (ocean == nullptr || camera == nullptr)
         return ocean;

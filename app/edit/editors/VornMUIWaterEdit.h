@@ -19,7 +19,6 @@ public:
         SaveCommand = 103,
         LoadCommand = 104
     };
-    static constexpr unsigned OceanId = 0x20017;
 
     VornMUIWaterEdit(wxWindow* parent, int id, ParamObj* object, const wxString& title, const wxString& iconImage,
                      bool toolBarOnTop, const wxPoint& position);

@@ -3,11 +3,10 @@
 #include "edit/panels/VornMUICreatePanel.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "VornCore/HelperObject.h"
 
 namespace
 {
-constexpr unsigned RiverId = 0x72401;
-
 bool HasManager()
 {
     VornApp* app = GetVornApp();
@@ -38,7 +37,7 @@ void CreatePanelMenuCG::Command(unsigned id)
         break;
     case RiverScatterfall:
         panel->ResetMenuButton();
-        panel->StartCreate(RiverId);
+        panel->StartCreate(RiverScatterfall::ID);
         break;
     case MenuId:
         break;

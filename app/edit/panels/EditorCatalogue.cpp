@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "VornCore/POcean.h"
+#include "VornCore/PlanetBody.h"
 #include "VornCore/Plugged.h"
 
 namespace
 {
 enum : unsigned
 {
-    TerrainId = 0x20003,
     DistantLightId = 0x20004,
     AmbientLightId = 0x20005,
-    SunId = 0x20015,
-    WaterId = 0x20017
+    SunId = 0x20015
 };
 } // namespace
 
@@ -29,7 +29,7 @@ int EditorCatalogue::EditorIdFor(const Plugged* object)
     case 1: // material
         return 1005;
     case 2: // render object
-        return plugin == TerrainId ? 111 : plugin == WaterId ? 112 : 1001;
+        return plugin == PlanetBody::ID ? 111 : plugin == POcean::ID ? 112 : 1001;
     case 4: // light
         return plugin == DistantLightId || plugin == AmbientLightId ? GenericEditor : 1004;
     case 6: // Scatterfall object

@@ -2,7 +2,10 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/Devidarezid.h"
+#include "VornCore/HelperObject.h"
 #include "VornCore/MeshObject.h"
+#include "VornCore/POcean.h"
+#include "VornCore/PlanetBody.h"
 #include "VornCore/Plugged.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/PreviewObject.h"
@@ -32,9 +35,6 @@ constexpr int PrimitiveObjectType = 2;
 
 // Kinds that are made some other way and never get a menu entry; the river
 // has the menu file's own entry.
-constexpr unsigned TerrainId = 0x20003;
-constexpr unsigned WaterId = 0x20017;
-constexpr unsigned RiverId = 0x72401;
 
 // A button placed right after the control created before it.
 constexpr int Next = -1;
@@ -201,7 +201,7 @@ void VornMUICreatePanel::FillPluginMenu()
         if (factory == nullptr)
             continue;
         const unsigned id = factory->ObjectID();
-        if (id == TerrainId || id == WaterId || id == MeshObject::ID || id == RiverId)
+        if (id == PlanetBody::ID || id == POcean::ID || id == MeshObject::ID || id == RiverScatterfall::ID)
             continue;
         const std::unique_ptr<Plugged> object(factory->Create());
         const auto* kind = dynamic_cast<const PreviewObject*>(object.get());

@@ -21,6 +21,7 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Devidarezid.h"
+#include "VornCore/HelperObject.h"
 #include "VornCore/Placed.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/PreviewObject.h"
@@ -46,7 +47,6 @@
 namespace
 {
 constexpr unsigned MeshId = 0x20012;
-constexpr unsigned RiverId = 0x72401;
 constexpr int PrimitiveLibrary = 9;
 
 // Every kind the panel makes, in the order of its buttons; the river comes
@@ -236,11 +236,11 @@ TEST_F(CreatePanel, EveryKindIsPlacedWhereTheClickHitsTheGround)
     ASSERT_TRUE(ScenePicker::Pick(ScreenOf(pixel), camera, hit));
 
     std::vector<unsigned> kinds(std::begin(ButtonKinds), std::end(ButtonKinds));
-    kinds.push_back(RiverId);
+    kinds.push_back(RiverScatterfall::ID);
     for (const unsigned id : kinds)
     {
         SCOPED_TRACE(::testing::Message() << std::hex << "kind 0x" << id);
-        if (id == RiverId)
+        if (id == RiverScatterfall::ID)
             ChooseFromMenu(103);
         else
             realpointer::ClickAt(realpointer::ScreenCentre(panel->GetCreateButton(id)));
@@ -251,7 +251,7 @@ TEST_F(CreatePanel, EveryKindIsPlacedWhereTheClickHitsTheGround)
         // Out of the way of the next click.
         hq->DeleteObject(pending);
         // Back to walking: the create button is off again.
-        if (id != RiverId)
+        if (id != RiverScatterfall::ID)
         {
             EXPECT_FALSE(panel->GetCreateButton(id)->GetOn());
         }
@@ -323,13 +323,13 @@ TEST_F(CreatePanel, SideMenuOffersOnlyCreatableKindsWithoutAButton)
         std::unique_ptr<Plugged> object(factory->Create());
         const auto* kind = dynamic_cast<const PreviewObject*>(object.get());
         const bool hasButton = panel->GetCreateButton(id) != nullptr;
-        const bool madeElsewhere = id == 0x20003 || id == 0x20017 || id == MeshId || id == RiverId;
+        const bool madeElsewhere = id == 0x20003 || id == 0x20017 || id == MeshId || id == RiverScatterfall::ID;
         if (kind != nullptr && kind->IsCreatable() && !hasButton && !madeElsewhere)
             expected.push_back(id);
     }
     EXPECT_EQ(listed, expected);
     for (const unsigned id : listed)
-        EXPECT_TRUE(id != 0x20003 && id != 0x20017 && id != MeshId && id != RiverId && panel->GetCreateButton(id) == nullptr)
+        EXPECT_TRUE(id != 0x20003 && id != 0x20017 && id != MeshId && id != RiverScatterfall::ID && panel->GetCreateButton(id) == nullptr)
             << id;
 
     // A kind's entry starts its creation and closes the menu. The core's own

@@ -65,7 +65,7 @@ protected:
         POcean* ocean = globalCore->OceanObject();
         const bool made = ocean == nullptr;
         if (made)
-            ocean = dynamic_cast<POcean*>(globalCore->Create(VornMUIWaterEdit::OceanId));
+            ocean = dynamic_cast<POcean*>(globalCore->Create(POcean::ID));
         EXPECT_NE(ocean, nullptr);
         const std::string path = folder.File("ocean" + std::to_string(libraryTypeCode) + ".pkz");
         if (ocean != nullptr)

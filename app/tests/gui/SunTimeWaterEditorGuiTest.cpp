@@ -109,7 +109,7 @@ protected:
         sun->Update(-1, ctx);
         POcean* ocean = globalCore->OceanObject();
         if (hadOcean && ocean == nullptr)
-            ocean = dynamic_cast<POcean*>(globalCore->Create(VornMUIWaterEdit::OceanId));
+            ocean = dynamic_cast<POcean*>(globalCore->Create(POcean::ID));
         else if (!hadOcean && ocean != nullptr)
             globalCore->Delete(ocean);
         if (hadOcean && ocean != nullptr)
