@@ -11,6 +11,7 @@
 #include "materials/MUIMaterialTypeKickStand.h"
 #include "materials/VornMUIMaterialEdit.h"
 #include "shell/BusyScope.h"
+#include "shell/CoreAccess.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -54,10 +55,6 @@ const BlendTreeGraph::Look MaterialLook = {"mui_texture_m_on.sts",
 // frame's own.
 constexpr int LeafMenuBase = 7000;
 
-FunContext* BaseContext()
-{
-    return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr;
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(MUIMaterialTreePanel, wxPanel)

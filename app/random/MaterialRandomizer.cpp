@@ -13,11 +13,10 @@
 #include "random/ParameterTextureInfo.h"
 #include "random/RandomSpread.h"
 #include "random/TextureRandomizer.h"
+#include "shell/CoreAccess.h"
 
 namespace
 {
-FunContext* BaseContext() { return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr; }
-
 bool IsStandard(const ParamObj* component)
 {
     return component != nullptr && component->ObjectID() == StandardMaterial::ID &&

@@ -16,6 +16,7 @@
 #include "random/RandomBasis.h"
 #include "random/RandomGradient.h"
 #include "random/RandomSpread.h"
+#include "shell/CoreAccess.h"
 
 namespace
 {
@@ -38,8 +39,6 @@ enum BlendType : unsigned
     Minimum = 0x10009,
     Maximum = 0x1000A
 };
-
-FunContext* BaseContext() { return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr; }
 
 ParamObj* OutputControlOf(MUITextureLeaf& leaf)
 {

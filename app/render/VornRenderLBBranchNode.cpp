@@ -12,6 +12,7 @@
 #include "edit/binding/MUITreeBuilder.h"
 #include "render/VornMovieBranchNode.h"
 #include "render/VornUplinkEntry.h"
+#include "shell/CoreAccess.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
 
@@ -24,7 +25,6 @@ VornControlGroup* TreeGroupOf(VornNode* node)
     return panel != nullptr ? panel->GetTreeControlGroup() : nullptr;
 }
 
-FunContext* BaseContext() { return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr; }
 } // namespace
 
 VornRenderLBBranchNode::VornRenderLBBranchNode(VornTreeNode* tree, std::string title)

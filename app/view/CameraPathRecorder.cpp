@@ -7,6 +7,7 @@
 #include "VornCore/Core.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
+#include "shell/CoreAccess.h"
 #include "view/AnimationCallBack.h"
 
 namespace
@@ -77,10 +78,6 @@ void WriteSample(VornOutputStream& out, const CameraPathSample& s)
 {
     out << s.orientation << s.position << s.time << s.controlA << s.controlB << s.tangentIn << s.tangentOut;
 }
-
-Camera* CurrentCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
-
-FunContext* BaseContext() { return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr; }
 } // namespace
 
 CameraPathRecorder::CameraPathRecorder(unsigned intervalMs, Clock c) : interval(intervalMs), clock(std::move(c))

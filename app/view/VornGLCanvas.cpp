@@ -16,6 +16,7 @@
 #include "VornUtil/BitmapA.h"
 #include "render/ViewFraming.h"
 #include "render/VornRenderEntry.h"
+#include "shell/CoreAccess.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -41,8 +42,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-Camera* CurrentCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
-
 void GiveCameraSize(Camera* camera, int width, int height)
 {
     if (camera == nullptr || width <= 0 || height <= 0)

@@ -32,14 +32,13 @@
 #include "edit/binding/MUITreeSubPlugBranchNode.h"
 #include "edit/binding/MUITreeSubPlugLBBranchNode.h"
 #include "edit/binding/MUITreeSubPrimSelect.h"
+#include "shell/CoreAccess.h"
 #include "shell/GlobalAssets.h"
 #include "shell/PreferenceSwitches.h"
 
 namespace
 {
 constexpr int SeparatorWidth = 220;
-
-FunContext* BaseContext() { return GlobalCore() ? GlobalCore()->BaseFunContext() : nullptr; }
 
 VornTreeNode* TreeOf(VornNode* node) { return node ? dynamic_cast<VornTreeNode*>(node->GetParent()) : nullptr; }
 

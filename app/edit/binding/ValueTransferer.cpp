@@ -1,5 +1,6 @@
 #include "edit/binding/ValueTransferer.h"
 
+#include "shell/CoreAccess.h"
 #include <cmath>
 #include <string>
 
@@ -12,8 +13,6 @@
 
 namespace
 {
-FunContext* BaseContext() { return GlobalCore() ? GlobalCore()->BaseFunContext() : nullptr; }
-
 void Read(const Param& p, int& out) { out = p.GetInt(BaseContext()); }
 void Read(const Param& p, double& out) { out = p.GetDouble(BaseContext()); }
 void Read(const Param& p, Vec2d& out) { out = p.GetVec2d(BaseContext()); }

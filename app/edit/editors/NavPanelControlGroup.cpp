@@ -13,12 +13,11 @@
 #include "VornUtil/TextForms.h"
 #include "browse/panels/VornGPS.h"
 #include "edit/editors/NavPanel.h"
+#include "shell/CoreAccess.h"
 
 namespace
 {
 constexpr double Pi = 3.14159265358979323846;
-
-Camera* CurrentCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
 
 std::string TextOf(VornEdit* edit)
 {

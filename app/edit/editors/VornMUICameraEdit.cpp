@@ -4,6 +4,7 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/CameraChoices.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "shell/CoreAccess.h"
 #include "shell/GlobalAssets.h"
 
 #include "VornCore/Camera.h"
@@ -14,14 +15,6 @@
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornTreeRootNode.h"
-
-namespace
-{
-Camera* CurrentCamera()
-{
-    return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
-}
-} // namespace
 
 VornMUICameraEdit::VornMUICameraEdit() = default;
 

@@ -1,6 +1,7 @@
 #include "edit/editors/VornRingButton.h"
 
 #include "edit/editors/MoonPanelWidget.h"
+#include "shell/CoreAccess.h"
 #include "shell/GlobalAssets.h"
 
 #include "VornCore/Core.h"
@@ -24,11 +25,6 @@ constexpr int RingHeight = 30;
 constexpr int RingY = 10;
 // The middle's edges are this far inside the ends.
 constexpr int Inset = 6;
-
-FunContext* BaseContext()
-{
-    return globalCore != nullptr ? globalCore->BaseFunContext() : nullptr;
-}
 
 // A distance a drag asks for, kept outside the planet: a distance that was
 // already inside it (set elsewhere) is only kept from going deeper.

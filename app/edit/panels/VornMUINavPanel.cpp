@@ -18,6 +18,7 @@
 #include "edit/panels/NavConsoleInputChecks.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/AppHints.h"
+#include "shell/CoreAccess.h"
 #include "shell/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -47,8 +48,6 @@ MainWindow* NavigatedMainWindow()
     VornApp* app = GetVornApp();
     return app != nullptr ? app->GetMainWindow() : nullptr;
 }
-
-Camera* CurrentCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
 
 std::string TextOf(VornEdit* edit)
 {
