@@ -202,46 +202,65 @@ TEST_F(TerrainTessellatorTest, OneThreadAndThreeBuildTheSameGround)
     EXPECT_EQ(surfaces[0].aboveSea, surfaces[1].aboveSea);
 }
 
-TEST_F(TerrainTessellatorTest, PatchesEvaluatedOnTheirOwnOrStackedGiveTheSameGround)
+TEST_F(TerrainTessellatorTest, PatchesSplitQueuedOrInRoundsGiveTheSameGround)
 {
-    // With the core's pool free each patch is evaluated on its own; while
-    // another thread's job holds the pool, the block goes stacked.
+    // With the core's pool free the patches split as a queue on its workers;
+    // while another thread's job holds the pool, they split in rounds of
+    // stacked blocks. Under a limit that binds, the queue hands over to the
+    // rounds what it has worked out.
     const RenderView view = CameraView(*camera, Width, Height);
-    TerrainSurface surfaces[2];
-    for (int k = 0; k < 2; ++k)
+    int unbound = 0;
+    for (const bool bound : {false, true})
     {
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        std::atomic<bool> held{false};
-        std::thread holder;
-        if (k == 1)
+        SCOPED_TRACE(bound ? "limit binds" : "no limit");
+        TerrainSurface surfaces[2];
+        int patches[2] = {};
+        for (int k = 0; k < 2; ++k)
         {
-            holder = std::thread([&] {
-                core->Evaluator().TryForEach(1, [&](int) {
-                    held = true;
-                    released.wait();
+            std::promise<void> release;
+            std::shared_future<void> released = release.get_future().share();
+            std::atomic<bool> held{false};
+            std::thread holder;
+            if (k == 1)
+            {
+                holder = std::thread([&] {
+                    core->Evaluator().TryForEach(1, [&](int) {
+                        held = true;
+                        released.wait();
+                    });
                 });
-            });
-            while (!held)
-                std::this_thread::yield();
+                while (!held)
+                    std::this_thread::yield();
+            }
+            engine->SetThreads(0);
+            engine->InitRayEngine();
+            TerrainTessellator tessellator = Tessellator();
+            tessellator.SetThreads(0);
+            if (bound)
+                tessellator.SetPatchLimit(unbound / 2);
+            const bool built = tessellator.Build(view, 2.0, [] { return true; }, *engine, surfaces[k]);
+            patches[k] = tessellator.Patches();
+            if (k == 1)
+            {
+                release.set_value();
+                holder.join();
+            }
+            ASSERT_TRUE(built);
         }
-        engine->SetThreads(0);
-        engine->InitRayEngine();
-        TerrainTessellator tessellator = Tessellator();
-        tessellator.SetThreads(0);
-        const bool built = tessellator.Build(view, 2.0, [] { return true; }, *engine, surfaces[k]);
-        if (k == 1)
+        if (!bound)
+            unbound = patches[0];
+        else
         {
-            release.set_value();
-            holder.join();
+            EXPECT_LE(patches[0], unbound / 2);
+            EXPECT_GE(patches[0], unbound / 2 - 2);
         }
-        ASSERT_TRUE(built);
+        EXPECT_EQ(patches[0], patches[1]);
+        EXPECT_FALSE(surfaces[0].empty);
+        EXPECT_EQ(surfaces[0].xyz, surfaces[1].xyz);
+        EXPECT_EQ(surfaces[0].normals, surfaces[1].normals);
+        EXPECT_EQ(surfaces[0].colours, surfaces[1].colours);
+        EXPECT_EQ(surfaces[0].aboveSea, surfaces[1].aboveSea);
     }
-    EXPECT_FALSE(surfaces[0].empty);
-    EXPECT_EQ(surfaces[0].xyz, surfaces[1].xyz);
-    EXPECT_EQ(surfaces[0].normals, surfaces[1].normals);
-    EXPECT_EQ(surfaces[0].colours, surfaces[1].colours);
-    EXPECT_EQ(surfaces[0].aboveSea, surfaces[1].aboveSea);
 }
 
 TEST_F(TerrainTessellatorTest, AStopLeavesTheEngineWithoutGroundAndReadyForAnotherBuild)

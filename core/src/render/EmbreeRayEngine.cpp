@@ -47,10 +47,11 @@ void EmbreeRayEngine::InitRayEngine()
     scene = rtcNewScene(device);
     if (scene == nullptr)
         return;
-    // A render's ground is millions of triangles built once: the fast
-    // builder and the compact layout keep the wait and the memory down.
+    // A render's ground is millions of triangles built once: the compact
+    // layout keeps the memory down. On many threads the medium builder
+    // takes no longer than the fast one and its tree is quicker to trace.
     rtcSetSceneFlags(scene, RTC_SCENE_FLAG_ROBUST | RTC_SCENE_FLAG_COMPACT);
-    rtcSetSceneBuildQuality(scene, RTC_BUILD_QUALITY_LOW);
+    rtcSetSceneBuildQuality(scene, RTC_BUILD_QUALITY_MEDIUM);
 }
 
 void EmbreeRayEngine::CloseRayEngine()

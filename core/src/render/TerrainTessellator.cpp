@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "HugePages.h"
 #include "terrain/CubeSphere.h"
@@ -30,6 +32,19 @@ constexpr double NearestDistance = 1e-3;
 double EdgeLength(const PatchKey& key, double radius)
 {
     return radius * QuarterTurn / static_cast<double>(1 << key.level);
+}
+
+// Where a patch's first corner lies along a Z-shaped curve through its face,
+// at the finest level.
+std::uint64_t CurveOrder(const PatchKey& key)
+{
+    const int shift = TerrainTessellator::MaxLevel - key.level;
+    const std::uint64_t i = static_cast<std::uint64_t>(key.i) << shift;
+    const std::uint64_t j = static_cast<std::uint64_t>(key.j) << shift;
+    std::uint64_t along = 0;
+    for (int b = 0; b < TerrainTessellator::MaxLevel; ++b)
+        along |= ((i >> b) & 1U) << (2 * b) | ((j >> b) & 1U) << (2 * b + 1);
+    return static_cast<std::uint64_t>(key.face) << (2 * TerrainTessellator::MaxLevel) | along;
 }
 
 // Grid vertex t along edge e: bottom, top, left and right, as in the
@@ -163,6 +178,27 @@ BlockEvaluator* TerrainTessellator::Workers() const
     return globalCore != nullptr ? &globalCore->Evaluator() : nullptr;
 }
 
+void TerrainTessellator::FillSamples(const PatchKey& key, const Sight& sight, FunContext* patchSamples) const
+{
+    TerrainPatch::FillSamples(key, look.radius, base, patchSamples);
+    // A lone sample's footprint is the pixel's at its distance; in a block,
+    // functions measure it from the neighbouring samples.
+    for (int k = 0; k < TerrainPatch::SampleCount; ++k)
+        patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
+}
+
+void TerrainTessellator::GroundHeights(FunContext* block, int rows, double* out) const
+{
+    std::fill(out, out + static_cast<std::ptrdiff_t>(S) * rows, 0.0);
+    if (evaluator)
+        planet.GroundHeights(block, S, rows, out, *evaluator);
+    else
+        planet.GroundHeights(block, S, rows, out);
+    for (double* h = out; h != out + static_cast<std::ptrdiff_t>(S) * rows; ++h)
+        if (!std::isfinite(*h))
+            *h = 0.0;
+}
+
 void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight& sight, bool stacked,
                                   std::vector<Ground>& grounds)
 {
@@ -170,23 +206,6 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
     heights.resize(count * TerrainPatch::SampleCount);
     grounds.resize(count);
     BlockEvaluator* workers = Workers();
-    const auto fill = [&](std::size_t n, FunContext* patchSamples) {
-        TerrainPatch::FillSamples(keys[n], look.radius, base, patchSamples);
-        // A lone sample's footprint is the pixel's at its distance; in a
-        // block, functions measure it from the neighbouring samples.
-        for (int k = 0; k < TerrainPatch::SampleCount; ++k)
-            patchSamples[k].dP = std::max(sight.pixelAngle * (patchSamples[k].position - sight.eye).Length(), 1e-6);
-    };
-    const auto heightsOf = [&](FunContext* block, int rows, double* out) {
-        std::fill(out, out + static_cast<std::ptrdiff_t>(S) * rows, 0.0);
-        if (evaluator)
-            planet.GroundHeights(block, S, rows, out, *evaluator);
-        else
-            planet.GroundHeights(block, S, rows, out);
-        for (double* h = out; h != out + static_cast<std::ptrdiff_t>(S) * rows; ++h)
-            if (!std::isfinite(*h))
-                *h = 0.0;
-    };
     // Each patch on its own, start to end on one worker of the pool, in
     // that worker's own samples: one hand-over a block, and the samples stay
     // in its cache. A patch's rows up to the last but one see the same
@@ -196,8 +215,8 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
             const std::size_t n = static_cast<std::size_t>(i);
             FunContext* patchSamples = SampleScratch(1).data();
             double* patchHeights = &heights[n * TerrainPatch::SampleCount];
-            fill(n, patchSamples);
-            heightsOf(patchSamples, S, patchHeights);
+            FillSamples(keys[n], sight, patchSamples);
+            GroundHeights(patchSamples, S, patchHeights);
             grounds[n] = Measure(keys[n], patchSamples, patchHeights);
         }))
         return;
@@ -208,8 +227,8 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
         const std::size_t part = std::min<std::size_t>(PatchesPerBlock, count - first);
         std::vector<FunContext>& block = SampleScratch(part);
         ForEach(workers, threads, part,
-                [&](std::size_t n) { fill(first + n, &block[n * TerrainPatch::SampleCount]); });
-        heightsOf(block.data(), static_cast<int>(S * part), &heights[first * TerrainPatch::SampleCount]);
+                [&](std::size_t n) { FillSamples(keys[first + n], sight, &block[n * TerrainPatch::SampleCount]); });
+        GroundHeights(block.data(), static_cast<int>(S * part), &heights[first * TerrainPatch::SampleCount]);
         ForEach(workers, threads, part, [&](std::size_t n) {
             grounds[first + n] = Measure(keys[first + n], &block[n * TerrainPatch::SampleCount],
                                          &heights[(first + n) * TerrainPatch::SampleCount]);
@@ -276,18 +295,209 @@ double TerrainTessellator::SplitNeed(const PatchKey& key, const Ground& g, const
     return edge / (N - 1) * sight.pixelScale / (maxStepPixels * coarseness * distance);
 }
 
+std::size_t TerrainTessellator::NewSlot()
+{
+    if (freeSlots.empty())
+        return slotsUsed++;
+    const std::size_t slot = freeSlots.back();
+    freeSlots.pop_back();
+    return slot;
+}
+
+void TerrainTessellator::KeepAt(std::size_t slot, const double* patchHeights)
+{
+    std::copy(patchHeights, patchHeights + TerrainPatch::SampleCount, &kept[slot * TerrainPatch::SampleCount]);
+}
+
 std::size_t TerrainTessellator::Keep(const double* patchHeights)
 {
-    std::size_t slot = kept.size() / TerrainPatch::SampleCount;
-    if (freeSlots.empty())
-        kept.resize(kept.size() + TerrainPatch::SampleCount);
-    else
-    {
-        slot = freeSlots.back();
-        freeSlots.pop_back();
-    }
-    std::copy(patchHeights, patchHeights + TerrainPatch::SampleCount, &kept[slot * TerrainPatch::SampleCount]);
+    const std::size_t slot = NewSlot();
+    if (kept.size() < (slot + 1) * TerrainPatch::SampleCount)
+        kept.resize((slot + 1) * TerrainPatch::SampleCount);
+    KeepAt(slot, patchHeights);
     return slot;
+}
+
+TerrainTessellator::Outcome TerrainTessellator::SplitQueued(const std::vector<Judged>& roots, const Sight& sight,
+                                                            double maxStepPixels,
+                                                            const std::function<bool()>& keepGoing,
+                                                            std::vector<Judged>& worked)
+{
+    BlockEvaluator* workers = Workers();
+    if (workers == nullptr)
+        return Outcome::Unavailable;
+    const std::size_t limit = static_cast<std::size_t>(std::max(patchLimit, 0));
+    // The queue never grows the kept heights, as the workers write into them.
+    const std::size_t room = kept.size() / TerrainPatch::SampleCount;
+    std::vector<PatchKey> waiting;
+    std::size_t patchCount = roots.size();
+    for (const Judged& root : roots)
+        if (root.need > 1.0)
+        {
+            if (patchCount + 3 > limit)
+                return Outcome::Bound;
+            patchCount += 3;
+            for (int q = 0; q < 4; ++q)
+                waiting.push_back(root.key.Child(q));
+        }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int working = 0;
+    int idle = 0;
+    bool over = false;
+    Outcome outcome = Outcome::Done;
+    const auto end = [&](Outcome why) {
+        if (!over)
+            outcome = why;
+        over = true;
+        changed.notify_all();
+    };
+    // Only the caller's thread may ask whether to go on.
+    const std::thread::id caller = std::this_thread::get_id();
+    const bool ran = workers->TryForEach(workers->Threads(), [&](int) {
+        const bool asking = std::this_thread::get_id() == caller;
+        thread_local std::vector<double> patchHeights(TerrainPatch::SampleCount);
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;)
+        {
+            if (asking && !over)
+            {
+                lock.unlock();
+                const bool going = keepGoing();
+                lock.lock();
+                if (!going)
+                    end(Outcome::Stopped);
+            }
+            ++idle;
+            changed.wait(lock, [&] { return over || !waiting.empty() || working == 0; });
+            --idle;
+            if (over || waiting.empty())
+            {
+                end(Outcome::Done);
+                return;
+            }
+            if (freeSlots.empty() && slotsUsed >= room)
+            {
+                end(Outcome::Bound);
+                return;
+            }
+            const PatchKey key = waiting.back();
+            waiting.pop_back();
+            const std::size_t slot = NewSlot();
+            ++working;
+            lock.unlock();
+            double need = 0.0;
+            try
+            {
+                FunContext* patchSamples = SampleScratch(1).data();
+                FillSamples(key, sight, patchSamples);
+                GroundHeights(patchSamples, S, patchHeights.data());
+                KeepAt(slot, patchHeights.data());
+                need = SplitNeed(key, Measure(key, patchSamples, patchHeights.data()), sight, maxStepPixels);
+            }
+            catch (...)
+            {
+                lock.lock();
+                --working;
+                end(Outcome::Stopped);
+                throw;
+            }
+            lock.lock();
+            --working;
+            if (need > 1.0 && !over && patchCount + 3 <= limit)
+            {
+                patchCount += 3;
+                freeSlots.push_back(slot);
+                for (int q = 0; q < 4; ++q)
+                    waiting.push_back(key.Child(q));
+            }
+            else
+            {
+                worked.push_back(Judged{key, slot, need});
+                if (need > 1.0)
+                    end(Outcome::Bound);
+            }
+            // Waking the idle costs every worker a system call.
+            if (idle > 0)
+                changed.notify_all();
+        }
+    });
+    return ran ? outcome : Outcome::Unavailable;
+}
+
+bool TerrainTessellator::SplitInRounds(const std::vector<Judged>& roots, const std::vector<Judged>& worked,
+                                       const Sight& sight, double maxStepPixels,
+                                       const std::function<bool()>& keepGoing)
+{
+    std::unordered_map<std::uint64_t, const Judged*> known;
+    for (const Judged& j : worked)
+        known.emplace(j.key.Code(), &j);
+    // Patches that want a split, neediest first (ties by key, so the order
+    // never depends on timing).
+    const auto lessNeedy = [](const Judged& a, const Judged& b) {
+        return a.need != b.need ? a.need < b.need : a.key.Code() > b.key.Code();
+    };
+    std::vector<Judged> candidates;
+    const auto place = [&](const Judged& j) {
+        if (j.need > 1.0)
+        {
+            candidates.push_back(j);
+            std::push_heap(candidates.begin(), candidates.end(), lessNeedy);
+        }
+        else
+            leaves.push_back(Leaf{j.key, j.slot});
+    };
+    for (const Judged& root : roots)
+        place(root);
+    const std::size_t limit = static_cast<std::size_t>(std::max(patchLimit, 0));
+    std::vector<PatchKey> block;
+    std::vector<PatchKey> fresh;
+    std::vector<Ground> grounds;
+    for (;;)
+    {
+        // The next block: the quarters of the neediest, while a split (three
+        // patches more) stays within the limit.
+        block.clear();
+        const std::size_t used = leaves.size() + candidates.size();
+        const std::size_t headroom = used < limit ? limit - used : 0;
+        const std::size_t blockSize = std::clamp<std::size_t>(headroom / 4, PatchesPerBlock, MostPatchesPerBlock);
+        while (!candidates.empty() && block.size() < blockSize &&
+               leaves.size() + candidates.size() + block.size() + 3 <= limit)
+        {
+            std::pop_heap(candidates.begin(), candidates.end(), lessNeedy);
+            freeSlots.push_back(candidates.back().slot);
+            for (int q = 0; q < 4; ++q)
+                block.push_back(candidates.back().key.Child(q));
+            candidates.pop_back();
+        }
+        if (block.empty())
+            break;
+        if (!keepGoing())
+            return false;
+        fresh.clear();
+        for (const PatchKey& key : block)
+            if (known.count(key.Code()) == 0)
+                fresh.push_back(key);
+        if (!fresh.empty())
+            Evaluate(fresh, sight, false, grounds);
+        std::size_t m = 0;
+        for (const PatchKey& key : block)
+        {
+            const auto found = known.find(key.Code());
+            if (found != known.end())
+                place(*found->second);
+            else
+            {
+                place(Judged{key, Keep(&heights[m * TerrainPatch::SampleCount]),
+                             SplitNeed(key, grounds[m], sight, maxStepPixels)});
+                ++m;
+            }
+        }
+    }
+    // Past the limit, the rest stay as they are.
+    for (const Judged& c : candidates)
+        leaves.push_back(Leaf{c.key, c.slot});
+    return true;
 }
 
 void TerrainTessellator::FillPatch(std::size_t n, const Vec3d& eye, TerrainSurface& out) const
@@ -386,92 +596,64 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     sight.horizonRadius = 0.0;
     sight.horizon = -1.0;
 
-    // Patches that want a split, neediest first (ties by key, so the order
-    // never depends on timing).
-    struct Candidate
-    {
-        double need;
-        PatchKey key;
-        std::size_t slot;
-    };
-    const auto lessNeedy = [](const Candidate& a, const Candidate& b) {
-        return a.need != b.need ? a.need < b.need : a.key.Code() > b.key.Code();
-    };
-    std::vector<Candidate> candidates;
     leaves.clear();
-    kept.clear();
-    // Room for the most slots the limit keeps alive, so growing never copies
-    // what is kept; pages are touched only as slots fill, in huge pages.
+    freeSlots.clear();
+    slotsUsed = 0;
+    // Room for the most slots the limit keeps alive, untouched until they
+    // fill, in huge pages.
     const std::size_t room =
         static_cast<std::size_t>(std::min(patchLimit, DefaultPatchLimit) + PatchesPerBlock) * TerrainPatch::SampleCount;
-    kept.reserve(room);
+    kept.resize(room);
     AdviseHugePages(kept.data(), room * sizeof(float));
-    freeSlots.clear();
     const auto forget = [&] {
         leaves.clear();
-        kept = std::vector<float>();
+        kept = decltype(kept)();
         freeSlots.clear();
+        heights = decltype(heights)();
     };
-    std::vector<PatchKey> block;
-    for (int f = 0; f < 6; ++f)
-        block.push_back(PatchKey{f, 0, 0, 0});
-    bool roots = true;
-    while (!block.empty())
+    if (!keepGoing())
     {
-        if (!keepGoing())
-        {
-            forget();
-            return false;
-        }
-        // The roots go as one block: the horizon reads all their samples,
-        // the spare last rows too, whose footprints the stacking sets.
-        std::vector<Ground> grounds;
-        Evaluate(block, sight, roots, grounds);
-        if (roots)
-        {
-            // The horizon of the sea, or else of the lowest ground the
-            // whole planet shows at its coarsest, lowered by the whole
-            // relief there for valleys its samples missed.
-            const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-            sight.horizonRadius = look.ocean && sight.eyeAboveSea ? seaRadius : look.radius + *low - (*high - *low);
-            if (eyeRadius > sight.horizonRadius)
-                sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
-            roots = false;
-        }
-        for (std::size_t n = 0; n < block.size(); ++n)
-        {
-            const std::size_t slot = Keep(&heights[n * TerrainPatch::SampleCount]);
-            const double need = SplitNeed(block[n], grounds[n], sight, maxStepPixels);
-            if (need > 1.0)
-            {
-                candidates.push_back(Candidate{need, block[n], slot});
-                std::push_heap(candidates.begin(), candidates.end(), lessNeedy);
-            }
-            else
-                leaves.push_back(Leaf{block[n], slot});
-        }
-        // The next block: the quarters of the neediest, while a split (three
-        // patches more) stays within the limit.
-        block.clear();
-        const std::size_t limit = static_cast<std::size_t>(std::max(patchLimit, 0));
-        const std::size_t used = leaves.size() + candidates.size();
-        const std::size_t headroom = used < limit ? limit - used : 0;
-        const std::size_t blockSize = std::clamp<std::size_t>(headroom / 4, PatchesPerBlock, MostPatchesPerBlock);
-        while (!candidates.empty() && block.size() < blockSize &&
-               leaves.size() + candidates.size() + block.size() + 3 <= static_cast<std::size_t>(patchLimit))
-        {
-            std::pop_heap(candidates.begin(), candidates.end(), lessNeedy);
-            const Candidate split = candidates.back();
-            candidates.pop_back();
-            freeSlots.push_back(split.slot);
-            for (int q = 0; q < 4; ++q)
-                block.push_back(split.key.Child(q));
-        }
+        forget();
+        return false;
     }
-    // Past the limit, the rest stay as they are.
-    for (const Candidate& c : candidates)
-        leaves.push_back(Leaf{c.key, c.slot});
+    // The roots go as one block: the horizon reads all their samples, the
+    // spare last rows too, whose footprints the stacking sets.
+    std::vector<PatchKey> rootKeys;
+    for (int f = 0; f < 6; ++f)
+        rootKeys.push_back(PatchKey{f, 0, 0, 0});
+    std::vector<Ground> grounds;
+    Evaluate(rootKeys, sight, true, grounds);
+    // The horizon of the sea, or else of the lowest ground the whole planet
+    // shows at its coarsest, lowered by the whole relief there for valleys
+    // its samples missed.
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    sight.horizonRadius = look.ocean && sight.eyeAboveSea ? seaRadius : look.radius + *low - (*high - *low);
+    if (eyeRadius > sight.horizonRadius)
+        sight.horizon = std::sqrt(eyeRadius * eyeRadius - sight.horizonRadius * sight.horizonRadius);
+    std::vector<Judged> roots;
+    for (std::size_t n = 0; n < rootKeys.size(); ++n)
+        roots.push_back(Judged{rootKeys[n], Keep(&heights[n * TerrainPatch::SampleCount]),
+                               SplitNeed(rootKeys[n], grounds[n], sight, maxStepPixels)});
+    std::vector<Judged> worked;
+    const Outcome queued = SplitQueued(roots, sight, maxStepPixels, keepGoing, worked);
+    if (queued == Outcome::Done)
+    {
+        for (const Judged& j : roots)
+            if (j.need <= 1.0)
+                leaves.push_back(Leaf{j.key, j.slot});
+        for (const Judged& j : worked)
+            leaves.push_back(Leaf{j.key, j.slot});
+    }
+    else if (queued == Outcome::Stopped || !SplitInRounds(roots, worked, sight, maxStepPixels, keepGoing))
+    {
+        forget();
+        return false;
+    }
     heights = decltype(heights)();
+    // Neighbours on the ground lie near each other in the mesh, and the order
+    // never depends on timing.
+    std::sort(leaves.begin(), leaves.end(),
+              [](const Leaf& a, const Leaf& b) { return CurveOrder(a.key) < CurveOrder(b.key); });
 
     out.Resize(leaves.size() * VerticesPerPatch);
     out.grids.resize(leaves.size() * GridsPerPatch);

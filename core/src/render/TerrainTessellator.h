@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,12 +67,32 @@ public:
 private:
     struct Sight;
     struct Ground;
+    // A patch worked out: where its heights are kept, and how many times
+    // longer than allowed its step looks.
+    struct Judged
+    {
+        PatchKey key;
+        std::size_t slot;
+        double need;
+    };
+    enum class Outcome
+    {
+        Done,
+        Stopped,
+        // The split would pass the patch limit, where the order of splits
+        // decides.
+        Bound,
+        // The pool is missing or busy.
+        Unavailable
+    };
 
     // The pool whose workers share out the per-patch work; null for none.
     BlockEvaluator* Workers() const;
     // Heights above the radius for the samples of the patches, and their
     // measures; stacked evaluates them as one block.
     void Evaluate(const std::vector<PatchKey>& keys, const Sight& sight, bool stacked, std::vector<Ground>& grounds);
+    void FillSamples(const PatchKey& key, const Sight& sight, FunContext* patchSamples) const;
+    void GroundHeights(FunContext* block, int rows, double* out) const;
     Ground Measure(const PatchKey& key, const FunContext* samples, const double* heights) const;
     // The calling thread's samples for that many patches.
     static std::vector<FunContext>& SampleScratch(std::size_t patchCount);
@@ -79,6 +100,17 @@ private:
     // above 1. 0 for a patch that never splits.
     double SplitNeed(const PatchKey& key, const Ground& ground, const Sight& sight, double maxStepPixels) const;
     bool Seen(const Ground& ground, const Sight& sight) const;
+    // Every patch below the roots on the pool's workers, each queueing its
+    // quarters as soon as it knows it splits. While the limit does not
+    // bind, every patch that wants a split gets it, in any order, so the
+    // leaves are the same as split by rounds. Fills worked with the patches
+    // it kept (all leaves when Done).
+    Outcome SplitQueued(const std::vector<Judged>& roots, const Sight& sight, double maxStepPixels,
+                        const std::function<bool()>& keepGoing, std::vector<Judged>& worked);
+    // Splits neediest first, a block at a time, within the limit; patches
+    // already worked are not worked again.
+    bool SplitInRounds(const std::vector<Judged>& roots, const std::vector<Judged>& worked, const Sight& sight,
+                       double maxStepPixels, const std::function<bool()>& keepGoing);
     // Writes leaf n's vertices and grids into their places in out, sized for
     // every leaf.
     void FillPatch(std::size_t n, const Vec3d& eye, TerrainSurface& out) const;
@@ -91,8 +123,11 @@ private:
     // Sample heights of the patches worked out and kept, a slot each
     // (single precision is a millimetre at the highest peaks, and halves
     // what a large image holds here); slots of split patches are reused.
+    std::size_t NewSlot();
     std::size_t Keep(const double* patchHeights);
-    std::vector<float> kept;
+    void KeepAt(std::size_t slot, const double* patchHeights);
+    std::vector<float, DefaultInitAllocator<float>> kept;
+    std::size_t slotsUsed = 0;
     std::vector<std::size_t> freeSlots;
     struct Leaf
     {
