@@ -26,6 +26,8 @@ class VornMUITextureEdit : public BlendTreeEditPanel
 {
 public:
     static constexpr int EditorId = 1003;
+    static constexpr int SaveTextureCommand = 105;
+    static constexpr int LoadTextureCommand = 106;
     static constexpr int TreePanelWidth = 286;
     static constexpr int TreePanelHeight = 396;
     static constexpr int SidePanelWidth = 200;

@@ -34,8 +34,8 @@ void VornMUITextureEdit::OnMenuCommand(int id)
     case 102: DuplicateTexture(); break;
     case 103: DeleteTexture(); break;
     case 104: DetachTexture(); break;
-    case 105: SaveTexture(); break;
-    case 106: LoadTexture(); break;
+    case SaveTextureCommand: SaveTexture(); break;
+    case LoadTextureCommand: LoadTexture(); break;
     case 107: NodeJanitorDialog::Open(); break;
     default: break;
     }
@@ -94,17 +94,7 @@ void VornMUITextureEdit::LoadTexture()
         LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a texture.");
         return;
     }
-    ParamObj* holder = param != nullptr ? param->GetOwner() : nullptr;
-    Function* previous = param != nullptr ? param->GetFunction() : nullptr;
-    const std::string refusal = param != nullptr ? param->LinkRefusal(loaded) : std::string();
-    if (holder == nullptr || !refusal.empty() || param->SetFunction(loaded) == 0)
-    {
-        session.Discard();
-        LibraryLoadSession::ShowLoadError("Sorry, that texture cannot be used here" +
-                                          (refusal.empty() ? std::string(".") : ": " + refusal));
-        return;
-    }
-    globalCore->Exchange().Record(AttachmentStep::Attached(*holder, AttachmentStep::Slot::Function,
-                                                           holder->FindParamFromPtr(param), previous, *loaded,
-                                                           session.Made()));
+    std::unique_ptr<AttachmentStep> step;
+    if (session.LinkTexture(param, *loaded, step))
+        globalCore->Exchange().Record(std::move(step));
 }

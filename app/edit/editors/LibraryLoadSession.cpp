@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "edit/AttachmentStep.h"
 #include "VornCore/Core.h"
+#include "VornCore/Function.h"
+#include "VornCore/Param.h"
 #include "VornCore/Plugged.h"
 #include "VornOhNo/UIDialogInfo.h"
 #include "VornOhNo/UIServices.h"
@@ -73,6 +76,23 @@ bool LibraryLoadSession::Holds(const std::vector<Plugged*>& loaded, std::initial
     Discard();
     ShowLoadError("Sorry, that library item holds " + held + ", not " + expected + ".");
     return false;
+}
+
+bool LibraryLoadSession::LinkTexture(Param* param, Function& texture, std::unique_ptr<AttachmentStep>& step)
+{
+    ParamObj* holder = param != nullptr ? param->GetOwner() : nullptr;
+    Function* previous = param != nullptr ? param->GetFunction() : nullptr;
+    const std::string refusal = param != nullptr ? param->LinkRefusal(&texture) : std::string();
+    if (holder == nullptr || !refusal.empty() || param->SetFunction(&texture) == 0)
+    {
+        Discard();
+        ShowLoadError("Sorry, that texture cannot be used here" +
+                      (refusal.empty() ? std::string(".") : ": " + refusal));
+        return false;
+    }
+    step = AttachmentStep::Attached(*holder, AttachmentStep::Slot::Function, holder->FindParamFromPtr(param),
+                                    previous, texture, created);
+    return true;
 }
 
 void LibraryLoadSession::Discard()

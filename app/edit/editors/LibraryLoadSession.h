@@ -1,11 +1,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "VornCore/CoreTypes.h"
 
+class AttachmentStep;
+class Function;
+class Param;
 class Plugged;
 class VornInputStream;
 class VornLibraryImport;
@@ -40,6 +44,12 @@ public:
     bool Holds(const std::vector<Plugged*>& loaded, std::initializer_list<OTYPE> kinds, const std::string& expected);
     // Everything the loads made, dependencies and owned objects too.
     const std::vector<Plugged*>& Made() const { return created; }
+    // Links the loaded texture into the parameter and answers the step that
+    // undoes the link (null when the load cannot be kept for an undo). A
+    // link the parameter refuses (a function that would read itself, a
+    // chain too long) is refused with the reason and what the load brought
+    // is discarded: false then.
+    bool LinkTexture(Param* param, Function& texture, std::unique_ptr<AttachmentStep>& step);
     // Takes everything Load brought into the world out again, newest first:
     // an item the editor refuses leaves nothing behind.
     void Discard();

@@ -198,19 +198,9 @@ void VornMUILandEdit::LoadTexture()
         LibraryLoadSession::ShowLoadError("Sorry, that library doesn't contain a texture.");
         return;
     }
-    Function* previous = param->GetFunction();
-    ParamObj* holder = param->GetOwner();
-    const std::string refusal = param->LinkRefusal(texture);
-    if (holder == nullptr || !refusal.empty() || param->SetFunction(texture) == 0)
-    {
-        session.Discard();
-        LibraryLoadSession::ShowLoadError("Sorry, that texture cannot be used here" +
-                                          (refusal.empty() ? std::string(".") : ": " + refusal));
+    std::unique_ptr<AttachmentStep> step;
+    if (!session.LinkTexture(param, *texture, step))
         return;
-    }
-    std::unique_ptr<AttachmentStep> step =
-        AttachmentStep::Attached(*holder, AttachmentStep::Slot::Function, holder->FindParamFromPtr(param), previous,
-                                 *texture, session.Made());
     double radius = 0.0;
     if (ReadRadius(session.Dialog()->GetExtraData(), radius))
     {

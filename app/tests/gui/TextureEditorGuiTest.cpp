@@ -556,3 +556,30 @@ TEST_F(TextureEditor, EditorClosesWhenItsObjectGoesAndColourParametersMakeColour
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return TextureEditors().empty(); }, 3000));
 }
 } // namespace
+
+// What the editor's Save writes, its Load reads back into the edited
+// parameter, as one undo step: Ctrl+Z gives the parameter its texture
+// back, Ctrl+Y the loaded one.
+TEST_F(TextureEditor, SavedTextureLoadsBackIntoTheParameterAsOneStep)
+{
+    editor = OpenOnHeight();
+    ASSERT_NE(editor, nullptr);
+    Function* before = Height()->GetFunction();
+    ASSERT_NE(before, nullptr);
+    const std::string path = folder.File("texture.pkz");
+    SaveAs(editor, VornMUITextureEdit::SaveTextureCommand, path);
+    const std::size_t steps = globalCore->Exchange().UndoCount();
+    LoadFrom(editor, VornMUITextureEdit::LoadTextureCommand, path);
+    Function* loaded = Height()->GetFunction();
+    ASSERT_NE(loaded, before);
+    EXPECT_EQ(LibraryBody({loaded}), LibraryBody({before}));
+    EXPECT_EQ(globalCore->Exchange().UndoCount(), steps + 1);
+
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(Height()->GetFunction(), before);
+    ASSERT_TRUE(Type('y', wxMOD_CONTROL));
+    EXPECT_NE(Height()->GetFunction(), before);
+    EXPECT_EQ(LibraryBody({Height()->GetFunction()}), LibraryBody({before}));
+    EXPECT_TRUE(Messages("Library Load Error").empty());
+    EXPECT_TRUE(Messages("Library Save Error").empty());
+}
