@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "VornUtil/ReplacingFile.h"
 #include "export/ExportMesh.h"
 #include "export/ExportNumberText.h"
+#include "export/ExportText.h"
 #include "export/MeshSplitter.h"
 
 namespace
@@ -63,10 +63,6 @@ private:
     std::string text_;
 };
 
-bool WriteText(const std::string& path, const std::string& text, std::string& error)
-{
-    return WriteFileReplacing(path, text, error) == FileWriteStatus::Written;
-}
 }
 
 bool DxfMeshWriter::WriteFaces(const ExportMesh& mesh, const std::string& path, std::string& error)
@@ -83,7 +79,7 @@ bool DxfMeshWriter::WriteFaces(const ExportMesh& mesh, const std::string& path, 
         dxf.Point(12, mesh.positions[static_cast<std::size_t>(triangle[2])]);
         dxf.Point(13, mesh.positions[static_cast<std::size_t>(triangle[2])]);
     }
-    return WriteText(path, dxf.End(), error);
+    return WriteExportText(path, dxf.End(), error);
 }
 
 bool DxfMeshWriter::WritePolyface(const ExportMesh& mesh, const std::string& path, std::string& error)
@@ -122,5 +118,5 @@ bool DxfMeshWriter::WritePolyface(const ExportMesh& mesh, const std::string& pat
         dxf.Pair(0, "SEQEND");
         dxf.Pair(8, "0");
     }
-    return WriteText(path, dxf.End(), error);
+    return WriteExportText(path, dxf.End(), error);
 }

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "VornUtil/ReplacingFile.h"
 #include "export/ExportMesh.h"
 #include "export/ExportNumberText.h"
+#include "export/ExportText.h"
 
 namespace
 {
@@ -83,10 +83,6 @@ std::string MaterialText(const std::string& textureName)
            "\n";
 }
 
-bool WriteText(const std::string& path, const std::string& text, std::string& error)
-{
-    return WriteFileReplacing(path, text, error) == FileWriteStatus::Written;
-}
 } // namespace
 
 bool ObjMeshWriter::WritesMaterialLibrary(bool withUvs, const std::string& textureName)
@@ -107,11 +103,11 @@ bool ObjMeshWriter::Write(const ExportMesh& mesh, bool withUvs, const std::strin
                           const std::string& textureName, std::string& error)
 {
     if (!WritesMaterialLibrary(withUvs, textureName))
-        return WriteText(path, MeshText(mesh, withUvs, std::string()), error);
+        return WriteExportText(path, MeshText(mesh, withUvs, std::string()), error);
     // The library first, so the mesh never names a missing one.
     const std::string library = MaterialLibraryPath(path);
     const std::size_t slash = library.find_last_of('/');
-    return WriteText(library, MaterialText(textureName), error) &&
-           WriteText(path, MeshText(mesh, true, slash == std::string::npos ? library : library.substr(slash + 1)),
-                     error);
+    const std::string libraryName = slash == std::string::npos ? library : library.substr(slash + 1);
+    return WriteExportText(library, MaterialText(textureName), error) &&
+           WriteExportText(path, MeshText(mesh, true, libraryName), error);
 }

@@ -1,8 +1,8 @@
 #include "export/VrmlMeshWriter.h"
 
-#include "VornUtil/ReplacingFile.h"
 #include "export/ExportMesh.h"
 #include "export/ExportNumberText.h"
+#include "export/ExportText.h"
 
 namespace
 {
@@ -58,10 +58,6 @@ void AppendIndices(std::string& out, const char* field, const ExportMesh& mesh, 
     out += indent + "]\n";
 }
 
-bool WriteText(const std::string& path, const std::string& text, std::string& error)
-{
-    return WriteFileReplacing(path, text, error) == FileWriteStatus::Written;
-}
 }
 
 bool VrmlMeshWriter::WriteVrml1(const ExportMesh& mesh, bool withUvs, const std::string& path,
@@ -85,7 +81,7 @@ bool VrmlMeshWriter::WriteVrml1(const ExportMesh& mesh, bool withUvs, const std:
     if (withUvs)
         AppendIndices(out, "textureCoordIndex", mesh, "    ");
     out += "  }\n}\n";
-    return WriteText(path, out, error);
+    return WriteExportText(path, out, error);
 }
 
 bool VrmlMeshWriter::WriteVrml2(const ExportMesh& mesh, bool withUvs, const std::string& path,
@@ -106,5 +102,5 @@ bool VrmlMeshWriter::WriteVrml2(const ExportMesh& mesh, bool withUvs, const std:
     }
     AppendIndices(out, "coordIndex", mesh, "    ");
     out += "  }\n}\n";
-    return WriteText(path, out, error);
+    return WriteExportText(path, out, error);
 }
