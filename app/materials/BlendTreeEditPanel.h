@@ -28,6 +28,10 @@ public:
     ~BlendTreeEditPanel() override;
 
     void UpdatePreviews();
+    // The parameters of the selected node beside the tree; null for none.
+    virtual void ShowParams(ParamObj* object) = 0;
+    // What the node preview shows; null for nothing.
+    virtual void SetNodePreviewFunction(ParamObj* object) = 0;
     virtual void RepaintPreviews() = 0;
     void ShowHistoryButtons(bool show);
 

@@ -57,17 +57,14 @@ constexpr int LeafMenuBase = 7000;
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(MUIMaterialTreePanel, wxPanel)
-    EVT_PAINT(MUIMaterialTreePanel::OnPaint)
-    EVT_ERASE_BACKGROUND(MUIMaterialTreePanel::OnEraseBackground)
+wxBEGIN_EVENT_TABLE(MUIMaterialTreePanel, BlendTreePanel)
     EVT_SIZE(MUIMaterialTreePanel::OnSize)
     EVT_MENU_RANGE(LeafMenuBase, LeafMenuBase + DeleteLeaf, MUIMaterialTreePanel::OnMenu)
 wxEND_EVENT_TABLE()
 
 MUIMaterialTreePanel::MUIMaterialTreePanel(wxWindow* parent, VornMUIMaterialEdit* owner, int id,
                                            const wxPoint& position, const wxSize& size)
-    : wxPanel(parent, id, position, size, wxNO_BORDER),
-      BlendTreeGraph(this, MaterialLook),
+    : BlendTreePanel(parent, owner, id, position, size, wxNO_BORDER, MaterialLook),
       editor(owner),
       group(this),
       leafBoxCallback(this)
@@ -297,18 +294,14 @@ void MUIMaterialTreePanel::OnControl(unsigned id, VornControl*, bool)
 {
     if (id == NameEdit)
         RenameMaterial();
-    else if (id == ChainOutput)
-        SetLayout(false);
-    else if (id == BalancedOutput)
-        SetLayout(true);
-    else if (id >= FirstBlend && id < FirstToggle)
-        SelectBlend(static_cast<int>(id - FirstBlend));
     else if (id >= FirstToggle && id < FirstLeafButton)
         ToggleLeaf(static_cast<int>(id - FirstToggle));
     else if (id >= FirstLeafButton && id < FirstLeafList)
         OnLeafButton(static_cast<int>(id - FirstLeafButton));
     else if (id >= FirstLeafList && id < 1000)
         ChooseLeafMaterial(static_cast<int>(id - FirstLeafList));
+    else
+        OnGraphControl(id);
     RefreshSharing();
 }
 
@@ -490,11 +483,6 @@ void MUIMaterialTreePanel::CloseLeafStand(int k)
     if (typeStand != nullptr && k == selectedLeaf)
         FoldStand(*typeStand, FirstRowBelowLeaf(k));
     Refresh(false);
-}
-
-void MUIMaterialTreePanel::ResizeKickStand(int newHeight, int oldHeight)
-{
-    ResizeBlendStand(newHeight, oldHeight);
 }
 
 void MUIMaterialTreePanel::SetBlendType(unsigned type)
@@ -731,21 +719,6 @@ void MUIMaterialTreePanel::LeafChanged(Material* leaf)
         }
 }
 
-void MUIMaterialTreePanel::ShowNodeParams(ParamObj* object)
-{
-    editor->ShowParams(object);
-}
-
-void MUIMaterialTreePanel::UpdatePreviews()
-{
-    editor->UpdatePreviews();
-}
-
-void MUIMaterialTreePanel::SetNodePreviewFunction(ParamObj* object)
-{
-    editor->SetNodePreviewFunction(object);
-}
-
 void MUIMaterialTreePanel::RefreshSharing()
 {
     RefreshEditorsSharingMaterial(editor);
@@ -794,20 +767,8 @@ void MUIMaterialTreePanel::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
-void MUIMaterialTreePanel::OnEraseBackground(wxEraseEvent&) {}
-
-void MUIMaterialTreePanel::OnPaint(wxPaintEvent&)
+void MUIMaterialTreePanel::DrawStands(wxDC& dc)
 {
-    PaintGraph();
-}
-
-void MUIMaterialTreePanel::Draw(wxDC& dc)
-{
-    dc.SetBackground(wxBrush(background));
-    dc.Clear();
-    if (material == nullptr)
-        return;
-    DrawLinks(dc, material->GetNumBlends(), 0);
     if (selectedBlend >= 0 && blendStand != nullptr)
         blendStand->Draw(&dc);
     if (selectedLeaf >= 0 && typeStand != nullptr)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "materials/BlendTreeGraph.h"
-#include "materials/KickStandOwner.h"
+#include "materials/BlendTreePanel.h"
 #include "materials/MaterialLeafBoxCallback.h"
 #include "materials/VornMaterialControlGroup.h"
 #include "VornUtil/ParamObjUICallback.h"
@@ -26,10 +25,7 @@ class VornwxBitmapCache;
 // graph of image buttons, one to four leaf materials joined by up to three
 // blends. Selecting a node unfolds its kick stand under it and shows the
 // node's parameters in the editor.
-class MUIMaterialTreePanel : public wxPanel,
-                             public BlendTreeGraph,
-                             public KickStandOwner,
-                             public ParamObjUICallback
+class MUIMaterialTreePanel : public BlendTreePanel, public ParamObjUICallback
 {
 public:
     static constexpr unsigned NameEdit = 101;
@@ -56,17 +52,12 @@ public:
     bool RemoveLeaf(int k);
 
     // KickStandOwner.
-    wxWindow* StandWindow() override { return this; }
     void SetBlendType(unsigned type) override;
-    void ShowNodeParams(ParamObj* object) override;
-    void UpdatePreviews() override;
     void EditBlendCurves(SimpleMatBlend* blend) override;
     void EditBlendCurves(SimpleTexBlend*) override {}
     void OpenBlendGraph(SimpleMatBlend* blend) override;
     void OpenBlendGraph(SimpleTexBlend*) override {}
-    void ResizeKickStand(int newHeight, int oldHeight) override;
     void SetLeafMaterialType(Plugin* factory) override;
-    void SetNodePreviewFunction(ParamObj* object) override;
     void RefreshSharing() override;
 
     // Viewer of the bound tree: a change of its shape made elsewhere (an
@@ -100,10 +91,10 @@ private:
     // The tree's input that leaf k stands for: a blend's A or B input, or
     // leaf 0 itself in a tree without blends.
     Material* LeafInput(int k) const;
-    void SetLayout(bool wantBalanced);
+    void SetLayout(bool wantBalanced) override;
     void OnLeafButton(int k);
     void AddBlend(unsigned type);
-    void SelectBlend(int k);
+    void SelectBlend(int k) override;
     void OpenBlendStand(int k);
     void CloseBlendStand(int k);
     void SelectLeaf(int k);
@@ -115,13 +106,12 @@ private:
     void RenameMaterial();
     void ShowLeafMenu(int k);
     void SetLeafImage(int k, const VornwxBitmapCache* images);
-    int NumBlends() const;
+    bool HasTree() const override { return material != nullptr; }
+    int NumBlends() const override;
+    void DrawStands(wxDC& dc) override;
 
-    void OnPaint(wxPaintEvent& event);
-    void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMenu(wxCommandEvent& event);
-    void Draw(wxDC& dc) override;
 
     VornMUIMaterialEdit* editor = nullptr;
     MUIMaterial* material = nullptr;

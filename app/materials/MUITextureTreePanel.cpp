@@ -41,17 +41,14 @@ const BlendTreeGraph::Look TextureLook = {"mui_texture_t_on.sts",
                                           true};
 } // namespace
 
-wxBEGIN_EVENT_TABLE(MUITextureTreePanel, wxPanel)
-    EVT_PAINT(MUITextureTreePanel::OnPaint)
-    EVT_ERASE_BACKGROUND(MUITextureTreePanel::OnEraseBackground)
+wxBEGIN_EVENT_TABLE(MUITextureTreePanel, BlendTreePanel)
     EVT_SIZE(MUITextureTreePanel::OnSize)
     EVT_MENU(wxID_ANY, MUITextureTreePanel::OnMenu)
 wxEND_EVENT_TABLE()
 
 MUITextureTreePanel::MUITextureTreePanel(wxWindow* parent, VornMUITextureEdit* editor, int id,
                                          const wxPoint& position, const wxSize& size)
-    : wxPanel(parent, id, position, size, wxTAB_TRAVERSAL | wxNO_BORDER),
-      BlendTreeGraph(this, TextureLook),
+    : BlendTreePanel(parent, editor, id, position, size, wxTAB_TRAVERSAL | wxNO_BORDER, TextureLook),
       editor(editor),
       leafConverted(SkinImages("mui_texture_f.sts")),
       group(this),
@@ -291,16 +288,12 @@ void MUITextureTreePanel::OnControl(unsigned id, VornControl* control, bool sele
         return;
     else if (id == NameEdit)
         RenameTexture();
-    else if (id == ChainOutput)
-        SetLayout(false);
-    else if (id == BalancedOutput)
-        SetLayout(true);
-    else if (id >= FirstBlend && id < FirstToggle)
-        SelectBlend(static_cast<int>(id - FirstBlend));
     else if (id >= FirstLeafButton && id < FirstLeafList)
         OnLeafButton(static_cast<int>(id - FirstLeafButton), control != nullptr && control->GetMouseDownRight());
     else if (id >= FirstLeafList && id < 1000)
         ChooseLeafTexture(static_cast<int>(id - FirstLeafList));
+    else
+        OnGraphControl(id);
     RefreshSharing();
 }
 
@@ -459,11 +452,6 @@ void MUITextureTreePanel::ForgetSelection()
     nameLeaf = -1;
 }
 
-void MUITextureTreePanel::ResizeKickStand(int newHeight, int oldHeight)
-{
-    ResizeBlendStand(newHeight, oldHeight);
-}
-
 void MUITextureTreePanel::SetBlendType(unsigned type)
 {
     if (texture == nullptr || selectedBlend < 0)
@@ -483,24 +471,6 @@ void MUITextureTreePanel::SetBlendType(unsigned type)
         ShowBlendNameOf(k);
     else if (editor != nullptr)
         editor->ShowParams(nullptr);
-}
-
-void MUITextureTreePanel::ShowNodeParams(ParamObj* object)
-{
-    if (editor != nullptr)
-        editor->ShowParams(object);
-}
-
-void MUITextureTreePanel::UpdatePreviews()
-{
-    if (editor != nullptr)
-        editor->UpdatePreviews();
-}
-
-void MUITextureTreePanel::SetNodePreviewFunction(ParamObj* object)
-{
-    if (editor != nullptr)
-        editor->SetNodePreviewFunction(object);
 }
 
 void MUITextureTreePanel::BlendLeafRenamed(const std::string& name)
@@ -547,26 +517,19 @@ void MUITextureTreePanel::LeafChanged(MUITextureFunction* leaf)
     }
 }
 
-void MUITextureTreePanel::OnEraseBackground(wxEraseEvent&) {}
-
 void MUITextureTreePanel::OnSize(wxSizeEvent& event)
 {
     Refresh(false);
     event.Skip();
 }
 
-void MUITextureTreePanel::OnPaint(wxPaintEvent&)
+int MUITextureTreePanel::LinkOverlap() const
 {
-    PaintGraph();
+    return TextureLinkOverlap;
 }
 
-void MUITextureTreePanel::Draw(wxDC& dc)
+void MUITextureTreePanel::DrawStands(wxDC& dc)
 {
-    dc.SetBackground(wxBrush(background));
-    dc.Clear();
-    if (texture == nullptr)
-        return;
-    DrawLinks(dc, NumBlends(), TextureLinkOverlap);
     if (selectedBlend >= 0 && blendStand != nullptr)
         blendStand->Draw(&dc);
     else if (selectedLeaf >= 0 && leafStand != nullptr)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "materials/BlendTreeGraph.h"
-#include "materials/KickStandOwner.h"
+#include "materials/BlendTreePanel.h"
 #include "materials/TexLeafBoxCallback.h"
 #include "materials/VornTextureControlGroup.h"
 
@@ -28,7 +27,7 @@ class VornwxBitmapCache;
 // graph of image buttons, one to four leaves joined by up to three blends.
 // A procedural leaf unfolds its leaf stand, a converted leaf opens the
 // function graph editor on its slot, a blend unfolds its blend stand.
-class MUITextureTreePanel : public wxPanel, public BlendTreeGraph, public KickStandOwner
+class MUITextureTreePanel : public BlendTreePanel
 {
 public:
     static constexpr unsigned NameEdit = 100;
@@ -61,17 +60,12 @@ public:
     bool RemoveLeaf(int k);
 
     // KickStandOwner.
-    wxWindow* StandWindow() override { return this; }
     void SetBlendType(unsigned type) override;
-    void ShowNodeParams(ParamObj* object) override;
-    void UpdatePreviews() override;
     void EditBlendCurves(SimpleMatBlend*) override {}
     void EditBlendCurves(SimpleTexBlend* blend) override;
     void OpenBlendGraph(SimpleMatBlend*) override {}
     void OpenBlendGraph(SimpleTexBlend* blend) override;
-    void ResizeKickStand(int newHeight, int oldHeight) override;
     void SetLeafMaterialType(Plugin*) override {}
-    void SetNodePreviewFunction(ParamObj* object) override;
     void RefreshSharing() override;
 
     MUITexture* GetTexture() const { return texture; }
@@ -87,12 +81,15 @@ private:
     // input, or leaf 0 itself in a tree without blends.
     Function* LeafInput(int k) const;
     MUITextureLeaf* Leaf(int k) const;
-    int NumBlends() const;
-    void SetLayout(bool wantBalanced);
+    bool HasTree() const override { return texture != nullptr; }
+    int NumBlends() const override;
+    int LinkOverlap() const override;
+    void DrawStands(wxDC& dc) override;
+    void SetLayout(bool wantBalanced) override;
     void OnLeafButton(int k, bool rightButton);
     void AddFirstLeaf();
     void AddBlend(unsigned type);
-    void SelectBlend(int k);
+    void SelectBlend(int k) override;
     void OpenBlendStand(int k);
     void CloseBlendStand(int k);
     void OpenLeafStand(int k);
@@ -116,11 +113,8 @@ private:
     static void ShowControl(wxWindow* control, bool show);
     static void SetOn(VornButton* button, bool on);
 
-    void OnPaint(wxPaintEvent& event);
-    void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMenu(wxCommandEvent& event);
-    void Draw(wxDC& dc) override;
 
     VornMUITextureEdit* editor = nullptr;
     MUITexture* texture = nullptr;

@@ -45,10 +45,10 @@ public:
     void EditMaterialSlot(ParamObj* owner, int slot, MUITextureLeaf* leaf);
     void SetScatterfall(HelperObject* object) { scatterfall = object; }
 
-    void ShowParams(ParamObj* object);
+    void ShowParams(ParamObj* object) override;
     void ShowBlendName(const std::string& name);
     void SetNodePreviewMaterial(Material* m);
-    void SetNodePreviewFunction(ParamObj* object);
+    void SetNodePreviewFunction(ParamObj* object) override;
     void RepaintPreviews() override;
     void RefreshView();
     void RenameFromNameView();

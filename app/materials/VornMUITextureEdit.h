@@ -46,9 +46,9 @@ public:
     void SetTerrainPreview(bool flag) { terrainPreview = terrainPreview || flag; }
 
     void EditParam(Param* p, MUITextureLeaf* leaf);
-    void ShowParams(ParamObj* object);
+    void ShowParams(ParamObj* object) override;
     void ShowBlendName(const std::string& name);
-    void SetNodePreviewFunction(ParamObj* object);
+    void SetNodePreviewFunction(ParamObj* object) override;
     void RepaintPreviews() override;
     void RefreshView();
     bool IsColour() const;
