@@ -89,6 +89,7 @@ private:
     FarBodies far;
     PrimitiveSpheres spheres;
     std::unique_ptr<EngineShapes> shapes;
+    // The lights and the sky refer to the members above, which outlive them.
     std::unique_ptr<SceneLights> lights;
     WaterSurface water;
     std::unique_ptr<GroundSurface> ground;
