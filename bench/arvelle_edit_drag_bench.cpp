@@ -36,7 +36,7 @@
 #include "VornUI/VornTreeRootNode.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/VornApp.h"

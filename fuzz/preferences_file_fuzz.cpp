@@ -6,8 +6,8 @@
 #include <string>
 
 #include "VornUI/VornMUIControl.h"
-#include "shell/DontShowMeAgainReg.h"
-#include "shell/VornUserPreferences.h"
+#include "services/DontShowMeAgainReg.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "VornUI/VornListBox.h"
 #include "browse/BrowseIds.h"
 #include "browse/VornBUIHQ.h"
-#include "shell/App.h"
+#include "services/App.h"
 
 BUIStatusControlGroup::~BUIStatusControlGroup() = default;
 

@@ -8,7 +8,7 @@
 #include "VornUI/VornControlGroup.h"
 #include "VornUI/VornPushButton.h"
 #include "browse/MenuPanel.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "VornUI/VornRadioButton.h"
 #include "browse/BUIPanelControlGroup.h"
 #include "browse/MenuPanel.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

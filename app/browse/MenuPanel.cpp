@@ -10,7 +10,7 @@
 #include "browse/panels/VornProcessPanelWidget.h"
 #include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -40,7 +40,7 @@
 #include "edit/panels/NavModeButtonFactory.h"
 #include "edit/panels/VornNavModeButton.h"
 #include "shell/AppHints.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "shell/WindowLayout.h"

@@ -15,9 +15,9 @@
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "render/SceneWarmUp.h"
-#include "render/ViewFraming.h"
+#include "view/ViewFraming.h"
 #include "shell/ProgressScope.h"
-#include "shell/RecordFields.h"
+#include "services/RecordFields.h"
 #include "shell/VornApp.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "VornCore/Core.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "shell/RecordFields.h"
+#include "services/RecordFields.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "curves/CurveDisplayVertRange.h"
 #include "curves/CurveEditControl.h"
 #include "curves/CurveView.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "VornUI/RasterConvert.h"
 #include "curves/CurveDisplayHandle.h"
 #include "curves/CurveView.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include <cstdlib>
 

@@ -28,7 +28,7 @@
 #include "curves/CurveTreeRangeClampLB.h"
 #include "curves/MUITreeCurveSelectControl.h"
 #include "curves/MUITreeVerSpaceControl.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>

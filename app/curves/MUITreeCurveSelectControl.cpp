@@ -8,7 +8,7 @@
 #include "curves/CurveDisplayControl.h"
 #include "curves/CurveSelectGroup.h"
 #include "curves/TabSelectHint.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include <wx/dcmemory.h>
 

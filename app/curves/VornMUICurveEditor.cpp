@@ -11,7 +11,7 @@
 #include "curves/CurveLibraryFile.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 
 #include <wx/statbmp.h>

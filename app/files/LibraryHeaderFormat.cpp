@@ -4,7 +4,7 @@
 
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/VornOutputStream.h"
-#include "shell/RecordFields.h"
+#include "services/RecordFields.h"
 
 std::string HeaderTitleOf(std::string path)
 {

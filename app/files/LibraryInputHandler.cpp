@@ -15,8 +15,8 @@
 #include "files/OldLibraryProbe.h"
 #include "files/VornInputStreammingZip.h"
 #include "files/VornInputZipStream.h"
-#include "shell/GlobalAssets.h"
-#include "shell/RecordFields.h"
+#include "services/GlobalAssets.h"
+#include "services/RecordFields.h"
 
 namespace
 {

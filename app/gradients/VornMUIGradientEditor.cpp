@@ -10,7 +10,7 @@
 #include "gradients/GradientLibraryItem.h"
 #include "materials/RandomiseStripButtons.h"
 #include "random/RandomGradient.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 
 namespace

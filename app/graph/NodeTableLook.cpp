@@ -1,6 +1,6 @@
 #include "graph/NodeTableLook.h"
 
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/ColumnEntry.h"

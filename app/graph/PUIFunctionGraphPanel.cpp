@@ -14,7 +14,7 @@
 #include "VornUI/AssetManager.h"
 #include "graph/PUIGraphNode.h"
 #include "graph/VornPUIGraphEdit.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "graph/PUIWindowSplitSlider.h"
 
 #include "graph/VornPUIGraphEdit.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/VORNIMAGETYPE.h"
 #include "VornUI/VornwxBitmapCache.h"

@@ -9,7 +9,7 @@
 #include "graph/VornMUICreateBox.h"
 #include "graph/VornMUISelectionBox.h"
 #include "materials/NodeJanitorDialog.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/BusyScope.h"
 #include "shell/VornApp.h"
 

@@ -4,7 +4,7 @@
 #include <wx/dc.h>
 #include <wx/pen.h>
 
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 VornLogEditPreview::VornLogEditPreview(Color fill, Color outline)
     : PreviewWindow(fill, outline), labelFont(SkinFont("mui_log_preview_TextTitleFont")),

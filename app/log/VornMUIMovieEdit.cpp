@@ -25,7 +25,7 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "log/MUIMovieBarCG.h"
 #include "log/MUIMovieButtonsCG.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -4,7 +4,7 @@
 #include "edit/editors/VornBaseEditEvent.h"
 #include "materials/MUIMaterialPreview.h"
 #include "materials/RandomiseStripButtons.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeTextEdits.h"

@@ -1,7 +1,7 @@
 #include "materials/BlendTreeGraph.h"
 
 #include "materials/MUIKickStand.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornButtonToggle.h"

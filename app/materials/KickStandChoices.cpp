@@ -1,6 +1,6 @@
 #include "materials/KickStandChoices.h"
 
-#include "shell/LoadingScope.h"
+#include "services/LoadingScope.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"

@@ -4,7 +4,7 @@
 #include "materials/KickStandOwner.h"
 #include "materials/LeafCB.h"
 #include "materials/MUIKickStandControlGroup.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Plugin.h"

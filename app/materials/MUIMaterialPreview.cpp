@@ -28,7 +28,7 @@
 #include "materials/PreviewRenderJob.h"
 #include "materials/PreviewSample.h"
 #include "materials/PreviewSelectionSource.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 
 namespace

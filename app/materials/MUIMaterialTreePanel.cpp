@@ -11,8 +11,8 @@
 #include "materials/MUIMaterialTypeKickStand.h"
 #include "materials/VornMUIMaterialEdit.h"
 #include "shell/BusyScope.h"
-#include "shell/CoreAccess.h"
-#include "shell/GlobalAssets.h"
+#include "services/CoreAccess.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -2,7 +2,7 @@
 
 #include "materials/KickStandChoices.h"
 #include "materials/KickStandOwner.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Material.h"
 #include "VornCore/Plugin.h"

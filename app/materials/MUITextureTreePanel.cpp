@@ -5,7 +5,7 @@
 #include "materials/MUITextureLeafKickStand.h"
 #include "materials/VornMUITextureEdit.h"
 #include "shell/BusyScope.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"

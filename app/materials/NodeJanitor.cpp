@@ -2,7 +2,7 @@
 
 #include "edit/NodeCleaning.h"
 #include "materials/NodeJanitorControlGroup.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornwxBitmapCache.h"

@@ -4,7 +4,7 @@
 #include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornPushButton.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 VornPushButton* MakeStripButton(const char* images, int x, int y, wxWindow* parent, VornControlGroup* group,
                                 const char* tip)

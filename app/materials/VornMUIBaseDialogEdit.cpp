@@ -4,7 +4,7 @@
 #include "materials/ResizeOutline.h"
 #include "materials/VornBaseDialogCG.h"
 #include "materials/VornBaseDialogMenuCG.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 
 #include "VornUI/AssetManager.h"

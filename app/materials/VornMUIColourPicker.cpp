@@ -1,6 +1,6 @@
 #include "materials/VornMUIColourPicker.h"
 
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/ColourPicker.h"

@@ -16,8 +16,8 @@
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
 #include "shell/BusyScope.h"
-#include "shell/GlobalAssets.h"
-#include "shell/LoadingScope.h"
+#include "services/GlobalAssets.h"
+#include "services/LoadingScope.h"
 #include "shell/VornLibraryImport.h"
 
 #include "VornCore/Core.h"

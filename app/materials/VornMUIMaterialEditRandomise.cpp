@@ -11,7 +11,7 @@
 #include "random/MaterialRandomizer.h"
 #include "random/MaterialUseInfo.h"
 #include "random/RandomQueueNode.h"
-#include "shell/LoadingScope.h"
+#include "services/LoadingScope.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"

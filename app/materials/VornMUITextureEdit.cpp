@@ -9,7 +9,7 @@
 #include "materials/NameMessageReceiver.h"
 #include "materials/RandomiseStripButtons.h"
 #include "materials/RandomiseWorldWatch.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"

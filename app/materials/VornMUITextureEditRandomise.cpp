@@ -13,7 +13,7 @@
 #include "random/ParameterTextureInfo.h"
 #include "random/RandomQueueNode.h"
 #include "random/TextureRandomizer.h"
-#include "shell/LoadingScope.h"
+#include "services/LoadingScope.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"

@@ -13,7 +13,7 @@
 #include "random/ParameterTextureInfo.h"
 #include "random/RandomSpread.h"
 #include "random/TextureRandomizer.h"
-#include "shell/CoreAccess.h"
+#include "services/CoreAccess.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/TextureLeaf.h"
-#include "shell/LoadingScope.h"
+#include "services/LoadingScope.h"
 
 namespace
 {

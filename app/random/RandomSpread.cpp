@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "VornCore/CoreRandom.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include "random/RandomBasis.h"
 #include "random/RandomGradient.h"
 #include "random/RandomSpread.h"
-#include "shell/CoreAccess.h"
+#include "services/CoreAccess.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "render/PlanetKeeper.h"
 
 #include "VornCore/Core.h"
-#include "shell/LoadingScope.h"
+#include "services/LoadingScope.h"
 #include "shell/MainWindow.h"
 
 PlanetKeeper::PlanetKeeper()

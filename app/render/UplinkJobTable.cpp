@@ -12,7 +12,7 @@
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornwxBitmapCache.h"
 #include "render/VornUplinkEntry.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

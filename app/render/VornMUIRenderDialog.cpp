@@ -13,7 +13,7 @@
 #include "edit/binding/MUITreeBuilder.h"
 #include "render/RenderDialogControlGroup.h"
 #include "render/VornRenderEntry.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
 

@@ -11,7 +11,7 @@
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
 #include "render/VornUplinkEntry.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

@@ -17,7 +17,7 @@
 #include "render/UplinkJobTable.h"
 #include "render/VornMUIUplinkSettingsEdit.h"
 #include "render/ZoomRenderImageWindow.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"

@@ -12,7 +12,7 @@
 #include "edit/binding/MUITreeBuilder.h"
 #include "render/VornMovieBranchNode.h"
 #include "render/VornUplinkEntry.h"
-#include "shell/CoreAccess.h"
+#include "services/CoreAccess.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
 

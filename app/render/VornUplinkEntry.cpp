@@ -17,8 +17,8 @@
 #include "VornUtil/VornOutputStream.h"
 #include "render/RenderImageLimit.h"
 #include "render/SceneWarmUp.h"
-#include "render/ViewFraming.h"
-#include "shell/RecordFields.h"
+#include "view/ViewFraming.h"
+#include "services/RecordFields.h"
 #include "shell/VornApp.h"
 
 namespace

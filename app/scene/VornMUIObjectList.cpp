@@ -25,8 +25,8 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "scene/OListControlGroup.h"
 #include "scene/ObjectListCallBack.h"
-#include "shell/App.h"
-#include "shell/GlobalAssets.h"
+#include "services/App.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

@@ -30,7 +30,7 @@
 #include "scene/StateListBoxCG.h"
 #include "shell/ApplicationData.h"
 #include "shell/BusyScope.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 #include "shell/VornTextEntryDialog.h"
 

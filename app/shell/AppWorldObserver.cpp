@@ -1,6 +1,6 @@
 #include "shell/AppWorldObserver.h"
 
-#include "shell/App.h"
+#include "services/App.h"
 
 AppWorldObserver::~AppWorldObserver() = default;
 

@@ -9,8 +9,8 @@
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
 #include "render/VornUplinkEntry.h"
-#include "shell/LoadingScope.h"
-#include "shell/RecordFields.h"
+#include "services/LoadingScope.h"
+#include "services/RecordFields.h"
 
 namespace
 {

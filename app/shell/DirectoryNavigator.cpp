@@ -1,7 +1,7 @@
 #include "shell/DirectoryNavigator.h"
 
 #include "shell/FileBrowser.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "files/LibraryHome.h"
 #include "files/LibraryTypes.h"
 #include "shell/VornLibraryImport.h"

@@ -10,11 +10,11 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "shell/DontShowMeAgainReg.h"
-#include "shell/PreferenceValues.h"
+#include "services/DontShowMeAgainReg.h"
+#include "services/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
 #include "shell/VornApp.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 #include "VornUtil/UserFileFolder.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "shell/FileBrowserOwner.h"
 #include "shell/FileBrowserSB.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
 #include "shell/NullPreviewImage.h"

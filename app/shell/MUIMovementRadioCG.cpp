@@ -3,7 +3,7 @@
 #include "VornCore/Core.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "edit/panels/VornNavModeButton.h"
-#include "shell/App.h"
+#include "services/App.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

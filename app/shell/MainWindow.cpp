@@ -13,6 +13,7 @@
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
+#include "shell/MainWindowViewHost.h"
 #include "shell/VornApp.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornMoviePanelWidget.h"
@@ -31,7 +32,7 @@ namespace
 bool ManagedMode(int mode) { return mode >= AM_STARTUP && mode <= AM_PLANETWIZARD && mode != AM_NONE; }
 } // namespace
 
-MainWindow::MainWindow() = default;
+MainWindow::MainWindow() : viewHost(std::make_unique<MainWindowViewHost>(*this)) {}
 
 MainWindow::~MainWindow() = default;
 
@@ -84,7 +85,7 @@ bool MainWindow::CreateGLWindow(int x, int y, int width, int height)
         return false;
     if (frame != nullptr && client != nullptr)
     {
-        view = new MainGLWindow(client, x, y, width, height);
+        view = new MainGLWindow(client, *viewHost, x, y, width, height);
         view->MakeCurrent();
     }
     return view != nullptr;

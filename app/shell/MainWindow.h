@@ -17,6 +17,7 @@ class Core;
 class ImageFileHandler;
 class MainAppWindow;
 class MainClientWindow;
+class MainWindowViewHost;
 class MainGLWindow;
 class NodeJanitorDialog;
 class RenderImageWindow;
@@ -303,6 +304,8 @@ private:
 
     MainAppWindow* frame = nullptr;
     MainClientWindow* client = nullptr;
+    // What the view asks of this window; the view is destroyed first.
+    const std::unique_ptr<MainWindowViewHost> viewHost;
     MainGLWindow* view = nullptr;
     wxFrame* splashFrame = nullptr;
     ArvelleSplashScreen* splash = nullptr;

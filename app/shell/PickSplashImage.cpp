@@ -10,7 +10,7 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornUI/PictureDecoding.h"
 #include "VornUtil/NameHelpers.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 const std::string SplashImageFolder = "splashscreenimages";
 

@@ -1,6 +1,6 @@
 #include "shell/PreferenceSwitches.h"
 
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 bool ShowHiddenParams() { return GlobalUserPreferences.advancedMode; }
 

@@ -6,8 +6,8 @@
 #include "VornUI/AssetManager.h"
 #include "files/LibraryHome.h"
 #include "random/RandomSpread.h"
-#include "shell/GlobalAssets.h"
-#include "shell/VornUserPreferences.h"
+#include "services/GlobalAssets.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "shell/ProgressBarWidget.h"
 
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/ProgBarControlGroup.h"
 #include "shell/ProgressWheelTimer.h"
 #include "shell/VornProgressBarDialog.h"

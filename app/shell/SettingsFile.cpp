@@ -7,7 +7,7 @@
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordFields.h"
+#include "services/RecordFields.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "VornUI/AssetManager.h"
 #include "VornUI/RasterBlit.h"
 #include "VornUI/TextFitting.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/PickSplashImage.h"
 
 namespace

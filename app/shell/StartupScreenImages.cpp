@@ -16,7 +16,7 @@
 #include "VornUI/TextFitting.h"
 #include "VornUI/VornwxBitmapCache.h"
 #include "VornUtil/Color.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/SideTextButton.h"
 
 namespace

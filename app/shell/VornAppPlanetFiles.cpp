@@ -17,7 +17,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ProgressScope.h"
 #include "shell/ApplicationData.h"
-#include "shell/LoadingScope.h"
+#include "services/LoadingScope.h"
 #include "shell/VornApp.h"
 
 namespace

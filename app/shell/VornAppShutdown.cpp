@@ -9,7 +9,7 @@
 #include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
 #include "shell/AppWorldObserver.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferencesFile.h"

@@ -9,7 +9,7 @@
 
 #include "VornCore/Core.h"
 #include "VornUI/ParseFileTypeList.h"
-#include "shell/DontShowMeAgainReg.h"
+#include "services/DontShowMeAgainReg.h"
 #include "shell/FileDialogFilter.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"

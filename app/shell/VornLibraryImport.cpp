@@ -3,7 +3,7 @@
 #include "shell/DirectoryNavigator.h"
 #include "shell/FileBrowser.h"
 #include "shell/FileBrowserSB.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "files/LastWorkingDirHolder.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"

@@ -26,13 +26,13 @@
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "random/RandomSpread.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/PrefDialogDefaultSize.h"
-#include "shell/PreferenceValues.h"
+#include "services/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
 #include "shell/VornApp.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

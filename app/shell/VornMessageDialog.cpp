@@ -1,7 +1,7 @@
 #include "shell/VornMessageDialog.h"
 
 #include "materials/DialogChrome.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornMessageControlGroup.h"
 
 #include "VornOhNo/PathHelpers.h"

@@ -1,6 +1,6 @@
 #include "shell/VornPlanetInfoDialog.h"
 
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -1,6 +1,6 @@
 #include "shell/VornTextEntryDialog.h"
 
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornEdit.h"

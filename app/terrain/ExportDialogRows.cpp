@@ -4,7 +4,7 @@
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornEdit.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 MUITreeTextEdits* ExportDialogRows::NewResolutionRow(const char* label)
 {

@@ -7,7 +7,7 @@
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornPushButton.h"
 #include "materials/VornMUIBaseDialogEdit.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

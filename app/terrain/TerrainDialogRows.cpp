@@ -8,7 +8,7 @@
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUtil/Color.h"
 #include "edit/binding/MUITreeFileText.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

@@ -17,7 +17,7 @@
 #include "VornUI/VornTreeRootNode.h"
 #include "VornUtil/FileDialogParamObj.h"
 #include "edit/binding/MUITreeFileText.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "terrain/ScatterfallImport.h"
 #include "terrain/TerrainDialogRows.h"
 

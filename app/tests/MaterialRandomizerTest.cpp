@@ -20,7 +20,7 @@
 #include "random/ParameterTextureInfo.h"
 #include "random/RandomSpread.h"
 #include "random/TextureRandomizer.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

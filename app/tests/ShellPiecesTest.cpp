@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VornCore/Light.h"
-#include "shell/App.h"
+#include "services/App.h"
 #include "shell/WindowLayout.h"
 #include "view/CropWindow.h"
 #include "view/LightGL.h"

@@ -29,7 +29,7 @@
 #include "random/RandomBasis.h"
 #include "random/RandomSpread.h"
 #include "random/TextureRandomizer.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

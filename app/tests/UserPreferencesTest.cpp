@@ -16,12 +16,12 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/VornMUIControl.h"
 #include "files/LibraryHome.h"
-#include "shell/DontShowMeAgainReg.h"
-#include "shell/LineTokenizer.h"
-#include "shell/PreferenceValues.h"
+#include "services/DontShowMeAgainReg.h"
+#include "services/LineTokenizer.h"
+#include "services/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
 #include "shell/VornAppUIServices.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

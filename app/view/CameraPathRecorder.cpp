@@ -7,7 +7,7 @@
 #include "VornCore/Core.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "shell/CoreAccess.h"
+#include "services/CoreAccess.h"
 #include "view/AnimationCallBack.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include "VornOhNo/ErrorReports.h"
 
-MainGLWindow::MainGLWindow(wxWindow* parent, int x, int y, int width, int height)
-    : VornMUIGLCanvas(parent, -1, wxPoint(x, y), wxSize(width, height), 0, "MUIGLCanvas")
+MainGLWindow::MainGLWindow(wxWindow* parent, ViewHost& host, int x, int y, int width, int height)
+    : VornMUIGLCanvas(parent, host, -1, wxPoint(x, y), wxSize(width, height), 0, "MUIGLCanvas")
 {
     ShowRenderFrame(false);
 }

@@ -6,7 +6,7 @@
 class MainGLWindow : public VornMUIGLCanvas
 {
 public:
-    MainGLWindow(wxWindow* parent, int x, int y, int width, int height);
+    MainGLWindow(wxWindow* parent, ViewHost& host, int x, int y, int width, int height);
     ~MainGLWindow() override;
 
     void ResetNavMode();

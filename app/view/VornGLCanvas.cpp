@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <GL/gl.h>
-#include <wx/app.h>
 #include <wx/dcclient.h>
 
 #include "VornCore/Camera.h"
@@ -14,14 +14,12 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/AssetManager.h"
 #include "VornUtil/BitmapA.h"
-#include "render/ViewFraming.h"
-#include "render/VornRenderEntry.h"
-#include "shell/CoreAccess.h"
-#include "shell/GlobalAssets.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
-#include "shell/VornUserPreferences.h"
+#include "services/CoreAccess.h"
+#include "services/GlobalAssets.h"
+#include "services/VornUserPreferences.h"
 #include "view/OpenGLWarning.h"
+#include "view/ViewFraming.h"
+#include "view/ViewHost.h"
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(VornGLCanvas, wxGLCanvas)
@@ -59,9 +57,9 @@ wxGLAttributes VornGLCanvas::Attributes()
     return attributes;
 }
 
-VornGLCanvas::VornGLCanvas(wxWindow* parent, int id, const wxPoint& position, const wxSize& size, long style,
-                           const wxString& name)
-    : wxGLCanvas(parent, Attributes(), id, position, size, style | wxWANTS_CHARS, name),
+VornGLCanvas::VornGLCanvas(wxWindow* parent, ViewHost& host, int id, const wxPoint& position, const wxSize& size,
+                           long style, const wxString& name)
+    : wxGLCanvas(parent, Attributes(), id, position, size, style | wxWANTS_CHARS, name), host(host),
       context(std::make_unique<wxGLContext>(this)), navigation(std::make_unique<VornCameraNavigation>()),
       clockStart(Clock::now())
 {
@@ -146,9 +144,7 @@ void VornGLCanvas::Paint()
     }
     const int w = ViewWidth();
     const int h = ViewHeight();
-    VornApp* app = GetVornApp();
-    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    if (main != nullptr && main->GetMode() == AM_RENDERROOM)
+    if (host.InRenderRoom())
         ClearToBlack();
     else if (globalCore == nullptr || !globalCore->IsWorldReady())
         CopyFrontToBack();
@@ -294,13 +290,8 @@ void VornGLCanvas::FollowViewSize()
     sizePending = false;
     const wxSize size = GetClientSize();
     GiveCameraSize(CurrentCamera(), size.x, size.y);
-    // Views inside other programs (tools, tests) have no render settings.
-    if (auto* app = dynamic_cast<VornApp*>(wxTheApp))
-    {
-        app->FitRenderSettingsToView(size.x, size.y);
-        if (const VornRenderEntry* current = app->FindRenderSetting(app->GetRenderSettingId()))
-            SetRenderFrameSize(current->GetWidth(), current->GetHeight());
-    }
+    if (const std::optional<wxSize> frame = host.FitRenderSettings(size))
+        SetRenderFrameSize(frame->x, frame->y);
     ComputeRenderFrame();
 }
 

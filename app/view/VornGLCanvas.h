@@ -18,6 +18,7 @@ class Bitmap;
 class Camera;
 class Core;
 class EnvironmentDrawing;
+class ViewHost;
 
 // The OpenGL view in which the user sees the planet. It draws the sky, the
 // far objects (stars, sun, moons, rings), the lights, the planet and the
@@ -29,7 +30,7 @@ class VornGLCanvas : public wxGLCanvas
 public:
     using Clock = std::chrono::steady_clock;
 
-    VornGLCanvas(wxWindow* parent, int id, const wxPoint& position, const wxSize& size, long style,
+    VornGLCanvas(wxWindow* parent, ViewHost& host, int id, const wxPoint& position, const wxSize& size, long style,
                  const wxString& name);
     ~VornGLCanvas() override;
 
@@ -165,6 +166,7 @@ protected:
     int ViewWidth() const;
     int ViewHeight() const;
 
+    ViewHost& host;
     bool paused = false;
     // A size change while paused, followed once the pause ends: a render
     // reads the camera meanwhile.

@@ -7,11 +7,9 @@
 #include "VornCore/Core.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/VornWindowKeyEvent.h"
-#include "edit/panels/VornMUIHQ.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
-#include "shell/VornUserPreferences.h"
+#include "services/App.h"
+#include "services/VornUserPreferences.h"
+#include "view/ViewHost.h"
 #include "view/VornCameraNavigation.h"
 #include "view/VornGLCanvas.h"
 
@@ -68,14 +66,10 @@ Camera* NavigatedCamera() { return globalCore != nullptr ? globalCore->GetCurren
 
 // Escape gives up an object that waits to be placed, as choosing another
 // tool does.
-void CancelPendingCreation()
+void CancelPendingCreation(ViewHost& host)
 {
-    if (GlobalAppState.pendingCreation == 0)
-        return;
-    VornApp* app = GetVornApp();
-    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    if (VornMUIHQ* hq = main != nullptr ? main->GetMUIHQ() : nullptr)
-        hq->CancelCreate();
+    if (GlobalAppState.pendingCreation != 0)
+        host.CancelCreate();
 }
 } // namespace
 
@@ -107,7 +101,7 @@ void VornGLCanvas::OnKeyDown(wxKeyEvent& event)
     case WXK_NUMPAD_ADD: navigation->SetAxis(VF_FORWARD, VT_VALUE_FROM_VELOCITY, 2.0); return;
     case '-':
     case WXK_NUMPAD_SUBTRACT: navigation->SetAxis(VF_FORWARD, VT_VALUE_FROM_VELOCITY, 0.5); return;
-    case WXK_ESCAPE: CancelPendingCreation(); return;
+    case WXK_ESCAPE: CancelPendingCreation(host); return;
     default: break;
     }
     if (IsKey(code, 'F'))

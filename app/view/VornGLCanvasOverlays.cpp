@@ -11,19 +11,11 @@
 #include "VornOhNo/CheckGL.h"
 #include "VornUI/FilterScaling.h"
 #include "VornUtil/Bitmap.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
+#include "view/ViewHost.h"
 #include "view/VornGLCanvas.h"
 
 namespace
 {
-void SetInfoText(const std::string& text)
-{
-    VornApp* app = GetVornApp();
-    if (app != nullptr && app->GetMainWindow() != nullptr)
-        app->GetMainWindow()->SetInfoText(text);
-}
-
 std::string CropInfo(int x, int y, int w, int h)
 {
     char text[96];
@@ -193,10 +185,10 @@ void VornGLCanvas::ShowCropWindow(bool show)
                         static_cast<int>(0.4 * size.y));
             firstCropShow = false;
         }
-        SetInfoText(CropInfo(cropX, cropY, cropWidth, cropHeight));
+        host.SetInfoText(CropInfo(cropX, cropY, cropWidth, cropHeight));
     }
     else
-        SetInfoText("");
+        host.SetInfoText("");
     cropShown = show;
     Refresh(false);
 }
@@ -294,7 +286,7 @@ void VornGLCanvas::DragCropWindow(wxMouseEvent& event)
     y = std::max(y, 0);
     SetCropRect(x, y, width, height);
     cropWindow.SetSize(width, height);
-    SetInfoText(CropInfo(x, y, width, height));
+    host.SetInfoText(CropInfo(x, y, width, height));
     Refresh(false);
 }
 

@@ -7,8 +7,8 @@
 #include "VornCore/PreviewObject.h"
 #include "VornCore/ScenePicker.h"
 #include "VornOhNo/ErrorReports.h"
-#include "shell/App.h"
-#include "shell/VornApp.h"
+#include "services/App.h"
+#include "view/ViewHost.h"
 #include "view/VornGLCanvas.h"
 
 namespace
@@ -66,8 +66,7 @@ bool VornGLCanvas::DropMovedObject(wxMouseEvent& event)
 
 bool VornGLCanvas::PlacePendingObject(wxMouseEvent& event)
 {
-    if (VornApp* app = GetVornApp())
-        app->SetExpandCursor();
+    host.SetExpandCursor();
     placingObject = true;
     Plugged* object = GlobalAppState.pendingObject;
     auto* pending = dynamic_cast<PendingObject*>(object);

@@ -15,7 +15,7 @@
 #include "VornOhNo/CheckGL.h"
 #include "VornOhNo/ErrorReports.h"
 #include "VornUtil/Color.h"
-#include "shell/App.h"
+#include "services/App.h"
 #include "view/LightGL.h"
 #include "view/VornGLCanvas.h"
 

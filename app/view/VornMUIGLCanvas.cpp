@@ -17,11 +17,9 @@
 #include "VornCore/PreviewObject.h"
 #include "VornCore/RenderObject.h"
 #include "VornCore/ScenePicker.h"
-#include "edit/panels/VornMUIHQ.h"
-#include "shell/App.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
+#include "services/App.h"
 #include "view/PlacementUndoStep.h"
+#include "view/ViewHost.h"
 
 namespace
 {
@@ -34,33 +32,6 @@ bool Pickable(const RenderObject& object)
 }
 
 Camera* EditViewCamera() { return globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr; }
-
-VornMUIHQ* EditManager()
-{
-    VornApp* app = GetVornApp();
-    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    return main != nullptr ? main->GetMUIHQ() : nullptr;
-}
-
-// The selection outlives the edit screen; its handles belong to it alone.
-bool OnEditScreen()
-{
-    VornApp* app = GetVornApp();
-    const MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
-    return main != nullptr && main->GetMode() == AM_MUI;
-}
-
-int TransformTool()
-{
-    const VornApp* app = GetVornApp();
-    return app != nullptr ? app->GetTransformTool() : 0;
-}
-
-int TransformSpace()
-{
-    const VornApp* app = GetVornApp();
-    return app != nullptr ? app->GetTransformSpace() : 0;
-}
 
 Matrix Identity()
 {
@@ -75,20 +46,19 @@ Vec3d Unit(const Vec3d& v)
     return l > 0.0 ? v / l : v;
 }
 
-void Select(Plugged* object)
+void Select(Plugged* object, ViewHost& host)
 {
     GlobalAppState.selectedObject = object;
     GlobalAppState.currentObject = object;
-    if (VornMUIHQ* hq = EditManager())
-        hq->SelectionChanged();
+    host.SelectionChanged();
 }
 
 const unsigned char AxisColours[3][3] = {{200, 80, 80}, {80, 200, 80}, {80, 80, 200}};
 } // namespace
 
-VornMUIGLCanvas::VornMUIGLCanvas(wxWindow* parent, int id, const wxPoint& position, const wxSize& size, long style,
-                                 const wxString& name)
-    : VornGLCanvas(parent, id, position, size, style, name)
+VornMUIGLCanvas::VornMUIGLCanvas(wxWindow* parent, ViewHost& host, int id, const wxPoint& position,
+                                 const wxSize& size, long style, const wxString& name)
+    : VornGLCanvas(parent, host, id, position, size, style, name)
 {
     drawEyeRelative = true;
     placingObject = false;
@@ -104,7 +74,7 @@ VornMUIGLCanvas::VornMUIGLCanvas(wxWindow* parent, int id, const wxPoint& positi
 
 VornMUIGLCanvas::~VornMUIGLCanvas() = default;
 
-bool VornMUIGLCanvas::CropWindowAllowed() const { return TransformTool() == 0; }
+bool VornMUIGLCanvas::CropWindowAllowed() const { return host.TransformTool() == 0; }
 
 void VornMUIGLCanvas::OnWalkTwoDrag(wxMouseEvent& event) { OnEditMouse(event); }
 
@@ -117,13 +87,12 @@ Vec2d VornMUIGLCanvas::Normalised(const wxMouseEvent& event) const
 
 void VornMUIGLCanvas::CancelCreate()
 {
-    if (VornMUIHQ* hq = EditManager())
-        hq->CancelCreate();
+    host.CancelCreate();
 }
 
 void VornMUIGLCanvas::OnEditMouse(wxMouseEvent& event)
 {
-    const int tool = TransformTool();
+    const int tool = host.TransformTool();
     if (event.LeftDown())
         OnLeftPress(event, tool);
     else if (event.LeftUp())
@@ -160,12 +129,10 @@ void VornMUIGLCanvas::OnLeftRelease(wxMouseEvent& event, int tool)
         EndTransform(event);
     else if (placingObject && GlobalAppState.pendingCreation != 0)
     {
-        VornMUIHQ* hq = EditManager();
-        const bool finished = FinishPendingObject(event);
-        if (hq != nullptr && finished)
-            hq->FinishCreate();
-        else if (hq != nullptr)
-            hq->CancelCreate();
+        if (FinishPendingObject(event))
+            host.FinishCreate();
+        else
+            host.CancelCreate();
     }
     else
         SelectSceneObject(event);
@@ -207,7 +174,7 @@ void VornMUIGLCanvas::GrabFarObject(wxMouseEvent& event)
     camera->ScreenRay(s, origin, grabDirection);
     grabUp = Unit(camera->GetRight() ^ grabDirection);
     GlobalAppState.grabbedFarObject = far;
-    Select(far);
+    Select(far, host);
 }
 
 void VornMUIGLCanvas::SelectSceneObject(wxMouseEvent& event)
@@ -221,9 +188,9 @@ void VornMUIGLCanvas::SelectSceneObject(wxMouseEvent& event)
     Light* light = ScenePicker::NearestLight(globalCore->Lights(), *camera, s, lightHit);
     const Vec3d eye = camera->Position();
     if (light != nullptr && (picked == nullptr || (lightHit - eye).Length() < (hit - eye).Length()))
-        Select(light);
+        Select(light, host);
     else if (picked != nullptr)
-        Select(picked);
+        Select(picked, host);
 }
 
 void VornMUIGLCanvas::TurnGrabbedObject(wxMouseEvent& event)
@@ -257,14 +224,12 @@ void VornMUIGLCanvas::ShowGroundAltitude(wxMouseEvent& event)
         std::snprintf(text, sizeof text, "Alt : %f", hit.Length() - globalCore->PlanetRadius());
     else
         std::snprintf(text, sizeof text, "Alt : ---");
-    VornApp* app = GetVornApp();
-    MainWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
     // The yield runs idle steps, whose pointer motion would come back here
     // before the first text is shown, without end.
-    if (main == nullptr || showingAltitude)
+    if (showingAltitude)
         return;
     showingAltitude = true;
-    main->SetStatusText(text, true);
+    host.SetStatusText(text, true);
     showingAltitude = false;
 }
 
@@ -294,10 +259,10 @@ void VornMUIGLCanvas::PickHandle(wxMouseEvent& event)
     transformedObject = object;
     startTransform = object->transform;
     startInverse = object->inverse;
-    const bool world = TransformSpace() == 0;
+    const bool world = host.TransformSpace() == 0;
     activeFrame = world ? Identity() : handleFrame;
     activeInverse = world ? Identity() : handleInverse;
-    if (TransformTool() == 2 && pickedHandle != CentreHandle)
+    if (host.TransformTool() == 2 && pickedHandle != CentreHandle)
     {
         axisStart = handleCentre;
         axisEnd = handleCentre + Vec3d(handleFrame.m[pickedHandle][0], handleFrame.m[pickedHandle][1],
@@ -315,7 +280,7 @@ void VornMUIGLCanvas::DragHandle(wxMouseEvent& event)
     if (object == nullptr || camera == nullptr || pickedHandle == NoHandle)
         return;
     const Vec2d s = Normalised(event);
-    const int tool = TransformTool();
+    const int tool = host.TransformTool();
     if ((tool == 1 || tool == 2) && pickedHandle == CentreHandle)
         return;
     // Every move starts again from the press state.
@@ -368,7 +333,7 @@ void VornMUIGLCanvas::EndTransform(wxMouseEvent&)
     // One undo step for the whole drag, from the placement at the press.
     if (object != transformedObject || object->transform == startTransform || globalCore == nullptr)
         return;
-    const char* what = TransformTool() == 1 ? "Rotation" : TransformTool() == 3 ? "Scale" : "Position";
+    const char* what = host.TransformTool() == 1 ? "Rotation" : host.TransformTool() == 3 ? "Scale" : "Position";
     globalCore->Exchange().Record(
         std::make_unique<PlacementUndoStep>(*object, PlacementUndoStep::Placement{startTransform, startInverse}, what));
 }
@@ -411,7 +376,7 @@ void VornMUIGLCanvas::ComputeHandleFrame(const Object& object, int space)
 
 Object* VornMUIGLCanvas::HandleOwner() const
 {
-    if (!OnEditScreen())
+    if (!host.OnEditScreen())
         return nullptr;
     // Lights with a place carry handles like the objects of the scene.
     if (auto* light = dynamic_cast<Light*>(GlobalAppState.selectedObject);
@@ -439,7 +404,7 @@ void VornMUIGLCanvas::RedrawNodes()
     const Vec3d eye = camera->Position();
     const Vec3d point = object->WorldPosition();
     const double size = 0.1 * (point - eye).Length();
-    ComputeHandleFrame(*object, TransformSpace());
+    ComputeHandleFrame(*object, host.TransformSpace());
     handleCentre = point;
     for (int i = 0; i < 3; ++i)
         handleOffsets[static_cast<std::size_t>(i)] =

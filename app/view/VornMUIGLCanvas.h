@@ -29,8 +29,8 @@ public:
         CentreHandle = 3
     };
 
-    VornMUIGLCanvas(wxWindow* parent, int id, const wxPoint& position, const wxSize& size, long style,
-                    const wxString& name);
+    VornMUIGLCanvas(wxWindow* parent, ViewHost& host, int id, const wxPoint& position, const wxSize& size,
+                    long style, const wxString& name);
     ~VornMUIGLCanvas() override;
 
     // Only while no transform tool is active.

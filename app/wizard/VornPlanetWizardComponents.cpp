@@ -23,7 +23,7 @@
 #include "edit/editors/VornMUILandEdit.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
-#include "shell/LoadingScope.h"
+#include "services/LoadingScope.h"
 #include "wizard/VornPlanetWizardEntry.h"
 
 namespace

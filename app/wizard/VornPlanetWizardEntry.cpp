@@ -23,7 +23,7 @@
 #include "files/LibraryHome.h"
 #include "files/LibraryInputHandler.h"
 #include "files/LibraryTypes.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "wizard/VornPlanetWizardHQ.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include "VornUtil/ColorA.h"
 #include "files/LibraryHome.h"
 #include "render/ZoomRenderImageWindow.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/WindowLayout.h"
 #include "wizard/VornPlanetWizardEntry.h"
 #include "wizard/VornPlanetWizardShared.h"

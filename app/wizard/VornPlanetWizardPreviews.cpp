@@ -26,7 +26,7 @@
 #include "render/VornRenderCallBack.h"
 #include "render/VornRenderEntry.h"
 #include "render/ZoomRenderImageWindow.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "wizard/VornPlanetWizardEntry.h"
 #include "wizard/VornPlanetWizardShared.h"
 

@@ -17,7 +17,7 @@
 #include "browse/panels/BlenderDragControlGroup.h"
 #include "browse/panels/TwoDiceControlGroup.h"
 #include "shell/EditBoxSkin.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

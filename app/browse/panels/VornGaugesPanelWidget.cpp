@@ -31,7 +31,7 @@
 #include "browse/panels/PanelFrame.h"
 #include "browse/panels/VornGPS.h"
 #include "shell/AppHints.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -34,7 +34,7 @@
 #include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
 #include "shell/ApplicationData.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "shell/VornThumbNailWindow.h"

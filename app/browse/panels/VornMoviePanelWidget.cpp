@@ -24,7 +24,7 @@
 #include "browse/panels/MovieMenuControlGroup.h"
 #include "browse/panels/PanelFrame.h"
 #include "browse/panels/VornLogPanelWidget.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -33,7 +33,7 @@
 #include "browse/panels/StatusBtnControlGroup.h"
 #include "render/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"

@@ -23,7 +23,7 @@
 #include "browse/panels/SettingsPanelControlGroup.h"
 #include "shell/ApplicationData.h"
 #include "shell/EditBoxSkin.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
@@ -38,7 +38,7 @@ std::string NumberLabel(int id)
 
 std::vector<std::unique_ptr<VornStateEntry>>& States() { return GetVornApp()->GetApplicationData().SceneStates(); }
 
-VornBUIHQ* Browse()
+VornBUIHQ* SettingsBrowse()
 {
     MainWindow* main = GetVornApp()->GetMainWindow();
     return main != nullptr ? main->GetBUIHQ() : nullptr;
@@ -46,7 +46,7 @@ VornBUIHQ* Browse()
 
 // Text put into a field even while it has the focus: a field keeping the
 // text of another setting would write it into the wrong one later.
-void Put(VornEdit* box, const std::string& text)
+void PutText(VornEdit* box, const std::string& text)
 {
     box->SetAllowChangeInFocus(true);
     box->SetText(text, false);
@@ -54,7 +54,7 @@ void Put(VornEdit* box, const std::string& text)
 }
 
 template <class Box>
-std::string TextOf(Box* box)
+std::string SettingText(Box* box)
 {
     std::string text;
     box->GetText(text);
@@ -293,13 +293,13 @@ void VornSettingsPanelWidget::StoreShownTexts()
 {
     if (!ShownStateInList())
         return;
-    Keep(shownState->title, TextOf(titleField));
-    Keep(shownState->description, TextOf(descriptionField));
+    Keep(shownState->title, SettingText(titleField));
+    Keep(shownState->description, SettingText(descriptionField));
 }
 
 void VornSettingsPanelWidget::ShowState(int id)
 {
-    VornBUIHQ* browse = Browse();
+    VornBUIHQ* browse = SettingsBrowse();
     if (browse == nullptr)
         return;
     StoreShownTexts();
@@ -308,9 +308,9 @@ void VornSettingsPanelWidget::ShowState(int id)
         VornStateEntry* state = FindState(id);
         if (state == nullptr)
             return;
-        Put(numberField, state->label);
+        PutText(numberField, state->label);
         numberField->Show();
-        Put(titleField, state->title);
+        PutText(titleField, state->title);
         descriptionField->SetText(state->description, false);
         titleField->SetEditable(true);
         descriptionField->SetEditable(true);
@@ -321,8 +321,8 @@ void VornSettingsPanelWidget::ShowState(int id)
         return;
     }
     numberField->Hide();
-    Put(numberField, "");
-    Put(titleField, NothingShown);
+    PutText(numberField, "");
+    PutText(titleField, NothingShown);
     descriptionField->SetText("", false);
     titleField->SetEditable(false);
     descriptionField->SetEditable(false);
@@ -412,13 +412,13 @@ void VornSettingsPanelWidget::RebuildFromStates()
 void VornSettingsPanelWidget::CommitTitle()
 {
     if (ShownStateInList())
-        Keep(shownState->title, TextOf(titleField));
+        Keep(shownState->title, SettingText(titleField));
 }
 
 void VornSettingsPanelWidget::CommitDescription()
 {
     if (ShownStateInList())
-        Keep(shownState->description, TextOf(descriptionField));
+        Keep(shownState->description, SettingText(descriptionField));
 }
 
 void VornSettingsPanelWidget::ClearSelection()

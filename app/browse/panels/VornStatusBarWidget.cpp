@@ -5,7 +5,7 @@
 #include <wx/dcmemory.h>
 
 #include "VornUI/AssetManager.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 VornStatusBarWidget::VornStatusBarWidget(wxWindow* parent, const wxColour& background, const wxColour& text,
                                          wxPoint position, wxSize size, long style)

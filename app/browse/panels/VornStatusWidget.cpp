@@ -9,7 +9,7 @@
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornEdit.h"
 #include "browse/panels/VornStatusBarWidget.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

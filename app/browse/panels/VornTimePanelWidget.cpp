@@ -20,7 +20,7 @@
 #include "browse/panels/TimeDragControlGroup.h"
 #include "browse/panels/TimePanelControlGroup.h"
 #include "shell/AppHints.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -32,8 +32,8 @@
 #include "edit/binding/MUITreeSubPlugBranchNode.h"
 #include "edit/binding/MUITreeSubPlugLBBranchNode.h"
 #include "edit/binding/MUITreeSubPrimSelect.h"
-#include "shell/CoreAccess.h"
-#include "shell/GlobalAssets.h"
+#include "services/CoreAccess.h"
+#include "services/GlobalAssets.h"
 #include "shell/PreferenceSwitches.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "edit/binding/ValueTransferer.h"
 
-#include "shell/CoreAccess.h"
+#include "services/CoreAccess.h"
 #include <cmath>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "edit/editors/BlobTreePanel.h"
 
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornBlobbyControl.h"

@@ -1,7 +1,7 @@
 #include "edit/editors/MUIEditorTree.h"
 
 #include "edit/binding/MUITreeBuilder.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornBlobbyControl.h"

@@ -3,7 +3,7 @@
 #include "edit/editors/VornMUIMoonEdit.h"
 #include "edit/editors/VornMoonButton.h"
 #include "edit/editors/VornRingButton.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Satellite.h"

@@ -19,7 +19,7 @@
 #include "browse/panels/GaugeEntryBox.h"
 #include "browse/panels/VornGPS.h"
 #include "edit/panels/NavConsoleInputChecks.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "VornUtil/TextForms.h"
 #include "browse/panels/VornGPS.h"
 #include "edit/editors/NavPanel.h"
-#include "shell/CoreAccess.h"
+#include "services/CoreAccess.h"
 
 namespace
 {

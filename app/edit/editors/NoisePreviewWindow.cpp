@@ -1,7 +1,7 @@
 #include "edit/editors/NoisePreviewWindow.h"
 
 #include "edit/editors/NoisePreviewCG.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Noise.h"
 #include "VornUI/AssetManager.h"

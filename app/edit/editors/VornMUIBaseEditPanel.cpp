@@ -8,7 +8,7 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "materials/ResizeOutline.h"
 #include "shell/AppHints.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 #include "shell/VornThumbNailWindow.h"
 

@@ -4,8 +4,8 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/CameraChoices.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/CoreAccess.h"
-#include "shell/GlobalAssets.h"
+#include "services/CoreAccess.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"

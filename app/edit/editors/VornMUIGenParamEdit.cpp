@@ -1,7 +1,7 @@
 #include "edit/editors/VornMUIGenParamEdit.h"
 
 #include "edit/editors/VornBaseEditEvent.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/CoreTypes.h"
 #include "VornCore/ParamObj.h"

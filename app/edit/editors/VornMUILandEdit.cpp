@@ -7,7 +7,7 @@
 #include "edit/binding/LeafParams.h"
 #include "edit/editors/EditorLibrarySave.h"
 #include "edit/editors/LibraryLoadSession.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornLibraryImport.h"
 
 #include "VornCore/Core.h"

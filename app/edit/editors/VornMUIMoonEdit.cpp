@@ -9,7 +9,7 @@
 #include "edit/editors/VornMUIMoonControlGroup.h"
 #include "edit/ObjectPresenceStep.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Satellite.h"

@@ -5,7 +5,7 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/AppHints.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 VornMUINavEdit::VornMUINavEdit() = default;
 

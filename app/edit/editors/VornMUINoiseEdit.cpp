@@ -2,7 +2,7 @@
 
 #include "edit/editors/NoisePreviewWindow.h"
 #include "edit/editors/VornBaseEditEvent.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Noise.h"
 #include "VornUI/VornMainMUITreeControl.h"

@@ -3,7 +3,7 @@
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/ParamObj.h"

@@ -7,7 +7,7 @@
 #include "render/VornRenderCallBack.h"
 #include "render/VornRenderEntry.h"
 #include "render/ZoomRenderImageWindow.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -8,7 +8,7 @@
 #include "edit/editors/SkyEditCloudLBBranch.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"

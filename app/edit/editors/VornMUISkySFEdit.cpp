@@ -2,8 +2,8 @@
 
 #include "edit/editors/BlobTreePanel.h"
 #include "edit/editors/SkyEditSFLBBranch.h"
-#include "shell/App.h"
-#include "shell/GlobalAssets.h"
+#include "services/App.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"

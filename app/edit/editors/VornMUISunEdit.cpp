@@ -10,7 +10,7 @@
 #include "edit/editors/LibraryLoadSession.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"

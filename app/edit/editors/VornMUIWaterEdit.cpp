@@ -10,7 +10,7 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "files/LibraryTypes.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornLibraryImport.h"
 
 #include "VornCore/Camera.h"

@@ -1,8 +1,8 @@
 #include "edit/editors/VornRingButton.h"
 
 #include "edit/editors/MoonPanelWidget.h"
-#include "shell/CoreAccess.h"
-#include "shell/GlobalAssets.h"
+#include "services/CoreAccess.h"
+#include "services/GlobalAssets.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"

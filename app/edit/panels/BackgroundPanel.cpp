@@ -1,6 +1,6 @@
 #include "edit/panels/BackgroundPanel.h"
 
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>

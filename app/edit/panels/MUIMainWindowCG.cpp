@@ -11,7 +11,7 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "materials/TextureEditorLinks.h"
 #include "materials/MaterialEditorLinks.h"
-#include "shell/App.h"
+#include "services/App.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

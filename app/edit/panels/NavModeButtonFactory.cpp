@@ -3,7 +3,7 @@
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornListBox.h"
 #include "edit/panels/VornNavModeButton.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include <cstdint>
 

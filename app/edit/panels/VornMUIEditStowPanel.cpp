@@ -34,7 +34,7 @@
 #include "render/VornMUIUplinkEdit.h"
 #include "scene/VornMUIObjectList.h"
 #include "scene/VornMUIStateEdit.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "shell/WindowDisposal.h"

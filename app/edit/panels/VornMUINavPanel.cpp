@@ -18,8 +18,8 @@
 #include "edit/panels/NavConsoleInputChecks.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/AppHints.h"
-#include "shell/CoreAccess.h"
-#include "shell/GlobalAssets.h"
+#include "services/CoreAccess.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

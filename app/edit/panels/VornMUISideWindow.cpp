@@ -9,8 +9,8 @@
 #include "edit/panels/CornerImage.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/App.h"
-#include "shell/GlobalAssets.h"
+#include "services/App.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -21,7 +21,7 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "edit/panels/VornNavModeButton.h"
 #include "render/VornRenderEntry.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MUIMovementRadioCG.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsFile.h"

@@ -30,7 +30,7 @@
 
 namespace
 {
-VornMUIHQ* Manager()
+VornMUIHQ* CreatedManager()
 {
     MainWindow* main = GetVornApp()->GetMainWindow();
     VornMUIHQ* host = main != nullptr ? main->GetMUIHQ() : nullptr;
@@ -110,7 +110,7 @@ std::unique_ptr<VornRenderEntry> VornMUITopWindow::SelectedEntry() const
 
 VornMUIRenderWindow* VornMUITopWindow::OpenRenderWindow(int imageWidth, int imageHeight, bool useRenderGeometry)
 {
-    VornMUIHQ* host = Manager();
+    VornMUIHQ* host = CreatedManager();
     if (host == nullptr)
         return nullptr;
     int fitWidth = 0;
@@ -127,7 +127,7 @@ VornMUIRenderWindow* VornMUITopWindow::OpenRenderWindow(int imageWidth, int imag
 void VornMUITopWindow::RenderStill()
 {
     MainWindow* main = GetVornApp()->GetMainWindow();
-    VornMUIHQ* host = Manager();
+    VornMUIHQ* host = CreatedManager();
     if (main == nullptr || host == nullptr || rendering)
         return;
     VornApp* app = GetVornApp();
@@ -166,7 +166,7 @@ void VornMUITopWindow::RenderStill()
 void VornMUITopWindow::RenderPanorama()
 {
     MainWindow* main = GetVornApp()->GetMainWindow();
-    VornMUIHQ* host = Manager();
+    VornMUIHQ* host = CreatedManager();
     Camera* camera = globalCore != nullptr ? globalCore->GetCurrentCamera() : nullptr;
     UIServices* services = GetGlobalUIServices();
     if (main == nullptr || host == nullptr || camera == nullptr || rendering)
@@ -211,7 +211,7 @@ void VornMUITopWindow::RenderPanorama()
 void VornMUITopWindow::ShowLastRender()
 {
     VornApp* app = GetVornApp();
-    VornMUIHQ* host = Manager();
+    VornMUIHQ* host = CreatedManager();
     const Bitmap* last = app->GetLastRender();
     if (app->GetMainWindow() == nullptr || host == nullptr || last == nullptr)
         return;
@@ -238,7 +238,7 @@ void VornMUITopWindow::ShowLastRender()
 
 void VornMUITopWindow::LoadImage()
 {
-    VornMUIHQ* host = Manager();
+    VornMUIHQ* host = CreatedManager();
     UIServices* services = GetGlobalUIServices();
     if (GetVornApp()->GetMainWindow() == nullptr || host == nullptr || services == nullptr)
         return;
@@ -274,7 +274,7 @@ void VornMUITopWindow::LoadImage()
 void VornMUITopWindow::EditRenderSettings()
 {
     MainWindow* main = GetVornApp()->GetMainWindow();
-    if (main == nullptr || Manager() == nullptr || renderDialog != nullptr)
+    if (main == nullptr || CreatedManager() == nullptr || renderDialog != nullptr)
         return;
     renderDialog = main->CreateRenderDialog(-1, "Render Settings", "mui_icon_renderset.sts");
     if (renderDialog == nullptr)

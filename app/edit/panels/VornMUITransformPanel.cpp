@@ -5,7 +5,7 @@
 #include "VornUI/VornRadioButton.h"
 #include "edit/panels/TransformPanelControlGroup.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MUIMovementRadioCG.h"
 #include "shell/VornApp.h"
 
@@ -19,7 +19,7 @@ constexpr int ToolY = 27;
 constexpr int SpaceCount = 4;
 constexpr const char* SpaceNames[SpaceCount] = {"Universe", "World", "Object", "Screen"};
 
-wxString Message(const char* key)
+wxString TransformMessage(const char* key)
 {
     return wxString::FromUTF8(GlobalAssetManager.GetMessage(key).c_str());
 }
@@ -49,7 +49,7 @@ VornMUITransformPanel::~VornMUITransformPanel()
 VornRadioButton* VornMUITransformPanel::AddToolButton(int id, const char* images, int x, const char* tooltip)
 {
     auto* button = new VornRadioButton(SkinImages(images), x, ToolY, this, id, movementGroup, 0);
-    button->SetToolTip(Message(tooltip));
+    button->SetToolTip(TransformMessage(tooltip));
     return button;
 }
 
@@ -60,7 +60,7 @@ void VornMUITransformPanel::Build()
     VornListBoxInfo skin;
     GlobalAssetManager.LoadListBoxCached("mui_transform_listbox.lbs", skin);
     spaceList = new VornListBox(skin, ListX, ListY, this, font, SpaceListId, panelGroup.get(), 0);
-    spaceList->SetToolTip(Message("Select a Current Transformation Space"));
+    spaceList->SetToolTip(TransformMessage("Select a Current Transformation Space"));
     for (const char* name : SpaceNames)
         spaceList->Append(name, nullptr);
 

@@ -20,7 +20,7 @@
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornTextPushButton.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"

@@ -24,7 +24,7 @@
 #include "shell/PreferenceSwitches.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 #include "view/MainGLWindow.h"
 
 namespace

@@ -17,7 +17,7 @@
 #include "VornUI/VornwxBitmapCache.h"
 #include "shell/BaseStartUpButton.h"
 #include "shell/BaseStateClass.h"
-#include "shell/DontShowMeAgainReg.h"
+#include "services/DontShowMeAgainReg.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"

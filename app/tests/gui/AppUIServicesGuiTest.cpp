@@ -18,7 +18,7 @@
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornTextPushButton.h"
 #include "shell/ArvelleSplashScreen.h"
-#include "shell/DontShowMeAgainReg.h"
+#include "services/DontShowMeAgainReg.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"

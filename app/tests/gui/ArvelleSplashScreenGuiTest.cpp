@@ -16,7 +16,7 @@
 #include "VornUI/AssetManager.h"
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/PickSplashImage.h"
 #include "shell/SplashBase.h"

@@ -32,7 +32,7 @@
 #include "browse/panels/VornStatusWidget.h"
 #include "browse/panels/VornTitleWidget.h"
 #include "edit/panels/VornNavModeButton.h"
-#include "shell/App.h"
+#include "services/App.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/FrameDecoration.h"
 #include "shell/MainAppWindow.h"

@@ -30,7 +30,7 @@
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"

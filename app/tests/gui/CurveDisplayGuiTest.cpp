@@ -30,7 +30,7 @@
 #include "curves/CurveDisplayVertRange.h"
 #include "curves/CurveEditControl.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 
 namespace

@@ -60,7 +60,7 @@
 #include "files/LibraryTypes.h"
 #include "files/ZlibCompress.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include "VornUI/AssetManager.h"
 #include "shell/EditBoxSkin.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 TEST(EditBoxSkin, SkinFromTheAssetsOrAPlainAreaInTheGivenColours)
 {

@@ -8,7 +8,7 @@
 #include "BrowseModeTest.h"
 #include "VornCore/Core.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/App.h"
+#include "services/App.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MenuCommands.h"
 #include "view/MainGLWindow.h"

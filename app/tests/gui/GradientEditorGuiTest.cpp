@@ -39,7 +39,7 @@
 #include "gradients/GradientLibraryItem.h"
 #include "gradients/VornMUIGradientEditor.h"
 #include "materials/VornMUIColourPicker.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornLibraryImport.h"
 #include "shell/DirectoryNavigator.h"
 

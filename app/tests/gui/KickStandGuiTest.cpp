@@ -41,7 +41,7 @@
 #include "materials/MUITextureKickStand.h"
 #include "materials/MUITextureLeafKickStand.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 
 namespace

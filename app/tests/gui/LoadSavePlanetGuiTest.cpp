@@ -22,7 +22,7 @@
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
 #include "shell/ApplicationData.h"
-#include "shell/App.h"
+#include "services/App.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"

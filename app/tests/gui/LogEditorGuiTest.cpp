@@ -42,7 +42,7 @@
 #include "log/VornLogEditPreview.h"
 #include "log/VornMUILogEdit.h"
 #include "shell/ApplicationData.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornThumbNailWindow.h"
 #include "view/CameraPathRecorder.h"
 

@@ -29,7 +29,7 @@
 #include "VornUI/VornSliderC.h"
 #include "browse/MenuPanel.h"
 #include "VornUI/AssetManager.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/VornLogEntry.h"
 #include "browse/panels/VornLogPanelWidget.h"

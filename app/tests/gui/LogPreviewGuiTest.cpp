@@ -16,7 +16,7 @@
 #include "log/DetailsWidget.h"
 #include "log/VornLogEditPreview.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 using imagepixels::Painted;
 using imagepixels::PixelOf;

@@ -44,7 +44,7 @@
 #include "materials/MUIMaterialTypeKickStand.h"
 #include "materials/MUIMaterialTreePanel.h"
 #include "materials/VornMUIMaterialEdit.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "VornTesting/ImagePixels.h"
 
 namespace

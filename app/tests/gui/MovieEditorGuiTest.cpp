@@ -32,7 +32,7 @@
 #include "log/VornMUIMovieEdit.h"
 #include "render/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 #include "view/CameraPathRecorder.h"
 

@@ -32,7 +32,7 @@
 #include "browse/panels/VornStatusWidget.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/ApplicationData.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"

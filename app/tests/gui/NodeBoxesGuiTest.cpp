@@ -24,7 +24,7 @@
 #include "graph/VornMUICreateBox.h"
 #include "graph/VornMUISelectionBox.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

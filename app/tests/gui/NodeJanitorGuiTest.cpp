@@ -18,7 +18,7 @@
 #include "graph/VornPUIGraphEdit.h"
 #include "materials/NodeJanitor.h"
 #include "materials/NodeJanitorDialog.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 
 namespace

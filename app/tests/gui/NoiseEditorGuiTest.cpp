@@ -28,7 +28,7 @@
 #include "edit/editors/VornMUINoiseEdit.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

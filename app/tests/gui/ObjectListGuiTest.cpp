@@ -30,7 +30,7 @@
 #include "edit/panels/MUIMainWindowCG.h"
 #include "scene/ObjectListCallBack.h"
 #include "scene/VornMUIObjectList.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "VornTesting/ImagePixels.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 // Whether the X server shows the skin picture as the panel's background in
 // the panel's top rows (above its controls), once the panel has painted.

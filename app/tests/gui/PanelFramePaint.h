@@ -6,7 +6,7 @@
 #include <wx/image.h>
 
 #include "VornTesting/ImagePixels.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 // Where a browse panel's painting, read back through its OnDraw, first
 // differs from its header picture on top and its screen picture right under

@@ -18,7 +18,7 @@
 #include "edit/panels/MUIMainWindowMenuCG.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "edit/panels/VornMUITopWindow.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "terrain/VornMUIPlanetExport.h"

@@ -40,8 +40,8 @@
 #include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "files/LibraryHome.h"
-#include "shell/GlobalAssets.h"
-#include "shell/VornUserPreferences.h"
+#include "services/GlobalAssets.h"
+#include "services/VornUserPreferences.h"
 #include "wizard/VornPlanetWizardEntry.h"
 #include "wizard/VornPlanetWizardHQ.h"
 

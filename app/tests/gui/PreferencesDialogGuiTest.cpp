@@ -32,14 +32,14 @@
 #include "VornUI/VornTreeRootNode.h"
 #include "VornUtil/UserFileFolder.h"
 #include "edit/binding/MUITreeDirText.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MenuCommands.h"
 #include "VornUI/VornPopUpButton.h"
-#include "shell/PreferenceValues.h"
+#include "services/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
 #include "random/RandomSpread.h"
 #include "shell/VornMUIPrefDialog.h"
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

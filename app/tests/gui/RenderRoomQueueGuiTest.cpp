@@ -37,7 +37,7 @@
 #include "render/UplinkJobTable.h"
 #include "render/VornRenderCallBack.h"
 #include "render/ZoomRenderImageWindow.h"
-#include "shell/LoadingScope.h"
+#include "services/LoadingScope.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainClientWindow.h"
 

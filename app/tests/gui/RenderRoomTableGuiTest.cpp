@@ -27,7 +27,7 @@
 #include "render/VornMUIUplinkSettingsEdit.h"
 #include "render/VornUplinkEntry.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MenuCommands.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"

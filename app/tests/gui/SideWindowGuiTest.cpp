@@ -12,7 +12,7 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
 #include "edit/editors/VornMUIGroupWindow.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include <string>
 #include <vector>

@@ -39,7 +39,7 @@
 #include "log/DetailsWidget.h"
 #include "scene/VornMUIStateEdit.h"
 #include "shell/ApplicationData.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/VornTextEntryDialog.h"
 
 namespace

@@ -44,7 +44,7 @@
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"

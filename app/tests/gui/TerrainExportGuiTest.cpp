@@ -15,7 +15,7 @@
 #include "VornUI/VornPopUpButton.h"
 #include "edit/editors/VornMUISFEdit.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 #include "terrain/VornMUITerrainExport.h"

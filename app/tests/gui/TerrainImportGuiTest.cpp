@@ -44,7 +44,7 @@
 #include "edit/editors/VornMUISFEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "terrain/VornMUITerrainImport.h"
 

@@ -33,7 +33,7 @@
 #include "materials/MUITextureTreePanel.h"
 #include "materials/TextureEditorLinks.h"
 #include "materials/VornMUITextureEdit.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 namespace
 {

@@ -27,7 +27,7 @@
 #include "browse/panels/VornTimePanelWidget.h"
 #include "shell/AppHints.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"

@@ -51,8 +51,8 @@
 #include "graph/PUIFunctionGraphPanel.h"
 #include "graph/VornPUIGraphEdit.h"
 #include "materials/VornMUIColourPicker.h"
-#include "shell/GlobalAssets.h"
-#include "shell/VornUserPreferences.h"
+#include "services/GlobalAssets.h"
+#include "services/VornUserPreferences.h"
 
 namespace
 {

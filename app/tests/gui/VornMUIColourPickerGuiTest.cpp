@@ -17,7 +17,7 @@
 #include "VornUI/VornPushButton.h"
 #include "materials/VornMUIColourPicker.h"
 #include "shell/EmbeddedArvelle.h"
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"

@@ -1,8 +1,8 @@
-#include "shell/LineTokenizer.h"
+#include "services/LineTokenizer.h"
 
 #include <sstream>
 
-#include "shell/PreferenceValues.h"
+#include "services/PreferenceValues.h"
 
 LineTokenizer::LineTokenizer(std::string line) : line(std::move(line)) {}
 

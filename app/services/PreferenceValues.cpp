@@ -1,4 +1,4 @@
-#include "shell/PreferenceValues.h"
+#include "services/PreferenceValues.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "shell/RecordFields.h"
+#include "services/RecordFields.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "shell/App.h"
+#include "services/App.h"
 
 App GlobalAppState;
 

@@ -1,4 +1,4 @@
-#include "shell/GlobalAssets.h"
+#include "services/GlobalAssets.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>

@@ -1,4 +1,4 @@
-#include "render/ViewFraming.h"
+#include "view/ViewFraming.h"
 
 #include "VornCore/Camera.h"
 

@@ -1,9 +1,9 @@
-#include "shell/DontShowMeAgainReg.h"
+#include "services/DontShowMeAgainReg.h"
 
 #include <algorithm>
 
-#include "shell/LineTokenizer.h"
-#include "shell/PreferenceValues.h"
+#include "services/LineTokenizer.h"
+#include "services/PreferenceValues.h"
 
 DontShowMeAgainReg GlobalDontShowMeAgainReg;
 

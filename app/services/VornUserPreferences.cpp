@@ -1,12 +1,12 @@
-#include "shell/VornUserPreferences.h"
+#include "services/VornUserPreferences.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "VornUI/VornMUIControl.h"
-#include "shell/DontShowMeAgainReg.h"
-#include "shell/LineTokenizer.h"
-#include "shell/PreferenceValues.h"
+#include "services/DontShowMeAgainReg.h"
+#include "services/LineTokenizer.h"
+#include "services/PreferenceValues.h"
 
 VornUserPreferences GlobalUserPreferences;
 
