@@ -15,10 +15,10 @@
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "render/SceneWarmUp.h"
-#include "view/ViewFraming.h"
-#include "shell/ProgressScope.h"
 #include "services/RecordFields.h"
+#include "shell/ProgressScope.h"
 #include "shell/VornApp.h"
+#include "view/ViewFraming.h"
 
 namespace
 {

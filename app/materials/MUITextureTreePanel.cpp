@@ -4,8 +4,8 @@
 #include "materials/MUITextureKickStand.h"
 #include "materials/MUITextureLeafKickStand.h"
 #include "materials/VornMUITextureEdit.h"
-#include "shell/BusyScope.h"
 #include "services/GlobalAssets.h"
+#include "shell/BusyScope.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/FunContext.h"

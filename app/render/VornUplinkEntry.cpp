@@ -17,9 +17,9 @@
 #include "VornUtil/VornOutputStream.h"
 #include "render/RenderImageLimit.h"
 #include "render/SceneWarmUp.h"
-#include "view/ViewFraming.h"
 #include "services/RecordFields.h"
 #include "shell/VornApp.h"
+#include "view/ViewFraming.h"
 
 namespace
 {

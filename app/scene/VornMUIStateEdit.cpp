@@ -28,9 +28,9 @@
 #include "browse/VornStateEntry.h"
 #include "log/DetailsWidget.h"
 #include "scene/StateListBoxCG.h"
+#include "services/GlobalAssets.h"
 #include "shell/ApplicationData.h"
 #include "shell/BusyScope.h"
-#include "services/GlobalAssets.h"
 #include "shell/VornApp.h"
 #include "shell/VornTextEntryDialog.h"
 

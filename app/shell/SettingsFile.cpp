@@ -6,8 +6,8 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "shell/MainWindow.h"
 #include "services/RecordFields.h"
+#include "shell/MainWindow.h"
 
 namespace
 {

@@ -27,12 +27,12 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "random/RandomSpread.h"
 #include "services/GlobalAssets.h"
+#include "services/PreferenceValues.h"
+#include "services/VornUserPreferences.h"
 #include "shell/MainWindow.h"
 #include "shell/PrefDialogDefaultSize.h"
-#include "services/PreferenceValues.h"
 #include "shell/PreferencesFile.h"
 #include "shell/VornApp.h"
-#include "services/VornUserPreferences.h"
 
 namespace
 {

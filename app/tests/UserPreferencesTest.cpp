@@ -19,9 +19,9 @@
 #include "services/DontShowMeAgainReg.h"
 #include "services/LineTokenizer.h"
 #include "services/PreferenceValues.h"
+#include "services/VornUserPreferences.h"
 #include "shell/PreferencesFile.h"
 #include "shell/VornAppUIServices.h"
-#include "services/VornUserPreferences.h"
 
 namespace
 {

@@ -16,8 +16,8 @@
 #include "VornUI/VornSliderA.h"
 #include "browse/panels/BlenderDragControlGroup.h"
 #include "browse/panels/TwoDiceControlGroup.h"
-#include "shell/EditBoxSkin.h"
 #include "services/GlobalAssets.h"
+#include "shell/EditBoxSkin.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -30,8 +30,8 @@
 #include "browse/panels/GaugesPanelControlGroup.h"
 #include "browse/panels/PanelFrame.h"
 #include "browse/panels/VornGPS.h"
-#include "shell/AppHints.h"
 #include "services/GlobalAssets.h"
+#include "shell/AppHints.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

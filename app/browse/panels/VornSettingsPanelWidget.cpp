@@ -21,9 +21,9 @@
 #include "browse/panels/SettingsBtnControlGroup.h"
 #include "browse/panels/SettingsDragControlGroup.h"
 #include "browse/panels/SettingsPanelControlGroup.h"
+#include "services/GlobalAssets.h"
 #include "shell/ApplicationData.h"
 #include "shell/EditBoxSkin.h"
-#include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

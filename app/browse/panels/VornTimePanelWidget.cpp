@@ -19,8 +19,8 @@
 #include "browse/panels/TimeDegreeField.h"
 #include "browse/panels/TimeDragControlGroup.h"
 #include "browse/panels/TimePanelControlGroup.h"
-#include "shell/AppHints.h"
 #include "services/GlobalAssets.h"
+#include "shell/AppHints.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

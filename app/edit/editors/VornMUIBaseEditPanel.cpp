@@ -7,8 +7,8 @@
 #include "edit/editors/VornBaseEditToolCG.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "materials/ResizeOutline.h"
-#include "shell/AppHints.h"
 #include "services/GlobalAssets.h"
+#include "shell/AppHints.h"
 #include "shell/VornApp.h"
 #include "shell/VornThumbNailWindow.h"
 

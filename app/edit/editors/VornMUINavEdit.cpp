@@ -4,8 +4,8 @@
 #include "edit/editors/NavPanel.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/AppHints.h"
 #include "services/GlobalAssets.h"
+#include "shell/AppHints.h"
 
 VornMUINavEdit::VornMUINavEdit() = default;
 

@@ -2,8 +2,8 @@
 
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/AppHints.h"
 #include "services/GlobalAssets.h"
+#include "shell/AppHints.h"
 
 #include "VornCore/Core.h"
 #include "VornUI/AssetManager.h"

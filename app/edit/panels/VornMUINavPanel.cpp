@@ -17,9 +17,9 @@
 #include "edit/panels/NavConsoleControlGroup.h"
 #include "edit/panels/NavConsoleInputChecks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "shell/AppHints.h"
 #include "services/CoreAccess.h"
 #include "services/GlobalAssets.h"
+#include "shell/AppHints.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -19,12 +19,12 @@
 #include "browse/BUIRenderMenuRadioCG.h"
 #include "browse/VornBUIHQ.h"
 #include "render/VornRenderEntry.h"
+#include "services/VornUserPreferences.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferenceSwitches.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
-#include "services/VornUserPreferences.h"
 #include "view/MainGLWindow.h"
 
 namespace

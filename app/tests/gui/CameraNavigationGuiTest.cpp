@@ -20,11 +20,11 @@
 #include "VornUtil/Vec4d.h"
 #include "browse/VornBUIHQ.h"
 #include "services/App.h"
+#include "services/VornUserPreferences.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
-#include "services/VornUserPreferences.h"
 #include "view/CameraPathRecorder.h"
 #include "view/MainGLWindow.h"
 

@@ -29,8 +29,8 @@
 #include "curves/CurveDisplayRange.h"
 #include "curves/CurveDisplayVertRange.h"
 #include "curves/CurveEditControl.h"
-#include "shell/EmbeddedArvelle.h"
 #include "services/GlobalAssets.h"
+#include "shell/EmbeddedArvelle.h"
 #include "shell/VornApp.h"
 
 namespace

@@ -59,8 +59,8 @@
 #include "files/LibraryHeaderFormat.h"
 #include "files/LibraryTypes.h"
 #include "files/ZlibCompress.h"
-#include "shell/EmbeddedArvelle.h"
 #include "services/GlobalAssets.h"
+#include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
 
 namespace

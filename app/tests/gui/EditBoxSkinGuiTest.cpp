@@ -4,9 +4,9 @@
 #include <wx/bitmap.h>
 
 #include "VornUI/AssetManager.h"
+#include "services/GlobalAssets.h"
 #include "shell/EditBoxSkin.h"
 #include "shell/EmbeddedArvelle.h"
-#include "services/GlobalAssets.h"
 
 TEST(EditBoxSkin, SkinFromTheAssetsOrAPlainAreaInTheGivenColours)
 {

@@ -40,8 +40,8 @@
 #include "materials/MUIMaterialTypeKickStand.h"
 #include "materials/MUITextureKickStand.h"
 #include "materials/MUITextureLeafKickStand.h"
-#include "shell/EmbeddedArvelle.h"
 #include "services/GlobalAssets.h"
+#include "shell/EmbeddedArvelle.h"
 #include "shell/VornApp.h"
 
 namespace

@@ -41,8 +41,8 @@
 #include "log/DetailsWidget.h"
 #include "log/VornLogEditPreview.h"
 #include "log/VornMUILogEdit.h"
-#include "shell/ApplicationData.h"
 #include "services/GlobalAssets.h"
+#include "shell/ApplicationData.h"
 #include "shell/VornThumbNailWindow.h"
 #include "view/CameraPathRecorder.h"
 

@@ -15,8 +15,8 @@
 #include "VornUI/VornTabbingMachine.h"
 #include "log/DetailsWidget.h"
 #include "log/VornLogEditPreview.h"
-#include "shell/EmbeddedArvelle.h"
 #include "services/GlobalAssets.h"
+#include "shell/EmbeddedArvelle.h"
 
 using imagepixels::Painted;
 using imagepixels::PixelOf;

@@ -31,8 +31,8 @@
 #include "log/MUIMovieButtonsCG.h"
 #include "log/VornMUIMovieEdit.h"
 #include "render/VornUplinkEntry.h"
-#include "shell/ApplicationData.h"
 #include "services/GlobalAssets.h"
+#include "shell/ApplicationData.h"
 #include "shell/VornApp.h"
 #include "view/CameraPathRecorder.h"
 

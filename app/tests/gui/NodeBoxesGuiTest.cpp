@@ -23,8 +23,8 @@
 #include "VornUtil/NameHelpers.h"
 #include "graph/VornMUICreateBox.h"
 #include "graph/VornMUISelectionBox.h"
-#include "shell/EmbeddedArvelle.h"
 #include "services/GlobalAssets.h"
+#include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

@@ -4,8 +4,8 @@
 #include <wx/image.h>
 
 #include "VornTesting/ImagePixels.h"
-#include "shell/EmbeddedArvelle.h"
 #include "services/GlobalAssets.h"
+#include "shell/EmbeddedArvelle.h"
 
 // Whether the X server shows the skin picture as the panel's background in
 // the panel's top rows (above its controls), once the panel has painted.
