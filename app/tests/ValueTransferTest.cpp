@@ -15,6 +15,7 @@
 #include "VornUI/MUITreeValueStore.h"
 #include "VornUI/VornMUIControl.h"
 #include "VornUI/VornNode.h"
+#include "VornUtil/ParamObjUICallback.h"
 #include "edit/binding/DirectTransfer.h"
 #include "edit/binding/LiveTransfer.h"
 #include "edit/binding/SavedValue.h"
@@ -83,6 +84,14 @@ public:
         ParamObj::Update(index, ctx);
     }
     int updates = 0;
+};
+
+// A viewer that counts what it hears of the object's parameters.
+class HearingViewer : public ParamObjUICallback
+{
+public:
+    void HaveChanged(int) override { ++heard; }
+    int heard = 0;
 };
 
 class ValueTransfer : public ::testing::Test
@@ -268,18 +277,30 @@ TEST_F(ValueTransfer, LiveTransferSendsOneMessageWithTheSavedOldValue)
     EXPECT_EQ(core->Exchange().UndoCount(), 1u);
 }
 
-TEST_F(ValueTransfer, ObjectIsUpdatedByTheTransferOnlyForUpdateOnChangeParameters)
+// The core's message is the one update: a parameter that asks to update on
+// change gets no second one from the transfer, and its viewers hear once.
+TEST_F(ValueTransfer, EachTransferUpdatesTheObjectOnceWhateverTheParameterAsks)
 {
     SavedValue saved;
     saved.Save(Real());
-    static_cast<RealVal&>(row).SetValue(5.0);
-    Real()->SetUpdateOnChange(0);
-    LiveTransfer(&node, &object, 0, false, false, &saved).TransferDouble(true);
-    const int byCore = object.updates;
-    Real()->SetUpdateOnChange(1);
-    object.updates = 0;
-    LiveTransfer(&node, &object, 0, false, false, &saved).TransferDouble(true);
-    EXPECT_EQ(object.updates, byCore + 1);
+    HearingViewer viewer;
+    object.RegisterCallback(&viewer);
+    double typed = 4.0;
+    for (const int updateOnChange : {0, 1})
+        for (const bool undoable : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "updateOnChange " << updateOnChange << ", undoable " << undoable);
+            Real()->SetUpdateOnChange(updateOnChange);
+            object.updates = 0;
+            viewer.heard = 0;
+            typed += 1.0;
+            static_cast<RealVal&>(row).SetValue(typed);
+            EXPECT_TRUE(LiveTransfer(&node, &object, 0, undoable, undoable, &saved).TransferDouble(true));
+            EXPECT_EQ(RealValue(), typed);
+            EXPECT_EQ(object.updates, 1);
+            EXPECT_EQ(viewer.heard, 1);
+        }
+    object.DeRegisterCallback(&viewer);
 }
 
 TEST_F(ValueTransfer, RowsWithoutTheInterfaceAndMissingParametersChangeNothing)

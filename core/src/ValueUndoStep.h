@@ -19,7 +19,9 @@ public:
     std::string Describe() const override;
 
     // Sets the parameter to v and updates the object; false when the object
-    // is out of the world or no longer has that parameter.
+    // is out of the world or no longer has that parameter. Messages, undo
+    // and redo all come here, so the object and its viewers hear of a value
+    // once and nothing else needs to update it.
     bool Apply(const CentralExchange::Value& v) const;
 
 private:

@@ -28,12 +28,6 @@ bool LiveTransfer::Move(bool toParam)
     T oldValue{};
     savedValue->Read(oldValue);
     GlobalCore()->Exchange().ProcessMessage(value, oldValue, paramObj, param, undoable);
-    if (param->UpdateOnChange())
-    {
-        const int index = paramObj->FindParamFromPtr(param);
-        if (index != -1)
-            paramObj->Update(index, GlobalCore()->BaseFunContext());
-    }
     return true;
 }
 

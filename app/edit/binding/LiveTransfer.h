@@ -7,7 +7,8 @@ struct SavedValue;
 
 // A user's change of a row submitted to the core's undo system, with the
 // value from before the change as the old value; undoable asks the core to
-// record a step.
+// record a step. The core's message alone updates the object and tells its
+// viewers: the transfer never updates it again.
 class LiveTransfer : public ValueTransferer
 {
 public:

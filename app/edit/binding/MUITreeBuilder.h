@@ -166,9 +166,9 @@ private:
     void OnValueChanging(int nodeId);
     // Submits the row's value to the parameter, or to its base parameter
     // when it is leaf-masked; saveFirst takes the old value from the
-    // parameter first. False when the change is dropped.
-    bool Submit(VornMUIControlNode* node, Param* param, bool undoable, bool saveFirst);
-    void Notify(Param* param);
+    // parameter first. The core's message is what updates the object and
+    // tells its viewers, this builder among them.
+    void Submit(VornMUIControlNode* node, Param* param, bool undoable, bool saveFirst);
     // Lets texture work run again and leaves the busy state a drag entered;
     // every way a drag can end comes here.
     void EndDrag();

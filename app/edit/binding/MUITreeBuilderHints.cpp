@@ -175,15 +175,15 @@ void MUITreeBuilder::OnValueChanged(int nodeId)
     Param* param = nullptr;
     if (changingNodeId == NoDrag)
     {
-        if (FindParamRow(nodeId, node, param) && Submit(node, param, true, true))
-            Notify(param);
+        if (FindParamRow(nodeId, node, param))
+            Submit(node, param, true, true);
         return;
     }
     if (changingNodeId != nodeId)
         return;
     EndDrag();
-    if (FindParamRow(nodeId, node, param) && Submit(node, param, true, false))
-        Notify(param);
+    if (FindParamRow(nodeId, node, param))
+        Submit(node, param, true, false);
     changingNodeId = NoDrag;
 }
 
@@ -213,31 +213,19 @@ void MUITreeBuilder::OnValueChanging(int nodeId)
         Submit(node, param, false, false);
 }
 
-bool MUITreeBuilder::Submit(VornMUIControlNode* node, Param* param, bool undoable, bool saveFirst)
+void MUITreeBuilder::Submit(VornMUIControlNode* node, Param* param, bool undoable, bool saveFirst)
 {
     const bool masked = IsLeafMasked(param);
     Param* target = masked ? ResolveLeafParam(param, nullptr) : param;
     ParamObj* owner = masked ? (target ? target->GetOwner() : nullptr) : paramObj;
     if (!target || !owner)
-        return false;
+        return;
     // A leaf-masked parameter's every message carries the value from just
     // before it.
     if (saveFirst || masked)
         savedValue.Save(target);
     LiveTransfer transfer(node, owner, owner->FindParamFromPtr(target), undoable, undoable, &savedValue);
     TransferRow(&transfer, true);
-    return true;
-}
-
-void MUITreeBuilder::Notify(Param* param)
-{
-    if (!paramObj)
-        return;
-    const bool masked = IsLeafMasked(param);
-    Param* target = masked ? ResolveLeafParam(param, nullptr) : param;
-    ParamObj* owner = masked ? (target ? target->GetOwner() : nullptr) : paramObj;
-    if (owner)
-        owner->UICall_Update(owner->FindParamFromPtr(target), HintFunContext(), masked ? -2 : GetMemberID());
 }
 
 void MUITreeBuilder::EndDrag()
@@ -323,7 +311,6 @@ void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)
     const Color old = target->GetColor(HintFunContext());
     row->SetValue(chosen);
     GlobalCore()->Exchange().ProcessMessage(chosen, old, owner, target, true);
-    Notify(param);
 }
 
 // The dialog edits a copy; only OK writes it back, and the object's viewers

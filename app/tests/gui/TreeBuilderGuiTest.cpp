@@ -5,6 +5,7 @@
 // changes, display order, rebinding and the end of the shown object; the
 // function-button menu offering only what the program can open, and the
 // colour row through the modal colour dialog.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,11 @@ public:
     }
 
     unsigned ObjectID() const override { return ID; }
+    void Update(int index, FunContext* ctx) override
+    {
+        ++updates[index];
+        ParamObj::Update(index, ctx);
+    }
     int NumGroups() const override { return 2; }
     bool GetParamsInGroup(int group, std::vector<int>& indices) const override
     {
@@ -122,6 +128,8 @@ public:
     DisplayList GetStackDisplayList() const override { return order; }
 
     DisplayList order;
+    // Update calls by parameter index.
+    std::map<int, int> updates;
 
 private:
     void Add(int index, Param* param, const std::string& name, int widget)
@@ -130,6 +138,27 @@ private:
         param->SetName(name);
         param->SetWidget(widget);
     }
+};
+
+// A viewer of the object besides its editor, as the 3-D view is: counts
+// what it hears by parameter index.
+class OtherViewer : public ParamObjUICallback
+{
+public:
+    void HaveChanged(int index) override { ++heard[index]; }
+    std::map<int, int> heard;
+};
+
+// The builder, counting what it hears as the object's viewer.
+class HearingBuilder : public MUITreeBuilder
+{
+public:
+    void HaveChanged(int index) override
+    {
+        ++heard[index];
+        MUITreeBuilder::HaveChanged(index);
+    }
+    std::map<int, int> heard;
 };
 
 class TreeBuilderTest : public EditModeTest
@@ -163,7 +192,9 @@ protected:
 
     void Build()
     {
-        builder = std::make_unique<MUITreeBuilder>();
+        auto hearing = std::make_unique<HearingBuilder>();
+        editorHeard = &hearing->heard;
+        builder = std::move(hearing);
         builder->Build(panel->GetTreeRoot(), object.get());
         builder->Connect(true);
         Lay();
@@ -239,11 +270,33 @@ protected:
     }
     const std::deque<CentralExchange::LogEntry>& Messages() const { return globalCore->Exchange().Log(); }
 
+    // From now on, what the object and its viewers hear is counted afresh.
+    void CountAfresh()
+    {
+        if (!object->CurrentlyRegistered(&viewer))
+            object->RegisterCallback(&viewer);
+        object->updates.clear();
+        editorHeard->clear();
+        viewer.heard.clear();
+        globalCore->Exchange().ClearLog();
+    }
+
+    // The object was updated n times for the parameter, and its editor and
+    // its other viewer each heard of it n times.
+    void ExpectHeard(int index, int n)
+    {
+        EXPECT_EQ(object->updates[index], n) << "updates of the object";
+        EXPECT_EQ((*editorHeard)[index], n) << "notices to the editor";
+        EXPECT_EQ(viewer.heard[index], n) << "notices to the other viewer";
+    }
+
+    OtherViewer viewer;
     std::unique_ptr<TestObject> object;
     std::unique_ptr<ConstantNode> driver;
     wxFrame* frame = nullptr;
     VornMainMUITreeControl* panel = nullptr;
     std::unique_ptr<MUITreeBuilder> builder;
+    std::map<int, int>* editorHeard = nullptr;
 };
 } // namespace
 
@@ -365,6 +418,76 @@ TEST_F(TreeBuilderTest, TypedValuesAreOneRecordedStepClampedAndNeverNotANumber)
         static_cast<RealVal*>(row)->GetValue(shown);
         EXPECT_EQ(shown, typed.kept) << typed.text << ": the row shows what the parameter holds";
     }
+}
+
+// A value typed into a row, and its undo and redo with the real keys, are
+// each one update of the object, heard once by its editor and once by its
+// other viewers; the row shows what undo and redo put back.
+TEST_F(TreeBuilderTest, TypedValueUndoAndRedoAreEachOneUpdateHeardOnce)
+{
+    Build();
+    auto* row = dynamic_cast<MUITreeTextEdits*>(RowOf(Roughness));
+    ASSERT_NE(row, nullptr);
+    CountAfresh();
+    realpointer::TypeInto(row->GetBox(0), "7");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty(); }, 2000));
+    EmbeddedArvelle::Pump(50);
+    ASSERT_EQ(Value(Roughness), 7.0);
+    ExpectHeard(Roughness, 1);
+
+    const struct
+    {
+        int key;
+        const char* verb;
+        double value;
+    } steps[] = {{'z', "Undo", 3.0}, {'y', "Redo", 7.0}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.verb);
+        CountAfresh();
+        ASSERT_TRUE(Type(step.key, wxMOD_CONTROL));
+        EmbeddedArvelle::Pump(50);
+        EXPECT_EQ(hq->GetMessageText(), std::string(step.verb) + ": Crater field Roughness");
+        EXPECT_EQ(Value(Roughness), step.value);
+        ExpectHeard(Roughness, 1);
+        double shown = 0.0;
+        static_cast<RealVal*>(row)->GetValue(shown);
+        EXPECT_EQ(shown, step.value);
+    }
+}
+
+// A drag is shown live: every step the slider sends is one update, heard
+// once, and the release one more, for the value it commits.
+TEST_F(TreeBuilderTest, DragIsOneUpdatePerLiveStepAndOneForTheCommit)
+{
+    Build();
+    ASSERT_NE(object->GetParam(Height)->UpdateOnChange(), 0);
+    auto* row = dynamic_cast<MUITreeSlider*>(RowOf(Height));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GetSlider(), nullptr);
+    const wxRect r = row->GetSlider()->GetScreenRect();
+    const wxPoint knob(r.x + 6 + static_cast<int>(0.2 * (r.width - 12)), r.y + r.height / 2);
+    realpointer::PointerTo(knob);
+    CountAfresh();
+
+    wxUIActionSimulator mouse;
+    mouse.MouseDown();
+    for (const int dx : {8, 16, 24})
+        realpointer::PointerTo(knob + wxPoint(dx, 0));
+    const int live = object->updates[Height];
+    EXPECT_GT(live, 0) << "the change is shown while the knob moves";
+    EXPECT_GT(viewer.heard[Height], 0);
+    mouse.MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty() && Messages().back().record; }, 3000));
+    EmbeddedArvelle::Pump(50);
+
+    const int messages = static_cast<int>(Messages().size());
+    ASSERT_GE(messages, 2);
+    for (int i = 0; i + 1 < messages; ++i)
+        EXPECT_FALSE(Messages()[static_cast<std::size_t>(i)].record);
+    ExpectHeard(Height, messages);
+    EXPECT_GT(Value(Height), 2.0);
+    EXPECT_EQ(row->GetVal(), Value(Height));
 }
 
 TEST_F(TreeBuilderTest, NameRowRenamesAndRefusesAnEmptyName)
@@ -614,7 +737,8 @@ TEST_F(TreeBuilderTest, FunctionMenuTextureEntryOpensTheTextureEditor)
 
 // A real click on the colour row's swatch runs the modal colour dialog. OK
 // submits the picked colour, clamped to the parameter's range, as one
-// recorded message from the old colour, and the swatch shows it; Cancel
+// recorded message from the old colour, one update heard once, and the
+// swatch shows it; Cancel
 // submits nothing. Either way the busy state held meanwhile is left, and
 // the next click on the swatch opens the dialog again.
 TEST_F(TreeBuilderTest, ColourRowPicksThroughTheModalColourDialog)
@@ -641,7 +765,7 @@ TEST_F(TreeBuilderTest, ColourRowPicksThroughTheModalColourDialog)
     } cases[] = {{false, start, 0}, {true, Color(0.8, 0.5, 0.25), 1}};
     for (const auto& c : cases)
     {
-        globalCore->Exchange().ClearLog();
+        CountAfresh();
         bool modal = false;
         wxString title;
         int busyInside = busyBefore;
@@ -664,6 +788,7 @@ TEST_F(TreeBuilderTest, ColourRowPicksThroughTheModalColourDialog)
         EXPECT_EQ(app->GetBusyCount(), busyBefore);
 
         ASSERT_EQ(Messages().size(), c.messages);
+        ExpectHeard(Tint, static_cast<int>(c.messages));
         EXPECT_EQ(ColourValue(Tint), c.kept);
         Color shown;
         static_cast<ColorVal*>(row)->GetValue(shown);
