@@ -1,6 +1,8 @@
 #include "VornCore/CentralExchange.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "ValueUndoStep.h"
 #include "VornCore/Core.h"
@@ -10,14 +12,19 @@
 
 namespace
 {
-template <class T> std::string AsText(const T& v)
+std::string AsText(const CentralExchange::Value& value)
 {
     std::string text;
-    Converter::convert(v, text);
+    std::visit(
+        [&text](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                text = v;
+            else
+                Converter::convert(v, text);
+        },
+        value);
     return text;
 }
-
-std::string AsText(const std::string& v) { return v; }
 } // namespace
 
 void CentralExchange::ProcessMessage(int n, int o, ParamObj* obj, Param* param, bool record)
@@ -69,8 +76,7 @@ void CentralExchange::ProcessMessage(const std::string& n, const std::string& o,
 
 CentralExchange::~CentralExchange() { Clear(); }
 
-template <class T>
-void CentralExchange::Receive(const T& newValue, const T& oldValue, ParamObj* obj, Param* param, bool record)
+void CentralExchange::Receive(Value newValue, Value oldValue, ParamObj* obj, Param* param, bool record)
 {
     if (!obj || !param)
         return;
@@ -82,11 +88,11 @@ void CentralExchange::Receive(const T& newValue, const T& oldValue, ParamObj* ob
     core.SetModified(true);
     if (index < 0)
     {
-        param->Set(newValue, core.BaseFunContext());
+        SetParamValue(*param, newValue, core.BaseFunContext());
         return;
     }
-    auto step = std::make_unique<ValueUndoStep>(core, IdOf(obj), index, Value(oldValue), Value(newValue));
-    step->Apply(Value(newValue));
+    auto step = std::make_unique<ValueUndoStep>(core, IdOf(obj), index, std::move(oldValue), newValue);
+    step->Apply(newValue);
     if (record)
         Record(std::move(step));
 }

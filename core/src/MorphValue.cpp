@@ -100,7 +100,7 @@ std::optional<MorphValue> MorphValue::Capture(const Param& p)
 
 void MorphValue::ApplyTo(Param& p, FunContext* ctx) const
 {
-    std::visit([&p, ctx](const auto& v) { p.Set(v, ctx); }, value);
+    SetParamValue(p, value, ctx);
 }
 
 MorphValue MorphValue::Blend(const std::vector<Pull>& pulls) const

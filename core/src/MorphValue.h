@@ -3,16 +3,10 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
-#include "VornUtil/Color.h"
-#include "VornUtil/ColorA.h"
+#include "VornCore/ParamValue.h"
 #include "VornUtil/PTYPE.h"
-#include "VornUtil/Quaternion.h"
-#include "VornUtil/Vec2d.h"
-#include "VornUtil/Vec3d.h"
-#include "VornUtil/Vec4d.h"
 
 class FunContext;
 class Param;
@@ -24,7 +18,7 @@ class VornOutputStream;
 class MorphValue
 {
 public:
-    using Holder = std::variant<int, double, Vec2d, Vec3d, Vec4d, Quaternion, Color, ColorA, std::string>;
+    using Holder = ParamValue;
     // A weight and the value a named state gives.
     using Pull = std::pair<double, const MorphValue*>;
 

@@ -24,7 +24,7 @@ bool ValueUndoStep::Apply(const CentralExchange::Value& v) const
     if (!param)
         return false;
     FunContext* ctx = core.BaseFunContext();
-    std::visit([param, ctx](const auto& value) { param->Set(value, ctx); }, v);
+    SetParamValue(*param, v, ctx);
     core.SetModified(true);
     live->Update(paramIndex, ctx);
     return true;

@@ -6,14 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 
-#include "VornUtil/Color.h"
-#include "VornUtil/ColorA.h"
-#include "VornUtil/Quaternion.h"
-#include "VornUtil/Vec2d.h"
-#include "VornUtil/Vec3d.h"
-#include "VornUtil/Vec4d.h"
+#include "VornCore/ParamValue.h"
 
 class Core;
 class Param;
@@ -54,7 +48,7 @@ public:
     // Entries of the message log kept; the oldest go first.
     static constexpr std::size_t LogBound = 4096;
 
-    using Value = std::variant<int, double, Vec2d, Vec3d, Vec4d, Quaternion, Color, ColorA, std::string>;
+    using Value = ParamValue;
 
     // One message received, its values as text.
     struct LogEntry
@@ -133,8 +127,8 @@ public:
 private:
     using Steps = std::deque<std::unique_ptr<UndoStep>>;
 
-    template <class T>
-    void Receive(const T& newValue, const T& oldValue, ParamObj* obj, Param* param, bool record);
+    // The typed ProcessMessage overloads are faces of this one.
+    void Receive(Value newValue, Value oldValue, ParamObj* obj, Param* param, bool record);
     // Steps are let go only once the list is whole again: ending a step can
     // destroy objects, whose destructors come back through ForgetObject.
     static void Release(Steps dropped);
