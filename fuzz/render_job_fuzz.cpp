@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzRoundTrip.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 
 namespace
 {

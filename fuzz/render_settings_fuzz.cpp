@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzRoundTrip.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/VornRenderEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

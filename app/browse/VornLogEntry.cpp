@@ -14,7 +14,7 @@
 
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "render/SceneWarmUp.h"
+#include "renderroom/SceneWarmUp.h"
 #include "services/RecordFields.h"
 #include "shell/ProgressScope.h"
 #include "shell/VornApp.h"

@@ -8,7 +8,7 @@
 #include "VornUtil/VornOutputStream.h"
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "services/LoadingScope.h"
 #include "services/RecordFields.h"
 

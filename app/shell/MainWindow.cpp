@@ -20,7 +20,7 @@
 #include "shell/VornInitHQ.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "wizard/VornPlanetWizardHQ.h"
-#include "render/VornRRHQ.h"
+#include "renderroom/VornRRHQ.h"
 #include "shell/ViewFocusKeeper.h"
 #include "shell/WindowLayout.h"
 #include "view/CameraPathRecorder.h"

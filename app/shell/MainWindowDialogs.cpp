@@ -5,8 +5,8 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
-#include "render/VornMUIRenderDialog.h"
-#include "render/VornMUIUplinkSettingsEdit.h"
+#include "renderroom/VornMUIRenderDialog.h"
+#include "renderroom/VornMUIUplinkSettingsEdit.h"
 #include "shell/MainAppWindow.h"
 #include "shell/VornApp.h"
 #include "shell/VornInfomationDialog.h"

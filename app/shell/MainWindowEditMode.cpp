@@ -14,7 +14,7 @@
 #include "gradients/VornMUIGradientEditor.h"
 #include "materials/NodeJanitorDialog.h"
 #include "materials/VornMUIColourPicker.h"
-#include "render/VornRRHQ.h"
+#include "renderroom/VornRRHQ.h"
 #include "shell/MainAppWindow.h"
 #include "shell/WindowDisposal.h"
 #include "terrain/VornMUIPlanetExport.h"

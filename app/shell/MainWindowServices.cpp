@@ -7,7 +7,7 @@
 #include "VornUtil/Bitmap.h"
 #include "browse/VornBUIHQ.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "render/VornRRHQ.h"
+#include "renderroom/VornRRHQ.h"
 #include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornTitleWidget.h"
 #include "shell/MainAppWindow.h"

@@ -3,7 +3,7 @@
 #include <wx/app.h>
 
 #include "edit/panels/VornMUIHQ.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/VornRenderEntry.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

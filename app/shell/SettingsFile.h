@@ -9,7 +9,7 @@
 
 #include "VornUtil/UserFileFolder.h"
 #include "files/LastWorkingDirHolder.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/VornRenderEntry.h"
 
 class VornInputStream;
 

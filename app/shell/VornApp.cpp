@@ -16,7 +16,7 @@
 #include "shell/SettingsFile.h"
 #include "shell/VornAppUIServices.h"
 #include "materials/MaterialPreviewTable.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/VornRenderEntry.h"
 #include "view/MainGLWindow.h"
 
 // clang-format off

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "VornCore/Core.h"
-#include "render/RenderPresets.h"
+#include "renderroom/RenderPresets.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornApp.h"

@@ -17,7 +17,7 @@
 #include "VornUtil/VornOutputStream.h"
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 
 namespace

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "render/BaseRenderImageWindow.h"
-#include "render/VornRenderCallBack.h"
-#include "render/VornShadowRenderCallBack.h"
-#include "render/WheelMarker.h"
+#include "renderroom/BaseRenderImageWindow.h"
+#include "renderroom/VornRenderCallBack.h"
+#include "renderroom/VornShadowRenderCallBack.h"
+#include "renderroom/WheelMarker.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // requested size, the view and the crop window.
 #include <gtest/gtest.h>
 
-#include "render/RenderGeometry.h"
+#include "renderroom/RenderGeometry.h"
 
 TEST(RenderGeometry, FitsTheRequestAndTheCropWindow)
 {

@@ -11,9 +11,9 @@
 #include "VornCore/Renderer.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "render/RenderImageLimit.h"
-#include "render/RenderPresets.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/RenderImageLimit.h"
+#include "renderroom/RenderPresets.h"
+#include "renderroom/VornRenderEntry.h"
 
 namespace
 {

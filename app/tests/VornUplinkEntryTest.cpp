@@ -15,8 +15,8 @@
 #include "VornUtil/UserFileFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "render/RenderPresets.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/RenderPresets.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include "VornUI/VornPushButton.h"
 #include "VornUtil/ColorA.h"
 #include "files/LibraryHome.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 #include "services/GlobalAssets.h"
 #include "shell/WindowLayout.h"
 #include "wizard/VornPlanetWizardEntry.h"

@@ -9,7 +9,7 @@
 #include "VornUI/FilterFactories.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 #include "shell/WindowLayout.h"
 #include "wizard/VornPlanetWizardEntry.h"
 #include "wizard/VornPlanetWizardShared.h"

@@ -13,7 +13,7 @@
 #include "VornUI/WriteToString.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 #include "wizard/VornPlanetWizardEntry.h"
 #include "wizard/VornPlanetWizardShared.h"
 

@@ -31,7 +31,7 @@
 #include "browse/panels/ProcessDragControlGroup.h"
 #include "browse/panels/ProcessPanelControlGroup.h"
 #include "browse/panels/StatusBtnControlGroup.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"

@@ -1,7 +1,7 @@
 #include "edit/editors/FitImageToDisplay.h"
 
 #include "browse/panels/VornProcessPanelWidget.h"
-#include "render/RenderGeometry.h"
+#include "renderroom/RenderGeometry.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 

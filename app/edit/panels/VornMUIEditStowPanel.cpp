@@ -31,7 +31,7 @@
 #include "materials/VornMUIMaterialEdit.h"
 #include "log/VornMUILogEdit.h"
 #include "log/VornMUIMovieEdit.h"
-#include "render/VornMUIUplinkEdit.h"
+#include "renderroom/VornMUIUplinkEdit.h"
 #include "scene/VornMUIObjectList.h"
 #include "scene/VornMUIStateEdit.h"
 #include "services/GlobalAssets.h"

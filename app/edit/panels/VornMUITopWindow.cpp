@@ -20,7 +20,7 @@
 #include "edit/panels/NavModeButtonFactory.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "edit/panels/VornNavModeButton.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/VornRenderEntry.h"
 #include "services/GlobalAssets.h"
 #include "shell/MUIMovementRadioCG.h"
 #include "shell/MainWindow.h"

@@ -18,7 +18,7 @@
 #include "VornUI/VornPopUpButton.h"
 #include "browse/BUIRenderMenuRadioCG.h"
 #include "browse/VornBUIHQ.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/VornRenderEntry.h"
 #include "services/VornUserPreferences.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"

@@ -26,7 +26,7 @@
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "files/FileContents.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/EmbeddedArvelle.h"

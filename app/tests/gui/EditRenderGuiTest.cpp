@@ -27,8 +27,8 @@
 #include "edit/panels/VornMUICreatePanel.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUITopWindow.h"
-#include "render/VornRenderEntry.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/VornRenderEntry.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 #include "shell/SettingsFile.h"
 #include "view/MainGLWindow.h"
 

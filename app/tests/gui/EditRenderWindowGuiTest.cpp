@@ -31,10 +31,10 @@
 #include "edit/editors/FitImageToDisplay.h"
 #include "edit/editors/VornMUIRenderWindow.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
-#include "render/RenderGeometry.h"
-#include "render/VornRenderCallBack.h"
-#include "render/VornRenderEntry.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/RenderGeometry.h"
+#include "renderroom/VornRenderCallBack.h"
+#include "renderroom/VornRenderEntry.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 
 namespace
 {

@@ -30,7 +30,7 @@
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "log/MUIMovieButtonsCG.h"
 #include "log/VornMUIMovieEdit.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "services/GlobalAssets.h"
 #include "shell/ApplicationData.h"
 #include "shell/VornApp.h"

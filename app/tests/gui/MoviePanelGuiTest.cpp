@@ -22,7 +22,7 @@
 #include "VornUI/VornMenuItem.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "browse/MenuPanel.h"
 #include "browse/VornLogEntry.h"
 #include "browse/VornBUIHQ.h"

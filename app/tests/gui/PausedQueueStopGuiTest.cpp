@@ -14,9 +14,9 @@
 #include "VornUI/VornPushButton.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornProcessPanelWidget.h"
-#include "render/VornRenderCallBack.h"
-#include "render/VornUplinkEntry.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/VornRenderCallBack.h"
+#include "renderroom/VornUplinkEntry.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 #include "shell/ApplicationData.h"
 #include "shell/VornApp.h"
 

@@ -16,7 +16,7 @@
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 #include "wizard/VornPlanetWizardEntry.h"
 #include "wizard/VornPlanetWizardHQ.h"
 

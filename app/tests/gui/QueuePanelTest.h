@@ -10,7 +10,7 @@
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "browse/MenuPanel.h"
 #include "browse/panels/VornProcessPanelWidget.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 
 // Browse mode with the uplink queue panel on screen, an empty job list and

@@ -7,8 +7,8 @@
 
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
-#include "render/VornRenderEntry.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornRenderEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/VornApp.h"
 

@@ -16,10 +16,10 @@
 #include "VornUI/VornEdit.h"
 #include "VornUtil/Bitmap.h"
 #include "browse/panels/VornStatusWidget.h"
-#include "render/ConvertImageRegion.h"
-#include "render/RenderImageWindow.h"
-#include "render/VornRenderCallBack.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/ConvertImageRegion.h"
+#include "renderroom/RenderImageWindow.h"
+#include "renderroom/VornRenderCallBack.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 
 using imagepixels::PixelOf;
 using imagepixels::ScreenImage;

@@ -15,7 +15,7 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornOhNo/PathHelpers.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"

@@ -10,8 +10,8 @@
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
 #include "VornUI/VornMonsterBox.h"
-#include "render/UplinkJobTable.h"
-#include "render/VornMUIUplinkSettingsEdit.h"
+#include "renderroom/UplinkJobTable.h"
+#include "renderroom/VornMUIUplinkSettingsEdit.h"
 #include "shell/MainAppWindow.h"
 
 namespace

@@ -15,8 +15,8 @@
 #include "VornCore/Param.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
-#include "render/VornRRHQ.h"
-#include "render/VornUplinkEntry.h"
+#include "renderroom/VornRRHQ.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
 

@@ -27,8 +27,8 @@
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/binding/MUITreeBuilder.h"
-#include "render/VornMUIRenderDialog.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/VornMUIRenderDialog.h"
+#include "renderroom/VornRenderEntry.h"
 #include "shell/SettingsFile.h"
 
 namespace

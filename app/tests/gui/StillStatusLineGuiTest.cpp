@@ -15,8 +15,8 @@
 #include "VornUI/VornEdit.h"
 #include "VornUtil/Bitmap.h"
 #include "browse/panels/VornStatusWidget.h"
-#include "render/RenderImageWindow.h"
-#include "render/VornRenderEntry.h"
+#include "renderroom/RenderImageWindow.h"
+#include "renderroom/VornRenderEntry.h"
 #include "view/MainGLWindow.h"
 
 namespace

@@ -38,9 +38,9 @@
 #include "edit/panels/MUIRenderMenuRadioCG.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "edit/panels/VornMUITopWindow.h"
-#include "render/VornMUIRenderDialog.h"
-#include "render/VornRenderEntry.h"
-#include "render/ZoomRenderImageWindow.h"
+#include "renderroom/VornMUIRenderDialog.h"
+#include "renderroom/VornRenderEntry.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 #include "shell/SettingsFile.h"
 
 namespace

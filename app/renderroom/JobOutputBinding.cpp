@@ -1,0 +1,168 @@
+#include "renderroom/JobOutputBinding.h"
+
+#include <memory>
+#include <string>
+
+#include "VornCore/Core.h"
+#include "VornCore/ImageFileHandler.h"
+#include "VornOhNo/PathHelpers.h"
+#include "VornOhNo/UIDialogInfo.h"
+#include "VornOhNo/UIServices.h"
+#include "VornUtil/UserFileFolder.h"
+#include "renderroom/VornUplinkEntry.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+std::unique_ptr<ImageFileHandler> HandlerFor(const std::string& extension)
+{
+    if (globalCore == nullptr)
+        return nullptr;
+    return std::unique_ptr<ImageFileHandler>(globalCore->GetImageHandler(extension));
+}
+
+void TellUser(const std::string& text, const std::string& title)
+{
+    if (UIServices* services = GetGlobalUIServices())
+        services->ShowDialog(UIDialogInfo::OkDialog(text, title), true, "");
+}
+
+std::string Extension(std::string path)
+{
+    StripToExtension(path);
+    return path;
+}
+
+std::string WithoutExtension(const std::string& path)
+{
+    std::string extension = path;
+    const int dot = StripToExtension(extension);
+    return dot < 0 ? path : path.substr(0, static_cast<size_t>(dot));
+}
+
+std::string WithExtension(const std::string& path, const std::string& extension)
+{
+    return WithoutExtension(path) + "." + extension;
+}
+
+std::string LookupName(int kind, std::string extension)
+{
+    if (kind == VornUplinkEntry::CubicPanorama && extension == "mov")
+        return "qtvr";
+    return extension;
+}
+
+// The PNG writer for a job whose extension no writer knows: it writes beside
+// the old name, which path and file name then show with ".png" appended.
+std::unique_ptr<ImageFileHandler> PngFallback(VornUplinkEntry& job, const std::string& target)
+{
+    std::unique_ptr<ImageFileHandler> handler = HandlerFor("png");
+    if (!handler)
+        return nullptr;
+    handler->SetOutputName(target);
+    job.SetOutputPath(target + ".png");
+    job.SetFileName(job.GetFileName() + ".png");
+    return handler;
+}
+} // namespace
+
+void JobOutputBinding::NameAsNew(VornUplinkEntry& job)
+{
+    VornApp* app = GetVornApp();
+    const bool moving = job.GetKind() != VornUplinkEntry::Still && app != nullptr && app->HasMovieWriter();
+    const std::string name = "Untitled" + std::to_string(job.GetId()) + (moving ? ".mov" : ".png");
+    job.SetFileName(name);
+    job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
+}
+
+void JobOutputBinding::RenameForKind(VornUplinkEntry& job)
+{
+    const std::string extension = job.GetKind() == VornUplinkEntry::CubicPanorama ? "mov" : "png";
+    job.SetOutputPath(WithExtension(job.GetOutputTarget(), extension));
+    job.SetFileName(WithExtension(job.GetFileName(), extension));
+}
+
+UIFileDialogInfo JobOutputBinding::SaveDialogInfo(const VornUplinkEntry& job)
+{
+    VornApp* app = GetVornApp();
+    const bool tiled = job.GetTileSize() > 0;
+    switch (job.GetKind())
+    {
+    case VornUplinkEntry::Movie:
+        return app->GetMovieSaveDialogInfo(tiled);
+    case VornUplinkEntry::CubicPanorama:
+        return app->GetPanoramaSaveDialogInfo(tiled);
+    default:
+        return app->GetImageSaveDialogInfo(tiled);
+    }
+}
+
+std::string JobOutputBinding::LookupExtension(const VornUplinkEntry& job)
+{
+    return LookupName(job.GetKind(), Extension(job.GetOutputTarget()));
+}
+
+bool JobOutputBinding::Bind(VornUplinkEntry& job)
+{
+    // A job read from a planet file writes into the user's output folder.
+    const std::string target = job.GetOutputTarget();
+    // Without a file name there is nothing to write to; the queue says so.
+    if (VornUplinkEntry::OutputFileName(target).empty())
+    {
+        job.SetImageHandler(nullptr);
+        return false;
+    }
+    std::unique_ptr<ImageFileHandler> handler = HandlerFor(LookupExtension(job));
+    if (handler)
+        handler->SetOutputName(WithoutExtension(target));
+    else
+    {
+        TellUser("Couldn't get a file handler for saving images\nUsing *.png instead", "Image Save Error");
+        handler = PngFallback(job, target);
+    }
+    const bool bound = handler != nullptr;
+    job.SetImageHandler(std::move(handler));
+    return bound;
+}
+
+bool JobOutputBinding::FollowKind(VornUplinkEntry& job)
+{
+    VornApp* app = GetVornApp();
+    if (app == nullptr || !app->HasMovieWriter())
+        return false;
+    RenameForKind(job);
+    return Bind(job);
+}
+
+bool JobOutputBinding::ChooseOutputFile(VornUplinkEntry& job)
+{
+    VornApp* app = GetVornApp();
+    UIServices* services = GetGlobalUIServices();
+    if (app == nullptr || services == nullptr)
+        return false;
+    UIFileDialogInfo info = SaveDialogInfo(job);
+    info.defaultFile = job.GetFileName();
+    app->BeginBusy();
+    std::string chosen;
+    const bool accepted = services->FileDialog(info, chosen, false);
+    std::string name = chosen;
+    if (accepted && ToFileNameOnly(name))
+    {
+        job.SetFileName(name);
+        job.SetOutputPath(chosen);
+        const std::string extension = LookupName(job.GetKind(), Extension(chosen));
+        std::unique_ptr<ImageFileHandler> handler = HandlerFor(extension);
+        if (handler)
+            handler->SetOutputName(WithoutExtension(chosen));
+        else
+        {
+            TellUser("Couldn't identify format \"" + extension + "\". Saving to PNG format instead",
+                     "File Format Error");
+            // Written where path and name say: "shot.xyz.png", not "shot.png".
+            handler = PngFallback(job, chosen);
+        }
+        job.SetImageHandler(std::move(handler));
+    }
+    app->EndBusy();
+    return accepted && !name.empty();
+}
