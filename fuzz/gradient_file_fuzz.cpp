@@ -12,10 +12,10 @@
 #include "VornUtil/Gradient.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
-#include "files/VornInputStreammingZip.h"
-#include "gradients/GradientLibraryItem.h"
+#include "gradienteditors/GradientLibraryItem.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/VornInputStreammingZip.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 
 #include <wx/image.h>
 
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
-#include "files/VornInputStreammingZip.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/VornInputStreammingZip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

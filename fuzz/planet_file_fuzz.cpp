@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "VornUtil/ReplacingFile.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "shell/ApplicationData.h"
 #include "shell/PlanetFileContent.h"
 // Last: see there.

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "VornUtil/Extended80.h"
-#include "materials/MaterialPreviewTable.h"
+#include "materialeditors/MaterialPreviewTable.h"
 
 namespace
 {

@@ -20,7 +20,7 @@
 #include "VornUtil/VornOutputStream.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "materials/EditedTextureWatch.h"
+#include "materialeditors/EditedTextureWatch.h"
 
 // A link of an object to a world object of its own standing that goes on
 // without it (its material, a function driving one of its parameters, the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/NodeTableLook.h"
-#include "materials/VornMUIBaseDialogEdit.h"
+#include "materialeditors/VornMUIBaseDialogEdit.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "graph/PUIWindowSplitSlider.h"
 #include "graph/VornMUICreateBox.h"
 #include "graph/VornMUISelectionBox.h"
-#include "materials/NodeJanitorDialog.h"
+#include "materialeditors/NodeJanitorDialog.h"
 #include "services/GlobalAssets.h"
 #include "shell/BusyScope.h"
 #include "shell/VornApp.h"

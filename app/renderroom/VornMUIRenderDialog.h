@@ -7,7 +7,7 @@
 #include <wx/gdicmn.h>
 
 #include "VornUtil/ParamObjUICallback.h"
-#include "materials/VornMUIBaseDialogEdit.h"
+#include "materialeditors/VornMUIBaseDialogEdit.h"
 
 class MUITreeBuilder;
 class RenderDialogControlGroup;

@@ -1,7 +1,7 @@
 #include "shell/DamagedPlanetFiles.h"
 
-#include "files/LibraryHeaderFormat.h"
-#include "files/ZlibCompress.h"
+#include "libraryfiles/LibraryHeaderFormat.h"
+#include "libraryfiles/ZlibCompress.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "shell/FileBrowser.h"
 #include "services/GlobalAssets.h"
-#include "files/LibraryHome.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryHome.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "shell/VornLibraryImport.h"
 
 #include "VornOhNo/PathHelpers.h"

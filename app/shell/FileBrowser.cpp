@@ -3,8 +3,8 @@
 #include "shell/FileBrowserOwner.h"
 #include "shell/FileBrowserSB.h"
 #include "services/GlobalAssets.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "shell/NullPreviewImage.h"
 
 #include "VornOhNo/PathHelpers.h"

@@ -4,10 +4,10 @@
 
 #include "VornCore/Core.h"
 #include "VornUtil/VornOutputStream.h"
-#include "files/LibraryHeaderFormat.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
-#include "files/ZlibCompress.h"
+#include "libraryfiles/LibraryHeaderFormat.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/ZlibCompress.h"
 #include "shell/ApplicationData.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "VornOhNo/ErrorReports.h"
 #include "VornUI/AssetManager.h"
-#include "files/LibraryHome.h"
+#include "libraryfiles/LibraryHome.h"
 #include "random/RandomSpread.h"
 #include "services/GlobalAssets.h"
 #include "services/VornUserPreferences.h"

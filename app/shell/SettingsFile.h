@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "VornUtil/UserFileFolder.h"
-#include "files/LastWorkingDirHolder.h"
+#include "libraryfiles/LastWorkingDirHolder.h"
 #include "renderroom/VornRenderEntry.h"
 
 class VornInputStream;

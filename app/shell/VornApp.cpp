@@ -15,7 +15,7 @@
 #include "shell/MenuCommands.h"
 #include "shell/SettingsFile.h"
 #include "shell/VornAppUIServices.h"
-#include "materials/MaterialPreviewTable.h"
+#include "materialeditors/MaterialPreviewTable.h"
 #include "renderroom/VornRenderEntry.h"
 #include "view/MainGLWindow.h"
 

@@ -1,8 +1,8 @@
 // VornApp: the library browser's road to a planet file.
 #include "shell/VornApp.h"
 
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "shell/MainWindow.h"
 #include "shell/VornLibraryImport.h"
 

@@ -16,7 +16,7 @@
 #include "VornUI/ArchiveAssetLoader.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/FileAssetLoader.h"
-#include "materials/MaterialPreviewTable.h"
+#include "materialeditors/MaterialPreviewTable.h"
 #include "services/App.h"
 #include "shell/AppWorldObserver.h"
 #include "shell/ArvelleSplashScreen.h"

@@ -4,9 +4,9 @@
 #include "shell/FileBrowser.h"
 #include "shell/FileBrowserSB.h"
 #include "services/GlobalAssets.h"
-#include "files/LastWorkingDirHolder.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LastWorkingDirHolder.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "shell/VornApp.h"
 
 #include "VornOhNo/PathHelpers.h"

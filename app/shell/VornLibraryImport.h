@@ -1,6 +1,6 @@
 #pragma once
 
-#include "materials/VornMUIBaseDialogEdit.h"
+#include "materialeditors/VornMUIBaseDialogEdit.h"
 #include "shell/FileBrowserOwner.h"
 
 #include "VornUI/VornControlGroup.h"

@@ -4,7 +4,7 @@
 
 #include "VornUI/MessageReceiver.h"
 #include "VornUtil/Color.h"
-#include "materials/VornMUIBaseDialogEdit.h"
+#include "materialeditors/VornMUIBaseDialogEdit.h"
 
 class MUITreeCheckBox;
 class MUITreeDirText;

@@ -1,6 +1,6 @@
 #include "shell/VornMessageDialog.h"
 
-#include "materials/DialogChrome.h"
+#include "materialeditors/DialogChrome.h"
 #include "services/GlobalAssets.h"
 #include "shell/VornMessageControlGroup.h"
 

@@ -9,10 +9,10 @@
 #include "VornTesting/FileBytes.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/VornOutputStream.h"
-#include "curves/CurveLibraryFile.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
-#include "files/ZlibCompress.h"
+#include "curveeditors/CurveLibraryFile.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/ZlibCompress.h"
 
 namespace
 {

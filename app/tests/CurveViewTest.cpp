@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "VornCore/Curve.h"
-#include "curves/CurveDisplayHandle.h"
-#include "curves/CurveDisplayPoint.h"
-#include "curves/CurveView.h"
+#include "curveeditors/CurveDisplayHandle.h"
+#include "curveeditors/CurveDisplayPoint.h"
+#include "curveeditors/CurveView.h"
 
 namespace
 {

@@ -11,9 +11,9 @@
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
-#include "terrain/ExportDialogRules.h"
-#include "terrain/VornMUIPlanetExport.h"
-#include "terrain/VornMUITerrainExport.h"
+#include "terraindialogs/ExportDialogRules.h"
+#include "terraindialogs/VornMUIPlanetExport.h"
+#include "terraindialogs/VornMUITerrainExport.h"
 
 namespace
 {

@@ -10,10 +10,10 @@
 #include "VornUtil/Gradient.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
-#include "files/ZlibCompress.h"
-#include "gradients/GradientLibraryItem.h"
+#include "gradienteditors/GradientLibraryItem.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/ZlibCompress.h"
 
 namespace
 {

@@ -9,11 +9,11 @@
 #include "VornUtil/Gradient.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "files/LibraryHeaderFormat.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
-#include "files/VornInputStreammingZip.h"
-#include "files/ZlibCompress.h"
+#include "libraryfiles/LibraryHeaderFormat.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/VornInputStreammingZip.h"
+#include "libraryfiles/ZlibCompress.h"
 
 namespace
 {

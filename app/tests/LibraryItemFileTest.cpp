@@ -18,9 +18,9 @@
 #include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/LoadLibraryMaterial.h"
 #include "edit/editors/VornMUILandEdit.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
-#include "files/ZlibCompress.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/ZlibCompress.h"
 
 namespace
 {

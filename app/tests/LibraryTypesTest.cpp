@@ -8,9 +8,9 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
-#include "files/LastWorkingDirHolder.h"
-#include "files/LibraryHome.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LastWorkingDirHolder.h"
+#include "libraryfiles/LibraryHome.h"
+#include "libraryfiles/LibraryTypes.h"
 
 namespace
 {

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "materials/MUIMaterialPreview.h"
-#include "materials/MaterialPreviewPass.h"
-#include "materials/PreviewPicture.h"
-#include "materials/PreviewRelief.h"
-#include "materials/PreviewSample.h"
+#include "materialeditors/MUIMaterialPreview.h"
+#include "materialeditors/MaterialPreviewPass.h"
+#include "materialeditors/PreviewPicture.h"
+#include "materialeditors/PreviewRelief.h"
+#include "materialeditors/PreviewSample.h"
 
 namespace
 {

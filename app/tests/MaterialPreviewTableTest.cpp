@@ -9,7 +9,7 @@
 
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/VornOutputStream.h"
-#include "materials/MaterialPreviewTable.h"
+#include "materialeditors/MaterialPreviewTable.h"
 
 namespace
 {

@@ -17,9 +17,9 @@
 #include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/Gradient.h"
-#include "files/LibraryHome.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryHome.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "shell/ApplicationData.h"
 
 namespace

@@ -27,7 +27,7 @@
 #include "VornUtil/VornOutputStream.h"
 #include "edit/binding/LeafMasks.h"
 #include "edit/binding/LeafParams.h"
-#include "terrain/ScatterfallImport.h"
+#include "terraindialogs/ScatterfallImport.h"
 
 namespace
 {

@@ -15,7 +15,7 @@
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/VornMUIControl.h"
-#include "files/LibraryHome.h"
+#include "libraryfiles/LibraryHome.h"
 #include "services/DontShowMeAgainReg.h"
 #include "services/LineTokenizer.h"
 #include "services/PreferenceValues.h"

@@ -9,10 +9,10 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/VornInputStream.h"
-#include "files/VornInputStreammingZip.h"
-#include "files/VornInputZipStream.h"
-#include "files/ZlibCompress.h"
-#include "files/ZlibInflater.h"
+#include "libraryfiles/VornInputStreammingZip.h"
+#include "libraryfiles/VornInputZipStream.h"
+#include "libraryfiles/ZlibCompress.h"
+#include "libraryfiles/ZlibInflater.h"
 
 namespace
 {

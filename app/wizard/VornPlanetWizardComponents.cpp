@@ -21,8 +21,8 @@
 #include "edit/binding/LeafParams.h"
 #include "edit/editors/LibraryLoadSession.h"
 #include "edit/editors/VornMUILandEdit.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "services/LoadingScope.h"
 #include "wizard/VornPlanetWizardEntry.h"
 

@@ -20,9 +20,9 @@
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
-#include "files/LibraryHome.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryHome.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "services/GlobalAssets.h"
 #include "wizard/VornPlanetWizardHQ.h"
 

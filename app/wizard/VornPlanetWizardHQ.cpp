@@ -9,7 +9,7 @@
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUtil/ColorA.h"
-#include "files/LibraryHome.h"
+#include "libraryfiles/LibraryHome.h"
 #include "renderroom/ZoomRenderImageWindow.h"
 #include "services/GlobalAssets.h"
 #include "shell/WindowLayout.h"

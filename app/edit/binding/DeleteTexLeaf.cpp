@@ -4,8 +4,8 @@
 
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
-#include "materials/VornMUIMaterialEdit.h"
-#include "materials/VornMUITextureEdit.h"
+#include "materialeditors/VornMUIMaterialEdit.h"
+#include "materialeditors/VornMUITextureEdit.h"
 
 #include "VornCore/Core.h"
 #include "VornCore/MUIMaterial.h"

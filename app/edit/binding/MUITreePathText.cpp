@@ -1,6 +1,6 @@
 #include "edit/binding/MUITreePathText.h"
 
-#include "materials/DialogChrome.h"
+#include "materialeditors/DialogChrome.h"
 
 #include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"

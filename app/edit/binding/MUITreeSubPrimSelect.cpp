@@ -2,7 +2,7 @@
 
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "materials/MaterialEditorLinks.h"
+#include "materialeditors/MaterialEditorLinks.h"
 
 #include "VornCore/CoreTypes.h"
 #include "VornCore/Material.h"

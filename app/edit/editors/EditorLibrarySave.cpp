@@ -9,9 +9,9 @@
 #include "VornOhNo/UIFileDialogInfo.h"
 #include "VornOhNo/UIServices.h"
 #include "edit/editors/LibraryItemFile.h"
-#include "files/LibraryHeaderFormat.h"
-#include "files/LibraryHome.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryHeaderFormat.h"
+#include "libraryfiles/LibraryHome.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "shell/BusyScope.h"
 #include "shell/VornApp.h"
 

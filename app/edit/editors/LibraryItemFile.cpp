@@ -6,9 +6,9 @@
 
 #include "VornCore/Core.h"
 #include "VornUtil/VornOutputStream.h"
-#include "files/LibraryHeaderFormat.h"
-#include "files/LibraryTypes.h"
-#include "files/ZlibCompress.h"
+#include "libraryfiles/LibraryHeaderFormat.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/ZlibCompress.h"
 
 namespace
 {

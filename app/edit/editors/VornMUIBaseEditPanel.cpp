@@ -6,7 +6,7 @@
 #include "edit/editors/VornBaseEditPanelCG.h"
 #include "edit/editors/VornBaseEditToolCG.h"
 #include "edit/editors/VornMUIEditorLinks.h"
-#include "materials/ResizeOutline.h"
+#include "materialeditors/ResizeOutline.h"
 #include "services/GlobalAssets.h"
 #include "shell/AppHints.h"
 #include "shell/VornApp.h"

@@ -5,8 +5,8 @@
 #include "VornCore/Plugged.h"
 #include "shell/VornApp.h"
 #include "shell/WindowDisposal.h"
-#include "terrain/VornMUITerrainExport.h"
-#include "terrain/VornMUITerrainImport.h"
+#include "terraindialogs/VornMUITerrainExport.h"
+#include "terraindialogs/VornMUITerrainImport.h"
 
 namespace
 {

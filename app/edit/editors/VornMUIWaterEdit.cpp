@@ -9,7 +9,7 @@
 #include "edit/editors/LibraryLoadSession.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "services/GlobalAssets.h"
 #include "shell/VornLibraryImport.h"
 

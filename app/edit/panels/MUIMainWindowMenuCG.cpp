@@ -3,7 +3,7 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
-#include "terrain/VornMUIPlanetExport.h"
+#include "terraindialogs/VornMUIPlanetExport.h"
 
 namespace
 {

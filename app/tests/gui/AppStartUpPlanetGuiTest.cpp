@@ -25,7 +25,7 @@
 #include "VornTesting/ScratchFolder.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornStatusWidget.h"
-#include "files/FileContents.h"
+#include "libraryfiles/FileContents.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/DamagedPlanetFiles.h"

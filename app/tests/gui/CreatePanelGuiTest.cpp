@@ -38,9 +38,9 @@
 #include "VornUI/VornRadioButton.h"
 #include "VornUtil/VornOutputStream.h"
 #include "edit/panels/VornMUICreatePanel.h"
-#include "files/LastWorkingDirHolder.h"
-#include "files/LibraryHeaderFormat.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LastWorkingDirHolder.h"
+#include "libraryfiles/LibraryHeaderFormat.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "shell/MUIMovementRadioCG.h"
 #include "shell/VornLibraryImport.h"
 

@@ -11,7 +11,7 @@
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornMenuItem.h"
 #include "VornUI/VornMenuOwnerButton.h"
-#include "materials/VornMUIBaseDialogEdit.h"
+#include "materialeditors/VornMUIBaseDialogEdit.h"
 #include "shell/EmbeddedArvelle.h"
 
 // Chooses the item at index of a skinned list box in its drop-down list

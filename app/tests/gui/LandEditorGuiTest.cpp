@@ -17,8 +17,8 @@
 #include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "edit/panels/MUIMainWindowCG.h"
-#include "files/LibraryInputHandler.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/LibraryInputHandler.h"
+#include "libraryfiles/LibraryTypes.h"
 
 namespace
 {

@@ -18,7 +18,7 @@
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
-#include "files/FileContents.h"
+#include "libraryfiles/FileContents.h"
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
 #include "shell/ApplicationData.h"

@@ -25,8 +25,8 @@
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
-#include "materials/MUIMaterialPreview.h"
-#include "materials/MaterialPreviewTable.h"
+#include "materialeditors/MUIMaterialPreview.h"
+#include "materialeditors/MaterialPreviewTable.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/VornApp.h"
 

@@ -16,8 +16,8 @@
 #include "VornCore/TextureLeaf.h"
 #include "edit/NodeCleaning.h"
 #include "graph/VornPUIGraphEdit.h"
-#include "materials/NodeJanitor.h"
-#include "materials/NodeJanitorDialog.h"
+#include "materialeditors/NodeJanitor.h"
+#include "materialeditors/NodeJanitorDialog.h"
 #include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 

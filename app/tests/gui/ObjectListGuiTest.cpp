@@ -28,8 +28,8 @@
 #include "VornUI/VornMonsterBox.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/panels/MUIMainWindowCG.h"
-#include "scene/ObjectListCallBack.h"
-#include "scene/VornMUIObjectList.h"
+#include "sceneeditors/ObjectListCallBack.h"
+#include "sceneeditors/VornMUIObjectList.h"
 #include "services/GlobalAssets.h"
 
 namespace

@@ -21,7 +21,7 @@
 #include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
-#include "terrain/VornMUIPlanetExport.h"
+#include "terraindialogs/VornMUIPlanetExport.h"
 
 namespace
 {

@@ -23,7 +23,7 @@
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornTextPushButton.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
-#include "files/FileContents.h"
+#include "libraryfiles/FileContents.h"
 #include "shell/ApplicationData.h"
 #include "shell/VornPlanetInfoDialog.h"
 

@@ -39,7 +39,7 @@
 #include "edit/binding/LeafParams.h"
 #include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/VornMUILandEdit.h"
-#include "files/LibraryHome.h"
+#include "libraryfiles/LibraryHome.h"
 #include "services/GlobalAssets.h"
 #include "services/VornUserPreferences.h"
 #include "wizard/VornPlanetWizardEntry.h"

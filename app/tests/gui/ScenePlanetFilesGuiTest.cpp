@@ -23,7 +23,7 @@
 #include "browse/VornStateEntry.h"
 #include "browse/panels/BlendOMatic.h"
 #include "browse/panels/VornSettingsPanelWidget.h"
-#include "files/FileContents.h"
+#include "libraryfiles/FileContents.h"
 #include "shell/ApplicationData.h"
 
 namespace

@@ -29,9 +29,9 @@
 #include "edit/editors/SkyEditSFLBBranch.h"
 #include "edit/editors/VornMUISkyEdit.h"
 #include "edit/editors/VornMUISkySFEdit.h"
-#include "files/ZlibCompress.h"
-#include "files/LibraryHeaderFormat.h"
-#include "files/LibraryTypes.h"
+#include "libraryfiles/ZlibCompress.h"
+#include "libraryfiles/LibraryHeaderFormat.h"
+#include "libraryfiles/LibraryTypes.h"
 #include "VornUtil/VornOutputStream.h"
 #include "VornTesting/ImagePixels.h"
 

@@ -22,9 +22,9 @@
 #include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/BackdropTypeLB.h"
 #include "edit/editors/VornMUIStarsEdit.h"
-#include "files/LibraryHeaderFormat.h"
-#include "files/LibraryTypes.h"
-#include "files/ZlibCompress.h"
+#include "libraryfiles/LibraryHeaderFormat.h"
+#include "libraryfiles/LibraryTypes.h"
+#include "libraryfiles/ZlibCompress.h"
 #include "VornUtil/VornOutputStream.h"
 
 #include <sstream>

@@ -37,7 +37,7 @@
 #include "browse/VornStateEntry.h"
 #include "edit/panels/VornMUITopWindow.h"
 #include "log/DetailsWidget.h"
-#include "scene/VornMUIStateEdit.h"
+#include "sceneeditors/VornMUIStateEdit.h"
 #include "shell/ApplicationData.h"
 #include "services/GlobalAssets.h"
 #include "shell/VornTextEntryDialog.h"

@@ -11,9 +11,9 @@
 #include "VornUI/VornPushButton.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/MainWindow.h"
-#include "terrain/VornMUIPlanetExport.h"
-#include "terrain/VornMUITerrainExport.h"
-#include "terrain/VornMUITerrainImport.h"
+#include "terraindialogs/VornMUIPlanetExport.h"
+#include "terraindialogs/VornMUITerrainExport.h"
+#include "terraindialogs/VornMUITerrainImport.h"
 
 namespace
 {

@@ -18,7 +18,7 @@
 #include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
-#include "terrain/VornMUITerrainExport.h"
+#include "terraindialogs/VornMUITerrainExport.h"
 
 namespace
 {

@@ -46,7 +46,7 @@
 #include "edit/panels/VornMUIHQ.h"
 #include "services/GlobalAssets.h"
 #include "shell/MainAppWindow.h"
-#include "terrain/VornMUITerrainImport.h"
+#include "terraindialogs/VornMUITerrainImport.h"
 
 namespace
 {

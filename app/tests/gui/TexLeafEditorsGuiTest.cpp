@@ -17,9 +17,9 @@
 #include "edit/binding/DeleteTexLeaf.h"
 #include "edit/binding/EditorLeafRefresh.h"
 #include "VornUI/VornButtonToggle.h"
-#include "materials/MUIMaterialTreePanel.h"
-#include "materials/VornMUIMaterialEdit.h"
-#include "materials/VornMUITextureEdit.h"
+#include "materialeditors/MUIMaterialTreePanel.h"
+#include "materialeditors/VornMUIMaterialEdit.h"
+#include "materialeditors/VornMUITextureEdit.h"
 
 using TexLeafEditors = ComponentEditorTest;
 

@@ -27,12 +27,12 @@
 #include "edit/binding/DeleteTexLeaf.h"
 #include "edit/panels/MUIMainWindowCG.h"
 #include "graph/VornPUIGraphEdit.h"
-#include "materials/MUIMaterialPreview.h"
-#include "materials/MUITextureKickStand.h"
-#include "materials/MUITextureLeafKickStand.h"
-#include "materials/MUITextureTreePanel.h"
-#include "materials/TextureEditorLinks.h"
-#include "materials/VornMUITextureEdit.h"
+#include "materialeditors/MUIMaterialPreview.h"
+#include "materialeditors/MUITextureKickStand.h"
+#include "materialeditors/MUITextureLeafKickStand.h"
+#include "materialeditors/MUITextureTreePanel.h"
+#include "materialeditors/TextureEditorLinks.h"
+#include "materialeditors/VornMUITextureEdit.h"
 #include "services/GlobalAssets.h"
 
 namespace

@@ -47,11 +47,11 @@
 #include "VornCore/MUITexture.h"
 #include "VornUI/MUITreeTextureButton.h"
 #include "edit/binding/MUITreeBuilder.h"
-#include "materials/VornMUITextureEdit.h"
+#include "materialeditors/VornMUITextureEdit.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
 #include "graph/PUIFunctionGraphPanel.h"
 #include "graph/VornPUIGraphEdit.h"
-#include "materials/VornMUIColourPicker.h"
+#include "materialeditors/VornMUIColourPicker.h"
 #include "services/GlobalAssets.h"
 #include "services/VornUserPreferences.h"
 

@@ -15,7 +15,7 @@
 #include "VornUI/RasterConvert.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
-#include "materials/VornMUIColourPicker.h"
+#include "materialeditors/VornMUIColourPicker.h"
 #include "services/GlobalAssets.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"

@@ -1,0 +1,8 @@
+#include "curveeditors/CurveDisplayVertRange.h"
+
+#include "curveeditors/CurveDisplayRange.h"
+
+void CurveDisplayVertRange::OnAnyChange()
+{
+    FollowBarChange(*this, partner, display);
+}

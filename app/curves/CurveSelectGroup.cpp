@@ -1,7 +1,0 @@
-#include "curves/CurveSelectGroup.h"
-
-#include "curves/MUITreeCurveSelectControl.h"
-
-void CurveSelectGroup::ControlSelected(unsigned id, VornControl*) { row->ButtonChanged(id, true); }
-
-void CurveSelectGroup::ControlUnSelected(unsigned id, VornControl*) { row->ButtonChanged(id, false); }

@@ -1,0 +1,5 @@
+#include "materialeditors/MaterialLeafBoxCallback.h"
+
+#include "materialeditors/MUIMaterialTreePanel.h"
+
+template class LeafBoxCallback<MUIMaterialTreePanel>;

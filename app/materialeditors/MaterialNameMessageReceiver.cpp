@@ -1,0 +1,8 @@
+#include "materialeditors/MaterialNameMessageReceiver.h"
+
+#include "materialeditors/VornMUIMaterialEdit.h"
+
+void MaterialNameMessageReceiver::OnUpdate(unsigned, VornControl*, VornControlHint*)
+{
+    editor->RenameFromNameView();
+}

@@ -1,0 +1,5 @@
+#include "materialeditors/TexLeafBoxCallback.h"
+
+#include "materialeditors/MUITextureTreePanel.h"
+
+template class LeafBoxCallback<MUITextureTreePanel>;

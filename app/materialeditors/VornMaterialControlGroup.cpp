@@ -1,0 +1,5 @@
+#include "materialeditors/VornMaterialControlGroup.h"
+
+#include "materialeditors/MUIMaterialTreePanel.h"
+
+template class TreePanelControlGroup<MUIMaterialTreePanel>;

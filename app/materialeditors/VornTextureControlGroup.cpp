@@ -1,0 +1,5 @@
+#include "materialeditors/VornTextureControlGroup.h"
+
+#include "materialeditors/MUITextureTreePanel.h"
+
+template class TreePanelControlGroup<MUITextureTreePanel>;

@@ -1,5 +1,0 @@
-#include "materials/MaterialLeafBoxCallback.h"
-
-#include "materials/MUIMaterialTreePanel.h"
-
-template class LeafBoxCallback<MUIMaterialTreePanel>;

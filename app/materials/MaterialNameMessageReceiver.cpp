@@ -1,8 +1,0 @@
-#include "materials/MaterialNameMessageReceiver.h"
-
-#include "materials/VornMUIMaterialEdit.h"
-
-void MaterialNameMessageReceiver::OnUpdate(unsigned, VornControl*, VornControlHint*)
-{
-    editor->RenameFromNameView();
-}

@@ -1,5 +1,0 @@
-#include "materials/TexLeafBoxCallback.h"
-
-#include "materials/MUITextureTreePanel.h"
-
-template class LeafBoxCallback<MUITextureTreePanel>;

@@ -1,9 +1,0 @@
-#include "materials/VornBaseDialogCG.h"
-
-#include "materials/VornMUIBaseDialogEdit.h"
-
-void VornBaseDialogCG::ControlUnSelected(unsigned id, VornControl*)
-{
-    if (id == VornMUIBaseDialogEdit::OkId || id == VornMUIBaseDialogEdit::CancelId)
-        dialog->Answer(static_cast<int>(id));
-}

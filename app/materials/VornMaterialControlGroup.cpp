@@ -1,5 +1,0 @@
-#include "materials/VornMaterialControlGroup.h"
-
-#include "materials/MUIMaterialTreePanel.h"
-
-template class TreePanelControlGroup<MUIMaterialTreePanel>;

@@ -1,5 +1,0 @@
-#include "materials/VornTextureControlGroup.h"
-
-#include "materials/MUITextureTreePanel.h"
-
-template class TreePanelControlGroup<MUITextureTreePanel>;
