@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "render/BucketScheduler.h"
 #include "render/PixelSampler.h"
 #include "render/RenderRegion.h"
+#include "VornCore/BlockEvaluator.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Light.h"
 #include "VornCore/RenderCallback.h"
@@ -333,20 +336,78 @@ TEST(RendererPainter, AStoppedBucketIsNotFinished)
     }
 }
 
-TEST(RendererBucketRun, ReportsEveryBucketOnceAndRestsWhileHeld)
+// Who paints: the run's own threads, a pool of as many threads, or that
+// pool while another thread's job holds it.
+enum class Painters
+{
+    Own,
+    Pool,
+    BusyPool
+};
+
+class RendererBucketRun : public ::testing::TestWithParam<Painters>
+{
+protected:
+    ~RendererBucketRun() override
+    {
+        release = true;
+        if (holder.joinable())
+            holder.join();
+    }
+
+    // The pool the run is given, for that many threads; null for none.
+    BlockEvaluator* PoolFor(int threads)
+    {
+        if (GetParam() == Painters::Own)
+            return nullptr;
+        pool = std::make_unique<BlockEvaluator>(threads);
+        if (GetParam() == Painters::BusyPool)
+        {
+            std::atomic<bool> holding{false};
+            holder = std::thread([this, &holding] {
+                pool->TryForEach(1, [this, &holding](int) {
+                    holding = true;
+                    while (!release)
+                        std::this_thread::yield();
+                });
+            });
+            while (!holding)
+                std::this_thread::yield();
+        }
+        return pool.get();
+    }
+
+    std::unique_ptr<BlockEvaluator> pool;
+    std::thread holder;
+    std::atomic<bool> release{false};
+};
+
+INSTANTIATE_TEST_SUITE_P(Painters, RendererBucketRun,
+                         ::testing::Values(Painters::Own, Painters::Pool, Painters::BusyPool));
+
+TEST_P(RendererBucketRun, ReportsEveryBucketOnceOnManyThreadsAndRestsWhileHeld)
 {
     using namespace std::chrono_literals;
     std::atomic<int> rows{0};
-    BucketRun run(16, 4, [&rows](int, const std::function<bool()>& going) {
-        for (int r = 0; r < 40; ++r)
-        {
-            if (!going())
-                return false;
-            ++rows;
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    });
+    std::mutex painting;
+    std::set<std::thread::id> painters;
+    BucketRun run(
+        16, 4,
+        [&](int, const std::function<bool()>& going) {
+            {
+                const std::lock_guard<std::mutex> lock(painting);
+                painters.insert(std::this_thread::get_id());
+            }
+            for (int r = 0; r < 40; ++r)
+            {
+                if (!going())
+                    return false;
+                ++rows;
+                std::this_thread::sleep_for(1ms);
+            }
+            return true;
+        },
+        PoolFor(4));
     std::vector<int> finished;
     {
         const BucketRun::Held held(run);
@@ -364,15 +425,20 @@ TEST(RendererBucketRun, ReportsEveryBucketOnceAndRestsWhileHeld)
         all[static_cast<std::size_t>(i)] = i;
     EXPECT_EQ(finished, all);
     EXPECT_FALSE(run.Failed());
+    EXPECT_GT(painters.size(), 1U) << "the buckets were painted one after another";
+    EXPECT_EQ(painters.count(std::this_thread::get_id()), 0U) << "the waiting thread painted";
 }
 
-TEST(RendererBucketRun, AThrowingBucketFailsTheRunAndAStopEndsIt)
+TEST_P(RendererBucketRun, AThrowingBucketFailsTheRunAndAStopEndsIt)
 {
-    BucketRun failing(50, 3, [](int i, const std::function<bool()>&) -> bool {
-        if (i == 2)
-            throw std::runtime_error("no memory");
-        return true;
-    });
+    BucketRun failing(
+        50, 3,
+        [](int i, const std::function<bool()>&) -> bool {
+            if (i == 2)
+                throw std::runtime_error("no memory");
+            return true;
+        },
+        PoolFor(3));
     std::vector<int> finished;
     while (!failing.Ended())
         failing.Wait(std::chrono::milliseconds(10), finished);
@@ -380,13 +446,16 @@ TEST(RendererBucketRun, AThrowingBucketFailsTheRunAndAStopEndsIt)
 
     std::atomic<bool> started{false};
     std::atomic<bool> sawNo{false};
-    BucketRun endless(4, 2, [&started, &sawNo](int, const std::function<bool()>& going) {
-        started = true;
-        while (going())
-            std::this_thread::yield();
-        sawNo = true;
-        return false;
-    });
+    BucketRun endless(
+        4, 3,
+        [&started, &sawNo](int, const std::function<bool()>& going) {
+            started = true;
+            while (going())
+                std::this_thread::yield();
+            sawNo = true;
+            return false;
+        },
+        pool.get());
     while (!started)
         std::this_thread::yield();
     endless.Stop();

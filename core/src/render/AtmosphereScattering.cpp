@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "VornCore/BlockEvaluator.h"
 #include "VornUtil/UsableProcessors.h"
 #include "render/SphereHit.h"
 
@@ -61,7 +62,8 @@ double TableDensity(const std::vector<double>& table, double h, double scale, in
 }
 } // namespace
 
-AtmosphereScattering::AtmosphereScattering(double planetRadius, const AtmosphereLook& look, int threads)
+AtmosphereScattering::AtmosphereScattering(double planetRadius, const AtmosphereLook& look, int threads,
+                                           BlockEvaluator* workers)
 {
     radius = std::isfinite(planetRadius) && planetRadius > 0.0 ? planetRadius : EarthRadius;
     const double scale = radius / EarthRadius;
@@ -80,7 +82,7 @@ AtmosphereScattering::AtmosphereScattering(double planetRadius, const Atmosphere
     ozonePeak = OzonePeak * scale;
     ozoneHalfWidth = OzoneHalfWidth * scale;
     mie = Color(MieScattering / scale * std::clamp(Finite(look.hazeDensity, 1.0), 0.0, 100.0));
-    BuildTable(threads);
+    BuildTable(threads, workers);
     BuildFalloff();
 }
 
@@ -112,9 +114,12 @@ Color AtmosphereScattering::Extinction(const Depth& d) const
     return result;
 }
 
-void AtmosphereScattering::BuildTable(int threads)
+void AtmosphereScattering::BuildTable(int threads, BlockEvaluator* pool)
 {
     table.assign(static_cast<std::size_t>(TableHeights) * TableAngles * 3, 0.0f);
+    // Starting threads costs more than the table on some machines.
+    if (pool != nullptr && pool->TryForEach(TableHeights, [this](int hi) { BuildTableRow(hi); }))
+        return;
     const int workers = std::clamp(threads > 0 ? threads : UsableProcessors(), 1, TableHeights);
     // Row k goes to worker k mod workers; this thread is worker 0.
     const auto rows = [this, workers](int first) {

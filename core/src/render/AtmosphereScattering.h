@@ -5,6 +5,8 @@
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec3d.h"
 
+class BlockEvaluator;
+
 // How the atmosphere looks: the sky tint scales the molecular (Rayleigh)
 // scattering per channel against the default tint, the haze density and
 // height the aerosol (Mie) scattering.
@@ -29,9 +31,11 @@ public:
     // Steps along a view path; reflections may take fewer.
     static constexpr int ViewSteps = 8;
 
-    // threads builds the table (0: one per processor); each row is worked
+    // threads builds the table (0: one per processor), on the workers' pool
+    // when given and free, else on threads of its own; each row is worked
     // out alone, so the table is the same for any number.
-    AtmosphereScattering(double planetRadius, const AtmosphereLook& look, int threads = 1);
+    AtmosphereScattering(double planetRadius, const AtmosphereLook& look, int threads = 1,
+                         BlockEvaluator* workers = nullptr);
 
     double Radius() const { return radius; }
     double Top() const { return top; }
@@ -53,7 +57,7 @@ private:
     // The table at a distance r from the centre (inside the shell) and the
     // cosine of the light's angle from the vertical.
     Color TableAt(double r, double mu) const;
-    void BuildTable(int threads);
+    void BuildTable(int threads, BlockEvaluator* pool);
     void BuildTableRow(int heightIndex);
     // Densities against sea level, or their integrals along a path.
     struct Depth

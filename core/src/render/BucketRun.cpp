@@ -1,10 +1,12 @@
 #include "BucketRun.h"
 
 #include <algorithm>
+#include <system_error>
 
+#include "VornCore/BlockEvaluator.h"
 #include "VornUtil/UsableProcessors.h"
 
-BucketRun::BucketRun(int bucketCount, int threads, Work w)
+BucketRun::BucketRun(int bucketCount, int threads, Work w, BlockEvaluator* pool)
     : count(bucketCount), work(std::move(w)), going([this] { return Going(); })
 {
     if (threads <= 0)
@@ -12,23 +14,11 @@ BucketRun::BucketRun(int bucketCount, int threads, Work w)
     threads = std::max(1, std::min({threads, count, MaxThreads}));
     try
     {
-        for (int i = 0; i < threads; ++i)
-        {
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                ++running;
-            }
-            try
-            {
-                workers.emplace_back([this] { Worker(); });
-            }
-            catch (...)
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                --running;
-                throw;
-            }
-        }
+        if (pool != nullptr && threads > 1 && pool->Threads() == threads)
+            Start([this, pool, threads] { Lead(*pool, threads); });
+        else
+            for (int i = 0; i < threads; ++i)
+                Start([this] { Paint(); });
     }
     catch (...)
     {
@@ -39,7 +29,49 @@ BucketRun::BucketRun(int bucketCount, int threads, Work w)
 
 BucketRun::~BucketRun() { Stop(); }
 
-void BucketRun::Worker()
+void BucketRun::Start(std::function<void()> body)
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ++running;
+    }
+    try
+    {
+        workers.emplace_back([this, body = std::move(body)] {
+            body();
+            const std::lock_guard<std::mutex> lock(mutex);
+            --running;
+            changed.notify_all();
+        });
+    }
+    catch (...)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        --running;
+        throw;
+    }
+}
+
+void BucketRun::Lead(BlockEvaluator& pool, int threads)
+{
+    if (pool.TryForEach(threads, [this](int) { Paint(); }))
+        return;
+    std::vector<std::thread> helpers;
+    try
+    {
+        for (int i = 1; i < threads; ++i)
+            helpers.emplace_back([this] { Paint(); });
+    }
+    catch (const std::system_error&)
+    {
+        // Fewer threads paint the same buckets.
+    }
+    Paint();
+    for (std::thread& t : helpers)
+        t.join();
+}
+
+void BucketRun::Paint()
 {
     for (;;)
     {
@@ -62,9 +94,6 @@ void BucketRun::Worker()
         done.push_back(i);
         changed.notify_all();
     }
-    const std::lock_guard<std::mutex> lock(mutex);
-    --running;
-    changed.notify_all();
 }
 
 void BucketRun::Wait(std::chrono::milliseconds timeout, std::vector<int>& finished)

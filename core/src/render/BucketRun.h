@@ -9,7 +9,11 @@
 #include <thread>
 #include <vector>
 
-// Renders a number of buckets on worker threads of its own. Workers take
+class BlockEvaluator;
+
+// Renders a number of buckets on worker threads: threads of its own, or a
+// pool's workers led by one thread of its own (starting threads is slow on
+// some machines, and a render would start them every time). Workers take
 // buckets in order and tell the waiting thread which ones they finished.
 // Work asks Going() between rows: false once the run is stopped, and it
 // waits there while the run has been held for longer than HoldDelay (the
@@ -25,7 +29,8 @@ public:
     static constexpr std::chrono::milliseconds HoldDelay{100};
 
     // threads <= 0: one per processor; never more than there are buckets.
-    BucketRun(int bucketCount, int threads, Work work);
+    // The pool paints when it has that many threads and is free.
+    BucketRun(int bucketCount, int threads, Work work, BlockEvaluator* pool = nullptr);
     ~BucketRun();
     BucketRun(const BucketRun&) = delete;
     BucketRun& operator=(const BucketRun&) = delete;
@@ -37,7 +42,7 @@ public:
     bool Ended();
     // A bucket's work threw; the run stopped.
     bool Failed() const { return failed; }
-    // Raises the stop flag and joins the workers.
+    // Raises the stop flag and joins the threads.
     void Stop();
 
     // Holds the run while it lives.
@@ -54,7 +59,13 @@ public:
     };
 
 private:
-    void Worker();
+    // Takes buckets until none is left or the run stops.
+    void Paint();
+    // Paints on the pool's workers and this thread; on threads of this one's
+    // own while another thread's job holds the pool.
+    void Lead(BlockEvaluator& pool, int threads);
+    // A thread of the run's own that runs body, counted while it runs.
+    void Start(std::function<void()> body);
     bool Going();
     static std::int64_t Now();
 

@@ -17,6 +17,7 @@
 #include "TerrainSurface.h"
 #include "TerrainTessellator.h"
 #include "terrain/PlanetMesh.h"
+#include "VornCore/BlockEvaluator.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
@@ -69,6 +70,14 @@ public:
 private:
     RenderCallback* callback;
 };
+
+// The core's pool when it has the render's threads: a render then starts
+// no threads of its own for its passes.
+BlockEvaluator* SharedWorkers(Core& core, int threads)
+{
+    BlockEvaluator& pool = core.Evaluator();
+    return threads <= 0 || pool.Threads() == threads ? &pool : nullptr;
+}
 
 // The ground for the view (none for a planet body switched off) and the
 // scene's shaped objects in the engine; null when the callback stopped it.
@@ -154,6 +163,7 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         settings.useBackground = useBackgroundColour;
         settings.background = backgroundColour;
         settings.threads = threads;
+        settings.workers = SharedWorkers(*core, threads);
         const TList<RenderObject*> noObjects;
         const TList<RenderObject*>& objects = job->scene != nullptr ? *job->scene : noObjects;
         ShadingScene shading(*core, camera, objects, settings);
@@ -185,10 +195,13 @@ int Renderer::Render(Bitmap* buffer, RenderCallback* callback)
         // Worker i writes tiles[i] only; the buffer is written here, between
         // callback calls, so a window closed during a yield is never written.
         std::vector<BucketPainter::Tile> tiles(buckets.size());
-        BucketRun run(static_cast<int>(buckets.size()), threads, [&](int i, const std::function<bool()>& going) {
-            const std::size_t k = static_cast<std::size_t>(i);
-            return painter.Paint(buckets[k], going, tiles[k]);
-        });
+        BucketRun run(
+            static_cast<int>(buckets.size()), threads,
+            [&](int i, const std::function<bool()>& going) {
+                const std::size_t k = static_cast<std::size_t>(i);
+                return painter.Paint(buckets[k], going, tiles[k]);
+            },
+            settings.workers);
 
         const double total = static_cast<double>(region.cropWidth) * region.cropHeight;
         double painted = 0.0;

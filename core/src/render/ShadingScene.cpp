@@ -70,7 +70,8 @@ ShadingScene::ShadingScene(Core& core, const Camera& camera, const TList<RenderO
     if (!Finite(eye))
         eye = Vec3d(0.0);
     radius = core.PlanetRadius();
-    atmosphere = std::make_unique<AtmosphereScattering>(radius, LookOf(core.GetAtmosphere(), ctx), s.threads);
+    atmosphere = std::make_unique<AtmosphereScattering>(radius, LookOf(core.GetAtmosphere(), ctx), s.threads,
+                                                        s.workers);
     radius = atmosphere->Radius();
     Material* land = nullptr;
     bool terrainCasts = true, terrainReceives = true;

@@ -10,6 +10,7 @@
 #include "render/WaterSurface.h"
 
 class AtmosphereScattering;
+class BlockEvaluator;
 class Camera;
 class CloudShells;
 class Core;
@@ -31,6 +32,8 @@ struct ShadingSettings
     Color background{0.0, 0.0, 0.0};
     // The render's threads, for the work done up front (0: one per processor).
     int threads = 1;
+    // A pool of that many threads to do it on; null for threads of its own.
+    BlockEvaluator* workers = nullptr;
 };
 
 // What a render sees of the world, copied on the GUI thread before the
