@@ -329,7 +329,16 @@ TerrainTessellator::Outcome TerrainTessellator::SplitQueued(const std::vector<Ju
     const std::size_t limit = static_cast<std::size_t>(std::max(patchLimit, 0));
     // The queue never grows the kept heights, as the workers write into them.
     const std::size_t room = kept.size() / TerrainPatch::SampleCount;
-    std::vector<PatchKey> waiting;
+    // The quarters of the neediest patches first: those go deepest, and
+    // started late they would leave the other workers idle at the end.
+    std::vector<Queued> waiting;
+    const auto queue = [&waiting](const PatchKey& parent, double need) {
+        for (int q = 0; q < 4; ++q)
+        {
+            waiting.push_back(Queued{parent.Child(q), need});
+            std::push_heap(waiting.begin(), waiting.end());
+        }
+    };
     std::size_t patchCount = roots.size();
     for (const Judged& root : roots)
         if (root.need > 1.0)
@@ -337,8 +346,7 @@ TerrainTessellator::Outcome TerrainTessellator::SplitQueued(const std::vector<Ju
             if (patchCount + 3 > limit)
                 return Outcome::Bound;
             patchCount += 3;
-            for (int q = 0; q < 4; ++q)
-                waiting.push_back(root.key.Child(q));
+            queue(root.key, root.need);
         }
     std::mutex mutex;
     std::condition_variable changed;
@@ -381,7 +389,8 @@ TerrainTessellator::Outcome TerrainTessellator::SplitQueued(const std::vector<Ju
                 end(Outcome::Bound);
                 return;
             }
-            const PatchKey key = waiting.back();
+            std::pop_heap(waiting.begin(), waiting.end());
+            const PatchKey key = waiting.back().key;
             waiting.pop_back();
             const std::size_t slot = NewSlot();
             ++working;
@@ -408,8 +417,7 @@ TerrainTessellator::Outcome TerrainTessellator::SplitQueued(const std::vector<Ju
             {
                 patchCount += 3;
                 freeSlots.push_back(slot);
-                for (int q = 0; q < 4; ++q)
-                    waiting.push_back(key.Child(q));
+                queue(key, need);
             }
             else
             {

@@ -75,6 +75,13 @@ private:
         std::size_t slot;
         double need;
     };
+    // A patch waiting in the queue, by its parent's need.
+    struct Queued
+    {
+        PatchKey key;
+        double parentNeed;
+        bool operator<(const Queued& other) const { return parentNeed < other.parentNeed; }
+    };
     enum class Outcome
     {
         Done,
