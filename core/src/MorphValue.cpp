@@ -4,51 +4,39 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "ValueIO.h"
 #include "VornCore/Param.h"
+#include "VornUtil/ComponentCount.h"
 
 namespace
 {
+// Numbers, vectors, quaternions and colours are made of doubles; int and
+// text are not.
+template <class T>
+constexpr bool HasParts = std::is_same_v<T, double> || ComponentCount<T> > 0;
+
 // Calls f(part of a, part of b) for every number the two values hold.
-template <class F> void Parts(double& a, const double& b, F f) { f(a, b); }
-template <class F> void Parts(Vec2d& a, const Vec2d& b, F f)
+template <class T, class F>
+void Parts(T& a, const T& b, F f)
 {
-    f(a.x, b.x);
-    f(a.y, b.y);
+    if constexpr (std::is_same_v<T, double>)
+        f(a, b);
+    else
+        for (int i = 0; i < ComponentCount<T>; ++i)
+            f(a[i], b[i]);
 }
-template <class F> void Parts(Vec3d& a, const Vec3d& b, F f)
+
+// Whether test(part of a, part of b) holds for every number the values hold.
+template <class T, class Test>
+bool EveryPart(const T& a, const T& b, Test test)
 {
-    f(a.x, b.x);
-    f(a.y, b.y);
-    f(a.z, b.z);
-}
-template <class F> void Parts(Vec4d& a, const Vec4d& b, F f)
-{
-    f(a.x, b.x);
-    f(a.y, b.y);
-    f(a.z, b.z);
-    f(a.w, b.w);
-}
-template <class F> void Parts(Quaternion& a, const Quaternion& b, F f)
-{
-    f(a.x, b.x);
-    f(a.y, b.y);
-    f(a.z, b.z);
-    f(a.w, b.w);
-}
-template <class F> void Parts(Color& a, const Color& b, F f)
-{
-    f(a.r, b.r);
-    f(a.g, b.g);
-    f(a.b, b.b);
-}
-template <class F> void Parts(ColorA& a, const ColorA& b, F f)
-{
-    f(a.r, b.r);
-    f(a.g, b.g);
-    f(a.b, b.b);
-    f(a.a, b.a);
+    bool every = true;
+    T copy = a;
+    Parts(copy, b, [&every, &test](const double& x, const double& y) { every = every && test(x, y); });
+    return every;
 }
 
 // base + sum of weight * (target - base), part by part. Far-apart values
@@ -77,25 +65,17 @@ T BlendNumbers(const T& base, const std::vector<std::pair<double, const T*>>& ta
 
 std::optional<MorphValue> MorphValue::Capture(const Param& p)
 {
-    std::optional<MorphValue> captured;
-    const auto take = [&](auto tag) {
-        using T = decltype(tag);
-        if (const auto* s = dynamic_cast<const SParam<T>*>(&p))
-            captured.emplace(Holder(s->Value()));
-    };
-    switch (p.Type())
-    {
-    case PT_INT: take(int()); break;
-    case PT_DOUBLE: take(double()); break;
-    case PT_VEC2D: take(Vec2d()); break;
-    case PT_VEC3D: take(Vec3d()); break;
-    case PT_VEC4D: take(Vec4d()); break;
-    case PT_QUATERNION: take(Quaternion()); break;
-    case PT_COLOR: take(Color()); break;
-    case PT_COLORA: take(ColorA()); break;
-    case PT_STRING: take(std::string()); break;
-    }
-    return captured;
+    std::optional<Holder> kind = ParamValueOfType(p.Type());
+    if (!kind)
+        return std::nullopt;
+    return std::visit(
+        [&p](const auto& tag) -> std::optional<MorphValue> {
+            using T = std::decay_t<decltype(tag)>;
+            if (const auto* s = dynamic_cast<const SParam<T>*>(&p))
+                return MorphValue(Holder(s->Value()));
+            return std::nullopt;
+        },
+        *kind);
 }
 
 void MorphValue::ApplyTo(Param& p, FunContext* ctx) const
@@ -130,7 +110,7 @@ MorphValue MorphValue::Blend(const std::vector<Pull>& pulls) const
     return std::visit(
         [&](const auto& base) -> MorphValue {
             using T = std::decay_t<decltype(base)>;
-            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::string>)
+            if constexpr (!HasParts<T>)
                 return *this;
             else
             {
@@ -167,16 +147,10 @@ bool MorphValue::Finite() const
 {
     return std::visit(
         [](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::string>)
-                return true;
+            if constexpr (HasParts<std::decay_t<decltype(v)>>)
+                return EveryPart(v, v, [](double x, double) { return std::isfinite(x); });
             else
-            {
-                bool finite = true;
-                T copy = v;
-                Parts(copy, v, [&finite](double&, const double& x) { finite = finite && std::isfinite(x); });
-                return finite;
-            }
+                return true;
         },
         value);
 }
@@ -190,25 +164,10 @@ std::optional<MorphValue> MorphValue::Read(VornInputStream& in, unsigned type)
 {
     if (!IsValueType(type))
         return std::nullopt;
-    std::optional<MorphValue> read;
-    const auto as = [&](auto tag) {
-        decltype(tag) v{};
-        if (ReadValue(in, v))
-            read.emplace(Holder(std::move(v)));
-    };
-    switch (static_cast<PTYPE>(type))
-    {
-    case PT_INT: as(int()); break;
-    case PT_DOUBLE: as(double()); break;
-    case PT_VEC2D: as(Vec2d()); break;
-    case PT_VEC3D: as(Vec3d()); break;
-    case PT_VEC4D: as(Vec4d()); break;
-    case PT_QUATERNION: as(Quaternion()); break;
-    case PT_COLOR: as(Color()); break;
-    case PT_COLORA: as(ColorA()); break;
-    case PT_STRING: as(std::string()); break;
-    }
-    return read;
+    std::optional<Holder> read = ParamValueOfType(type);
+    if (!read || !std::visit([&in](auto& v) { return ReadValue(in, v); }, *read))
+        return std::nullopt;
+    return MorphValue(std::move(*read));
 }
 
 bool MorphValue::operator==(const MorphValue& other) const
@@ -219,15 +178,10 @@ bool MorphValue::operator==(const MorphValue& other) const
         [&other](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             const T& w = std::get<T>(other.value);
-            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::string>)
-                return v == w;
+            if constexpr (HasParts<T>)
+                return EveryPart(v, w, [](double a, double b) { return a == b; });
             else
-            {
-                bool same = true;
-                T copy = v;
-                Parts(copy, w, [&same](double& a, const double& b) { same = same && a == b; });
-                return same;
-            }
+                return v == w;
         },
         value);
 }

@@ -1,11 +1,15 @@
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
 #include "VornCore/FunContext.h"
 #include "VornCore/Param.h"
+#include "VornCore/ParamValue.h"
 
 namespace
 {
@@ -287,4 +291,25 @@ TEST(Param, TypeCodeReadsAsU32)
     s >> a >> b;
     EXPECT_EQ(a, PT_COLORA);
     EXPECT_EQ(static_cast<unsigned>(b), 9999999u);
+}
+
+// Code visiting a parameter's type, or a type read from a file, starts from
+// this value: its index is the code and it is zero.
+TEST(ParamValueTypes, EachCodeGivesAZeroValueOfItsTypeAndOtherCodesNone)
+{
+    for (unsigned code = PT_INT; code <= PT_STRING; ++code)
+    {
+        const std::optional<ParamValue> value = ParamValueOfType(code);
+        ASSERT_TRUE(value) << code;
+        EXPECT_EQ(value->index(), code);
+        std::visit(
+            [code](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                EXPECT_EQ(static_cast<unsigned>(ParamTypeOf<T>), code);
+                EXPECT_TRUE(v == T{}) << code;
+            },
+            *value);
+    }
+    for (const unsigned unknown : {9u, ParamEmptyType})
+        EXPECT_FALSE(ParamValueOfType(unknown)) << unknown;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "VornUtil/Color.h"
@@ -69,6 +70,11 @@ public:
     virtual void SIMDGetColorA(ColorA* out, FunContext* block, int nx, int ny) const = 0;
     // out holds nx * ny constructed strings.
     virtual void SIMDGetString(std::string* out, FunContext* block, int nx, int ny) const = 0;
+    // The getters of T's type, for code written once for every type.
+    template <class T>
+    T Get(FunContext* ctx) const;
+    template <class T>
+    void SIMDGet(T* out, FunContext* block, int nx, int ny) const;
 
     // Stores the value converted into the parameter's own type and raises the
     // changed mark. Silent: the caller updates the owner.
@@ -180,6 +186,25 @@ private:
     int updateOnChange = 1;
     int acceptsFunction = 1;
 };
+
+// Each getter is picked by its own type, which names T.
+template <class T>
+T Param::Get(FunContext* ctx) const
+{
+    constexpr auto getters = std::make_tuple(&Param::GetInt, &Param::GetDouble, &Param::GetVec2d, &Param::GetVec3d,
+                                             &Param::GetVec4d, &Param::GetQuaternion, &Param::GetColor,
+                                             &Param::GetColorA, &Param::GetString);
+    return (this->*std::get<T (Param::*)(FunContext*) const>(getters))(ctx);
+}
+
+template <class T>
+void Param::SIMDGet(T* out, FunContext* block, int nx, int ny) const
+{
+    constexpr auto getters = std::make_tuple(&Param::SIMDGetInt, &Param::SIMDGetDouble, &Param::SIMDGetVec2d,
+                                             &Param::SIMDGetVec3d, &Param::SIMDGetVec4d, &Param::SIMDGetQuaternion,
+                                             &Param::SIMDGetColor, &Param::SIMDGetColorA, &Param::SIMDGetString);
+    (this->*std::get<void (Param::*)(T*, FunContext*, int, int) const>(getters))(out, block, nx, ny);
+}
 
 // A parameter holding a value of one of the nine types: int, double, Vec2d,
 // Vec3d, Vec4d, Quaternion, Color, ColorA, std::string. After construction:
