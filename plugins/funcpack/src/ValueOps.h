@@ -7,9 +7,11 @@
 #include <string>
 
 #include "VornCore/Param.h"
+#include "VornCore/ParamValue.h"
 #include "VornUtil/Converter.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/ColorA.h"
+#include "VornUtil/ComponentCount.h"
 #include "VornUtil/Quaternion.h"
 #include "VornUtil/Vec2d.h"
 #include "VornUtil/Vec3d.h"
@@ -19,21 +21,14 @@
 // the type-generic nodes share. A missing input reads as zero (an empty
 // text): a node evaluated before its inputs exist yields a neutral result.
 
-template <class T> struct Components;
-template <> struct Components<Vec2d> { static constexpr int count = 2; };
-template <> struct Components<Vec3d> { static constexpr int count = 3; };
-template <> struct Components<Vec4d> { static constexpr int count = 4; };
-template <> struct Components<Quaternion> { static constexpr int count = 4; };
-template <> struct Components<Color> { static constexpr int count = 3; };
-template <> struct Components<ColorA> { static constexpr int count = 4; };
-
-template <class T> inline constexpr bool IsMulti = false;
-template <> inline constexpr bool IsMulti<Vec2d> = true;
-template <> inline constexpr bool IsMulti<Vec3d> = true;
-template <> inline constexpr bool IsMulti<Vec4d> = true;
-template <> inline constexpr bool IsMulti<Quaternion> = true;
-template <> inline constexpr bool IsMulti<Color> = true;
-template <> inline constexpr bool IsMulti<ColorA> = true;
+// Whether T is made of double components, and how many it has.
+template <class T> inline constexpr bool IsMulti = ComponentCount<T> > 0;
+template <class T>
+struct Components
+{
+    static_assert(IsMulti<T>, "a vector, quaternion or colour");
+    static constexpr int count = ComponentCount<T>;
+};
 
 // f(component) for every double component of v, alpha and w included.
 template <class T, class F>
@@ -119,15 +114,11 @@ inline int TruncToInt(double v)
     return r;
 }
 
-inline void ReadInput(const Param* p, FunContext* c, int& v) { v = p ? p->GetInt(c) : 0; }
-inline void ReadInput(const Param* p, FunContext* c, double& v) { v = p ? p->GetDouble(c) : 0.0; }
-inline void ReadInput(const Param* p, FunContext* c, Vec2d& v) { v = p ? p->GetVec2d(c) : Vec2d(0.0); }
-inline void ReadInput(const Param* p, FunContext* c, Vec3d& v) { v = p ? p->GetVec3d(c) : Vec3d(0.0); }
-inline void ReadInput(const Param* p, FunContext* c, Vec4d& v) { v = p ? p->GetVec4d(c) : Vec4d(0.0); }
-inline void ReadInput(const Param* p, FunContext* c, Quaternion& v) { v = p ? p->GetQuaternion(c) : Quaternion(0.0); }
-inline void ReadInput(const Param* p, FunContext* c, Color& v) { v = p ? p->GetColor(c) : Color(0.0); }
-inline void ReadInput(const Param* p, FunContext* c, ColorA& v) { v = p ? p->GetColorA(c) : ColorA(0.0, 0.0, 0.0, 0.0); }
-inline void ReadInput(const Param* p, FunContext* c, std::string& v) { v = p ? p->GetString(c) : std::string(); }
+template <class T>
+void ReadInput(const Param* p, FunContext* c, T& v)
+{
+    v = p ? p->Get<T>(c) : T{};
+}
 
 template <class T>
 T ReadInput(const Param* p, FunContext* c)
@@ -137,43 +128,18 @@ T ReadInput(const Param* p, FunContext* c)
     return v;
 }
 
-namespace detail
-{
 template <class T>
-void FillZero(T* out, int nx, int ny)
+void ReadInputBlock(const Param* p, T* out, FunContext* b, int nx, int ny)
 {
+    if (p)
+    {
+        p->SIMDGet(out, b, nx, ny);
+        return;
+    }
     const long long n = static_cast<long long>(nx) * ny;
     for (long long i = 0; i < n; ++i)
         out[i] = T{};
 }
-} // namespace detail
-
-#define VORN_FUNCPACK_BLOCK_READER(T, getter)                                            \
-    inline void ReadInputBlock(const Param* p, T* out, FunContext* b, int nx, int ny)    \
-    {                                                                                    \
-        if (p)                                                                           \
-            p->getter(out, b, nx, ny);                                                   \
-        else                                                                             \
-            detail::FillZero(out, nx, ny);                                               \
-    }
-VORN_FUNCPACK_BLOCK_READER(int, SIMDGetInt)
-VORN_FUNCPACK_BLOCK_READER(double, SIMDGetDouble)
-VORN_FUNCPACK_BLOCK_READER(Vec2d, SIMDGetVec2d)
-VORN_FUNCPACK_BLOCK_READER(Vec3d, SIMDGetVec3d)
-VORN_FUNCPACK_BLOCK_READER(Vec4d, SIMDGetVec4d)
-VORN_FUNCPACK_BLOCK_READER(Quaternion, SIMDGetQuaternion)
-VORN_FUNCPACK_BLOCK_READER(Color, SIMDGetColor)
-VORN_FUNCPACK_BLOCK_READER(ColorA, SIMDGetColorA)
-VORN_FUNCPACK_BLOCK_READER(std::string, SIMDGetString)
-#undef VORN_FUNCPACK_BLOCK_READER
 
 // The parameter type code of each value type.
-template <class T> inline constexpr PTYPE PTypeOf = PT_INT;
-template <> inline constexpr PTYPE PTypeOf<double> = PT_DOUBLE;
-template <> inline constexpr PTYPE PTypeOf<Vec2d> = PT_VEC2D;
-template <> inline constexpr PTYPE PTypeOf<Vec3d> = PT_VEC3D;
-template <> inline constexpr PTYPE PTypeOf<Vec4d> = PT_VEC4D;
-template <> inline constexpr PTYPE PTypeOf<Quaternion> = PT_QUATERNION;
-template <> inline constexpr PTYPE PTypeOf<Color> = PT_COLOR;
-template <> inline constexpr PTYPE PTypeOf<ColorA> = PT_COLORA;
-template <> inline constexpr PTYPE PTypeOf<std::string> = PT_STRING;
+template <class T> inline constexpr PTYPE PTypeOf = ParamTypeOf<T>;
