@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "VornUI/MUITreeValueStore.h"
 #include "VornUI/VornMUIControl.h"
 #include "VornUI/VornNode.h"
+#include "VornUtil/ComponentCount.h"
 #include "VornUtil/ParamObjUICallback.h"
 #include "edit/binding/DirectTransfer.h"
 #include "edit/binding/LiveTransfer.h"
@@ -121,55 +123,39 @@ protected:
 
 TEST(SavedValueConversion, OldValueConvertsByTheTable)
 {
-    SavedValue quaternion;
-    quaternion.type = PT_QUATERNION;
-    quaternion.quaternionValue = Quaternion(0.0, 0.0, 0.0, 1.0);
+    const SavedValue quaternion{Quaternion(0.0, 0.0, 0.0, 1.0)};
     EXPECT_DOUBLE_EQ(quaternion.AsDouble(), 0.7853981633974483);
     EXPECT_EQ(quaternion.AsVec3d(), Vec3d(0.0, 0.0, 0.0));
 
-    SavedValue white;
-    white.type = PT_COLOR;
-    white.colorValue = Color(1.0, 1.0, 1.0);
+    const SavedValue white{Color(1.0, 1.0, 1.0)};
     EXPECT_EQ(white.AsInt(), 254) << "3 x 84.99999999999915 lies just below 255 and is truncated";
     EXPECT_EQ(white.AsColorA(), ColorA(1.0, 1.0, 1.0, 1.0));
     EXPECT_EQ(white.AsVec4d(), Vec4d(1.0, 1.0, 1.0, 0.0));
 
-    SavedValue level;
-    level.type = PT_INT;
-    level.intValue = 51;
+    const SavedValue level{51};
     const Color grey = level.AsColor();
     EXPECT_DOUBLE_EQ(grey.r, 0.2);
     EXPECT_DOUBLE_EQ(grey.b, 0.2);
     EXPECT_EQ(level.AsQuaternion(), Quaternion(0.0, 0.0, 0.0, 51.0));
 
-    SavedValue pair;
-    pair.type = PT_VEC2D;
-    pair.vec2dValue = Vec2d(0.25, 0.75);
+    const SavedValue pair{Vec2d(0.25, 0.75)};
     EXPECT_EQ(pair.AsColorA(), ColorA(0.25, 0.25, 0.25, 0.75));
     EXPECT_EQ(pair.AsQuaternion(), Quaternion(0.0, 0.0, 0.0, 0.25));
 
-    SavedValue translucent;
-    translucent.type = PT_COLORA;
-    translucent.colorAValue = ColorA(1.0, 1.0, 1.0, 0.5);
+    const SavedValue translucent{ColorA(1.0, 1.0, 1.0, 0.5)};
     EXPECT_EQ(translucent.AsInt(), 127);
     EXPECT_DOUBLE_EQ(translucent.AsDouble(), 3.0 * 0.3333333333333 * 0.5);
 }
 
 TEST(SavedValueConversion, TextParsesAndPrintsInTheClassicForm)
 {
-    SavedValue text;
-    text.type = PT_STRING;
-    text.stringValue = "1.5 -2 4";
+    const SavedValue text{std::string("1.5 -2 4")};
     EXPECT_EQ(text.AsVec3d(), Vec3d(1.5, -2.0, 4.0));
     EXPECT_EQ(text.AsInt(), 1);
 
-    SavedValue vector;
-    vector.type = PT_VEC2D;
-    vector.vec2dValue = Vec2d(1.5, -2.0);
+    const SavedValue vector{Vec2d(1.5, -2.0)};
     EXPECT_EQ(vector.AsString(), "1.500000 -2.000000");
-    SavedValue number;
-    number.type = PT_INT;
-    number.intValue = -7;
+    const SavedValue number{-7};
     EXPECT_EQ(number.AsString(), "-7");
 }
 
@@ -177,11 +163,11 @@ TEST_F(ValueTransfer, SaveKeepsTheParameterValueInItsOwnType)
 {
     SavedValue saved;
     saved.Save(object.GetParam(1));
-    EXPECT_EQ(saved.type, PT_COLOR);
-    EXPECT_EQ(saved.colorValue, Color(0.5, 0.5, 0.5));
+    EXPECT_EQ(saved.Type(), PT_COLOR);
+    EXPECT_EQ(std::get<Color>(saved.value), Color(0.5, 0.5, 0.5));
     saved.Save(Real());
-    EXPECT_EQ(saved.type, PT_DOUBLE);
-    EXPECT_EQ(saved.doubleValue, 3.0);
+    EXPECT_EQ(saved.Type(), PT_DOUBLE);
+    EXPECT_EQ(std::get<double>(saved.value), 3.0);
 }
 
 TEST_F(ValueTransfer, RowIsWrittenOnlyWhenItShowsAnotherValue)
@@ -317,4 +303,58 @@ TEST_F(ValueTransfer, RowsWithoutTheInterfaceAndMissingParametersChangeNothing)
     EXPECT_FALSE(outOfRange.TransferDouble(true));
     EXPECT_EQ(RealValue(), 3.0);
     EXPECT_TRUE(Messages().empty());
+}
+
+// Every type goes the same way: loaded into the row, stored back, a value
+// that is not a number in its last component refused, and a live change
+// undone to the saved value.
+TEST_F(ValueTransfer, EveryTypeLoadsStoresRefusesNotANumberAndUndoes)
+{
+    ParamObj holder;
+    holder.SetNumParams(PT_STRING + 1);
+    FunContext* ctx = core->BaseFunContext();
+    const auto check = [&](auto first, auto second) {
+        using T = decltype(first);
+        const int index = ParamTypeOf<T>;
+        SCOPED_TRACE(testing::Message() << "type " << index);
+        holder.SetParam(index, new SParam<T>(&holder, first));
+        Param* param = holder.GetParam(index);
+        ValInterface<T>& shown = row;
+        T value{};
+
+        DirectTransfer direct(&node, param, true);
+        EXPECT_TRUE(direct.Transfer(false));
+        shown.GetValue(value);
+        EXPECT_EQ(value, first);
+        shown.SetValue(second);
+        EXPECT_TRUE(direct.Transfer(true));
+        EXPECT_EQ(param->Get<T>(ctx), second);
+        if constexpr (ComponentCount<T> > 0)
+        {
+            T broken = first;
+            broken[ComponentCount<T> - 1] = NaN;
+            shown.SetValue(broken);
+            EXPECT_TRUE(direct.Transfer(true));
+            EXPECT_EQ(param->Get<T>(ctx), second);
+            shown.GetValue(value);
+            EXPECT_EQ(value, second);
+        }
+
+        SavedValue saved;
+        saved.Save(param);
+        shown.SetValue(first);
+        EXPECT_TRUE(LiveTransfer(&node, &holder, index, true, true, &saved).Transfer(true));
+        EXPECT_EQ(param->Get<T>(ctx), first);
+        ASSERT_TRUE(core->Exchange().Undo());
+        EXPECT_EQ(param->Get<T>(ctx), second);
+    };
+    check(4, -9);
+    check(0.25, 0.75);
+    check(Vec2d(0.1, 0.2), Vec2d(0.3, 0.4));
+    check(Vec3d(0.1, 0.2, 0.3), Vec3d(0.4, 0.5, 0.6));
+    check(Vec4d(0.1, 0.2, 0.3, 0.4), Vec4d(0.5, 0.6, 0.7, 0.8));
+    check(Quaternion(0.1, 0.2, 0.3, 0.4), Quaternion(0.5, 0.6, 0.7, 0.8));
+    check(Color(0.1, 0.2, 0.3), Color(0.4, 0.5, 0.6));
+    check(ColorA(0.1, 0.2, 0.3, 0.4), ColorA(0.5, 0.6, 0.7, 0.8));
+    check(std::string("basalt"), std::string("granite"));
 }

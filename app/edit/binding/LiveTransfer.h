@@ -15,26 +15,10 @@ public:
     LiveTransfer(VornNode* node, ParamObj* object, int paramIndex, bool undoable, bool writeBack,
                  SavedValue* savedValue);
 
-    bool TransferInt(bool toParam) override;
-    bool TransferDouble(bool toParam) override;
-    bool TransferVec2d(bool toParam) override;
-    bool TransferVec3d(bool toParam) override;
-    bool TransferVec4d(bool toParam) override;
-    bool TransferQuaternion(bool toParam) override;
-    bool TransferColor(bool toParam) override;
-    bool TransferColorA(bool toParam) override;
-    bool TransferString(bool toParam) override;
-    VornNode* GetNode() const override { return node; }
-    Param* GetParam() const override { return param; }
-
 private:
-    template <class T>
-    bool Move(bool toParam);
+    void Store(const ParamValue& value) override;
 
-    VornNode* node;
     ParamObj* paramObj;
-    Param* param;
     bool undoable;
-    bool writeBack;
     SavedValue* savedValue;
 };

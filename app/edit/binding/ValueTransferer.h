@@ -1,53 +1,57 @@
 #pragma once
 
+#include "VornCore/ParamValue.h"
+
 class Param;
 class VornNode;
 
 // Moves one value between a parameter-tree row and a core parameter. The
 // typed operations answer false, and do nothing, when the row's control
-// does not offer the value interface of that type.
+// does not offer the value interface of that type or no parameter is set.
+// Loading a row is the same for every transfer; what becomes of a value
+// read from the row is the subclass's Store.
 class ValueTransferer
 {
 public:
-    ValueTransferer() = default;
+    // With writeBack a value clamped to the parameter's range is shown in
+    // the row.
+    ValueTransferer(VornNode* node, Param* param, bool writeBack);
     ValueTransferer(const ValueTransferer&) = delete;
     ValueTransferer& operator=(const ValueTransferer&) = delete;
-
-    virtual bool TransferInt(bool toParam) = 0;
-    virtual bool TransferDouble(bool toParam) = 0;
-    virtual bool TransferVec2d(bool toParam) = 0;
-    virtual bool TransferVec3d(bool toParam) = 0;
-    virtual bool TransferVec4d(bool toParam) = 0;
-    virtual bool TransferQuaternion(bool toParam) = 0;
-    virtual bool TransferColor(bool toParam) = 0;
-    virtual bool TransferColorA(bool toParam) = 0;
-    virtual bool TransferString(bool toParam) = 0;
-    // The typed operation of the parameter's own type; false for a missing
-    // parameter or an unknown type.
-    virtual bool Transfer(bool toParam);
-    virtual VornNode* GetNode() const = 0;
-    virtual Param* GetParam() const = 0;
     virtual ~ValueTransferer();
 
-protected:
-    // What a row's value may do to a parameter.
-    enum class RowValue
-    {
-        Accepted,
-        Refused
-    };
+    bool TransferInt(bool toParam);
+    bool TransferDouble(bool toParam);
+    bool TransferVec2d(bool toParam);
+    bool TransferVec3d(bool toParam);
+    bool TransferVec4d(bool toParam);
+    bool TransferQuaternion(bool toParam);
+    bool TransferColor(bool toParam);
+    bool TransferColorA(bool toParam);
+    bool TransferString(bool toParam);
+    // The typed operation of the parameter's own type; false for a missing
+    // parameter or an unknown type.
+    bool Transfer(bool toParam);
+    VornNode* GetNode() const { return node; }
+    Param* GetParam() const { return param; }
 
+protected:
+    // Takes a value read from the row, already clamped, to the parameter.
+    virtual void Store(const ParamValue& value) = 0;
+
+private:
+    template <class T>
+    bool Move(bool toParam);
     // Loads the row from the parameter, writing it only when it differs.
-    // False when the row has no interface for T.
     template <class T>
-    bool LoadRow(Param* param);
-    // Reads the row's value clamped to the parameter's range; with writeBack
-    // a clamped value is shown in the row. A value that is not a number in
-    // some component is refused: the row is set back to the parameter's
-    // value, which stays as it is.
+    void LoadRow();
+    // Reads the row's value clamped to the parameter's range. A value that
+    // is not a number in some component is refused (false): the row is set
+    // back to the parameter's value, which stays as it is.
     template <class T>
-    RowValue ReadRow(Param* param, bool writeBack, T& value);
-    // Whether the node's row offers the interface for T and a parameter is set.
-    template <class T>
-    bool HasRow() const;
+    bool ReadRow(T& value);
+
+    VornNode* const node;
+    Param* const param;
+    const bool writeBack;
 };
