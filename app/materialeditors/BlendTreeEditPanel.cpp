@@ -3,9 +3,12 @@
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "materialeditors/MUIMaterialPreview.h"
+#include "materialeditors/NameMessageReceiver.h"
 #include "materialeditors/RandomiseStripButtons.h"
+#include "materialeditors/RandomiseWorldWatch.h"
 #include "services/GlobalAssets.h"
 
+#include "VornCore/Core.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornBlobbyControl.h"
@@ -24,6 +27,15 @@ constexpr int ParamTreeMargin = 40;
 } // namespace
 
 BlendTreeEditPanel::~BlendTreeEditPanel() = default;
+
+bool BlendTreeEditPanel::Create(wxWindow* parent, int id, const wxString& title, const wxString& iconName,
+                                bool toolBar, const wxPoint& position)
+{
+    const bool made = VornMUIBaseEditPanel::Create(parent, id, title, iconName, toolBar, position);
+    if (made)
+        BuildContents();
+    return made;
+}
 
 void BlendTreeEditPanel::UpdatePreviews()
 {
@@ -110,6 +122,12 @@ void BlendTreeEditPanel::EndRandomiseMode()
     history.Leave();
     stepLeaves.clear();
     stepTextures.clear();
+}
+
+void BlendTreeEditPanel::MarkPlanetChanged()
+{
+    if (Core* core = GlobalCore())
+        core->SetModified(true);
 }
 
 void BlendTreeEditPanel::ReleaseToolBarList()

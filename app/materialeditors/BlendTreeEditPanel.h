@@ -12,8 +12,10 @@ class MUITexture;
 class MUITextureFunction;
 class MUITreeBuilder;
 class MUITreeTextEdits;
+class NameMessageReceiver;
 class ParamObj;
 class RandomiseStripButtons;
+class RandomiseWorldWatch;
 class VornControlGroup;
 class wxPanel;
 
@@ -27,6 +29,10 @@ public:
     using VornMUIBaseEditPanel::VornMUIBaseEditPanel;
     ~BlendTreeEditPanel() override;
 
+    using VornMUIBaseEditPanel::Create;
+    bool Create(wxWindow* parent, int id, const wxString& title, const wxString& iconName, bool toolBar,
+                const wxPoint& position) override;
+
     void UpdatePreviews();
     // The parameters of the selected node beside the tree; null for none.
     virtual void ShowParams(ParamObj* object) = 0;
@@ -34,6 +40,8 @@ public:
     virtual void SetNodePreviewFunction(ParamObj* object) = 0;
     virtual void RepaintPreviews() = 0;
     void ShowHistoryButtons(bool show);
+    // The name view of the selected node was edited.
+    virtual void RenameFromNameView() = 0;
 
     // Viewer of the shown node: a node going away leaves no view of it, a
     // focus request raises the frame.
@@ -52,6 +60,8 @@ public:
     MUITreeTextEdits* GetNameRow() const { return nameRow; }
 
 protected:
+    // The frame's contents, after the frame itself.
+    virtual void BuildContents() = 0;
     // The parameter view goes, and the editor stops watching its node.
     virtual void DropParamView() = 0;
     // A tree control in the parameter panel.
@@ -70,6 +80,9 @@ protected:
     void EndRandomiseMode();
     // The tool-bar list takes the world's trees again.
     void ReleaseToolBarList();
+    // A roll is written without an undo record, so nothing else tells the
+    // planet it has changed and needs saving.
+    static void MarkPlanetChanged();
 
     // Children of the frame's panels: each editor's Teardown destroys them.
     wxPanel* paramPanel = nullptr;
@@ -79,6 +92,8 @@ protected:
     std::unique_ptr<MUITreeBuilder> treeBuilder;
     ParamObj* shownObject = nullptr;
     MUITreeTextEdits* nameRow = nullptr;
+    // Hears nameRow's edits.
+    std::unique_ptr<NameMessageReceiver> nameReceiver;
 
     // Declared before the strip: its buttons report to it.
     std::unique_ptr<VornControlGroup> randomiseGroup;
@@ -89,4 +104,7 @@ protected:
     // on show.
     std::vector<MUITextureFunction*> stepLeaves;
     std::vector<MUITexture*> stepTextures;
+    // A world about to be replaced: the editor lets go of what it holds
+    // while the objects still exist.
+    std::unique_ptr<RandomiseWorldWatch> worldWatch;
 };

@@ -2,6 +2,8 @@
 
 #include "materialeditors/BlendTreeEditPanel.h"
 
+#include "VornUI/VornEdit.h"
+
 #include <wx/dc.h>
 
 wxBEGIN_EVENT_TABLE(BlendTreePanel, wxPanel)
@@ -31,6 +33,22 @@ void BlendTreePanel::SetNodePreviewFunction(ParamObj* object)
 {
     if (owner != nullptr)
         owner->SetNodePreviewFunction(object);
+}
+
+void BlendTreePanel::MoveToLayout(bool wantBalanced)
+{
+    if (wantBalanced)
+        MoveToBalancedLayout();
+    else
+        MoveToChainLayout();
+    Refresh(false);
+}
+
+std::string BlendTreePanel::NameEditText() const
+{
+    std::string text;
+    nameEdit->GetText(text);
+    return text;
 }
 
 void BlendTreePanel::ResizeKickStand(int newHeight, int oldHeight)

@@ -5,6 +5,8 @@
 
 #include <wx/panel.h>
 
+#include <string>
+
 class BlendTreeEditPanel;
 
 // What the material and texture tree panels share: the window the graph
@@ -28,6 +30,11 @@ protected:
     // The output buttons choose the layout, a blend button selects its
     // blend; other controls are the panel's own.
     void OnGraphControl(unsigned id);
+    // The controls move to the balanced or the chain layout and the graph
+    // is drawn again.
+    void MoveToLayout(bool wantBalanced);
+    // What the name edit holds.
+    std::string NameEditText() const;
     virtual void SetLayout(bool wantBalanced) = 0;
     virtual void SelectBlend(int k) = 0;
     // Without a tree only the ground is drawn.

@@ -29,13 +29,7 @@ void MUIMatParamCallback::AttachRenderObject(VornMUIMaterialEdit* newEditor, Ren
 void MUIMatParamCallback::AttachSlot(VornMUIMaterialEdit* newEditor, ParamObj* newOwner, int newSlot,
                                      MUITextureLeaf* leaf)
 {
-    Detach();
-    editor = newEditor;
-    owner = newOwner;
-    slot = newSlot;
-    texLeaf = leaf;
-    mode = WatchingSlot;
-    Register();
+    WatchSlot(newEditor, newOwner, newSlot, leaf, nullptr);
 }
 
 // The render object is remembered so that a change of its material (a new
@@ -43,10 +37,17 @@ void MUIMatParamCallback::AttachSlot(VornMUIMaterialEdit* newEditor, ParamObj* n
 void MUIMatParamCallback::AttachSlot(VornMUIMaterialEdit* newEditor, ParamObj* newOwner, int newSlot,
                                      RenderObject* object)
 {
+    WatchSlot(newEditor, newOwner, newSlot, nullptr, object);
+}
+
+void MUIMatParamCallback::WatchSlot(VornMUIMaterialEdit* newEditor, ParamObj* newOwner, int newSlot,
+                                    MUITextureLeaf* leaf, RenderObject* object)
+{
     Detach();
     editor = newEditor;
     owner = newOwner;
     slot = newSlot;
+    texLeaf = leaf;
     renderObject = object;
     mode = WatchingSlot;
     Register();

@@ -46,6 +46,8 @@ public:
     VornMUIMaterialEdit* GetEditor() const { return editor; }
 
 private:
+    void WatchSlot(VornMUIMaterialEdit* editor, ParamObj* owner, int slot, MUITextureLeaf* leaf,
+                   RenderObject* object);
     void Register();
 
     Mode mode = Detached;

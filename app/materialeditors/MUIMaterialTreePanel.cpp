@@ -311,11 +311,7 @@ void MUIMaterialTreePanel::SetLayout(bool wantBalanced)
         return;
     CloseStands();
     const BusyScope busy;
-    if (wantBalanced)
-        MoveToBalancedLayout();
-    else
-        MoveToChainLayout();
-    Refresh(false);
+    MoveToLayout(wantBalanced);
     material->SetTreeMode(wantBalanced);
     shown = CurrentShape();
     UpdatePreviews();
@@ -679,9 +675,7 @@ void MUIMaterialTreePanel::RenameMaterial()
 {
     if (material == nullptr)
         return;
-    std::string text;
-    nameEdit->GetText(text);
-    material->SetName(text);
+    material->SetName(NameEditText());
     material->Update(-1, BaseContext());
     if (editor->GetListBox() != nullptr)
         editor->UpDateData(editor->GetListBox());

@@ -271,11 +271,7 @@ void MUITextureTreePanel::SetLayout(bool wantBalanced)
     CloseStands();
     ForgetSelection();
     const BusyScope busy;
-    if (wantBalanced)
-        MoveToBalancedLayout();
-    else
-        MoveToChainLayout();
-    Refresh(false);
+    MoveToLayout(wantBalanced);
     texture->SetTreeMode(wantBalanced);
     UpdatePreviews();
 }
@@ -307,9 +303,7 @@ void MUITextureTreePanel::RenameTexture()
 {
     if (texture == nullptr)
         return;
-    std::string text;
-    nameEdit->GetText(text);
-    texture->SetName(text);
+    texture->SetName(NameEditText());
     if (Core* core = GlobalCore())
         texture->Update(-1, core->BaseFunContext());
     if (editor != nullptr)

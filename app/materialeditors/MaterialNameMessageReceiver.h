@@ -1,18 +1,10 @@
 #pragma once
 
-#include "VornUI/MessageReceiver.h"
+#include "materialeditors/NameMessageReceiver.h"
 
-class VornMUIMaterialEdit;
-
-// Hears the name view of a procedural blend's leaf: an edit of the name
-// renames the leaf.
-class MaterialNameMessageReceiver : public MessageReceiver
+// Hears the name view of a procedural blend's leaf in the material editor.
+class MaterialNameMessageReceiver : public NameMessageReceiver
 {
 public:
-    explicit MaterialNameMessageReceiver(VornMUIMaterialEdit* editor) : editor(editor) {}
-
-    void OnUpdate(unsigned id, VornControl* source, VornControlHint* hint) override;
-
-private:
-    VornMUIMaterialEdit* editor;
+    using NameMessageReceiver::NameMessageReceiver;
 };

@@ -1,6 +1,6 @@
 #include "materialeditors/NameMessageReceiver.h"
 
-#include "materialeditors/VornMUITextureEdit.h"
+#include "materialeditors/BlendTreeEditPanel.h"
 
 void NameMessageReceiver::OnUpdate(unsigned, VornControl*, VornControlHint*)
 {

@@ -2,17 +2,17 @@
 
 #include "VornUI/MessageReceiver.h"
 
-class VornMUITextureEdit;
+class BlendTreeEditPanel;
 
-// Hears the texture editor's name view: a committed name renames the leaf
-// or blend leaf the tree panel has selected.
+// Hears an editor's name view: a committed name renames the leaf or blend
+// leaf its tree panel has selected.
 class NameMessageReceiver : public MessageReceiver
 {
 public:
-    explicit NameMessageReceiver(VornMUITextureEdit* editor) : editor(editor) {}
+    explicit NameMessageReceiver(BlendTreeEditPanel* editor) : editor(editor) {}
 
     void OnUpdate(unsigned id, VornControl* source, VornControlHint* hint) override;
 
 private:
-    VornMUITextureEdit* editor;
+    BlendTreeEditPanel* editor;
 };

@@ -10,20 +10,9 @@ RandomiseStripButtons* MaterialRandomiseKinds::Strip(const Editor& editor)
     return editor.GetStripButtons();
 }
 
-void MaterialRandomiseKinds::Commit(Editor& editor)
-{
-    editor.Commit();
-}
-
 RandomiseStripButtons* TextureRandomiseKinds::Strip(const Editor& editor)
 {
     return editor.GetRandomiseStrip();
-}
-
-// The texture editor's commit keeps the texture shown and leaves the mode.
-void TextureRandomiseKinds::Commit(Editor& editor)
-{
-    editor.LeaveRandomiseMode();
 }
 
 template <class Kinds>
@@ -48,7 +37,7 @@ void RandomiseStripGroup<Kinds>::ControlSelected(unsigned, VornControl* control)
         editor->Undo();
         break;
     case RandomiseStripButtons::Press::Commit:
-        Kinds::Commit(*editor);
+        editor->Commit();
         break;
     case RandomiseStripButtons::Press::Discard:
         editor->Discard();

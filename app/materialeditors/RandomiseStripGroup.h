@@ -6,20 +6,17 @@ class RandomiseStripButtons;
 class VornMUIMaterialEdit;
 class VornMUITextureEdit;
 
-// How the strip group reaches a material or a texture editor's strip and
-// what its Commit button runs there.
+// How the strip group reaches a material or a texture editor's strip.
 struct MaterialRandomiseKinds
 {
     using Editor = VornMUIMaterialEdit;
     static RandomiseStripButtons* Strip(const Editor& editor);
-    static void Commit(Editor& editor);
 };
 
 struct TextureRandomiseKinds
 {
     using Editor = VornMUITextureEdit;
     static RandomiseStripButtons* Strip(const Editor& editor);
-    static void Commit(Editor& editor);
 };
 
 // An editor's randomise strip buttons: each press runs its command on the

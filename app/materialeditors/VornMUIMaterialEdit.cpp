@@ -10,6 +10,7 @@
 #include "edit/editors/VornBaseEditEvent.h"
 #include "libraryfiles/LibraryTypes.h"
 #include "materialeditors/MaterialEditorLinks.h"
+#include "materialeditors/MaterialNameMessageReceiver.h"
 #include "materialeditors/MUIMaterialPreview.h"
 #include "materialeditors/MUIMaterialTreePanel.h"
 #include "materialeditors/NodeJanitorDialog.h"
@@ -73,7 +74,7 @@ VornMUIMaterialEdit::VornMUIMaterialEdit() = default;
 
 VornMUIMaterialEdit::VornMUIMaterialEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconName,
                                          bool toolBar, const wxPoint& position)
-    : BlendTreeEditPanel(parent, id, title, iconName, toolBar, position)
+    : BlendTreeEditor(parent, id, title, iconName, toolBar, position)
 {
     BuildContents();
 }
@@ -83,15 +84,6 @@ VornMUIMaterialEdit::~VornMUIMaterialEdit()
     Teardown();
     // The strip's buttons report to the randomise group, which must outlive them.
     DestroyChildren();
-}
-
-bool VornMUIMaterialEdit::Create(wxWindow* parent, int id, const wxString& title, const wxString& iconName,
-                                 bool toolBar, const wxPoint& position)
-{
-    if (!VornMUIBaseEditPanel::Create(parent, id, title, iconName, toolBar, position))
-        return false;
-    BuildContents();
-    return true;
 }
 
 void VornMUIMaterialEdit::BuildContents()
@@ -130,11 +122,6 @@ void VornMUIMaterialEdit::BuildContents()
             if (IsBound() || randomising)
                 CloseEditor();
         });
-}
-
-const VornwxBitmapCache* VornMUIMaterialEdit::GetStowImages()
-{
-    return SkinImages("mui_edtstow_material.sts");
 }
 
 std::string VornMUIMaterialEdit::ObjectTitle() const
@@ -442,14 +429,8 @@ void VornMUIMaterialEdit::SetEditObject(void* object)
     PlugIn(chosen);
 }
 
-void VornMUIMaterialEdit::OnMenuCommand(int id)
+void VornMUIMaterialEdit::RunMenuCommand(int id)
 {
-    // A command would swap the material under the strip's history.
-    if (randomising)
-    {
-        RefuseMenuWhileRandomizing();
-        return;
-    }
     if (!IsBound())
         return;
     switch (id)

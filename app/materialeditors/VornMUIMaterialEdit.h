@@ -1,8 +1,6 @@
 #pragma once
 
-#include "materialeditors/BlendTreeEditPanel.h"
-#include "materialeditors/MUIMatParamCallback.h"
-#include "materialeditors/MaterialNameMessageReceiver.h"
+#include "materialeditors/BlendTreeEditor.h"
 
 #include <wx/colour.h>
 
@@ -13,9 +11,6 @@
 class HelperObject;
 class Material;
 class MaterialUseInfo;
-class MUIMaterialTreePanel;
-class MUITextureLeaf;
-class RandomiseWorldWatch;
 class RenderObject;
 
 // The material editor (1005): the material plugged into one slot of an
@@ -23,10 +18,9 @@ class RenderObject;
 // one texture leaf) shown as a blend tree, the selected node's parameters,
 // an output and a node preview, a menu of material commands, and a strip of
 // dice that roll random materials for the slot with a history to walk.
-class VornMUIMaterialEdit : public BlendTreeEditPanel
+class VornMUIMaterialEdit : public BlendTreeEditor<MaterialEditorKinds>
 {
 public:
-    static constexpr int EditorId = 1005;
     static constexpr unsigned TreeId = 0x40006;
     static constexpr unsigned MaskedLayerId = 0x4000C;
     static constexpr unsigned LeafEvaluatorId = 19;
@@ -36,10 +30,6 @@ public:
     VornMUIMaterialEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconName, bool toolBar,
                         const wxPoint& position);
     ~VornMUIMaterialEdit() override;
-
-    using VornMUIBaseEditPanel::Create;
-    bool Create(wxWindow* parent, int id, const wxString& title, const wxString& iconName, bool toolBar,
-                const wxPoint& position) override;
 
     void EditRenderObject(RenderObject* object, MUITextureLeaf* leaf);
     void EditMaterialSlot(ParamObj* owner, int slot, MUITextureLeaf* leaf);
@@ -51,7 +41,7 @@ public:
     void SetNodePreviewFunction(ParamObj* object) override;
     void RepaintPreviews() override;
     void RefreshView();
-    void RenameFromNameView();
+    void RenameFromNameView() override;
     // Before a texture leaf or a leaf material is deleted.
     bool ForgetTexLeaf(MUITextureLeaf* leaf);
     bool ForgetLeafMaterial(Material* m);
@@ -64,13 +54,10 @@ public:
     // The edited tree is being deleted: the editor shows no material.
     void MaterialDestroyed();
 
-    int GetEditorID() override { return EditorId; }
-    const VornwxBitmapCache* GetStowImages() override;
     using VornMUIBaseEditPanel::GetTitle;
     std::string GetTitle() override;
     void Teardown() override;
     void LayoutContents() override;
-    void OnMenuCommand(int id) override;
     void SetEditObject(void* object) override;
 
     // Viewer of the shown node.
@@ -83,11 +70,7 @@ public:
     // objects a rolled state made are deleted when that state is left
     // without being kept.
     void Randomise(bool alter);
-    void Redo();
-    void Undo();
-    void Commit();
-    void Discard();
-    void LeaveRandomiseMode();
+    void LeaveRandomiseMode() override;
     RandomiseStripButtons* GetStripButtons() const { return strip.get(); }
     const std::vector<Material*>& GetStepMaterials() const { return stepMaterials; }
 
@@ -95,12 +78,10 @@ public:
     RenderObject* GetRenderObject() const { return renderObject; }
     ParamObj* GetOwner() const { return owner; }
     int GetSlot() const { return slot; }
-    MUITextureLeaf* GetTexLeaf() const { return texLeaf; }
-    MUIMaterialTreePanel* GetTreePanel() const { return treePanel; }
-    const MUIMatParamCallback& GetWatcher() const { return watcher; }
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void RunMenuCommand(int id) override;
     void LoadEditedMaterial();
     // The object part of the titles: "OBJECT" or "OWNER:SLOT"; empty unbound.
     std::string ObjectTitle() const;
@@ -114,35 +95,27 @@ private:
     void DropParamView() override;
     void BuildRandomiseStrip();
     void EnterRandomiseMode();
-    void DeleteStepObjects();
     // Where the edited material is used, for the randomizer.
     MaterialUseInfo UseInfo() const;
     // The three lists become m's collections, or take them in as well.
     void CollectStepObjects(Material* m);
     void MergeStepObjects(Material* m);
-    void ClearStepObjects();
-    // The entry at the position takes the state on show.
-    void StoreShownState(bool live);
-    // Plugs the entry at the position in and makes its objects the step's.
-    void ShowStoredState();
-
-    // A child of the frame: Teardown destroys it.
-    MUIMaterialTreePanel* treePanel = nullptr;
-    std::unique_ptr<MaterialNameMessageReceiver> nameReceiver;
+    // The history walk's view of a state: a material plugged into the slot.
+    ParamObj* ShownState() const override;
+    void PlugInState(ParamObj* state) override;
+    void CollectStateObjects(ParamObj* state) override;
+    void DeleteStepObjects() override;
+    void ClearStepObjects() override;
 
     Material* material = nullptr;
     RenderObject* renderObject = nullptr;
     ParamObj* owner = nullptr;
     int slot = -1;
-    MUITextureLeaf* texLeaf = nullptr;
     HelperObject* scatterfall = nullptr;
-    MUIMatParamCallback watcher;
     wxColour background;
     wxColour foreground;
 
     // Sorted, without duplicates: the leaf materials the state on show made
     // in the world, beside its leaves and nested textures.
     std::vector<Material*> stepMaterials;
-    // A world about to be replaced closes the editor while its objects exist.
-    std::unique_ptr<RandomiseWorldWatch> worldWatch;
 };

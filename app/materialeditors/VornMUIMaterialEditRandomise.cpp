@@ -26,17 +26,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace
-{
-// A roll is written without an undo record, so nothing else tells the
-// planet it has changed and needs saving.
-void MarkPlanetChanged()
-{
-    if (globalCore != nullptr)
-        globalCore->SetModified(true);
-}
-} // namespace
-
 void VornMUIMaterialEdit::BuildRandomiseStrip()
 {
     BuildStrip(std::make_unique<MatRandomizeControlGroup>(this), "Alter Current Material", "Make New Material",
@@ -58,9 +47,19 @@ MaterialUseInfo VornMUIMaterialEdit::UseInfo() const
     return MaterialUseInfo();
 }
 
-void VornMUIMaterialEdit::StoreShownState(bool live)
+ParamObj* VornMUIMaterialEdit::ShownState() const
 {
-    history.Current().Store(material, live);
+    return material;
+}
+
+void VornMUIMaterialEdit::PlugInState(ParamObj* state)
+{
+    PlugIn(dynamic_cast<Material*>(state));
+}
+
+void VornMUIMaterialEdit::CollectStateObjects(ParamObj* state)
+{
+    CollectStepObjects(dynamic_cast<Material*>(state));
 }
 
 // An unbound editor has no slot to plug a roll into: the roll would stay
@@ -108,61 +107,6 @@ void VornMUIMaterialEdit::Randomise(bool alter)
     UpdateRandomiseLabel();
 }
 
-void VornMUIMaterialEdit::ShowStoredState()
-{
-    auto* m = dynamic_cast<Material*>(history.Current().Restore());
-    PlugIn(m);
-    MarkPlanetChanged();
-    CollectStepObjects(m);
-    UpdateRandomiseLabel();
-}
-
-void VornMUIMaterialEdit::Redo()
-{
-    if (!history.CanRedo())
-        return;
-    const TreePanelHiddenWhileRolling hidden(treePanel);
-    const bool atStart = history.Position() == 0;
-    StoreShownState(atStart);
-    if (!atStart)
-        DeleteStepObjects();
-    history.Move(1);
-    ShowStoredState();
-}
-
-void VornMUIMaterialEdit::Undo()
-{
-    if (!history.CanUndo())
-        return;
-    const TreePanelHiddenWhileRolling hidden(treePanel);
-    StoreShownState(false);
-    DeleteStepObjects();
-    history.Move(-1);
-    ShowStoredState();
-}
-
-void VornMUIMaterialEdit::Commit()
-{
-    LeaveRandomiseMode();
-}
-
-void VornMUIMaterialEdit::Discard()
-{
-    if (!randomising)
-        return;
-    if (history.Position() == 0)
-    {
-        LeaveRandomiseMode();
-        return;
-    }
-    const TreePanelHiddenWhileRolling hidden(treePanel);
-    DeleteStepObjects();
-    PlugIn(dynamic_cast<Material*>(history.At(0).Restore()));
-    MarkPlanetChanged();
-    ClearStepObjects();
-    LeaveRandomiseMode();
-}
-
 void VornMUIMaterialEdit::LeaveRandomiseMode()
 {
     if (!randomising)
@@ -191,8 +135,7 @@ void VornMUIMaterialEdit::MergeStepObjects(Material* m)
 
 void VornMUIMaterialEdit::ClearStepObjects()
 {
-    stepLeaves.clear();
-    stepTextures.clear();
+    BlendTreeEditor::ClearStepObjects();
     stepMaterials.clear();
 }
 

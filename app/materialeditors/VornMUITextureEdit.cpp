@@ -49,7 +49,7 @@ VornMUITextureEdit::VornMUITextureEdit() = default;
 
 VornMUITextureEdit::VornMUITextureEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconName,
                                        bool toolBar, const wxPoint& position)
-    : BlendTreeEditPanel(parent, id, title, iconName, toolBar, position)
+    : BlendTreeEditor(parent, id, title, iconName, toolBar, position)
 {
     BuildContents();
 }
@@ -65,15 +65,6 @@ VornMUITextureEdit::~VornMUITextureEdit()
     DestroyStripButtons();
     textureWatch.reset();
     watcher.Detach();
-}
-
-bool VornMUITextureEdit::Create(wxWindow* parent, int id, const wxString& title, const wxString& iconName,
-                                bool toolBar, const wxPoint& position)
-{
-    if (!VornMUIBaseEditPanel::Create(parent, id, title, iconName, toolBar, position))
-        return false;
-    BuildContents();
-    return true;
 }
 
 void VornMUITextureEdit::BuildContents()
@@ -102,11 +93,6 @@ void VornMUITextureEdit::BuildContents()
     // The body is as wide as the material editor's, so a vector row of the
     // parameter view fits beside the tree.
     SetBodySize(860, 485);
-}
-
-const VornwxBitmapCache* VornMUITextureEdit::GetStowImages()
-{
-    return SkinImages("mui_edtstow_texture.sts");
 }
 
 std::string VornMUITextureEdit::GetTitle()

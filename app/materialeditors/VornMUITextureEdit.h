@@ -1,7 +1,6 @@
 #pragma once
 
-#include "materialeditors/BlendTreeEditPanel.h"
-#include "materialeditors/MUITexParamCallback.h"
+#include "materialeditors/BlendTreeEditor.h"
 
 #include <memory>
 #include <string>
@@ -9,11 +8,7 @@
 
 class EditedTextureWatch;
 class Function;
-class MUITextureLeaf;
-class MUITextureTreePanel;
-class NameMessageReceiver;
 class Param;
-class RandomiseWorldWatch;
 
 // The editor of the texture that drives one parameter: the texture's blend
 // tree on the left, the parameters of the selected node in the middle and
@@ -22,10 +17,9 @@ class RandomiseWorldWatch;
 // textures for the parameter; the rolled states form a history walked by
 // Undo and Redo until Commit keeps the one shown or Discard goes back to
 // the starting texture.
-class VornMUITextureEdit : public BlendTreeEditPanel
+class VornMUITextureEdit : public BlendTreeEditor<TextureEditorKinds>
 {
 public:
-    static constexpr int EditorId = 1003;
     static constexpr int SaveTextureCommand = 105;
     static constexpr int LoadTextureCommand = 106;
     static constexpr int TreePanelWidth = 286;
@@ -36,10 +30,6 @@ public:
     VornMUITextureEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconName, bool toolBar,
                        const wxPoint& position);
     ~VornMUITextureEdit() override;
-
-    using VornMUIBaseEditPanel::Create;
-    bool Create(wxWindow* parent, int id, const wxString& title, const wxString& iconName, bool toolBar,
-                const wxPoint& position) override;
 
     // The opener may set these before EditParam; once true they stay true.
     void SetTerrain(bool flag) { terrain = terrain || flag; }
@@ -55,48 +45,38 @@ public:
     // Before a texture leaf is deleted: no slot of the edited tree keeps it.
     bool ForgetTexLeaf(MUITextureLeaf* leaf);
     void PostCloseRequest();
-    void RenameFromNameView();
+    void RenameFromNameView() override;
     // The selected blend's object or the selected leaf, for the node
     // preview's title.
     ParamObj* PreviewSelection() const override;
 
-    int GetEditorID() override { return EditorId; }
-    const VornwxBitmapCache* GetStowImages() override;
     using VornMUIBaseEditPanel::GetTitle;
     std::string GetTitle() override;
     void Teardown() override;
     void LayoutContents() override;
-    void OnMenuCommand(int id) override;
     void SetEditObject(void* object) override;
     void UpDateData(VornListBox* list) override;
 
     // Viewer of the shown object.
     void HaveChanged(int index) override;
-    UI_VIEWER_TYPE Type() override { return UIV_EDITOR; }
 
     Param* GetParam() const { return param; }
     MUITexture* GetTexture() const { return texture; }
-    MUITextureLeaf* GetTexLeaf() const { return texLeaf; }
     bool IsTerrain() const { return terrain; }
     bool IsTerrainPreview() const { return terrainPreview; }
-    MUITextureTreePanel* GetTreePanel() const { return treePanel; }
     MUITreeBuilder* GetTreeBuilder() const { return treeBuilder.get(); }
-    const MUITexParamCallback& GetWatcher() const { return watcher; }
 
     // The randomise strip.
     void BuildRandomiseStrip();
     void Randomise(bool alter);
-    void Undo();
-    void Redo();
-    void Discard();
-    // Commit: keeps the texture shown and forgets the history.
-    void LeaveRandomiseMode();
+    void LeaveRandomiseMode() override;
     // Forgets the history and the state's objects without deleting anything.
     void ForgetRandomiseState();
     RandomiseStripButtons* GetRandomiseStrip() const { return strip.get(); }
 
 private:
-    void BuildContents();
+    void BuildContents() override;
+    void RunMenuCommand(int id) override;
     void LoadEditedTexture();
     void DropParamView() override;
     // A tree control over the parameter panel beside the tree.
@@ -110,13 +90,15 @@ private:
     void LoadTexture();
     bool IsColourParam() const;
     void EnterRandomiseMode();
-    void DeleteStepObjects();
     // The state's leaves and nested trees are t's, added to those already
     // counted when keep is set.
     void CollectStepObjects(MUITexture* t, bool keep);
     void ConnectTexture(ParamObj* restored);
-    // Stores the state on show in the history entry at the position.
-    void StoreShownState();
+    // The history walk's view of a state: a texture on the parameter.
+    ParamObj* ShownState() const override;
+    void PlugInState(ParamObj* state) override;
+    void CollectStateObjects(ParamObj* state) override;
+    void DeleteStepObjects() override;
     void DestroyStripButtons();
     // The world is about to go: the editor lets go of its objects while they
     // still exist and closes.
@@ -124,19 +106,13 @@ private:
     // The texture on show is being deleted: nothing here refers to it after.
     void ForgetTexture();
 
-    // A child window of the body panel.
-    MUITextureTreePanel* treePanel = nullptr;
-    std::unique_ptr<NameMessageReceiver> nameReceiver;
     Param* param = nullptr;
     MUITexture* texture = nullptr;
-    MUITextureLeaf* texLeaf = nullptr;
     bool terrain = false;
     bool terrainPreview = false;
-    MUITexParamCallback watcher;
     // Sorted: what the starting texture uses, which no step deletes.
     std::vector<MUITextureFunction*> startLeaves;
     std::vector<MUITexture*> startTextures;
     std::vector<Function*> startFunctions;
-    std::unique_ptr<RandomiseWorldWatch> worldWatch;
     std::unique_ptr<EditedTextureWatch> textureWatch;
 };

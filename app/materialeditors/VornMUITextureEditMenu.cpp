@@ -21,13 +21,8 @@ constexpr int ValueTextureLibrary = 3;
 constexpr int ColourTextureLibrary = 4;
 } // namespace
 
-void VornMUITextureEdit::OnMenuCommand(int id)
+void VornMUITextureEdit::RunMenuCommand(int id)
 {
-    if (randomising)
-    {
-        RefuseMenuWhileRandomizing();
-        return;
-    }
     switch (id)
     {
     case 101: NewTexture(); break;

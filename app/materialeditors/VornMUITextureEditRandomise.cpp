@@ -25,17 +25,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// A roll is written without an undo record, so nothing else tells the
-// planet it has changed and needs saving.
-void MarkPlanetChangedAfterRoll()
-{
-    if (Core* core = GlobalCore())
-        core->SetModified(true);
-}
-} // namespace
-
 void VornMUITextureEdit::BuildRandomiseStrip()
 {
     if (!BuildStrip(std::make_unique<TexRandomizeControlGroup>(this), "Alter Current Texture", "Make New Texture",
@@ -59,8 +48,7 @@ void VornMUITextureEdit::EnterRandomiseMode()
 {
     if (!BeginRandomiseMode())
         return;
-    stepLeaves.clear();
-    stepTextures.clear();
+    ClearStepObjects();
     startLeaves = GetTextureTexLeaves(texture);
     startTextures = GetTextureSubTextures(texture);
     startFunctions = GetConvertedLeafFunctions(startLeaves);
@@ -69,10 +57,7 @@ void VornMUITextureEdit::EnterRandomiseMode()
 void VornMUITextureEdit::CollectStepObjects(MUITexture* t, bool keep)
 {
     if (!keep)
-    {
-        stepLeaves.clear();
-        stepTextures.clear();
-    }
+        ClearStepObjects();
     AddSortedUnion(stepLeaves, GetTextureTexLeaves(t));
     AddSortedUnion(stepTextures, GetTextureSubTextures(t));
 }
@@ -86,10 +71,19 @@ void VornMUITextureEdit::ConnectTexture(ParamObj* restored)
     LoadEditedTexture();
 }
 
-void VornMUITextureEdit::StoreShownState()
+ParamObj* VornMUITextureEdit::ShownState() const
 {
-    // Entry 0 keeps the starting texture itself, the others private copies.
-    history.Current().Store(texture, history.Position() == 0);
+    return texture;
+}
+
+void VornMUITextureEdit::PlugInState(ParamObj* state)
+{
+    ConnectTexture(state);
+}
+
+void VornMUITextureEdit::CollectStateObjects(ParamObj* state)
+{
+    CollectStepObjects(dynamic_cast<MUITexture*>(state), false);
 }
 
 void VornMUITextureEdit::Randomise(bool alter)
@@ -100,7 +94,8 @@ void VornMUITextureEdit::Randomise(bool alter)
         return;
     const TreePanelHiddenWhileRolling hidden(treePanel);
     EnterRandomiseMode();
-    StoreShownState();
+    // Entry 0 keeps the starting texture itself, the others private copies.
+    StoreShownState(history.Position() == 0);
     TextureRandomizer randomizer{ParameterTextureInfo(target)};
     if (alter)
     {
@@ -129,40 +124,8 @@ void VornMUITextureEdit::Randomise(bool alter)
         ConnectTexture(t);
         CollectStepObjects(t, false);
     }
-    MarkPlanetChangedAfterRoll();
+    MarkPlanetChanged();
     history.AddRolledState();
-    UpdateRandomiseLabel();
-}
-
-void VornMUITextureEdit::Undo()
-{
-    if (!randomising || !history.CanUndo())
-        return;
-    const TreePanelHiddenWhileRolling hidden(treePanel);
-    history.Current().Store(texture, false);
-    DeleteStepObjects();
-    history.Move(-1);
-    ParamObj* t = history.Current().Restore();
-    ConnectTexture(t);
-    MarkPlanetChangedAfterRoll();
-    CollectStepObjects(dynamic_cast<MUITexture*>(t), false);
-    UpdateRandomiseLabel();
-}
-
-void VornMUITextureEdit::Redo()
-{
-    if (!randomising || !history.CanRedo())
-        return;
-    const TreePanelHiddenWhileRolling hidden(treePanel);
-    // Leaving the starting texture keeps it as it is, not a copy of it.
-    StoreShownState();
-    if (history.Position() != 0)
-        DeleteStepObjects();
-    history.Move(1);
-    ParamObj* t = history.Current().Restore();
-    ConnectTexture(t);
-    MarkPlanetChangedAfterRoll();
-    CollectStepObjects(dynamic_cast<MUITexture*>(t), false);
     UpdateRandomiseLabel();
 }
 
@@ -201,24 +164,6 @@ void VornMUITextureEdit::DeleteStepObjects()
     for (Function* general : functions)
         if (!isStart(startFunctions, general) && core->WorldObjects().Contains(general))
             core->Delete(general);
-}
-
-void VornMUITextureEdit::Discard()
-{
-    if (!randomising)
-        return;
-    if (history.Position() == 0)
-    {
-        LeaveRandomiseMode();
-        return;
-    }
-    const TreePanelHiddenWhileRolling hidden(treePanel);
-    DeleteStepObjects();
-    ConnectTexture(history.At(0).Restore());
-    MarkPlanetChangedAfterRoll();
-    stepLeaves.clear();
-    stepTextures.clear();
-    LeaveRandomiseMode();
 }
 
 void VornMUITextureEdit::ForgetRandomiseState()

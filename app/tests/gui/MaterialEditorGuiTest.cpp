@@ -32,6 +32,8 @@
 #include "libraryfiles/LibraryInputHandler.h"
 #include "libraryfiles/LibraryTypes.h"
 #include "VornUI/VornButtonToggle.h"
+#include "VornUI/MUITreeSubEditBox.h"
+#include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornMainMUITreeControl.h"
@@ -381,6 +383,27 @@ TEST_F(MaterialEditor, LeafSelectionShowsItsParameters)
     EXPECT_EQ(editor->GetShownObject(), nullptr);
     EXPECT_EQ(editor->GetNodePreview()->GetMaterial(), nullptr);
     EXPECT_FALSE(panel->GetTypeStand()->IsShown());
+}
+
+// A procedural blend selected names its leaf in the name row; a name typed
+// there renames the leaf.
+TEST_F(MaterialEditor, NameTypedIntoTheNameRowRenamesTheBlendsLeaf)
+{
+    MUIMaterial* tree = PlanetTree(2);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(tree->SetBlendNode(0, MaterialBlendType::Procedural));
+    tree->RebuildTree();
+    auto* procedural = dynamic_cast<ProceduralMatBlend*>(tree->GetBlend(0));
+    ASSERT_NE(procedural, nullptr);
+    MUITextureLeaf* leaf = procedural->GetTree();
+    ASSERT_NE(leaf, nullptr);
+    VornMUIMaterialEdit* editor = OpenLandMaterial();
+    ASSERT_NE(editor, nullptr);
+
+    Click(editor->GetTreePanel()->GetBlendButton(0));
+    ASSERT_NE(editor->GetNameRow(), nullptr);
+    realpointer::TypeInto(editor->GetNameRow()->GetBox(0), "Ridged Leaf");
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([leaf] { return leaf->GetName() == "Ridged Leaf"; }, 3000));
 }
 
 // Remove takes a leaf out of the tree and undo puts it back; the last leaf

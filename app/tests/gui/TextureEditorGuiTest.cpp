@@ -21,6 +21,7 @@
 #include "VornCore/TextureLeaf.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
+#include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/VornListBox.h"
 #include "VornUtil/NameHelpers.h"
@@ -296,6 +297,22 @@ TEST_F(TextureEditor, FreeSlotAddsLeavesUpToFourAndTheLayoutSwitches)
         EXPECT_TRUE(Drawn(drawn, 72, panel->GetRow(k + 1) + 1)) << "row " << k;
         EXPECT_FALSE(Drawn(drawn, 72, panel->GetRow(k + 1) + 2)) << "row " << k;
     }
+}
+
+// A name typed into the name row of a selected procedural leaf renames the
+// leaf.
+TEST_F(TextureEditor, NameTypedIntoTheNameRowRenamesTheLeaf)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAndPressTheSecondLeafSlot());
+    auto* leaf = dynamic_cast<MUITextureLeaf*>(texture->GetLeaf(1));
+    ASSERT_NE(leaf, nullptr);
+    ASSERT_TRUE(leaf->IsProcedural());
+    ClickLeaf(panel, 1);
+    ASSERT_EQ(panel->GetSelectedLeaf(), 1);
+    ASSERT_NE(editor->GetNameRow(), nullptr);
+
+    realpointer::TypeInto(editor->GetNameRow()->GetBox(0), "Ridged Leaf");
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([leaf] { return leaf->GetName() == "Ridged Leaf"; }, 3000));
 }
 
 // A blend pressed unfolds its stand; "Add" chosen there makes it an Add

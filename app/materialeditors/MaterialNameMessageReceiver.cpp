@@ -1,8 +1,0 @@
-#include "materialeditors/MaterialNameMessageReceiver.h"
-
-#include "materialeditors/VornMUIMaterialEdit.h"
-
-void MaterialNameMessageReceiver::OnUpdate(unsigned, VornControl*, VornControlHint*)
-{
-    editor->RenameFromNameView();
-}
