@@ -18,12 +18,16 @@
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUtil/Color.h"
 
+#include <wx/panel.h>
+
 #include <algorithm>
 
 namespace
 {
 constexpr int ParamTreeAlignment = 150;
 constexpr int ParamTreeMargin = 40;
+// Tab traversal, no border.
+constexpr long ParamPanelStyle = 0x280000;
 } // namespace
 
 BlendTreeEditPanel::~BlendTreeEditPanel() = default;
@@ -60,6 +64,28 @@ void BlendTreeEditPanel::ShowHistoryButtons(bool show)
 {
     if (strip != nullptr)
         strip->ShowHistoryButtons(show);
+}
+
+void BlendTreeEditPanel::MakeParamPanel(const wxColour& background)
+{
+    const wxSize outer = GetSize();
+    paramPanel = new wxPanel(GetBodyPanel(), wxID_ANY, wxPoint(TreePanelWidth, 0),
+                             wxSize(std::max(1, outer.x - TreePanelWidth - SidePanelWidth),
+                                    std::max(1, outer.y - ParamTreeMargin)),
+                             ParamPanelStyle);
+    paramPanel->SetBackgroundColour(background);
+}
+
+void BlendTreeEditPanel::FitParamPanel(bool fitTree)
+{
+    if (paramPanel == nullptr)
+        return;
+    const wxSize client = GetClientSize();
+    const int width = std::max(1, client.x - TreePanelWidth - SidePanelWidth);
+    paramPanel->SetSize(width, std::max(1, client.y - ParamTreeMargin));
+    if (fitTree && paramTree != nullptr)
+        paramTree->SetTreeSize(width,
+                               std::max(1, client.y - GetTitleBarHeight() - GetToolBarHeight() - ParamTreeMargin));
 }
 
 VornMainMUITreeControl* BlendTreeEditPanel::MakeParamTree(int width)

@@ -26,6 +26,12 @@ class wxPanel;
 class BlendTreeEditPanel : public VornMUIBaseEditPanel, public PreviewSelectionSource
 {
 public:
+    // The tree panel on the left, the previews in the side panel on the
+    // right and the parameter view between them.
+    static constexpr int TreePanelWidth = 286;
+    static constexpr int TreePanelHeight = 396;
+    static constexpr int SidePanelWidth = 200;
+
     using VornMUIBaseEditPanel::VornMUIBaseEditPanel;
     ~BlendTreeEditPanel() override;
 
@@ -64,6 +70,11 @@ protected:
     virtual void BuildContents() = 0;
     // The parameter view goes, and the editor stops watching its node.
     virtual void DropParamView() = 0;
+    // The parameter panel between the tree and the side panel.
+    void MakeParamPanel(const wxColour& background);
+    // The parameter panel fills the room the frame's size leaves it; the
+    // tree in it follows when fitTree is set.
+    void FitParamPanel(bool fitTree);
     // A tree control in the parameter panel.
     VornMainMUITreeControl* MakeParamTree(int width);
     // The coloured blob row at the head of the parameter view.

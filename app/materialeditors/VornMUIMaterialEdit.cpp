@@ -49,12 +49,7 @@
 
 namespace
 {
-constexpr int SideWidth = 200;
-constexpr int TreeWidth = 286;
-constexpr int ParamMargin = 40;
 constexpr int NameViewWidth = 336;
-// Tab traversal, no border.
-constexpr long ParamPanelStyle = 0x280000;
 constexpr int MaterialLibrary = 5;
 constexpr int OceanLibrary = 13;
 
@@ -88,18 +83,13 @@ VornMUIMaterialEdit::~VornMUIMaterialEdit()
 
 void VornMUIMaterialEdit::BuildContents()
 {
-    CreateSidePanel(SideWidth);
+    CreateSidePanel(SidePanelWidth);
     AddRTRButtons();
     BuildRandomiseStrip();
     background = SkinColour("mui_editor_bg");
     foreground = SkinColour("mui_editor_fg");
     wxWindow* body = GetBodyPanel();
-    const wxSize outer = GetSize();
-    paramPanel = new wxPanel(body, wxID_ANY, wxPoint(TreeWidth, 0),
-                             wxSize(std::max(1, outer.x - TreeWidth - SideWidth),
-                                    std::max(1, outer.y - ParamMargin)),
-                             ParamPanelStyle);
-    paramPanel->SetBackgroundColour(background);
+    MakeParamPanel(background);
     treePanel = new MUIMaterialTreePanel(body, this, wxID_ANY, wxPoint(0, 0),
                                          wxSize(MUIMaterialTreePanel::Width, MUIMaterialTreePanel::Height));
     outputPreview = new MUIMaterialPreview(GetSidePanel(), wxPoint(24, 5), this, false);
@@ -266,7 +256,7 @@ void VornMUIMaterialEdit::ShowParams(ParamObj* object)
         return;
     shownObject = object;
     shownObject->RegisterCallback(this);
-    paramTree = MakeParamTree(GetBodyPanel()->GetSize().x - TreeWidth);
+    paramTree = MakeParamTree(GetBodyPanel()->GetSize().x - TreePanelWidth);
     treeBuilder = std::make_unique<MUITreeBuilder>();
     treeBuilder->SetTexLeaf(texLeaf);
     treeBuilder->SetScatterfall(scatterfall);
@@ -559,13 +549,8 @@ void VornMUIMaterialEdit::LoadMaterial()
 
 void VornMUIMaterialEdit::LayoutContents()
 {
-    if (paramPanel == nullptr)
-        return;
-    const wxSize client = GetClientSize();
-    paramPanel->SetSize(std::max(1, client.x - TreeWidth - SideWidth), std::max(1, client.y - ParamMargin));
-    if (paramTree != nullptr && shownObject != nullptr)
-        paramTree->SetTreeSize(std::max(1, client.x - TreeWidth - SideWidth),
-                               std::max(1, client.y - GetTitleBarHeight() - GetToolBarHeight() - ParamMargin));
+    // The name view keeps its own width.
+    FitParamPanel(shownObject != nullptr);
 }
 
 void VornMUIMaterialEdit::HaveChanged(int)

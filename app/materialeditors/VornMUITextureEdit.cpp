@@ -36,9 +36,6 @@ namespace
 {
 constexpr unsigned TextureEditTreeId = 0x18;
 constexpr unsigned LeafMaskBlendId = 5;
-// Tab traversal, no border.
-constexpr long TextureParamPanelStyle = 0x280000;
-constexpr int PanelMargin = 40;
 constexpr int PreviewX = 24;
 constexpr int OutputPreviewY = 5;
 constexpr int NodePreviewY = 219;
@@ -74,11 +71,7 @@ void VornMUITextureEdit::BuildContents()
     AddRTRButtons();
     BuildRandomiseStrip();
     wxWindow* body = GetBodyPanel();
-    const wxSize outer = GetSize();
-    paramPanel = new wxPanel(body, wxID_ANY, wxPoint(TreePanelWidth, 0),
-                             wxSize(std::max(1, outer.x - 486), std::max(1, outer.y - PanelMargin)),
-                             TextureParamPanelStyle);
-    paramPanel->SetBackgroundColour(SkinColour("mui_editor_bg"));
+    MakeParamPanel(SkinColour("mui_editor_bg"));
     treePanel = new MUITextureTreePanel(body, this, wxID_ANY, wxPoint(0, 0), wxSize(TreePanelWidth, TreePanelHeight));
     wxWindow* side = GetSidePanel();
     outputPreview = new MUIMaterialPreview(side, wxPoint(PreviewX, OutputPreviewY), this);
@@ -112,13 +105,7 @@ void VornMUITextureEdit::Teardown()
 
 void VornMUITextureEdit::LayoutContents()
 {
-    if (paramPanel == nullptr)
-        return;
-    const wxSize client = GetClientSize();
-    paramPanel->SetSize(std::max(1, client.x - 486), std::max(1, client.y - PanelMargin));
-    if (paramTree != nullptr)
-        paramTree->SetTreeSize(std::max(1, client.x - 486),
-                               std::max(1, client.y - GetTitleBarHeight() - GetToolBarHeight() - PanelMargin));
+    FitParamPanel(true);
 }
 
 void VornMUITextureEdit::SetEditObject(void* object)

@@ -22,9 +22,6 @@ class VornMUITextureEdit : public BlendTreeEditor<TextureEditorKinds>
 public:
     static constexpr int SaveTextureCommand = 105;
     static constexpr int LoadTextureCommand = 106;
-    static constexpr int TreePanelWidth = 286;
-    static constexpr int TreePanelHeight = 396;
-    static constexpr int SidePanelWidth = 200;
 
     VornMUITextureEdit();
     VornMUITextureEdit(wxWindow* parent, int id, const wxString& title, const wxString& iconName, bool toolBar,
