@@ -19,12 +19,7 @@
 #include <cctype>
 #include <cwctype>
 
-wxBEGIN_EVENT_TABLE(VornEdit, VornControl)
-    EVT_CHAR(VornEdit::LocalChar)
-    EVT_LEFT_DOWN(VornEdit::LocalLeftDown)
-    EVT_LEFT_UP(VornEdit::LocalLeftUp)
-    EVT_LEFT_DCLICK(VornEdit::LocalLeftDClick)
-    EVT_MOTION(VornEdit::LocalMotion)
+wxBEGIN_EVENT_TABLE(VornEdit, VornTextBox)
     EVT_ENTER_WINDOW(VornEdit::LocalEnterWindow)
     EVT_LEAVE_WINDOW(VornEdit::LocalLeaveWindow)
     EVT_TIMER(VornEdit::ScrollTimerId, VornEdit::ShooftyTimer)
@@ -60,7 +55,7 @@ VornEdit::VornEdit()
 VornEdit::VornEdit(const wxBitmap* backingBitmap, VornEditInfo& skin, int x, int y,
                    wxWindow* parent, int id, bool canEdit, int style, VornControlGroup* group,
                    long windowStyle)
-    : VornControl(x, y, parent, id, group, wxWANTS_CHARS)
+    : VornTextBox(x, y, parent, id, group, wxWANTS_CHARS)
 {
     Init();
     SetUpSkinned(backingBitmap, skin, canEdit, style, windowStyle);
@@ -68,7 +63,7 @@ VornEdit::VornEdit(const wxBitmap* backingBitmap, VornEditInfo& skin, int x, int
 
 VornEdit::VornEdit(int x, int y, int w, int h, wxWindow* parent, const wxColour& text,
                    const wxColour& background, int id, VornControlGroup* group, long windowStyle)
-    : VornControl(x, y, parent, id, group, wxWANTS_CHARS)
+    : VornTextBox(x, y, parent, id, group, wxWANTS_CHARS)
 {
     Init();
     SetUpPlain(w, h, text, background, windowStyle);
@@ -192,27 +187,9 @@ void VornEdit::GetText(std::string& out)
     out = text;
 }
 
-void VornEdit::SetEditable(bool canEdit)
+int VornEdit::GetLength() const
 {
-    editable = canEdit;
-    box.HideTextCursor();
-}
-
-bool VornEdit::IsEditable()
-{
-    return editable;
-}
-
-bool VornEdit::IsTabbable()
-{
-    return IsEditable() && VornControl::IsTabbable();
-}
-
-void VornEdit::TabSetFocus()
-{
-    SetFocus();
-    marks.SelectAll(utf8pos::Length(text), 0);
-    Refresh(false);
+    return utf8pos::Length(text);
 }
 
 void VornEdit::SetNewBackingBitmap(const wxBitmap* newBacking)
@@ -245,17 +222,6 @@ void VornEdit::SetBackgroundCol(const wxColour& colour)
 {
     backgroundColour = colour;
     Refresh(false);
-}
-
-void VornEdit::GetSelection(int& start, int& end) const
-{
-    start = marks.start;
-    end = marks.end;
-}
-
-void VornEdit::GetTextArea(int& left, int& top, int& width, int& height) const
-{
-    box.GetArea(left, top, width, height);
 }
 
 void VornEdit::DoSendTranslation(std::string&)
@@ -522,11 +488,8 @@ void VornEdit::Paste(std::string& working)
     modified = true;
 }
 
-void VornEdit::LocalChar(wxKeyEvent& event)
+void VornEdit::OnTyped(const textkeys::Typed& typed)
 {
-    textkeys::Typed typed;
-    if (!IsEditable() || !GetEnabled() || !textkeys::ReadTyping(event, typed))
-        return;
     LeaveDisplayForm();
     const long code = typed.code;
     const long character = typed.character;
@@ -585,22 +548,13 @@ void VornEdit::LocalChar(wxKeyEvent& event)
     CaretScrollStep(working);
 }
 
-void VornEdit::OnVornKeyDown(wxKeyEvent& event)
+void VornEdit::OnEditKey(wxKeyEvent& event)
 {
-    if (!IsEditable() || !GetEnabled())
-    {
-        VornWindow::OnVornKeyDown(event);
-        return;
-    }
-    const int code = event.GetKeyCode();
     const bool shift = event.ShiftDown();
     const int n = utf8pos::Length(text);
     std::string working = text;
-    switch (code)
+    switch (event.GetKeyCode())
     {
-    case WXK_TAB:
-        box.PassFocusOn(shift);
-        return;
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE:
         if (!marks.Empty())
@@ -673,12 +627,6 @@ void VornEdit::OnVornKeyDown(wxKeyEvent& event)
     CaretScrollStep(working);
 }
 
-void VornEdit::OnVornKeyUp(wxKeyEvent& event)
-{
-    if (!IsEditable() || !GetEnabled())
-        VornWindow::OnVornKeyUp(event);
-}
-
 void VornEdit::LocalEnterWindow(wxMouseEvent&)
 {
     if (GetEnabled())
@@ -691,26 +639,22 @@ void VornEdit::LocalLeaveWindow(wxMouseEvent&)
         box.PointerLeft(false);
 }
 
-void VornEdit::LocalLeftDown(wxMouseEvent& event)
+void VornEdit::OnLockedClick(bool twice)
 {
-    if (!GetEnabled())
+    if (GetGroup() == nullptr)
         return;
-    if (!IsEditable())
-    {
-        if (GetGroup() != nullptr)
-            GetGroup()->ControlSelected(GetId(), this);
-        return;
-    }
-    const int mx = event.GetX();
-    const int my = event.GetY();
-    if (!box.InArea(mx, my))
-        return;
-    if (!box.Focused())
-        SetFocus();
+    if (twice)
+        GetGroup()->ControlDoubleClick(GetId(), this);
+    else
+        GetGroup()->ControlSelected(GetId(), this);
+}
+
+void VornEdit::OnPress(const wxMouseEvent& event)
+{
     if (committed)
         firstClickOnDisplayForm = true;
     LeaveDisplayForm();
-    const int x = mx - scroll - box.Left();
+    const int x = event.GetX() - scroll - box.Left();
     if (editStyle == EDITSTYLE_PASSWORD)
         marks.caret = MapMouseToCharacter(wxString(wxUniChar('*'), static_cast<size_t>(utf8pos::Length(text))), x);
     else if (firstClickOnDisplayForm && (editStyle == EDITSTYLE_FILE || editStyle == EDITSTYLE_DIRECTORY))
@@ -738,30 +682,17 @@ void VornEdit::LocalLeftDown(wxMouseEvent& event)
         marks.caret = MapMouseToCharacter(Wide(text), x);
     marks.Collapse();
     firstClickOnDisplayForm = false;
-    Refresh(false);
-    box.StartDrag();
-}
-
-void VornEdit::LocalLeftUp(wxMouseEvent&)
-{
-    if (!GetEnabled() || !IsEditable())
-        return;
-    box.EndDrag();
 }
 
 void VornEdit::OnCaptureLost()
 {
-    box.DragLost();
     scrollTimer.Stop();
-    VornControl::OnCaptureLost();
+    VornTextBox::OnCaptureLost();
 }
 
-void VornEdit::LocalMotion(wxMouseEvent& event)
+void VornEdit::OnDragTo(const wxMouseEvent& event)
 {
     const int mx = event.GetX();
-    const int my = event.GetY();
-    if (!IsEditable() || !GetEnabled() || !box.PointerMoved(mx, my))
-        return;
     const int x = std::clamp(mx - scroll - box.Left(), -scroll, -scroll + box.Width());
     const wxString shown = editStyle == EDITSTYLE_PASSWORD
                                ? wxString(wxUniChar('*'), static_cast<size_t>(utf8pos::Length(text)))
@@ -800,19 +731,11 @@ void VornEdit::ShooftyTimer(wxTimerEvent&)
     AddPendingEvent(again);
 }
 
-void VornEdit::LocalLeftDClick(wxMouseEvent& event)
+void VornEdit::OnWordClick(int mx, int)
 {
-    if (!GetEnabled() || !IsEditable())
-    {
-        if (GetGroup() != nullptr)
-            GetGroup()->ControlDoubleClick(GetId(), this);
-        return;
-    }
-    if (!box.InArea(event.GetX(), event.GetY()))
-        return;
     const wxString wide = Wide(text);
     const int n = static_cast<int>(wide.length());
-    int p = MapMouseToCharacter(wide, event.GetX() - scroll - box.Left());
+    int p = MapMouseToCharacter(wide, mx - scroll - box.Left());
     if (IsSpace(wide, p))
     {
         while (p >= 0 && IsSpace(wide, p))
@@ -830,7 +753,6 @@ void VornEdit::LocalLeftDClick(wxMouseEvent& event)
         ++end;
     marks.end = end;
     marks.caret = marks.end;
-    Refresh(false);
 }
 
 void VornEdit::LocalSetFocus(wxFocusEvent& event)

@@ -15,12 +15,7 @@
 #include <cmath>
 #include <cwctype>
 
-wxBEGIN_EVENT_TABLE(VornMultiEdit, VornControl)
-    EVT_CHAR(VornMultiEdit::LocalChar)
-    EVT_LEFT_DOWN(VornMultiEdit::LocalLeftDown)
-    EVT_LEFT_UP(VornMultiEdit::LocalLeftUp)
-    EVT_LEFT_DCLICK(VornMultiEdit::LocalLeftDClick)
-    EVT_MOTION(VornMultiEdit::LocalMotion)
+wxBEGIN_EVENT_TABLE(VornMultiEdit, VornTextBox)
     EVT_ENTER_WINDOW(VornMultiEdit::LocalEnterWindow)
     EVT_LEAVE_WINDOW(VornMultiEdit::LocalLeaveWindow)
     EVT_SET_FOCUS(VornMultiEdit::LocalSetFocus)
@@ -167,17 +162,6 @@ int VornMultiEdit::MaxFirstLine() const
     return std::max(0, layout.LineCount() - GetVisibleLines());
 }
 
-void VornMultiEdit::GetTextArea(int& left, int& top, int& width, int& height) const
-{
-    box.GetArea(left, top, width, height);
-}
-
-void VornMultiEdit::GetSelection(int& start, int& end) const
-{
-    start = marks.start;
-    end = marks.end;
-}
-
 void VornMultiEdit::SetSelection(int start, int end)
 {
     marks.Select(start, end, GetLength());
@@ -229,25 +213,7 @@ void VornMultiEdit::Report(bool byProgram)
 
 void VornMultiEdit::SetEditable(bool canEdit)
 {
-    editable = canEdit;
-    box.HideTextCursor();
-    Refresh(false);
-}
-
-bool VornMultiEdit::IsEditable()
-{
-    return editable;
-}
-
-bool VornMultiEdit::IsTabbable()
-{
-    return IsEditable() && VornControl::IsTabbable();
-}
-
-void VornMultiEdit::TabSetFocus()
-{
-    SetFocus();
-    marks.SelectAll(GetLength(), 0);
+    VornTextBox::SetEditable(canEdit);
     Refresh(false);
 }
 
@@ -415,11 +381,8 @@ void VornMultiEdit::Paste()
         ReplaceSelection(pasted);
 }
 
-void VornMultiEdit::LocalChar(wxKeyEvent& event)
+void VornMultiEdit::OnTyped(const textkeys::Typed& typed)
 {
-    textkeys::Typed typed;
-    if (!IsEditable() || !GetEnabled() || !textkeys::ReadTyping(event, typed))
-        return;
     const long character = typed.character;
     const bool control = typed.control;
     if (typed.code == WXK_BACK)
@@ -476,20 +439,12 @@ void VornMultiEdit::MoveVertically(bool up, bool shift)
     marks.Collapse();
 }
 
-void VornMultiEdit::OnVornKeyDown(wxKeyEvent& event)
+void VornMultiEdit::OnEditKey(wxKeyEvent& event)
 {
-    if (!IsEditable() || !GetEnabled())
-    {
-        VornWindow::OnVornKeyDown(event);
-        return;
-    }
     const bool shift = event.ShiftDown();
     const int oldCaret = marks.caret;
     switch (event.GetKeyCode())
     {
-    case WXK_TAB:
-        box.PassFocusOn(shift);
-        return;
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE:
         Delete();
@@ -535,18 +490,8 @@ void VornMultiEdit::OnVornKeyDown(wxKeyEvent& event)
     Refresh(false);
 }
 
-void VornMultiEdit::OnVornKeyUp(wxKeyEvent& event)
+void VornMultiEdit::OnPress(const wxMouseEvent& event)
 {
-    if (!IsEditable() || !GetEnabled())
-        VornWindow::OnVornKeyUp(event);
-}
-
-void VornMultiEdit::LocalLeftDown(wxMouseEvent& event)
-{
-    if (!GetEnabled() || !IsEditable() || !box.InArea(event.GetX(), event.GetY()))
-        return;
-    if (!box.Focused())
-        SetFocus();
     int index = 0;
     ScreenToIndex(event.GetX() - box.Left(), event.GetY() - box.Top(), index);
     UpdateCaretPos(index);
@@ -557,20 +502,14 @@ void VornMultiEdit::LocalLeftDown(wxMouseEvent& event)
     else
         SetSelection(marks.caret, marks.end);
     CheckForScroll();
-    box.StartDrag();
-    Refresh(false);
 }
 
-void VornMultiEdit::LocalMotion(wxMouseEvent& event)
+void VornMultiEdit::OnDragTo(const wxMouseEvent& event)
 {
-    const int mx = event.GetX();
-    const int my = event.GetY();
-    if (!GetEnabled() || !IsEditable() || !box.PointerMoved(mx, my))
-        return;
     // The caret stays where the press put it; the drag moves the end of the
     // selection on the pointer's side of it.
     int index = 0;
-    ScreenToIndex(mx - box.Left(), my - box.Top(), index);
+    ScreenToIndex(event.GetX() - box.Left(), event.GetY() - box.Top(), index);
     if (index <= marks.caret)
         SetSelection(index, marks.end);
     else
@@ -578,24 +517,11 @@ void VornMultiEdit::LocalMotion(wxMouseEvent& event)
     Refresh(false);
 }
 
-void VornMultiEdit::LocalLeftUp(wxMouseEvent&)
+void VornMultiEdit::OnWordClick(int x, int y)
 {
-    box.EndDrag();
-}
-
-void VornMultiEdit::OnCaptureLost()
-{
-    box.DragLost();
-    VornControl::OnCaptureLost();
-}
-
-void VornMultiEdit::LocalLeftDClick(wxMouseEvent& event)
-{
-    if (!GetEnabled() || !IsEditable() || !box.InArea(event.GetX(), event.GetY()))
-        return;
     const int n = GetLength();
     int i = 0;
-    ScreenToIndex(event.GetX() - box.Left(), event.GetY() - box.Top(), i);
+    ScreenToIndex(x - box.Left(), y - box.Top(), i);
     while (i > 0 && i < n && IsSpace(text, i))
         --i;
     int start = i;
@@ -609,7 +535,6 @@ void VornMultiEdit::LocalLeftDClick(wxMouseEvent& event)
     SetSelection(start, end);
     UpdateCaretPos(end);
     CheckForScroll();
-    Refresh(false);
 }
 
 void VornMultiEdit::LocalEnterWindow(wxMouseEvent&)

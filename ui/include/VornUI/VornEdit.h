@@ -1,7 +1,6 @@
 #pragma once
 
-#include "VornUI/TextBoxCore.h"
-#include "VornUI/VornControl.h"
+#include "VornUI/VornTextBox.h"
 
 #include <wx/bitmap.h>
 #include <wx/timer.h>
@@ -16,7 +15,7 @@ class VornEditInfo;
 // StringValChanged hint. It draws everything itself on a work bitmap,
 // optionally over a skin bitmap. Positions (caret, selection) count
 // characters, never bytes.
-class VornEdit : public VornControl
+class VornEdit : public VornTextBox
 {
 public:
     enum EDITSTYLE
@@ -38,7 +37,6 @@ public:
     static constexpr int ShortLength = 5;
     enum
     {
-        CaretTimerId = 101,
         ScrollTimerId = 102
     };
 
@@ -61,11 +59,8 @@ public:
     // Ignored while the box has the focus unless changes in focus are allowed.
     virtual void SetText(const std::string& text, bool notify);
     virtual void GetText(std::string& out);
-    virtual void SetEditable(bool editable);
-    virtual bool IsEditable();
+    int GetLength() const override;
 
-    bool IsTabbable() override;
-    void TabSetFocus() override;
     void OnDraw(wxDC* dc) override;
 
     // Must not be null. The window keeps its size.
@@ -79,14 +74,10 @@ public:
     void SetBackgroundCol(const wxColour& colour);
 
     int GetEditStyle() const { return editStyle; }
-    int GetCaret() const { return marks.caret; }
-    void GetSelection(int& start, int& end) const;
     int GetScroll() const { return scroll; }
-    bool IsModified() const { return modified; }
     // The text as drawn: while editing, the text as typed; otherwise (and
     // after Enter until the next edit) the text shown without the focus.
     std::string GetShownText() const;
-    void GetTextArea(int& left, int& top, int& width, int& height) const;
 
 protected:
     // A read-only box drawn as plain dimmed text on its parent's ground,
@@ -102,8 +93,6 @@ protected:
     virtual bool AcceptCommit(const std::string&) { return true; }
     bool IThinkIHaveFocus() const { return box.Focused(); }
 
-    void OnVornKeyDown(wxKeyEvent& event) override;
-    void OnVornKeyUp(wxKeyEvent& event) override;
     void OnCaptureLost() override;
 
 private:
@@ -142,14 +131,19 @@ private:
     void Paste(std::string& work);
     bool PutOnClipboard(const std::string& work);
 
-    void LocalChar(wxKeyEvent& event);
-    void LocalLeftDown(wxMouseEvent& event);
-    void LocalLeftUp(wxMouseEvent& event);
-    void LocalLeftDClick(wxMouseEvent& event);
-    void LocalMotion(wxMouseEvent& event);
+    void OnTyped(const textkeys::Typed& typed) override;
+    void OnEditKey(wxKeyEvent& event) override;
+    // Past either edge of the text area a drag scrolls the text, again and
+    // again while the pointer rests there.
+    void OnDragTo(const wxMouseEvent& event) override;
+    void ShooftyTimer(wxTimerEvent& event);
+    void OnPress(const wxMouseEvent& event) override;
+    void OnWordClick(int x, int y) override;
+    // Read-only boxes pass clicks on to their group, which may select a row.
+    void OnLockedClick(bool twice) override;
+
     void LocalEnterWindow(wxMouseEvent& event);
     void LocalLeaveWindow(wxMouseEvent& event);
-    void ShooftyTimer(wxTimerEvent& event);
     void LocalSetFocus(wxFocusEvent& event);
     void LocalKillFocus(wxFocusEvent& event);
     void LocalOnSize(wxSizeEvent& event);
@@ -164,19 +158,13 @@ private:
     // What the box held when the current edit began.
     std::string textBeforeEdit;
     wxBitmap work;
-    TextBoxCore box{*this, CaretTimerId};
-    TextMarks marks;
     wxTimer scrollTimer;
     wxMouseEvent savedMouseEvent;
     const wxBitmap* backing = nullptr;
-    bool editable = false;
     int scroll = 0;
     bool plainWhenReadOnly = false;
-    wxColour selectionColour;
-    wxColour textColour;
     wxColour backgroundColour;
     bool readOnlyRightAlign = false;
-    bool modified = true;
     // Enter committed the text and the box kept the focus: it shows the
     // committed value as it would without the focus until the next edit.
     bool committed = false;

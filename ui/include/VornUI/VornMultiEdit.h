@@ -1,8 +1,7 @@
 #pragma once
 
 #include "VornUI/MultiEditLayout.h"
-#include "VornUI/TextBoxCore.h"
-#include "VornUI/VornControl.h"
+#include "VornUI/VornTextBox.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -22,13 +21,9 @@ class VornMultiEditScrollBar;
 // characters, so no edit ever splits one. A finished edit reaches the group
 // when the focus leaves, as ControlSelected followed by a StringValChanged
 // update; nothing is reported while the user types.
-class VornMultiEdit : public VornControl
+class VornMultiEdit : public VornTextBox
 {
 public:
-    enum
-    {
-        CaretTimerId = 101
-    };
     // Window style bit: no scroll bar, the text area keeps the skin's width.
     static constexpr long NoScrollBar = wxVSCROLL;
     // The strip a scroll bar takes at the right of the text area.
@@ -50,11 +45,8 @@ public:
     // The caret and selection stay where they were, within the new text.
     virtual void SetText(const std::string& text, bool notify);
     virtual void GetText(std::string& out);
-    virtual void SetEditable(bool editable);
-    virtual bool IsEditable();
+    void SetEditable(bool editable) override;
 
-    bool IsTabbable() override;
-    void TabSetFocus() override;
     bool SetFont(const wxFont& font) override;
     void OnDraw(wxDC* dc) override;
 
@@ -81,11 +73,7 @@ public:
     bool ScreenToIndex(int x, int y, int& index) const;
 
     bool IsCreated() const { return created; }
-    int GetCaret() const { return marks.caret; }
-    // Always start <= end.
-    void GetSelection(int& start, int& end) const;
-    int GetLength() const { return static_cast<int>(text.length()); }
-    bool IsModified() const { return modified; }
+    int GetLength() const override { return static_cast<int>(text.length()); }
     bool IsSelecting() const { return box.Dragging(); }
     bool HasScrollBar() const { return hasScrollBar; }
     VornMultiEditScrollBar* GetScrollBar() const { return scrollBar; }
@@ -93,12 +81,6 @@ public:
     int GetVisibleLines() const;
     int GetLineHeight() const { return charHeight; }
     const MultiEditLayout& GetLayout() const { return layout; }
-    void GetTextArea(int& left, int& top, int& width, int& height) const;
-
-protected:
-    void OnVornKeyDown(wxKeyEvent& event) override;
-    void OnVornKeyUp(wxKeyEvent& event) override;
-    void OnCaptureLost() override;
 
 private:
     int TextWidth(const wxString& piece) const;
@@ -117,11 +99,13 @@ private:
     void Paste();
     void DrawSingleLine(wxDC& dc, int line, int y);
 
-    void LocalChar(wxKeyEvent& event);
-    void LocalLeftDown(wxMouseEvent& event);
-    void LocalLeftUp(wxMouseEvent& event);
-    void LocalLeftDClick(wxMouseEvent& event);
-    void LocalMotion(wxMouseEvent& event);
+    void OnTyped(const textkeys::Typed& typed) override;
+    void OnEditKey(wxKeyEvent& event) override;
+    // Shift extends the selection to the press.
+    void OnPress(const wxMouseEvent& event) override;
+    void OnDragTo(const wxMouseEvent& event) override;
+    void OnWordClick(int x, int y) override;
+
     void LocalEnterWindow(wxMouseEvent& event);
     void LocalLeaveWindow(wxMouseEvent& event);
     void LocalSetFocus(wxFocusEvent& event);
@@ -137,16 +121,10 @@ private:
     VornMultiEditScrollBar* scrollBar = nullptr;
     wxString text;
     wxBitmap backBuffer;
-    TextBoxCore box{*this, CaretTimerId};
-    TextMarks marks;
     const wxBitmap* skin = nullptr;
-    bool editable = false;
     double firstVisibleLine = 0.0;
     int charHeight = 1;
     MultiEditLayout layout;
-    bool modified = true;
-    wxColour selectionColour;
-    wxColour textColour;
     // Widths of single characters in the window font; cleared with the font.
     mutable std::unordered_map<wxUint32, int> charWidths;
 
