@@ -11,6 +11,21 @@ function(vorn_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# vorn_sources_below(<var> <dir> [SKIP <subdir>...]) : every .cpp in the
+# folder and the folders below it but the skipped ones, sorted, so the unity
+# batches and the tests' order stay the same from one configure to the next.
+function(vorn_sources_below out dir)
+  cmake_parse_arguments(ARG "" "" "SKIP" ${ARGN})
+  set(top ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  file(GLOB_RECURSE files RELATIVE ${top} CONFIGURE_DEPENDS ${top}/*.cpp)
+  foreach(skipped IN LISTS ARG_SKIP)
+    list(FILTER files EXCLUDE REGEX "^${skipped}/")
+  endforeach()
+  list(SORT files)
+  list(TRANSFORM files PREPEND ${top}/)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 # Each test process writes its cases' times to a file named after its CTest
 # entry, for the list of the slowest tests scripts/test.sh prints.
 set(VORN_TEST_TIMES_DIR ${CMAKE_BINARY_DIR}/test-times/last)
@@ -113,19 +128,29 @@ function(vorn_unoptimised_test_code target)
   endif()
 endfunction()
 
-# vorn_test_suite(<name> [WX] [NO_GUI] [SHARDS <n>] [GUI_SHARDS <n>] LINK <targets>...) :
+# vorn_test_suite(<name> [WX] [NO_GUI] [NESTED] [SHARDS <n>] [GUI_SHARDS <n>] LINK <targets>...) :
 # tests/*.cpp become <name>Tests, run as SHARDS shards, tests/gui/*.cpp
 # become <name>GuiTests with the CTest label "gui", run as GUI_SHARDS
 # shards, unless NO_GUI. WX precompiles the wx headers with the test headers.
+# NESTED takes the tests from the folders below tests/ and tests/gui/ too
+# (those below tests/gui/ only for the GUI suite); the helpers at the top
+# of tests/ and tests/gui/ are included by their names from any of them.
 function(vorn_test_suite name)
   if(NOT VORN_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "WX;NO_GUI" "SHARDS;GUI_SHARDS" "LINK" ${ARGN})
-  vorn_sources(plain tests)
+  cmake_parse_arguments(ARG "WX;NO_GUI;NESTED" "SHARDS;GUI_SHARDS" "LINK" ${ARGN})
   set(gui)
-  if(NOT ARG_NO_GUI)
-    vorn_sources(gui tests/gui)
+  if(ARG_NESTED)
+    vorn_sources_below(plain tests SKIP gui)
+    if(NOT ARG_NO_GUI)
+      vorn_sources_below(gui tests/gui)
+    endif()
+  else()
+    vorn_sources(plain tests)
+    if(NOT ARG_NO_GUI)
+      vorn_sources(gui tests/gui)
+    endif()
   endif()
   foreach(kind plain gui)
     if(NOT ${kind})
@@ -135,12 +160,18 @@ function(vorn_test_suite name)
       set(exe ${name}GuiTests)
       set(labels gui)
       set(shards ${ARG_GUI_SHARDS})
+      set(helpers tests/gui tests)
     else()
       set(exe ${name}Tests)
       set(labels unit)
       set(shards ${ARG_SHARDS})
+      set(helpers tests)
     endif()
     add_executable(${exe} ${${kind}})
+    if(ARG_NESTED)
+      list(TRANSFORM helpers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+      target_include_directories(${exe} PRIVATE ${helpers})
+    endif()
     vorn_unoptimised_test_code(${exe})
     target_link_libraries(${exe} PRIVATE ${ARG_LINK} VornTesting GTest::gtest_main GTest::gmock)
     if(ARG_WX)

@@ -2,6 +2,7 @@
 
 #include <wx/gdicmn.h>
 
+#include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 
 // Puts the main frame back where it was when the test that moved or sized

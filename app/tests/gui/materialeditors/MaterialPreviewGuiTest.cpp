@@ -12,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "BoxText.h"
 #include "VornCore/Core.h"
 #include "VornCore/Devidarezid.h"
 #include "VornCore/FunContext.h"
@@ -44,13 +45,6 @@ const Point Sampled[] = {{0, 0}, {2, 2}, {77, 31}, {149, 149}, {148, 3}, {60, 12
 unsigned char Byte(double component)
 {
     return static_cast<unsigned char>(std::clamp(component, 0.0, 1.0) * 255.0);
-}
-
-std::string Text(VornEdit* box)
-{
-    std::string text;
-    box->GetText(text);
-    return text;
 }
 
 class MaterialPreview : public ::testing::Test

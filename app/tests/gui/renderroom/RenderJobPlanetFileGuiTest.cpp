@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "../StoredBytes.h"
+#include "StoredBytes.h"
 #include "VornCore/Core.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"

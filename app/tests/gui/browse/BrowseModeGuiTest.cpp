@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include "BoxText.h"
 #include "BrowseModeTest.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/SyntheticMouse.h"
@@ -47,13 +48,6 @@ using imagepixels::Painted;
 
 namespace
 {
-std::string Text(VornEdit* field)
-{
-    std::string text;
-    field->GetText(text);
-    return text;
-}
-
 class BrowseScreen : public BrowseModeTest
 {
 protected:

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include "BoxText.h"
 #include "RealPointer.h"
 #include "TextFit.h"
 #include "VornCore/Camera.h"
@@ -38,13 +39,6 @@
 namespace
 {
 constexpr double Pi = 3.14159265358979323846;
-
-std::string Text(VornEdit* box)
-{
-    std::string text;
-    box->GetText(text);
-    return text;
-}
 
 // What the camera holds, compared exactly.
 struct CameraState

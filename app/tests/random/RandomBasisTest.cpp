@@ -17,7 +17,7 @@ namespace
 using Bounds = std::vector<std::pair<double, unsigned>>;
 
 constexpr double Rest = 2.0;
-constexpr int Seeds = 3000;
+constexpr int SeedsTried = 3000;
 
 unsigned Expected(const Bounds& bounds, double r)
 {
@@ -31,7 +31,7 @@ unsigned Expected(const Bounds& bounds, double r)
 void CheckChoices(const std::string& what, const Bounds& bounds, const std::function<unsigned()>& pick)
 {
     std::map<unsigned, int> met;
-    for (long seed = 1; seed <= Seeds; ++seed)
+    for (long seed = 1; seed <= SeedsTried; ++seed)
     {
         vornsrand48(seed);
         const double r = vorndrand48();

@@ -39,7 +39,7 @@ using realpointer::ScreenCentre;
 
 namespace
 {
-using Panel = VornSettingsPanelWidget;
+using SettingsWidget = VornSettingsPanelWidget;
 
 template <class Box>
 std::string Text(Box* box)
@@ -94,7 +94,7 @@ protected:
 
     void AddByButton(size_t count)
     {
-        Press(panel->GetButton(Panel::AddId));
+        Press(panel->GetButton(SettingsWidget::AddId));
         // The new state is shown on the blender and the view redrawn before
         // the wait looks again: seconds on a loaded machine.
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 10000));
@@ -102,7 +102,7 @@ protected:
 
     void RemoveByButton(size_t count)
     {
-        Press(panel->GetButton(Panel::RemoveId));
+        Press(panel->GetButton(SettingsWidget::RemoveId));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 10000));
     }
 
@@ -110,7 +110,7 @@ protected:
     std::vector<int> Pressed() const
     {
         std::vector<int> on;
-        for (const Panel::Row& row : panel->GetRows())
+        for (const SettingsWidget::Row& row : panel->GetRows())
             if (row.button != nullptr && row.button->GetOn())
                 on.push_back(row.id);
         return on;
@@ -136,7 +136,7 @@ protected:
     void ExpectNothingShown() const
     {
         EXPECT_EQ(panel->GetShownState(), nullptr);
-        EXPECT_EQ(Text(panel->GetTitleField()), Panel::NothingShown);
+        EXPECT_EQ(Text(panel->GetTitleField()), SettingsWidget::NothingShown);
         EXPECT_EQ(Text(panel->GetDescriptionField()), "");
         EXPECT_FALSE(panel->GetNumberField()->IsShown());
         EXPECT_FALSE(panel->GetTitleField()->IsEditable());
@@ -156,7 +156,7 @@ protected:
         EXPECT_EQ(globalCore->SceneStateCount(), 0);
     }
 
-    Panel* panel = nullptr;
+    SettingsWidget* panel = nullptr;
     std::vector<std::string> added;
     bool wasModified = false;
 };
@@ -165,16 +165,16 @@ protected:
 TEST_F(SettingsPanel, AddAndRemoveNeedAWorldWithSceneStates)
 {
     browse->RefreshPanels();
-    EXPECT_FALSE(panel->GetButton(Panel::AddId)->IsEnabled());
-    EXPECT_FALSE(panel->GetButton(Panel::RemoveId)->IsEnabled());
+    EXPECT_FALSE(panel->GetButton(SettingsWidget::AddId)->IsEnabled());
+    EXPECT_FALSE(panel->GetButton(SettingsWidget::RemoveId)->IsEnabled());
     ExpectNothingShown();
     WorldStates({{"Summer", 0, 0.5}});
-    EXPECT_TRUE(panel->GetButton(Panel::AddId)->IsEnabled());
-    EXPECT_TRUE(panel->GetButton(Panel::RemoveId)->IsEnabled());
+    EXPECT_TRUE(panel->GetButton(SettingsWidget::AddId)->IsEnabled());
+    EXPECT_TRUE(panel->GetButton(SettingsWidget::RemoveId)->IsEnabled());
     globalCore->RemoveSceneState("Summer");
     added.clear();
     browse->RefreshPanels();
-    EXPECT_FALSE(panel->GetButton(Panel::AddId)->IsEnabled()) << "the next refresh follows the world";
+    EXPECT_FALSE(panel->GetButton(SettingsWidget::AddId)->IsEnabled()) << "the next refresh follows the world";
 }
 
 TEST_F(SettingsPanel, AddedStatesAreNumberedInTwoDigitsAndShown)
@@ -242,7 +242,7 @@ TEST_F(SettingsPanel, RemovingShowsTheNeighbourOrNothing)
     EXPECT_TRUE(panel->GetRows().empty());
     EXPECT_EQ(panel->GetScrollBar()->GetRange(), 0.0);
     globalCore->SetModified(false);
-    Press(panel->GetButton(Panel::RemoveId));
+    Press(panel->GetButton(SettingsWidget::RemoveId));
     EmbeddedArvelle::Pump(50);
     ExpectNothingShown();
     EXPECT_FALSE(globalCore->IsModified()) << "nothing removed, nothing changed";
@@ -295,7 +295,7 @@ TEST_F(SettingsPanel, AsManySettingsAsAFileHoldsMakeOnlyTheRowsInView)
     bar->SetValue(bar->GetRange() - bar->GetPage());
     panel->ScrollStates();
     ExpectRowsInStep();
-    const Panel::Row& last = rows.back();
+    const SettingsWidget::Row& last = rows.back();
     ASSERT_NE(last.button, nullptr);
     Press(last.button);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States().back().get(); }, 3000));
@@ -343,7 +343,7 @@ TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
 
     EXPECT_EQ(FrameMismatch(panel, "stngs_frame_top.sts", "stngs_frame.sts"), "");
 
-    Press(panel->GetButton(Panel::CloseId));
+    Press(panel->GetButton(SettingsWidget::CloseId));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsShown(); }, 3000));
     EXPECT_EQ(browse->GetMenuPanel()->GetCurrent(), browse->GetMenuPanel()->GetPanel(MenuPanel::Default));
 }

@@ -4,7 +4,7 @@
 // refused while randomising, and a planet opened in the middle of a run.
 #include "ComponentEditorTest.h"
 #include "EditorWorldCleanUp.h"
-#include "../TreeBytes.h"
+#include "TreeBytes.h"
 
 #include <set>
 #include <string>

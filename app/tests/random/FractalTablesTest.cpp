@@ -11,13 +11,13 @@ namespace
 constexpr std::array<unsigned, 5> Fractals = {0x180001, 0x180005, 0x180009, 0x18001F, 0x18001E};
 constexpr std::array<unsigned, 7> Bases = {0x60002, 0x60003, 0x6000C, 0x6000D, 0x6000A, 0x60009, 0x60010};
 
-using Table = std::array<std::array<double, 7>, 5>;
+using FractalTable = std::array<std::array<double, 7>, 5>;
 
 struct Expected
 {
     const char* name;
     double (*lookup)(unsigned, unsigned);
-    Table cells;
+    FractalTable cells;
 };
 
 // Rows FMonofractal, FHeterofractal, FMultifractal, FMountainFrac,

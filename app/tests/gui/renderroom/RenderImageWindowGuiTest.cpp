@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include "BoxText.h"
 #include "BrowseModeTest.h"
 #include "RealPointer.h"
 #include "VornTesting/ImagePixels.h"
@@ -53,13 +54,6 @@ void FillCoded(Bitmap& bitmap)
 wxImage OnScreen(const wxWindow* window)
 {
     return ScreenImage(wxRect(window->GetScreenPosition(), window->GetClientSize()));
-}
-
-std::string Text(VornEdit* field)
-{
-    std::string text;
-    field->GetText(text);
-    return text;
 }
 
 TEST(RenderImageRegion, HalfZoomTakesEverySecondPixelAndDoubleZoomMakesBlocks)

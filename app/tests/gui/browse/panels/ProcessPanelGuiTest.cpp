@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "BoxText.h"
 #include "QueuePanelTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
@@ -42,13 +43,6 @@
 namespace
 {
 using Panel = VornProcessPanelWidget;
-
-std::string Text(VornEdit* box)
-{
-    std::string text;
-    box->GetText(text);
-    return text;
-}
 
 std::string Caption(const Panel::Row& row, bool second)
 {

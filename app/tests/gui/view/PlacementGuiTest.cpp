@@ -23,7 +23,7 @@
 
 namespace
 {
-Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
+Vec3d UnitDirection(const Vec3d& v) { return v / v.Length(); }
 
 double Determinant(const Matrix& m)
 {
@@ -158,7 +158,7 @@ TEST_F(Placing, EveryKindLandsUprightOnTheGroundUnderTheClickSelectedAndWithHand
         EXPECT_EQ(GlobalAppState.pendingCreation, 0);
         EXPECT_EQ(GlobalAppState.selectedObject, created) << std::hex << id;
         EXPECT_LT((object->WorldPosition() - ground).Length(), 1e-6 * ground.Length()) << std::hex << id;
-        EXPECT_GT(Unit(object->transform.Up()) % Unit(ground), 0.999999) << std::hex << id;
+        EXPECT_GT(UnitDirection(object->transform.Up()) % UnitDirection(ground), 0.999999) << std::hex << id;
         EXPECT_TRUE(HandlesOn(*object)) << std::hex << id;
         hq->DeleteObject(created);
         created = nullptr;
@@ -194,7 +194,7 @@ TEST_F(Placing, AClickOnAPlacedLightSelectsIt)
     Object* light = CreateAt(PointLightID, pixel, ground);
     ASSERT_NE(light, nullptr);
     // Up a little, so the ball, not the ground, is under the pointer.
-    light->SetTranslation(light->Centre() + Unit(ground) * light->transform.Up().Length());
+    light->SetTranslation(light->Centre() + UnitDirection(ground) * light->transform.Up().Length());
     Deselect();
     // A white light glows white.
     const EditViewPointer::Rgb glow = DrawnAt(Pixel(light->Centre()));

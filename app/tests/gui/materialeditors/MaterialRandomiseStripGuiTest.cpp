@@ -8,7 +8,7 @@
 #include "ComponentEditorTest.h"
 #include "EditorWorldCleanUp.h"
 #include "PlanetViewSettle.h"
-#include "../TreeBytes.h"
+#include "TreeBytes.h"
 
 #include <GL/gl.h>
 

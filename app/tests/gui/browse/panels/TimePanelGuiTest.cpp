@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "BoxText.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornTesting/ImagePixels.h"
@@ -37,13 +38,6 @@ using realpointer::PointerTo;
 
 namespace
 {
-std::string Text(VornEdit* field)
-{
-    std::string text;
-    field->GetText(text);
-    return text;
-}
-
 // Counts the idle hints of browse mode, so a test knows idle steps ran.
 struct IdleCounter : MessageReceiver
 {

@@ -17,6 +17,7 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
+#include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"

@@ -80,7 +80,7 @@ int Count(unsigned id)
     return n;
 }
 
-Vec3d Unit(Vec3d v)
+Vec3d Normalised(Vec3d v)
 {
     v.Normalize();
     return v;
@@ -133,9 +133,9 @@ protected:
 
     Matrix OnTheGround() const
     {
-        const Vec3d up = Unit(Vec3d(0.3, -0.4, 0.8));
+        const Vec3d up = Normalised(Vec3d(0.3, -0.4, 0.8));
         const Vec3d ground = up * globalCore->PlanetHeight(up * globalCore->PlanetRadius(), 1.0);
-        const Vec3d east = Unit(CrossProd(Vec3d(0.0, 0.0, 1.0), up));
+        const Vec3d east = Normalised(CrossProd(Vec3d(0.0, 0.0, 1.0), up));
         const Vec3d rows[4] = {east * 500.0, CrossProd(up, east) * 500.0, up * 500.0, ground};
         Matrix m;
         m.SetIdentity();

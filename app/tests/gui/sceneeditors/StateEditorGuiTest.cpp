@@ -56,7 +56,7 @@ VornTextEntryDialog* NameDialog()
     return nullptr;
 }
 
-std::string CellText(VornMonsterBox* table, int row, int column)
+std::string TextInCell(VornMonsterBox* table, int row, int column)
 {
     std::string text;
     if (auto* box = dynamic_cast<VornEdit*>(table->GetRowColumn(row, column)))
@@ -68,7 +68,7 @@ std::vector<std::string> ColumnTexts(VornMonsterBox* table, int column)
 {
     std::vector<std::string> texts;
     for (int row = 0; row < table->GetRowCount(); ++row)
-        texts.push_back(CellText(table, row, column));
+        texts.push_back(TextInCell(table, row, column));
     return texts;
 }
 
@@ -121,13 +121,13 @@ void WaitInPlace(const wxWindow* window)
     }, 5000)) << "the window is on the screen where it was laid out";
 }
 
-void ClickOn(const wxWindow* window)
+void ClickInPlace(const wxWindow* window)
 {
     WaitInPlace(window);
     realpointer::ClickAt(realpointer::ScreenCentre(window));
 }
 
-void ClickRow(VornMonsterBox* table, int row, int column = 0) { ClickOn(table->GetRowColumn(row, column)); }
+void ClickRow(VornMonsterBox* table, int row, int column = 0) { ClickInPlace(table->GetRowColumn(row, column)); }
 
 void DoubleClickRow(VornMonsterBox* table, int row)
 {
@@ -284,7 +284,7 @@ protected:
         ASSERT_LT(index, table->GetButtons().size()) << "a table button's skin is missing";
         VornPushButton* button = table->GetButtons()[index];
         realpointer::SeenClick click(button);
-        ClickOn(button);
+        ClickInPlace(button);
         EmbeddedArvelle::PumpUntil([&click] { return click.released; }, 3000);
         EmbeddedArvelle::Pump(30);
     }
@@ -394,7 +394,7 @@ TEST_F(StateEditor, BlendRevertAndDelete)
     realpointer::TypeInto(box, "0.5");
     EXPECT_DOUBLE_EQ(editor->GetSliders()[0]->GetVal(), 0.5);
     ASSERT_FALSE(editor->GetToolButtons().empty());
-    ClickOn(editor->GetToolButtons().front());
+    ClickInPlace(editor->GetToolButtons().front());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
         [] { return globalCore->NamedSceneStates().front().weight == 0.5; }, 3000));
     ExpectColour(value->GetColor(ctx), Color(0.5, 0.4, 0.7), "half-way between base and Winter");
@@ -480,7 +480,7 @@ TEST_F(StateEditor, SettingsFollowRenamesAndFillTheirSliders)
     EXPECT_EQ(Text(details->GetDescriptionEdit()), "Enter Description Here....");
     realpointer::TypeInto(details->GetTitleEdit(), "Deep frost");
     EXPECT_EQ(Settings()[1]->title, "Deep frost");
-    EXPECT_EQ(CellText(settings, 1, 1), "Deep frost");
+    EXPECT_EQ(TextInCell(settings, 1, 1), "Deep frost");
 
     PressButton(settings, 1);
     ASSERT_EQ(Settings().size(), 1u);
@@ -529,9 +529,9 @@ TEST_F(StateEditor, TabbingWrapsAndAnOpenSectionTakesTheRoom)
     EXPECT_EQ(editor->GetSelectedSettingRow(), 0);
     EXPECT_EQ(editor->GetSelectedStateRow(), 2) << "each table keeps its own selection";
 
-    ClickOn(editor->GetDetailsSection()->GetToggle());
+    ClickInPlace(editor->GetDetailsSection()->GetToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetDetailsSection()->GetExpanded(); }, 3000));
-    ClickOn(editor->GetSettingsSection()->GetToggle());
+    ClickInPlace(editor->GetSettingsSection()->GetToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetSettingsSection()->GetExpanded(); }, 3000));
     const int settingsHeight = editor->GetSettingsHeight();
     editor->SetBodySize(820, 600);
@@ -547,7 +547,7 @@ TEST_F(StateEditor, TabbingWrapsAndAnOpenSectionTakesTheRoom)
     // A double click on a setting selects it and opens the details again.
     settings->GetGroup()->ControlSelected(tab, settings);
     ASSERT_EQ(editor->GetSelectedSettingRow(), 1);
-    ClickOn(editor->GetSettingsSection()->GetToggle());
+    ClickInPlace(editor->GetSettingsSection()->GetToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSettingsSection()->GetExpanded(); }, 3000));
     EmbeddedArvelle::Pump(50);
     DoubleClickRow(settings, 0);
