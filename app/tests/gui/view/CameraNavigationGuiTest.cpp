@@ -2,7 +2,7 @@
 // the camera the way they should, the crop window keeps to the view, the
 // wireframe switch changes the picture, and leaving the view or losing the
 // mouse stops every motion. These tests share the running program with the
-// main window's tests, which end by quitting it, so this file sorts first.
+// other suites.
 #include <array>
 #include <cmath>
 #include <cstdlib>
