@@ -135,6 +135,8 @@ endfunction()
 # NESTED takes the tests from the folders below tests/ and tests/gui/ too
 # (those below tests/gui/ only for the GUI suite); the helpers at the top
 # of tests/ and tests/gui/ are included by their names from any of them.
+# It is a choice, as a folder below another suite's tests/ may hold other
+# code (the core's test plug-in).
 function(vorn_test_suite name)
   if(NOT VORN_BUILD_TESTS)
     return()
