@@ -12,6 +12,7 @@
 #include "browse/panels/VornProcessPanelWidget.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
+#include "view/MainGLWindow.h"
 
 // Browse mode with the uplink queue panel on screen, an empty job list and
 // scripted dialogs; the planet's modified flag, time of day and year and
@@ -40,6 +41,8 @@ protected:
     {
         if (panel == nullptr)
             return;
+        // Keys typed into the panel's boxes left the focus there; later tests' keys go to the view.
+        main->GetGLWindow()->SetFocus();
         browse->GetMenuPanel()->ShowDefaultPanel(true);
         Jobs().clear();
         panel->RebuildList();

@@ -152,6 +152,8 @@ TEST_F(ArvelleWindow, ResizingKeepsTheAspect)
 {
     Camera* camera = globalCore->GetCurrentCamera();
     const wxSize original = view->GetClientSize();
+    // Put back where it was: a view left at the corner covers the browse menus later tests click.
+    const wxRect placed = view->GetRect();
     main->SetGLWindowRect(0, 0, 800, 400);
     EmbeddedArvelle::Pump(200);
     EXPECT_EQ(view->GetClientSize(), wxSize(800, 400));
@@ -165,7 +167,7 @@ TEST_F(ArvelleWindow, ResizingKeepsTheAspect)
     view->Paint();
     EXPECT_DOUBLE_EQ(camera->GetAspect(), 2.0);
     EXPECT_TRUE(std::isfinite(camera->fy));
-    main->SetGLWindowRect(0, 0, original.x, original.y);
+    main->SetGLWindowRect(placed.x, placed.y, placed.width, placed.height);
     EmbeddedArvelle::Pump(200);
     EXPECT_DOUBLE_EQ(camera->GetAspect(), static_cast<double>(original.x) / original.y);
 }
