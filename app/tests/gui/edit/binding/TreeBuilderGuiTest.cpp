@@ -177,6 +177,8 @@ protected:
         panel->Create(190, &GlobalAssetManager, 0, 0, 540, 740, frame, -1, nullptr, 0);
         frame->Show();
         frame->Raise();
+        // Earlier tests' steps on the world's objects are not this test's to count.
+        globalCore->Exchange().Clear();
         globalCore->Exchange().ClearLog();
     }
 
