@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
 #include <vector>
 
-#include "VornCore/BlockEvaluator.h"
-#include "VornUtil/UsableProcessors.h"
+#include "render/ForEachOnPool.h"
 #include "render/SphereHit.h"
 
 namespace
@@ -117,31 +114,7 @@ Color AtmosphereScattering::Extinction(const Depth& d) const
 void AtmosphereScattering::BuildTable(int threads, BlockEvaluator* pool)
 {
     table.assign(static_cast<std::size_t>(TableHeights) * TableAngles * 3, 0.0f);
-    // Starting threads costs more than the table on some machines.
-    if (pool != nullptr && pool->TryForEach(TableHeights, [this](int hi) { BuildTableRow(hi); }))
-        return;
-    const int workers = std::clamp(threads > 0 ? threads : UsableProcessors(), 1, TableHeights);
-    // Row k goes to worker k mod workers; this thread is worker 0.
-    const auto rows = [this, workers](int first) {
-        for (int hi = first; hi < TableHeights; hi += workers)
-            BuildTableRow(hi);
-    };
-    std::vector<std::thread> helpers;
-    try
-    {
-        for (int w = 1; w < workers; ++w)
-            helpers.emplace_back(rows, w);
-    }
-    catch (const std::system_error&)
-    {
-        // No more threads: this one takes the rows of the workers not started.
-        for (int w = static_cast<int>(helpers.size()) + 1; w < workers; ++w)
-            for (int hi = w; hi < TableHeights; hi += workers)
-                BuildTableRow(hi);
-    }
-    rows(0);
-    for (std::thread& helper : helpers)
-        helper.join();
+    ForEachOnPool(pool, threads, TableHeights, [this](std::size_t hi) { BuildTableRow(static_cast<int>(hi)); });
 }
 
 void AtmosphereScattering::BuildTableRow(int hi)

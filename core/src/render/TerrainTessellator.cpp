@@ -1,22 +1,20 @@
 #include "TerrainTessellator.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 
+#include "ForEachOnPool.h"
 #include "HugePages.h"
 #include "terrain/CubeSphere.h"
 #include "VornCore/BlockEvaluator.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/RayEngine.h"
-#include "VornUtil/UsableProcessors.h"
 
 namespace
 {
@@ -83,51 +81,6 @@ double SkirtDepth(const std::vector<Vec3d>& grid, double spacing)
     return std::max(1.5 * gap, 0.6 * spacing) + 0.05;
 }
 
-// Runs work(n) for every n below count in small runs, on the workers of
-// the evaluator's pool, or else shared out among new threads (0 for one per
-// processor); each n writes only its own results. The first exception a
-// worker meets is thrown again here.
-void ForEach(BlockEvaluator* pool, int threads, std::size_t count, const std::function<void(std::size_t)>& work)
-{
-    constexpr std::size_t Run = 4;
-    const std::size_t runs = (count + Run - 1) / Run;
-    if (pool != nullptr && runs <= static_cast<std::size_t>(std::numeric_limits<int>::max()) &&
-        pool->TryForEach(static_cast<int>(runs), [&](int r) {
-            const std::size_t first = static_cast<std::size_t>(r) * Run;
-            for (std::size_t n = first; n < std::min(first + Run, count); ++n)
-                work(n);
-        }))
-        return;
-    const std::size_t most =
-        threads > 0 ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(UsableProcessors());
-    const std::size_t workers = std::min<std::size_t>(most, (count + Run - 1) / Run);
-    std::atomic<std::size_t> next{0};
-    std::mutex failing;
-    std::exception_ptr failure;
-    const auto worker = [&] {
-        try
-        {
-            for (std::size_t first = next.fetch_add(Run); first < count; first = next.fetch_add(Run))
-                for (std::size_t n = first; n < std::min(first + Run, count); ++n)
-                    work(n);
-        }
-        catch (...)
-        {
-            next = count;
-            const std::lock_guard<std::mutex> lock(failing);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t w = 1; w < workers; ++w)
-        helpers.emplace_back(worker);
-    worker();
-    for (std::thread& t : helpers)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
-}
 } // namespace
 
 struct TerrainTessellator::Sight
@@ -226,10 +179,10 @@ void TerrainTessellator::Evaluate(const std::vector<PatchKey>& keys, const Sight
     {
         const std::size_t part = std::min<std::size_t>(PatchesPerBlock, count - first);
         std::vector<FunContext>& block = SampleScratch(part);
-        ForEach(workers, threads, part,
+        ForEachOnPool(workers, threads, part,
                 [&](std::size_t n) { FillSamples(keys[first + n], sight, &block[n * TerrainPatch::SampleCount]); });
         GroundHeights(block.data(), static_cast<int>(S * part), &heights[first * TerrainPatch::SampleCount]);
-        ForEach(workers, threads, part, [&](std::size_t n) {
+        ForEachOnPool(workers, threads, part, [&](std::size_t n) {
             grounds[first + n] = Measure(keys[first + n], &block[n * TerrainPatch::SampleCount],
                                          &heights[(first + n) * TerrainPatch::SampleCount]);
         });
@@ -667,7 +620,7 @@ bool TerrainTessellator::Build(const RenderView& view, double maxStepPixels, con
     out.grids.resize(leaves.size() * GridsPerPatch);
     // Every leaf has its own place, so the result is the same for any
     // number of threads.
-    ForEach(Workers(), threads, leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
+    ForEachOnPool(Workers(), threads, leaves.size(), [&](std::size_t n) { FillPatch(n, view.eye, out); });
     patches = static_cast<int>(leaves.size());
     forget();
     if (patches > 0)
