@@ -24,6 +24,7 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/ImageFiles.h"
+#include "terrain/PlanetMesh.h"
 
 namespace
 {
@@ -295,3 +296,68 @@ TEST_F(RenderAcceptance, PlanetBodySwitchedOffShowsSpaceWhereTheGroundWas)
     ocean->SetVisible(true);
 }
 
+
+// From far away the first levels of the ground split down to the pixel, as
+// in the 3-D view: land made of features smaller than their spacing shows,
+// instead of a plain sea. Only a square in the middle of a full-size image
+// is rendered.
+TEST_F(RenderAcceptance, LandShowsFromFarAwayWhereTheGroundRisesAboveTheSea)
+{
+    constexpr int Width = 640;
+    constexpr int Height = 480;
+    constexpr int Side = 64;
+    constexpr int Left = (Width - Side) / 2;
+    constexpr int Top = (Height - Side) / 2;
+    // Over 0°34'N 0°03'E, looking straight down.
+    const double latitude = 34.0 / 60.0 * 3.14159265358979 / 180.0;
+    const double longitude = 3.0 / 60.0 * 3.14159265358979 / 180.0;
+    const Vec3d where(std::cos(latitude) * std::cos(longitude), -std::cos(latitude) * std::sin(longitude),
+                      std::sin(latitude));
+    const double sea = core->PlanetRadius() + core->SeaLevel();
+    // The vertex step of the ground that the 3-D view draws from anywhere in
+    // these heights: its first levels split to the pixel, or at least to
+    // the first detailed one.
+    const double spacing = core->PlanetRadius() * 0.5 * 3.14159265358979 / (1 << PlanetMesh::MinDetailLevel) /
+                           (TerrainPatch::PatchSide - 1);
+    for (const double altitude : {10e6, 20e6, 40e6})
+    {
+        SCOPED_TRACE(altitude);
+        SizeImage(Width, Height);
+        PlaceEye(where, altitude);
+        camera->SetOrientation(where * -1.0, Vec3d(0.0, 0.0, 1.0), core->BaseFunContext());
+        Settle();
+        std::unique_ptr<Renderer> renderer(dynamic_cast<Renderer*>(core->Registry().Create(Renderer::ID)));
+        ASSERT_NE(renderer, nullptr);
+        ASSERT_EQ(renderer->Prepare(&core->SceneObjects(), camera, 0, 0), 1);
+        renderer->SetRegion(Width, Height, Left, Top, Side, Side);
+        Bitmap image(Side, Side, 3, 0);
+        GoOnRenderCallback callback;
+        ASSERT_EQ(renderer->Render(&image, &callback), 1);
+        renderer->End();
+        // Land where the sea's point under the pixel has ground above the sea
+        // with features down to the spacing of the first detailed level; the
+        // render's land is what is not clearly blue.
+        int land = 0;
+        int landShown = 0;
+        int seaShownAsLand = 0;
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+            {
+                Vec3d eye;
+                Vec3d ray;
+                camera->ScreenRay(Vec2d((Left + x + 0.5) / Width, 1.0 - (Top + y + 0.5) / Height), eye, ray);
+                const double b = eye % ray;
+                const double t = -b - std::sqrt(b * b - (eye % eye - sea * sea));
+                ASSERT_TRUE(std::isfinite(t)) << "the pixel's ray meets the sea";
+                const bool ground = core->PlanetHeight(eye + ray * t, spacing) > sea;
+                const unsigned char* p = image.GetData() + (static_cast<std::size_t>(Side - 1 - y) * Side + x) * 3;
+                const bool shown = !(p[2] > p[0] + 40 && p[2] > p[1] + 40);
+                land += ground ? 1 : 0;
+                landShown += ground && shown ? 1 : 0;
+                seaShownAsLand += !ground && shown ? 1 : 0;
+            }
+        ASSERT_GT(land, Side * Side / 10) << "continents under the eye";
+        EXPECT_GE(landShown, land * 3 / 4);
+        EXPECT_LE(seaShownAsLand, (Side * Side - land) / 20);
+    }
+}

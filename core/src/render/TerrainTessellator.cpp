@@ -11,6 +11,7 @@
 #include "ForEachOnPool.h"
 #include "HugePages.h"
 #include "terrain/CubeSphere.h"
+#include "terrain/PlanetMesh.h"
 #include "VornCore/BlockEvaluator.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
@@ -244,8 +245,15 @@ double TerrainTessellator::SplitNeed(const PatchKey& key, const Ground& g, const
     if (look.ocean && sight.eyeAboveSea && g.highest < look.seaLevel - 0.05 * edge - 2.0)
         return 0.0;
     const double distance = std::max((g.centre - sight.eye).Length() - g.bound, NearestDistance);
-    const double coarseness = Seen(g, sight) ? 1.0 : OutOfSightCoarseness;
-    return edge / (N - 1) * sight.pixelScale / (maxStepPixels * coarseness * distance);
+    const bool seen = Seen(g, sight);
+    const double coarseness = seen ? 1.0 : OutOfSightCoarseness;
+    // Heights carry no features finer than their spacing, hundreds of
+    // kilometres on the first levels: as in the 3-D view, those split down
+    // to the pixel where seen, or land made of smaller features sinks under
+    // the sea when seen from far away.
+    const double stepPixels =
+        seen && key.level < PlanetMesh::MinDetailLevel ? std::min(maxStepPixels, 1.0) : maxStepPixels;
+    return edge / (N - 1) * sight.pixelScale / (stepPixels * coarseness * distance);
 }
 
 std::size_t TerrainTessellator::NewSlot()

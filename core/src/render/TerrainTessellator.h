@@ -17,7 +17,8 @@ class RayEngine;
 
 // The planet's ground as triangles for one image: cube-sphere patches split
 // until a vertex step seen from the eye spans at most a given number of
-// pixels of the full image. Ground outside the view, or beyond the horizon,
+// pixels of the full image (on the first levels, as in the 3-D view, at
+// most one). Ground outside the view, or beyond the horizon,
 // stays coarse but present, for shadows. Each patch hangs a skirt from its
 // edges, deep enough to close the gap to a coarser neighbour.
 class TerrainTessellator
