@@ -270,8 +270,9 @@ TEST_F(TerrainTessellatorTest, AStopLeavesTheEngineWithoutGroundAndReadyForAnoth
     int asked = 0;
     TerrainTessellator tessellator = Tessellator();
     TerrainSurface surface;
-    EXPECT_FALSE(tessellator.Build(view, 2.0, [&asked] { return ++asked < 3; }, *engine, surface));
-    EXPECT_EQ(asked, 3);
+    // Asked as the build starts and again before the split, on any path.
+    EXPECT_FALSE(tessellator.Build(view, 2.0, [&asked] { return ++asked < 2; }, *engine, surface));
+    EXPECT_EQ(asked, 2);
     EXPECT_TRUE(surface.empty);
     EXPECT_TRUE(surface.grids.empty());
     EXPECT_TRUE(surface.normals.empty());

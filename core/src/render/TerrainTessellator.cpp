@@ -287,6 +287,10 @@ TerrainTessellator::Outcome TerrainTessellator::SplitQueued(const std::vector<Ju
     BlockEvaluator* workers = Workers();
     if (workers == nullptr)
         return Outcome::Unavailable;
+    // Once more before the workers start: the caller's thread asks in its
+    // turns only, and under load the workers may finish without it.
+    if (!keepGoing())
+        return Outcome::Stopped;
     const std::size_t limit = static_cast<std::size_t>(std::max(patchLimit, 0));
     // The queue never grows the kept heights, as the workers write into them.
     const std::size_t room = kept.size() / TerrainPatch::SampleCount;
