@@ -41,11 +41,17 @@ bool AreaHeightSampler::Sample(const HelperObject& area, int columns, int rows, 
     sampled.spacingX = 2.0 * half.x / (columns - 1);
     sampled.spacingY = 2.0 * half.y / (rows - 1);
     sampled.west = -half.x;
+    // The rows are sampled on whole multiples of the spacing, where a planar
+    // DEM lays them, so every file places the heights where they were taken.
+    // An odd count keeps the centred rows; an even one goes half a cell
+    // north, its north row half a cell past the square's edge.
     sampled.north = half.y;
+    const double rowShift = sampled.SouthRowOnSpacing(sampled.spacingY) + 0.5 * (rows - 1);
+    sampled.north += rowShift * sampled.spacingY;
     sampled.heights.resize(std::size_t(columns) * std::size_t(rows));
     const double radius = core->PlanetRadius();
     ParallelRows::Run(rows, [&](int row) {
-        const double v = 1.0 - 2.0 * row / (rows - 1);
+        const double v = 1.0 - 2.0 * (row - rowShift) / (rows - 1);
         double* out = &sampled.heights[std::size_t(row) * std::size_t(columns)];
         for (int column = 0; column < columns; ++column)
         {

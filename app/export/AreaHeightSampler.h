@@ -8,10 +8,12 @@ class HelperObject;
 struct ElevationGrid;
 
 // The ground heights over a Scatterfall area's square: its local [-1, 1]²
-// through HelperObject::LocalToWorld, sample points from edge to edge,
-// row 0 at v = +1 (north), columns from u = -1 (west); metres above the
+// through HelperObject::LocalToWorld, columns from edge to edge starting at
+// u = -1 (west), rows as many spacings apart, row 0 north; metres above the
 // planet radius. The grid is placed in the area's local frame in metres,
-// centred on the square: x along u, y along v.
+// x along u, y along v, the origin at the square's centre, and its rows lie
+// on whole multiples of their spacing: for an odd count from v = +1 to -1,
+// for an even one half a spacing further north.
 class AreaHeightSampler
 {
 public:

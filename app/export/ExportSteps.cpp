@@ -31,8 +31,8 @@ bool ExportSteps::Run(const Job& job, const Sampler& sample, const Mesher& mesh,
     if (!job.writeTexture)
         return true;
     std::string why;
-    if (texture(job.textureName, WholeSamples(job.textureResolution.x), WholeSamples(job.textureResolution.y),
-                why))
+    if (texture(grid, job.textureName, WholeSamples(job.textureResolution.x),
+                WholeSamples(job.textureResolution.y), why))
         return true;
     error = TextureFailure(job.fileName, why);
     return false;

@@ -41,7 +41,9 @@ public:
     };
     using Sampler = std::function<bool(int columns, int rows, ElevationGrid& grid, std::string& error)>;
     using Mesher = std::function<ExportMesh(const ElevationGrid& grid)>;
-    using TextureWriter = std::function<bool(const std::string& path, int width, int height, std::string& error)>;
+    // Writes the texture of the ground the heights were sampled from.
+    using TextureWriter = std::function<bool(const ElevationGrid& heights, const std::string& path, int width,
+                                             int height, std::string& error)>;
 
     // Refuses sizes too large to hold, then samples, writes the heights and,
     // when asked, the texture beside them.

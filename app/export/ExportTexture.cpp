@@ -13,7 +13,9 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/PlanetGeometry.h"
 #include "VornUtil/Bitmap.h"
+#include "VornUtil/ElevationGrid.h"
 #include "VornUtil/ImageFiles.h"
+#include "export/AreaHeightSampler.h"
 #include "export/ParallelRows.h"
 #include "export/PlanetHeightSampler.h"
 
@@ -123,16 +125,22 @@ bool ExportTexture::WritePlanet(const std::string& name, int width, int height, 
                         error);
 }
 
-bool ExportTexture::WriteArea(const HelperObject& area, const std::string& name, int width, int height,
-                              std::string& error)
+bool ExportTexture::WriteArea(const HelperObject& area, const ElevationGrid& heights, const std::string& name,
+                              int width, int height, std::string& error)
 {
-    const Vec3d west = area.LocalToWorld(Vec2d(-1.0, 0.0));
-    const Vec3d east = area.LocalToWorld(Vec2d(1.0, 0.0));
+    // The heights' span in the area's u and v.
+    const Vec2d half = AreaHeightSampler::HalfSize(area);
+    const double westU = heights.west / half.x;
+    const double eastU = (heights.west + (heights.width - 1) * heights.spacingX) / half.x;
+    const double northV = heights.north / half.y;
+    const double southV = (heights.north - (heights.height - 1) * heights.spacingY) / half.y;
+    const Vec3d west = area.LocalToWorld(Vec2d(westU, 0.0));
+    const Vec3d east = area.LocalToWorld(Vec2d(eastU, 0.0));
     const double footprint = std::max((east - west).Length() / std::max(width, 1), 1e-6);
     return WritePicture(name, width, height, footprint,
                         [&](int column, int row) {
-                            const double u = -1.0 + (column + 0.5) * 2.0 / width;
-                            const double v = 1.0 - (row + 0.5) * 2.0 / height;
+                            const double u = westU + (column + 0.5) * (eastU - westU) / width;
+                            const double v = northV - (row + 0.5) * (northV - southV) / height;
                             return area.LocalToWorld(Vec2d(u, v));
                         },
                         error);

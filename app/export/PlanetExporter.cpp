@@ -67,5 +67,8 @@ bool PlanetExporter::Export(const PlanetExportRequest& request, std::string& err
     return ExportSteps::Run(
         job, PlanetHeightSampler::Sample,
         [](const ElevationGrid& grid) { return HeightMeshBuilder::Sphere(grid, globalCore->PlanetRadius()); },
-        ExportTexture::WritePlanet, error);
+        [](const ElevationGrid&, const std::string& path, int width, int height, std::string& why) {
+            return ExportTexture::WritePlanet(path, width, height, why);
+        },
+        error);
 }

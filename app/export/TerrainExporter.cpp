@@ -81,8 +81,8 @@ bool TerrainExporter::Export(const TerrainExportRequest& request, std::string& e
             return AreaHeightSampler::Sample(area, columns, rows, grid, why);
         },
         HeightMeshBuilder::Sheet,
-        [&area](const std::string& path, int width, int height, std::string& why) {
-            return ExportTexture::WriteArea(area, path, width, height, why);
+        [&area](const ElevationGrid& heights, const std::string& path, int width, int height, std::string& why) {
+            return ExportTexture::WriteArea(area, heights, path, width, height, why);
         },
         error);
 }

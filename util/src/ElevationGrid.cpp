@@ -42,6 +42,14 @@ void ElevationGrid::Range(double& lowest, double& highest) const
     highest = *high;
 }
 
+double ElevationGrid::SouthRowOnSpacing(double spacing) const
+{
+    const double rowsFromZero = (north - (height - 1) * spacingY) / spacing;
+    // A spacing rounded to a file's digits blurs a tie in proportion to the
+    // row count.
+    return std::floor(rowsFromZero + 0.5 + 1e-6 * (1.0 + std::fabs(rowsFromZero)));
+}
+
 unsigned QuantiseHeight(double h, double lowest, double highest, unsigned top)
 {
     if (!(highest > lowest))

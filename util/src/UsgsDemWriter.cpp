@@ -105,14 +105,10 @@ Placement Place(const ElevationGrid& grid, const std::string& dxField, const std
         p.northEdge = p.yTop;
         return p;
     }
-    // The grid's own plane coordinates, as the other height files place it.
-    // Readers of planar DEMs lay rows at whole multiples of the spacing from
-    // 0, so the south row goes to the nearest such multiple, the northern
-    // one of two (the same row when the grid is centred on an odd count).
-    const double south = grid.north - (grid.height - 1) * grid.spacingY;
-    // The spacing's six digits blur a tie in proportion to the row count.
-    const double rowsFromZero = south / p.dy;
-    const double southRow = std::floor(rowsFromZero + 0.5 + 1e-6 * (1.0 + std::fabs(rowsFromZero)));
+    // The grid's own plane coordinates. Readers put the rows on whole
+    // multiples of the spacing: a grid sampled there keeps its rows, any
+    // other's go to the nearest multiples.
+    const double southRow = grid.SouthRowOnSpacing(p.dy);
     p.x0 = grid.west;
     p.y0 = southRow * p.dy;
     p.yTop = (southRow + grid.height - 1) * p.dy;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "VornTesting/FileBytes.h"
@@ -191,6 +190,10 @@ TEST(BtWriter, HeaderAndColumnsFollowTheLayout)
     grid.units = ElevationGrid::Units::Metres;
     ASSERT_TRUE(BtWriter::Encode(grid, bytes, error));
     EXPECT_EQ(bytes[22], 1) << "metres";
+    // The extents stay the grid's own in metres, its two rows 90 m apart at
+    // 45 and -45 m, off the whole multiples a DEM would move them to.
+    expected.text[22] = 1;
+    EXPECT_EQ(bytes, expected.text);
 }
 
 TEST(TerragenWriter, ChunksFollowTheLayout)
@@ -332,22 +335,22 @@ TEST(UsgsDemWriter, GeographicGridsGoInArcSecondsAndHighHeightsAreRefused)
     EXPECT_TRUE(bytes.empty());
 }
 
-TEST(UsgsDemWriter, GdalReadsAPlaneInMetresWithTheSamplesWhereTheBtPutsThem)
+TEST(UsgsDemWriter, GdalReadsAPlaneInMetresWithTheSamplesWhereTheGridAndTheBtPutThem)
 {
     if (!GdalRaster::Available())
         GTEST_SKIP() << "gdal_translate is not installed (scripts/setup.sh puts it in for the test suite)";
     ScratchFolder scratch;
-    // Centred on the origin, as an area's export is: odd counts put rows on
-    // whole multiples of the spacing; with an even count of rows the DEM's
-    // rows lie half a spacing north of the BT's.
-    for (const auto& [columns, rows, northShift] : {std::tuple{9, 7, 0.0}, std::tuple{6, 8, 0.5}})
+    // As an area's export samples: the columns centred on the origin, the
+    // rows on whole multiples of the spacing (centred for an odd count, half
+    // a spacing north of that for an even one).
+    for (const auto& [columns, rows] : {std::pair{9, 7}, std::pair{6, 8}, std::pair{128, 128}})
     {
         SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
         ElevationGrid grid = Hills(columns, rows);
         grid.spacingX = 1000.0 / (columns - 1);
         grid.spacingY = 1000.0 / (rows - 1);
         grid.west = -500.0;
-        grid.north = 500.0;
+        grid.north = 500.0 + (rows % 2 == 0 ? 0.5 * grid.spacingY : 0.0);
         std::string error;
         ASSERT_TRUE(UsgsDemWriter::Write(grid, scratch.File("area.dem"), error)) << error;
         ASSERT_TRUE(BtWriter::Write(grid, scratch.File("area.bt"), error)) << error;
@@ -357,14 +360,23 @@ TEST(UsgsDemWriter, GdalReadsAPlaneInMetresWithTheSamplesWhereTheBtPutsThem)
         ASSERT_TRUE(GdalRaster::Read(scratch.File("area.bt"), bt, error)) << error;
         ASSERT_EQ(dem.width, columns);
         ASSERT_EQ(dem.height, rows);
+        ASSERT_EQ(bt.width, columns);
+        ASSERT_EQ(bt.height, rows);
         // Within what the spacing's six digits in the DEM carry.
         for (int c = 0; c < columns; ++c)
-            EXPECT_NEAR(dem.columnX[std::size_t(c)], bt.columnX[std::size_t(c)], 1e-2) << c;
+        {
+            EXPECT_NEAR(dem.columnX[std::size_t(c)], grid.west + c * grid.spacingX, 1e-2) << c;
+            EXPECT_NEAR(bt.columnX[std::size_t(c)], grid.west + c * grid.spacingX, 1e-2) << c;
+        }
         for (int r = 0; r < rows; ++r)
         {
-            EXPECT_NEAR(dem.rowY[std::size_t(r)], bt.rowY[std::size_t(r)] + northShift * grid.spacingY, 1e-2) << r;
+            EXPECT_NEAR(dem.rowY[std::size_t(r)], grid.north - r * grid.spacingY, 1e-2) << r;
+            EXPECT_NEAR(bt.rowY[std::size_t(r)], grid.north - r * grid.spacingY, 1e-2) << r;
             for (int c = 0; c < columns; ++c)
+            {
                 EXPECT_NEAR(dem.At(c, r), grid.At(c, r), 0.5);
+                EXPECT_NEAR(bt.At(c, r), grid.At(c, r), 1e-3);
+            }
         }
         std::string system;
         ASSERT_TRUE(GdalRaster::CoordinateSystem(scratch.File("area.dem"), system, error)) << error;

@@ -25,6 +25,7 @@
 #include "VornUtil/ImageFiles.h"
 #include "VornUtil/TerragenWriter.h"
 #include "VornUtil/TextForms.h"
+#include "export/AreaHeightSampler.h"
 #include "export/ExportRequests.h"
 #include "export/ExportSizeLimit.h"
 #include "export/ExportSteps.h"
@@ -69,7 +70,11 @@ protected:
                 g.heights.push_back(AtMapPlace(-180.0 + (c + 0.5) * 360.0 / width, 90.0 - (r + 0.5) * 180.0 / height));
         return g;
     }
-    // The area's square from edge to edge, row 0 at v = +1.
+    // The ground at a place in the area's frame in metres, x along u and y
+    // along v from the square's centre.
+    double AtAreaPlace(double x, double y) const { return Above(area->LocalToWorld(Vec2d(x, y) / HalfSide)); }
+    // The area's square from edge to edge, row 0 at v = +1: where an odd
+    // number of rows is sampled.
     Ground AreaGround(int width, int height) const
     {
         Ground g{width, height, {}};
@@ -258,6 +263,67 @@ TEST_F(ExportWorld, TerrainHeightFilesReadBackThroughGdal)
     }
 }
 
+TEST_F(ExportWorld, AnAreasRowsLieOnWholeSpacingsWithTheGroundTakenThere)
+{
+    for (const auto& [columns, rows] : {std::pair{17, 9}, std::pair{16, 8}, std::pair{128, 128}})
+    {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+        ElevationGrid grid;
+        std::string error;
+        ASSERT_TRUE(AreaHeightSampler::Sample(*area, columns, rows, grid, error)) << error;
+        EXPECT_NEAR(grid.west, -HalfSide, 1e-9);
+        EXPECT_NEAR(grid.spacingX, 2.0 * HalfSide / (columns - 1), 1e-9);
+        EXPECT_NEAR(grid.spacingY, 2.0 * HalfSide / (rows - 1), 1e-9);
+        const double northRow = grid.north / grid.spacingY;
+        EXPECT_NEAR(northRow, std::round(northRow), 1e-9) << "where a planar DEM lays rows";
+        EXPECT_NEAR(grid.north, HalfSide + (rows % 2 == 0 ? 0.5 * grid.spacingY : 0.0), 1e-9);
+        double worst = 0.0;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                worst = std::max(worst, std::fabs(grid.At(c, r) - AtAreaPlace(grid.west + c * grid.spacingX,
+                                                                              grid.north - r * grid.spacingY)));
+        EXPECT_LE(worst, 1e-6);
+    }
+}
+
+TEST_F(ExportWorld, AnAreasDemAndBtPlaceEachSampleWhereItWasTaken)
+{
+    if (!GdalRaster::Available())
+        GTEST_SKIP() << "gdal_translate is not installed (scripts/setup.sh puts it in for the test suite)";
+    ScratchFolder scratch;
+    for (const auto& [columns, rows] : {std::pair{17, 9}, std::pair{16, 8}})
+    {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+        GdalRaster read[2];
+        const char* names[2] = {"area.dem", "area.bt"};
+        const int formats[2] = {TerrainExportRequest::Dem, TerrainExportRequest::Bt};
+        const double steps[2] = {0.5, 1e-3};
+        for (int k = 0; k < 2; ++k)
+        {
+            SCOPED_TRACE(names[k]);
+            std::string error;
+            ASSERT_TRUE(TerrainExporter::Export(
+                AreaRequest(scratch.File(names[k]), formats[k], -1, columns, rows), error))
+                << error;
+            ASSERT_TRUE(GdalRaster::Read(scratch.File(names[k]), read[k], error)) << error;
+            ASSERT_EQ(read[k].width, columns);
+            ASSERT_EQ(read[k].height, rows);
+            // The ground where the file puts each sample (within what the
+            // DEM's six digits of spacing move it).
+            double worst = 0.0;
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c)
+                    worst = std::max(worst, std::fabs(read[k].At(c, r) - AtAreaPlace(read[k].columnX[std::size_t(c)],
+                                                                                     read[k].rowY[std::size_t(r)])));
+            EXPECT_LE(worst, steps[k] + 1e-3);
+        }
+        for (int c = 0; c < columns; ++c)
+            EXPECT_NEAR(read[0].columnX[std::size_t(c)], read[1].columnX[std::size_t(c)], 1e-2) << c;
+        for (int r = 0; r < rows; ++r)
+            EXPECT_NEAR(read[0].rowY[std::size_t(r)], read[1].rowY[std::size_t(r)], 1e-2) << r;
+    }
+}
+
 TEST_F(ExportWorld, PlanetMeshHoldsEverySampleAtItsHeight)
 {
     ScratchFolder scratch;
@@ -303,24 +369,31 @@ TEST_F(ExportWorld, PlanetMeshAtTheDialogsLargest3dsResolutionIsWritten)
 TEST_F(ExportWorld, TerrainMeshLiesInTheAreasFrameInMetres)
 {
     ScratchFolder scratch;
-    const Ground ground = AreaGround(5, 3);
     const std::string path = scratch.File("area.obj");
-    std::string error;
-    ASSERT_TRUE(TerrainExporter::Export(AreaRequest(path, TerrainExportRequest::Obj, 1, 5, 3), error)) << error;
-    std::vector<bool> found(ground.heights.size(), false);
-    for (const Vec3d& v : MeshVertices(path))
+    // x along u from -500 m in steps of 250 m; y along v on whole multiples
+    // of its spacing, from +500 m for an odd number of rows and a half
+    // spacing further north for an even one.
+    for (const auto& [rows, spacingY, north] :
+         {std::tuple{3, 500.0, 500.0}, std::tuple{4, 1000.0 / 3.0, 500.0 + 500.0 / 3.0}})
     {
-        // x along u from -500 m, y along v from +500 m at row 0.
-        const double c = (v.x + HalfSide) / 250.0;
-        const double r = (HalfSide - v.y) / 500.0;
-        ASSERT_NEAR(c, std::round(c), 1e-6);
-        ASSERT_NEAR(r, std::round(r), 1e-6);
-        const int column = int(std::round(c));
-        const int row = int(std::round(r));
-        EXPECT_NEAR(v.z, ground.At(column, row), 1e-3);
-        found[std::size_t(row) * 5 + column] = true;
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        std::string error;
+        ASSERT_TRUE(TerrainExporter::Export(AreaRequest(path, TerrainExportRequest::Obj, 1, 5, rows), error)) << error;
+        std::vector<bool> found(std::size_t(5 * rows), false);
+        for (const Vec3d& v : MeshVertices(path))
+        {
+            const double c = (v.x + HalfSide) / 250.0;
+            const double r = (north - v.y) / spacingY;
+            ASSERT_NEAR(c, std::round(c), 1e-6);
+            ASSERT_NEAR(r, std::round(r), 1e-6);
+            const int column = int(std::round(c));
+            const int row = int(std::round(r));
+            ASSERT_TRUE(column >= 0 && column < 5 && row >= 0 && row < rows) << column << ", " << row;
+            EXPECT_NEAR(v.z, AtAreaPlace(v.x, v.y), 1e-3) << "the ground where the vertex lies";
+            found[std::size_t(row) * 5 + column] = true;
+        }
+        EXPECT_EQ(std::count(found.begin(), found.end(), true), 5 * rows);
     }
-    EXPECT_EQ(std::count(found.begin(), found.end(), true), 15);
 }
 
 TEST(ExportTextureReference, AMeshNamesATextureBesideItByItsFileName)
@@ -366,6 +439,41 @@ TEST_F(ExportWorld, TextureIsWrittenBesideTheExport)
     ASSERT_TRUE(LoadBitmapA(terrain.textureName, picture, true));
     EXPECT_EQ(picture.GetWidth(), 8);
     EXPECT_EQ(picture.GetHeight(), 6);
+}
+
+TEST_F(ExportWorld, AnAreasTextureCoversTheGroundItsHeightsSpan)
+{
+    ScratchFolder scratch;
+    // A square 1000 km a side, over land and sea.
+    Matrix wide = area->PlacementMatrix();
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 3; ++k)
+            wide.m[r][k] *= 1000.0;
+    area->SetPlacement(wide);
+    // Three rows span the square from its north edge to its south one; two,
+    // on whole multiples of their spacing of a side, from a half side north
+    // of it to its middle. Sixteen texture rows over a side put the three
+    // rows' northern eight where the two rows' southern eight are.
+    Bitmap picture[2];
+    for (const int rows : {3, 2})
+    {
+        TerrainExportRequest request = AreaRequest(scratch.File("area.obj"), TerrainExportRequest::Obj, 0, 4, rows);
+        request.writeTexture = true;
+        request.textureName = scratch.File("area" + std::to_string(rows) + ".bmp");
+        request.textureResolution = Vec2d(8, 16);
+        std::string error;
+        ASSERT_TRUE(TerrainExporter::Export(request, error)) << error;
+        ASSERT_TRUE(LoadBitmapA(request.textureName, picture[rows - 2], true));
+        ASSERT_EQ(picture[rows - 2].GetDataSize(), 8u * 16u * 3u);
+    }
+    // Row 0 in memory is the top (north) of the picture.
+    const auto half = [](const Bitmap& b, bool north) {
+        const unsigned char* data = b.GetData();
+        const std::size_t size = b.GetDataSize() / 2;
+        return std::string(reinterpret_cast<const char*>(data) + (north ? 0 : size), size);
+    };
+    ASSERT_NE(half(picture[1], true), half(picture[1], false)) << "the ground's colour changes over the square";
+    EXPECT_EQ(half(picture[1], true), half(picture[0], false));
 }
 
 TEST_F(ExportWorld, FailuresSayWhyAndKeepWhatWasThere)

@@ -34,6 +34,13 @@ struct ElevationGrid
     bool Check(std::string& why) const;
     // The lowest and highest height (both 0 for an empty grid).
     void Range(double& lowest, double& highest) const;
+    // Readers of planar DEMs lay rows at whole multiples of the spacing from
+    // 0. The index of the multiple nearest this grid's south row, the
+    // northern one of two (the same row when the grid is centred on an odd
+    // count), for rows `spacing` apart (spacingY, or a file's rounding of
+    // it): where a grid sampled for such files lays its rows, and where a
+    // DEM puts a grid's rows.
+    double SouthRowOnSpacing(double spacing) const;
 };
 
 // Maps h in [lowest, highest] to a whole number in [0, top], nearest;
