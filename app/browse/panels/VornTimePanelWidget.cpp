@@ -20,6 +20,7 @@
 #include "browse/panels/TimeDragControlGroup.h"
 #include "browse/panels/TimePanelControlGroup.h"
 #include "services/GlobalAssets.h"
+#include "services/PlanetTime.h"
 #include "shell/AppHints.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -182,9 +183,9 @@ void VornTimePanelWidget::DialMoved(unsigned dialId)
     const float turn = (day ? dayDial : yearDial)->GetValue();
     (day ? dayField : yearField)->SetText(degreetext::Format(turn), false);
     if (day)
-        globalCore->SetRelativeRotationPosition(turn, false);
+        planettime::SetTimeOfDay(turn);
     else
-        globalCore->SetBUIYearTime(turn);
+        planettime::SetTimeOfYear(turn);
     // A key or wheel step is a whole change of its own.
     if (!IsDragging())
         globalCore->UpdateForLightSourceChanges();
@@ -211,12 +212,12 @@ void VornTimePanelWidget::TakeTypedValue(unsigned fieldId)
     if (day)
     {
         ShowTimeOfDay(turn);
-        globalCore->SetRelativeRotationPosition(turn, false);
+        planettime::SetTimeOfDay(turn);
     }
     else
     {
         ShowTimeOfYear(turn);
-        globalCore->SetBUIYearTime(turn);
+        planettime::SetTimeOfYear(turn);
     }
     globalCore->UpdateForLightSourceChanges();
 }

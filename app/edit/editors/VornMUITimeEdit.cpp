@@ -3,6 +3,7 @@
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "services/GlobalAssets.h"
+#include "services/PlanetTime.h"
 #include "shell/AppHints.h"
 
 #include "VornCore/Core.h"
@@ -89,12 +90,12 @@ void VornMUITimeEdit::SetCoreTime(VornControl* row, bool drag)
     if (row == rotationRow)
     {
         rotationRow->GetValue(value);
-        globalCore->SetRelativeRotationPosition(static_cast<float>(value), false);
+        planettime::SetTimeOfDay(static_cast<float>(value));
     }
     else
     {
         orbitRow->GetValue(value);
-        globalCore->SetBUIYearTime(static_cast<float>(value));
+        planettime::SetTimeOfYear(static_cast<float>(value));
     }
     if (!drag)
         globalCore->UpdateForLightSourceChanges();

@@ -102,6 +102,7 @@ protected:
         ASSERT_NE(panel, nullptr);
         savedDay = globalCore->GetRelativeRotationPosition();
         savedYear = globalCore->GetBUIYearTime();
+        savedModified = globalCore->IsModified();
         browse->GetControlGroup().Register(static_cast<MessageReceiver*>(&idle));
         globalCore->SetRelativeRotationPosition(0.5f, false);
         globalCore->SetBUIYearTime(0.125f);
@@ -110,6 +111,7 @@ protected:
         EmbeddedArvelle::Pump(50);
         ASSERT_EQ(Text(panel->GetDayField()), "180.00");
         ASSERT_EQ(Text(panel->GetYearField()), "45.00");
+        globalCore->SetModified(false);
     }
 
     void TearDown() override
@@ -120,6 +122,9 @@ protected:
         browse->GetControlGroup().DeRegister(static_cast<MessageReceiver*>(&idle));
         globalCore->SetRelativeRotationPosition(savedDay, false);
         globalCore->SetBUIYearTime(savedYear);
+        // The times set here raise the mark; left raised, the next open or
+        // new of the program would ask to save.
+        globalCore->SetModified(savedModified);
         app->GetMainWindow()->GetFrame()->SetFocus();
     }
 
@@ -148,6 +153,7 @@ protected:
     IdleCounter idle;
     float savedDay = 0.25f;
     float savedYear = 0.25f;
+    bool savedModified = false;
 };
 } // namespace
 
@@ -160,10 +166,12 @@ TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
     PressMarker(panel, day);
     EXPECT_EQ(CallsSince(calls), std::vector<int>{0}) << "texture work waits from the press";
     EXPECT_FLOAT_EQ(globalCore->GetRelativeRotationPosition(), 0.5f) << "the press alone moves nothing";
+    EXPECT_FALSE(globalCore->IsModified());
 
     DragTo(day, Around(day, 0, -40), 0.25f);
     EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 0.25f, 1e-6);
     EXPECT_EQ(Text(panel->GetDayField()), "90.00");
+    EXPECT_TRUE(globalCore->IsModified()) << "the time is saved with the planet";
 
     // A change made elsewhere does not fight the held dial.
     globalCore->SetRelativeRotationPosition(0.6f, false);
@@ -191,11 +199,13 @@ TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1})) << "a step holds no texture work back";
 
     // The year dial: the moon to the left of its centre is half an orbit.
+    globalCore->SetModified(false);
     VornTimeControl* year = panel->GetYearDial();
     PressMarker(panel, year);
     DragTo(year, Around(year, -40, 0), 0.5f);
     Release(panel);
     EXPECT_NEAR(globalCore->GetBUIYearTime(), 0.5f, 1e-6);
+    EXPECT_TRUE(globalCore->IsModified());
     EXPECT_EQ(Text(panel->GetYearField()), "180.00");
     EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 91.0f / 360.0f, 1e-6) << "the time of day stays";
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1, 0, 1}));
@@ -215,22 +225,28 @@ TEST_F(TimePanelScreen, TypedDegreesWrapAndTextThatIsNoNumberChangesNothing)
     ScopedGlobalUIServices installed{ui};
     VornEdit* dayField = panel->GetDayField();
     VornEdit* yearField = panel->GetYearField();
+    Type(dayField, "180", WXK_RETURN);
+    EXPECT_FALSE(globalCore->IsModified()) << "the time it had";
     const int lightings = globalCore->LightSourceUpdates();
 
     Type(dayField, "450", WXK_RETURN);
     EXPECT_FLOAT_EQ(globalCore->GetRelativeRotationPosition(), 0.25f);
+    EXPECT_TRUE(globalCore->IsModified()) << "the time is saved with the planet";
     EXPECT_EQ(Text(dayField), "90.00");
     EXPECT_FLOAT_EQ(panel->GetDayDial()->GetValue(), 0.25f);
     EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 1);
 
+    globalCore->SetModified(false);
     Type(yearField, "-90", WXK_RETURN);
     EXPECT_FLOAT_EQ(globalCore->GetBUIYearTime(), 0.75f);
+    EXPECT_TRUE(globalCore->IsModified());
     EXPECT_EQ(Text(yearField), "270.00");
     EXPECT_FLOAT_EQ(panel->GetYearDial()->GetValue(), 0.75f);
     EXPECT_TRUE(ui.Dialogs().empty());
 
     // Text is refused with a message and changes nothing, whether Enter or
     // Tab (which leaves the year field for the day field) ends it.
+    globalCore->SetModified(false);
     const struct
     {
         VornEdit* field;
@@ -255,6 +271,7 @@ TEST_F(TimePanelScreen, TypedDegreesWrapAndTextThatIsNoNumberChangesNothing)
         EXPECT_FLOAT_EQ(globalCore->GetBUIYearTime(), 0.75f) << r.typed;
         EXPECT_EQ(Text(dayField), "90.00") << r.typed;
         EXPECT_EQ(Text(yearField), "270.00") << r.typed;
+        EXPECT_FALSE(globalCore->IsModified()) << r.typed;
     }
     EXPECT_TRUE(dayField->HasFocus()) << "Tab moved from the year field to the day field";
     EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 2);

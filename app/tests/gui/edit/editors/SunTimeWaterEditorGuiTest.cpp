@@ -533,6 +533,7 @@ TEST_F(SunTimeWater, TimeRowDragTurnsThePlanetLive)
     globalCore->SetRelativeRotationPosition(0.0f, true);
     auto* editor = OpenFromSide<VornMUITimeEdit>(MUIMainWindowCG::TimeButton, 101);
     ASSERT_NE(editor, nullptr);
+    globalCore->SetModified(false);
     MUITreeSubAngle* dial = editor->GetRotationRow()->GetDial();
     ASSERT_NE(dial, nullptr);
     const wxRect r = dial->GetScreenRect();
@@ -551,6 +552,7 @@ TEST_F(SunTimeWater, TimeRowDragTurnsThePlanetLive)
     mouse.MouseUp();
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->TextureUpdateEnabled() == 1; }, 3000));
     EXPECT_NE(globalCore->GetRelativeRotationPosition(), 0.0f);
+    EXPECT_TRUE(globalCore->IsModified()) << "the time is saved with the planet";
 
     globalCore->SetBUIYearTime(0.4f);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] {
@@ -558,4 +560,38 @@ TEST_F(SunTimeWater, TimeRowDragTurnsThePlanetLive)
         editor->GetOrbitRow()->GetValue(shown);
         return std::fabs(shown - 0.4) < 1e-6;
     }, 3000));
+}
+
+// A time typed in the time editor is an edit of the planet, which saves it:
+// the planet counts as changed and a quit or an open asks to save it. The
+// rows following the core on idle steps, or the same time typed again,
+// change nothing.
+TEST_F(SunTimeWater, TimeTypedInTheTimeEditorMarksThePlanetChanged)
+{
+    globalCore->SetRelativeRotationPosition(120.0f / 360.0f, true);
+    auto* editor = OpenFromSide<VornMUITimeEdit>(MUIMainWindowCG::TimeButton, 101);
+    ASSERT_NE(editor, nullptr);
+    VornEdit* rotation = FirstEditBox(editor->GetRotationRow());
+    VornEdit* orbit = FirstEditBox(editor->GetOrbitRow());
+    ASSERT_NE(rotation, nullptr);
+    ASSERT_NE(orbit, nullptr);
+    globalCore->SetModified(false);
+
+    realpointer::TypeInto(rotation, "120");
+    EmbeddedArvelle::Pump(100);
+    EXPECT_FALSE(globalCore->IsModified()) << "the time it had";
+
+    realpointer::TypeInto(rotation, "300");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [] { return std::fabs(globalCore->GetRelativeRotationPosition() - 300.0f / 360.0f) < 1e-6f; }, 3000))
+        << globalCore->GetRelativeRotationPosition();
+    EXPECT_TRUE(globalCore->IsModified());
+
+    globalCore->SetBUIYearTime(0.25f);
+    globalCore->SetModified(false);
+    realpointer::TypeInto(orbit, "180");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [] { return std::fabs(globalCore->GetBUIYearTime() - 0.5f) < 1e-6f; }, 3000))
+        << globalCore->GetBUIYearTime();
+    EXPECT_TRUE(globalCore->IsModified());
 }
