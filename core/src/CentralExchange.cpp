@@ -91,9 +91,13 @@ void CentralExchange::Receive(Value newValue, Value oldValue, ParamObj* obj, Par
         SetParamValue(*param, newValue, core.BaseFunContext());
         return;
     }
+    // A message whose value is the one from before it (a box committing the
+    // text an undo put there, a drag let go where it began) changes nothing
+    // to take back: undoing such a step would seem to do nothing.
+    const bool changes = newValue != oldValue;
     auto step = std::make_unique<ValueUndoStep>(core, IdOf(obj), index, std::move(oldValue), newValue);
     step->Apply(newValue);
-    if (record)
+    if (record && changes)
         Record(std::move(step));
 }
 

@@ -152,6 +152,35 @@ TEST_F(Exchange, ANewRecordedChangeDropsTheRedoSideButAnUnrecordedOneKeepsIt)
     EXPECT_EQ(DoubleAt(1), 0.1);
 }
 
+// A recorded message whose new value is its old one (a box committing what an
+// undo or redo put in it, a drag let go where it began) leaves no step, so the
+// next undo takes back a real change and a redo waiting is kept.
+TEST_F(Exchange, AMessageThatChangesNothingRecordsNoStep)
+{
+    Param* p = node->GetParam(1);
+    X().ProcessMessage(0.5, 0.1, node, p, true);
+    ASSERT_TRUE(X().Undo());
+    ASSERT_TRUE(X().Redo());
+    X().ProcessMessage(0.5, 0.5, node, p, true);
+    EXPECT_EQ(X().UndoCount(), 1u);
+    ASSERT_TRUE(X().Undo());
+    EXPECT_EQ(DoubleAt(1), 0.1) << "one undo reaches the value before the change";
+
+    X().ProcessMessage(0.1, 0.1, node, p, true);
+    EXPECT_TRUE(X().CanRedo()) << "the redo side stays";
+    X().ProcessMessage(0.3, 0.1, node, p, false);
+    X().ProcessMessage(0.1, 0.1, node, p, true);
+    EXPECT_EQ(DoubleAt(1), 0.1) << "the message still sets the value";
+    EXPECT_EQ(X().UndoCount(), 0u);
+    ASSERT_TRUE(X().Redo());
+    EXPECT_EQ(DoubleAt(1), 0.5);
+
+    X().ProcessMessage(std::string("abc"), std::string("abc"), node, node->GetParam(8), true);
+    X().ProcessMessage(Vec3d(1.0, 2.0, 3.0), Vec3d(1.0, 2.0, 3.0), node, node->GetParam(3), true);
+    EXPECT_EQ(X().UndoCount(), 1u);
+    EXPECT_EQ(X().Log().size(), 7u) << "each message is still logged";
+}
+
 TEST_F(Exchange, TheStoreAndTheLogKeepTheNewestEntriesUpToTheirBounds)
 {
     Param* p = node->GetParam(1);

@@ -35,7 +35,8 @@ public:
 // The core's undo system. Every user change of a parameter value arrives as
 // a message carrying the new and the old value. A message sets the parameter
 // (Param::Set, then ParamObj::Update of its index, which tells the viewers);
-// a recorded one also stores an undo step from the old to the new value.
+// a recorded one also stores an undo step from the old to the new value,
+// unless the two are the same (such a step would undo nothing).
 // A drag arrives as unrecorded messages, each with the value from before the
 // drag as old value, then one recorded message: one step for the whole drag.
 // Other changes (deleting a function from a graph) record an UndoStep of

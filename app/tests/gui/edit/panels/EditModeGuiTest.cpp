@@ -23,6 +23,7 @@
 #include "VornUtil/Bitmap.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/MUITreeEditBase.h"
 #include "VornUI/MUITreeFunctionButton.h"
 #include "VornUI/MUITreeSubThumbWheel.h"
 #include "VornUI/MUITreeThumbWheel.h"
@@ -487,7 +488,8 @@ TEST_F(EditScreen, MessageLineShowsTheSelectedName)
 // A 100-step drag of the "Result Scale" wheel changes the planet in the
 // view while it goes on and is 100 unrecorded messages and one recorded
 // step; Ctrl+Z (typed in the editor) brings back the exact old value and
-// Ctrl+Y the dragged one.
+// Ctrl+Y the dragged one. A click into the view after a typed value was
+// taken back and made again adds no step of its own.
 TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
 {
     VornPushButton* land = hq->GetSideWindow()->GetButton(6);
@@ -557,7 +559,35 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     wxUIActionSimulator().Char('y', wxMOD_CONTROL);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == dragged; }, 3000));
     EXPECT_EQ(param->GetDouble(ctx), dragged);
+
+    // A value typed in the row's box, taken back and made again with the
+    // keys: the click into the view takes the focus from the box, which
+    // commits the value it holds. That changes nothing and leaves no step,
+    // so one Ctrl+Z in the view takes the typed value back.
+    VornEdit* box = scaleRow->GetEditBox();
+    fractalEditor->Raise();
+    EmbeddedArvelle::Pump(50);
+    realpointer::TypeInto(box, "5000");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == 5000.0; }, 3000));
+    ASSERT_EQ(wxWindow::FindFocus(), box);
+    wxUIActionSimulator().Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == dragged; }, 3000));
+    wxUIActionSimulator().Char('y', wxMOD_CONTROL);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == 5000.0; }, 3000));
+    const std::size_t typedSteps = exchange.UndoCount();
+    EXPECT_EQ(typedSteps, undoSteps + 2);
+    // Low and right in the view, clear of the graph editor's frame; the
+    // frame comes forward as a window manager brings the clicked frame.
+    const wxRect view = main->GetGLWindow()->GetScreenRect();
+    realpointer::ClickAt(wxPoint(view.GetRight() - 20, view.GetBottom() - 20));
+    main->GetFrame()->Raise();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() != box; }, 3000));
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(exchange.UndoCount(), typedSteps) << "no step for the value the box already held";
+
     // The same keys in the 3-D view.
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(param->GetDouble(ctx), dragged);
     ASSERT_TRUE(Type('z', wxMOD_CONTROL));
     EXPECT_EQ(param->GetDouble(ctx), before);
 }
