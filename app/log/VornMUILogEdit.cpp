@@ -621,7 +621,14 @@ void VornMUILogEdit::GoToMovieEnd()
     SetPosition(1.0);
 }
 
-void VornMUILogEdit::SeekMovie(double fraction) { GetVornApp()->SeekPathToFraction(fraction); }
+// The time field follows the knob also when the panel is not listening to
+// the path (it listens only while it plays).
+void VornMUILogEdit::SeekMovie(double fraction)
+{
+    VornApp* app = GetVornApp();
+    app->SeekPathToFraction(fraction);
+    SetTime(app->GetPathTime());
+}
 
 void VornMUILogEdit::ReleasePlayButton()
 {

@@ -518,7 +518,14 @@ void VornLogPanelWidget::GoToMovieEnd()
     SetPosition(1.0);
 }
 
-void VornLogPanelWidget::SeekMovie(double fraction) { GetVornApp()->SeekPathToFraction(fraction); }
+// The time field follows the knob also when the panel is not listening to
+// the path (it listens only while it plays).
+void VornLogPanelWidget::SeekMovie(double fraction)
+{
+    VornApp* app = GetVornApp();
+    app->SeekPathToFraction(fraction);
+    SetTime(app->GetPathTime());
+}
 
 void VornLogPanelWidget::StopListening()
 {

@@ -323,28 +323,22 @@ void VornMoviePanelWidget::NextFrame() { StepFrame(1); }
 
 void VornMoviePanelWidget::PrevFrame() { StepFrame(-1); }
 
-double VornMoviePanelWidget::BarFraction(double pathTime) const
-{
-    const double duration = GetVornApp()->GetPathDuration();
-    const double span = movieBar.GetEnd() - movieBar.GetStart();
-    if (!(duration > 0.0) || !(span > 0.0))
-        return 0.0;
-    return (pathTime / duration - movieBar.GetStart()) / span;
-}
-
+// A frame is a frame of the played movie: the step, the range check, the
+// bar and the time shown all count in playback time, which runs from 0 at
+// the range start to the playback duration at its end.
 void VornMoviePanelWidget::StepFrame(int direction)
 {
     VornApp* app = GetVornApp();
     if (!app->HasPath())
         return;
     const int rate = std::max(1, app->GetPathFrameRate());
+    const double playback = app->GetPathPlaybackDuration();
     const double t = app->GetPathTime() + direction / static_cast<double>(rate);
-    const bool inside = direction > 0 ? t <= app->GetPathRangeEnd() : app->GetPathRangeStart() <= t;
+    const bool inside = direction > 0 ? t <= playback : 0.0 <= t;
     if (inside)
         app->SeekPath(t);
-    const double f = BarFraction(t);
-    movieBar.SetValue(f);
-    SetTime(app->GetPathPlaybackDuration() * f);
+    movieBar.SetValue(playback > 0.0 ? t / playback : 0.0);
+    SetTime(t);
 }
 
 void VornMoviePanelWidget::ClearMovie()

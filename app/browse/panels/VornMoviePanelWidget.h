@@ -121,8 +121,6 @@ private:
     // Seeks the path one frame along (+1) or back (-1) inside the range and
     // puts the knob where that time falls.
     void StepFrame(int direction);
-    // Knob at the playback time's place, which may lie past the range.
-    double BarFraction(double pathTime) const;
     void ShowStatus(const std::string& message) const;
 
     VornBUIHQ* browse = nullptr;

@@ -552,6 +552,21 @@ TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSlider()->GetValue() == 1.0; }, 2000));
     EXPECT_EQ(Text(editor->GetField(VornMUILogEdit::PlayTimeField)), " 0m 01.5s");
 
+    // Dragging the knob back to the middle seeks the path, and the time
+    // shown follows it.
+    VornSliderC* slider = editor->GetSlider();
+    const wxPoint knob = slider->ClientToScreen(wxPoint(slider->GetCurPosition() + 6, slider->GetSize().y / 2));
+    realpointer::PointerTo(knob);
+    wxUIActionSimulator mouse;
+    mouse.MouseDown();
+    EmbeddedArvelle::Pump(30);
+    for (int dx = 10; dx <= 60; dx += 10)
+        realpointer::PointerTo(knob - wxPoint(dx, 0));
+    mouse.MouseUp();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([slider] { return slider->GetValue() < 0.9; }, 2000));
+    EXPECT_NEAR(app->GetPathTime(), 1.5 * slider->GetValue(), 1e-9);
+    EXPECT_EQ(Text(editor->GetField(VornMUILogEdit::PlayTimeField)), VornLogEntry::DurationText(app->GetPathTime()));
+
     ui.QueueButton(1);
     ClickOn(editor->GetPlayButton());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, 3000));

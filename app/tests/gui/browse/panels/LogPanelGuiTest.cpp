@@ -566,6 +566,8 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     mouse.MouseUp();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return slider->GetValue() > 0.2; }, 2000));
     EXPECT_NEAR(app->GetPathTime(), 1.5 * slider->GetValue(), 1e-9);
+    EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), VornLogEntry::DurationText(app->GetPathTime()))
+        << "the time follows the knob";
     const double height = DotProd(TheCameraPosition() - start, up);
     EXPECT_LT(height, 850.0);
     EXPECT_GT(height, 50.0);

@@ -487,6 +487,51 @@ TEST_F(MoviePanel, FrameStepsMoveOneFrameInsideTheRange)
     EXPECT_DOUBLE_EQ(panel->GetMovieBar().GetValue(), 1.0);
 }
 
+// With the played range starting half-way along the flight, a frame is a
+// frame of the played movie: steps count from the range start, the time
+// shown is the frame's, and the camera goes where the movie has it.
+TEST_F(MoviePanel, FrameStepsInARangeThatStartsLateFollowThePlayedMovie)
+{
+    SetStraightPath();
+    app->SetPathRangeStart(0.18);
+    ASSERT_TRUE(app->SetPathPlaybackDuration(3.0));
+    browse->RefreshPanels();
+    const double frame = 1.0 / app->GetPathFrameRate();
+    // The flight climbs 100 units every 40 ms of path time, at an even pace.
+    auto climbed = [this] { return (Eye() - savedEye).Length(); };
+    auto step = [this](int id, double to) {
+        return ClickUntil(Button(id), [this, to] { return std::fabs(app->GetPathTime() - to) < 1e-9; });
+    };
+    ASSERT_TRUE(ClickUntil(Button(Movie::GoToStartId), [this] { return app->GetPathTime() == 0.0; }));
+    EXPECT_NEAR(climbed(), 450.0, 0.5) << "the range starts half-way";
+
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(step(Movie::ForwardId, i * frame)) << i;
+    EXPECT_EQ(Text(panel->GetTimeSecondsField()), "00.1");
+    EXPECT_EQ(Text(panel->GetTimeMinutesField()), "0");
+    EXPECT_NEAR(panel->GetMovieBar().GetValue(), 3 * frame / 3.0, 0.01);
+    // 0.18 s + 0.18 s x 0.1 / 3.
+    EXPECT_NEAR(climbed(), 465.0, 0.5);
+
+    for (int i = 2; i >= 0; --i)
+        ASSERT_TRUE(step(Movie::RewindId, i * frame)) << i;
+    EXPECT_NEAR(climbed(), 450.0, 0.5);
+    EXPECT_EQ(Text(panel->GetTimeSecondsField()), "00.0");
+    // A step back from the range start stays there.
+    ClickAt(ScreenCentre(Button(Movie::RewindId)));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; }, 2000));
+    EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-9);
+    EXPECT_NEAR(climbed(), 450.0, 0.5);
+
+    // From the middle of the movie one frame back.
+    app->SeekPath(1.5);
+    panel->UpdateControls();
+    ASSERT_TRUE(step(Movie::RewindId, 1.5 - frame));
+    EXPECT_EQ(Text(panel->GetTimeSecondsField()), "01.5");
+    EXPECT_NEAR(panel->GetMovieBar().GetValue(), (1.5 - frame) / 3.0, 0.01);
+    EXPECT_NEAR(climbed(), 450.0 + 450.0 * (1.5 - frame) / 3.0, 0.5);
+}
+
 TEST_F(MoviePanel, ClearMovieEndsARecordingAndEmptiesThePath)
 {
     SetStraightPath();
