@@ -9,13 +9,13 @@ App::~App() = default;
 bool App::Reset()
 {
     pendingObject = nullptr;
+    pendingMade.clear();
     selectedObject = nullptr;
     currentObject = nullptr;
     grabbedFarObject = nullptr;
     meshFilePath.clear();
     pendingCreation = 0;
     movedObject = nullptr;
-    placingObject = nullptr;
     WireframeViewFlag = 0;
     return true;
 }

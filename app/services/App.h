@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Plugged;
 
@@ -18,14 +19,15 @@ public:
     bool Reset();
 
     Plugged* pendingObject;
+    // What came into the world with the pending object (a library item's
+    // materials and functions), owners first; it goes when the object does.
+    std::vector<Plugged*> pendingMade;
     Plugged* selectedObject;
     Plugged* currentObject;
     Plugged* grabbedFarObject;
     std::string meshFilePath;
     std::int32_t pendingCreation;
     Plugged* movedObject;
-    // An existing object the user places again; null while none is.
-    Plugged* placingObject;
     std::int32_t WireframeViewFlag; // 0 textured, 1 wireframe
 };
 

@@ -7,10 +7,10 @@ AppWorldObserver::~AppWorldObserver() = default;
 void AppWorldObserver::WorldReplacing()
 {
     GlobalAppState.pendingObject = nullptr;
+    GlobalAppState.pendingMade.clear();
     GlobalAppState.selectedObject = nullptr;
     GlobalAppState.currentObject = nullptr;
     GlobalAppState.grabbedFarObject = nullptr;
     GlobalAppState.movedObject = nullptr;
-    GlobalAppState.placingObject = nullptr;
     GlobalAppState.pendingCreation = 0;
 }

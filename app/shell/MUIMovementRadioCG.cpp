@@ -30,13 +30,8 @@ void MUIMovementRadioCG::ControlSelected(unsigned id, VornControl* control)
     MainWindow* main = app->GetMainWindow();
     if (main == nullptr)
         return;
-    if (GlobalAppState.pendingCreation != 0)
-    {
-        GlobalAppState.pendingCreation = 0;
-        if (GlobalAppState.pendingObject != nullptr && globalCore != nullptr)
-            globalCore->Delete(GlobalAppState.pendingObject);
-        GlobalAppState.pendingObject = nullptr;
-    }
+    if (owner != nullptr)
+        owner->DropPendingObject();
     app->SetArrowCursor();
     app->SetTransformTool(0);
     int mode = 0;

@@ -405,6 +405,7 @@ void VornMUIHQ::RefreshPanels()
     GlobalAppState.selectedObject = nullptr;
     GlobalAppState.currentObject = nullptr;
     GlobalAppState.pendingObject = nullptr;
+    GlobalAppState.pendingMade.clear();
     if (nameWatcher)
         nameWatcher->SetObject(nullptr);
     ShowGlobalGroup();
@@ -566,7 +567,12 @@ void VornMUIHQ::SelectionChanged()
     }
     if (object->ObjectType() == UnselectableType)
         return;
-    GlobalAppState.pendingCreation = 0;
+    // Choosing another object gives up the one waiting to be placed.
+    if (GlobalAppState.pendingObject != nullptr && GlobalAppState.pendingObject != object)
+    {
+        DropPendingObject();
+        BackToWalking();
+    }
     if (sideWindow)
     {
         const unsigned id = object->ObjectID();
@@ -606,11 +612,7 @@ void VornMUIHQ::StartCreate(unsigned pluginId)
     MainWindow* main = Main();
     if (main == nullptr || globalCore == nullptr)
         return;
-    if (GlobalAppState.pendingObject != nullptr)
-        globalCore->Delete(GlobalAppState.pendingObject);
-    GlobalAppState.pendingObject = nullptr;
-    main->SetGLFocus();
-    main->SetNavMode(2);
+    DropPendingObject();
     VornApp* app = GetVornApp();
     Plugin* factory = globalCore->Registry().GetByID(pluginId);
     Plugged* object = factory != nullptr ? factory->Create() : nullptr;
@@ -621,15 +623,16 @@ void VornMUIHQ::StartCreate(unsigned pluginId)
         main->SetNavMode(1);
         return;
     }
-    GlobalAppState.pendingCreation = 1;
-    GlobalAppState.pendingObject = object;
     globalCore->Add(object);
-    if (pluginId != MeshObject::ID)
-    {
-        app->SetCreateCursor();
+    if (pluginId == MeshObject::ID && !ImportMesh(object))
         return;
-    }
-    wxBeginBusyCursor();
+    BeginPlacement(object);
+}
+
+bool VornMUIHQ::ImportMesh(Plugged* object)
+{
+    const wxBusyCursor busy;
+    VornApp* app = GetVornApp();
     app->SetSelectCursor();
     app->SetTransformTool(0);
     if (movementGroup)
@@ -650,9 +653,7 @@ void VornMUIHQ::StartCreate(unsigned pluginId)
     if (loaded)
     {
         GlobalAppState.meshFilePath.clear();
-        wxEndBusyCursor();
-        app->SetCreateCursor();
-        return;
+        return true;
     }
     const auto* meshObject = dynamic_cast<const MeshObject*>(object);
     const std::string why = meshObject != nullptr ? meshObject->ImportError() : std::string();
@@ -662,10 +663,39 @@ void VornMUIHQ::StartCreate(unsigned pluginId)
                                               "Arvelle"),
                        false, "");
     DeleteObject(object);
-    GlobalAppState.pendingCreation = 0;
     GlobalAppState.selectedObject = nullptr;
+    return false;
+}
+
+void VornMUIHQ::BeginPlacement(Plugged* object, const std::vector<Plugged*>& made)
+{
+    DropPendingObject();
+    GlobalAppState.pendingObject = object;
+    GlobalAppState.pendingMade = made;
+    GlobalAppState.pendingCreation = 1;
+    if (MainWindow* main = Main())
+    {
+        main->SetGLFocus();
+        main->SetNavMode(2);
+    }
+    GetVornApp()->SetCreateCursor();
+}
+
+void VornMUIHQ::DropPendingObject()
+{
+    Plugged* const pending = GlobalAppState.pendingObject;
+    std::vector<Plugged*> made;
+    made.swap(GlobalAppState.pendingMade);
     GlobalAppState.pendingObject = nullptr;
-    wxEndBusyCursor();
+    GlobalAppState.pendingCreation = 0;
+    if (globalCore == nullptr)
+        return;
+    // Owners first in the list: what they own goes before them.
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        if (*it != pending)
+            globalCore->Delete(*it);
+    if (pending != nullptr)
+        globalCore->Delete(pending);
 }
 
 void VornMUIHQ::BackToWalking()
@@ -676,13 +706,16 @@ void VornMUIHQ::BackToWalking()
 
 void VornMUIHQ::FinishCreate()
 {
+    Plugged* const placed = GlobalAppState.pendingObject;
+    std::vector<Plugged*> made;
+    made.swap(GlobalAppState.pendingMade);
     GlobalAppState.pendingCreation = 0;
-    GlobalAppState.selectedObject = GlobalAppState.pendingObject;
-    GlobalAppState.currentObject = GlobalAppState.pendingObject;
     GlobalAppState.pendingObject = nullptr;
+    GlobalAppState.selectedObject = placed;
+    GlobalAppState.currentObject = placed;
     if (auto* list = dynamic_cast<VornMUIObjectList*>(FindEditor(ObjectListEditor)))
-        list->AddObject(GlobalAppState.selectedObject);
-    RecordCreation(GlobalAppState.selectedObject);
+        list->AddObject(placed);
+    RecordCreation(placed, made);
     SelectionChanged();
     BackToWalking();
 }
@@ -693,45 +726,11 @@ void VornMUIHQ::CancelCreate()
     if (main == nullptr)
         return;
     main->SetGLFocus();
-    auto drop = [this]() {
-        if (GlobalAppState.pendingObject != nullptr && globalCore != nullptr)
-            globalCore->Delete(GlobalAppState.pendingObject);
-        GlobalAppState.pendingObject = nullptr;
-        BackToWalking();
-        SetMessageText("");
-    };
-    if (GlobalAppState.pendingCreation != 0)
-    {
-        GlobalAppState.pendingCreation = 0;
-        drop();
-    }
-    if (GlobalAppState.placingObject != nullptr)
-    {
-        GlobalAppState.placingObject = nullptr;
-        drop();
-    }
-}
-
-void VornMUIHQ::StartPlacing(Plugged* object)
-{
-    MainWindow* main = Main();
-    if (main == nullptr)
+    if (GlobalAppState.pendingCreation == 0 && GlobalAppState.pendingObject == nullptr)
         return;
-    if (GlobalAppState.pendingObject != nullptr && globalCore != nullptr)
-        globalCore->Delete(GlobalAppState.pendingObject);
-    GlobalAppState.pendingObject = nullptr;
-    main->SetGLFocus();
-    main->SetNavMode(2);
-    GlobalAppState.placingObject = object;
-    GetVornApp()->SetCreateCursor();
-    if (auto* placed = dynamic_cast<Placed*>(object))
-    {
-        placed->SetTranslation(Vec3d(0.0, 0.0, 0.0));
-        placed->RecomputeInverse();
-    }
-    GlobalAppState.selectedObject = object;
-    GlobalAppState.currentObject = object;
-    SelectionChanged();
+    DropPendingObject();
+    BackToWalking();
+    SetMessageText("");
 }
 
 Plugged* VornMUIHQ::CreateSatellite(unsigned pluginId)

@@ -151,9 +151,15 @@ public:
     // Selection, creation and object commands.
     void SelectionChanged();
     void StartCreate(unsigned pluginId);
+    // The one way an object comes to wait for its place in the view: the
+    // view places the pending object, FinishCreate records it with what it
+    // made, giving it up takes both out of the world again. An object
+    // pending before goes.
+    void BeginPlacement(Plugged* object, const std::vector<Plugged*>& made = {});
+    // The pending object and what it made leave the world; no creation waits.
+    void DropPendingObject();
     void FinishCreate();
     void CancelCreate();
-    void StartPlacing(Plugged* object);
     Plugged* CreateSatellite(unsigned pluginId);
     // Deletes the object with edit mode's clean-up; no undo step.
     int DeleteObject(Plugged* object);
@@ -232,6 +238,9 @@ private:
     void CreateLeftColumn(wxWindow* parent);
     // Back to walking after a creation or placing ends.
     void BackToWalking();
+    // Reads the mesh file the user chose into the new mesh; one that cannot
+    // be read is reported and deleted.
+    bool ImportMesh(Plugged* object);
     // A transform or navigation tool chosen by hot key.
     void ChooseTool(unsigned id, int navMode);
     // The button of a movement tool in the top window or transform panel.

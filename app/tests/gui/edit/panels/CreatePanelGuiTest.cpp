@@ -375,7 +375,9 @@ TEST_F(CreatePanel, CancelledMeshChooserMakesNothing)
 
 // The library entry: cancelling the browser says nothing; an item that is no
 // primitive is refused with the message and leaves nothing in the world; a
-// primitive is taken for placing.
+// primitive waits to be placed as a made one does: a click into the ground
+// puts it there, selected, with its handles and one undo step, and Escape
+// instead takes it and what it brought out of the world again.
 TEST_F(CreatePanel, LibraryPrimitiveIsPlacedAndAnythingElseRefused)
 {
     ScratchFolder folder;
@@ -408,21 +410,48 @@ TEST_F(CreatePanel, LibraryPrimitiveIsPlacedAndAnythingElseRefused)
 
     browse({ModalSteps::Do([] { realpointer::ClickAt(realpointer::ScreenCentre(OpenBrowser()->GetCancelButton())); })});
     EXPECT_TRUE(services.Dialogs().empty());
-    EXPECT_EQ(GlobalAppState.placingObject, nullptr);
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
 
     browse({ModalSteps::Do([light] { OpenBrowser()->ChooseFile(light); })});
     ASSERT_EQ(services.Dialogs().size(), 1u);
     EXPECT_EQ(services.Dialogs()[0].info.message, "Sorry, that library doesn't contain a primitive.");
     EXPECT_EQ(services.Dialogs()[0].info.title, "Library Load Error");
     EXPECT_EQ(globalCore->WorldObjects().Count(), before);
-    EXPECT_EQ(GlobalAppState.placingObject, nullptr);
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
 
+    const wxSize size = view->GetClientSize();
+    const wxPoint pixel(size.x * 2 / 5, size.y * 3 / 5);
+    Vec3d hit;
+    ASSERT_TRUE(ScenePicker::Pick(ScreenOf(pixel), camera, hit));
+    const std::size_t steps = globalCore->Exchange().UndoCount();
     browse({ModalSteps::Do([ball] { OpenBrowser()->ChooseFile(ball); })});
     EXPECT_EQ(services.Dialogs().size(), 1u);
-    Plugged* placing = GlobalAppState.placingObject;
+    Plugged* placing = PendingOf(SpherePrimitive::ID);
     ASSERT_NE(placing, nullptr);
-    made.push_back(placing);
-    EXPECT_EQ(placing->ObjectID(), SpherePrimitive::ID);
-    EXPECT_EQ(GlobalAppState.selectedObject, placing);
-    EXPECT_EQ(Translation(*dynamic_cast<Placed*>(placing)), Vec3d(0.0, 0.0, 0.0));
+    EXPECT_EQ(GlobalAppState.pendingCreation, 1);
+    EXPECT_EQ(globalCore->Exchange().UndoCount(), steps) << "nothing is done before it has its place";
+    PlaceAndCheck(placing, pixel, hit);
+    EXPECT_EQ(globalCore->Exchange().UndoCount(), steps + 1);
+    const long frames = view->FramesDrawn();
+    view->Refresh(false);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] {
+            return view->FramesDrawn() > frames &&
+                   (view->HandleCentre() - dynamic_cast<Object*>(placing)->WorldPosition()).Length() < 1e-6;
+        },
+        5000))
+        << "the placed primitive has no handles";
+    EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), VornMUIHQ::WalkTool);
+
+    const int placed = globalCore->WorldObjects().Count();
+    browse({ModalSteps::Do([ball] { OpenBrowser()->ChooseFile(ball); })});
+    Plugged* dropped = GlobalAppState.pendingObject;
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_NE(dropped, placing);
+    ASSERT_TRUE(Type(WXK_ESCAPE));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject == nullptr; }, 3000));
+    EXPECT_EQ(GlobalAppState.pendingCreation, 0);
+    EXPECT_FALSE(InWorld(dropped));
+    EXPECT_EQ(globalCore->WorldObjects().Count(), placed);
+    EXPECT_EQ(globalCore->Exchange().UndoCount(), steps + 1);
 }

@@ -443,19 +443,24 @@ TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
     EXPECT_EQ(main->GetNavMode(), 1);
     EXPECT_EQ(hq->GetMessageText(), "PLACED BALL");
 
-    // Placed again: it leaves its place and is the selection until the
-    // placing is given up, which keeps it.
-    auto* again = dynamic_cast<Placed*>(placed);
-    ASSERT_NE(again, nullptr);
-    again->SetTranslation(Vec3d(10.0, 20.0, 30.0));
-    Select(nullptr);
-    hq->StartPlacing(placed);
-    EXPECT_EQ(GlobalAppState.placingObject, placed);
-    EXPECT_EQ(GlobalAppState.selectedObject, placed);
-    EXPECT_EQ(again->Centre().Length(), 0.0);
+    // Choosing another object gives up the one waiting; so does the cancel
+    // of what came with a load: both leave the world with it.
+    hq->StartCreate(SpherePrimitive::ID);
+    Plugged* waiting = GlobalAppState.pendingObject;
+    Select(placed);
+    EXPECT_FALSE(globalCore->IsWorldObject(waiting));
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_EQ(GlobalAppState.pendingCreation, 0);
+    EXPECT_EQ(main->GetNavMode(), 1);
+    Plugged* loaded = globalCore->Create(SpherePrimitive::ID);
+    Plugged* brought = globalCore->Create(SpherePrimitive::ID);
+    hq->BeginPlacement(loaded, {loaded, brought});
+    EXPECT_EQ(GlobalAppState.pendingObject, loaded);
+    EXPECT_EQ(GlobalAppState.pendingCreation, 1);
     EXPECT_EQ(main->GetNavMode(), 2);
     hq->CancelCreate();
-    EXPECT_EQ(GlobalAppState.placingObject, nullptr);
+    EXPECT_FALSE(globalCore->IsWorldObject(loaded));
+    EXPECT_FALSE(globalCore->IsWorldObject(brought));
     EXPECT_TRUE(globalCore->IsWorldObject(placed));
     EXPECT_EQ(main->GetNavMode(), 1);
     globalCore->Delete(placed);
