@@ -109,17 +109,33 @@ void PUIFunctionGraphPanel::SetParam(Param* param)
     }
     PUIGraphNode* parameterNode = PutAtFront(std::make_unique<PUIGraphNode>(this));
     parameterNode->SetParam(param);
-    parameterNode->SetPosition(10, GetClientSize().y - 20);
     AddFunctionTree(param->GetFunction());
-    for (Function* minder : param->GetMinders())
-    {
-        if (FindNode(minder) != nullptr)
-            continue;
-        PUIGraphNode* node = PutAtFront(std::make_unique<PUIGraphNode>(this));
-        node->SetFunction(minder);
-        node->SetPosition(minder->EditorX(), minder->EditorY());
-    }
+    if (!PlaceParameterNode())
+        parameterNode->SetPosition(10, GetClientSize().y - 20);
+    ShowMinders();
     Repaint();
+}
+
+void PUIFunctionGraphPanel::ShowMinders()
+{
+    if (rootParam == nullptr)
+        return;
+    const std::vector<Function*> minders = rootParam->GetMinders();
+    for (Function* minder : minders)
+        AddFunction(minder);
+}
+
+bool PUIFunctionGraphPanel::PlaceParameterNode()
+{
+    PUIGraphNode* parameterNode = FindNode(nullptr);
+    Function* rootFunction = rootParam != nullptr ? rootParam->GetFunction() : nullptr;
+    const PUIGraphNode* root = rootFunction != nullptr ? FindNode(rootFunction) : nullptr;
+    if (parameterNode == nullptr || root == nullptr)
+        return false;
+    // Straight under the output it takes, so the one link between them
+    // crosses no box.
+    parameterNode->SetPosition(root->X() + root->Width() / 2 - parameterNode->Width() / 2, root->Y() + RowSpacing);
+    return true;
 }
 
 void PUIFunctionGraphPanel::AddFunctionTree(Function* function)
@@ -223,6 +239,7 @@ void PUIFunctionGraphPanel::AddNewFunction(Function* function)
     node->SetFunction(function);
     node->SetPosition(GraphTruncate((scrollX + client.x / 2) / zoom),
                       GraphTruncate((scrollY + client.y / 2) / zoom));
+    MindShown(function);
     Select(node);
     // The parameter pane follows the selection, or typing there would
     // change the node selected before.
@@ -237,7 +254,17 @@ void PUIFunctionGraphPanel::AddFunction(Function* function)
     PUIGraphNode* node = PutAtFront(std::make_unique<PUIGraphNode>(this));
     node->SetFunction(function);
     node->SetPosition(function->EditorX(), function->EditorY());
+    MindShown(function);
     Repaint();
+}
+
+void PUIFunctionGraphPanel::MindShown(Function* function)
+{
+    // A function shown without driving anything yet is one of the
+    // parameter's minders from the start: deleting it and undoing that
+    // brings it back to the graph, as it does the functions it drives.
+    if (rootParam != nullptr && !IsConnected(function))
+        rootParam->AddToMinders(function);
 }
 
 void PUIFunctionGraphPanel::DeleteSelected()
@@ -298,7 +325,8 @@ void PUIFunctionGraphPanel::AutoLayout()
             start = start / -2;
         LayoutPlace(root, 0, rowStart, x0, y0);
     }
-    if (PUIGraphNode* parameterNode = FindNode(nullptr))
+    PUIGraphNode* parameterNode = FindNode(nullptr);
+    if (!PlaceParameterNode() && parameterNode != nullptr)
         parameterNode->SetPosition(x0 - parameterNode->Width() / 2, y0 + RowSpacing);
     Repaint();
 }

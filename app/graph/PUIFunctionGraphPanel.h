@@ -46,6 +46,9 @@ public:
     void AddNewFunction(Function* function);
     // An existing function of the world, at its stored place.
     void AddFunction(Function* function);
+    // Nodes for the parameter's minders that have none, at their stored
+    // places (an undo may have brought one back).
+    void ShowMinders();
     // Deletes the selected node's function from the world (undoable).
     void DeleteSelected();
     // Takes the selected node's function out of the graph, keeping it in
@@ -119,6 +122,10 @@ private:
     void LayoutDepths(PUIGraphNode* node, int depth, std::vector<int>& counters);
     void LayoutPlace(PUIGraphNode* node, int depth, std::vector<int>& rowStart, int x0, int y0);
     void DrawDragLine(wxDC& dc) const;
+    // The parameter node under its driving function's node; false when the
+    // parameter has no function shown.
+    bool PlaceParameterNode();
+    void MindShown(Function* function);
 
     wxColour backgroundColour;
     wxBitmap backBuffer;

@@ -209,8 +209,10 @@ void VornPUIGraphEdit::CloseEditor()
 
 void VornPUIGraphEdit::RepaintGraph()
 {
-    if (graphPanel != nullptr)
-        graphPanel->Repaint();
+    if (graphPanel == nullptr)
+        return;
+    graphPanel->ShowMinders();
+    graphPanel->Repaint();
 }
 
 void VornPUIGraphEdit::Teardown()

@@ -44,7 +44,8 @@ public:
     // The parameter tree of the function, or none for null.
     void SelectFunction(Function* function);
     void CloseEditor();
-    // Redraws the graph after a change of the edited parameter.
+    // Redraws the graph after a change of the edited parameter, with the
+    // minders an undo brought back.
     void RepaintGraph();
 
     int GetEditorID() override { return EditorId; }

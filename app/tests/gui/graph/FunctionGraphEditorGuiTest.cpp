@@ -488,6 +488,102 @@ TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
     parameterNode->SetPosition(parameterPlace.x, parameterPlace.y);
 }
 
+// A node made with Create Node and deleted before it drives anything comes
+// back into the graph with undo, at its place, goes again with redo and
+// comes back with the next undo: the graph follows every step, not only a
+// later choice in Select Node.
+TEST_F(FunctionGraphEditor, UndoAndRedoOfAnUnlinkedNodesDeletionRedrawTheGraph)
+{
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
+    Function* add = CreateAddNode(editor);
+    ASSERT_NE(add, nullptr);
+    PUIGraphNode* node = panel->FindNode(add);
+    ASSERT_NE(node, nullptr);
+    const PUIGraphNode* oldNode = panel->FindNode(heightFunction);
+    ASSERT_NE(oldNode, nullptr);
+    node->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
+    const wxPoint place(node->X(), node->Y());
+    panel->Repaint();
+    ClickNode(panel, node);
+    ASSERT_EQ(panel->GetSelected(), node);
+    wxUIActionSimulator().Char(WXK_DELETE);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([add] { return !InWorld(add); }, 3000));
+    EXPECT_EQ(panel->FindNode(add), nullptr);
+
+    // The function the graph shows at the place, once a step has run.
+    const auto shownAtPlace = [panel, place]() -> Function* {
+        for (const auto& shown : panel->Nodes())
+            if (shown->GetFunction() != nullptr && shown->GetFunction()->ObjectID() == AddID &&
+                wxPoint(shown->X(), shown->Y()) == place)
+                return shown->GetFunction();
+        return nullptr;
+    };
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round == 0 ? "first undo" : "undo after redo");
+        ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shownAtPlace() != nullptr; }, 3000))
+            << "the restored node is not drawn in the graph";
+        Function* back = shownAtPlace();
+        madeHere.push_back(back);
+        EXPECT_TRUE(InWorld(back));
+        ASSERT_TRUE(Type('Z', wxMOD_CONTROL | wxMOD_SHIFT));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([back] { return !InWorld(back); }, 3000));
+        EXPECT_EQ(shownAtPlace(), nullptr) << "the node of the function deleted again is still drawn";
+    }
+}
+
+// The height's node stands straight under the function driving it, at the
+// same place each time the editor opens (the first time, when the graph is
+// laid out, and every later time), so its link crosses no node.
+TEST_F(FunctionGraphEditor, TheParameterNodeStandsUnderItsFunctionEveryTimeTheEditorOpens)
+{
+    std::vector<Function*> shown(Height()->GetMinders().begin(), Height()->GetMinders().end());
+    for (std::vector<Function*> pending{heightFunction}; !pending.empty();)
+    {
+        Function* f = pending.back();
+        pending.pop_back();
+        shown.push_back(f);
+        for (int i = 0; i < f->NumParams(); ++i)
+            if (Param* input = f->GetParam(i); input != nullptr && input->GetFunction() != nullptr)
+                pending.push_back(input->GetFunction());
+    }
+    std::vector<std::pair<int, int>> stored;
+    for (Function* f : shown)
+    {
+        stored.emplace_back(f->EditorX(), f->EditorY());
+        f->SetEditorPosition(0, 0);
+    }
+    std::vector<wxPoint> places;
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        VornPUIGraphEdit* editor = OpenFromHeightRow();
+        ASSERT_NE(editor, nullptr);
+        const PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
+        const PUIGraphNode* function = panel->FindNode(heightFunction);
+        const PUIGraphNode* parameter = panel->FindNode(nullptr);
+        ASSERT_TRUE(function != nullptr && parameter != nullptr);
+        places.emplace_back(parameter->X(), parameter->Y());
+        EXPECT_LE(std::abs((parameter->X() + parameter->Width() / 2) - (function->X() + function->Width() / 2)), 1)
+            << "opening " << opening;
+        EXPECT_GT(parameter->Y(), function->Y() + function->Height()) << "opening " << opening;
+        // The link runs straight down from the function's output tab.
+        const wxRect link(function->X() + function->Width() / 2, function->Y() + function->Height(), 1,
+                          parameter->Y() - function->Y() - function->Height());
+        for (const auto& other : panel->Nodes())
+            if (other.get() != function && other.get() != parameter)
+                EXPECT_FALSE(link.Intersects(wxRect(other->X(), other->Y(), other->Width(), other->Height())))
+                    << "the link crosses " << other->GetName();
+        CloseGraphEditor(Height());
+        EmbeddedArvelle::PumpUntil([&] { return !FocusGraphEditor(Height()); }, 3000);
+    }
+    EXPECT_EQ(places[0], places[1]);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetEditorPosition(stored[i].first, stored[i].second);
+}
+
 // Create Node cancelled adds nothing; Select Node brings a function of the
 // world into the graph, expanded.
 TEST_F(FunctionGraphEditor, CancelledCreateAddsNothingAndSelectNodeAddsAWorldFunctionExpanded)
