@@ -59,6 +59,27 @@ bool TextBoxCore::InArea(int x, int y) const
     return x >= left && x <= left + width && y >= top && y <= top + height;
 }
 
+void TextBoxCore::WholeGlyphSpan(const std::vector<int>& prefix, int offset, int& from, int& to) const
+{
+    from = width;
+    to = 0;
+    for (std::size_t i = 0; i + 1 < prefix.size(); ++i)
+    {
+        const int glyphLeft = offset + prefix[i];
+        const int glyphRight = offset + prefix[i + 1];
+        if (glyphLeft >= 0 && glyphRight <= width)
+        {
+            from = std::min(from, glyphLeft);
+            to = std::max(to, glyphRight);
+        }
+    }
+    if (from >= to)
+    {
+        from = 0;
+        to = width;
+    }
+}
+
 void TextBoxCore::FocusGained()
 {
     focused = true;
@@ -83,7 +104,7 @@ void TextBoxCore::DrawCaret(wxDC& dc, const wxColour& colour, int x, int caretTo
     if (!focused || !caretLit)
         return;
     const wxPen previous = dc.GetPen();
-    dc.SetPen(wxPen(colour, 2, wxPENSTYLE_SOLID));
+    dc.SetPen(wxPen(colour, CaretWidth, wxPENSTYLE_SOLID));
     dc.DrawLine(x, caretTop, x, caretBottom);
     dc.SetPen(previous);
 }

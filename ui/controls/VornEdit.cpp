@@ -429,9 +429,9 @@ void VornEdit::CaretScrollStep(const std::string& working)
         return i >= 0 && i < n ? TextWidth(wxString(shown[static_cast<size_t>(i)])) : 0;
     };
     int x = TextWidth(shown.Left(static_cast<size_t>(std::clamp(marks.caret, 0, n)))) + scroll;
-    if (x > box.Width())
+    if (x > box.CaretLimit())
     {
-        for (int i = marks.caret; x > box.Width() && i >= 0; --i)
+        for (int i = marks.caret; x > box.CaretLimit() && i >= 0; --i)
         {
             const int d = charWidth(i);
             x -= d;
@@ -847,7 +847,6 @@ void VornEdit::OnDraw(wxDC* dc)
                                                   (textColour.Blue() * 3 + 128) / 4)
                                        : textColour);
         memory.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        memory.SetClippingRegion(box.Left(), box.Top(), box.Width(), box.Height());
         if (editStyle == EDITSTYLE_SHORT && utf8pos::Length(text) > ShortLength)
         {
             text = utf8pos::Left(text, ShortLength);
@@ -857,6 +856,13 @@ void VornEdit::OnDraw(wxDC* dc)
         const int offset = ShowsDisplayForm() ? 0 : scroll;
         const wxString wide = Wide(GetShownText());
         const int n = static_cast<int>(wide.length());
+        int from = 0;
+        int to = box.Width();
+        // Text being edited may run past the box: the edges show no half
+        // glyph, whose digit would read as another.
+        if (!ShowsDisplayForm())
+            box.WholeGlyphSpan(PrefixWidths(wide, GetFont()), offset, from, to);
+        memory.SetClippingRegion(box.Left() + from, box.Top(), to - from, box.Height());
         if ((!IsEditable() && readOnlyRightAlign) || (rightAlign && !box.Focused()))
             memory.DrawText(wide, box.Left() + box.Width() - TextWidth(wide), box.Top());
         else
@@ -882,6 +888,8 @@ void VornEdit::OnDraw(wxDC* dc)
             if (IsEditable() && box.Focused())
             {
                 const int x = box.Left() + offset + TextWidth(wide.Left(static_cast<size_t>(std::clamp(marks.caret, 0, n))));
+                memory.DestroyClippingRegion();
+                memory.SetClippingRegion(box.Left(), box.Top(), box.Width(), box.Height());
                 box.DrawCaret(memory, textColour, x, box.Top(), box.Top() + box.Height());
             }
         }

@@ -5,6 +5,7 @@
 #include <wx/timer.h>
 
 #include <algorithm>
+#include <vector>
 
 class VornControl;
 class wxDC;
@@ -39,6 +40,8 @@ class TextBoxCore
 {
 public:
     static constexpr int CaretBlinkMs = 500;
+    // The width of the caret's line.
+    static constexpr int CaretWidth = 2;
 
     // Blinks on the owner's timer events of timerId.
     TextBoxCore(VornControl& owner, int timerId);
@@ -55,6 +58,14 @@ public:
     void GetArea(int& areaLeft, int& areaTop, int& areaWidth, int& areaHeight) const;
     // Edges included.
     bool InArea(int x, int y) const;
+    // Where the caret may stand in the area and still be seen whole.
+    int CaretLimit() const { return width - CaretWidth; }
+    // The part of the area, [from, to) from its left edge, that holds the
+    // glyphs of a line shown whole: prefix holds the widths of the line's
+    // first 0 .. n characters, offset where the line starts. A glyph the
+    // edge would cut is left out, so the digits shown are never half
+    // drawn; the whole area when no glyph fits.
+    void WholeGlyphSpan(const std::vector<int>& prefix, int offset, int& from, int& to) const;
 
     // The caret shows at once and blinks while the box has the focus.
     void FocusGained();

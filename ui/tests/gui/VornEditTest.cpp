@@ -599,3 +599,66 @@ TEST_F(VornEditTest, ANameWiderThanItsBoxEndsInAnEllipsisWithoutTheFocus)
     SendFocus(box, false);
     EXPECT_EQ(box->GetShownText(), shown);
 }
+
+// A number longer than its box, being edited, shows only whole digits at
+// both edges, at the start and after End, and the caret after the last
+// digit stands whole inside the box (it showed "20000.0000" and a cut
+// glyph, and after End the caret sat on the box's edge).
+TEST_F(VornEditTest, AnEditedNumberWiderThanItsBoxShowsOnlyWholeDigits)
+{
+    // The box's edge falls in the middle of the tenth digit.
+    const wxString number("20000.000000");
+    VornEdit* measure = Box(VornEdit::EDITSTYLE_REAL);
+    const int width = measure->GetTextExtent(number.Left(9)).x + measure->GetTextExtent("0").x / 2;
+    measure->Destroy();
+    VornEdit* box = Box(VornEdit::EDITSTYLE_REAL, nullptr, width);
+    Prime(box, "20000.000000");
+    const int n = utf8pos::Length(Text(box));
+    ASSERT_GT(Boundary(box, n), Left + width) << "the number must be wider than the box";
+    // The columns of the box that carry ink, drawn on white.
+    const auto inked = [box, width]() {
+        wxBitmap target(Left + width + 20, 30);
+        wxMemoryDC dc(target);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        box->OnDraw(&dc);
+        std::vector<bool> columns(static_cast<std::size_t>(Left + width), false);
+        for (int x = Left; x < Left + width; ++x)
+            for (int y = Top; y < Top + 16; ++y)
+            {
+                wxColour c;
+                dc.GetPixel(x, y, &c);
+                if (c.Red() < 128)
+                    columns[static_cast<std::size_t>(x)] = true;
+            }
+        return columns;
+    };
+    // The boundaries of the glyphs shown whole, in window columns.
+    const auto wholeSpan = [box, n, width](int& from, int& to) {
+        from = Left + width;
+        to = Left;
+        for (int k = 0; k < n; ++k)
+            if (Boundary(box, k) >= Left && Boundary(box, k + 1) <= Left + width)
+            {
+                from = std::min(from, Boundary(box, k));
+                to = std::max(to, Boundary(box, k + 1));
+            }
+    };
+    for (const int key : {WXK_HOME, WXK_END})
+    {
+        SCOPED_TRACE(key == WXK_HOME ? "at the start" : "after End");
+        Key(box, key);
+        int from = 0;
+        int to = 0;
+        wholeSpan(from, to);
+        ASSERT_LT(from, to);
+        const std::vector<bool> columns = inked();
+        const int caretX = Boundary(box, box->GetCaret());
+        for (int x = Left; x < Left + width; ++x)
+            if (columns[static_cast<std::size_t>(x)] && (x < from || x > to + 1) && std::abs(x - caretX) > 1)
+                ADD_FAILURE() << "ink of a cut glyph at column " << x << ", whole glyphs from " << from << " to "
+                              << to;
+        EXPECT_LE(caretX + TextBoxCore::CaretWidth, Left + width) << "the caret stands whole in the box";
+        EXPECT_GE(caretX, Left);
+    }
+}
