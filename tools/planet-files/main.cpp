@@ -15,6 +15,7 @@
 #include <wx/filefn.h>
 #include <wx/image.h>
 
+#include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/CurveHolder.h"
 #include "VornCore/Environment.h"
@@ -23,11 +24,15 @@
 #include "VornCore/MUITexture.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
+#include "VornCore/Placed.h"
 #include "VornCore/PlanetBody.h"
+#include "VornCore/RenderCallback.h"
+#include "VornCore/Renderer.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornUtil/Bitmap.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/Gradient.h"
 #include "VornUtil/Vec4d.h"
@@ -59,7 +64,8 @@ const char* const usage =
     "                 reads vorndata/default.pkx at start-up)\n"
     "library-samples  writes one sample library item of every library type\n"
     "                 code 1 to 17 into its folder under HOME/Libraries/\n"
-    "                 (the folders are made as needed)\n"
+    "                 (the folders are made as needed), each with the\n"
+    "                 preview picture the library importer shows\n"
     "wizard-samples   writes more items of the kinds the planet wizard offers\n"
     "                 (suns, star fields, skies, oceans, land materials, land\n"
     "                 textures, moons and rings) into HOME/Libraries/\n"
@@ -79,7 +85,8 @@ bool Write(const std::string& path, const std::string& bytes)
     return false;
 }
 
-bool DefaultPlanetParts(PlanetFileParts& parts, const std::string& tag, const std::string& description = kDescription)
+bool DefaultPlanetParts(PlanetFileParts& parts, const std::string& tag, const std::string& description = kDescription,
+                        const wxImage* preview = nullptr)
 {
     std::string error;
     const ApplicationData none;
@@ -90,7 +97,7 @@ bool DefaultPlanetParts(PlanetFileParts& parts, const std::string& tag, const st
     }
     std::ostringstream header(std::ios::binary);
     VornOutputStream out(header);
-    WriteLibraryHeader(out, tag, description, "", nullptr);
+    WriteLibraryHeader(out, tag, description, "", preview);
     parts.header = header.str();
     return true;
 }
@@ -186,6 +193,173 @@ const PreviewSample& ShippedPreviewSample()
     return sample;
 }
 
+// A render that runs to its end and shows nothing.
+class QuietRender : public RenderCallback
+{
+public:
+    int TimeToYield() override { return 0; }
+    int KeepGoing() override { return 1; }
+    int YieldNow() override { return 1; }
+    int StatusText(const char*, int) override { return 1; }
+    int Progress(float, int) override { return 1; }
+    int RectDone(int, int, int, int, int) override { return 1; }
+};
+
+Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
+
+// Any unit vector square to d.
+Vec3d Square(const Vec3d& d)
+{
+    const Vec3d other = std::fabs(d[2]) < 0.9 ? Vec3d(0.0, 0.0, 1.0) : Vec3d(1.0, 0.0, 0.0);
+    return Unit(d ^ other);
+}
+
+// The world as the ray tracer shows it from a camera at eye looking at
+// target, in a preview's square: the picture of the kinds the editors draw
+// none of. The current camera is lent and given back as it was.
+std::unique_ptr<wxImage> RenderedPreview(const Vec3d& eye, const Vec3d& target)
+{
+    constexpr int Side = PreviewPicture::Side;
+    Camera* camera = globalCore->GetCurrentCamera();
+    if (camera == nullptr)
+        return nullptr;
+    FunContext* ctx = globalCore->BaseFunContext();
+    const Vec3d savedEye = camera->Position();
+    const Quaternion savedRotation = camera->GetRotation();
+    const int savedWidth = camera->imageWidth;
+    const int savedHeight = camera->imageHeight;
+    const Vec3d forward = Unit(target - eye);
+    camera->SetPosition(eye, ctx);
+    camera->SetOrientation(forward, Square(forward), ctx);
+    camera->imageWidth = camera->imageHeight = Side;
+    camera->SetAspect(1.0, ctx);
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
+    std::unique_ptr<Renderer> renderer(dynamic_cast<Renderer*>(globalCore->Registry().Create(Renderer::ID)));
+    Bitmap buffer(Side, Side, 3, 0);
+    QuietRender quiet;
+    bool rendered = false;
+    if (renderer)
+    {
+        renderer->antialiasing = 2;
+        rendered = renderer->Prepare(&globalCore->SceneObjects(), camera, 0, 0) != 0 &&
+                   renderer->Render(&buffer, &quiet) != 0;
+        renderer->End();
+    }
+    camera->SetPosition(savedEye, ctx);
+    camera->SetRotation(savedRotation);
+    camera->imageWidth = savedWidth;
+    camera->imageHeight = savedHeight;
+    if (savedHeight > 0)
+        camera->SetAspect(static_cast<double>(savedWidth) / savedHeight, ctx);
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
+    if (!rendered)
+        return nullptr;
+    auto image = std::make_unique<wxImage>(Side, Side, false);
+    // The buffer's first row is the picture's bottom.
+    for (int row = 0; row < Side; ++row)
+        std::copy_n(buffer.GetData() + static_cast<std::size_t>(row) * Side * 3, Side * 3,
+                    image->GetData() + static_cast<std::size_t>(Side - 1 - row) * Side * 3);
+    return image;
+}
+
+// The planet whole from space, lit from beside the sun: its land, sea, sky,
+// clouds and rings, the sun's light and the stars behind.
+std::unique_ptr<wxImage> PlanetPreview()
+{
+    const double radius = globalCore->PlanetRadius();
+    Vec3d sun(1.0, 0.0, 0.0);
+    for (Satellite* satellite : globalCore->Satellites())
+        if (satellite->ObjectID() == Sun::ID)
+            sun = satellite->PlaceDirection();
+    const Vec3d side = Square(sun);
+    return RenderedPreview(Unit(sun * 0.8 + side * 0.6) * (3.2 * radius), Vec3d(0.0, 0.0, 0.0));
+}
+
+// An object in front of the camera where the program starts, the size of
+// a house: a primitive seen as it would stand in the world.
+std::unique_ptr<wxImage> ObjectPreview(Plugged* object)
+{
+    auto* placed = dynamic_cast<Placed*>(object);
+    Camera* camera = globalCore->GetCurrentCamera();
+    if (placed == nullptr || camera == nullptr)
+        return nullptr;
+    constexpr double Distance = 60.0;
+    constexpr double Size = 12.0;
+    const Vec3d eye = camera->Position();
+    const Vec3d at = camera->ImagePointToWorld(0.5, 0.5, Distance, globalCore->BaseFunContext());
+    Matrix frame = globalCore->PlanetSpace(at);
+    for (int row = 0; row < 3; ++row)
+    {
+        const Vec3d axis = Unit(Vec3d(frame.m[row][0], frame.m[row][1], frame.m[row][2])) * Size;
+        for (int k = 0; k < 3; ++k)
+            frame.m[row][k] = axis[k];
+    }
+    for (int k = 0; k < 3; ++k)
+        frame.m[3][k] = at[k];
+    const Matrix kept = placed->PlacementMatrix();
+    placed->SetPlacement(frame);
+    std::unique_ptr<wxImage> image = RenderedPreview(eye, at);
+    placed->SetPlacement(kept);
+    return image;
+}
+
+// A satellite filling most of the picture, seen from the planet's side.
+std::unique_ptr<wxImage> SatellitePreview(Satellite& satellite, double size)
+{
+    const Vec3d centre = satellite.Centre();
+    return RenderedPreview(centre - Unit(centre) * (3.0 * size), centre);
+}
+
+double NamedValue(Plugged* object, const char* name, double otherwise)
+{
+    auto* holder = dynamic_cast<ParamObj*>(object);
+    for (int i = 0; holder != nullptr && i < holder->NumParams(); ++i)
+        if (Param* p = holder->GetParam(i); p != nullptr && p->GetName() == name)
+            return p->GetDouble(globalCore->BaseFunContext());
+    return otherwise;
+}
+
+// A gradient's colours left to right over the square.
+std::unique_ptr<wxImage> GradientPreview(const Gradient& gradient)
+{
+    constexpr int Side = PreviewPicture::Side;
+    auto image = std::make_unique<wxImage>(Side, Side, false);
+    for (int x = 0; x < Side; ++x)
+    {
+        Color c;
+        gradient.GetColour(static_cast<double>(x) / (Side - 1), c);
+        const auto channel = [](double v) { return static_cast<unsigned char>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+        for (int y = 0; y < Side; ++y)
+            image->SetRGB(x, y, channel(c.r), channel(c.g), channel(c.b));
+    }
+    return image;
+}
+
+// Curve 1 drawn dark on a light square, 0 .. 1 both ways, y up.
+std::unique_ptr<wxImage> CurvePreview(const CurveHolder& holder)
+{
+    constexpr int Side = PreviewPicture::Side;
+    constexpr int Margin = 10;
+    constexpr int Span = Side - 2 * Margin;
+    auto image = std::make_unique<wxImage>(Side, Side, false);
+    image->SetRGB(wxRect(0, 0, Side, Side), 236, 236, 236);
+    int lastY = -1;
+    for (int i = 0; i <= Span; ++i)
+    {
+        const double value = std::clamp(holder.EvalGrey(static_cast<double>(i) / Span), 0.0, 1.0);
+        const int y = Margin + Span - static_cast<int>(value * Span + 0.5);
+        const int from = lastY < 0 ? y : std::min(y, lastY);
+        const int to = lastY < 0 ? y : std::max(y, lastY);
+        for (int row = from - 1; row <= to + 1; ++row)
+            for (int column = Margin + i - 1; column <= Margin + i + 1; ++column)
+                image->SetRGB(column, row, 40, 40, 48);
+        lastY = y;
+    }
+    return image;
+}
+
 // The picture the material and texture editors' preview shows of an item,
 // under the preview's own lights, for the header of its sample; null for
 // kinds without one.
@@ -193,8 +367,17 @@ std::unique_ptr<wxImage> SamplePreview(int code, Plugged* object)
 {
     const std::optional<PreviewKind> kind = PreviewKindOf(code);
     auto* subject = dynamic_cast<ParamObj*>(object);
-    if (!kind || subject == nullptr)
+    if (subject == nullptr)
         return nullptr;
+    if (!kind)
+    {
+        constexpr int PrimitiveCode = 9;
+        if (code == PrimitiveCode)
+            return ObjectPreview(object);
+        if (auto* moon = dynamic_cast<Moon*>(object))
+            return SatellitePreview(*moon, NamedValue(moon, "Radius", 1.0e6));
+        return PlanetPreview();
+    }
     PreviewLights lights(globalCore);
     MaterialPreviewPass pass(subject, *kind, ShippedPreviewSample(), 1.0, *globalCore->BaseFunContext(),
                              lights.List());
@@ -273,9 +456,17 @@ bool SampleBody(int code, std::string& body, std::unique_ptr<wxImage>& preview)
     VornOutputStream out(bytes);
     bool ok;
     if (code == 14)
-        ok = CurveHolder(1, "Sample Curve").Save(out) != 0;
+    {
+        CurveHolder curve(1, "Sample Curve");
+        ok = curve.Save(out) != 0;
+        preview = CurvePreview(curve);
+    }
     else if (code == 15)
-        ok = Gradient::SaveToStream(out, Gradient());
+    {
+        const Gradient gradient;
+        ok = Gradient::SaveToStream(out, gradient);
+        preview = GradientPreview(gradient);
+    }
     else
     {
         // Made for the item only, so the world stays the default one; a world
@@ -341,7 +532,8 @@ int LibrarySamples(const std::string& home)
         if (code == PlanetLibraryType || code == TransportLibraryType)
         {
             PlanetFileParts parts;
-            if (!DefaultPlanetParts(parts, LibraryTypeTag(code), name))
+            const std::unique_ptr<wxImage> preview = PlanetPreview();
+            if (!DefaultPlanetParts(parts, LibraryTypeTag(code), name, preview.get()))
                 return 1;
             bytes = PlanetFileBytes(parts);
         }

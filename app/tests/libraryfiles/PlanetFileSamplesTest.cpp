@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,4 +205,37 @@ TEST_F(ShippedFiles, EverySampleIsARealItemOfItsKind)
     Plugged* layer = load(12);
     ASSERT_NE(layer, nullptr);
     EXPECT_GT(NamedDouble(layer, "Altitude"), NamedDouble(core->OceanObject(), "Sea Level"));
+}
+
+// The importer shows a picture of every item the program ships, whatever its
+// kind: planets, primitives, suns, skies, moons and the rest as the ray
+// tracer sees them, curves and gradients drawn, besides the textures' and
+// materials' previews.
+TEST_F(ShippedFiles, EveryShippedItemCarriesAPreview)
+{
+    // Some kinds share a folder (moons and rings).
+    std::set<std::string> paths;
+    for (int code = FirstLibraryType; code <= LastLibraryType; ++code)
+    {
+        wxArrayString files;
+        wxDir::GetAllFiles(wxString::FromUTF8(LibraryFolderPath(code)), &files, wxEmptyString, wxDIR_FILES);
+        for (const wxString& file : files)
+            paths.insert(file.utf8_str().data());
+    }
+    EXPECT_GE(paths.size(), static_cast<std::size_t>(LastLibraryType - FirstLibraryType + 1))
+        << "one sample of every kind at least";
+    for (const std::string& path : paths)
+    {
+        SCOPED_TRACE(path);
+        int kind = 0;
+        for (int code = FirstLibraryType; code <= LastLibraryType && kind == 0; ++code)
+            if (LibraryInputHandler(path, LibraryTypeTag(code)).HoldsRequestedKind())
+                kind = code;
+        ASSERT_NE(kind, 0) << "not an item of any kind";
+        LibraryInputHandler handler(path, LibraryTypeTag(kind));
+        const wxImage* preview = handler.GetPreview();
+        ASSERT_NE(preview, nullptr) << "no preview";
+        EXPECT_EQ(preview->GetSize(), wxSize(150, 150));
+        EXPECT_GE(GreySpread(*preview), 40) << "a flat picture shows nothing of the item";
+    }
 }
