@@ -20,13 +20,13 @@
 #include "VornCore/CurveHolder.h"
 #include "VornCore/Environment.h"
 #include "VornCore/Function.h"
+#include "VornCore/GoOnRenderCallback.h"
 #include "VornCore/MUIMaterial.h"
 #include "VornCore/MUITexture.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/Placed.h"
 #include "VornCore/PlanetBody.h"
-#include "VornCore/RenderCallback.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/StandardMaterial.h"
@@ -193,18 +193,6 @@ const PreviewSample& ShippedPreviewSample()
     return sample;
 }
 
-// A render that runs to its end and shows nothing.
-class QuietRender : public RenderCallback
-{
-public:
-    int TimeToYield() override { return 0; }
-    int KeepGoing() override { return 1; }
-    int YieldNow() override { return 1; }
-    int StatusText(const char*, int) override { return 1; }
-    int Progress(float, int) override { return 1; }
-    int RectDone(int, int, int, int, int) override { return 1; }
-};
-
 Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
 
 // Any unit vector square to d.
@@ -237,13 +225,13 @@ std::unique_ptr<wxImage> RenderedPreview(const Vec3d& eye, const Vec3d& target)
     globalCore->UpdateClipPlanes();
     std::unique_ptr<Renderer> renderer(dynamic_cast<Renderer*>(globalCore->Registry().Create(Renderer::ID)));
     Bitmap buffer(Side, Side, 3, 0);
-    QuietRender quiet;
+    GoOnRenderCallback toTheEnd;
     bool rendered = false;
     if (renderer)
     {
         renderer->antialiasing = 2;
         rendered = renderer->Prepare(&globalCore->SceneObjects(), camera, 0, 0) != 0 &&
-                   renderer->Render(&buffer, &quiet) != 0;
+                   renderer->Render(&buffer, &toTheEnd) != 0;
         renderer->End();
     }
     camera->SetPosition(savedEye, ctx);

@@ -102,6 +102,22 @@ protected:
 
     Param* Height() const { return planet->GetParam(PlanetBody::HeightIndex); }
 
+    // Every function the height's graph shows: its tree and its minders.
+    std::vector<Function*> ShownFunctions() const
+    {
+        std::vector<Function*> shown(Height()->GetMinders().begin(), Height()->GetMinders().end());
+        for (std::vector<Function*> pending{Height()->GetFunction()}; !pending.empty();)
+        {
+            Function* f = pending.back();
+            pending.pop_back();
+            shown.push_back(f);
+            for (int i = 0; i < f->NumParams(); ++i)
+                if (Param* input = f->GetParam(i); input != nullptr && input->GetFunction() != nullptr)
+                    pending.push_back(input->GetFunction());
+        }
+        return shown;
+    }
+
     std::vector<VornPUIGraphEdit*> GraphEditors() const
     {
         std::vector<VornPUIGraphEdit*> open;
@@ -540,16 +556,7 @@ TEST_F(FunctionGraphEditor, UndoAndRedoOfAnUnlinkedNodesDeletionRedrawTheGraph)
 // laid out, and every later time), so its link crosses no node.
 TEST_F(FunctionGraphEditor, TheParameterNodeStandsUnderItsFunctionEveryTimeTheEditorOpens)
 {
-    std::vector<Function*> shown(Height()->GetMinders().begin(), Height()->GetMinders().end());
-    for (std::vector<Function*> pending{heightFunction}; !pending.empty();)
-    {
-        Function* f = pending.back();
-        pending.pop_back();
-        shown.push_back(f);
-        for (int i = 0; i < f->NumParams(); ++i)
-            if (Param* input = f->GetParam(i); input != nullptr && input->GetFunction() != nullptr)
-                pending.push_back(input->GetFunction());
-    }
+    const std::vector<Function*> shown = ShownFunctions();
     std::vector<std::pair<int, int>> stored;
     for (Function* f : shown)
     {
@@ -632,17 +639,7 @@ TEST_F(FunctionGraphEditor, NeverArrangedGraphIsLaidOutOnOpening)
 {
     Function* height = Height()->GetFunction();
     ASSERT_NE(height, nullptr);
-    // Every function the graph shows: the height's tree and its minders.
-    std::vector<Function*> shown(Height()->GetMinders().begin(), Height()->GetMinders().end());
-    for (std::vector<Function*> pending{height}; !pending.empty();)
-    {
-        Function* f = pending.back();
-        pending.pop_back();
-        shown.push_back(f);
-        for (int i = 0; i < f->NumParams(); ++i)
-            if (Param* input = f->GetParam(i); input != nullptr && input->GetFunction() != nullptr)
-                pending.push_back(input->GetFunction());
-    }
+    const std::vector<Function*> shown = ShownFunctions();
     std::vector<std::pair<int, int>> stored;
     for (Function* f : shown)
         stored.emplace_back(f->EditorX(), f->EditorY());
