@@ -362,6 +362,12 @@ bool VornMUIHQ::Show(bool show)
                            sideWindow.get(),  messageLine.get(), transformPanel.get(), navPanel.get()};
     if (!show)
     {
+        // An object still waiting for its place is given up with the mode.
+        if (GlobalAppState.pendingObject != nullptr)
+        {
+            DropPendingObject();
+            BackToWalking();
+        }
         for (wxWindow* window : windows)
             if (window != nullptr)
                 window->Hide();

@@ -28,11 +28,13 @@ TEST(AppRecord, ResetClearsEverything)
     int dummy = 0;
     app.pendingObject = reinterpret_cast<Plugged*>(&dummy);
     app.selectedObject = app.currentObject = app.grabbedFarObject = app.movedObject = app.pendingObject;
+    app.pendingMade = {app.pendingObject};
     app.meshFilePath = "x.obj";
     app.pendingCreation = 1;
     app.WireframeViewFlag = 1;
     EXPECT_TRUE(app.Reset());
     EXPECT_EQ(app.pendingObject, nullptr);
+    EXPECT_TRUE(app.pendingMade.empty());
     EXPECT_EQ(app.selectedObject, nullptr);
     EXPECT_EQ(app.currentObject, nullptr);
     EXPECT_EQ(app.grabbedFarObject, nullptr);

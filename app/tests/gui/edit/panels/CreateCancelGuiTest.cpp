@@ -1,6 +1,7 @@
 // Giving up a creation in the running program under Xvfb, with the real
 // pointer and keyboard: an object made by a create button and not yet
-// placed leaves the world again on Escape, and the walk tool comes back.
+// placed leaves the world again on Escape or when edit mode is left, and the
+// walk tool comes back.
 #include <gtest/gtest.h>
 
 #include "EditModeTest.h"
@@ -36,4 +37,27 @@ TEST_F(CreateCancel, EscapeGivesUpTheObjectWaitingToBePlaced)
     EXPECT_FALSE(InWorld(pending));
     EXPECT_EQ(globalCore->WorldObjects().Count(), objectsBefore);
     EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), WalkButton);
+}
+
+TEST_F(CreateCancel, LeavingEditModeGivesUpTheObjectWaitingToBePlaced)
+{
+    const int objectsBefore = globalCore->WorldObjects().Count();
+    VornRadioButton* sphere = hq->GetCreatePanel()->GetCreateButton(SphereId);
+    ASSERT_NE(sphere, nullptr);
+    main->GetFrame()->Raise();
+    realpointer::ClickAt(realpointer::ScreenCentre(sphere));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject != nullptr; }, 3000));
+    const Plugged* pending = GlobalAppState.pendingObject;
+
+    main->PostCommand(CMD_BROWSE_MODE);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    EXPECT_FALSE(InWorld(pending)) << "the sphere stays in the world, forgotten";
+    EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
+    EXPECT_EQ(GlobalAppState.pendingCreation, 0);
+    EXPECT_EQ(globalCore->WorldObjects().Count(), objectsBefore);
+
+    main->PostCommand(CMD_EDIT_MODE);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), WalkButton);
+    EXPECT_FALSE(sphere->GetOn());
 }
