@@ -22,6 +22,8 @@
 namespace
 {
 constexpr int SkySide = 16;
+// The lowest near clip the camera's clip planes take (Camera::SetClipPlanes).
+constexpr double LowestNearPlane = 0.1;
 } // namespace
 
 void VornGLCanvas::CreateSkyTexture()
@@ -142,7 +144,11 @@ void VornGLCanvas::DrawSky(Camera* camera)
 
 void VornGLCanvas::ApplyFrustum(const Camera* camera, double farPlane)
 {
-    const double nearPlane = std::max(camera->nearClip, 1.0);
+    // The camera's own near clip: the eye may stand a metre over the
+    // ground, and steep ground comes nearer than that in front of it. A
+    // plane farther out would cut a hole in that ground, through which its
+    // underside (culled) shows the sky.
+    const double nearPlane = camera->nearClip > LowestNearPlane ? camera->nearClip : LowestNearPlane;
     glFrustum(-0.5 * nearPlane * camera->fx, 0.5 * nearPlane * camera->fx, -0.5 * nearPlane * camera->fy,
               0.5 * nearPlane * camera->fy, nearPlane, farPlane);
 }
