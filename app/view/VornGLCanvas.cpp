@@ -395,6 +395,10 @@ void VornGLCanvas::ComputeRenderFrame()
 
 void VornGLCanvas::SetPaused(bool p)
 {
+    // The kept frame shows one pause only: the world may change between
+    // pauses, and the next pause keeps its own first frame.
+    if (p != paused)
+        lastFrame.clear();
     paused = p;
     if (navigation != nullptr)
         navigation->SetClockPaused(p);

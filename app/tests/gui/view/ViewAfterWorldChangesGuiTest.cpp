@@ -97,6 +97,22 @@ protected:
         return f;
     }
 
+    // What the view's own paint put in the back buffer it showed.
+    Frame Shown()
+    {
+        view->Paint();
+        Frame f;
+        f.width = view->GetClientSize().x;
+        f.height = view->GetClientSize().y;
+        view->MakeCurrent();
+        glFinish();
+        f.rgb.assign(static_cast<std::size_t>(f.width) * f.height * 3, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, f.width, f.height, GL_RGB, GL_UNSIGNED_BYTE, f.rgb.data());
+        return f;
+    }
+
     // The same view drawn from a mesh built afresh for the world as it is.
     Frame Afresh()
     {
@@ -295,4 +311,33 @@ TEST_F(ViewAfterWorldChanges, GroundNearerThanAMetreIsDrawnUnderALowEye)
         EXPECT_EQ(empty, 0) << "ground missing under the level at pitch " << pitch;
     }
     Submit(fractal, scale, scaleBefore);
+}
+
+TEST_F(ViewAfterWorldChanges, APauseShowsTheWorldAsItIsNow)
+{
+    // Every modal dialog pauses the view, which then shows the frame it
+    // kept: that of this pause, never one kept by an earlier one.
+    Vec3d where(1.0, -0.001, 0.01);
+    where.Normalize();
+    const double ground = std::max(globalCore->PlanetHeight(where * globalCore->PlanetRadius(), 1.0),
+                                   globalCore->PlanetRadius() + globalCore->SeaLevel());
+    LookDownFrom(where * (ground + 200.0));
+    const Frame earlier = Settled();
+    app->BeginBusy();
+    EXPECT_LT(MeanDifference(Shown(), earlier), 1.0) << "the paused view shows the world";
+    app->EndBusy();
+
+    // Looking up into the sky, drawn while the view runs.
+    camera->SetOrientation(0.5, 0.0);
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
+    const Frame now = Settled();
+    ASSERT_GT(MeanDifference(now, earlier), 10.0) << "the two looks differ";
+    EXPECT_LT(MeanDifference(Shown(), now), 1.0) << "the running view shows the world";
+
+    app->BeginBusy();
+    const Frame paused = Shown();
+    app->EndBusy();
+    EXPECT_LT(MeanDifference(paused, now), 1.0) << "the paused view shows the world as it is now";
+    EXPECT_GT(MeanDifference(paused, earlier), 10.0) << "not the frame the earlier pause kept";
 }
