@@ -84,27 +84,24 @@ protected:
 
     Frame Drawn()
     {
-        Frame f;
-        f.width = view->GetClientSize().x;
-        f.height = view->GetClientSize().y;
         view->MakeCurrent();
         view->RedrawNodes();
-        glFinish();
-        f.rgb.assign(static_cast<std::size_t>(f.width) * f.height * 3, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, f.width, f.height, GL_RGB, GL_UNSIGNED_BYTE, f.rgb.data());
-        return f;
+        return BackBuffer();
     }
 
     // What the view's own paint put in the back buffer it showed.
     Frame Shown()
     {
         view->Paint();
+        view->MakeCurrent();
+        return BackBuffer();
+    }
+
+    Frame BackBuffer() const
+    {
         Frame f;
         f.width = view->GetClientSize().x;
         f.height = view->GetClientSize().y;
-        view->MakeCurrent();
         glFinish();
         f.rgb.assign(static_cast<std::size_t>(f.width) * f.height * 3, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
