@@ -307,7 +307,8 @@ TEST_F(ViewAfterWorldChanges, GroundNearerThanAMetreIsDrawnUnderALowEye)
         EXPECT_GT(below, width * height / 4) << "pitch " << pitch;
         EXPECT_EQ(empty, 0) << "ground missing under the level at pitch " << pitch;
     }
-    Submit(fractal, scale, scaleBefore);
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(scale->GetDouble(ctx), scaleBefore);
 }
 
 TEST_F(ViewAfterWorldChanges, APauseShowsTheWorldAsItIsNow)
