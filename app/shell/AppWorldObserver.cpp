@@ -1,8 +1,18 @@
 #include "shell/AppWorldObserver.h"
 
+#include <utility>
+
 #include "services/App.h"
 
+AppWorldObserver::AppWorldObserver(std::function<void()> r) : replaced(std::move(r)) {}
+
 AppWorldObserver::~AppWorldObserver() = default;
+
+void AppWorldObserver::WorldReplaced()
+{
+    if (replaced)
+        replaced();
+}
 
 void AppWorldObserver::WorldReplacing()
 {

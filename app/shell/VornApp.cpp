@@ -33,7 +33,11 @@ VornApp::VornApp()
     applicationData = std::make_unique<ApplicationData>();
     settings = std::make_unique<AppSettings>();
     settingsFile = std::make_unique<SettingsFile>(UserFileFolder::ForProgram());
-    worldObserver = std::make_unique<AppWorldObserver>();
+    // A frame the paused view kept shows the world that went.
+    worldObserver = std::make_unique<AppWorldObserver>([this] {
+        if (mainWindow != nullptr && mainWindow->GetGLWindow() != nullptr)
+            mainWindow->GetGLWindow()->ForgetKeptFrame();
+    });
     mainWindow = std::make_unique<MainWindow>();
     applicationData->CameraPath().SetListener(mainWindow.get());
 }

@@ -398,7 +398,7 @@ void VornGLCanvas::SetPaused(bool p)
     // The kept frame shows one pause only: the world may change between
     // pauses, and the next pause keeps its own first frame.
     if (p != paused)
-        lastFrame.clear();
+        ForgetKeptFrame();
     paused = p;
     if (navigation != nullptr)
         navigation->SetClockPaused(p);

@@ -63,6 +63,8 @@ public:
     // One frame: redraws, or shows the last frame again while paused or
     // while the world is not ready.
     void Paint();
+    // The next paint while paused draws the world anew and keeps that frame.
+    void ForgetKeptFrame() { lastFrame.clear(); }
     void ClearToBlack();
     void ResetFrameStatistics();
 

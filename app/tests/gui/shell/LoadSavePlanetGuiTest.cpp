@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "CountingPreview.h"
+#include "ViewBackBuffer.h"
+#include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Devidarezid.h"
 #include "VornCore/Param.h"
@@ -31,6 +33,7 @@
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
 #include "shell/VornLibraryImport.h"
+#include "view/MainGLWindow.h"
 
 #include <wx/toplevel.h>
 
@@ -384,4 +387,36 @@ TEST_F(PlanetFiles, ASaveThatDoesNotReadBackKeepsTheOldFile)
     ASSERT_TRUE(app->LoadPlanetFile(mars));
     EXPECT_DOUBLE_EQ(PlanetRadius(), 4321000.0);
     EXPECT_EQ(app->GetApplicationData().SceneStates().size(), 1u);
+}
+
+TEST_F(PlanetFiles, APausedViewShowsThePlanetOpenedDuringThePause)
+{
+    // A copy of the default planet whose camera looks up into the sky.
+    Camera* camera = globalCore->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetOrientation(0.5, 0.0);
+    camera->Invalidate();
+    globalCore->SetModified(true);
+    ui.QueueFileChoice(scratch.File("Sky.pkx"));
+    Command(CMD_SAVE_AS);
+    ASSERT_TRUE(FileExist(scratch.File("Sky.pkx")));
+    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    EmbeddedArvelle::Pump(50);
+
+    // Opened while a dialog holds the view paused, as after an open's
+    // questions: the view shows the new planet, not the frame it kept of
+    // the old one.
+    MainGLWindow& view = *main->GetGLWindow();
+    app->BeginBusy();
+    view.Paint();
+    const std::vector<unsigned char> old = ViewBackBuffer(view);
+    ASSERT_TRUE(app->LoadPlanetFile(scratch.File("Sky.pkx")));
+    view.Paint();
+    const std::vector<unsigned char> shown = ViewBackBuffer(view);
+    view.MakeCurrent();
+    view.RedrawNodes();
+    const std::vector<unsigned char> now = ViewBackBuffer(view);
+    app->EndBusy();
+    EXPECT_LT(MeanPictureDifference(shown, now), 1.0) << "the planet opened";
+    EXPECT_GT(MeanPictureDifference(shown, old), 10.0) << "not the planet before it";
 }

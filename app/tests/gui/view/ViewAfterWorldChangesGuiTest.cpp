@@ -11,6 +11,7 @@
 
 #include "EditModeTest.h"
 #include "PlanetViewSettle.h"
+#include "ViewBackBuffer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Function.h"
@@ -102,11 +103,7 @@ protected:
         Frame f;
         f.width = view->GetClientSize().x;
         f.height = view->GetClientSize().y;
-        glFinish();
-        f.rgb.assign(static_cast<std::size_t>(f.width) * f.height * 3, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, f.width, f.height, GL_RGB, GL_UNSIGNED_BYTE, f.rgb.data());
+        f.rgb = ViewBackBuffer(*view);
         return f;
     }
 
@@ -136,16 +133,7 @@ protected:
         return std::sqrt(std::max(sum2 / n - mean * mean, 0.0));
     }
 
-    // The mean difference per channel of two frames of the same size.
-    static double MeanDifference(const Frame& a, const Frame& b)
-    {
-        if (a.rgb.size() != b.rgb.size() || a.rgb.empty())
-            return 255.0;
-        double d = 0.0;
-        for (std::size_t k = 0; k < a.rgb.size(); ++k)
-            d += std::abs(static_cast<int>(a.rgb[k]) - static_cast<int>(b.rgb[k]));
-        return d / static_cast<double>(a.rgb.size());
-    }
+    static double MeanDifference(const Frame& a, const Frame& b) { return MeanPictureDifference(a.rgb, b.rgb); }
 
     // Pixels of land: green leads red and blue.
     static int LandPixels(const Frame& f)
