@@ -225,8 +225,8 @@ bool VornApp::NewPlanet()
     planetFileName.clear();
     globalCore->CleanUp();
     BuildDefaultScene(*globalCore);
-    // CleanUp left the world not ready, and the view copies its last frame
-    // (the old world's, or black) until it is.
+    // CleanUp left the world not ready, and the view shows black until it
+    // is: the frame it kept of the old world went with it.
     globalCore->UpdateClipPlanes();
     globalCore->SetWorldReady(globalCore->GetCurrentCamera() != nullptr);
     const wxSize size = mainWindow != nullptr ? mainWindow->GetGLWindowSize() : wxSize(10, 10);
