@@ -4,7 +4,6 @@
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/ColumnEntry.h"
-#include "VornUI/VornEdit.h"
 #include "VornUI/VornMonsterBox.h"
 
 namespace
@@ -58,13 +57,7 @@ void NodeTableLook::MarkRow(VornMonsterBox* table, int row, bool chosen) const
     ColumnEntry* entry = table->GetRowColumnEntry(row, 0);
     if (entry == nullptr)
         return;
-    const wxColour& colour = chosen ? chosenColour : background;
-    entry->backgroundColour = colour;
-    if (auto* cell = dynamic_cast<VornEdit*>(table->GetRowColumn(row, 0)))
-    {
-        cell->SetBackgroundCol(colour);
-        cell->Refresh(false);
-    }
+    entry->SetBackground(chosen ? chosenColour : background);
 }
 
 int NodeTableLook::RowOf(const VornMonsterBox* table, VornControl* control)

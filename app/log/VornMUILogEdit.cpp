@@ -18,6 +18,7 @@
 #include "VornUI/MUITreeMonsterBox.h"
 #include "VornUI/MUITreePopControl.h"
 #include "VornUI/RasterConvert.h"
+#include "VornUI/StaticTextColumnEntry.h"
 #include "VornUI/StringValChanged.h"
 #include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornButtonToggle.h"
@@ -298,12 +299,7 @@ int VornMUILogEdit::RowId(int row) const
 void VornMUILogEdit::PaintRow(int row, const wxColour& colour)
 {
     if (ColumnEntry* cell = table->GetRowColumnEntry(row, 0))
-        cell->backgroundColour = colour;
-    if (auto* text = dynamic_cast<VornEdit*>(table->GetRowColumn(row, 0)))
-    {
-        text->SetBackgroundCol(colour);
-        text->Refresh(false);
-    }
+        cell->SetBackground(colour);
 }
 
 void VornMUILogEdit::LayoutContents()
@@ -385,11 +381,8 @@ void VornMUILogEdit::TakeTitle(const std::string& text)
     currentEntry->title = text;
     for (int row = 0; row < table->GetRowCount(); ++row)
         if (RowId(row) == currentEntry->id)
-            if (auto* cell = dynamic_cast<VornEdit*>(table->GetRowColumn(row, 0)))
-            {
-                cell->SetText(text, true);
-                cell->Refresh(false);
-            }
+            if (auto* cell = dynamic_cast<StaticTextColumnEntry*>(table->GetRowColumnEntry(row, 0)))
+                cell->SetText(text);
     MarkPlanetModified();
 }
 

@@ -6,9 +6,9 @@
 #include <wx/font.h>
 
 #include "VornUI/AssetManager.h"
+#include "VornUI/CheckBoxColumnEntry.h"
 #include "VornUI/ColumnEntry.h"
-#include "VornUI/VornButton.h"
-#include "VornUI/VornEdit.h"
+#include "VornUI/StaticTextColumnEntry.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornwxBitmapCache.h"
 #include "renderroom/VornUplinkEntry.h"
@@ -102,17 +102,14 @@ void UplinkJobTable::AppendRow(const VornUplinkEntry& job)
     table->AddEntry(OutputColumn, images[SaveIconOff], false);
     for (int column = 0; column < ColumnCount; ++column)
         if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
-            cell->backgroundColour = enabled ? background : Greyed(background);
-    if (!enabled)
-        if (auto* name = dynamic_cast<VornEdit*>(table->GetRowColumn(row, NameColumn)))
-            name->SetBackgroundCol(Greyed(background));
-    if (VornControl* cell = table->GetRowColumn(row, CubicColumn); cell != nullptr && movie)
+            cell->SetBackground(enabled ? background : Greyed(background));
+    if (ColumnEntry* cell = table->GetRowColumnEntry(row, CubicColumn); cell != nullptr && movie)
         cell->SetEnabled(false);
-    if (VornControl* cell = table->GetRowColumn(row, RenderedColumn))
+    if (ColumnEntry* cell = table->GetRowColumnEntry(row, RenderedColumn))
         cell->SetEnabled(false);
     if (job.IsRendered())
         for (const int column : {QueuedColumn, CubicColumn, OutputColumn})
-            if (VornControl* cell = table->GetRowColumn(row, column))
+            if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
                 cell->SetEnabled(false);
 }
 
@@ -123,28 +120,20 @@ void UplinkJobTable::ShowSelected(int row, bool selected)
     const wxColour& shown = selected ? selection : background;
     const wxColour colour = enabled ? shown : Greyed(shown);
     const auto setImages = [this, row](int column, Image image) {
-        if (auto* button = dynamic_cast<VornButton*>(table->GetRowColumn(row, column)))
-        {
-            button->SetImageCache(images[image]);
-            button->Refresh(false);
-        }
+        if (auto* toggle = dynamic_cast<CheckBoxColumnEntry*>(table->GetRowColumnEntry(row, column)))
+            toggle->SetImages(images[image]);
     };
-    const auto* kindCell = dynamic_cast<VornButton*>(table->GetRowColumn(row, KindColumn));
+    const auto* kindCell = dynamic_cast<CheckBoxColumnEntry*>(table->GetRowColumnEntry(row, KindColumn));
     const bool movie = kindCell != nullptr &&
-                       (kindCell->GetImageCache() == images[MovieOff] || kindCell->GetImageCache() == images[MovieOn]);
+                       (kindCell->GetImages() == images[MovieOff] || kindCell->GetImages() == images[MovieOn]);
     setImages(QueuedColumn, selected ? XMarkOn : XMarkOff);
     setImages(KindColumn, movie ? (selected ? MovieOn : MovieOff) : (selected ? CameraOn : CameraOff));
     setImages(CubicColumn, selected ? XMarkOn : XMarkOff);
     setImages(RenderedColumn, selected ? TickOn : TickOff);
     setImages(OutputColumn, selected ? SaveIconOn : SaveIconOff);
-    if (auto* name = dynamic_cast<VornEdit*>(table->GetRowColumn(row, NameColumn)))
-    {
-        name->SetBackgroundCol(colour);
-        name->Refresh(false);
-    }
     for (int column = 0; column < ColumnCount; ++column)
         if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
-            cell->backgroundColour = colour;
+            cell->SetBackground(colour);
 }
 
 void UplinkJobTable::SetEnabled(bool on, int selectedRow)
@@ -162,19 +151,13 @@ void UplinkJobTable::MarkRendered(int row)
 {
     if (table == nullptr)
         return;
-    if (auto* tick = dynamic_cast<VornButton*>(table->GetRowColumn(row, RenderedColumn)))
-    {
+    if (auto* tick = dynamic_cast<CheckBoxColumnEntry*>(table->GetRowColumnEntry(row, RenderedColumn)))
         tick->SetOn(true);
-        tick->Refresh(false);
-    }
-    if (auto* queued = dynamic_cast<VornButton*>(table->GetRowColumn(row, QueuedColumn)))
-    {
+    if (auto* queued = dynamic_cast<CheckBoxColumnEntry*>(table->GetRowColumnEntry(row, QueuedColumn)))
         queued->SetOn(false);
-        queued->Refresh(false);
-    }
     // Locked as a rendered job's row is when the table is filled.
     for (const int column : {QueuedColumn, CubicColumn, OutputColumn})
-        if (VornControl* cell = table->GetRowColumn(row, column))
+        if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
             cell->SetEnabled(false);
 }
 
@@ -182,11 +165,8 @@ void UplinkJobTable::SetName(int row, const std::string& name)
 {
     if (table == nullptr)
         return;
-    if (auto* cell = dynamic_cast<VornEdit*>(table->GetRowColumn(row, NameColumn)))
-    {
-        cell->SetText(name, false);
-        cell->Refresh(false);
-    }
+    if (auto* cell = dynamic_cast<StaticTextColumnEntry*>(table->GetRowColumnEntry(row, NameColumn)))
+        cell->SetText(name);
 }
 
 int UplinkJobTable::RowId(int row) const

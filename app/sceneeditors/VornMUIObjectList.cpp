@@ -15,10 +15,10 @@
 #include "VornOhNo/UIDialogInfo.h"
 #include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
+#include "VornUI/CheckBoxColumnEntry.h"
 #include "VornUI/ColumnEntry.h"
 #include "VornUI/VORNIMAGETYPE.h"
 #include "VornUI/VornButton.h"
-#include "VornUI/VornEdit.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornwxBitmapCache.h"
 #include "edit/editors/VornMUIEditorLinks.h"
@@ -220,10 +220,11 @@ void VornMUIObjectList::FillTable()
             objects.push_back(object);
     std::stable_sort(objects.begin(), objects.end(),
                      [](const ParamObj* a, const ParamObj* b) { return SortKey(*a) < SortKey(*b); });
+    // Already in order: each row goes at the end.
     for (ParamObj* object : objects)
         if (static_cast<int>(object->ObjectType()) != UnlistedType)
         {
-            InsertRow(object);
+            InsertRowAt(GetRowCount(), object);
             AddListener(object);
         }
 }
@@ -235,7 +236,11 @@ void VornMUIObjectList::InsertRow(ParamObj* object)
     int row = 0;
     while (row < rows && !(key < SortKey(*RowObject(row))))
         ++row;
+    InsertRowAt(row, object);
+}
 
+void VornMUIObjectList::InsertRowAt(int row, ParamObj* object)
+{
     table->InsertLineData(row, object);
     const auto* render = dynamic_cast<const RenderObject*>(object);
     table->InsertEntry(row, VisibleColumn, eyeOff, render == nullptr || render->IsVisible());
@@ -249,11 +254,11 @@ void VornMUIObjectList::InsertRow(ParamObj* object)
         if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
             cell->backgroundColour = background;
     // Objects without a visibility of their own are always seen.
-    if (VornControl* cell = table->GetRowColumn(row, VisibleColumn); cell != nullptr && render == nullptr)
+    if (ColumnEntry* cell = table->GetRowColumnEntry(row, VisibleColumn); cell != nullptr && render == nullptr)
         cell->SetEnabled(false);
-    if (VornControl* cell = table->GetRowColumn(row, CastColumn))
+    if (ColumnEntry* cell = table->GetRowColumnEntry(row, CastColumn))
         cell->SetEnabled(shadows.castEnabled);
-    if (VornControl* cell = table->GetRowColumn(row, ReceiveColumn))
+    if (ColumnEntry* cell = table->GetRowColumnEntry(row, ReceiveColumn))
         cell->SetEnabled(shadows.receiveEnabled);
 }
 
@@ -398,24 +403,15 @@ void VornMUIObjectList::ShowHighlight(int row, bool on)
         return;
     const wxColour& colour = on ? selection : background;
     const auto setImages = [this, row](int column, const VornwxBitmapCache* images) {
-        if (auto* button = dynamic_cast<VornButton*>(table->GetRowColumn(row, column)))
-        {
-            button->SetImageCache(images);
-            button->Refresh(false);
-        }
+        if (auto* toggle = dynamic_cast<CheckBoxColumnEntry*>(table->GetRowColumnEntry(row, column)))
+            toggle->SetImages(images);
     };
     setImages(VisibleColumn, on ? eyeOn : eyeOff);
     setImages(CastColumn, on ? markOn : markOff);
     setImages(ReceiveColumn, on ? markOn : markOff);
-    for (const int column : {BlankColumn, NameColumn, TypeColumn})
-        if (auto* text = dynamic_cast<VornEdit*>(table->GetRowColumn(row, column)))
-        {
-            text->SetBackgroundCol(colour);
-            text->Refresh(false);
-        }
     for (int column = 0; column < ColumnCount; ++column)
         if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
-            cell->backgroundColour = colour;
+            cell->SetBackground(colour);
 }
 
 void VornMUIObjectList::HighlightNextRow()

@@ -106,7 +106,9 @@ private:
     void AddColumns(int bodyWidth);
     void FillTable();
     // The object's row at its sorted place, not highlighted.
+    // At its place in the order; InsertRowAt where the caller knows it.
     void InsertRow(ParamObj* object);
+    void InsertRowAt(int row, ParamObj* object);
     void AddListener(ParamObj* object);
     // Its row and its listener go.
     void DropObject(const Plugged* object);

@@ -16,6 +16,7 @@
 #include "VornUI/MUITreePopControl.h"
 #include "VornUI/MUITreeSlider.h"
 #include "VornUI/RasterConvert.h"
+#include "VornUI/StaticTextColumnEntry.h"
 #include "VornUI/StringValChanged.h"
 #include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornEdit.h"
@@ -271,15 +272,8 @@ void VornMUIStateEdit::AppendSettingRow(const VornStateEntry& entry)
 void VornMUIStateEdit::PaintRow(VornMonsterBox* table, int row, const wxColour& colour)
 {
     for (int column = 0; column < table->GetColumnCount(); ++column)
-    {
         if (ColumnEntry* cell = table->GetRowColumnEntry(row, column))
-            cell->backgroundColour = colour;
-        if (auto* text = dynamic_cast<VornEdit*>(table->GetRowColumn(row, column)))
-        {
-            text->SetBackgroundCol(colour);
-            text->Refresh(false);
-        }
-    }
+            cell->SetBackground(colour);
     table->Refresh(false);
 }
 
@@ -519,11 +513,8 @@ void VornMUIStateEdit::RenameState(int row)
     BuildSliderPanel();
     SetFocus();
     stateRowNames[static_cast<std::size_t>(row)] = name;
-    if (auto* cell = dynamic_cast<VornEdit*>(GetStatesTable()->GetRowColumn(row, 0)))
-    {
-        cell->SetText(name, false);
-        cell->Refresh(false);
-    }
+    if (auto* cell = dynamic_cast<StaticTextColumnEntry*>(GetStatesTable()->GetRowColumnEntry(row, 0)))
+        cell->SetText(name);
 }
 
 void VornMUIStateEdit::AddSetting()
@@ -651,11 +642,8 @@ void VornMUIStateEdit::OnUpdate(unsigned id, VornControl* source, VornControlHin
     if (source == details->GetTitleEdit())
     {
         entry->title = EditText(details->GetTitleEdit());
-        if (auto* cell = dynamic_cast<VornEdit*>(GetSettingsTable()->GetRowColumn(selectedSettingRow, 1)))
-        {
-            cell->SetText(entry->title, false);
-            cell->Refresh(false);
-        }
+        if (auto* cell = dynamic_cast<StaticTextColumnEntry*>(GetSettingsTable()->GetRowColumnEntry(selectedSettingRow, 1)))
+            cell->SetText(entry->title);
         globalCore->SetModified(true);
     }
     else if (source == details->GetDescriptionEdit())

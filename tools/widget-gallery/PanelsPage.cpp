@@ -6,6 +6,7 @@
 #include "VornUI/Utf8Positions.h"
 #include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMenu.h"
+#include "VornUI/MonsterScrollBar.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPanel.h"
@@ -386,8 +387,13 @@ void PanelsPage::ShowTableDemo()
 {
     if (table == nullptr)
         return;
-    // A click on the name of row 18 makes it current; the owner scrolls the
-    // table down to show it.
-    if (VornControl* cell = table->GetRowColumn(17, 1))
+    // Row 18 scrolled up to the table's foot, as a user would before
+    // clicking its name, which makes it current.
+    constexpr int Row = 17;
+    const int travel = table->GetScrollRowCount() * table->GetRowHeight() - table->GetListHeight();
+    if (MonsterScrollBar* bar = table->GetScrollBar(); bar != nullptr && travel > 0)
+        bar->SetSliderVal(static_cast<double>((Row + 1) * table->GetRowHeight() - table->GetListHeight()) / travel,
+                          true);
+    if (VornControl* cell = table->GetRowColumn(Row, 1))
         SendMouseAt(cell, wxEVT_LEFT_DOWN);
 }

@@ -2,7 +2,6 @@
 
 #include "VornUI/ColumnEntry.h"
 #include "VornUI/MonsterScrollBar.h"
-#include "VornUI/VornEdit.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornScrollWindow.h"
 
@@ -17,16 +16,8 @@ void TableRowMarker::Paint(int row, const wxColour& colour)
 {
     for (int c = 0; c < table->GetColumnCount(); ++c)
     {
-        ColumnEntry* cell = table->GetRowColumnEntry(row, c);
-        if (cell == nullptr)
-            continue;
-        cell->backgroundColour = colour;
-        // A text cell's box covers its strip: it takes the colour too.
-        if (auto* text = dynamic_cast<VornEdit*>(cell->GetControl()))
-        {
-            text->SetBackgroundCol(colour);
-            text->Refresh(false);
-        }
+        if (ColumnEntry* cell = table->GetRowColumnEntry(row, c))
+            cell->SetBackground(colour);
     }
 }
 

@@ -5,35 +5,59 @@
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornScrollWindow.h"
 
-CheckBoxColumnEntry::CheckBoxColumnEntry(MonsterColumn* owner, const VornwxBitmapCache* cache, bool on)
-    : ColumnEntry(owner), initialState(on ? 1 : 0)
+CheckBoxColumnEntry::CheckBoxColumnEntry(MonsterColumn* owner, const VornwxBitmapCache* cache, bool isOn)
+    : ColumnEntry(owner), initialState(isOn ? 1 : 0), on(isOn), images(cache)
 {
-    VornMonsterBox* table = owner->table;
-    control = new VornButtonToggle(cache, 0, 0, table->GetRowPanel(), -1, table->GetGroup(), 0);
-    control->SetOn(on);
 }
 
-CheckBoxColumnEntry::~CheckBoxColumnEntry()
+CheckBoxColumnEntry::~CheckBoxColumnEntry() = default;
+
+VornButtonToggle* CheckBoxColumnEntry::Toggle() const
 {
-    delete control;
+    return static_cast<VornButtonToggle*>(control);
 }
 
-void CheckBoxColumnEntry::SetRect(int left, int top, int w, int h)
+VornControl* CheckBoxColumnEntry::MakeControl()
 {
-    StoreRect(left, top, w, h);
+    VornMonsterBox* table = column->table;
+    auto* toggle = new VornButtonToggle(images, 0, 0, table->GetRowPanel(), -1, table->GetGroup(), 0);
+    toggle->SetOn(on);
+    return toggle;
+}
+
+void CheckBoxColumnEntry::PlaceControl(int top)
+{
     const int tw = control->GetWidth();
     const int th = control->GetHeight();
     // A toggle taller than the row sits at a negative y, which SetPosition
     // would read as "keep".
-    control->SetWindowPos(left + (w - tw) / 2, top + (h - th) / 2, -1, -1);
+    control->SetWindowPos(x + (width - tw) / 2, top + (height - th) / 2, -1, -1);
 }
 
-bool CheckBoxColumnEntry::HoldsControl(VornControl* candidate)
+void CheckBoxColumnEntry::KeepState()
 {
-    return candidate != nullptr && candidate == control;
+    on = Toggle()->GetOn();
 }
 
-VornControl* CheckBoxColumnEntry::GetControl()
+bool CheckBoxColumnEntry::GetOn() const
 {
-    return control;
+    return control != nullptr ? Toggle()->GetOn() : on;
+}
+
+void CheckBoxColumnEntry::SetOn(bool isOn)
+{
+    on = isOn;
+    if (control == nullptr)
+        return;
+    Toggle()->SetOn(on);
+    control->Refresh(false);
+}
+
+void CheckBoxColumnEntry::SetImages(const VornwxBitmapCache* cache)
+{
+    images = cache;
+    if (control == nullptr)
+        return;
+    Toggle()->SetImageCache(images);
+    control->Refresh(false);
 }

@@ -9,10 +9,21 @@
 #include <algorithm>
 
 StaticTextColumnEntry::StaticTextColumnEntry(MonsterColumn* owner, const std::string& cellText,
-                                             const wxColour& textColour, bool isCentred)
-    : ColumnEntry(owner), text(cellText), centred(isCentred)
+                                             const wxColour& colour, bool isCentred)
+    : ColumnEntry(owner), text(cellText), textColour(colour), centred(isCentred)
 {
-    VornMonsterBox* table = owner->table;
+}
+
+StaticTextColumnEntry::~StaticTextColumnEntry() = default;
+
+VornEdit* StaticTextColumnEntry::Box() const
+{
+    return static_cast<VornEdit*>(control);
+}
+
+VornControl* StaticTextColumnEntry::MakeControl()
+{
+    VornMonsterBox* table = column->table;
     VornEditInfo skin;
     skin.left = 0;
     skin.top = 0;
@@ -20,34 +31,33 @@ StaticTextColumnEntry::StaticTextColumnEntry(MonsterColumn* owner, const std::st
     skin.height = 14;
     skin.textColour = textColour;
     skin.selectionColour = textColour;
-    skin.backgroundColour = table->GetTableBackground();
+    skin.backgroundColour = backgroundColour;
     skin.font = wxNullFont;
-    control = new VornEdit(nullptr, skin, 0, 0, table->GetRowPanel(), -1, false, VornEdit::EDITSTYLE_STRING,
-                           table->GetGroup(), 0);
-    control->SetText(text, false);
+    auto* box = new VornEdit(nullptr, skin, 0, 0, table->GetRowPanel(), -1, false, VornEdit::EDITSTYLE_STRING,
+                             table->GetGroup(), 0);
+    box->SetText(text, false);
+    return box;
 }
 
-StaticTextColumnEntry::~StaticTextColumnEntry()
+void StaticTextColumnEntry::PlaceControl(int top)
 {
-    delete control;
-}
-
-void StaticTextColumnEntry::SetRect(int left, int top, int w, int h)
-{
-    StoreRect(left, top, w, h);
     int d = 0;
     if (centred)
-        d = (w - control->GetTextExtent(wxString::FromUTF8(text)).x) / 2;
+        d = (width - Box()->GetTextExtent(wxString::FromUTF8(text)).x) / 2;
     // Never a width or height below one pixel: -1 would mean "keep".
-    control->SetWindowPos(left + d, top, std::max(1, w - d), std::max(1, h - 1));
+    Box()->SetWindowPos(x + d, top, std::max(1, width - d), std::max(1, height - 1));
 }
 
-bool StaticTextColumnEntry::HoldsControl(VornControl* candidate)
+void StaticTextColumnEntry::ShowBackground()
 {
-    return candidate != nullptr && candidate == control;
+    Box()->SetBackgroundCol(backgroundColour);
 }
 
-VornControl* StaticTextColumnEntry::GetControl()
+void StaticTextColumnEntry::SetText(const std::string& shown)
 {
-    return control;
+    text = shown;
+    if (control == nullptr)
+        return;
+    Box()->SetText(text, false);
+    control->Refresh(false);
 }

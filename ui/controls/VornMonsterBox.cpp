@@ -78,6 +78,7 @@ VornMonsterBox::~VornMonsterBox()
     if (rowPanel != nullptr)
         rowPanel->SetTable(nullptr);
     // The cells delete their controls, children of the row panel.
+    shown.clear();
     columns.clear();
 }
 
@@ -132,7 +133,8 @@ void VornMonsterBox::SetSize(int w, int h)
         column->x = left;
         column->width = static_cast<int>(static_cast<long long>(column->baseWidth) * w / baseWidth);
         for (std::size_t r = 0; r < column->cells.size(); ++r)
-            column->cells[r]->SetRect(column->x, static_cast<int>(r) * rowHeight, column->width, rowHeight);
+            column->cells[r]->SetRect(column->x, static_cast<int>(r) * rowHeight, column->width, rowHeight,
+                                      scrollOffset);
         left += column->width;
     }
     width = w;
@@ -141,14 +143,12 @@ void VornMonsterBox::SetSize(int w, int h)
     rowPanel->SetSize(AtLeastOne(w - PanelWidthMargin), AtLeastOne(listHeight));
     if (scrollBar != nullptr)
     {
-        // The cells were just placed unscrolled: scroll them to the slider.
-        scrollOffset = 0;
-        SetScrollPos(scrollBar->GetSliderVal());
         scrollBar->SetWindowPos(w - 22, 0, scrollBar->GetWidth(), h);
         SetScrollPos(scrollBar->GetSliderVal());
     }
     PlaceButtons();
     CheckForScroll();
+    ShowRowsInView();
     Refresh(false);
 }
 
@@ -284,18 +284,24 @@ bool VornMonsterBox::DeleteRow(int row)
     // Columns shorter than the row have nothing there to delete.
     for (const auto& column : columns)
         if (row < static_cast<int>(column->cells.size()))
-            column->cells.erase(column->cells.begin() + row);
+        {
+            const auto cell = column->cells.begin() + row;
+            shown.erase(std::remove(shown.begin(), shown.end(), cell->get()), shown.end());
+            column->cells.erase(cell);
+        }
     const int firstCount = static_cast<int>(columns.front()->cells.size());
     if (firstCount < static_cast<int>(lineData.size()) && row < static_cast<int>(lineData.size()))
         lineData.erase(lineData.begin() + row);
     rowCount = firstCount;
     CheckForScroll();
+    ShowRowsInView();
     Refresh(false);
     return true;
 }
 
 void VornMonsterBox::ClearAll()
 {
+    shown.clear();
     for (const auto& column : columns)
         column->cells.clear();
     lineData.clear();
@@ -435,14 +441,48 @@ void VornMonsterBox::SetScrollPos(double fraction)
     const long long travel = static_cast<long long>(rowCount) * rowHeight - listHeight;
     // Rows that fit have nowhere to scroll to.
     const int offset = travel > 0 ? static_cast<int>(static_cast<double>(travel) * fraction) : 0;
-    if (rowPanel != nullptr)
-    {
-        rowPanel->SetDrawingOffset(static_cast<float>(-offset));
-        if (scrollOffset != offset)
-            rowPanel->ScrollWindow(0, scrollOffset - offset);
-        rowPanel->Refresh(false);
-    }
     scrollOffset = offset;
+    if (rowPanel == nullptr)
+        return;
+    rowPanel->SetDrawingOffset(static_cast<float>(-offset));
+    ShowRowsInView();
+    rowPanel->Refresh(false);
+}
+
+std::pair<int, int> VornMonsterBox::RowsInView() const
+{
+    const int first = scrollOffset / rowHeight;
+    const int last = (scrollOffset + std::max(listHeight, 0)) / rowHeight + 1;
+    int longest = 0;
+    for (const auto& column : columns)
+        longest = std::max(longest, static_cast<int>(column->cells.size()));
+    return {std::min(first, longest), std::min(last, longest)};
+}
+
+// Only the cells in view have a control: made as their rows come into
+// view, dropped as they leave it, so scrolling costs the rows shown.
+void VornMonsterBox::ShowRowsInView()
+{
+    if (rowPanel == nullptr)
+        return;
+    const auto [first, last] = RowsInView();
+    std::vector<ColumnEntry*> inView;
+    for (const auto& column : columns)
+    {
+        const int end = std::min(last, static_cast<int>(column->cells.size()));
+        for (int r = first; r < end; ++r)
+        {
+            ColumnEntry* cell = column->cells[static_cast<std::size_t>(r)].get();
+            cell->SetRect(column->x, r * rowHeight, column->width, rowHeight, scrollOffset);
+            inView.push_back(cell);
+        }
+    }
+    for (ColumnEntry* cell : shown)
+        if (std::find(inView.begin(), inView.end(), cell) == inView.end())
+            cell->DropControl();
+    for (ColumnEntry* cell : inView)
+        cell->ShowControl(scrollOffset);
+    shown = std::move(inView);
 }
 
 void VornMonsterBox::MakeCorners()
@@ -577,6 +617,7 @@ void VornMonsterBox::FollowHeight()
         scrollBar->SetSize(-1, AtLeastOne(listHeight));
         SetScrollPos(scrollBar->GetSliderVal());
     }
+    ShowRowsInView();
     PlaceButtons();
 }
 

@@ -7,6 +7,8 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+
 wxBEGIN_EVENT_TABLE(VornScrollWindow, VornWindow)
     EVT_PAINT(VornScrollWindow::OnPanelPaint)
     EVT_ERASE_BACKGROUND(VornScrollWindow::OnPanelErase)
@@ -31,9 +33,16 @@ void VornScrollWindow::OnPanelPaint(wxPaintEvent&)
         memory.SetBackground(wxBrush(GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
         memory.Clear();
         if (table != nullptr)
+        {
+            const auto [first, last] = table->RowsInView();
             for (int c = 0; c < table->GetColumnCount(); ++c)
-                for (const auto& cell : table->GetColumn(c)->cells)
-                    cell->DrawBackground(&memory, drawingOffset);
+            {
+                const auto& cells = table->GetColumn(c)->cells;
+                const int end = std::min(last, static_cast<int>(cells.size()));
+                for (int r = first; r < end; ++r)
+                    cells[static_cast<std::size_t>(r)]->DrawBackground(&memory, drawingOffset);
+            }
+        }
     }
     target.DrawBitmap(picture, 0, 0, false);
 }

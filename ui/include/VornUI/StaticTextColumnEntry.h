@@ -2,29 +2,31 @@
 
 #include "VornUI/ColumnEntry.h"
 
-#include <memory>
 #include <string>
 
 class VornEdit;
 
-// A read-only text cell: a plain-text edit box in the table's group, so a
-// click on it reports ControlSelected for the box.
+// A read-only text cell: while in view, a plain-text edit box in the
+// table's group, so a click on it reports ControlSelected for the box.
 class StaticTextColumnEntry : public ColumnEntry
 {
 public:
     StaticTextColumnEntry(MonsterColumn* owner, const std::string& text, const wxColour& textColour, bool centred);
     ~StaticTextColumnEntry() override;
 
-    void SetRect(int x, int y, int w, int h) override;
-    bool HoldsControl(VornControl* control) override;
-    VornControl* GetControl() override;
-
     const std::string& GetText() const { return text; }
+    void SetText(const std::string& shown);
     bool IsCentred() const { return centred; }
 
+protected:
+    VornControl* MakeControl() override;
+    void PlaceControl(int top) override;
+    void ShowBackground() override;
+
 private:
+    VornEdit* Box() const;
+
     std::string text;
-    // A child window of the row panel, deleted with the cell.
-    VornEdit* control = nullptr;
+    wxColour textColour;
     bool centred;
 };

@@ -72,6 +72,7 @@ public:
     bool GetBlankMode() const { return blankMode; }
     void ForceRightAllign(bool right) { rightAlign = right; }
     void SetBackgroundCol(const wxColour& colour);
+    const wxColour& GetBackgroundCol() const { return backgroundColour; }
 
     int GetEditStyle() const { return editStyle; }
     int GetScroll() const { return scroll; }

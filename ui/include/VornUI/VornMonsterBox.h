@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ColumnEntry;
@@ -27,7 +28,10 @@ struct MonsterColumn;
 // The table keeps no selection: every cell control registers in the
 // table's group under an id the GUI library assigns and reports there as
 // it always does; the group's owner finds the cell with FindRowColumn and
-// marks its current row through the cells' colours. Tab in the table asks
+// marks its current row through the cells' colours. Only the cells of the
+// rows in view have a control, so a table of very many rows opens and
+// scrolls at the cost of the rows it shows; the cells keep what their
+// controls show. Tab in the table asks
 // the group for the next row (ControlSelected with NextRowId), Shift+Tab
 // for the previous one (PreviousRowId).
 //
@@ -87,7 +91,8 @@ public:
     int GetColumnCount() const { return static_cast<int>(columns.size()); }
     MonsterColumn* GetColumn(int column) const;
 
-    // A new cell is not placed until the next SetSize. The column must
+    // A new cell is not placed, and has no control, until the next SetSize
+    // or scroll. The column must
     // exist; an insertion row may be one past the column's last cell; a
     // toggle needs a skin.
     bool AddEntry(int column, const std::string& text, const wxColour& textColour, bool centred);
@@ -100,7 +105,7 @@ public:
     int GetRowCount() const;
     // The row count the scrolling uses: the longest column seen.
     int GetScrollRowCount() const { return rowCount; }
-    // Null for a cell that does not exist.
+    // Null for a cell that does not exist or whose row is out of view.
     VornControl* GetRowColumn(int row, int column) const;
     ColumnEntry* GetRowColumnEntry(int row, int column) const;
     // -1, -1 for a control that is no cell's.
@@ -125,6 +130,8 @@ public:
     // Creates, shows or hides the scroll bar as the rows overflow or fit.
     void CheckForScroll();
     int GetScrollOffset() const { return scrollOffset; }
+    // The rows in view, first and one past the last.
+    std::pair<int, int> RowsInView() const;
 
     const std::string& GetTableName() const { return name; }
     int GetListHeight() const { return listHeight; }
@@ -150,6 +157,7 @@ private:
     void FollowHeight();
     void PlaceButtons();
     void MakeScrollBar();
+    void ShowRowsInView();
     void ScrollToTop();
     void MakeCorners();
     void DrawFrame(wxDC& dc);
@@ -170,6 +178,8 @@ private:
     // Child windows of the table.
     std::vector<VornPushButton*> buttons;
     std::vector<void*> lineData;
+    // The cells whose rows are in view, each with its control.
+    std::vector<ColumnEntry*> shown;
     std::string name = "no name";
     int width = 0;
     int height = 0;

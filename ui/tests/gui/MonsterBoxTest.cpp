@@ -156,9 +156,9 @@ TEST_F(MonsterBoxTest, ColumnsRescaleFromTheirBaseWidthsAndCellsArePlacedByRow)
     table->AddEntry(1, "W", TextColour, true);
     table->AddEntry(0, "Sun", TextColour, false);
     table->AddEntry(1, toggles.get(), true);
-    // Not placed until the next SetSize.
+    // Not placed, and without a control, until the next SetSize.
     EXPECT_EQ(table->GetRowColumnEntry(1, 0)->GetHeight(), -1);
-    EXPECT_EQ(PositionOf(table->GetRowColumn(1, 0)), wxPoint(0, 0));
+    EXPECT_EQ(table->GetRowColumn(1, 0), nullptr);
 
     table->SetSize(450, 200);
     EXPECT_EQ(table->GetColumn(0)->width, 150);
@@ -238,23 +238,28 @@ TEST_F(MonsterBoxTest, ScrollingMovesTheCellsAndTheDrawnRows)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetPosition(), wxPoint(300 - 22, 0));
     EXPECT_EQ(bar->GetHeight(), 262);
-    VornControl* third = table->GetRowColumn(3, 0);
-    EXPECT_EQ(PositionOf(third).y, 45);
+    // Only the rows in view have their cells' controls.
+    const auto cellAt = [table](int row) { return table->GetRowColumn(row, 0); };
+    EXPECT_EQ(PositionOf(cellAt(3)).y, 45);
+    EXPECT_EQ(cellAt(14), nullptr);
 
     table->SetScrollPos(1.0);
     EXPECT_EQ(table->GetScrollOffset(), 100);
     EXPECT_FLOAT_EQ(table->GetRowPanel()->GetDrawingOffset(), -100.0f);
-    EXPECT_EQ(PositionOf(third).y, 45 - 100);
+    EXPECT_EQ(cellAt(3), nullptr) << "scrolled out of view";
+    EXPECT_EQ(PositionOf(cellAt(10)).y, 150 - 100);
+    EXPECT_EQ(PositionOf(cellAt(19)).y, 285 - 100);
     table->SetScrollPos(0.5);
     EXPECT_EQ(table->GetScrollOffset(), 50);
-    EXPECT_EQ(PositionOf(third).y, -5);
+    EXPECT_EQ(PositionOf(cellAt(3)).y, -5);
+    EXPECT_EQ(table->GetRowPanel()->GetChildren().size(), 2u * 14) << "rows 3 to 16";
     // Out of range clamps; not a number changes nothing.
     table->SetScrollPos(7.0);
     EXPECT_EQ(table->GetScrollOffset(), 100);
     table->SetScrollPos(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(table->GetScrollOffset(), 100);
     table->SetScrollPos(0.0);
-    EXPECT_EQ(PositionOf(third).y, 45);
+    EXPECT_EQ(PositionOf(cellAt(3)).y, 45);
 
     // The wheel over the table steps the bar, which scrolls the rows.
     Wheel(table, -1);
@@ -263,12 +268,12 @@ TEST_F(MonsterBoxTest, ScrollingMovesTheCellsAndTheDrawnRows)
     // The bar's End key scrolls to the bottom.
     Key(bar, WXK_END);
     EXPECT_EQ(table->GetScrollOffset(), 100);
-    EXPECT_EQ(PositionOf(third).y, -55);
+    EXPECT_EQ(PositionOf(cellAt(10)).y, 50);
 
     // A new size places the cells afresh and scrolls them back to the slider.
     table->SetSize(400, 262);
     EXPECT_EQ(table->GetScrollOffset(), 100);
-    EXPECT_EQ(PositionOf(third).y, -55);
+    EXPECT_EQ(PositionOf(cellAt(10)).y, 50);
     EXPECT_EQ(bar->GetPosition(), wxPoint(400 - 22, 0));
 
     // The panel paints each cell's strip where its row now is: row 10
@@ -448,7 +453,7 @@ TEST_F(MonsterBoxTest, GripDragsTheHeightWithinItsLimits)
     EXPECT_EQ(table->GetHeight(), 320) << "the maximum height";
     MoveTo(table, gripX, -2000);
     EXPECT_EQ(table->GetHeight(), 75) << "never below 75";
-    EXPECT_EQ(table->GetRowColumn(3, 0)->GetRect().GetWidth(), 100) << "cells are not re-placed";
+    EXPECT_EQ(table->GetRowColumn(0, 0)->GetRect().GetWidth(), 100) << "cells are not re-placed";
     ReleaseAt(table, gripX, -2000);
     EXPECT_FALSE(table->IsDragging());
     EXPECT_FALSE(table->IsMouseCaptive());

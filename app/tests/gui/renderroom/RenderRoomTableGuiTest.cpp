@@ -215,6 +215,9 @@ TEST_F(JobTableLook, ColumnsRowsAndRenderedMark)
     const auto movie = Job(1 << 20, VornUplinkEntry::Movie, "b.mov");
     look->AppendRow(*still);
     look->AppendRow(*movie);
+    // Laid out as the room does after filling it: the cells in view get
+    // their controls.
+    grid->SetSize(400, 200);
     EXPECT_EQ(look->RowId(0), 7);
     EXPECT_EQ(look->RowId(1), 1 << 20);
     EXPECT_EQ(look->RowId(2), -1);

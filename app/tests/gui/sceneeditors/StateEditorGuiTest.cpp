@@ -27,6 +27,7 @@
 #include "VornUI/MUITreeMonsterBox.h"
 #include "VornUI/MUITreePopControl.h"
 #include "VornUI/MUITreeSlider.h"
+#include "VornUI/MonsterScrollBar.h"
 #include "VornUI/VornControlGroup.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornEdit.h"
@@ -34,6 +35,7 @@
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
+#include "VornUI/VornScrollWindow.h"
 #include "browse/VornStateEntry.h"
 #include "edit/panels/VornMUITopWindow.h"
 #include "log/DetailsWidget.h"
@@ -554,4 +556,88 @@ TEST_F(StateEditor, TabbingWrapsAndAnOpenSectionTakesTheRoom)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetDetailsSection()->GetExpanded(); }, 3000));
     EXPECT_EQ(editor->GetSelectedSettingRow(), 0);
     EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "Untitled");
+}
+
+// A planet may carry as many saved settings as the reader takes: only the
+// rows in view have their cells' boxes, so the editor opens at once. The
+// bar's tab dragged to the end shows the last rows; one far down is chosen
+// with the pointer and retitled in the details, keeps its title and colour
+// when scrolled away and back, and Tab steps on from it and wraps.
+TEST_F(StateEditor, AsManySettingsAsAFileHoldsHaveBoxesOnlyInView)
+{
+    ASSERT_TRUE(globalCore->AppendSceneState(SceneState{"Dawn", 0, 0.0}));
+    const int count = static_cast<int>(ApplicationData::MaxSceneStates);
+    for (int id = 1; id <= count; ++id)
+    {
+        Settings().push_back(std::make_unique<VornStateEntry>());
+        Settings().back()->id = id;
+        Settings().back()->label = VornMUIStateEdit::NumberText(id);
+        Settings().back()->title = "Setting " + std::to_string(id);
+    }
+    VornMUIStateEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->IsBuilt());
+    VornMonsterBox* settings = editor->GetSettingsTable();
+    ASSERT_EQ(settings->GetRowCount(), count);
+    const auto boxesInStep = [this, settings] {
+        const auto [first, last] = settings->RowsInView();
+        EXPECT_GT(last, first);
+        EXPECT_LE(settings->GetRowPanel()->GetChildren().size(), static_cast<std::size_t>(2 * (last - first)))
+            << "boxes for the rows in view only";
+        for (int row = first; row < last; ++row)
+        {
+            EXPECT_EQ(TextInCell(settings, row, 0), VornMUIStateEdit::NumberText(row + 1));
+            EXPECT_EQ(TextInCell(settings, row, 1), Settings()[static_cast<std::size_t>(row)]->title);
+        }
+    };
+    boxesInStep();
+    EXPECT_EQ(settings->RowsInView().first, 0);
+
+    MonsterScrollBar* bar = settings->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShown());
+    const auto tab = [bar] {
+        return bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabTop() + bar->GetTabLength() / 2));
+    };
+    const auto dragTab = [&](int by, const std::function<bool()>& arrived) {
+        WaitInPlace(bar);
+        const wxPoint from = tab();
+        realpointer::DragOn(bar, from, from + wxPoint(0, by));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil(arrived, 5000));
+        EmbeddedArvelle::Pump(30);
+    };
+    dragTab(bar->GetClientSize().y, [settings, count] { return settings->RowsInView().second == count; });
+    boxesInStep();
+    EXPECT_EQ(settings->GetRowColumn(0, 1), nullptr) << "a row out of view has no box";
+
+    const int far = count - 2;
+    ClickRow(settings, far, 1);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor, far] { return editor->GetSelectedSettingRow() == far; }, 3000));
+    EXPECT_TRUE(Selected(settings, far));
+    EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "Setting " + std::to_string(far + 1));
+    realpointer::TypeInto(editor->GetDetails()->GetTitleEdit(), "Far down");
+    EXPECT_EQ(Settings()[static_cast<std::size_t>(far)]->title, "Far down");
+    EXPECT_EQ(TextInCell(settings, far, 1), "Far down");
+
+    dragTab(-bar->GetClientSize().y, [settings] { return settings->RowsInView().first == 0; });
+    boxesInStep();
+    EXPECT_EQ(settings->GetRowColumn(far, 1), nullptr);
+    dragTab(bar->GetClientSize().y, [settings, count] { return settings->RowsInView().second == count; });
+    boxesInStep();
+    EXPECT_EQ(TextInCell(settings, far, 1), "Far down");
+    EXPECT_TRUE(Selected(settings, far));
+    for (int column = 0; column < 2; ++column)
+    {
+        auto* box = dynamic_cast<VornEdit*>(settings->GetRowColumn(far, column));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetBackgroundCol(), SkinColour("blue")) << "the chosen row's new box is marked too";
+    }
+
+    const auto tabKey = static_cast<unsigned>(-1);
+    settings->GetGroup()->ControlSelected(tabKey, settings);
+    EXPECT_EQ(editor->GetSelectedSettingRow(), count - 1);
+    EXPECT_FALSE(Selected(settings, far));
+    settings->GetGroup()->ControlSelected(tabKey, settings);
+    EXPECT_EQ(editor->GetSelectedSettingRow(), 0) << "Tab on the last row wraps to the first";
+    EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "Setting 1");
 }
