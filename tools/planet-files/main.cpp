@@ -48,6 +48,10 @@
 #include "materialeditors/PreviewLights.h"
 #include "materialeditors/PreviewPicture.h"
 #include "materialeditors/PreviewSample.h"
+#include "browse/VornLogEntry.h"
+#include "browse/VornStateEntry.h"
+#include "renderroom/VornUplinkEntry.h"
+#include "services/LoadingScope.h"
 #include "shell/ApplicationData.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/PlanetFileContent.h"
@@ -59,6 +63,7 @@ const char* const usage =
     "       planet-files library-samples HOME\n"
     "       planet-files wizard-samples HOME\n"
     "       planet-files damaged FOLDER\n"
+    "       planet-files crowded-planet FILE\n"
     "\n"
     "default-planet   writes the default world as a planet file (the program\n"
     "                 reads vorndata/default.pkx at start-up)\n"
@@ -71,6 +76,9 @@ const char* const usage =
     "                 textures, moons and rings) into HOME/Libraries/\n"
     "damaged          writes planet files damaged on purpose: cut short in\n"
     "                 every section, wrong tags and magics, huge counts\n"
+    "crowded-planet   writes the default world with as many saved scene-state\n"
+    "                 settings, log entries and render jobs as the reader takes\n"
+    "                 (100000 each), for trying the lists that show them\n"
     "  --help         this text\n";
 
 // The description every file made here carries.
@@ -85,12 +93,13 @@ bool Write(const std::string& path, const std::string& bytes)
     return false;
 }
 
+// The world's parts with the data's lists (none without data).
 bool DefaultPlanetParts(PlanetFileParts& parts, const std::string& tag, const std::string& description = kDescription,
-                        const wxImage* preview = nullptr)
+                        const wxImage* preview = nullptr, const ApplicationData* data = nullptr)
 {
     std::string error;
     const ApplicationData none;
-    if (!CurrentPlanetParts(*globalCore, none, description, nullptr, parts, error))
+    if (!CurrentPlanetParts(*globalCore, data != nullptr ? *data : none, description, nullptr, parts, error))
     {
         std::fprintf(stderr, "planet-files: %s\n", error.c_str());
         return false;
@@ -805,6 +814,41 @@ int WizardSamples(const std::string& home)
     return written ? 0 : 1;
 }
 
+// Settings, log entries and jobs are numbered from 1; the jobs carry no
+// snapshot of their own, so the file stays small.
+int CrowdedPlanet(const std::string& path)
+{
+    ApplicationData data;
+    for (std::int64_t i = 1; i <= ApplicationData::MaxSceneStates; ++i)
+    {
+        auto setting = std::make_unique<VornStateEntry>();
+        setting->id = data.TakeSceneStateId();
+        setting->label = std::to_string(setting->id);
+        setting->title = "Setting " + std::to_string(i);
+        data.SceneStates().push_back(std::move(setting));
+    }
+    for (std::int64_t i = 1; i <= VornLogEntry::MaxEntries; ++i)
+    {
+        auto entry = std::make_unique<VornLogEntry>();
+        entry->id = data.TakeLogId();
+        entry->title = "Log entry " + std::to_string(i);
+        data.LogEntries().push_back(std::move(entry));
+    }
+    const LoadingScope noSnapshots;
+    for (std::int64_t i = 1; i <= ApplicationData::MaxRenderJobs; ++i)
+    {
+        auto job = std::make_unique<VornUplinkEntry>();
+        job->SetId(data.TakeRenderJobId());
+        job->SetFileName("job" + std::to_string(i) + ".png");
+        data.RenderJobs().push_back(std::move(job));
+    }
+    PlanetFileParts parts;
+    return DefaultPlanetParts(parts, LibraryTypeTag(PlanetLibraryType), kDescription, nullptr, &data) &&
+                   Write(path, PlanetFileBytes(parts))
+               ? 0
+               : 1;
+}
+
 int Damaged(std::string folder)
 {
     EnsureEndingSlash(folder);
@@ -838,7 +882,7 @@ int main(int argc, char** argv)
     const std::string command = argv[1];
     const std::string target = argv[2];
     if (command != "default-planet" && command != "library-samples" && command != "wizard-samples" &&
-        command != "damaged")
+        command != "damaged" && command != "crowded-planet")
     {
         std::fputs(usage, stderr);
         return 2;
@@ -848,6 +892,7 @@ int main(int argc, char** argv)
     const int result = command == "default-planet"    ? DefaultPlanet(target)
                        : command == "library-samples" ? LibrarySamples(target)
                        : command == "wizard-samples"  ? WizardSamples(target)
+                       : command == "crowded-planet"  ? CrowdedPlanet(target)
                                                       : Damaged(target);
     VornUninitialize(core);
     return result;
