@@ -1,7 +1,14 @@
 #include "shell/SettingsFile.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "VornOhNo/ErrorReports.h"
 #include "VornUtil/VornInputStream.h"
@@ -51,33 +58,274 @@ int StoredFromMode(int mode)
     }
 }
 
-// Render settings of an unknown version set the warning and leave their
-// payload unread; reading goes on with the next u32 as a tag.
-void ReadRenderSettings(VornInputStream& in, SettingsFile::Contents& contents, std::string& title,
-                        std::string& warning)
+constexpr const char* RenderSettingDamage = "Damaged settings file: a render setting cannot be read";
+
+// A render setting's record starts with the tag of its layout (layout
+// number times 256, plus 1); a later layout than today's may still follow.
+bool IsRenderSettingStart(unsigned word)
 {
-    constexpr const char* Damage = "Damaged settings file: a render setting cannot be read";
-    contents.renderSettings.clear();
-    const unsigned version = in.Read32();
-    if (!in.good())
-        throw Damage;
-    if (version != 1)
+    const unsigned layout = word >> 8;
+    return (word & 0xff) == 1 && layout >= 1 && layout <= 16;
+}
+
+// Reads the records of a settings file held in memory. Records carry no
+// length, so after damage the reader looks ahead for the next record the
+// layout lets it recognise (a render setting of a tagged layout while the
+// count says more follow, the last directories, or the end tag closing the
+// file), keeps what reads whole there, and names what it had to leave out.
+class SettingsRecords
+{
+public:
+    SettingsRecords(const std::string& fileBytes, SettingsFile::Contents& read)
+        : bytes(fileBytes), stream(fileBytes, std::ios::binary), in(stream), contents(read)
     {
-        title = warning = "Unknown Render Settings Chunk";
-        return;
     }
-    const unsigned count = in.Read32();
-    if (!in.good())
-        throw Damage;
-    CheckRecordCount(in, count, SettingsFile::MaxRenderSettings, VornRenderEntry::MinStoredBytes,
-                     "Damaged settings file: more render settings than the file holds");
-    for (unsigned i = 0; i < count; ++i)
+
+    void ReadAll()
     {
-        auto entry = std::make_unique<VornRenderEntry>();
-        if (!entry->Read(in))
-            throw Damage;
-        contents.renderSettings.push_back(std::move(entry));
+        const unsigned magic = in.Read32();
+        if (!in.good() || magic != SettingsFile::Magic)
+        {
+            Damage("Old file format, or corrupt file", "");
+            return;
+        }
+        contents.recognised = true;
+        while (ReadRecord())
+        {
+        }
     }
+
+    std::string title;
+    std::string warning;
+    // What could not be kept, in the file's order.
+    std::vector<std::string> leftOut;
+
+private:
+    // False after the end tag or at damage nothing after can be read.
+    bool ReadRecord()
+    {
+        const std::size_t start = Here();
+        const unsigned tag = in.Read32();
+        if (!in.good())
+        {
+            Damage("Damaged settings file: it ends before its last record", "");
+            return false;
+        }
+        switch (tag)
+        {
+        case RenderSettingsTag:
+            return ReadRenderSettings();
+        case StartupModeTag:
+        {
+            int stored = 0;
+            in >> stored;
+            if (in.good())
+                contents.startupMode = ModeFromStored(stored);
+            return true;
+        }
+        case IgnoredByteTag1:
+        case IgnoredByteTag2:
+            in.Read8();
+            return true;
+        case DirectoriesTag:
+            if (ReadDirectories())
+                return true;
+            Damage("Damaged settings file: the last directories cannot be read",
+                   contents.directories->Entries().empty() ? "the last directories"
+                                                           : "some of the last directories");
+            return GoOnAfter(start, false);
+        case EndTag:
+            return false;
+        default:
+            // Past render settings of an unknown version the words of their
+            // payload are passed over; anywhere else such a tag is damage.
+            if (passingOverNewer)
+                return true;
+            Damage("Damaged settings file: a record is of no known kind", "a record of no known kind");
+            return GoOnAfter(start, false);
+        }
+    }
+
+    // The directories read before a damaged marker are kept.
+    bool ReadDirectories()
+    {
+        LastWorkingDirHolder directories;
+        bool whole = false;
+        try
+        {
+            whole = directories.Read(in);
+        }
+        catch (const char*)
+        {
+        }
+        contents.directories = std::move(directories);
+        return whole;
+    }
+
+    bool ReadRenderSettings()
+    {
+        const std::size_t start = Here();
+        contents.renderSettings.clear();
+        const unsigned version = in.Read32();
+        if (in.good() && version != 1)
+        {
+            if (warning.empty())
+                title = warning = "Unknown Render Settings Chunk";
+            leftOut.push_back("the render settings, of a newer kind");
+            passingOverNewer = true;
+            return true;
+        }
+        const unsigned count = in.Read32();
+        if (!in.good())
+        {
+            Damage(RenderSettingDamage, "the render settings");
+            return GoOnAfter(start, false);
+        }
+        try
+        {
+            CheckRecordCount(in, count, SettingsFile::MaxRenderSettings, VornRenderEntry::MinStoredBytes,
+                             "Damaged settings file: more render settings than the file holds");
+        }
+        catch (const char* message)
+        {
+            Damage(message, "the render settings");
+            return GoOnAfter(start, false);
+        }
+        for (unsigned i = 0; i < count; ++i)
+        {
+            const std::size_t entryStart = Here();
+            auto entry = std::make_unique<VornRenderEntry>();
+            if (ReadEntry(*entry))
+            {
+                contents.renderSettings.push_back(std::move(entry));
+                continue;
+            }
+            Damage(RenderSettingDamage, "render setting " + std::to_string(i + 1));
+            if (!GoOnAfter(entryStart, true))
+                return false;
+            if (!NextIsRenderSetting())
+                return true;
+        }
+        return true;
+    }
+
+    bool ReadEntry(VornRenderEntry& entry)
+    {
+        try
+        {
+            return entry.Read(in);
+        }
+        catch (const char*)
+        {
+            return false;
+        }
+    }
+
+    // The first damage gives the message; every one names what it cost.
+    void Damage(const std::string& message, const std::string& lost)
+    {
+        if (warning.empty())
+        {
+            title = LoadTitle;
+            warning = message;
+        }
+        if (!lost.empty())
+            leftOut.push_back(lost);
+    }
+
+    // Looks ahead from just after start for the next record that can be
+    // recognised (render settings only inside their chunk) and goes on
+    // there; false, with the loss named, when none is found.
+    bool GoOnAfter(std::size_t start, bool inRenderSettings)
+    {
+        for (std::size_t at = start + 1; at + 4 <= bytes.size(); ++at)
+        {
+            const unsigned word = WordAt(at);
+            if (word == EndTag && at + 4 == bytes.size())
+                return SeekTo(at);
+            if (word == DirectoriesTag && ReadsWhole(at, [this] {
+                    LastWorkingDirHolder probe;
+                    return in.Read32() == DirectoriesTag && probe.Read(in);
+                }))
+                return SeekTo(at);
+            if (inRenderSettings && IsRenderSettingStart(word) && ReadsWhole(at, [this] {
+                    VornRenderEntry probe;
+                    return ReadEntry(probe);
+                }))
+                return SeekTo(at);
+        }
+        leftOut.back() += " and everything after it";
+        return false;
+    }
+
+    template <class Probe>
+    bool ReadsWhole(std::size_t at, const Probe& probe)
+    {
+        SeekTo(at);
+        try
+        {
+            return probe();
+        }
+        catch (const char*)
+        {
+            return false;
+        }
+    }
+
+    // After a search inside render settings: the next record is one of
+    // theirs rather than the directories or the end.
+    bool NextIsRenderSetting() { return IsRenderSettingStart(WordAt(Here())); }
+
+    bool SeekTo(std::size_t at)
+    {
+        stream.clear();
+        stream.seekg(static_cast<std::streamoff>(at));
+        return true;
+    }
+
+    std::size_t Here()
+    {
+        const std::streamoff at = stream.tellg();
+        return at < 0 ? bytes.size() : static_cast<std::size_t>(at);
+    }
+
+    unsigned WordAt(std::size_t at) const
+    {
+        if (at + 4 > bytes.size())
+            return 0;
+        const auto byte = [this, at](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i])); };
+        return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    }
+
+    const std::string& bytes;
+    std::istringstream stream;
+    VornInputStream in;
+    SettingsFile::Contents& contents;
+    bool passingOverNewer = false;
+};
+
+// What is left of the stream, whole.
+std::string RemainingBytes(VornInputStream& in)
+{
+    std::string bytes;
+    if (const std::optional<std::uint64_t> left = in.BytesLeft(); left && *left <= SettingsFile::MaxFileBytes)
+    {
+        bytes.resize(static_cast<std::size_t>(*left));
+        if (!bytes.empty() && !in.read(bytes.data(), static_cast<unsigned>(bytes.size())))
+            bytes.clear();
+        return bytes;
+    }
+    for (unsigned char c = in.Read8(); in.good() && bytes.size() < SettingsFile::MaxFileBytes; c = in.Read8())
+        bytes.push_back(static_cast<char>(c));
+    return bytes;
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
 }
 } // namespace
 
@@ -87,68 +335,14 @@ SettingsFile::SettingsFile(UserFileFolder f) : folder(std::move(f)) {}
 
 bool SettingsFile::Read(VornInputStream& in, Contents& contents, std::string& title, std::string& warning)
 {
-    title.clear();
-    warning.clear();
     contents = Contents();
-    try
-    {
-        const unsigned magic = in.Read32();
-        if (!in.good() || magic != Magic)
-            throw "Old file format, or corrupt file";
-        contents.recognised = true;
-        // Records carry no length: after a tag of no known kind, or data
-        // that ends before the end tag, nothing more can be read, and what
-        // came before is kept.
-        for (unsigned tag = 0; tag != EndTag;)
-        {
-            tag = in.Read32();
-            if (!in.good())
-                throw "Damaged settings file: it ends before its last record";
-            switch (tag)
-            {
-            case RenderSettingsTag:
-                ReadRenderSettings(in, contents, title, warning);
-                break;
-            case StartupModeTag:
-            {
-                int stored = 0;
-                in >> stored;
-                if (in.good())
-                    contents.startupMode = ModeFromStored(stored);
-                break;
-            }
-            case IgnoredByteTag1:
-            case IgnoredByteTag2:
-                in.Read8();
-                break;
-            case DirectoriesTag:
-            {
-                // The pairs before a damaged marker are kept.
-                LastWorkingDirHolder directories;
-                const bool whole = directories.Read(in);
-                contents.directories = std::move(directories);
-                if (!whole)
-                    throw "Damaged settings file: the last directories cannot be read";
-                break;
-            }
-            case EndTag:
-                break;
-            default:
-                // Past render settings of an unknown version the words of
-                // their payload are passed over; anywhere else such a tag
-                // is damage.
-                if (warning.empty())
-                    throw "Damaged settings file: a record is of no known kind";
-                break;
-            }
-        }
-    }
-    catch (const char* message)
-    {
-        title = LoadTitle;
-        warning = message;
-        return false;
-    }
+    const std::string bytes = RemainingBytes(in);
+    SettingsRecords records(bytes, contents);
+    records.ReadAll();
+    title = records.title;
+    warning = records.warning;
+    if (!records.leftOut.empty())
+        warning += "\nLeft out: " + Joined(records.leftOut) + ".";
     return warning.empty();
 }
 
@@ -188,12 +382,27 @@ bool SettingsFile::Load(AppSettings& settings, int presetCount) const
     return false;
 }
 
+// The first free name of "<path>.bad", "<path>.bad2", ...: an earlier
+// set-aside copy is never written over. Empty when none could be taken.
+std::string SettingsFile::MoveAside(const std::string& path)
+{
+    for (int n = 1; n <= MaxSetAsideCopies; ++n)
+    {
+        const std::string aside = path + SetAsideSuffix + (n == 1 ? std::string() : std::to_string(n));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno != EEXIST)
+            return std::string();
+    }
+    return std::string();
+}
+
 void SettingsFile::SetAside(const std::string& title, const std::string& warning) const
 {
     const std::string path = folder.ReadPath(FileName);
-    const std::string aside = path + SetAsideSuffix;
+    const std::string aside = MoveAside(path);
     std::string kept;
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
+    if (!aside.empty())
         kept = "It is kept as \"" + aside + "\", and a new settings file is written with what could be read.";
     else
     {

@@ -35,8 +35,10 @@ struct AppSettings
 // settings (u32 version 1, u32 count, records); 8 start-up mode (i32: 1
 // browse, 2 edit, 3 render room); 20 and 21 (one byte, ignored, never
 // written); 22 last directories (the directory holder's record). Writers
-// write the magic, 8, 7, 22 and the end tag. Records carry no length, so a
-// tag of no known kind is damage: nothing behind it can be read.
+// write the magic, 8, 7, 22 and the end tag. Records carry no length, so
+// after damage (a tag of no known kind, say) the reader looks for the next
+// record it can recognise: a render setting by its layout's start tag, the
+// last directories by their tag and marker, the end tag at the file's end.
 //
 // It lives in the program folder when a file can be made there, else in
 // "$HOME/.vorndata/"; it is written beside and renamed into place.
@@ -54,9 +56,10 @@ public:
     // presetCount + 2 on) and, where it has them, the start-up mode and the
     // directories. True when the file was read whole; false when there is
     // none (nothing changes) or when it could not be read whole: then what
-    // came before the damage is kept, the file is set aside as
-    // "Arvelle.ini.bad" so the next save cannot write over it, and the user
-    // is told.
+    // could be read is kept, the file is set aside under a name of its own
+    // ("Arvelle.ini.bad", then "Arvelle.ini.bad2", ...) so neither the next
+    // save nor a later damaged start can write over it, and the user is told
+    // what was left out.
     bool Load(AppSettings& settings, int presetCount) const;
     // currentMode: the main window's mode, 0 without one. False when no file
     // could be written (the user is told once when there is nowhere to
@@ -65,9 +68,11 @@ public:
     bool Save(const AppSettings& settings, int currentMode) const;
 
     // What a file holds, read from a stream. False, with warningTitle and
-    // warning saying why, when it was not read whole: contents then hold
-    // what came before the damage (reading goes on past render settings of
-    // an unknown version); recognised is false when the file is none of ours.
+    // warning saying why and naming what was left out, when it was not read
+    // whole: contents then hold every record that reads whole, before the
+    // damage and after it where the next record can be found (reading goes
+    // on past render settings of an unknown version); recognised is false
+    // when the file is none of ours.
     struct Contents
     {
         bool recognised = false;
@@ -79,8 +84,11 @@ public:
     static std::string Bytes(const AppSettings& settings, int currentMode);
 
     static constexpr const char* SetAsideSuffix = ".bad";
+    // Set-aside copies beyond this many are not made: the file is left alone.
+    static constexpr int MaxSetAsideCopies = 100;
 
 private:
+    static std::string MoveAside(const std::string& path);
     void SetAside(const std::string& title, const std::string& warning) const;
 
     UserFileFolder folder;

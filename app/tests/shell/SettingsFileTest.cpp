@@ -182,11 +182,13 @@ std::vector<std::string> Names(const AppSettings& s)
 }
 } // namespace
 
-// A file that cannot be read whole keeps what came before the damage (and,
-// past render settings of a newer kind, what follows them); it is set aside
-// as "Arvelle.ini.bad" and the user is told, so the save that follows at
-// start-up writes a new file instead of over it.
-TEST_F(Settings, DamagedAndNewerFilesKeepWhatCameBeforeAndAreSetAside)
+// A file that cannot be read whole keeps every record that reads whole:
+// what came before the damage and, where the next record can be found (a
+// render setting by its start tag, the directories, the end), what follows
+// it. The user is told what was left out, and the file is set aside under a
+// name of its own, so neither the save that follows at start-up nor the
+// next damaged start writes over an earlier copy.
+TEST_F(Settings, DamagedAndNewerFilesKeepWhatReadsWholeAndAreSetAsideEachApart)
 {
     const std::string browse = StoredBytes().U32(8).I32(1).Str();
     const std::string renderRoom = StoredBytes().U32(8).I32(3).Str();
@@ -201,42 +203,58 @@ TEST_F(Settings, DamagedAndNewerFilesKeepWhatCameBeforeAndAreSetAside)
         int mode;
         std::vector<std::string> names;
         std::map<int, std::string> directories;
+        // The message's last line; empty when it names nothing.
+        std::string leftOut;
     } cases[] = {
         {"no magic", StoredBytes().U32(0x01020304).Str() + browse + End, "File Load", "Old file format, or corrupt file",
-         AM_MUI, {"Mine"}, before},
+         AM_MUI, {"Mine"}, before, ""},
         {"newer render settings", Magic + renderRoom + StoredBytes().U32(7).U32(2).U32(0x12345).Str() + kept + End,
-         "Unknown Render Settings Chunk", "Unknown Render Settings Chunk", AM_RENDERROOM, {}, {{5, "/kept/"}}},
-        {"a billion render settings", Magic + browse + StoredBytes().U32(7).U32(1).U32(1000000000).Str() + End,
-         "File Load", "Damaged settings file: more render settings than the file holds", AM_BUI, {}, before},
+         "Unknown Render Settings Chunk", "Unknown Render Settings Chunk", AM_RENDERROOM, {}, {{5, "/kept/"}},
+         "Left out: the render settings, of a newer kind."},
+        {"a billion render settings", Magic + browse + StoredBytes().U32(7).U32(1).U32(1000000000).Str() + kept + End,
+         "File Load", "Damaged settings file: more render settings than the file holds", AM_BUI, {}, {{5, "/kept/"}},
+         "Left out: the render settings."},
         {"a render setting of no layout", Magic + browse + StoredBytes().U32(7).U32(1).U32(1).U32(5000).Str() + End,
-         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {}, before},
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {}, before,
+         "Left out: render setting 1."},
         {"a render setting cut short", Magic + browse + StoredBytes().U32(7).U32(1).U32(2).Str() + Setting("x", 1),
-         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {"x"}, before},
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {"x"}, before,
+         "Left out: render setting 2 and everything after it."},
         {"the render-settings tag damaged",
          Magic + browse + StoredBytes().U32(0x107).U32(1).U32(1).Str() + Setting("Mine", 640) + kept + End,
-         "File Load", "Damaged settings file: a record is of no known kind", AM_BUI, {}, before},
+         "File Load", "Damaged settings file: a record is of no known kind", AM_BUI, {}, {{5, "/kept/"}},
+         "Left out: a record of no known kind."},
         {"a render setting whose end tag is damaged",
          Magic + browse + StoredBytes().U32(7).U32(1).U32(3).Str() + Setting("x", 1) + DamagedEnd(Setting("y", 2)) +
              Setting("z", 3) + kept + End,
-         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {"x"}, before},
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {"x", "z"}, {{5, "/kept/"}},
+         "Left out: render setting 2."},
+        {"two render settings damaged",
+         Magic + browse + StoredBytes().U32(7).U32(1).U32(4).Str() + DamagedEnd(Setting("w", 1)) + Setting("x", 1) +
+             DamagedEnd(Setting("y", 2)) + Setting("z", 3) + kept + End,
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {"x", "z"}, {{5, "/kept/"}},
+         "Left out: render setting 1, render setting 3."},
         {"a render setting whose name tag is damaged",
          Magic + browse + StoredBytes().U32(7).U32(1).U32(1).Str() + Setting("y", 2).replace(4, 4, "\x2a\x24\0\0") +
              kept + End,
-         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {}, before},
+         "File Load", "Damaged settings file: a render setting cannot be read", AM_BUI, {}, {{5, "/kept/"}},
+         "Left out: render setting 1."},
         {"a file cut after a record", Magic + renderRoom + StoredBytes().U32(20).U8(9).Str(), "File Load",
-         "Damaged settings file: it ends before its last record", AM_RENDERROOM, {}, before},
+         "Damaged settings file: it ends before its last record", AM_RENDERROOM, {}, before, ""},
         {"directories with a wrong marker",
          Magic + browse + StoredBytes().U32(22).U32(0x801005).I32(0).U32(0x801004).Str() + End, "File Load",
-         "Damaged settings file: the last directories cannot be read", AM_BUI, {}, {}},
+         "Damaged settings file: the last directories cannot be read", AM_BUI, {}, {}, "Left out: the last directories."},
         {"directories without an end marker",
          Magic + browse + StoredBytes().U32(22).U32(0x801003).I32(1).I32(3).S("/x/").U32(0x801003).Str() + End,
-         "File Load", "Damaged settings file: the last directories cannot be read", AM_BUI, {}, {{3, "/x/"}}},
+         "File Load", "Damaged settings file: the last directories cannot be read", AM_BUI, {}, {{3, "/x/"}},
+         "Left out: some of the last directories."},
     };
     const std::string path = folder.File(SettingsFile::FileName);
-    const std::string aside = path + ".bad";
+    std::vector<std::pair<std::string, std::string>> copies;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
+        const std::string aside = path + ".bad" + (copies.empty() ? "" : std::to_string(copies.size() + 1));
         dirs = LastWorkingDirHolder();
         AppSettings s = Used(dirs);
         const std::size_t dialogs = ui.Dialogs().size();
@@ -248,12 +266,17 @@ TEST_F(Settings, DamagedAndNewerFilesKeepWhatCameBeforeAndAreSetAside)
         EXPECT_EQ(ui.Dialogs().back().info.title, c.title);
         const std::string& message = ui.Dialogs().back().info.message;
         EXPECT_EQ(message.rfind(c.warning, 0), 0u) << message;
+        EXPECT_EQ(message.find("Left out:") != std::string::npos, !c.leftOut.empty()) << message;
+        if (!c.leftOut.empty())
+            EXPECT_NE(message.find("\n" + c.leftOut + "\n"), std::string::npos) << message;
         EXPECT_NE(message.find("kept as \"" + aside + "\""), std::string::npos) << message;
         EXPECT_EQ(FileBytes(aside), c.bytes);
         EXPECT_FALSE(FileExist(path));
         ASSERT_TRUE(file.Save(s, AM_MUI));
         EXPECT_EQ(FileBytes(path), SettingsFile::Bytes(s, AM_MUI));
-        EXPECT_EQ(FileBytes(aside), c.bytes) << "the save leaves the damaged file alone";
+        copies.emplace_back(aside, c.bytes);
+        for (const auto& [name, bytes] : copies)
+            EXPECT_EQ(FileBytes(name), bytes) << "neither the save nor a later damaged start writes over " << name;
     }
 }
 
@@ -273,15 +296,26 @@ TEST_F(Settings, UnreadableFilesAreSetAsideOrLeftAlone)
     ASSERT_TRUE(file.Save(s, AM_MUI));
     EXPECT_EQ(FileBytes(path), SettingsFile::Bytes(s, AM_MUI));
 
-    // The place to set it aside is taken by a folder with something in it.
+    // The first place is taken by that folder, with something in it: the
+    // next name is taken instead.
     ASSERT_FALSE(folder.Write("Arvelle.ini.bad/taken", "x").empty());
     const std::string damaged = StoredBytes().U32(0x01020304).Str();
+    folder.Write(SettingsFile::FileName, damaged);
+    EXPECT_FALSE(SettingsFile(UserFileFolder(folder.Path(), std::string())).Load(s, 5));
+    EXPECT_EQ(FileBytes(path + ".bad2"), damaged);
+    EXPECT_EQ(FileBytes(path + ".bad/taken"), "x");
+
+    // With every name taken, the damaged file cannot be set aside: it is
+    // never written over.
+    for (int n = 3; n <= SettingsFile::MaxSetAsideCopies; ++n)
+        folder.Write("Arvelle.ini.bad" + std::to_string(n), "earlier");
     const SettingsFile fresh{UserFileFolder(folder.Path(), std::string())};
     folder.Write(SettingsFile::FileName, damaged);
     EXPECT_FALSE(fresh.Load(s, 5));
     EXPECT_NE(ui.Dialogs().back().info.message.find("leaves it as it is"), std::string::npos);
     EXPECT_FALSE(fresh.Save(s, AM_MUI));
     EXPECT_EQ(FileBytes(path), damaged);
+    EXPECT_EQ(FileBytes(path + ".bad" + std::to_string(SettingsFile::MaxSetAsideCopies)), "earlier");
 }
 
 TEST_F(Settings, AFileEndingBetweenRecordsKeepsWhatCameBefore)
