@@ -84,7 +84,7 @@ void VornProcessPanelWidget::ProcessQueue()
 
     const PlanetKeeper keeper;
     for (std::size_t i = 0; i < rows.size() && !stopRequested; ++i)
-        if (!rows[i].tick->GetOn() && rows[i].status->GetOn())
+        if (!rows[i].job->IsRendered() && rows[i].job->IsQueued())
             ProcessJob(i);
     keeper.Restore(*main);
 
@@ -184,9 +184,12 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
         return;
     job.SetRendered(true);
     job.SetQueued(false);
-    row.tick->SetOn(true);
-    row.status->SetOn(false);
-    row.status->SetEnabled(false);
+    if (row.status != nullptr)
+    {
+        row.tick->SetOn(true);
+        row.status->SetOn(false);
+        row.status->SetEnabled(false);
+    }
     UpdateStatusText(row.id);
 }
 

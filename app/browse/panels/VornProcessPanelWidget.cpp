@@ -302,34 +302,60 @@ void VornProcessPanelWidget::OnDraw(wxDC* dc)
     dc->Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY);
 }
 
-VornProcessPanelWidget::Row VornProcessPanelWidget::MakeRow(VornUplinkEntry* job, int rowNumber, bool queued,
-                                                            bool rendered)
+VornProcessPanelWidget::Row VornProcessPanelWidget::MakeRow(VornUplinkEntry* job, int rowNumber)
 {
     Row made;
     made.id = job->GetId();
     made.row = rowNumber;
     made.job = job;
-    const int y = rowNumber * rowHeight - scrollOffset;
-    made.status = new VornButtonToggle(statusImages, 0, y, rowsViewport, made.id, statusGroup.get(), 0);
-    made.status->SetOn(queued);
-    made.tick = new VornPushButton(tickImages, statusWidth + entryWidth, y, rowsViewport, -1, nullptr, 0);
-    made.tick->SetOn(rendered);
-    made.tick->SetEnabled(false);
-    if (rendered)
-        made.status->SetEnabled(false);
-    made.caption =
-        new VornTextRadioButton(FormatInt("%d", rowNumber + 1), 20, 6, job->GetFileName(), 70, 6, captionFont, white,
-                                background, job->GetKind() == VornUplinkEntry::Movie ? movieImages : stillImages,
-                                statusWidth, y, rowsViewport, made.id, buttonGroup.get(), 0);
-    for (VornControl* control : {static_cast<VornControl*>(made.status), static_cast<VornControl*>(made.tick),
-                                 static_cast<VornControl*>(made.caption)})
-        control->Show();
-    GrowScrollRange(rowHeight);
     return made;
+}
+
+// The job keeps what its row shows: queued, rendered, its file name.
+void VornProcessPanelWidget::MakeRowControls(Row& row)
+{
+    const VornUplinkEntry& job = *row.job;
+    const int y = row.row * rowHeight - scrollOffset;
+    row.status = new VornButtonToggle(statusImages, 0, y, rowsViewport, row.id, statusGroup.get(), 0);
+    row.status->SetOn(job.IsQueued());
+    row.tick = new VornPushButton(tickImages, statusWidth + entryWidth, y, rowsViewport, -1, nullptr, 0);
+    row.tick->SetOn(job.IsRendered());
+    row.tick->SetEnabled(false);
+    if (job.IsRendered())
+        row.status->SetEnabled(false);
+    row.caption =
+        new VornTextRadioButton(FormatInt("%d", row.row + 1), 20, 6, job.GetFileName(), 70, 6, captionFont, white,
+                                background, job.GetKind() == VornUplinkEntry::Movie ? movieImages : stillImages,
+                                statusWidth, y, rowsViewport, row.id, buttonGroup.get(), 0);
+    row.caption->SetEnabled(rowsEnabled);
+    for (VornControl* control : {static_cast<VornControl*>(row.status), static_cast<VornControl*>(row.tick),
+                                 static_cast<VornControl*>(row.caption)})
+        control->Show();
+    if (row.id == selectedId)
+        buttonGroup->SetOnControl(static_cast<unsigned>(row.id), true, nullptr);
+}
+
+void VornProcessPanelWidget::ShowVisibleRows()
+{
+    const int top = scrollOffset;
+    const int bottom = scrollOffset + rowsViewport->GetClientSize().y;
+    for (Row& row : rows)
+    {
+        const int y = row.row * rowHeight;
+        const bool visible = y + rowHeight > top && y < bottom;
+        if (!visible)
+            DestroyRowControls(row);
+        else if (row.status == nullptr)
+            MakeRowControls(row);
+        else
+            PlaceRow(row);
+    }
 }
 
 void VornProcessPanelWidget::PlaceRow(Row& row)
 {
+    if (row.status == nullptr)
+        return;
     const int y = row.row * rowHeight - scrollOffset;
     row.status->SetPosition(0, y);
     row.caption->SetPosition(statusWidth, y);
@@ -339,6 +365,8 @@ void VornProcessPanelWidget::PlaceRow(Row& row)
 
 void VornProcessPanelWidget::DestroyRowControls(Row& row)
 {
+    if (row.status == nullptr)
+        return;
     buttonGroup->DeRegister(static_cast<unsigned>(row.id), true);
     statusGroup->DeRegister(static_cast<unsigned>(row.id), true);
     for (VornControl* control : {static_cast<VornControl*>(row.status), static_cast<VornControl*>(row.tick),
@@ -358,7 +386,9 @@ void VornProcessPanelWidget::ClearRows()
 
 void VornProcessPanelWidget::HighlightCaption(const Row& row)
 {
-    buttonGroup->SetOnAll(row.caption, false, nullptr);
+    buttonGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
+    if (row.caption == nullptr)
+        return;
     buttonGroup->SetOnControl(static_cast<unsigned>(row.id), true, nullptr);
     row.caption->SetOn(true);
 }
@@ -386,12 +416,15 @@ void VornProcessPanelWidget::RebuildList()
     selectedRow = -1;
     scrollBar->SetRange(0);
     auto& jobs = GetVornApp()->GetApplicationData().RenderJobs();
+    rows.reserve(jobs.size());
     for (size_t b = 0; b < jobs.size(); ++b)
+        rows.push_back(MakeRow(jobs[b].get(), static_cast<int>(b)));
+    scrollBar->SetRange(static_cast<double>(rowHeight) * static_cast<double>(rows.size()));
+    // The last job is the one shown.
+    if (!rows.empty())
     {
-        VornUplinkEntry* job = jobs[b].get();
-        rows.push_back(MakeRow(job, static_cast<int>(b), job->IsQueued(), job->IsRendered()));
-        HighlightCaption(rows.back());
         SelectJob(rows.back().id);
+        HighlightCaption(rows.back());
     }
     scrollBar->SetValue(0.0);
     ScrollEntries();
@@ -438,7 +471,8 @@ bool VornProcessPanelWidget::AddJob(int kind)
         const wxSize view = main->GetGLWindowSize();
         job->SetSize(view.x, view.y, true);
     }
-    rows.push_back(MakeRow(job, static_cast<int>(rows.size()), true, false));
+    rows.push_back(MakeRow(job, static_cast<int>(rows.size())));
+    GrowScrollRange(rowHeight);
     NameNewJob(rows.back());
     SelectJob(job->GetId());
     HighlightCaption(rows.back());
@@ -463,7 +497,8 @@ void VornProcessPanelWidget::NameNewJob(Row& row)
 void VornProcessPanelWidget::ShowFileName(Row& row, const std::string& name)
 {
     row.job->SetFileName(name);
-    row.caption->SetText2(name);
+    if (row.caption != nullptr)
+        row.caption->SetText2(name);
     if (&row == SelectedRow())
         SetEditText(GetEdit(FileNameEdit), name);
 }
@@ -479,7 +514,8 @@ void VornProcessPanelWidget::DuplicateSelectedJob()
     VornUplinkEntry* job = copy.get();
     job->SetId(data.TakeRenderJobId());
     data.RenderJobs().push_back(std::move(copy));
-    rows.push_back(MakeRow(job, static_cast<int>(rows.size()), true, false));
+    rows.push_back(MakeRow(job, static_cast<int>(rows.size())));
+    GrowScrollRange(rowHeight);
     NameNewJob(rows.back());
     HighlightCaption(rows.back());
     SelectJob(job->GetId());
@@ -500,12 +536,12 @@ void VornProcessPanelWidget::DeleteSelectedJob()
         PlaceRow(rows[later]);
     }
     DestroyRowControls(rows[index]);
-    GrowScrollRange(-rowHeight);
     auto& jobs = GetVornApp()->GetApplicationData().RenderJobs();
     VornUplinkEntry* const gone = rows[index].job;
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [gone](const auto& job) { return job.get() == gone; }),
                jobs.end());
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
+    GrowScrollRange(-rowHeight);
     if (rows.empty())
     {
         ShowJob(-1);
@@ -626,11 +662,15 @@ void VornProcessPanelWidget::ShowStillDetails(const VornUplinkEntry& job, bool e
 void VornProcessPanelWidget::UpdateStatusText(int id)
 {
     Row* row = FindRow(id);
-    if (row == nullptr || row != SelectedRow())
+    if (row == nullptr)
         return;
     // The toggle is the user's say over the job, so the job keeps it too.
-    row->job->SetQueued(row->status->GetOn());
-    SetEditText(statusEdit, row->tick->GetOn() ? "Rendered" : row->status->GetOn() ? "Queued" : "UnQueued");
+    const VornUplinkEntry& job = *row->job;
+    if (row->status != nullptr && !job.IsRendered())
+        row->job->SetQueued(row->status->GetOn());
+    if (row != SelectedRow())
+        return;
+    SetEditText(statusEdit, job.IsRendered() ? "Rendered" : job.IsQueued() ? "Queued" : "UnQueued");
 }
 
 void VornProcessPanelWidget::SetControlsEnabled(bool on)
@@ -641,8 +681,10 @@ void VornProcessPanelWidget::SetControlsEnabled(bool on)
     cubicToggle->SetEnabled(on);
     for (const int id : MovieEdits)
         GetEdit(id)->SetEnabled(on);
+    rowsEnabled = on;
     for (const Row& row : rows)
-        row.caption->SetEnabled(on);
+        if (row.caption != nullptr)
+            row.caption->SetEnabled(on);
     for (const int id : {DeleteButton, DuplicateButton, StartButton, FileButton, CloseButton, JumpButton})
         GetButton(id)->SetEnabled(on);
 }
@@ -858,9 +900,9 @@ void VornProcessPanelWidget::JumpToSelectedJob()
 
 void VornProcessPanelWidget::ScrollEntries()
 {
-    const int offset = static_cast<int>(scrollBar->GetValue());
-    rowsViewport->ScrollWindow(0, scrollOffset - offset);
-    scrollOffset = offset;
+    scrollOffset = static_cast<int>(scrollBar->GetValue());
+    ShowVisibleRows();
+    rowsViewport->Refresh(false);
 }
 
 void VornProcessPanelWidget::ScrollToLastRow()

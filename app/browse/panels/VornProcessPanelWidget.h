@@ -117,7 +117,8 @@ public:
 
     void OnDraw(wxDC* dc) override;
 
-    // For the browse mode and the tests.
+    // For the browse mode and the tests. Only the rows in view have their
+    // controls, so a planet with very many jobs opens at once.
     struct Row
     {
         int id = -1;
@@ -156,8 +157,11 @@ private:
     void ShowSettingChoice(const VornUplinkEntry* job);
     // Scrolls the rows so the last one is in view.
     void ScrollToLastRow();
+    Row MakeRow(VornUplinkEntry* job, int rowNumber);
     // The three controls of a row at its place; the caption shows number.
-    Row MakeRow(VornUplinkEntry* job, int rowNumber, bool queued, bool rendered);
+    void MakeRowControls(Row& row);
+    // Controls for the rows in view, none for the others.
+    void ShowVisibleRows();
     void PlaceRow(Row& row);
     void DestroyRowControls(Row& row);
     void ClearRows();
@@ -190,6 +194,8 @@ private:
     VornTabbingMachine tabbing;
 
     std::vector<Row> rows;
+    // Whether the rows' captions take clicks, for rows made from now on too.
+    bool rowsEnabled = true;
     int selectedId = -1;
     int selectedRow = -1;
     int scrollOffset = 0;

@@ -606,13 +606,13 @@ TEST_F(StateEditor, AsManySettingsAsAFileHoldsHaveBoxesOnlyInView)
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(arrived, 5000));
         EmbeddedArvelle::Pump(30);
     };
-    dragTab(bar->GetClientSize().y, [settings, count] { return settings->RowsInView().second == count; });
+    dragTab(bar->GetClientSize().y, [settings] { return settings->RowsInView().second == count; });
     boxesInStep();
     EXPECT_EQ(settings->GetRowColumn(0, 1), nullptr) << "a row out of view has no box";
 
     const int far = count - 2;
     ClickRow(settings, far, 1);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor, far] { return editor->GetSelectedSettingRow() == far; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedSettingRow() == far; }, 3000));
     EXPECT_TRUE(Selected(settings, far));
     EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "Setting " + std::to_string(far + 1));
     realpointer::TypeInto(editor->GetDetails()->GetTitleEdit(), "Far down");
@@ -622,7 +622,7 @@ TEST_F(StateEditor, AsManySettingsAsAFileHoldsHaveBoxesOnlyInView)
     dragTab(-bar->GetClientSize().y, [settings] { return settings->RowsInView().first == 0; });
     boxesInStep();
     EXPECT_EQ(settings->GetRowColumn(far, 1), nullptr);
-    dragTab(bar->GetClientSize().y, [settings, count] { return settings->RowsInView().second == count; });
+    dragTab(bar->GetClientSize().y, [settings] { return settings->RowsInView().second == count; });
     boxesInStep();
     EXPECT_EQ(TextInCell(settings, far, 1), "Far down");
     EXPECT_TRUE(Selected(settings, far));

@@ -35,6 +35,7 @@
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornProcessPanelWidget.h"
 #include "renderroom/VornUplinkEntry.h"
+#include "services/LoadingScope.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
@@ -83,20 +84,28 @@ protected:
         EmbeddedArvelle::Pump(50);
     }
 
-    // One row per job, in the list's order, numbered from 1, one row height apart.
+    // One row per job, in the list's order, numbered from 1, one row height
+    // apart; only the rows in view have their controls, showing the job.
     void ExpectRowsInStep()
     {
         const auto& rows = panel->GetRows();
         ASSERT_EQ(rows.size(), Jobs().size());
+        const int view = panel->GetRowsViewport()->GetClientSize().y;
         for (size_t i = 0; i < rows.size(); ++i)
         {
             EXPECT_EQ(rows[i].job, Jobs()[i].get()) << i;
             EXPECT_EQ(rows[i].id, Jobs()[i]->GetId()) << i;
+            const int y =
+                static_cast<int>(i) * panel->GetRowHeight() - static_cast<int>(panel->GetScrollBar()->GetValue());
+            const bool inView = y + panel->GetRowHeight() > 0 && y < view;
+            ASSERT_EQ(rows[i].caption != nullptr, inView) << i;
+            if (!inView)
+                continue;
             EXPECT_EQ(Caption(rows[i], false), std::to_string(i + 1)) << i;
             EXPECT_EQ(Caption(rows[i], true), Jobs()[i]->GetFileName()) << i;
-            EXPECT_EQ(rows[i].caption->GetPosition().y,
-                      static_cast<int>(i) * panel->GetRowHeight() - static_cast<int>(panel->GetScrollBar()->GetValue()))
-                << i;
+            EXPECT_EQ(rows[i].caption->GetPosition().y, y) << i;
+            EXPECT_EQ(rows[i].status->GetOn(), Jobs()[i]->IsQueued()) << i;
+            EXPECT_EQ(rows[i].tick->GetOn(), Jobs()[i]->IsRendered()) << i;
         }
     }
 
@@ -455,4 +464,53 @@ TEST_F(UplinkQueuePanel, PaintsItsFrameAndLightsTheSelectedRow)
     ClickOn(rows[0].caption);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
     EXPECT_GT(blueness(rows[0]), blueness(rows[1]) + 30);
+}
+
+// A planet may carry as many render jobs as the reader takes: only the rows
+// in view get their controls, so the panel is built at once. The bar's tab
+// dragged to the end shows the last rows; the last job is chosen with the
+// pointer, a job far down is taken off the queue with its toggle, and both
+// show so again when scrolled away and back.
+TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
+{
+    {
+        // The jobs take no snapshot of the planet of their own.
+        const LoadingScope noSnapshots;
+        for (std::int64_t i = 0; i < ApplicationData::MaxRenderJobs; ++i)
+        {
+            Jobs().push_back(std::make_unique<VornUplinkEntry>());
+            Jobs().back()->SetId(app->GetApplicationData().TakeRenderJobId());
+            Jobs().back()->SetFileName("job" + std::to_string(i + 1) + ".png");
+        }
+    }
+    browse->RefreshPanels();
+    ASSERT_EQ(panel->GetRows().size(), static_cast<size_t>(ApplicationData::MaxRenderJobs));
+    ExpectRowsInStep();
+    EXPECT_LE(panel->GetRowsViewport()->GetChildren().size(), 3u * 6) << "three controls a row in view";
+    EXPECT_EQ(panel->GetSelectedId(), Jobs().back()->GetId()) << "the last job is shown";
+
+    VornScrollBar* bar = panel->GetScrollBar();
+    const wxPoint tab = bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabPosition() + 8));
+    realpointer::DragOn(bar, tab, tab + wxPoint(0, bar->GetClientSize().y));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetRows().back().caption != nullptr; }, 3000));
+    ExpectRowsInStep();
+    const auto& rows = panel->GetRows();
+    const size_t far = rows.size() - 2;
+    ClickOn(rows[far].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == static_cast<int>(far); }, 2000));
+    EXPECT_EQ(Text(panel->GetEdit(Panel::FileNameEdit)), "job" + std::to_string(far + 1) + ".png");
+    ClickOn(rows[far].status);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
+    EXPECT_FALSE(rows[far].job->IsQueued());
+
+    bar->SetValue(0.0);
+    panel->ScrollEntries();
+    EXPECT_EQ(rows[far].caption, nullptr);
+    ExpectRowsInStep();
+    bar->SetValue(bar->GetRange() - bar->GetPage());
+    panel->ScrollEntries();
+    ExpectRowsInStep();
+    ASSERT_NE(rows[far].caption, nullptr);
+    EXPECT_TRUE(rows[far].caption->GetOn()) << "the chosen job's new caption is lit";
+    EXPECT_FALSE(rows[far].status->GetOn());
 }
