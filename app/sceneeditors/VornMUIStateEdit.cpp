@@ -642,8 +642,9 @@ void VornMUIStateEdit::OnUpdate(unsigned id, VornControl* source, VornControlHin
     if (source == details->GetTitleEdit())
     {
         entry->title = EditText(details->GetTitleEdit());
-        if (auto* cell = dynamic_cast<StaticTextColumnEntry*>(GetSettingsTable()->GetRowColumnEntry(selectedSettingRow, 1)))
-            cell->SetText(entry->title);
+        ColumnEntry* cell = GetSettingsTable()->GetRowColumnEntry(selectedSettingRow, 1);
+        if (auto* title = dynamic_cast<StaticTextColumnEntry*>(cell))
+            title->SetText(entry->title);
         globalCore->SetModified(true);
     }
     else if (source == details->GetDescriptionEdit())

@@ -293,7 +293,9 @@ private:
     {
         if (at + 4 > bytes.size())
             return 0;
-        const auto byte = [this, at](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i])); };
+        const auto byte = [this, at](std::size_t i) {
+            return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i]));
+        };
         return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
     }
 
