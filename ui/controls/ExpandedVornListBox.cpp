@@ -14,6 +14,9 @@
 
 wxBEGIN_EVENT_TABLE(ExpandedVornListBox, wxFrame)
     EVT_LEFT_DOWN(ExpandedVornListBox::OnLeftDown)
+    // The list holds the pointer: a quick second press anywhere comes as a
+    // double click on it, and is a press all the same.
+    EVT_LEFT_DCLICK(ExpandedVornListBox::OnLeftDown)
     EVT_LEFT_UP(ExpandedVornListBox::OnLeftUp)
     EVT_MOTION(ExpandedVornListBox::OnMotion)
     EVT_LEAVE_WINDOW(ExpandedVornListBox::OnLeave)

@@ -9,6 +9,9 @@
 
 wxBEGIN_EVENT_TABLE(VornListBox, VornControl)
     EVT_LEFT_DOWN(VornListBox::LocalLeftDown)
+    // A click right after the list closed comes as a double click with no
+    // press of its own: it must open the list again all the same.
+    EVT_LEFT_DCLICK(VornListBox::LocalLeftDown)
     EVT_ENTER_WINDOW(VornListBox::LocalEnterWindow)
     EVT_LEAVE_WINDOW(VornListBox::LocalLeaveWindow)
 wxEND_EVENT_TABLE()

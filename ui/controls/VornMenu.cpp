@@ -15,6 +15,9 @@
 
 wxBEGIN_EVENT_TABLE(VornMenu, wxFrame)
     EVT_LEFT_DOWN(VornMenu::OnLeftDownHdlr)
+    // The menu holds the pointer: a quick second press anywhere comes as a
+    // double click on it, and is a press all the same.
+    EVT_LEFT_DCLICK(VornMenu::OnLeftDownHdlr)
     EVT_LEFT_UP(VornMenu::OnLeftUpHdlr)
     EVT_MOTION(VornMenu::OnMouseMoveHdlr)
     EVT_PAINT(VornMenu::OnPaint)

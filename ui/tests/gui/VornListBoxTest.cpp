@@ -190,6 +190,23 @@ TEST_F(ListTest, ClickOnAnItemChoosesItOnce)
     EXPECT_TRUE(list->IsClosed());
 }
 
+// GTK turns the second of two quick presses into a double click with no
+// press of its own: the box opens on it, the open list chooses on it.
+TEST_F(ListTest, AQuickSecondPressOpensAndChoosesAsAPressDoes)
+{
+    WordGroup group;
+    VornListBox* box = Box(Planets, &group);
+    Mouse(box, wxEVT_LEFT_DCLICK, 5, 5);
+    Pump(5);
+    ExpandedVornListBox* list = box->GetDropDown();
+    ASSERT_NE(list, nullptr) << "a click right after the list closed opened nothing";
+    Mouse(list, wxEVT_MOTION, 30, ItemMiddle(list, box, 3));
+    Mouse(list, wxEVT_LEFT_DCLICK, 30, ItemMiddle(list, box, 3));
+    EXPECT_EQ(box->GetSelected(), 3);
+    EXPECT_EQ(group.words, (std::vector<std::string>{"selected"}));
+    EXPECT_TRUE(list->IsClosed());
+}
+
 TEST_F(ListTest, KeysMoveTheHighlightSkipSeparatorsAndChoose)
 {
     WordGroup group;

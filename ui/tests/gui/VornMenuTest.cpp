@@ -190,6 +190,19 @@ TEST_F(VornMenuTest, EdgesAndBoundariesReachNoEntry)
     EXPECT_FALSE(menu->HasCapture());
 }
 
+// The menu holds the pointer: a quick second press outside it comes as a
+// double click on the menu, and closes it as a press does.
+TEST_F(VornMenuTest, AQuickSecondPressOutsideCloses)
+{
+    VornMenu* menu = Menu({"@Mode", "%One"});
+    Open(menu);
+    Mouse(menu, wxEVT_LEFT_DOWN, 20, RowMiddle(menu, 0));
+    EXPECT_EQ(opener->resets, 0);
+    Mouse(menu, wxEVT_LEFT_DCLICK, menu->GetMenuSize().x + 1, 5);
+    EXPECT_EQ(opener->resets, 1);
+    EXPECT_FALSE(menu->IsShown());
+}
+
 TEST_F(VornMenuTest, FocusLossAsksThePopUpButtonToReset)
 {
     VornMenu* menu = Menu({"%One"});
