@@ -170,6 +170,19 @@ TEST(Camera, CompassHeadingTurnsAboutTheVerticalAndKeepsPitchAndRoll)
 
 class CameraOverGround : public CoreTest
 {
+protected:
+    static constexpr double Radius = 6.0e6;
+
+    // Land of 500 m north of the equator, a sea floor 2000 m deep south of
+    // it, and the ocean over it.
+    void LandNorthSeaSouth()
+    {
+        auto geometry = std::make_unique<SettablePlanetGeometry>(Radius);
+        geometry->SetHeightField([](const Vec3d& p, double) { return Radius + (p.z > 0.0 ? 500.0 : -2000.0); });
+        geometry->SetSeaLevel(0.0);
+        core->SetPlanetGeometry(std::move(geometry));
+        ASSERT_NE(core->Create(POcean::ID), nullptr);
+    }
 };
 
 TEST_F(CameraOverGround, MovingToALongitudeAndLatitudeKeepsAltitudeAndAttitude)
@@ -221,19 +234,31 @@ TEST_F(CameraOverGround, MovingToALongitudeAndLatitudeKeepsAltitudeAndAttitude)
 // it stood over the ground, never under the water over the sea floor.
 TEST_F(CameraOverGround, OverTheSeaTheAltitudeCountsFromTheSurface)
 {
-    constexpr double Radius = 6.0e6;
-    // Land of 500 m north of the equator, a sea floor 2000 m deep south of it.
-    auto geometry = std::make_unique<SettablePlanetGeometry>(Radius);
-    geometry->SetHeightField([](const Vec3d& p, double) { return Radius + (p.z > 0.0 ? 500.0 : -2000.0); });
-    geometry->SetSeaLevel(0.0);
-    core->SetPlanetGeometry(std::move(geometry));
-    ASSERT_NE(core->Create(POcean::ID), nullptr);
+    LandNorthSeaSouth();
     Camera c;
     c.SetPosition(Vec3d(std::cos(0.3), 0.0, std::sin(0.3)) * (Radius + 501.0), nullptr);
     c.MoveToLongLat(0.4, -0.3);
     EXPECT_NEAR(c.Position().Length(), Radius + 1.0, 1e-6) << "a metre over the sea's surface";
     c.MoveToLongLat(0.8, 0.3);
     EXPECT_NEAR(c.Position().Length(), Radius + 501.0, 1e-6) << "a metre over the land again";
+}
+
+// The world's clip planes over the sea follow the eye's height over the
+// water, as the view's navigation sets them.
+TEST_F(CameraOverGround, OverTheSeaTheClipPlanesCountFromTheSurface)
+{
+    LandNorthSeaSouth();
+    auto* camera = dynamic_cast<Camera*>(core->Create(Camera::ID));
+    ASSERT_NE(camera, nullptr);
+    core->SetCurrentCamera(camera);
+    for (const double z : {-0.3, 0.3})
+    {
+        const Vec3d up(std::cos(z), 0.0, std::sin(z));
+        const double surface = Radius + (z > 0.0 ? 500.0 : 0.0);
+        camera->SetPosition(up * (surface + 200.0), nullptr);
+        core->UpdateClipPlanes();
+        EXPECT_NEAR(camera->nearClip, 0.1 * 5.0 * 200.0, 1e-6) << z;
+    }
 }
 
 TEST(Camera, LoadRefusesAnEyeTooFarOutToNavigateBack)

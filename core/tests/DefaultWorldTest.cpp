@@ -100,7 +100,7 @@ TEST_F(DefaultWorld, CameraStandsTwoHundredAboveTheGroundOrSea)
     EXPECT_NEAR((eye / eye.Length() - where).Length(), 0.0, 1e-12);
     EXPECT_NEAR((camera->GetUp() - Vec3d(1.0, 0.0, 0.0)).Length(), 0.0, 1e-12);
     // The clip planes follow the navigation step, five times the altitude.
-    EXPECT_NEAR(core->navigationStep, 5.0 * (eye.Length() - core->PlanetHeight(eye, 1.0)), 1e-6);
+    EXPECT_NEAR(core->navigationStep, 5.0 * (eye.Length() - ground), 1e-6);
     EXPECT_NEAR(camera->nearClip, 0.1 * core->navigationStep, 1e-9);
     EXPECT_NEAR(camera->farClip, std::pow(core->navigationStep, 0.42713) * 13987.388, 1e-6);
 }

@@ -69,7 +69,10 @@ void Core::UpdateClipPlanes()
         return;
     // The navigation step follows the altitude; the clip planes follow the step.
     const Vec3d eye = currentCamera->Position();
-    const double ground = PlanetHeight(eye, 1.0);
+    // Over an ocean the eye stands over the water's surface, as the view's
+    // navigation counts it: a load must not rewrite the planes it gave.
+    const double terrain = PlanetHeight(eye, 1.0);
+    const double ground = HasOcean() ? std::max(terrain, PlanetRadius() + SeaLevel()) : terrain;
     const double altitude = std::max(eye.Length() - ground, 1.0);
     navigationStep = 5.0 * altitude;
     currentCamera->SetClipPlanes(navigationStep, ground);

@@ -273,6 +273,9 @@ TEST_F(PlanetWizard, CancelPutsBackTheWorldTheTimeAndTheModifiedFlag)
     globalCore->SetBUISunPosition(0.3125f);
     globalCore->SetBUIYearTime(0.6875f);
     globalCore->SetModified(true);
+    // The clip planes as the view sets them, over the water where the eye
+    // stands over the sea.
+    main->UpdateClipPlanes();
     const std::string before = WorldText();
 
     Enter();
