@@ -1,9 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wx/eventfilter.h>
 
 #include "browse/VornBUIHQ.h"
 #include "shell/EmbeddedArvelle.h"
+#include "shell/MainClientWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
@@ -25,6 +27,40 @@ protected:
         ASSERT_EQ(main->GetMode(), AM_BUI);
         browse = main->GetBUIHQ();
         ASSERT_NE(browse, nullptr);
+        WaitForLayout();
+    }
+
+    // A mode left just before may still have its layout under way (its menu
+    // bar going), and a click placed from the controls' places now would
+    // miss them once it lands. The toolkit lays out before it paints: once
+    // a repaint asked for now has come, the screen stands where it will.
+    void WaitForLayout()
+    {
+        class Painted : public wxEventFilter
+        {
+        public:
+            explicit Painted(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
+            ~Painted() override { wxEvtHandler::RemoveFilter(this); }
+            Painted(const Painted&) = delete;
+            Painted& operator=(const Painted&) = delete;
+            int FilterEvent(wxEvent& event) override
+            {
+                if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window)
+                    done = true;
+                return Event_Skip;
+            }
+            bool done = false;
+
+        private:
+            wxWindow* window;
+        };
+        wxWindow* client = main->GetClientWindow();
+        if (client == nullptr || !client->IsShownOnScreen())
+            return;
+        Painted painted(client);
+        client->Refresh(false);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&painted] { return painted.done; }, 5000))
+            << "the main window was not painted";
     }
 
     VornApp* app = nullptr;
