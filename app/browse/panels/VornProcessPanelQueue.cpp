@@ -140,9 +140,7 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
             return;
         main->UpdateClipPlanes();
     }
-    HighlightCaption(row);
     SelectJob(row.id);
-    selectedRow = static_cast<int>(index);
 
     Camera* camera = globalCore->GetCurrentCamera();
     if (camera != nullptr)

@@ -384,13 +384,14 @@ void VornProcessPanelWidget::ClearRows()
     rows.clear();
 }
 
-void VornProcessPanelWidget::HighlightCaption(const Row& row)
+void VornProcessPanelWidget::HighlightSelectedCaption()
 {
     buttonGroup->SetOnAll(static_cast<VornControl*>(nullptr), false, nullptr);
-    if (row.caption == nullptr)
+    const Row* row = SelectedRow();
+    if (row == nullptr || row->caption == nullptr)
         return;
-    buttonGroup->SetOnControl(static_cast<unsigned>(row.id), true, nullptr);
-    row.caption->SetOn(true);
+    buttonGroup->SetOnControl(static_cast<unsigned>(row->id), true, nullptr);
+    row->caption->SetOn(true);
 }
 
 VornProcessPanelWidget::Row* VornProcessPanelWidget::FindRow(int id)
@@ -401,11 +402,14 @@ VornProcessPanelWidget::Row* VornProcessPanelWidget::FindRow(int id)
     return nullptr;
 }
 
-VornProcessPanelWidget::Row* VornProcessPanelWidget::SelectedRow()
+VornProcessPanelWidget::Row* VornProcessPanelWidget::SelectedRow() { return FindRow(selectedId); }
+
+int VornProcessPanelWidget::GetSelectedRow() const
 {
-    if (selectedRow < 0 || selectedRow >= static_cast<int>(rows.size()))
-        return nullptr;
-    return &rows[static_cast<size_t>(selectedRow)];
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].id == selectedId)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void VornProcessPanelWidget::RebuildList()
@@ -413,23 +417,16 @@ void VornProcessPanelWidget::RebuildList()
     ClearRows();
     scrollOffset = 0;
     selectedId = -1;
-    selectedRow = -1;
     scrollBar->SetRange(0);
     auto& jobs = GetVornApp()->GetApplicationData().RenderJobs();
     rows.reserve(jobs.size());
     for (size_t b = 0; b < jobs.size(); ++b)
         rows.push_back(MakeRow(jobs[b].get(), static_cast<int>(b)));
     scrollBar->SetRange(static_cast<double>(rowHeight) * static_cast<double>(rows.size()));
-    // The last job is the one shown.
-    if (!rows.empty())
-    {
-        SelectJob(rows.back().id);
-        HighlightCaption(rows.back());
-    }
+    // The last job is the one shown, none without jobs.
+    ShowJob(static_cast<int>(rows.size()) - 1);
     scrollBar->SetValue(0.0);
     ScrollEntries();
-    if (selectedId == -1)
-        ShowJob(-1);
 }
 
 bool VornProcessPanelWidget::AddJob(int kind)
@@ -475,7 +472,6 @@ bool VornProcessPanelWidget::AddJob(int kind)
     GrowScrollRange(rowHeight);
     NameNewJob(rows.back());
     SelectJob(job->GetId());
-    HighlightCaption(rows.back());
     ScrollToLastRow();
     app->EndBusy();
     MarkPlanetModified();
@@ -517,7 +513,6 @@ void VornProcessPanelWidget::DuplicateSelectedJob()
     rows.push_back(MakeRow(job, static_cast<int>(rows.size())));
     GrowScrollRange(rowHeight);
     NameNewJob(rows.back());
-    HighlightCaption(rows.back());
     SelectJob(job->GetId());
     ScrollToLastRow();
     MarkPlanetModified();
@@ -542,28 +537,15 @@ void VornProcessPanelWidget::DeleteSelectedJob()
                jobs.end());
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
     GrowScrollRange(-rowHeight);
-    if (rows.empty())
-    {
-        ShowJob(-1);
-        selectedId = -1;
-        selectedRow = -1;
-    }
-    else
-    {
-        const Row& next = rows[std::min(index, rows.size() - 1)];
-        HighlightCaption(next);
-        SelectJob(next.id);
-    }
+    ShowJob(rows.empty() ? -1 : static_cast<int>(std::min(index, rows.size() - 1)));
     MarkPlanetModified();
     Refresh(false);
 }
 
 void VornProcessPanelWidget::SelectJob(int id)
 {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].id == id)
-            ShowJob(static_cast<int>(i));
-    selectedId = id;
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Row& row) { return row.id == id; });
+    ShowJob(found == rows.end() ? -1 : static_cast<int>(found - rows.begin()));
 }
 
 void VornProcessPanelWidget::SetJobControlsEnabled(bool on)
@@ -585,7 +567,8 @@ void VornProcessPanelWidget::SetMovieEditsEnabled(bool on)
 
 void VornProcessPanelWidget::ShowJob(int row)
 {
-    selectedRow = row;
+    selectedId = row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)].id : -1;
+    HighlightSelectedCaption();
     Row* shown = SelectedRow();
     if (shown == nullptr)
     {
@@ -784,7 +767,7 @@ void VornProcessPanelWidget::ApplyRenderSetting()
         job.SetWidth(w, true);
         job.SetHeight(h, true);
     }
-    ShowJob(selectedRow);
+    SelectJob(selectedId);
 }
 
 void VornProcessPanelWidget::ApplyCubicVR()

@@ -72,7 +72,9 @@ public:
     // added (no browse mode, or the choice is not a user render setting).
     bool AddJob(int kind);
     void SelectJob(int id);
-    // Row -1 clears the details and disables the job controls.
+    // The job of that row becomes the chosen one: its caption is lit and its
+    // details shown. Row -1 chooses none, clears the details and disables
+    // the job controls.
     void ShowJob(int row);
     void UpdateStatusText(int id);
     void SetControlsEnabled(bool on);
@@ -130,7 +132,8 @@ public:
     };
     const std::vector<Row>& GetRows() const { return rows; }
     int GetSelectedId() const { return selectedId; }
-    int GetSelectedRow() const { return selectedRow; }
+    // The chosen job's row, -1 for none.
+    int GetSelectedRow() const;
     int GetRowHeight() const { return rowHeight; }
     bool IsProcessing() const { return processing; }
     VornWindow* GetRowsViewport() const { return rowsViewport; }
@@ -166,8 +169,8 @@ private:
     void DestroyRowControls(Row& row);
     void ClearRows();
     void GrowScrollRange(int delta);
-    // Makes the row's caption the group's only one that is on.
-    void HighlightCaption(const Row& row);
+    // Lights the chosen job's caption alone (none when no job is chosen).
+    void HighlightSelectedCaption();
     Row* FindRow(int id);
     Row* SelectedRow();
     // "Untitled<id>" and the extension for the kind, in the application's
@@ -196,8 +199,8 @@ private:
     std::vector<Row> rows;
     // Whether the rows' captions take clicks, for rows made from now on too.
     bool rowsEnabled = true;
+    // The chosen job: the lit caption, the details and every edit follow it.
     int selectedId = -1;
-    int selectedRow = -1;
     int scrollOffset = 0;
     bool processing = false;
     bool stopRequested = false;

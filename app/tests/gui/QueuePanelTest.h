@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "BoxText.h"
 #include "BrowseModeTest.h"
 #include "VornCore/Core.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornTextRadioButton.h"
 #include "browse/MenuPanel.h"
 #include "browse/panels/VornProcessPanelWidget.h"
 #include "renderroom/VornUplinkEntry.h"
@@ -55,6 +57,33 @@ protected:
     }
 
     std::vector<std::unique_ptr<VornUplinkEntry>>& Jobs() { return app->GetApplicationData().RenderJobs(); }
+
+    // The lit row: the only caption that is on; -1 when none is.
+    int LitRow() const
+    {
+        int lit = -1;
+        const auto& rows = panel->GetRows();
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            if (!rows[i].caption->GetOn())
+                continue;
+            EXPECT_EQ(lit, -1) << "two rows are lit";
+            lit = static_cast<int>(i);
+        }
+        return lit;
+    }
+
+    // The lit row and the details are one job (or none, with empty details).
+    void ExpectLitRowIsTheShownJob()
+    {
+        const int lit = LitRow();
+        EXPECT_EQ(lit, panel->GetSelectedRow());
+        const std::string shownName = Text(panel->GetEdit(VornProcessPanelWidget::FileNameEdit));
+        if (lit < 0)
+            EXPECT_EQ(shownName, "");
+        else
+            EXPECT_EQ(shownName, panel->GetRows()[static_cast<size_t>(lit)].job->GetFileName());
+    }
 
     VornProcessPanelWidget* panel = nullptr;
     RecordingUIServices ui;

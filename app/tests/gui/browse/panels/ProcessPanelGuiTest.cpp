@@ -154,12 +154,14 @@ TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobL
     EXPECT_EQ(rows[1].id, copyId);
     EXPECT_EQ(panel->GetSelectedId(), copyId);
     EXPECT_EQ(panel->GetSelectedRow(), 1);
+    ExpectLitRowIsTheShownJob();
 
     ClickButton(Panel::DeleteButton);
     ClickButton(Panel::DeleteButton);
     EXPECT_TRUE(Jobs().empty());
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(panel->GetSelectedId(), -1);
+    ExpectLitRowIsTheShownJob();
     EXPECT_EQ(Text(panel->GetRenderTimeEdit()), "--:--:--");
     EXPECT_EQ(Text(panel->GetEdit(Panel::FileNameEdit)), "");
     for (const int id :
@@ -172,6 +174,7 @@ TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobL
     browse->RefreshPanels();
     ExpectRowsInStep();
     EXPECT_EQ(panel->GetSelectedId(), Jobs().back()->GetId()) << "after a rebuild the last job is selected";
+    ExpectLitRowIsTheShownJob();
 }
 
 TEST_F(UplinkQueuePanel, MoviePanelEntryAddsAMovieJobWithItsFrameRange)

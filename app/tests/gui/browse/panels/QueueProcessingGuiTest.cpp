@@ -220,6 +220,15 @@ TEST_F(QueueProcessing, SkipAndStopDuringTheSecondOfThreeJobs)
         EXPECT_EQ(Jobs()[2]->IsRendered(), c.thirdRendered);
         EXPECT_EQ(fs::exists(folder / "third.png"), c.thirdRendered);
         ExpectIdleAgain();
+        // The run ends on the last job: lit, shown, and the one a typed size goes to.
+        ExpectLitRowIsTheShownJob();
+        EXPECT_EQ(LitRow(), 2);
+        if (!c.thirdRendered)
+        {
+            realpointer::TypeInto(panel->GetEdit(Panel::WidthEdit), "800");
+            EXPECT_EQ(Jobs()[2]->GetWidth(), 800);
+            EXPECT_EQ(Jobs()[1]->GetWidth(), 1000) << "the stopped job keeps its size";
+        }
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
