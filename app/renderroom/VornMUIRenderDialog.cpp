@@ -3,8 +3,6 @@
 #include <wx/statbmp.h>
 
 #include "VornCore/Core.h"
-#include "VornOhNo/UIDialogInfo.h"
-#include "VornOhNo/UIServices.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxInfo.h"
@@ -12,6 +10,7 @@
 #include "VornUI/VornTreeRootNode.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "renderroom/RenderDialogControlGroup.h"
+#include "renderroom/RenderSizeNotice.h"
 #include "renderroom/VornRenderEntry.h"
 #include "services/GlobalAssets.h"
 #include "shell/SettingsFile.h"
@@ -253,12 +252,7 @@ void VornMUIRenderDialog::HaveChanged(int index)
         RefreshEntryList();
     if (current == nullptr)
         return;
-    // Told once the row that took the size has finished its edit.
-    if (std::string notice = current->TakeSizeNotice(); !notice.empty())
-        CallAfter([notice] {
-            if (UIServices* ui = GetGlobalUIServices())
-                ui->ShowDialog(UIDialogInfo::OkDialog(notice, "Render Settings", 0), false, "");
-        });
+    RenderSizeNotice::TellLater(*this, *current);
 }
 
 void VornMUIRenderDialog::Destroying()

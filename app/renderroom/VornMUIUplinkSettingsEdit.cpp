@@ -10,6 +10,7 @@
 #include "VornUI/VornTreeRootNode.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/BlobTreePanel.h"
+#include "renderroom/RenderSizeNotice.h"
 #include "renderroom/VornMovieBranchNode.h"
 #include "renderroom/VornRRHQ.h"
 #include "renderroom/VornRenderLBBranchNode.h"
@@ -85,12 +86,17 @@ bool VornMUIUplinkSettingsEdit::NotifyRenderRoom()
 
 void VornMUIUplinkSettingsEdit::OnUpdate(unsigned, VornControl*, VornControlHint*)
 {
+    if (shownJob != nullptr)
+        RenderSizeNotice::TellLater(*this, *shownJob);
     NotifyRenderRoom();
 }
 
 void VornMUIUplinkSettingsEdit::SetJob(VornUplinkEntry* job, ImageFileHandler* handler)
 {
     shownJob = job;
+    // A size changed before the job was shown here was told (or not) there.
+    if (job != nullptr)
+        job->TakeSizeNotice();
     renderBranch->SetEntry(job);
     movieBranch->SetEntry(job);
     if (handler == nullptr)

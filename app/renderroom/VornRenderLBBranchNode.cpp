@@ -144,7 +144,12 @@ void VornRenderLBBranchNode::OnItemSelected()
     const bool sizeless = entry->GetWidth() == -1 || entry->GetHeight() == -1;
     job->CopySettingsFrom(*entry);
     if (sizeless || job->GetWidth() == -1 || job->GetHeight() == -1)
+    {
+        // The missing size pulled into range on the way in is no news: the
+        // job keeps its own.
+        job->TakeSizeNotice();
         job->SetSize(width, height, true);
+    }
     builder->Refresh(-1, nullptr);
     // The owner shows the job's settings too.
     NodeChangedHint changed;

@@ -16,6 +16,8 @@
 #include "VornCore/Core.h"
 #include "VornCore/ImageFileHandler.h"
 #include "VornCore/Param.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
 #include "VornUI/ValInterface.h"
@@ -360,8 +362,48 @@ TEST_F(UplinkSettingsEdit, EditingARenderRowMakesAPresetJobCustomAndTellsTheRoom
 
 }
 
+// A size the job cannot be rendered at is pulled back, and the editor says
+// why in the words of the edit mode's render settings.
+TEST_F(UplinkSettingsEdit, SizesBeyondWhatCanBeRenderedArePulledBackAndSaidSo)
+{
+    RecordingUIServices ui;
+    const ScopedGlobalUIServices installed(ui);
+    VornUplinkEntry* job = MakeJob(VornUplinkEntry::Still, "png");
+    // Pulled into range before the editor shows the job: not the editor's to tell.
+    job->SetSize(0, 100, true);
+    job->SetSize(100, 100, true);
+    Open();
+    editor->SetJob(job, job->GetImageHandler());
+    RenderBranch()->Exp();
+    EmbeddedArvelle::Pump(50);
+    const auto row = [&](int index) {
+        return dynamic_cast<MUITreeTextEdits*>(RowOf(RenderBranch()->GetBuilder(), job->GetParam(index)));
+    };
+    ASSERT_NE(row(VornRenderEntry::WidthParam), nullptr);
+    ASSERT_NE(row(VornRenderEntry::HeightParam), nullptr);
+
+    Type(row(VornRenderEntry::WidthParam), "65536");
+    EXPECT_EQ(job->GetWidth(), 65536);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_TRUE(ui.Dialogs().empty()) << ui.Dialogs()[0].info.message;
+    Type(row(VornRenderEntry::HeightParam), "65536");
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 1; }, 3000));
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Settings");
+    const std::string& told = ui.Dialogs()[0].info.message;
+    EXPECT_EQ(told.rfind("An image of 65536 x 65536 pixels is more than the program can hold", 0), 0u) << told;
+    const std::string kept =
+        "The size is " + std::to_string(job->GetWidth()) + " x " + std::to_string(job->GetHeight()) + ".";
+    EXPECT_NE(told.find(kept), std::string::npos) << told;
+    EXPECT_LT(job->GetHeight(), 65536);
+    EXPECT_EQ(IntShown(row(VornRenderEntry::HeightParam)), job->GetHeight());
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(ui.Dialogs().size(), 1u) << "said once";
+}
+
 TEST_F(UplinkSettingsEdit, ChoosingFromTheListCopiesSettingsAndRecordsTheSource)
 {
+    RecordingUIServices ui;
+    const ScopedGlobalUIServices installed(ui);
     // A user setting without a size of its own.
     auto sizeless = std::make_unique<VornRenderEntry>();
     sizeless->SetName("Sizeless");
@@ -409,6 +451,8 @@ TEST_F(UplinkSettingsEdit, ChoosingFromTheListCopiesSettingsAndRecordsTheSource)
     EXPECT_EQ(job->GetShadows(), 1);
     EXPECT_EQ(job->GetWidth(), 200);
     EXPECT_EQ(job->GetHeight(), 100);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_TRUE(ui.Dialogs().empty()) << "the job kept its size: nothing to tell";
 }
 
 TEST_F(UplinkSettingsEdit, ForgottenJobsAndHandlersAreNeverTouchedAgain)
