@@ -80,6 +80,7 @@ public:
     // The job table's behaviour (VornRRHQTable.cpp).
     void FillList();
     void FitTable();
+    // An id of no job in the queue (-1) empties the details.
     void ShowEntryDetails(int id);
     void OnCellAction(int row, int column, VornControl* cell);
     void SelectNextEntry(VornControl* control = nullptr);

@@ -139,6 +139,7 @@ void VornRRHQ::FillList()
             editor->ForgetJob(job.get());
         JobOutputBinding::Bind(*job);
     }
+    ShowEntryDetails(-1);
     FitTable();
 }
 
@@ -157,13 +158,18 @@ void VornRRHQ::FitTable()
 
 void VornRRHQ::ShowEntryDetails(int id)
 {
-    const VornUplinkEntry* job = FindJob(id);
-    if (job == nullptr)
-        return;
     const auto show = [this](DetailEdit which, const std::string& text) {
         if (VornEdit* edit = details[which])
             edit->SetText(text, false);
     };
+    const VornUplinkEntry* job = FindJob(id);
+    // A job that is not in the queue (any more) is never shown.
+    if (job == nullptr)
+    {
+        for (int which = 0; which < DetailEditCount; ++which)
+            show(static_cast<DetailEdit>(which), "");
+        return;
+    }
     show(NameEdit, job->GetFileName());
     show(DetailLevelEdit, Formatted("%f", VornRenderEntry::SliderFromDetail(job->GetGeometryDetail())));
     show(AntialiasEdit, Formatted("%d", job->GetAntialiasing()));
@@ -334,6 +340,7 @@ void VornRRHQ::DeleteSelectedEntry()
                               [id](const std::unique_ptr<VornUplinkEntry>& entry) { return entry && entry->GetId() == id; }),
                jobs.end());
     selectedRow = -1;
+    ShowEntryDetails(-1);
     if (globalCore != nullptr)
         globalCore->SetModified(true);
 }

@@ -563,6 +563,37 @@ TEST_F(RenderRoomTable, DeleteRemovesTheSelectedJobOnce)
     EXPECT_EQ(Grid()->GetRowCount(), 1);
 }
 
+// The details never show a job that has left the queue: not after another
+// planet's queue replaced it, nor after the shown job was deleted.
+TEST_F(RenderRoomTable, DetailsEmptyOnceTheShownJobHasLeftTheQueue)
+{
+    const auto expectEmpty = [this] {
+        for (int which = 0; which < VornRRHQ::DetailEditCount; ++which)
+            EXPECT_EQ(Detail(static_cast<VornRRHQ::DetailEdit>(which)), "") << which;
+    };
+    AddJob(VornUplinkEntry::Still, "old.png");
+    Refill();
+    Click(0, Table::NameColumn);
+    room->SetRenderTime(65432);
+    ASSERT_EQ(Detail(VornRRHQ::NameEdit), "old.png");
+    ASSERT_NE(Detail(VornRRHQ::TimeEdit), "");
+
+    // Opening a planet brings its own queue, then refreshes the modes.
+    Jobs().clear();
+    AddJob(VornUplinkEntry::Still, "new.png");
+    main->RefreshModeUI();
+    EmbeddedArvelle::Pump(50);
+    ASSERT_EQ(Name(0), "new.png");
+    EXPECT_EQ(room->GetSelectedRow(), -1);
+    expectEmpty();
+
+    Click(0, Table::NameColumn);
+    ASSERT_EQ(Detail(VornRRHQ::NameEdit), "new.png");
+    Press(VornRRHQ::DeleteId);
+    ASSERT_TRUE(Jobs().empty());
+    expectEmpty();
+}
+
 TEST_F(RenderRoomTable, DoubleClickOpensTheJobSettingsButNotOnTheQueuedBox)
 {
     AddJob(VornUplinkEntry::Still, "one.png");
