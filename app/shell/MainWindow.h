@@ -168,6 +168,7 @@ public:
     void SetGLFocus();
     // The view takes the keyboard unless another window of the program has
     // it: after a modal dialog or a busy spell the focus is often nowhere.
+    // While the view is hidden or disabled the frame takes it.
     void RestoreViewFocus();
     // The same at the next idle step, once the yields that follow a dialog
     // (each disables every window for a moment) are over.

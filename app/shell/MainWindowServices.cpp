@@ -294,15 +294,21 @@ void MainWindow::SetGLFocus()
 
 void MainWindow::RestoreViewFocus()
 {
-    if (view == nullptr || !view->IsShownOnScreen() || !view->IsEnabled())
+    if (view == nullptr || frame == nullptr)
         return;
     wxWindow* focus = wxWindow::FindFocus();
     const wxWindow* top = focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
     // Another window, or a control of the frame, keeps a focus it really has.
     const bool kept = (top != nullptr && top != frame && top->IsShown()) ||
                       (top == frame && focus != frame && focus != client && HasToolkitFocus(*frame));
-    if (!kept)
+    if (kept)
+        return;
+    // A hidden or disabled view (a render under way) would take the keys
+    // nowhere; the frame still hands them to its menus and Ctrl+Q.
+    if (view->IsShownOnScreen() && view->IsEnabled())
         GrabToolkitFocus(*view);
+    else
+        GrabToolkitFocus(*frame);
 }
 
 void MainWindow::GLClientToScreen(int* x, int* y) const

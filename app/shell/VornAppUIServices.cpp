@@ -52,6 +52,10 @@ public:
         SetStable(toggle, 1);
         if (GetVornApp() != nullptr)
             GetVornApp()->EndBusy();
+        // The dialog, and the yield that took it down, left the keys nowhere;
+        // a render under way turns no idle step that would give them back.
+        if (MainWindow* main = TheMainWindow())
+            main->RestoreViewFocus();
     }
     ModalBracket(const ModalBracket&) = delete;
     ModalBracket& operator=(const ModalBracket&) = delete;

@@ -5,6 +5,7 @@
 // earlier output without asking; the fit of a large image into the view and
 // the render-time display.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
+#include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -45,6 +47,7 @@
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/VornMessageDialog.h"
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
 
@@ -341,6 +344,68 @@ TEST_F(QueueProcessing, AJobWhoseOutputCannotBeWrittenStaysQueued)
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
     ExpectIdleAgain();
+}
+
+// The write error's dialog ends while the queue goes on with the view
+// hidden: the keys must still reach the frame, so Ctrl+Q is refused with a
+// word instead of going nowhere.
+TEST_F(QueueProcessing, AfterTheWriteErrorCtrlQStillReachesTheFrame)
+{
+    VornUplinkEntry* unwritten = AddJob(VornUplinkEntry::Still, "unwritten.png", 48, 32);
+    unwritten->SetOutputPath((folder / "gone" / "unwritten.png").string());
+    // Slow enough to be under way when the key arrives.
+    AddJob(VornUplinkEntry::Still, "second.png", 1000, 460, 8);
+    const std::string refused = "Arvelle cannot quit while it renders: stop the render first.";
+    VornStatusWidget* status = browse->GetStatusWidget();
+    const auto statusText = [status] {
+        std::string text;
+        status->GetTextField()->GetText(text);
+        return text;
+    };
+    const auto openMessage = []() -> wxDialog* {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<VornMessageDialog*>(window); dialog != nullptr && dialog->IsModal())
+                return dialog;
+        return nullptr;
+    };
+    bool answered = false;
+    ModalScript script(openMessage, {[&] {
+                           openMessage()->SetFocus();
+                           wxUIActionSimulator().Char(WXK_RETURN);
+                           answered = true;
+                       }});
+    std::string afterKey;
+    std::chrono::steady_clock::time_point pressed;
+    DuringEventLoop steps({
+        {[&] {
+             ZoomRenderImageWindow* window = panel->GetRenderWindow();
+             return answered && openMessage() == nullptr && panel->GetSelectedRow() == 1 && window != nullptr &&
+                    window->GetRenderCallBack() != nullptr;
+         },
+         [&] {
+             status->SetStatusText("");
+             pressed = std::chrono::steady_clock::now();
+             wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+         }},
+        {[&] {
+             return statusText() == refused || std::chrono::steady_clock::now() - pressed > std::chrono::seconds(5);
+         },
+         [&] {
+             afterKey = statusText();
+             ClickWithoutWaiting(browse->GetCancelBatchButton());
+         }},
+    });
+    scoped.reset();
+    Start();
+    scoped.emplace(ui);
+    EXPECT_FALSE(script.TimedOutOnce());
+    EXPECT_TRUE(steps.Done());
+    EXPECT_EQ(afterKey, refused);
+    EXPECT_FALSE(app->HasQuit());
+    EXPECT_TRUE(unwritten->IsQueued());
+    ExpectIdleAgain();
+    // The view back on the screen takes the keys back.
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 3000));
 }
 
 // A job holding a size no image of the program can have (one queued before
