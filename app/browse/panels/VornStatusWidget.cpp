@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornEdit.h"
@@ -22,6 +23,31 @@ std::string FormatInt(int value)
     std::snprintf(text, sizeof text, "%d", value);
     return text;
 }
+
+// The skin at another width: its end columns kept, its middle stretched.
+wxBitmap WidenedSkin(const wxBitmap& skin, int width)
+{
+    const wxImage source = skin.ConvertToImage();
+    const int w = source.GetWidth();
+    const int h = source.GetHeight();
+    const int cap = std::min(8, w / 3);
+    wxImage wide(width, h);
+    if (source.HasAlpha())
+        wide.InitAlpha();
+    for (int x = 0; x < width; ++x)
+    {
+        const int from = x < cap            ? x
+                         : x >= width - cap ? x - (width - w)
+                                            : cap + (x - cap) * (w - 2 * cap) / std::max(1, width - 2 * cap);
+        for (int y = 0; y < h; ++y)
+        {
+            wide.SetRGB(x, y, source.GetRed(from, y), source.GetGreen(from, y), source.GetBlue(from, y));
+            if (source.HasAlpha())
+                wide.SetAlpha(x, y, source.GetAlpha(from, y));
+        }
+    }
+    return wxBitmap(wide);
+}
 } // namespace
 
 VornStatusWidget::VornStatusWidget(wxWindow* parent, const wxColour& background, const wxColour& text,
@@ -31,7 +57,7 @@ VornStatusWidget::VornStatusWidget(wxWindow* parent, const wxColour& background,
 {
     SetBgColour(background);
     SetFgColour(text);
-    textField = MakeField("status_title_edit.sts", 16, 26, "bui_status_text");
+    textField = MakeField("status_title_edit.sts", 16, 26, "bui_status_text", &textSkin);
     percentField = MakeField("status_percent_edit.sts", 161, 26, nullptr);
     frameField = MakeField("status_batchrender_edit.sts", 396, 26, "bui_status_text");
     frameCountField = MakeField("status_batchrender_edit.sts", 440, 26, "bui_status_text");
@@ -46,11 +72,13 @@ VornStatusWidget::VornStatusWidget(wxWindow* parent, const wxColour& background,
 
 VornStatusWidget::~VornStatusWidget() = default;
 
-VornEdit* VornStatusWidget::MakeField(const char* skin, int x, int y, const char* font)
+VornEdit* VornStatusWidget::MakeField(const char* skin, int x, int y, const char* font, const wxBitmap** kept)
 {
     const wxBitmap* backing = nullptr;
     VornEditInfo info;
     GlobalAssetManager.LoadEditWidgetCached(skin, backing, info);
+    if (kept != nullptr)
+        *kept = backing;
     auto* field = new VornEdit(backing, info, x, y, this, FieldId, false, VornEdit::EDITSTYLE_STRING, nullptr,
                                StatusRightAligned);
     wxFont chosen;
@@ -123,9 +151,33 @@ void VornStatusWidget::SetStatusText(const std::string& text)
     if (text != statusText)
     {
         statusText = text;
+        FitTextField();
         textField->SetText(statusText, true);
     }
     IdleWhenEmpty();
+}
+
+void VornStatusWidget::FitTextField()
+{
+    if (textSkin == nullptr || !textSkin->IsOk())
+        return;
+    constexpr int Margin = 10;
+    const int skinWidth = textSkin->GetWidth();
+    const int room = GetClientSize().x - textField->GetPosition().x - Margin / 2;
+    const int needed = textField->GetTextExtent(wxString::FromUTF8(statusText)).x + 2 * Margin;
+    const int width = std::max(skinWidth, std::min(needed, room));
+    if (width == textField->GetSize().x)
+        return;
+    if (width == skinWidth)
+        textField->SetNewBackingBitmap(textSkin);
+    else
+    {
+        wideTextSkin = WidenedSkin(*textSkin, width);
+        textField->SetNewBackingBitmap(&wideTextSkin);
+    }
+    textField->SetSize(width, textSkin->GetHeight());
+    textField->Raise();
+    textField->Refresh(false);
 }
 
 void VornStatusWidget::IdleWhenEmpty()

@@ -46,7 +46,11 @@ public:
     void OnDraw(wxDC* dc) override;
 
 private:
-    VornEdit* MakeField(const char* skin, int x, int y, const char* font);
+    VornEdit* MakeField(const char* skin, int x, int y, const char* font, const wxBitmap** backing = nullptr);
+    // A text wider than the text field's skin widens the field over its
+    // neighbours, up to the strip's edge, so it is read whole; a text that
+    // fits gives the skin back.
+    void FitTextField();
     // Rendering and batch work: the flag, the status display and the frame
     // counter together.
     void ShowWork(bool& flag, bool on);
@@ -65,5 +69,7 @@ private:
     VornEdit* frameField = nullptr;
     VornEdit* frameCountField = nullptr;
     VornStatusBarWidget* bar = nullptr;
+    const wxBitmap* textSkin = nullptr;
+    wxBitmap wideTextSkin;
     wxBitmap backBuffer;
 };

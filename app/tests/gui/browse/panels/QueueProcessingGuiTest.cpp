@@ -274,6 +274,10 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
     bool closed = true;
     std::string afterClose;
     std::string afterKey;
+    std::string shown;
+    wxRect field;
+    status->SetStatusText("Ready");
+    const int skinWidth = status->GetTextField()->GetSize().x;
     loading.whileLoading = [&] {
         // The first job's planet loads before anything is done.
         if (acted || !panel->GetRows()[0].tick->GetOn())
@@ -286,6 +290,8 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
         wxUIActionSimulator().Char('q', wxMOD_CONTROL);
         EmbeddedArvelle::PumpUntil([&] { return statusText() == refused; }, 3000);
         afterKey = statusText();
+        shown = status->GetTextField()->GetShownText();
+        field = status->GetTextField()->GetRect();
     };
     scoped.reset();
     scoped.emplace(loading);
@@ -296,6 +302,10 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
     EXPECT_FALSE(closed);
     EXPECT_EQ(afterClose, refused) << "the close button";
     EXPECT_EQ(afterKey, refused) << "Ctrl+Q";
+    EXPECT_EQ(shown, refused) << "the word is read whole";
+    EXPECT_TRUE(wxRect(status->GetClientSize()).Contains(field)) << "within the strip";
+    status->SetStatusText("Ready");
+    EXPECT_EQ(status->GetTextField()->GetSize().x, skinWidth) << "a short text gives the field its skin back";
     EXPECT_FALSE(app->HasQuit());
     EXPECT_TRUE(loading.Dialogs().empty());
     EXPECT_TRUE(Jobs()[0]->IsRendered());
