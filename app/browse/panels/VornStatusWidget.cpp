@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <wx/dcmemory.h>
-#include <wx/image.h>
 
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornEdit.h"
 #include "browse/panels/VornStatusBarWidget.h"
+#include "services/FieldSkinAtWidth.h"
 #include "services/GlobalAssets.h"
 
 namespace
 {
 constexpr int FieldId = 203;
 constexpr long StatusRightAligned = 0x200;
+// The rounded ends of the text field's skin, kept when it is widened.
+constexpr int SkinCap = 8;
 
 std::string FormatInt(int value)
 {
@@ -24,30 +27,6 @@ std::string FormatInt(int value)
     return text;
 }
 
-// The skin at another width: its end columns kept, its middle stretched.
-wxBitmap WidenedSkin(const wxBitmap& skin, int width)
-{
-    const wxImage source = skin.ConvertToImage();
-    const int w = source.GetWidth();
-    const int h = source.GetHeight();
-    const int cap = std::min(8, w / 3);
-    wxImage wide(width, h);
-    if (source.HasAlpha())
-        wide.InitAlpha();
-    for (int x = 0; x < width; ++x)
-    {
-        const int from = x < cap            ? x
-                         : x >= width - cap ? x - (width - w)
-                                            : cap + (x - cap) * (w - 2 * cap) / std::max(1, width - 2 * cap);
-        for (int y = 0; y < h; ++y)
-        {
-            wide.SetRGB(x, y, source.GetRed(from, y), source.GetGreen(from, y), source.GetBlue(from, y));
-            if (source.HasAlpha())
-                wide.SetAlpha(x, y, source.GetAlpha(from, y));
-        }
-    }
-    return wxBitmap(wide);
-}
 } // namespace
 
 VornStatusWidget::VornStatusWidget(wxWindow* parent, const wxColour& background, const wxColour& text,
@@ -102,9 +81,7 @@ void VornStatusWidget::SetActive(bool on)
     if (on == active)
         return;
     active = on;
-    percentField->Show(on);
-    textField->Show(on);
-    bar->Show(on);
+    ShowFields();
     Refresh(false);
 }
 
@@ -115,10 +92,25 @@ void VornStatusWidget::SetBatch(bool on) { ShowWork(batch, on); }
 void VornStatusWidget::ShowWork(bool& flag, bool on)
 {
     flag = on;
+    framesShown = on;
     SetActive(on);
-    frameField->Show(on);
-    frameCountField->Show(on);
+    ShowFields();
     Refresh(false);
+}
+
+void VornStatusWidget::ShowFields()
+{
+    // A widened text field covers its neighbours; they come back with the skin.
+    const wxRect text = textField->GetRect();
+    const bool wide = textSkin != nullptr && text.width > textSkin->GetWidth();
+    const auto showUncovered = [&text, wide](wxWindow* field, bool on) {
+        field->Show(on && !(wide && text.Intersects(field->GetRect())));
+    };
+    textField->Show(active);
+    showUncovered(percentField, active);
+    showUncovered(bar, active);
+    showUncovered(frameField, framesShown);
+    showUncovered(frameCountField, framesShown);
 }
 
 void VornStatusWidget::SetProgress(float percent)
@@ -172,11 +164,13 @@ void VornStatusWidget::FitTextField()
         textField->SetNewBackingBitmap(textSkin);
     else
     {
-        wideTextSkin = WidenedSkin(*textSkin, width);
-        textField->SetNewBackingBitmap(&wideTextSkin);
+        // The field draws the old bitmap until it is handed the new one.
+        std::unique_ptr<wxBitmap> made = FieldSkinAtWidth(*textSkin, width, SkinCap);
+        textField->SetNewBackingBitmap(made.get());
+        wideTextSkin = std::move(made);
     }
     textField->SetSize(width, textSkin->GetHeight());
-    textField->Raise();
+    ShowFields();
     textField->Refresh(false);
 }
 

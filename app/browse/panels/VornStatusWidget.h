@@ -54,6 +54,8 @@ private:
     // Rendering and batch work: the flag, the status display and the frame
     // counter together.
     void ShowWork(bool& flag, bool on);
+    // Each field as the state asks, but for those a widened text field covers.
+    void ShowFields();
     // The bare groove once neither a text nor a percentage is shown.
     void IdleWhenEmpty();
 
@@ -63,6 +65,7 @@ private:
     bool active = false;
     bool rendering = false;
     bool batch = false;
+    bool framesShown = false;
     // Child windows, destroyed with the strip.
     VornEdit* textField = nullptr;
     VornEdit* percentField = nullptr;
@@ -70,6 +73,6 @@ private:
     VornEdit* frameCountField = nullptr;
     VornStatusBarWidget* bar = nullptr;
     const wxBitmap* textSkin = nullptr;
-    wxBitmap wideTextSkin;
+    std::unique_ptr<wxBitmap> wideTextSkin;
     wxBitmap backBuffer;
 };

@@ -1,4 +1,5 @@
 #include "edit/binding/MUITreePathText.h"
+#include "services/FieldSkinAtWidth.h"
 
 #include "materialeditors/DialogChrome.h"
 
@@ -10,7 +11,6 @@
 #include "VornUI/VornwxBitmapCache.h"
 
 #include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <utility>
@@ -26,25 +26,6 @@ constexpr int RightMargin = 10;
 constexpr int NarrowestBox = 60;
 // The field's rounded ends; the columns between them are all alike.
 constexpr int FieldCap = 6;
-
-// The field skin at another width: both ends as drawn, the middle column
-// repeated between them.
-std::unique_ptr<wxBitmap> NarrowedField(const wxBitmap& skin, int width)
-{
-    const int height = skin.GetHeight();
-    auto narrowed = std::make_unique<wxBitmap>(width, height);
-    wxMemoryDC source;
-    source.SelectObjectAsSource(skin);
-    wxMemoryDC target(*narrowed);
-    const int cap = std::min(FieldCap, width / 2);
-    target.Blit(0, 0, cap, height, &source, 0, 0);
-    target.Blit(width - cap, 0, cap, height, &source, skin.GetWidth() - cap, 0);
-    const int middle = skin.GetWidth() / 2;
-    for (int x = cap; x < width - cap; ++x)
-        target.Blit(x, 0, 1, height, &source, middle, 0);
-    target.SelectObject(wxNullBitmap);
-    return narrowed;
-}
 } // namespace
 
 MUITreePathText::MUITreePathText(AssetManager* assets, std::string label, int editStyle, const char* buttonScript)
@@ -101,7 +82,7 @@ void MUITreePathText::FitIntoParent()
     if (width != box->GetWidth())
     {
         // The box draws the old bitmap until it is handed the new one.
-        std::unique_ptr<wxBitmap> made = width < full ? NarrowedField(*fullSkin, width) : nullptr;
+        std::unique_ptr<wxBitmap> made = width < full ? FieldSkinAtWidth(*fullSkin, width, FieldCap) : nullptr;
         box->SetNewBackingBitmap(made ? made.get() : fullSkin);
         std::swap(narrowSkin, made);
         box->SetSize(width, fullSkin->GetHeight());

@@ -39,6 +39,7 @@
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/VornProcessPanelWidget.h"
+#include "browse/panels/VornStatusBarWidget.h"
 #include "browse/panels/VornStatusWidget.h"
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/VornUplinkEntry.h"
@@ -276,6 +277,7 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
     std::string afterKey;
     std::string shown;
     wxRect field;
+    bool covered = false;
     status->SetStatusText("Ready");
     const int skinWidth = status->GetTextField()->GetSize().x;
     loading.whileLoading = [&] {
@@ -292,6 +294,11 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
         afterKey = statusText();
         shown = status->GetTextField()->GetShownText();
         field = status->GetTextField()->GetRect();
+        for (const wxWindow* other : {static_cast<wxWindow*>(status->GetPercentField()),
+                                      static_cast<wxWindow*>(status->GetBar()),
+                                      static_cast<wxWindow*>(status->GetFrameField()),
+                                      static_cast<wxWindow*>(status->GetFrameCountField())})
+            covered = covered || (other->IsShown() && other->GetRect().Intersects(field));
     };
     scoped.reset();
     scoped.emplace(loading);
@@ -304,8 +311,10 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
     EXPECT_EQ(afterKey, refused) << "Ctrl+Q";
     EXPECT_EQ(shown, refused) << "the word is read whole";
     EXPECT_TRUE(wxRect(status->GetClientSize()).Contains(field)) << "within the strip";
+    EXPECT_FALSE(covered) << "no other field of the strip is drawn over the word";
     status->SetStatusText("Ready");
     EXPECT_EQ(status->GetTextField()->GetSize().x, skinWidth) << "a short text gives the field its skin back";
+    EXPECT_EQ(status->GetPercentField()->IsShown(), status->GetTextField()->IsShown()) << "uncovered again";
     EXPECT_FALSE(app->HasQuit());
     EXPECT_TRUE(loading.Dialogs().empty());
     EXPECT_TRUE(Jobs()[0]->IsRendered());
