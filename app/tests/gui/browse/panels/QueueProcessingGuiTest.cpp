@@ -117,6 +117,15 @@ protected:
         EXPECT_EQ(app->GetBusyCount(), busy);
     }
 
+    // The text of the browse status strip.
+    std::string StatusText() const
+    {
+        std::string text;
+        browse->GetStatusWidget()->GetTextField()->GetText(text);
+        return text;
+    }
+
+    static constexpr const char* RefusedQuit = "Arvelle cannot quit while it renders: stop the render first.";
     int busy = 0;
     fs::path folder;
 };
@@ -263,13 +272,9 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
 {
     AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
     AddJob(VornUplinkEntry::Still, "second.png", 48, 32);
-    const std::string refused = "Arvelle cannot quit while it renders: stop the render first.";
+    const std::string refused = RefusedQuit;
     VornStatusWidget* status = browse->GetStatusWidget();
-    const auto statusText = [status] {
-        std::string text;
-        status->GetTextField()->GetText(text);
-        return text;
-    };
+    const auto statusText = [this] { return StatusText(); };
     LoadingTurnsTheLoop loading;
     bool acted = false;
     bool closed = true;
@@ -374,13 +379,9 @@ TEST_F(QueueProcessing, AfterTheWriteErrorCtrlQStillReachesTheFrame)
     unwritten->SetOutputPath((folder / "gone" / "unwritten.png").string());
     // Slow enough to be under way when the key arrives.
     AddJob(VornUplinkEntry::Still, "second.png", 1000, 460, 8);
-    const std::string refused = "Arvelle cannot quit while it renders: stop the render first.";
+    const std::string refused = RefusedQuit;
     VornStatusWidget* status = browse->GetStatusWidget();
-    const auto statusText = [status] {
-        std::string text;
-        status->GetTextField()->GetText(text);
-        return text;
-    };
+    const auto statusText = [this] { return StatusText(); };
     const auto openMessage = []() -> wxDialog* {
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<VornMessageDialog*>(window); dialog != nullptr && dialog->IsModal())
