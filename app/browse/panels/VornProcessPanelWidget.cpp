@@ -404,13 +404,13 @@ VornProcessPanelWidget::Row* VornProcessPanelWidget::FindRow(int id)
 
 VornProcessPanelWidget::Row* VornProcessPanelWidget::SelectedRow() { return FindRow(selectedId); }
 
-int VornProcessPanelWidget::GetSelectedRow() const
+int VornProcessPanelWidget::RowIndex(int id) const
 {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].id == selectedId)
-            return static_cast<int>(i);
-    return -1;
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Row& row) { return row.id == id; });
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
+
+int VornProcessPanelWidget::GetSelectedRow() const { return RowIndex(selectedId); }
 
 void VornProcessPanelWidget::RebuildList()
 {
@@ -520,11 +520,11 @@ void VornProcessPanelWidget::DuplicateSelectedJob()
 
 void VornProcessPanelWidget::DeleteSelectedJob()
 {
-    const auto found = std::find_if(rows.begin(), rows.end(), [this](const Row& row) { return row.id == selectedId; });
-    if (found == rows.end())
+    const int selected = GetSelectedRow();
+    if (selected < 0)
         return;
     const wxBusyCursor busyCursor;
-    const size_t index = static_cast<size_t>(found - rows.begin());
+    const size_t index = static_cast<size_t>(selected);
     for (size_t later = index + 1; later < rows.size(); ++later)
     {
         rows[later].row -= 1;
@@ -544,8 +544,7 @@ void VornProcessPanelWidget::DeleteSelectedJob()
 
 void VornProcessPanelWidget::SelectJob(int id)
 {
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Row& row) { return row.id == id; });
-    ShowJob(found == rows.end() ? -1 : static_cast<int>(found - rows.begin()));
+    ShowJob(RowIndex(id));
 }
 
 void VornProcessPanelWidget::SetJobControlsEnabled(bool on)

@@ -172,6 +172,8 @@ private:
     // Lights the chosen job's caption alone (none when no job is chosen).
     void HighlightSelectedCaption();
     Row* FindRow(int id);
+    // The row of the job with that id, -1 for none.
+    int RowIndex(int id) const;
     Row* SelectedRow();
     // "Untitled<id>" and the extension for the kind, in the application's
     // folder; shown in the row's caption.
