@@ -176,7 +176,7 @@ protected:
     void Press(int id)
     {
         for (VornPushButton* button : Grid()->GetButtons())
-            if (button->GetId() == id)
+            if (button->GetId() == static_cast<unsigned>(id))
             {
                 realpointer::ClickAt(realpointer::ScreenCentre(button));
                 EmbeddedArvelle::Pump(80);

@@ -129,7 +129,7 @@ protected:
     static void Press(List* list, int id)
     {
         for (VornPushButton* button : list->GetTable()->GetButtons())
-            if (button->GetId() == id)
+            if (button->GetId() == static_cast<unsigned>(id))
             {
                 realpointer::ClickAt(realpointer::ScreenCentre(button));
                 EmbeddedArvelle::Pump(80);
