@@ -16,7 +16,7 @@ BUIInterfaceFrame::BUIInterfaceFrame(VornBUIHQ* o, wxWindow* parent, wxPoint pos
 
 BUIInterfaceFrame::~BUIInterfaceFrame() = default;
 
-void BUIInterfaceFrame::ShowQueuePanel()
+void BUIInterfaceFrame::ShowProcessPanel()
 {
     menuPanel->ShowQueuePanel(true);
     if (owner != nullptr && owner->GetButtonFrame() != nullptr)

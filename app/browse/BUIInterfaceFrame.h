@@ -18,8 +18,7 @@ public:
     BUIInterfaceFrame(VornBUIHQ* owner, wxWindow* parent, wxPoint position, wxSize size, long style);
     ~BUIInterfaceFrame() override;
 
-    // ShowProcessPanel elsewhere.
-    void ShowQueuePanel();
+    void ShowProcessPanel();
     void ShowLogPanel();
     void EnableBlender(bool on);
 

@@ -11,7 +11,7 @@ void BUIMenuControlGroup::ControlSelected(unsigned id, VirtualControl*)
         return;
     owner->CloseRenderMenu();
     if (id == BUI_QUEUE_VIEW && owner->QueueCurrentView(0))
-        owner->ShowQueuePanel();
+        owner->ShowProcessPanel();
     else if (id == BUI_PANORAMA)
         owner->StartPanoramaRender();
     // Log entries act here once the log panel exists.

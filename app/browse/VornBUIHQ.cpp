@@ -403,7 +403,7 @@ void VornBUIHQ::SelectRenderMenuEntry()
     app->SelectRenderSetting(id);
 }
 
-int VornBUIHQ::GetRenderMenuSelection() const { return renderMenuGroup ? renderMenuGroup->GetSelected() : -1; }
+int VornBUIHQ::GetRenderSettingChoice() const { return renderMenuGroup ? renderMenuGroup->GetSelected() : -1; }
 
 void VornBUIHQ::SelectNavButton(unsigned id, VornControl* button)
 {
@@ -605,10 +605,10 @@ void VornBUIHQ::ShowLogPanel()
         panelFrame->ShowLogPanel();
 }
 
-void VornBUIHQ::ShowQueuePanel()
+void VornBUIHQ::ShowProcessPanel()
 {
     if (panelFrame)
-        panelFrame->ShowQueuePanel();
+        panelFrame->ShowProcessPanel();
 }
 
 void VornBUIHQ::SetNavMode(int mode)

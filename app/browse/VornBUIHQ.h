@@ -105,7 +105,7 @@ public:
     BUIRadioStatusControlGroup* GetRadioStatusGroup() const { return radioStatusGroup.get(); }
     BUIRenderMenuRadioCG* GetRenderMenuGroup() const { return renderMenuGroup.get(); }
     // The render setting chosen in the render menu; -1 without the menu.
-    int GetRenderMenuSelection() const;
+    int GetRenderSettingChoice() const;
 
     // The tool strip's controls.
     VornPopUpButton* GetFileMenuButton() const { return fileMenuButton; }
@@ -125,8 +125,7 @@ public:
     void CloseHelpMenu();
     void CloseRenderMenu();
     void ShowLogPanel();
-    // ShowProcessPanel elsewhere.
-    void ShowQueuePanel();
+    void ShowProcessPanel();
 
     // Keys that reach the main frame while browse mode is current: the
     // browse letters act on release; other keys go on to the 3-D view's

@@ -401,7 +401,7 @@ bool VornMoviePanelWidget::AddMovieRenderJob()
     ResetProcessButton();
     if (browse == nullptr || !browse->QueueCurrentView(MovieRenderJobKind))
         return false;
-    browse->ShowQueuePanel();
+    browse->ShowProcessPanel();
     return true;
 }
 

@@ -253,7 +253,7 @@ void VornMUICreatePanel::LoadLibraryPrimitive()
     if (globalCore->LoadFromLibrary(loaded, *in, &created) != 0 && !loaded.empty() &&
         loaded.front()->ObjectType() == PrimitiveObjectType)
     {
-        hq->BeginPlacement(loaded.front(), created);
+        hq->StartPlacing(loaded.front(), created);
         return;
     }
     // What the item brought along is not placed, so it leaves the world again.

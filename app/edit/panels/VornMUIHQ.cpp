@@ -632,7 +632,7 @@ void VornMUIHQ::StartCreate(unsigned pluginId)
     globalCore->Add(object);
     if (pluginId == MeshObject::ID && !ImportMesh(object))
         return;
-    BeginPlacement(object);
+    StartPlacing(object);
 }
 
 bool VornMUIHQ::ImportMesh(Plugged* object)
@@ -673,7 +673,7 @@ bool VornMUIHQ::ImportMesh(Plugged* object)
     return false;
 }
 
-void VornMUIHQ::BeginPlacement(Plugged* object, const std::vector<Plugged*>& made)
+void VornMUIHQ::StartPlacing(Plugged* object, const std::vector<Plugged*>& made)
 {
     DropPendingObject();
     GlobalAppState.pendingObject = object;

@@ -155,7 +155,7 @@ public:
     // view places the pending object, FinishCreate records it with what it
     // made, giving it up takes both out of the world again. An object
     // pending before goes.
-    void BeginPlacement(Plugged* object, const std::vector<Plugged*>& made = {});
+    void StartPlacing(Plugged* object, const std::vector<Plugged*>& made = {});
     // The pending object and what it made leave the world; no creation waits.
     void DropPendingObject();
     void FinishCreate();

@@ -35,7 +35,7 @@ protected:
         wasModified = globalCore->IsModified();
         rotationPosition = globalCore->GetRelativeRotationPosition();
         yearTime = globalCore->GetBUIYearTime();
-        browse->ShowQueuePanel();
+        browse->ShowProcessPanel();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
     }
 

@@ -356,7 +356,7 @@ TEST_F(BrowseScreen, PanelTabsShowOnePanelAtATime)
     browse->ShowLogPanel();
     EXPECT_EQ(panels->GetCurrent(), panels->GetPanel(MenuPanel::Log));
     EXPECT_TRUE(tabs->GetTab(2)->GetOn());
-    browse->ShowQueuePanel();
+    browse->ShowProcessPanel();
     EXPECT_TRUE(tabs->GetTab(4)->GetOn());
     EXPECT_FALSE(tabs->GetTab(2)->GetOn());
 

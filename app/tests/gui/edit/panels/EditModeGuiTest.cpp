@@ -454,7 +454,7 @@ TEST_F(EditScreen, PendingCreationIsCommittedOrGivenUp)
     EXPECT_EQ(main->GetNavMode(), 1);
     Plugged* loaded = globalCore->Create(SpherePrimitive::ID);
     Plugged* brought = globalCore->Create(SpherePrimitive::ID);
-    hq->BeginPlacement(loaded, {loaded, brought});
+    hq->StartPlacing(loaded, {loaded, brought});
     EXPECT_EQ(GlobalAppState.pendingObject, loaded);
     EXPECT_EQ(GlobalAppState.pendingCreation, 1);
     EXPECT_EQ(main->GetNavMode(), 2);
