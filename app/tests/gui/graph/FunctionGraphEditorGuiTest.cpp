@@ -199,6 +199,23 @@ protected:
         EmbeddedArvelle::Pump(30);
     }
 
+    // The node set beside the height's function, chosen with the pointer and
+    // deleted with the real Delete key; where it stood.
+    wxPoint DeleteBesideTheHeight(PUIFunctionGraphPanel* panel, PUIGraphNode* node) const
+    {
+        const PUIGraphNode* oldNode = panel->FindNode(heightFunction);
+        EXPECT_NE(oldNode, nullptr);
+        if (oldNode == nullptr)
+            return wxPoint();
+        node->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
+        const wxPoint place(node->X(), node->Y());
+        panel->Repaint();
+        ClickNode(panel, node);
+        EXPECT_EQ(panel->GetSelected(), node);
+        wxUIActionSimulator().Char(WXK_DELETE);
+        return place;
+    }
+
     // Create Node chosen from the editor's menu, the box answered with the
     // Add node of its arithmetic category and OK pressed with the pointer.
     Function* CreateAddNode(VornPUIGraphEdit* editor)
@@ -466,15 +483,9 @@ TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
     ASSERT_NE(editor, nullptr);
     PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
     PUIGraphNode* node = panel->FindNode(add);
-    const PUIGraphNode* oldNode = panel->FindNode(heightFunction);
     ASSERT_NE(node, nullptr);
-    ASSERT_NE(oldNode, nullptr);
-    node->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
-    const wxPoint addPlace(node->X(), node->Y());
-    panel->Repaint();
-    ClickNode(panel, node);
-    ASSERT_EQ(panel->GetSelected(), node);
-    wxUIActionSimulator().Char(WXK_DELETE);
+    const wxPoint addPlace = DeleteBesideTheHeight(panel, node);
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() == nullptr; }, 3000));
     EXPECT_FALSE(InWorld(add));
     EXPECT_EQ(panel->FindNode(add), nullptr);
@@ -517,14 +528,8 @@ TEST_F(FunctionGraphEditor, UndoAndRedoOfAnUnlinkedNodesDeletionRedrawTheGraph)
     ASSERT_NE(add, nullptr);
     PUIGraphNode* node = panel->FindNode(add);
     ASSERT_NE(node, nullptr);
-    const PUIGraphNode* oldNode = panel->FindNode(heightFunction);
-    ASSERT_NE(oldNode, nullptr);
-    node->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
-    const wxPoint place(node->X(), node->Y());
-    panel->Repaint();
-    ClickNode(panel, node);
-    ASSERT_EQ(panel->GetSelected(), node);
-    wxUIActionSimulator().Char(WXK_DELETE);
+    const wxPoint place = DeleteBesideTheHeight(panel, node);
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([add] { return !InWorld(add); }, 3000));
     EXPECT_EQ(panel->FindNode(add), nullptr);
 
