@@ -104,15 +104,20 @@ std::string JobOutputBinding::LookupExtension(const VornUplinkEntry& job)
 
 bool JobOutputBinding::Bind(VornUplinkEntry& job)
 {
+    return Bind(job, UserFileFolder::ForProgram().OutputFolder());
+}
+
+bool JobOutputBinding::Bind(VornUplinkEntry& job, const std::string& outputFolder)
+{
     // A job read from a planet file writes into the user's output folder.
-    const std::string target = job.GetOutputTarget();
+    const std::string target = job.GetOutputTarget(outputFolder);
     // Without a file name there is nothing to write to; the queue says so.
     if (VornUplinkEntry::OutputFileName(target).empty())
     {
         job.SetImageHandler(nullptr);
         return false;
     }
-    std::unique_ptr<ImageFileHandler> handler = HandlerFor(LookupExtension(job));
+    std::unique_ptr<ImageFileHandler> handler = HandlerFor(LookupName(job.GetKind(), Extension(target)));
     if (handler)
         handler->SetOutputName(WithoutExtension(target));
     else

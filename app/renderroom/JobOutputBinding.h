@@ -29,6 +29,9 @@ public:
     // False when the output names no file or even PNG has no writer (the job
     // then keeps no handler).
     static bool Bind(VornUplinkEntry& job);
+    // The same with the user's output folder found already (see
+    // VornUplinkEntry::GetOutputTarget), for a whole queue.
+    static bool Bind(VornUplinkEntry& job, const std::string& outputFolder);
     // After the "Cubic VR" box changed the kind: the extension of path and
     // file name becomes "mov" (panorama) or "png" (still) and the job is
     // bound again. Only when the movie writer is available.

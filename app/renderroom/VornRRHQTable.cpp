@@ -14,6 +14,7 @@
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMonsterBox.h"
+#include "VornUtil/UserFileFolder.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "renderroom/JobOutputBinding.h"
 #include "renderroom/UplinkJobTable.h"
@@ -131,13 +132,14 @@ void VornRRHQ::FillList()
     // The rows are new: none of them is selected.
     selectedRow = -1;
     VornMUIUplinkSettingsEdit* editor = GetJobEditor();
+    const std::string outputFolder = UserFileFolder::ForProgram().OutputFolder();
     for (const auto& job : Jobs())
     {
         jobTable->AppendRow(*job);
         // The editor may show the handler about to be replaced.
         if (editor != nullptr)
             editor->ForgetJob(job.get());
-        JobOutputBinding::Bind(*job);
+        JobOutputBinding::Bind(*job, outputFolder);
     }
     ShowEntryDetails(-1);
     FitTable();

@@ -243,9 +243,14 @@ void VornUplinkEntry::SetOutputPath(const std::string& path)
 
 std::string VornUplinkEntry::GetOutputTarget() const
 {
+    return GetOutputTarget(outputPathChosen ? std::string() : UserFileFolder::ForProgram().OutputFolder());
+}
+
+std::string VornUplinkEntry::GetOutputTarget(const std::string& outputFolder) const
+{
     if (outputPathChosen)
         return outputPath;
-    return UserFileFolder::ForProgram().OutputFolder() + OutputFileName(outputPath);
+    return outputFolder + OutputFileName(outputPath);
 }
 
 void VornUplinkEntry::ReadV1(VornInputStream& in)

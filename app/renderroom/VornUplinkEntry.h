@@ -109,6 +109,9 @@ public:
     // for a job read from a planet file its file name in the user's output
     // folder, so a planet from elsewhere cannot choose where files are written.
     std::string GetOutputTarget() const;
+    // The same with the user's output folder found already, for many jobs
+    // at once: finding it makes and removes a file.
+    std::string GetOutputTarget(const std::string& outputFolder) const;
     bool IsQueued() const { return queued; }
     void SetQueued(bool on) { queued = on; }
     bool IsRendered() const { return rendered; }

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
@@ -27,6 +30,7 @@
 #include "renderroom/VornMUIUplinkSettingsEdit.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "services/GlobalAssets.h"
+#include "services/LoadingScope.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MenuCommands.h"
 #include "shell/SettingsFile.h"
@@ -628,4 +632,46 @@ TEST_F(RenderRoomTable, DoubleClickOpensTheJobSettingsButNotOnTheQueuedBox)
     ASSERT_EQ(room->GetJobEditor(), editor);
     EXPECT_EQ(editor->GetShownJob(), nullptr);
     EXPECT_EQ(editor->GetShownHandler(), nullptr);
+}
+
+// Jobs read from a planet file write into the user's output folder, which
+// is found by making a file there. A queue as long as a file holds once made
+// and removed that file for every job, twice, and the room took seconds to
+// fill: the folder is found once for the whole queue.
+TEST_F(RenderRoomTable, FillingFindsTheOutputFolderOnceForTheWholeQueue)
+{
+    const std::string folder = UserFileFolder::ForProgram().OutputFolder();
+    ASSERT_FALSE(folder.empty());
+    const auto filesMadeFilling = [this, &folder](int jobs) {
+        Jobs().clear();
+        {
+            const LoadingScope asRead;
+            for (int i = 0; i < jobs; ++i)
+            {
+                auto job = std::make_unique<VornUplinkEntry>();
+                job->SetId(app->GetApplicationData().TakeRenderJobId());
+                job->SetFileName("read" + std::to_string(i) + ".png");
+                Jobs().push_back(std::move(job));
+            }
+        }
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        EXPECT_GE(watch, 0);
+        EXPECT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+        Refill();
+        int made = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got = 0; (got = ::read(watch, events, sizeof events)) > 0;)
+            for (char* at = events; at < events + got;)
+            {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                made += (event->mask & IN_CREATE) != 0 ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        ::close(watch);
+        EXPECT_EQ(Grid()->GetRowCount(), jobs);
+        return made;
+    };
+    const int forTwo = filesMadeFilling(2);
+    EXPECT_LE(forTwo, 1);
+    EXPECT_EQ(filesMadeFilling(40), forTwo);
 }
