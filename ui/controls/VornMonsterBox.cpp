@@ -560,9 +560,9 @@ void VornMonsterBox::OnDraw(wxDC* dc)
         DrawButtonSeparators(memory);
         DrawRules(memory);
     }
+    // The row panel draws itself: refreshing it here made every paint of
+    // the table ask for the next one.
     dc->DrawBitmap(*backBuffer, 0, 0, false);
-    if (rowPanel != nullptr)
-        rowPanel->Refresh(false);
 }
 
 bool VornMonsterBox::InGrip(int x, int y) const

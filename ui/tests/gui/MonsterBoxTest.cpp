@@ -1,3 +1,4 @@
+#include "TextWidgetTestSupport.h"
 #include "ValueTestSupport.h"
 
 #include "VornUI/ColumnEntry.h"
@@ -13,6 +14,7 @@
 #include "VornUI/VornWindowKeyEvent.h"
 
 #include <wx/dcmemory.h>
+#include <wx/eventfilter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +137,26 @@ protected:
 
     // Bitmaps need the GUI library: made in SetUp.
     std::unique_ptr<VornwxBitmapCache> toggles;
+};
+
+// Counts the paint events one window gets while it lives.
+class PaintCount : public wxEventFilter
+{
+public:
+    explicit PaintCount(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
+    ~PaintCount() override { wxEvtHandler::RemoveFilter(this); }
+    PaintCount(const PaintCount&) = delete;
+    PaintCount& operator=(const PaintCount&) = delete;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window)
+            ++count;
+        return Event_Skip;
+    }
+    int count = 0;
+
+private:
+    wxWindow* window;
 };
 
 wxPoint PositionOf(VornControl* control)
@@ -644,4 +666,29 @@ TEST_F(MonsterBoxTest, ScrollBarTopButtonContinuesTheFrameUnlessPlain)
     EXPECT_EQ(marked(framedButton), 0);
     EXPECT_GT(marked(plain->GetScrollBar()->GetUpButton()), 0);
     EXPECT_EQ(PaintedPixel(framedButton, 0, 11, framedButton->GetWidth(), framedButton->GetHeight()), FrameColour);
+}
+
+// A table standing painted on the screen is not painted again until
+// something asks for it. Its paint once refreshed its row panel, whose
+// paint drew the table again, for ever: the render room, whose job table
+// is always shown, repainted it with its panel and the frame at every block
+// the renderer finished, and took twice as long to render as browse mode.
+TEST_F(MonsterBoxTest, APaintedTableIsNotPaintedAgainUnasked)
+{
+    VornMonsterBox* table = Filled(3);
+    ShowFrame();
+    PaintCount painted(table);
+    table->Refresh(false);
+    ASSERT_TRUE(texttest::PumpUntil([&painted] { return painted.count > 0; }));
+    texttest::PumpUntil([] { return false; }, 200);
+    painted.count = 0;
+    texttest::PumpUntil([] { return false; }, 500);
+    EXPECT_EQ(painted.count, 0) << "the table keeps painting itself";
+
+    table->GetRowPanel()->Refresh(false);
+    texttest::PumpUntil([] { return false; }, 300);
+    const int afterRows = painted.count;
+    EXPECT_LE(afterRows, 1) << "the rows' paint does not draw the table again and again";
+    table->Refresh(false);
+    EXPECT_TRUE(texttest::PumpUntil([&painted, afterRows] { return painted.count > afterRows; }));
 }
