@@ -29,6 +29,7 @@
 #include "browse/VornStateEntry.h"
 #include "log/DetailsWidget.h"
 #include "sceneeditors/StateListBoxCG.h"
+#include "sceneeditors/StateSliderList.h"
 #include "services/GlobalAssets.h"
 #include "shell/ApplicationData.h"
 #include "shell/BusyScope.h"
@@ -215,6 +216,17 @@ void VornMUIStateEdit::AddColumns()
     GetSettingsTable()->AddColumn("Name", heading, headingFont, w - NumberColumnWidth, false);
 }
 
+VornMainMUITreeControl* VornMUIStateEdit::GetSliderPanel() const
+{
+    return sliderList != nullptr ? sliderList->GetPanel() : nullptr;
+}
+
+const std::vector<MUITreeSlider*>& VornMUIStateEdit::GetSliders() const
+{
+    static const std::vector<MUITreeSlider*> none;
+    return sliderList != nullptr ? sliderList->GetRows() : none;
+}
+
 VornMonsterBox* VornMUIStateEdit::GetStatesTable() const
 {
     return statesSection != nullptr ? statesSection->GetMonsterBox() : nullptr;
@@ -279,27 +291,13 @@ void VornMUIStateEdit::PaintRow(VornMonsterBox* table, int row, const wxColour& 
 
 void VornMUIStateEdit::BuildSliderPanel()
 {
-    working.clear();
-    sliders.clear();
     stateCountAtBuild = globalCore->SceneStateCount();
+    std::vector<SceneState> states;
     for (const SceneState& state : globalCore->NamedSceneStates())
-    {
-        working.push_back(SceneState{state.name, stateCountAtBuild, state.weight});
-        sliders.push_back(new MUITreeSlider(&GlobalAssetManager, state.name, false, 1.0, 0.0, state.weight, true));
-    }
-    const wxSize body = GetBodyPanel()->GetClientSize();
-    const int width = static_cast<int>(0.5 * body.x);
-    auto* panel = new VornMainMUITreeControl();
-    panel->Create(width / 3, &GlobalAssetManager, width, 0, width, static_cast<int>(0.7 * body.y), GetBodyPanel(),
-                  -1, nullptr, 0);
-    AddToEnd(panel, new VornBlobbyControl(WxCtoC(GetBackgroundColour())));
-    for (MUITreeSlider* slider : sliders)
-        AddToEnd(panel, slider);
-    AddToEnd(panel, new VornTerminatorControl());
-    panel->RefreshTree();
-    if (sliderPanel != nullptr)
-        sliderPanel->Destroy();
-    sliderPanel = panel;
+        states.push_back(SceneState{state.name, stateCountAtBuild, state.weight});
+    if (sliderList == nullptr)
+        sliderList = std::make_unique<StateSliderList>(GetBodyPanel());
+    sliderList->SetStates(std::move(states));
     LayoutContents();
 }
 
@@ -333,12 +331,10 @@ void VornMUIStateEdit::LayoutContents()
     details->SetSize(half - 125, detailsHeight);
     treePanel->SetTreeSize(half, h);
 
-    if (sliderPanel == nullptr)
+    if (sliderList == nullptr)
         return;
-    sliderPanel->Move(half, 0);
     const int e = static_cast<int>(0.55 * w);
-    sliderPanel->GetTreeRoot()->ResetAllign(static_cast<int>(0.4 * e));
-    sliderPanel->SetTreeSize(e, h);
+    sliderList->Place(half, e, h, static_cast<int>(0.4 * e));
 }
 
 void VornMUIStateEdit::OnToolCommand(int id)
@@ -369,17 +365,7 @@ void VornMUIStateEdit::ApplySliders()
 {
     if (!built)
         return;
-    for (std::size_t i = 0; i < sliders.size() && i < working.size(); ++i)
-        working[i].weight = sliders[i]->GetVal();
-    globalCore->SetSceneStateValues(working);
-}
-
-void VornMUIStateEdit::SetSliders(double weight)
-{
-    for (MUITreeSlider* slider : sliders)
-        slider->SetVal(weight, true, 0);
-    if (sliderPanel != nullptr)
-        sliderPanel->RefreshTree();
+    globalCore->SetSceneStateValues(sliderList->States());
 }
 
 void VornMUIStateEdit::DefineBaseState()
@@ -389,7 +375,7 @@ void VornMUIStateEdit::DefineBaseState()
     for (ParamObj* object : WorldParamObjs())
         object->DefineBaseState();
     globalCore->SetModified(true);
-    SetSliders(0.0);
+    sliderList->SetEveryWeight(0.0);
 }
 
 bool VornMUIStateEdit::AskName(const std::string& shown, std::string& typed)
@@ -475,7 +461,7 @@ void VornMUIStateEdit::RevertToBaseState()
         object->UpdateForCamera(globalCore->GetCurrentCamera(), ctx);
     globalCore->ZeroSceneStateWeights();
     globalCore->SetModified(true);
-    SetSliders(0.0);
+    sliderList->SetEveryWeight(0.0);
 }
 
 void VornMUIStateEdit::DeleteSelectedState()
@@ -614,19 +600,14 @@ void VornMUIStateEdit::ShowSetting(int id)
     title->SetEditable(true);
     description->SetEditable(true);
     // States the setting lacks keep the weight their slider shows now.
-    for (std::size_t i = 0; i < sliders.size() && i < working.size(); ++i)
-        working[i].weight = sliders[i]->GetVal();
-    for (SceneState& state : working)
+    const std::vector<SceneState>& states = sliderList->States();
+    for (std::size_t i = 0; i < states.size(); ++i)
         for (const SceneState& saved : entry->values)
-            if (saved.name == state.name)
+            if (saved.name == states[i].name)
             {
-                state.weight = saved.weight;
+                sliderList->SetWeight(i, saved.weight);
                 break;
             }
-    for (std::size_t i = 0; i < sliders.size() && i < working.size(); ++i)
-        sliders[i]->SetVal(working[i].weight, true, 0);
-    if (sliderPanel != nullptr)
-        sliderPanel->RefreshTree();
 }
 
 void VornMUIStateEdit::OnUpdate(unsigned id, VornControl* source, VornControlHint* hint)

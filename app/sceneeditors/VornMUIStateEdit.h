@@ -14,6 +14,7 @@ class MUITreeMonsterBox;
 class MUITreePopControl;
 class MUITreeSlider;
 class StateListBoxCG;
+class StateSliderList;
 class VornMonsterBox;
 class VornStateEntry;
 
@@ -86,9 +87,10 @@ public:
     MUITreePopControl* GetDetailsSection() const { return detailsSection; }
     DetailsWidget* GetDetails() const { return details; }
     VornMainMUITreeControl* GetTreePanel() const { return treePanel; }
-    VornMainMUITreeControl* GetSliderPanel() const { return sliderPanel; }
-    const std::vector<MUITreeSlider*>& GetSliders() const { return sliders; }
-    const std::vector<SceneState>& GetWorkingStates() const { return working; }
+    VornMainMUITreeControl* GetSliderPanel() const;
+    // The slider rows of the states in view.
+    const std::vector<MUITreeSlider*>& GetSliders() const;
+    StateSliderList* GetSliderList() const { return sliderList.get(); }
     int GetSelectedStateRow() const { return selectedStateRow; }
     int GetSelectedSettingRow() const { return selectedSettingRow; }
     // The entry of the selected setting; null without one.
@@ -105,7 +107,6 @@ private:
     void AppendSettingRow(const VornStateEntry& entry);
     void BuildSliderPanel();
     void ShowSetting(int id);
-    void SetSliders(double weight);
     void PaintRow(VornMonsterBox* table, int row, const wxColour& colour);
     // The name as it will be kept (cut to the core's length), or empty
     // after telling the user why it cannot be taken; "except" may keep its
@@ -116,14 +117,12 @@ private:
 
     // Children of the body window; they go with the frame.
     VornMainMUITreeControl* treePanel = nullptr;
-    VornMainMUITreeControl* sliderPanel = nullptr;
     MUITreeMonsterBox* statesSection = nullptr;
     MUITreeMonsterBox* settingsSection = nullptr;
     MUITreePopControl* detailsSection = nullptr;
     DetailsWidget* details = nullptr;
     std::unique_ptr<StateListBoxCG> listGroup;
-    std::vector<MUITreeSlider*> sliders;
-    std::vector<SceneState> working;
+    std::unique_ptr<StateSliderList> sliderList;
     int stateCountAtBuild = 0;
     // What each row stands for: a state's name, a setting's id.
     std::vector<std::string> stateRowNames;

@@ -6,6 +6,7 @@
 #include "EditModeTest.h"
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 #include "VornUI/MUITreeMonsterBox.h"
 #include "VornUI/MUITreePopControl.h"
 #include "VornUI/MUITreeSlider.h"
+#include "VornUI/MUITreeSubSlider.h"
 #include "VornUI/MonsterScrollBar.h"
 #include "VornUI/VornControlGroup.h"
 #include "VornUI/VornMainMUITreeControl.h"
@@ -39,6 +41,8 @@
 #include "browse/VornStateEntry.h"
 #include "edit/panels/VornMUITopWindow.h"
 #include "log/DetailsWidget.h"
+#include "sceneeditors/StateSliderList.h"
+#include "sceneeditors/StateSliderScrollBar.h"
 #include "sceneeditors/VornMUIStateEdit.h"
 #include "shell/ApplicationData.h"
 #include "services/GlobalAssets.h"
@@ -640,4 +644,71 @@ TEST_F(StateEditor, AsManySettingsAsAFileHoldsHaveBoxesOnlyInView)
     settings->GetGroup()->ControlSelected(tabKey, settings);
     EXPECT_EQ(editor->GetSelectedSettingRow(), 0) << "Tab on the last row wraps to the first";
     EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "Setting 1");
+}
+
+// A world may carry as many named states as a planet holds: the slider
+// panel has rows for the states in view only, so the editor opens at once.
+// The bar's tab dragged to the end shows the last states; a slider far down
+// dragged with the pointer changes its state's weight, which the rows keep
+// through scrolling away and back, and the tool button gives to the world.
+TEST_F(StateEditor, AsManyStatesAsAPlanetHoldsHaveSlidersOnlyInView)
+{
+    constexpr std::size_t count = 4096;
+    for (std::size_t i = 1; i <= count; ++i)
+        ASSERT_TRUE(globalCore->AppendSceneState(SceneState{"State " + std::to_string(i), 0, 0.0}));
+    VornMUIStateEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->IsBuilt());
+    StateSliderList* list = editor->GetSliderList();
+    const std::vector<MUITreeSlider*>& rows = editor->GetSliders();
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_LT(rows.size(), 40u) << "rows for the states in view only";
+    EXPECT_EQ(editor->GetSliderPanel()->HiddenRowsHeight(), 0) << "every row stands in the panel";
+    const auto rowsShow = [&](std::size_t first) {
+        EXPECT_EQ(list->FirstInView(), first);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i]->GetRowLabel(), "State " + std::to_string(first + i + 1)) << i;
+    };
+    rowsShow(0);
+
+    StateSliderScrollBar* bar = list->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShown());
+    const std::size_t last = count - rows.size();
+    const auto dragTab = [&](int by, std::size_t first) {
+        WaitInPlace(bar);
+        const wxPoint from =
+            bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabTop() + bar->GetTabLength() / 2));
+        realpointer::DragOn(bar, from, from + wxPoint(0, by));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list, first] { return list->FirstInView() == first; }, 5000));
+        EmbeddedArvelle::Pump(30);
+    };
+    dragTab(bar->GetClientSize().y, last);
+    rowsShow(last);
+
+    constexpr std::size_t far = count - 2;
+    MUITreeSlider* row = rows[far - last];
+    MUITreeSubSlider* slider = row->GetSlider();
+    WaitInPlace(slider);
+    const wxRect track = slider->GetScreenRect();
+    const int y = track.y + track.height / 2;
+    realpointer::DragOn(slider, wxPoint(track.x + 2, y), wxPoint(track.x + track.width * 3 / 4, y));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([row] { return row->GetVal() > 0.5; }, 5000));
+    const double dragged = row->GetVal();
+    EXPECT_EQ(list->States()[far].weight, dragged);
+    EXPECT_EQ(list->States()[far - 1].weight, 0.0) << "its neighbour is left alone";
+
+    dragTab(-bar->GetClientSize().y, 0);
+    rowsShow(0);
+    for (const MUITreeSlider* shown : rows)
+        EXPECT_EQ(shown->GetVal(), 0.0) << "the rows show the first states' weights";
+    dragTab(bar->GetClientSize().y, last);
+    rowsShow(last);
+    EXPECT_EQ(rows[far - last]->GetVal(), dragged) << "the dragged weight is kept";
+    EXPECT_EQ(rows[far - last - 1]->GetVal(), 0.0);
+
+    ClickInPlace(editor->GetToolButtons().front());
+    const auto farWeight = [] { return std::next(globalCore->NamedSceneStates().begin(), far)->weight; };
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return farWeight() == dragged; }, 5000));
+    EXPECT_EQ(std::next(globalCore->NamedSceneStates().begin(), far - 1)->weight, 0.0);
 }
