@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include "BoxText.h"
 #include "VornCore/Core.h"
 #include "VornOhNo/UIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -24,13 +25,6 @@
 
 namespace
 {
-std::string Shown(VornEdit* box)
-{
-    std::string text;
-    box->GetText(text);
-    return text;
-}
-
 // What the progress window shows at each yield of an operation (each
 // runs the idle handlers once): "title | status box", or "-" with no
 // window open.
@@ -60,7 +54,7 @@ private:
         const VornProgressBarDialog* window = services->GetProgressWindow();
         const std::string now = window == nullptr ? "-"
                                                   : window->GetTitleText().utf8_string() + " | " +
-                                                        Shown(window->GetWidget()->GetStatusBox());
+                                                        Text(window->GetWidget()->GetStatusBox());
         if (seen.empty() || seen.back() != now)
             seen.push_back(now);
     }
@@ -119,7 +113,7 @@ TEST(LongOperations, SaveAndOpenShowTheProgressWindow)
     EmbeddedArvelle::Pump(50);
     EXPECT_EQ(services->GetProgressWindow(), nullptr);
     EXPECT_EQ(app->GetBusyCount(), busy);
-    EXPECT_NE(Shown(browse->GetStatusWidget()->GetTextField()), "Initialising Planet.....")
+    EXPECT_NE(Text(browse->GetStatusWidget()->GetTextField()), "Initialising Planet.....")
         << "the strip leaves the reporting to the window";
     globalCore->SetModified(modified);
 }
