@@ -158,7 +158,8 @@ TEST_F(BrowseCommands, EveryEntryChosenThroughItsControlHasItsEffect)
     VornPopUpButton* file = browse->GetFileMenuButton();
     VornPopUpButton* help = browse->GetHelpMenuButton();
     auto posts = [this, &fromMenu](VornPopUpButton* button, int id, int command) {
-        return Row{"menu entry " + std::to_string(id), fromMenu(button, id), [this, command] { return Posted(command); }};
+        return Row{"menu entry " + std::to_string(id), fromMenu(button, id),
+                   [this, command] { return Posted(command); }};
     };
     std::size_t dialogsBefore = 0;
     auto quitRow = [this, &dialogsBefore](std::string entry, std::function<void()> choose) {
@@ -227,7 +228,8 @@ TEST_F(BrowseCommands, EveryEntryChosenThroughItsControlHasItsEffect)
         {"UFO button", [this] { realpointer::ClickOn(browse->GetUFOButton()); }, [this] { return Navigating() == 8; }},
         {"UFO Intermediate", [this] { ChooseListItem(browse->GetUFOButton(), 1); },
          [this] { return Navigating() == 9; }},
-        {"walk button", [this] { realpointer::ClickOn(browse->GetWalkButton()); }, [this] { return Navigating() == 1; }},
+        {"walk button", [this] { realpointer::ClickOn(browse->GetWalkButton()); },
+         [this] { return Navigating() == 1; }},
         quitRow("close button", [this] { realpointer::ClickOn(browse->GetCloseButton()); }),
     };
     for (const Row& row : rows)

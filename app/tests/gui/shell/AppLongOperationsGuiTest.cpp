@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
-#include "BoxText.h"
 #include "VornCore/Core.h"
 #include "VornOhNo/UIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -25,6 +24,13 @@
 
 namespace
 {
+std::string Shown(VornEdit* box)
+{
+    std::string text;
+    box->GetText(text);
+    return text;
+}
+
 // What the progress window shows at each yield of an operation (each
 // runs the idle handlers once): "title | status box", or "-" with no
 // window open.
@@ -54,7 +60,7 @@ private:
         const VornProgressBarDialog* window = services->GetProgressWindow();
         const std::string now = window == nullptr ? "-"
                                                   : window->GetTitleText().utf8_string() + " | " +
-                                                        Text(window->GetWidget()->GetStatusBox());
+                                                        Shown(window->GetWidget()->GetStatusBox());
         if (seen.empty() || seen.back() != now)
             seen.push_back(now);
     }
@@ -113,7 +119,7 @@ TEST(LongOperations, SaveAndOpenShowTheProgressWindow)
     EmbeddedArvelle::Pump(50);
     EXPECT_EQ(services->GetProgressWindow(), nullptr);
     EXPECT_EQ(app->GetBusyCount(), busy);
-    EXPECT_NE(Text(browse->GetStatusWidget()->GetTextField()), "Initialising Planet.....")
+    EXPECT_NE(Shown(browse->GetStatusWidget()->GetTextField()), "Initialising Planet.....")
         << "the strip leaves the reporting to the window";
     globalCore->SetModified(modified);
 }
