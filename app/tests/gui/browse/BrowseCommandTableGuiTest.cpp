@@ -13,10 +13,10 @@
 #include <wx/eventfilter.h>
 
 #include "BrowseModeTest.h"
+#include "CommandTable.h"
 #include "DialogDriving.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
-#include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -61,14 +61,6 @@ public:
     }
     std::vector<int> ids;
 };
-
-VornPlanetInfoDialog* ShownInfoDialog()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<VornPlanetInfoDialog*>(window); dialog != nullptr && dialog->IsModal())
-            return dialog;
-    return nullptr;
-}
 
 class BrowseCommands : public BrowseModeTest
 {
@@ -137,44 +129,38 @@ protected:
     bool modifiedBefore = false;
     int busy = 0;
 };
-
-struct Row
-{
-    std::string entry;
-    std::function<void()> choose;
-    std::function<bool()> effect;
-};
 } // namespace
 
 TEST_F(BrowseCommands, EveryEntryChosenThroughItsControlHasItsEffect)
 {
     ButtonFrame* tabs = browse->GetButtonFrame();
     auto tab = [this, tabs](int index, MenuPanel::Kind kind) {
-        return Row{"tab " + std::to_string(101 + index), [tabs, index] { realpointer::ClickOn(tabs->GetTab(index)); },
-                   [this, index, kind] { return Current(kind) && TabOn(index); }};
+        return CommandRow{"tab " + std::to_string(101 + index),
+                          [tabs, index] { realpointer::ClickOn(tabs->GetTab(index)); },
+                          [this, index, kind] { return Current(kind) && TabOn(index); }};
     };
     auto fromMenu = [](VornPopUpButton* button, int id) { return [button, id] { ChooseMenuEntry(button, id); }; };
     VornPopUpButton* render = browse->GetRenderMenuButton();
     VornPopUpButton* file = browse->GetFileMenuButton();
     VornPopUpButton* help = browse->GetHelpMenuButton();
     auto posts = [this, &fromMenu](VornPopUpButton* button, int id, int command) {
-        return Row{"menu entry " + std::to_string(id), fromMenu(button, id),
-                   [this, command] { return Posted(command); }};
+        return CommandRow{"menu entry " + std::to_string(id), fromMenu(button, id),
+                          [this, command] { return Posted(command); }};
     };
     std::size_t dialogsBefore = 0;
-    auto quitRow = [this, &dialogsBefore](std::string entry, std::function<void()> choose) {
-        return Row{std::move(entry),
-                   [this, &dialogsBefore, choose] {
-                       globalCore->SetModified(true);
-                       dialogsBefore = ui.Dialogs().size();
-                       ui.QueueButton(2);
-                       choose();
-                   },
-                   [this, &dialogsBefore] { return AskedToSaveOnQuit(dialogsBefore); }};
+    auto quitRow = [this, &dialogsBefore](std::string command, std::function<void()> choose) {
+        return CommandRow{std::move(command),
+                          [this, &dialogsBefore, choose] {
+                              globalCore->SetModified(true);
+                              dialogsBefore = ui.Dialogs().size();
+                              ui.QueueButton(2);
+                              choose();
+                          },
+                          [this, &dialogsBefore] { return AskedToSaveOnQuit(dialogsBefore); }};
     };
     bool infoShown = false;
 
-    const std::vector<Row> rows{
+    const std::vector<CommandRow> rows{
         tab(0, MenuPanel::Settings),
         tab(1, MenuPanel::Time),
         tab(2, MenuPanel::Log),
@@ -204,14 +190,8 @@ TEST_F(BrowseCommands, EveryEntryChosenThroughItsControlHasItsEffect)
         posts(help, 201, 138),
         posts(help, 202, 136),
         {"menu entry 110",
-         [&fromMenu, file, &infoShown] {
-             ModalScript script(ShownInfoDialog, {[&infoShown] {
-                                                      infoShown = true;
-                                                      realpointer::ClickOn(ShownInfoDialog()->GetCancelButton());
-                                                  }});
-             fromMenu(file, 110)();
-             EmbeddedArvelle::PumpUntil([&infoShown] { return infoShown && ShownInfoDialog() == nullptr; }, 5000);
-         },
+         ClosingDialog<VornPlanetInfoDialog>(
+             fromMenu(file, 110), [](VornPlanetInfoDialog* d) -> wxWindow* { return d->GetCancelButton(); }, infoShown),
          [&infoShown] { return infoShown; }},
         quitRow("menu entry 104", fromMenu(file, 104)),
         // The tool strip.
@@ -232,10 +212,5 @@ TEST_F(BrowseCommands, EveryEntryChosenThroughItsControlHasItsEffect)
          [this] { return Navigating() == 1; }},
         quitRow("close button", [this] { realpointer::ClickOn(browse->GetCloseButton()); }),
     };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.entry);
-        row.choose();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(row.effect, 5000)) << row.entry << " had not its effect";
-    }
+    RunCommandRows(rows);
 }

@@ -7,16 +7,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include "CommandTable.h"
 #include "EditModeTest.h"
 #include "PopupMenuAnswers.h"
 #include "RealPointer.h"
-#include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornPushButton.h"
@@ -32,16 +33,6 @@
 
 namespace
 {
-// The dialog of that class in its modal loop, or null.
-template <class Dialog>
-Dialog* InModalLoop()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsModal())
-            return dialog;
-    return nullptr;
-}
-
 // The keys that reach a command of the menu bar from the closed bar: the
 // menu's letter, then one Down for each item above the command that the
 // keyboard stops at, and Return.
@@ -88,10 +79,7 @@ protected:
     void TearDown() override
     {
         if (hq != nullptr)
-        {
-            hq->CloseAllEditors();
-            EmbeddedArvelle::PumpUntil([this] { return hq->GetEditStowPanel()->GetOpenEditors().empty(); }, 3000);
-        }
+            CloseEditors();
         scoped.reset();
         EditModeTest::TearDown();
     }
@@ -119,14 +107,7 @@ protected:
     template <class Dialog>
     std::function<void()> ClosesDialog(int command, std::function<wxWindow*(Dialog*)> button, bool& shown)
     {
-        return [this, command, button, &shown] {
-            ModalScript script(InModalLoop<Dialog>, {[button, &shown] {
-                                   shown = true;
-                                   realpointer::ClickOn(button(InModalLoop<Dialog>()));
-                               }});
-            Choose(command);
-            EmbeddedArvelle::PumpUntil([&shown] { return shown && InModalLoop<Dialog>() == nullptr; }, 8000);
-        };
+        return ClosingDialog<Dialog>([this, command] { Choose(command); }, std::move(button), shown);
     }
 
     // The command asks to save the changed planet first; Cancel keeps it.
@@ -156,17 +137,16 @@ protected:
 
     bool EditorOpen(int id) const { return hq->FindEditor(id) != nullptr; }
 
+    void CloseEditors()
+    {
+        hq->CloseAllEditors();
+        EmbeddedArvelle::PumpUntil([this] { return hq->GetEditStowPanel()->GetOpenEditors().empty(); }, 3000);
+    }
+
     RecordingUIServices ui;
     std::optional<ScopedGlobalUIServices> scoped;
     std::size_t asked = 0;
     std::size_t files = 0;
-};
-
-struct Row
-{
-    std::string command;
-    std::function<void()> choose;
-    std::function<bool()> effect;
 };
 } // namespace
 
@@ -176,13 +156,13 @@ TEST_F(MainMenuCommands, EveryMenuBarCommandChosenWithTheKeysHasItsEffect)
     bool planetInfoShown = false;
     bool preferencesShown = false;
     auto opens = [this](std::string name, int command, int editor) {
-        return Row{std::move(name), [this, command] { Choose(command); },
-                   [this, editor] { return EditorOpen(editor); }};
+        return CommandRow{std::move(name), [this, command] { Choose(command); },
+                          [this, editor] { return EditorOpen(editor); }};
     };
     auto fileDialog = [this] { return ui.FileDialogs().size() == files + 1; };
     auto inMode = [this](int mode) { return [this, mode] { return main->GetMode() == mode; }; };
 
-    const std::vector<Row> rows{
+    const std::vector<CommandRow> rows{
         {"New", AsksToSave(CMD_NEW_PLANET), [this] { return AskedAndKept(); }},
         {"Open", FileDialogOf(CMD_OPEN_PLANET), fileDialog},
         {"Open using browser", AsksToSave(CMD_OPEN_FROM_LIBRARY), [this] { return AskedAndKept(); }},
@@ -203,8 +183,7 @@ TEST_F(MainMenuCommands, EveryMenuBarCommandChosenWithTheKeysHasItsEffect)
         opens("Uplink Queue", CMD_RENDER_QUEUE_EDITOR, 109),
         {"Preferences",
          ClosesDialog<VornMUIPrefDialog>(
-             CMD_PREFERENCES, [](VornMUIPrefDialog* d) -> wxWindow* { return d->GetCancelButton(); },
-             preferencesShown),
+             CMD_PREFERENCES, [](VornMUIPrefDialog* d) -> wxWindow* { return d->GetCancelButton(); }, preferencesShown),
          [&preferencesShown] { return preferencesShown; }},
         {"Exit", AsksToSave(CMD_QUIT), [this] { return AskedAndKept(); }},
         {"Go To Render Room", [this] { Choose(CMD_RENDER_ROOM); }, inMode(AM_RENDERROOM)},
@@ -212,13 +191,8 @@ TEST_F(MainMenuCommands, EveryMenuBarCommandChosenWithTheKeysHasItsEffect)
         {"Go To Kilnard", [this] { Choose(CMD_EDIT_MODE); }, inMode(AM_MUI)},
         {"Go To Roamex", [this] { Choose(CMD_BROWSE_MODE); }, inMode(AM_BUI)},
     };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.command);
-        row.choose();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(row.effect, 5000)) << row.command << " had not its effect";
+    RunCommandRows(rows, [this] {
         globalCore->SetModified(false);
-        hq->CloseAllEditors();
-        EmbeddedArvelle::PumpUntil([this] { return hq->GetEditStowPanel()->GetOpenEditors().empty(); }, 3000);
-    }
+        CloseEditors();
+    });
 }

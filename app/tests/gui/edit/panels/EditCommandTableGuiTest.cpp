@@ -6,14 +6,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CommandTable.h"
 #include "DialogDriving.h"
 #include "EditPanelsTest.h"
 #include "RealPointer.h"
-#include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -37,16 +38,6 @@ namespace
 {
 using Side = MUIMainWindowCG;
 using Menu = MUIMainWindowMenuCG;
-
-// The skinned dialog of that class in its modal loop, or null.
-template <class Dialog>
-Dialog* ModalDialog()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsModal())
-            return dialog;
-    return nullptr;
-}
 
 class EditCommands : public EditPanelsTest
 {
@@ -85,19 +76,13 @@ protected:
 
     bool EditorOpen(int id) const { return hq->FindEditor(id) != nullptr; }
 
-    // A dialog of that class is shown modally by the choice and cancelled
-    // with its own button.
+    // A skinned dialog of that class shown by the choice, cancelled with its
+    // own button.
     template <class Dialog>
-    std::function<void()> CancelledDialog(std::function<void()> choose, bool& shown)
+    static std::function<void()> CancelledDialog(std::function<void()> choose, bool& shown)
     {
-        return [choose, &shown] {
-            ModalScript script(ModalDialog<Dialog>, {[&shown] {
-                                   shown = true;
-                                   realpointer::ClickOn(ModalDialog<Dialog>()->GetCancelButton());
-                               }});
-            choose();
-            EmbeddedArvelle::PumpUntil([&shown] { return shown && ModalDialog<Dialog>() == nullptr; }, 8000);
-        };
+        return ClosingDialog<Dialog>(
+            std::move(choose), [](Dialog* d) -> wxWindow* { return d->GetCancelButton(); }, shown);
     }
 
     RecordingUIServices ui;
@@ -107,23 +92,18 @@ protected:
     std::size_t logCount = 0;
     std::size_t jobCount = 0;
 };
-
-struct Row
-{
-    std::string control;
-    std::function<void()> choose;
-    std::function<bool()> effect;
-};
 } // namespace
 
 TEST_F(EditCommands, EveryControlChosenForRealHasItsEffect)
 {
     auto click = [this](unsigned id) { return [this, id] { realpointer::ClickOn(side->GetButton(id)); }; };
     auto opens = [this, &click](unsigned id, int editor) {
-        return Row{"side button " + std::to_string(id), click(id), [this, editor] { return EditorOpen(editor); }};
+        return CommandRow{"side button " + std::to_string(id), click(id),
+                          [this, editor] { return EditorOpen(editor); }};
     };
     auto opensAny = [this, &click](unsigned id) {
-        return Row{"side button " + std::to_string(id), click(id), [this] { return !stow->GetOpenEditors().empty(); }};
+        return CommandRow{"side button " + std::to_string(id), click(id),
+                          [this] { return !stow->GetOpenEditors().empty(); }};
     };
     auto topClick = [this](unsigned id) { return [this, id] { realpointer::ClickOn(top->GetControl(id)); }; };
     auto fromMenu = [this](int id) { return [this, id] { ChooseMenuEntry(top->GetRenderMenuButton(), id); }; };
@@ -131,7 +111,7 @@ TEST_F(EditCommands, EveryControlChosenForRealHasItsEffect)
     bool settingsShown = false;
     std::size_t fileDialogs = 0;
 
-    const std::vector<Row> rows{
+    const std::vector<CommandRow> rows{
         opens(Side::TimeButton, 101),
         opens(Side::ObjectListButton, 103),
         {"side button 2",
@@ -176,13 +156,6 @@ TEST_F(EditCommands, EveryControlChosenForRealHasItsEffect)
         {"render settings", CancelledDialog<VornMUIRenderDialog>(fromMenu(Menu::RenderSettingsItem), settingsShown),
          [&settingsShown] { return settingsShown; }},
     };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.control);
-        ASSERT_TRUE(stow->GetOpenEditors().empty());
-        row.choose();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(row.effect, 5000)) << row.control << " had not its effect";
-        CloseEditors();
-    }
+    RunCommandRows(rows, [this] { CloseEditors(); });
     EXPECT_EQ(app->GetBusyCount(), 0);
 }
