@@ -20,15 +20,16 @@ struct CommandRow
     std::function<bool()> effect;
 };
 
-// Every row in order; after each, between (when given) readies the mode
-// for the next.
-inline void RunCommandRows(const std::vector<CommandRow>& rows, const std::function<void()>& between = {})
+// Every row in order, each effect awaited up to wait milliseconds; after
+// each, between (when given) readies the mode for the next.
+inline void RunCommandRows(const std::vector<CommandRow>& rows, const std::function<void()>& between = {},
+                           int wait = 5000)
 {
     for (const CommandRow& row : rows)
     {
         SCOPED_TRACE(row.command);
         row.choose();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(row.effect, 5000)) << row.command << " had not its effect";
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(row.effect, wait)) << row.command << " had not its effect";
         if (between)
             between();
     }
