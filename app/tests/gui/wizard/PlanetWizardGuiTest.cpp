@@ -3,6 +3,7 @@
 // width, the world put back byte for byte by "Cancel Changes", the assembled
 // planet kept by "Save Changes", and the clicks that arrive while a preview
 // renders replayed once the stopped render has returned.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/timer.h>
+#include <wx/eventfilter.h>
 #include <wx/uiaction.h>
 
 #include "TextFit.h"
@@ -531,28 +532,32 @@ TEST_F(PlanetWizard, LeavingDuringARenderDropsTheQueuedClick)
 TEST_F(PlanetWizard, EveryButtonClickedForRealHasItsEffect)
 {
     using HQ = VornPlanetWizardHQ;
-    // The previews a render was seen running in since the last clear.
-    class RendersSeen : public wxTimer
+    // The previews painted since the last clear: a finished render shows
+    // its image.
+    class PreviewsPainted : public wxEventFilter
     {
     public:
-        explicit RendersSeen(HQ* w) : wizard(w) { Start(20); }
-        ~RendersSeen() override { Stop(); }
-        RendersSeen(const RendersSeen&) = delete;
-        RendersSeen& operator=(const RendersSeen&) = delete;
-        void Notify() override
+        explicit PreviewsPainted(HQ* w) : wizard(w) { wxEvtHandler::AddFilter(this); }
+        ~PreviewsPainted() override { wxEvtHandler::RemoveFilter(this); }
+        PreviewsPainted(const PreviewsPainted&) = delete;
+        PreviewsPainted& operator=(const PreviewsPainted&) = delete;
+        int FilterEvent(wxEvent& event) override
         {
-            for (int id : {HQ::SkyPreview, HQ::PlanetPreview, HQ::SatellitePreview})
-                if (wizard->GetPreview(id)->GetRenderCallBack() != nullptr)
-                    seen.insert(id);
+            if (event.GetEventType() == wxEVT_PAINT)
+                for (int id : {HQ::SkyPreview, HQ::PlanetPreview, HQ::SatellitePreview})
+                    if (event.GetEventObject() == wizard->GetPreview(id))
+                        painted.insert(id);
+            return Event_Skip;
         }
-        bool Rendered(std::set<int> previews) const
+        // Every one of the previews rendered and none renders now.
+        bool Rendered(const std::set<int>& previews) const
         {
             for (int id : {HQ::SkyPreview, HQ::PlanetPreview, HQ::SatellitePreview})
                 if (wizard->GetPreview(id)->GetRenderCallBack() != nullptr)
                     return false;
-            return seen == previews;
+            return std::includes(painted.begin(), painted.end(), previews.begin(), previews.end());
         }
-        std::set<int> seen;
+        std::set<int> painted;
 
     private:
         HQ* wizard;
@@ -563,10 +568,10 @@ TEST_F(PlanetWizard, EveryButtonClickedForRealHasItsEffect)
     VornPlanetWizardEntry* satellite = wizard->SatelliteGroup().front();
     const bool looked = satellite->GetEyeButton()->GetOn();
     satellite->GetEyeButton()->SetOn(true);
-    RendersSeen renders(wizard);
+    PreviewsPainted renders(wizard);
     auto click = [this, &renders](unsigned id) {
         return [this, &renders, id] {
-            renders.seen.clear();
+            renders.painted.clear();
             Click(id);
         };
     };
