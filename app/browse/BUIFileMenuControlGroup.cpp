@@ -3,10 +3,12 @@
 #include "browse/BrowseIds.h"
 #include "browse/VornBUIHQ.h"
 #include "shell/MenuCommands.h"
+#include "shell/VornApp.h"
 
 namespace
 {
 constexpr unsigned QuitEntry = 104;
+constexpr unsigned PlanetInfoEntry = 110;
 
 struct Entry
 {
@@ -28,6 +30,7 @@ constexpr Entry Entries[] = {
     {106, false, 123},
     {107, false, 122},
     {108, false, 121},
+    {PlanetInfoEntry, false, 0},
     {112, false, 132},
     {113, false, 135},
     {200, true, CMD_BROWSE_TUTORIAL},
@@ -63,6 +66,8 @@ void BUIFileMenuControlGroup::ControlSelected(unsigned id, VirtualControl*)
         owner->CloseFileMenu();
     if (entry->id == QuitEntry)
         owner->Quit();
+    else if (entry->id == PlanetInfoEntry)
+        GetVornApp()->EditPlanetInfo();
     else
         owner->PostCommand(entry->command);
 }

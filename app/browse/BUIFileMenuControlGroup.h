@@ -4,7 +4,8 @@
 #include "browse/BUIOwnedGroup.h"
 
 // The browse file and help pop-up menus: each entry closes its menu, then
-// posts its command to the main frame or quits.
+// posts its command to the main frame, edits the planet's author
+// information or quits.
 class BUIFileMenuControlGroup : public BUIOwnedGroup<VornControlGroup>
 {
 public:

@@ -1,6 +1,7 @@
 #include "browse/BUIMenuControlGroup.h"
 
 #include "browse/BrowseIds.h"
+#include "browse/VornLogEntry.h"
 #include "browse/VornBUIHQ.h"
 
 BUIMenuControlGroup::~BUIMenuControlGroup() = default;
@@ -10,11 +11,12 @@ void BUIMenuControlGroup::ControlSelected(unsigned id, VirtualControl*)
     if (owner == nullptr || (id != BUI_LOG_VIEW && id != BUI_QUEUE_VIEW && id != BUI_PANORAMA))
         return;
     owner->CloseRenderMenu();
-    if (id == BUI_QUEUE_VIEW && owner->QueueCurrentView(0))
+    if (id == BUI_LOG_VIEW && owner->LogCurrentView(VornLogEntry::PlaceKind))
+        owner->ShowLogPanel();
+    else if (id == BUI_QUEUE_VIEW && owner->QueueCurrentView(0))
         owner->ShowProcessPanel();
     else if (id == BUI_PANORAMA)
         owner->StartPanoramaRender();
-    // Log entries act here once the log panel exists.
 }
 
 void BUIMenuControlGroup::ControlUnSelected(unsigned id, VirtualControl*)

@@ -569,6 +569,12 @@ VornSettingsPanelWidget* VornBUIHQ::GetSettingsPanel() const
 
 BlendOMatic* VornBUIHQ::GetBlendOMatic() const { return panelFrame ? panelFrame->GetBlender() : nullptr; }
 
+bool VornBUIHQ::LogCurrentView(int kind)
+{
+    VornLogPanelWidget* log = GetLogPanel();
+    return log != nullptr && log->AddEntry(kind);
+}
+
 bool VornBUIHQ::QueueCurrentView(int kind)
 {
     VornProcessPanelWidget* queue = GetQueuePanel();

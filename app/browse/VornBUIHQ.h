@@ -98,6 +98,9 @@ public:
     VornSettingsPanelWidget* GetSettingsPanel() const;
     // Null while the panel frame does not exist.
     BlendOMatic* GetBlendOMatic() const;
+    // A log entry of the current view (kind 100 a place, 101 with the camera
+    // path); false when none was added or there is no panel frame.
+    bool LogCurrentView(int kind);
     // A render job of the current view (kind 0 still, 1 movie) added to the
     // uplink queue; false when none was added or there is no panel frame.
     bool QueueCurrentView(int kind);

@@ -21,6 +21,7 @@ class wxImage;
 class VornLogEntry
 {
 public:
+    static constexpr int PlaceKind = 100;
     static constexpr int MovieKind = 101;
     static constexpr std::int64_t MaxEntries = 100000;
     // Smallest stored record.

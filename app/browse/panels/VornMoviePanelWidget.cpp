@@ -23,7 +23,6 @@
 #include "browse/panels/MovieControlGroup.h"
 #include "browse/panels/MovieMenuControlGroup.h"
 #include "browse/panels/PanelFrame.h"
-#include "browse/panels/VornLogPanelWidget.h"
 #include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -389,8 +388,7 @@ void VornMoviePanelWidget::ResetProcessButton() { processButton.Reset(); }
 bool VornMoviePanelWidget::AddMovieLogEntry()
 {
     ResetProcessButton();
-    VornLogPanelWidget* log = browse != nullptr ? browse->GetLogPanel() : nullptr;
-    if (log == nullptr || !log->AddEntry(MovieLogEntryKind))
+    if (browse == nullptr || !browse->LogCurrentView(MovieLogEntryKind))
         return false;
     browse->ShowLogPanel();
     return true;

@@ -14,12 +14,14 @@
 #include "materialeditors/VornMUIBaseDialogEdit.h"
 #include "shell/EmbeddedArvelle.h"
 
-// Chooses the item at index of a skinned list box in its drop-down list
-// with the real pointer, as a user does. The choice may rebuild the tree
-// that holds the list, so the list may be gone once the click is handled.
-inline void ChooseListItem(VornListBox* list, int item)
+// Chooses the item at index of a skinned list box (or list button) in its
+// drop-down list with the real pointer, as a user does. The choice may
+// rebuild the tree that holds the list, so the list may be gone once the
+// click is handled.
+template <class List>
+void ChooseListItem(List* list, int item)
 {
-    const wxWeakRef<VornListBox> alive(list);
+    const wxWeakRef<List> alive(list);
     realpointer::ClickAt(realpointer::ScreenCentre(list));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
     ASSERT_LT(item, list->GetCount());

@@ -35,7 +35,7 @@ namespace
 {
 using Widget = ProgressBarWidget;
 
-std::string Shown(VornEdit* box)
+std::string ShownText(VornEdit* box)
 {
     std::string text;
     box->GetText(text);
@@ -209,16 +209,16 @@ TEST_F(ProgressWindow, TextAndValueShowOnlyForTheTopBar)
     DialogProgressBarWrapper* lower = Start(0, "Lower", true);
     lower->SetText("Reading", false);
     lower->SetValue(0.25f, false);
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Reading");
-    EXPECT_EQ(Shown(GetWidget()->GetPercentBox()), "Progress: 25 %");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Reading");
+    EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), "Progress: 25 %");
 
     DialogProgressBarWrapper* upper = Start(0, "Upper", true);
-    EXPECT_EQ(Shown(GetWidget()->GetPercentBox()), "Progress: 0 %");
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Reading");
+    EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), "Progress: 0 %");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Reading");
     lower->SetText("Hidden", false);
     lower->SetValue(0.75f, false);
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Reading");
-    EXPECT_EQ(Shown(GetWidget()->GetPercentBox()), "Progress: 0 %");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Reading");
+    EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), "Progress: 0 %");
 
     const struct
     {
@@ -230,17 +230,17 @@ TEST_F(ProgressWindow, TextAndValueShowOnlyForTheTopBar)
     for (const auto& value : values)
     {
         upper->SetValue(value.fraction, false);
-        EXPECT_EQ(Shown(GetWidget()->GetPercentBox()), value.shown) << value.fraction;
+        EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), value.shown) << value.fraction;
     }
     upper->SetText(nullptr, true);
     EXPECT_EQ(upper->GetText(), "");
     upper->SetText("Sorting", true);
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Sorting");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Sorting");
 
     services->EndProgress();
     EXPECT_EQ(window->GetTitleText(), "Lower");
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Hidden");
-    EXPECT_EQ(Shown(GetWidget()->GetPercentBox()), "Progress: 75 %");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Hidden");
+    EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), "Progress: 75 %");
 }
 
 // The bar is filled to the fraction's share of 250 pixels and never past
@@ -351,7 +351,7 @@ TEST_F(ProgressWindow, PauseToggleHoldsPingUntilPressedAgain)
 
     std::string seenWhilePaused;
     Later resume(300, [&] {
-        seenWhilePaused = Shown(GetWidget()->GetStatusBox());
+        seenWhilePaused = ShownText(GetWidget()->GetStatusBox());
         ClickOn(GetWidget()->GetPauseToggle());
     });
     // Should the click never arrive, the wait still ends and the test fails.
@@ -360,7 +360,7 @@ TEST_F(ProgressWindow, PauseToggleHoldsPingUntilPressedAgain)
     EXPECT_EQ(seenWhilePaused, "Status: Paused");
     EXPECT_FALSE(window->IsPaused());
     EXPECT_FALSE(GetWidget()->GetPauseToggle()->GetOn());
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Working Again...");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Working Again...");
     EXPECT_EQ(FilledPixelsInRow(Picture(GetWidget())), 200);
 }
 
@@ -376,7 +376,7 @@ TEST_F(ProgressWindow, StopEndsAPause)
     bar->Refresh();
     EXPECT_TRUE(bar->WasCancelled());
     EXPECT_TRUE(window->IsPaused());
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Stopping...");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Stopping...");
     bar->Ping();
     EXPECT_TRUE(window->IsPaused());
 }
@@ -393,9 +393,9 @@ TEST_F(ProgressWindow, StopButtonCancelsCancellableBarsOnly)
 
     ClickOn(GetWidget()->GetStopButton());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return outer->WasCancelled(); }, 3000));
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Stopping...");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Stopping...");
     outer->SetText("Still reading", true);
-    EXPECT_EQ(Shown(GetWidget()->GetStatusBox()), "Status: Stopping...");
+    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Stopping...");
 
     DialogProgressBarWrapper* plain = Start(0, "Plain", false);
     EXPECT_FALSE(plain->IsCancellable());

@@ -21,6 +21,7 @@
 #include "materialeditors/MUIMaterialPreview.h"
 #include "materialeditors/VornMUIMaterialEdit.h"
 #include "VornUI/VornPushButton.h"
+#include "browse/VornBUIHQ.h"
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -159,6 +160,22 @@ TEST_F(UnderWindowManager, BrowseModeKeepsItsLayoutSize)
     EmbeddedArvelle::PumpUntil([this] { return main->GetFrameClientSize() == wxSize(1024, 768); }, 2000);
     EXPECT_EQ(main->GetFrameClientSize(), wxSize(1024, 768));
     EXPECT_EQ(main->GetGLWindow()->GetRect(), wxRect(0, 16, 1024, 465));
+}
+
+// The browse tool strip's minimise button, clicked for real, iconizes the
+// frame; only a window manager can say that it did.
+TEST_F(UnderWindowManager, BrowseMinimiseButtonIconizesTheFrame)
+{
+    ASSERT_TRUE(main->SetMode(AM_BUI));
+    MainAppWindow* frame = main->GetFrame();
+    frame->Raise();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen() && !frame->IsIconized(); }, 3000));
+    realpointer::ClickOn(main->GetBUIHQ()->GetMinimiseButton());
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsIconized(); }, 3000));
+    frame->Iconize(false);
+    frame->Raise();
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return !frame->IsIconized(); }, 3000));
+    EmbeddedArvelle::Pump(100);
 }
 
 TEST_F(UnderWindowManager, SplashStaysAboveTheMainFrame)

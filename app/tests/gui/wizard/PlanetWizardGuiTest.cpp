@@ -3,15 +3,20 @@
 // width, the world put back byte for byte by "Cancel Changes", the assembled
 // planet kept by "Save Changes", and the clicks that arrive while a preview
 // renders replayed once the stopped render has returned.
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/eventfilter.h>
 #include <wx/uiaction.h>
 
 #include "TextFit.h"
+#include "CommandTable.h"
 #include "DuringEventLoop.h"
 #include "EditModeTest.h"
 #include "RealPointer.h"
@@ -517,4 +522,100 @@ TEST_F(PlanetWizard, LeavingDuringARenderDropsTheQueuedClick)
     for (auto* group : {&wizard->SkyGroup(), &wizard->PlanetGroup(), &wizard->SatelliteGroup()})
         for (VornPlanetWizardEntry* entry : *group)
             EXPECT_TRUE(entry->GetObjects().IsEmpty()) << entry->GetEntryName();
+}
+
+// Every button of the wizard clicked with the real pointer has the effect
+// its table names: the dice and zoom buttons render the previews they name
+// (the planet dice also resets the Sky zoom, a zoom changes its entry's
+// factor), "Cancel Changes" puts the world back and "Save Changes" keeps it,
+// each leaving for edit mode.
+TEST_F(PlanetWizard, EveryButtonClickedForRealHasItsEffect)
+{
+    using HQ = VornPlanetWizardHQ;
+    // The previews painted since the last clear: a finished render shows
+    // its image.
+    class PreviewsPainted : public wxEventFilter
+    {
+    public:
+        explicit PreviewsPainted(HQ* w) : wizard(w) { wxEvtHandler::AddFilter(this); }
+        ~PreviewsPainted() override { wxEvtHandler::RemoveFilter(this); }
+        PreviewsPainted(const PreviewsPainted&) = delete;
+        PreviewsPainted& operator=(const PreviewsPainted&) = delete;
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT)
+                for (int id : {HQ::SkyPreview, HQ::PlanetPreview, HQ::SatellitePreview})
+                    if (event.GetEventObject() == wizard->GetPreview(id))
+                        painted.insert(id);
+            return Event_Skip;
+        }
+        // Every one of the previews rendered and none renders now.
+        bool Rendered(const std::set<int>& previews) const
+        {
+            for (int id : {HQ::SkyPreview, HQ::PlanetPreview, HQ::SatellitePreview})
+                if (wizard->GetPreview(id)->GetRenderCallBack() != nullptr)
+                    return false;
+            return std::includes(painted.begin(), painted.end(), previews.begin(), previews.end());
+        }
+        std::set<int> painted;
+
+    private:
+        HQ* wizard;
+    };
+
+    Enter();
+    ASSERT_FALSE(wizard->SatelliteGroup().empty());
+    VornPlanetWizardEntry* satellite = wizard->SatelliteGroup().front();
+    const bool looked = satellite->GetEyeButton()->GetOn();
+    satellite->GetEyeButton()->SetOn(true);
+    PreviewsPainted renders(wizard);
+    auto click = [this, &renders](unsigned id) {
+        return [this, &renders, id] {
+            renders.painted.clear();
+            Click(id);
+        };
+    };
+    auto renderRow = [&click, &renders](std::string name, unsigned id, std::set<int> previews) {
+        return CommandRow{std::move(name), click(id), [&renders, previews] { return renders.Rendered(previews); }};
+    };
+    float factor = 0.0f;
+    auto zoomRow = [&click, &renders, &factor](std::string name, unsigned id, int preview,
+                                                VornPlanetWizardEntry* entry, bool in) {
+        return CommandRow{std::move(name),
+                          [&factor, entry, choose = click(id)] {
+                              factor = entry->GetDistanceFactor();
+                              choose();
+                          },
+                          [&renders, &factor, entry, preview, in] {
+                              const float now = entry->GetDistanceFactor();
+                              return renders.Rendered({preview}) && (in ? now < factor : now > factor);
+                          }};
+    };
+    const std::vector<CommandRow> rows{
+        {"planet dice",
+         [this, choose = click(HQ::PlanetDice)] {
+             SkyEntry()->SetDistanceFactor(2.0f);
+             choose();
+         },
+         [this, &renders] { return renders.Rendered({HQ::PlanetPreview}) && SkyEntry()->GetDistanceFactor() == 1.0f; }},
+        renderRow("satellite dice", HQ::SatelliteDice, {HQ::SatellitePreview}),
+        renderRow("sky dice", HQ::SkyDice, {HQ::SkyPreview}),
+        renderRow("lower dice", HQ::AllDice, {HQ::SkyPreview, HQ::PlanetPreview, HQ::SatellitePreview}),
+        zoomRow("planet Zoom In", HQ::PlanetZoomIn, HQ::PlanetPreview, SkyEntry(), true),
+        zoomRow("planet Zoom Out", HQ::PlanetZoomOut, HQ::PlanetPreview, SkyEntry(), false),
+        zoomRow("satellite Zoom In", HQ::SatelliteZoomIn, HQ::SatellitePreview, satellite, true),
+        zoomRow("satellite Zoom Out", HQ::SatelliteZoomOut, HQ::SatellitePreview, satellite, false),
+        {"Cancel Changes", click(HQ::CancelButton),
+         [this] { return main->GetMode() == AM_MUI && WorldText() == worldBefore; }},
+        {"Save Changes",
+         [this, choose = click(HQ::ApplyButton)] {
+             Enter();
+             app->SetPlanetFileName("Earlier.pkx");
+             globalCore->SetModified(false);
+             choose();
+         },
+         [this] { return main->GetMode() == AM_MUI && app->GetPlanetFileName().empty() && globalCore->IsModified(); }},
+    };
+    RunCommandRows(rows, {}, 60000);
+    satellite->GetEyeButton()->SetOn(looked);
 }

@@ -69,12 +69,12 @@ int ShiftBetween(const wxImage& before, const wxImage& after)
 
 bool SamePosition(const Vec3d& a, const Vec3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-double Radius() { return globalCore->PlanetRadius(); }
+double PlanetRadius() { return globalCore->PlanetRadius(); }
 double SeaSurface() { return globalCore->PlanetRadius() + globalCore->SeaLevel(); }
 bool HasOcean() { return globalCore->OceanObject() != nullptr; }
-double Base() { return HasOcean() ? SeaSurface() : Radius(); }
+double Base() { return HasOcean() ? SeaSurface() : PlanetRadius(); }
 double Terrain(const Vec3d& p) { return globalCore->PlanetHeight(p, 1.0); }
-double Ground(const Vec3d& p) { return HasOcean() ? std::max(Terrain(p), SeaSurface()) : Terrain(p); }
+double GroundHeight(const Vec3d& p) { return HasOcean() ? std::max(Terrain(p), SeaSurface()) : Terrain(p); }
 
 Vec3d Direction(double longitude, double latitude)
 {
@@ -118,7 +118,7 @@ protected:
         camera->MoveToLongLat(longitude, latitude);
         camera->SetPitchRoll(0.0, 0.0);
         const Vec3d up = Direction(longitude, latitude);
-        camera->SetPosition(up * (Ground(up * Radius()) + altitude), globalCore->BaseFunContext());
+        camera->SetPosition(up * (GroundHeight(up * PlanetRadius()) + altitude), globalCore->BaseFunContext());
         camera->Invalidate();
         double lon = 0.0;
         double lat = 0.0;
@@ -133,7 +133,7 @@ protected:
     }
 
     double Distance() const { return camera->Position().Length(); }
-    double AboveGround() const { return Distance() - Ground(camera->Position()); }
+    double AboveGround() const { return Distance() - GroundHeight(camera->Position()); }
     double AboveSea() const { return Distance() - Base(); }
 
     // A place whose ground lies above (or, with below, under) the sea surface
@@ -145,7 +145,7 @@ protected:
             {
                 longitude = j * Pi / 16.0;
                 latitude = i * Pi / 20.0;
-                const double height = Terrain(Direction(longitude, latitude) * Radius()) - SeaSurface();
+                const double height = Terrain(Direction(longitude, latitude) * PlanetRadius()) - SeaSurface();
                 if (below ? height < -margin : height > margin)
                     return true;
             }
@@ -216,7 +216,7 @@ TEST_F(NavConsole, TypedPlaceAndAltitudesMoveTheCameraAndEnterGivesTheViewTheKey
         << AboveGround();
     EXPECT_EQ(wxWindow::FindFocus(), main->GetGLWindow());
     // Ground level under the camera plus 1.5 Km above it, measured from the sea.
-    const double ground = Ground(camera->Position());
+    const double ground = GroundHeight(camera->Position());
     const double aboveSea = ground + 1500.0 - Base();
     Type(panel->GetSeaAltitudeEdit(), std::to_string(aboveSea));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 1500.0) < 0.01; }, 3000))
@@ -234,7 +234,7 @@ TEST_F(NavConsole, AltitudesBelowTheGroundStopAMetreAboveIt)
     double latitude = 0.0;
     ASSERT_TRUE(FindPlace(false, 50.0, longitude, latitude)) << "the default planet has land";
     PlaceCamera(longitude, latitude, 2500.0);
-    const double ground = Ground(camera->Position());
+    const double ground = GroundHeight(camera->Position());
     ASSERT_GT(ground, Base() + 50.0);
 
     for (const char* typed : {"0", "0.5", "-300 Km"})
@@ -298,7 +298,8 @@ TEST_F(NavConsole, APlaceTypedOverTheSeaKeepsTheHeightOverTheWater)
     double longitude = 0.0;
     double latitude = 0.0;
     camera->GetLongLat(longitude, latitude);
-    ASSERT_LT(Terrain(Direction(longitude, latitude) * Radius()), SeaSurface() - 40.0) << "the camera is over the sea";
+    ASSERT_LT(Terrain(Direction(longitude, latitude) * PlanetRadius()), SeaSurface() - 40.0)
+        << "the camera is over the sea";
     EXPECT_NEAR(Distance(), SeaSurface() + 1.0, 1e-3) << "a metre over the water";
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
         [this] { return Text(panel->GetGroundAltitudeEdit()) == MakeAltDisplay(1.0); }, 3000))
@@ -307,13 +308,13 @@ TEST_F(NavConsole, APlaceTypedOverTheSeaKeepsTheHeightOverTheWater)
 
 TEST_F(NavConsole, OutOfRangeValuesAreClampedAndShownWhereTheCameraWent)
 {
-    const double highest = 100.0 * Radius();
+    const double highest = 100.0 * PlanetRadius();
     Type(panel->GetGroundAltitudeEdit(), "1e9 Pm");
     EXPECT_NEAR(AboveGround() / highest, 1.0, 1e-6);
     EXPECT_EQ(Text(panel->GetGroundAltitudeEdit()), MakeAltDisplay(highest));
     Type(panel->GetSeaAltitudeEdit(), "1e300");
     EXPECT_NEAR(AboveGround() / highest, 1.0, 1e-6);
-    EXPECT_EQ(Text(panel->GetSeaAltitudeEdit()), MakeAltDisplay(Ground(camera->Position()) + highest - Base()));
+    EXPECT_EQ(Text(panel->GetSeaAltitudeEdit()), MakeAltDisplay(GroundHeight(camera->Position()) + highest - Base()));
 
     Type(panel->GetGroundAltitudeEdit(), "2 Km");
     Type(panel->GetLatitudeEdit(), "95,0,0,N");
