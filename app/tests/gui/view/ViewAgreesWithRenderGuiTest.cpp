@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "EditModeTest.h"
+#include "HillDem.h"
 #include "PlanetViewSettle.h"
+#include "WorldText.h"
 #include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Function.h"
@@ -25,12 +26,9 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Renderer.h"
-#include "VornTesting/ElevationFixtures.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Bitmap.h"
-#include "VornUtil/VornInputStream.h"
-#include "VornUtil/VornOutputStream.h"
 #include "terraindialogs/ScatterfallImport.h"
 #include "wizard/VornPlanetWizardEntry.h"
 #include "wizard/VornPlanetWizardHQ.h"
@@ -58,21 +56,6 @@ constexpr int LitAir = 60;
 constexpr int RenderWidth = 64;
 // How far apart the shares of a kind may lie.
 constexpr double ShareTolerance = 0.05;
-
-std::string SavedWorld()
-{
-    std::ostringstream bytes(std::ios::binary);
-    VornOutputStream out(bytes);
-    globalCore->SaveTheFile(out);
-    return bytes.str();
-}
-
-void LoadWorld(const std::string& text)
-{
-    std::istringstream bytes(text, std::ios::binary);
-    VornInputStream in(bytes);
-    globalCore->LoadTheFile(in);
-}
 
 // Where the camera ray first meets the sea's sphere; false without a sea or
 // when the ray misses it.
@@ -114,7 +97,7 @@ public:
         ASSERT_NE(view, nullptr);
         camera = globalCore->GetCurrentCamera();
         ctx = globalCore->BaseFunContext();
-        worldBefore = SavedWorld();
+        worldBefore = WorldText();
         camera->GetPosition(eyeBefore, ctx);
         rotationBefore = camera->GetRotation();
     }
@@ -123,8 +106,8 @@ public:
     {
         if (main != nullptr && main->GetMode() == AM_PLANETWIZARD)
             Wizard()->ControlUnSelected(VornPlanetWizardHQ::CancelButton, static_cast<VornControl*>(nullptr));
-        if (SavedWorld() != worldBefore)
-            LoadWorld(worldBefore);
+        if (WorldText() != worldBefore)
+            LoadWorldText(worldBefore);
         camera = globalCore->GetCurrentCamera();
         camera->SetPosition(eyeBefore, ctx);
         camera->SetRotation(rotationBefore);
@@ -335,11 +318,6 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
 // A hill of a DEM brought in by a Scatterfall area on the ground 800 m ahead.
 void AfterAnImportedTerrain(ViewAgreesWithRender& t)
 {
-    const double corners[8] = {-324000.0, 165600.0, -324000.0, 165609.0, -323991.0, 165609.0, -323991.0, 165600.0};
-    const std::string hill = ElevationFixtures::UsgsDem(
-        corners,
-        {{-324000.0, 165600.0, {0, 50, 0}}, {-323997.0, 165600.0, {50, 100, 50}}, {-323994.0, 165600.0, {0, 50, 0}}},
-        true);
     t.Look(0.6, -0.06, 300.0, -10.0, 30.0);
     const Camera& camera = *globalCore->GetCurrentCamera();
     const Vec3d up = camera.Position() / camera.Position().Length();
@@ -363,7 +341,7 @@ void AfterAnImportedTerrain(ViewAgreesWithRender& t)
     ASSERT_NE(area, nullptr);
     area->SetPlacement(placement);
     std::string reason;
-    ASSERT_TRUE(ScatterfallImport::Terrain(area, t.Scratch().Write("hill.dem", hill), reason)) << reason;
+    ASSERT_TRUE(ScatterfallImport::Terrain(area, t.Scratch().Write("hill.dem", HillDem()), reason)) << reason;
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 
 #include "TextFit.h"
 #include "ViewBackBuffer.h"
+#include "WorldText.h"
 #include "DuringEventLoop.h"
 #include "EditModeTest.h"
 #include "RealPointer.h"
@@ -24,15 +25,11 @@
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
-#include "VornUI/ReadFromString.h"
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
-#include "VornUI/WriteToString.h"
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/TextForms.h"
-#include "VornUtil/VornInputStream.h"
-#include "VornUtil/VornOutputStream.h"
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/ZoomRenderImageWindow.h"
 #include "shell/MainClientWindow.h"
@@ -43,25 +40,6 @@
 
 namespace
 {
-std::string WorldText()
-{
-    WriteToString text;
-    text.Start();
-    {
-        VornOutputStream out(text.GetOStream());
-        globalCore->SaveTheFile(out);
-    }
-    text.Stop();
-    return text.GetString();
-}
-
-void LoadWorldText(const std::string& bytes)
-{
-    ReadFromString text(bytes);
-    VornInputStream in(text.GetIStream());
-    globalCore->LoadTheFile(in);
-}
-
 std::string TextOf(VornEdit* edit)
 {
     std::string text;
