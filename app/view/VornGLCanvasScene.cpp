@@ -10,6 +10,7 @@
 #include "VornCore/DrawRecord.h"
 #include "VornCore/EnvironmentDrawing.h"
 #include "VornCore/Light.h"
+#include "VornCore/PlanetBody.h"
 #include "VornCore/RenderObject.h"
 #include "VornCore/SkyObject.h"
 #include "VornOhNo/CheckGL.h"
@@ -24,6 +25,8 @@ namespace
 constexpr int SkySide = 16;
 // The lowest near clip the camera's clip planes take (Camera::SetClipPlanes).
 constexpr double LowestNearPlane = 0.1;
+// Nearer than this the depth buffer would lose the distant ground.
+constexpr double ClosestNearPlane = 0.01;
 } // namespace
 
 void VornGLCanvas::CreateSkyTexture()
@@ -147,8 +150,13 @@ void VornGLCanvas::ApplyFrustum(const Camera* camera, double farPlane)
     // The camera's own near clip: the eye may stand a metre over the
     // ground, and steep ground comes nearer than that in front of it. A
     // plane farther out would cut a hole in that ground, through which its
-    // underside (culled) shows the sky.
-    const double nearPlane = camera->nearClip > LowestNearPlane ? camera->nearClip : LowestNearPlane;
+    // underside (culled) shows the sky. The drawn ground, whose heights are
+    // of its own vertex spacing, may come nearer still than the clip made
+    // for the ground under the eye: the plane stays in front of it.
+    double nearPlane = camera->nearClip > LowestNearPlane ? camera->nearClip : LowestNearPlane;
+    if (const PlanetBody* planet = globalCore->PlanetObject())
+        nearPlane = std::max(std::min(nearPlane, 0.5 * planet->NearestDrawnGround(camera->Position(), 2.0 * nearPlane)),
+                             ClosestNearPlane);
     glFrustum(-0.5 * nearPlane * camera->fx, 0.5 * nearPlane * camera->fx, -0.5 * nearPlane * camera->fy,
               0.5 * nearPlane * camera->fy, nearPlane, farPlane);
 }

@@ -8,6 +8,7 @@
 #include "VornCore/FunContext.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
+#include "VornCore/SkyObject.h"
 #include "VornUI/ReadFromString.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/WriteToString.h"
@@ -111,6 +112,9 @@ void VornPlanetWizardHQ::ResetWorld()
         core.Add(camera);
         core.SetCurrentCamera(camera);
     }
+    // The sky is no component the wizard offers, yet every world has one:
+    // without it the 3-D view shows black space where a render shows air.
+    core.Create(SkyObject::ID);
     auto* body = dynamic_cast<PlanetBody*>(core.Create(PlanetBody::ID));
     if (body == nullptr)
         return;

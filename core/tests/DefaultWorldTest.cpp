@@ -261,6 +261,20 @@ TEST_F(DefaultWorld, SkyIsBlueByDayAndBlackFromSpace)
     EXPECT_GT(horizon.r + horizon.g, zenith.r + zenith.g); // paler towards the horizon
     const Color space = sky.SkyColour(-up, up * 4.0e7);
     EXPECT_LT(space.r + space.g + space.b, 0.01);
+    // From orbit, the sky above shows space and the air shows only along
+    // rays that pass low through it, by the planet's limb.
+    const Vec3d orbit = up * (core->PlanetRadius() + 400.0e3);
+    const Color above = sky.SkyColour(up, orbit);
+    EXPECT_LT(above.r + above.g + above.b, 0.01);
+    // The ray touching the sphere 5 km above the ground.
+    const double low = core->PlanetRadius() + 5000.0;
+    const double high = orbit.Length();
+    Vec3d side = camera->GetDirection() - up * (camera->GetDirection() % up);
+    side = side / side.Length();
+    const Vec3d touch = up * (low * low / high) + side * (low * std::sqrt(high * high - low * low) / high);
+    const Vec3d grazing = (touch - orbit) / (touch - orbit).Length();
+    const Color limb = sky.SkyColour(grazing, orbit);
+    EXPECT_GT(limb.b, 0.3) << "lit air by the limb";
     Color out[2];
     const Vec3d directions[2] = {up, camera->GetDirection()};
     ASSERT_TRUE(sky.SkyColours(directions, 2, out, Ctx()));

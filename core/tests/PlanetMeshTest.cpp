@@ -197,6 +197,21 @@ TEST_F(PlanetMeshTest, CloserGroundGetsFinerPatches)
     EXPECT_GT(nearLevel, farLevel + 4);
 }
 
+TEST_F(PlanetMeshTest, TheNearestDrawnGroundIsMeasuredToItsTriangles)
+{
+    // 100 m over gently sloping ground, looking down at it.
+    const Vec3d ground = where * (6.0e6 + Rolling(where * 6.0e6));
+    camera.SetPosition(ground + where * 100.0, nullptr);
+    Vec3d ahead = Vec3d(0.0, 0.0, 1.0) - where * where.z;
+    camera.SetOrientation(-where, ahead, nullptr);
+    camera.Invalidate();
+    Settle();
+    const double nearest = mesh.NearestGround(camera.Position(), 1000.0);
+    EXPECT_LE(nearest, 100.0 + 1e-3) << "no farther than the ground straight under the eye";
+    EXPECT_GT(nearest, 99.0) << "the slope is gentle";
+    EXPECT_EQ(mesh.NearestGround(camera.Position(), 50.0), 50.0) << "nothing drawn within 50 m";
+}
+
 TEST_F(PlanetMeshTest, DetailFollowsTheSizeOnScreen)
 {
     // The same view on a wider image, or with more pixels allowed per step,

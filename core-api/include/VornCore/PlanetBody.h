@@ -70,6 +70,10 @@ public:
     // The view looks every frame and recolours the planet patch by patch.
     bool FollowMaterialChanges();
     PlanetMesh& Mesh() const { return *mesh; }
+    // How near the eye the ground the 3-D view draws comes, when nearer than
+    // within; within otherwise. Steep ground comes nearer than the eye's
+    // height over the ground under it.
+    double NearestDrawnGround(const Vec3d& eye, double within) const;
     // How many pixels a step between the 3-D view's mesh vertices may span
     // before its patch splits, for the planets made afterwards: larger draws
     // fewer, coarser triangles.

@@ -6,8 +6,9 @@
 
 // The sky of the world (the default scene's object 0x5000f): the colour of
 // every view direction and the haze over distant ground. Blue, brighter
-// towards the horizon and the sun, fading to black space with altitude and
-// to night when the sun is down. The world's atmosphere, when it has one,
+// towards the horizon and the sun, fading to black space where the view ray
+// passes only above the air (as in a render) and to night when the sun is
+// down. The world's atmosphere, when it has one,
 // tints the blue (sky colour), thickens the haze (haze density) and lifts
 // where it thins out (haze height).
 class Camera;

@@ -178,6 +178,11 @@ void PlanetBody::SetCamera(Camera*, FunContext*) {}
 
 void PlanetBody::InvalidateMesh() { mesh->Invalidate(); }
 
+double PlanetBody::NearestDrawnGround(const Vec3d& eye, double within) const
+{
+    return mesh->NearestGround(eye, within);
+}
+
 std::uint64_t PlanetBody::HeightChainDigest() const
 {
     const Param* height = GetParam(HeightIndex);

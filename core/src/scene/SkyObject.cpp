@@ -20,9 +20,13 @@ const Color Horizon(0.68, 0.80, 0.94);
 const Color Haze(0.60, 0.66, 0.72);
 const Color Night(0.01, 0.015, 0.04);
 const Color SunGlow(1.0, 0.95, 0.82);
-// Above this altitude the sky fades to black space.
+// Haze thins out between these altitudes.
 constexpr double SpaceFrom = 60000.0;
 constexpr double SpaceBy = 600000.0;
+// A view ray shows lit air as far as it passes low enough through the
+// renderer's shell of air, which ends this share of the radius up.
+constexpr double AirShell = 0.015;
+constexpr double AirFadesFrom = 0.25;
 
 double Smooth(double a, double b, double x)
 {
@@ -69,10 +73,20 @@ AirLook LookOfAir()
     return look;
 }
 
-double AltitudeOf(const Vec3d& eye)
+double PlanetRadiusNow() { return globalCore != nullptr ? globalCore->PlanetRadius() : 6000000.0; }
+
+double AltitudeOf(const Vec3d& eye) { return std::max(eye.Length() - PlanetRadiusNow(), 0.0); }
+
+// The lowest altitude a ray from the eye passes through, ahead of the eye;
+// a ray into the planet sees only the air down to the ground, counted from
+// the eye.
+double LowestAltitudeAlong(const Vec3d& direction, const Vec3d& eye)
 {
-    const double radius = globalCore != nullptr ? globalCore->PlanetRadius() : 6000000.0;
-    return std::max(eye.Length() - radius, 0.0);
+    const double ahead = -(eye % direction) / std::max(direction.Length2(), 1e-300);
+    if (!(ahead > 0.0))
+        return AltitudeOf(eye);
+    const double lowest = (eye + direction * ahead).Length() - PlanetRadiusNow();
+    return lowest < 0.0 ? AltitudeOf(eye) : lowest;
 }
 } // namespace
 
@@ -119,7 +133,8 @@ Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye, const Color
     const double glow = 0.55 * std::pow(toSun, 256.0) + 0.18 * std::pow(toSun, 12.0);
     c = Color(c.r + SunGlow.r * glow, c.g + SunGlow.g * glow, c.b + SunGlow.b * glow);
     c = Mix(Night, c, Smooth(-0.18, 0.08, sun % up));
-    return Mix(c, Color(0.0, 0.0, 0.0), Smooth(SpaceFrom, SpaceBy, AltitudeOf(eye)));
+    const double top = AirShell * PlanetRadiusNow();
+    return Mix(c, Color(0.0, 0.0, 0.0), Smooth(AirFadesFrom * top, top, LowestAltitudeAlong(direction, eye)));
 }
 
 bool SkyObject::SkyColours(const Vec3d* directions, int n, Color* out, FunContext* ctx) const

@@ -20,6 +20,35 @@ constexpr double MinHazeContrast = 0.5;
 // that moves more elsewhere, and grow by at least this factor so a long
 // drag uploads them seldom.
 constexpr double ReachMargin = 1.5;
+
+// The closest point of triangle abc to p (by its regions: vertices, edges,
+// face).
+Vec3d ClosestOnTriangle(const Vec3d& p, const Vec3d& a, const Vec3d& b, const Vec3d& c)
+{
+    const Vec3d ab = b - a, ac = c - a, ap = p - a;
+    const double d1 = ab % ap, d2 = ac % ap;
+    if (d1 <= 0.0 && d2 <= 0.0)
+        return a;
+    const Vec3d bp = p - b;
+    const double d3 = ab % bp, d4 = ac % bp;
+    if (d3 >= 0.0 && d4 <= d3)
+        return b;
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0)
+        return a + ab * (d1 / (d1 - d3));
+    const Vec3d cp = p - c;
+    const double d5 = ab % cp, d6 = ac % cp;
+    if (d6 >= 0.0 && d5 <= d6)
+        return c;
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0)
+        return a + ac * (d2 / (d2 - d6));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0.0 && d4 - d3 >= 0.0 && d5 - d6 >= 0.0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const double denominator = 1.0 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
 } // namespace
 
 PlanetMesh::PlanetMesh(HeightBlock h, ColourBlock c) : heights(std::move(h)), colours(std::move(c)) {}
@@ -395,6 +424,33 @@ void PlanetMesh::Evict()
         else
             ++it;
     }
+}
+
+double PlanetMesh::NearestGround(const Vec3d& eye, double within) const
+{
+    const std::vector<std::uint16_t>& indices = TerrainPatch::Indices();
+    double nearest = within;
+    for (const TerrainPatch* patch : drawList)
+    {
+        if ((patch->Centre() - eye).Length() - patch->BoundRadius() >= nearest)
+            continue;
+        const Vec3d p = eye - patch->Centre();
+        const std::vector<PatchVertex>& v = patch->Vertices();
+        const auto at = [&v, &indices](int k) {
+            const PatchVertex& w = v[indices[static_cast<std::size_t>(k)]];
+            return Vec3d(w.x, w.y, w.z);
+        };
+        for (int b = 0; b < TerrainPatch::BlockSide * TerrainPatch::BlockSide; ++b)
+        {
+            const TerrainPatch::BlockBound& bound = patch->Block(b);
+            if ((bound.centre - eye).Length() - bound.radius >= nearest)
+                continue;
+            const int end = TerrainPatch::BlockFirst(b) + TerrainPatch::BlockIndexCount(b);
+            for (int k = TerrainPatch::BlockFirst(b); k < end; k += 3)
+                nearest = std::min(nearest, (ClosestOnTriangle(p, at(k), at(k + 1), at(k + 2)) - p).Length());
+        }
+    }
+    return nearest;
 }
 
 long PlanetMesh::Triangles() const

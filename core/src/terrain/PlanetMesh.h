@@ -101,6 +101,9 @@ public:
     long Triangles() const;
     // The patches the last Update chose to draw.
     std::vector<PatchKey> DrawnKeys() const;
+    // How near the eye the ground of the drawn patches comes, when nearer
+    // than within; within otherwise.
+    double NearestGround(const Vec3d& eye, double within) const;
 
 private:
     struct View

@@ -12,6 +12,7 @@
 #include "DialogDriving.h"
 #include "EditModeTest.h"
 #include "EditorWorldCleanUp.h"
+#include "HillDem.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/HelperObject.h"
@@ -20,7 +21,6 @@
 #include "VornCore/MaskedMaterialLayer.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
-#include "VornTesting/ElevationFixtures.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -53,16 +53,6 @@ namespace
 using realpointer::ClickAt;
 using realpointer::ScreenCentre;
 using realpointer::TypeInto;
-
-const double Corners[8] = {-324000.0, 165600.0, -324000.0, 165609.0, -323991.0, 165609.0, -323991.0, 165600.0};
-
-std::string Hill()
-{
-    return ElevationFixtures::UsgsDem(
-        Corners,
-        {{-324000.0, 165600.0, {0, 50, 0}}, {-323997.0, 165600.0, {50, 100, 50}}, {-323994.0, 165600.0, {0, 50, 0}}},
-        true);
-}
 
 std::string Saved()
 {
@@ -357,7 +347,7 @@ TEST_F(TerrainImport, BothSwitchesOffOrCancelImportNothing)
 {
     const int objects = globalCore->WorldObjects().Count();
     Open();
-    TypeInto(dialog->GetTerrainFileRow()->GetBox(0), folder.Write("hill.dem", Hill()));
+    TypeInto(dialog->GetTerrainFileRow()->GetBox(0), folder.Write("hill.dem", HillDem()));
     ASSERT_TRUE(PressAnswer(dialog, dialog->GetCancelButton(), 0));
     EXPECT_EQ(globalCore->WorldObjects().Count(), objects);
 
@@ -371,7 +361,7 @@ TEST_F(TerrainImport, BothSwitchesOffOrCancelImportNothing)
 
 TEST_F(TerrainImport, ADamagedHeightFileIsRefusedWithItsReasonAndGoodFilesImportOnce)
 {
-    const std::string good = Hill();
+    const std::string good = HillDem();
     const std::string damaged = folder.Write("damaged.dem", good.substr(0, 1100));
     const std::string unchanged = Saved();
     Open();

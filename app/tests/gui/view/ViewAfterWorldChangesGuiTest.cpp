@@ -257,44 +257,58 @@ TEST_F(ViewAfterWorldChanges, GroundNearerThanAMetreIsDrawnUnderALowEye)
 {
     // Steep mountains and the eye a metre over them: the ground closer than
     // a metre in front of the eye is drawn too, so no ray below the level
-    // looks through it into the sky.
+    // looks through it into the sky. Also where a larger radius brings
+    // other ground, whose drawn triangles come nearer than half a metre.
     Function* fractal = nullptr;
     Param* scale = ResultScale(fractal);
     ASSERT_NE(scale, nullptr);
     const double scaleBefore = scale->GetDouble(ctx);
     Submit(fractal, scale, 8000.0);
-    const double arcMinute = 3.14159265358979 / (180.0 * 60.0);
-    const double latitude = 34.0 * arcMinute;
-    const double longitude = 3.0 * arcMinute;
-    const Vec3d up(std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
-                   std::sin(latitude));
-    camera->SetPosition(up * (globalCore->PlanetHeight(up * globalCore->PlanetRadius(), 1.0) + 1.0), ctx);
-    const int width = view->GetClientSize().x;
-    const int height = view->GetClientSize().y;
-    for (const double pitch : {-10.0, -45.0, -90.0})
+    Param* radius = planet->GetParam(PlanetBody::RadiusIndex);
+    const double radiusBefore = radius->GetDouble(ctx);
+    struct Place
     {
-        camera->SetOrientation(pitch / 90.0, 10.0 / 360.0);
-        camera->Invalidate();
-        globalCore->UpdateClipPlanes();
-        Settled();
-        // Where nothing was drawn the depth stays cleared.
-        std::vector<float> depth(static_cast<std::size_t>(width) * height);
-        glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-        int below = 0;
-        int empty = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-            {
-                Vec3d origin, ray;
-                camera->ScreenRay(Vec2d((x + 0.5) / width, (y + 0.5) / height), origin, ray);
-                if (ray % up > -0.05)
-                    continue;
-                ++below;
-                empty += depth[static_cast<std::size_t>(y) * width + x] >= 1.0f;
-            }
-        EXPECT_GT(below, width * height / 4) << "pitch " << pitch;
-        EXPECT_EQ(empty, 0) << "ground missing under the level at pitch " << pitch;
+        double radius, latitude, longitude; // arc minutes
+    };
+    for (const Place& place : {Place{radiusBefore, 34.0, 3.0}, Place{radiusBefore + 342856.0, 34.0168, 3.0096}})
+    {
+        if (radius->GetDouble(ctx) != place.radius)
+            Submit(planet, radius, place.radius);
+        const double arcMinute = 3.14159265358979 / (180.0 * 60.0);
+        const double latitude = place.latitude * arcMinute;
+        const double longitude = place.longitude * arcMinute;
+        const Vec3d up(std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
+                       std::sin(latitude));
+        camera->SetPosition(up * (globalCore->PlanetHeight(up * globalCore->PlanetRadius(), 1.0) + 1.0), ctx);
+        const int width = view->GetClientSize().x;
+        const int height = view->GetClientSize().y;
+        for (const double pitch : {-10.0, -45.0, -90.0})
+        {
+            camera->SetOrientation(pitch / 90.0, 10.0 / 360.0);
+            camera->Invalidate();
+            globalCore->UpdateClipPlanes();
+            Settled();
+            // Where nothing was drawn the depth stays cleared.
+            std::vector<float> depth(static_cast<std::size_t>(width) * height);
+            glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+            int below = 0;
+            int empty = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                {
+                    Vec3d origin, ray;
+                    camera->ScreenRay(Vec2d((x + 0.5) / width, (y + 0.5) / height), origin, ray);
+                    if (ray % up > -0.05)
+                        continue;
+                    ++below;
+                    empty += depth[static_cast<std::size_t>(y) * width + x] >= 1.0f;
+                }
+            EXPECT_GT(below, width * height / 4) << "pitch " << pitch << " radius " << place.radius;
+            EXPECT_EQ(empty, 0) << "ground missing under the level at pitch " << pitch << " radius " << place.radius;
+        }
     }
+    ASSERT_TRUE(Type('z', wxMOD_CONTROL));
+    EXPECT_EQ(radius->GetDouble(ctx), radiusBefore);
     ASSERT_TRUE(Type('z', wxMOD_CONTROL));
     EXPECT_EQ(scale->GetDouble(ctx), scaleBefore);
 }

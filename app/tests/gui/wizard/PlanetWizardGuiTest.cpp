@@ -17,6 +17,8 @@
 
 #include "TextFit.h"
 #include "CommandTable.h"
+#include "ViewBackBuffer.h"
+#include "WorldText.h"
 #include "DuringEventLoop.h"
 #include "EditModeTest.h"
 #include "RealPointer.h"
@@ -28,15 +30,11 @@
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
-#include "VornUI/ReadFromString.h"
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
-#include "VornUI/WriteToString.h"
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/TextForms.h"
-#include "VornUtil/VornInputStream.h"
-#include "VornUtil/VornOutputStream.h"
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/ZoomRenderImageWindow.h"
 #include "shell/MainClientWindow.h"
@@ -47,25 +45,6 @@
 
 namespace
 {
-std::string WorldText()
-{
-    WriteToString text;
-    text.Start();
-    {
-        VornOutputStream out(text.GetOStream());
-        globalCore->SaveTheFile(out);
-    }
-    text.Stop();
-    return text.GetString();
-}
-
-void LoadWorldText(const std::string& bytes)
-{
-    ReadFromString text(bytes);
-    VornInputStream in(text.GetIStream());
-    globalCore->LoadTheFile(in);
-}
-
 std::string TextOf(VornEdit* edit)
 {
     std::string text;
@@ -355,6 +334,30 @@ TEST_F(PlanetWizard, SaveKeepsTheAssembledPlanetAsAChangedPlanetWithoutAFile)
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to save the changes you have made to the current planet?");
     EXPECT_FALSE(app->HasQuit());
     EXPECT_EQ(main->GetMode(), AM_MUI);
+}
+
+// The planet assembled with a ring and a moon keeps the world's sky: the
+// 3-D view shows lit air over the horizon, as a render of it does, also
+// once the planet is saved and opened again.
+TEST_F(PlanetWizard, TheAssembledPlanetKeepsTheSkyOfTheView)
+{
+    Enter();
+    for (VornPlanetWizardEntry* entry : {wizard->SatelliteGroup()[0], wizard->SatelliteGroup()[1]})
+        realpointer::ClickAt(realpointer::ScreenCentre(entry->GetDiceButton()));
+    Click(VornPlanetWizardHQ::ApplyButton);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    EXPECT_NE(globalCore->Sky(), nullptr);
+    MainGLWindow* view = main->GetGLWindow();
+    view->MakeCurrent();
+    view->RedrawNodes();
+    const std::vector<unsigned char> rgb = ViewBackBuffer(*view);
+    // Rows bottom up: the upper half is the back half of the buffer.
+    double light = 0.0;
+    for (std::size_t k = rgb.size() / 2; k < rgb.size(); ++k)
+        light += rgb[k];
+    EXPECT_GT(light / static_cast<double>(rgb.size() / 2), 60.0) << "the sky over the horizon is lit";
+    LoadWorldText(WorldText());
+    EXPECT_NE(globalCore->Sky(), nullptr) << "saved and opened again";
 }
 
 TEST_F(PlanetWizard, FourMoonsGiveTheFirstThreeToTheMoonEntries)
