@@ -490,7 +490,8 @@ void PUIFunctionGraphPanel::PressAt(int gx, int gy)
             linkDragging = true;
             linkEndX = gx;
             linkEndY = gy;
-            input->SetFunction(nullptr);
+            if (globalCore != nullptr)
+                globalCore->LinkRecorded(input, nullptr);
             return;
         }
     }
@@ -567,7 +568,7 @@ void PUIFunctionGraphPanel::DropAt(int gx, int gy)
         Param* target = node->Input(input);
         if (function == nullptr || target == nullptr)
             return;
-        if (target->SetFunction(function) == 0)
+        if (globalCore == nullptr || globalCore->LinkRecorded(target, function) == 0)
         {
             RefuseLink(target, function);
             return;

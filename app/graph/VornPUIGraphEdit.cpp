@@ -290,7 +290,7 @@ void VornPUIGraphEdit::CreateNode()
         return;
     std::unique_ptr<Plugged> made(factory->Create());
     auto* function = dynamic_cast<Function*>(made.get());
-    if (function == nullptr || !GlobalCore()->Add(function))
+    if (function == nullptr || !GlobalCore()->AddRecorded(function))
         return;
     // The world owns it now.
     made.release();

@@ -15,6 +15,7 @@
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
+#include "shell/ProgramKeys.h"
 #include "shell/VornApp.h"
 #include "shell/VornStartUpScreenDialog.h"
 #include "view/MainGLWindow.h"
@@ -26,7 +27,6 @@ wxBEGIN_EVENT_TABLE(MainAppWindow, wxFrame)
     EVT_MENU_RANGE(CMD_NEW_PLANET, CMD_CLOSE_EDITOR, MainAppWindow::OnCommand)
     EVT_MENU_RANGE(CMD_BROWSE_TUTORIAL, CMD_EDIT_REFERENCE, MainAppWindow::OnCommand)
     EVT_CLOSE(MainAppWindow::OnCloseWindow)
-    EVT_CHAR_HOOK(MainAppWindow::OnCharHook)
     EVT_SIZE(MainAppWindow::OnSize)
     EVT_PAINT(MainAppWindow::OnPaint)
     EVT_MOVE(MainAppWindow::NoMove)
@@ -47,6 +47,7 @@ MainAppWindow::MainAppWindow()
 
 MainAppWindow::~MainAppWindow()
 {
+    programKeys.reset();
     EnableMenuBar(false);
     SetAcceleratorTable(wxNullAcceleratorTable);
     wxFrame::SetMenuBar(nullptr);
@@ -74,6 +75,7 @@ bool MainAppWindow::Create(const std::string& title, int x, int y, int width, in
     entries[11].Set(wxACCEL_CTRL, 'W', CMD_CLOSE_EDITOR);
     entries[12].Set(wxACCEL_CTRL, 'Y', CMD_REDO);
     SetAcceleratorTable(wxAcceleratorTable(13, entries));
+    programKeys = std::make_unique<ProgramKeys>(*this);
     return true;
 }
 
@@ -176,6 +178,7 @@ bool MainAppWindow::Destroy()
 {
     destroying = true;
     owner = nullptr;
+    programKeys.reset();
     EnableMenuBar(false);
     SetAcceleratorTable(wxNullAcceleratorTable);
     wxFrame::SetMenuBar(nullptr);
@@ -206,15 +209,6 @@ void MainAppWindow::OnCloseWindow(wxCloseEvent& event)
     }
     dprintf("Unable to Veto the close!");
     GetVornApp()->Quit();
-}
-
-void MainAppWindow::OnCharHook(wxKeyEvent& event)
-{
-    // With the commands off the quit key would go nowhere, without a word.
-    if (!commandsEnabled && event.GetKeyCode() == 'Q' && event.GetModifiers() == wxMOD_CONTROL &&
-        RefuseQuitDuringRender())
-        return;
-    event.Skip();
 }
 
 bool MainAppWindow::RefuseQuitDuringRender()
@@ -271,8 +265,15 @@ void MainAppWindow::OpenHelpPage(bool (*address)(std::string&))
 
 void MainAppWindow::OnCommand(wxCommandEvent& event)
 {
-    if (!commandsEnabled || owner == nullptr)
+    if (owner == nullptr)
         return;
+    // With the commands off the quit key would go nowhere, without a word.
+    if (!commandsEnabled)
+    {
+        if (event.GetId() == CMD_QUIT)
+            RefuseQuitDuringRender();
+        return;
+    }
     switch (event.GetId())
     {
     case CMD_QUIT:

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <wx/frame.h>
 
 class MainWindow;
+class ProgramKeys;
 class VornBaseEditEvent;
 class VornWindowKeyEvent;
 class wxMenuBar;
@@ -50,9 +52,6 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnIconize(wxIconizeEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
-    // Ctrl+Q while the commands are off: a render under way says why it
-    // cannot quit.
-    void OnCharHook(wxKeyEvent& event);
     // True after telling the user that a render keeps the program from quitting.
     bool RefuseQuitDuringRender();
     void OnSize(wxSizeEvent& event);
@@ -71,6 +70,8 @@ private:
     void OpenHelpPage(bool (*address)(std::string&));
 
     MainWindow* owner = nullptr;
+    // Brings the accelerator keys to the frame from every window.
+    std::unique_ptr<ProgramKeys> programKeys;
     wxMenuBar* keptMenuBar = nullptr;
     bool menusShown = false;
     bool commandsEnabled = true;

@@ -117,7 +117,7 @@ bool FunctionDeletionStep::Redo()
 
 std::string FunctionDeletionStep::Describe() const
 {
-    const Function* f = held ? held.get() : restored;
+    const Function* f = Subject();
     return (f != nullptr ? f->Name() + " " : std::string()) + "deletion";
 }
 

@@ -26,6 +26,8 @@ public:
     bool GoesWithWorld() const override { return true; }
     // The function's name and "deletion".
     std::string Describe() const override;
+    // The copy while deleted, the function put back while undone.
+    const Function* Subject() const { return held ? held.get() : restored; }
 
 private:
     // A parameter by owner and slot: parameters may be re-made by their

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/dc.h>
 #include <wx/menu.h>
@@ -437,27 +436,12 @@ void VornMUIHQ::LockWindows(bool lock)
 
 VornMUIBaseEditPanel* VornMUIHQ::OpenEditor(int editorId, Plugged* object, int width, int height)
 {
-    return ShareUndoKeys(stowPanel ? stowPanel->OpenEditor(editorId, object, width, height) : nullptr);
+    return stowPanel ? stowPanel->OpenEditor(editorId, object, width, height) : nullptr;
 }
 
 VornMUIBaseEditPanel* VornMUIHQ::OpenEditorFor(Plugged* object)
 {
-    return ShareUndoKeys(stowPanel ? stowPanel->OpenEditorFor(object) : nullptr);
-}
-
-VornMUIBaseEditPanel* VornMUIHQ::ShareUndoKeys(VornMUIBaseEditPanel* frame)
-{
-    // An editor is a window of its own, where the main frame's keys do not
-    // reach; its undo and redo commands climb to the main frame.
-    if (frame != nullptr)
-    {
-        wxAcceleratorEntry entries[3];
-        entries[0].Set(wxACCEL_CTRL, 'Z', CMD_UNDO);
-        entries[1].Set(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', CMD_REDO);
-        entries[2].Set(wxACCEL_CTRL, 'Y', CMD_REDO);
-        frame->SetAcceleratorTable(wxAcceleratorTable(3, entries));
-    }
-    return frame;
+    return stowPanel ? stowPanel->OpenEditorFor(object) : nullptr;
 }
 
 VornMUIBaseEditPanel* VornMUIHQ::FindEditor(int editorId) const

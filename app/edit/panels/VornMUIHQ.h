@@ -251,7 +251,6 @@ private:
     // The movie editor's Stop, the editor brought back from the stow bar.
     void StopMovie(VornMUIBaseEditPanel* frame);
     void ConfirmDelete();
-    VornMUIBaseEditPanel* ShareUndoKeys(VornMUIBaseEditPanel* frame);
     void ForwardKey(VornWindowKeyEvent& event, bool down);
     void Cleanup();
 

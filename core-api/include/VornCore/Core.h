@@ -33,6 +33,7 @@ class POcean;
 class RenderObject;
 class Satellite;
 class SkyObject;
+class Param;
 class ParamObj;
 class VornInputStream;
 class VornOutputStream;
@@ -126,6 +127,15 @@ public:
     // redo deletes it again. False (nothing done) for null, for a function
     // that is not a world object and for one that cannot be copied.
     bool DeleteRecorded(Function* f);
+    // Takes a new function into the world as Add does and records an undo
+    // step that deletes it as DeleteRecorded would; redo puts it back. False
+    // (nothing taken) where Add refuses.
+    bool AddRecorded(Function* f);
+    // Links (or with null unlinks) the input as Param::SetFunction does and
+    // answers as it does; a changed link is recorded as an undo step that
+    // gives the input back the function it had. An input without an owner
+    // is linked without a step.
+    int LinkRecorded(Param* input, Function* f);
     // Takes a camera out of the world lists (and the current camera, as
     // Delete does) without deleting it; the caller owns it afterwards.
     // False for a camera that is not in the world.

@@ -2,7 +2,9 @@
 #include <functional>
 #include <memory>
 
+#include "FunctionCreationStep.h"
 #include "FunctionDeletionStep.h"
+#include "FunctionLinkStep.h"
 #include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
@@ -11,6 +13,7 @@
 #include "VornCore/Material.h"
 #include "VornCore/MUIMaterial.h"
 #include "VornCore/POcean.h"
+#include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugged.h"
 #include "VornCore/RenderObject.h"
@@ -129,6 +132,26 @@ bool Core::DeleteRecorded(Function* f)
         return false;
     exchange->Record(std::move(step));
     return true;
+}
+
+bool Core::AddRecorded(Function* f)
+{
+    if (!Add(f))
+        return false;
+    exchange->Record(std::make_unique<FunctionCreationStep>(*this, *f));
+    return true;
+}
+
+int Core::LinkRecorded(Param* input, Function* f)
+{
+    if (input == nullptr)
+        return 0;
+    Function* before = input->GetFunction();
+    if (input->SetFunction(f) == 0)
+        return 0;
+    if (before != f && input->GetOwner() != nullptr)
+        exchange->Record(std::make_unique<FunctionLinkStep>(*this, *input, before));
+    return 1;
 }
 
 void Core::LetGo(const std::vector<Plugged*>& doomed)

@@ -7,6 +7,7 @@
 #include "DuringEventLoop.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -554,6 +555,91 @@ TEST_F(FunctionGraphEditor, UndoAndRedoOfAnUnlinkedNodesDeletionRedrawTheGraph)
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([back] { return !InWorld(back); }, 3000));
         EXPECT_EQ(shownAtPlace(), nullptr) << "the node of the function deleted again is still drawn";
     }
+}
+
+// Create Node, a link dragged into the height and a link pulled off it are
+// each one undo step of the main window's Ctrl+Z, named on the message line,
+// taken back before the step recorded earlier (a change of the radius), and
+// made again by redo.
+TEST_F(FunctionGraphEditor, CreateLinkAndUnlinkAreUndoStepsThatNameThemselves)
+{
+    Param* radius = planet->GetParam(PlanetBody::RadiusIndex);
+    FunContext* ctx = globalCore->BaseFunContext();
+    const double radiusBefore = radius->GetDouble(ctx);
+    globalCore->Exchange().ProcessMessage(radiusBefore + 1.0, radiusBefore, planet, radius, true);
+    // The steps before each edit: the radius's, then those of the edits.
+    std::size_t earlierSteps = globalCore->Exchange().UndoCount();
+
+    VornPUIGraphEdit* editor = OpenFromHeightRow();
+    ASSERT_NE(editor, nullptr);
+    PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
+    const std::string height = planet->Name() + " " + Height()->GetName();
+    // The edit made, then undone and redone with the real keys.
+    const auto stepsBackAndForth = [&](const std::string& name, const std::function<bool()>& undone,
+                                       const std::function<bool()>& redone) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(globalCore->Exchange().UndoCount(), earlierSteps + 1);
+        ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(undone, 3000));
+        EXPECT_EQ(hq->GetMessageText(), "Undo: " + name);
+        EXPECT_EQ(radius->GetDouble(ctx), radiusBefore + 1.0) << "the earlier step was undone instead";
+        ASSERT_TRUE(Type('Z', wxMOD_CONTROL | wxMOD_SHIFT));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(redone, 3000));
+        EXPECT_EQ(hq->GetMessageText(), "Redo: " + name);
+        ++earlierSteps;
+        // The keys went to the raised main frame; the next edit is the graph's.
+        editor->Raise();
+        EmbeddedArvelle::Pump(50);
+    };
+
+    Function* add = CreateAddNode(editor);
+    ASSERT_NE(add, nullptr);
+    const std::string addName = add->Name();
+    // Brought back by redo as another object of the same kind.
+    const auto shownAdd = [this, panel]() -> PUIGraphNode* {
+        for (Function* minder : Height()->GetMinders())
+            if (minder->ObjectID() == AddID)
+                return panel->FindNode(minder);
+        return nullptr;
+    };
+    stepsBackAndForth(addName + " creation", [add] { return !InWorld(add); },
+                      [&shownAdd] { return shownAdd() != nullptr; });
+    PUIGraphNode* addNode = shownAdd();
+    ASSERT_NE(addNode, nullptr);
+    add = addNode->GetFunction();
+    madeHere.push_back(add);
+    const PUIGraphNode* oldNode = panel->FindNode(heightFunction);
+    ASSERT_NE(oldNode, nullptr);
+    addNode->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
+    panel->Repaint();
+    EmbeddedArvelle::Pump(30);
+
+    PUIGraphNode* heightNode = panel->FindNode(nullptr);
+    ASSERT_NE(heightNode, nullptr);
+    DragLink(panel, addNode, heightNode, 0);
+    ASSERT_EQ(Height()->GetFunction(), add);
+    stepsBackAndForth(addName + " link to " + height, [this] { return Height()->GetFunction() == heightFunction; },
+                      [this, add] { return Height()->GetFunction() == add; });
+
+    // Pulled off the height's input and let go over empty graph.
+    const wxPoint tab = InputTab(panel, heightNode, 0);
+    realpointer::PointerTo(tab);
+    wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, 2000));
+    for (int step = 1; step <= 4; ++step)
+        realpointer::PointerTo(tab + wxPoint(15 * step, 10 * step));
+    wxUIActionSimulator().MouseUp();
+    EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, 2000);
+    ASSERT_EQ(Height()->GetFunction(), nullptr);
+    stepsBackAndForth(addName + " unlink from " + height, [this, add] { return Height()->GetFunction() == add; },
+                      [this] { return Height()->GetFunction() == nullptr; });
+
+    // Unlink, link and creation undone: the next undo is the radius.
+    for (int step = 0; step < 3; ++step)
+        ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
+    EXPECT_EQ(Height()->GetFunction(), heightFunction);
+    ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
+    EXPECT_EQ(radius->GetDouble(ctx), radiusBefore);
 }
 
 // The height's node stands straight under the function driving it, at the

@@ -14,6 +14,7 @@
 #include "RealPointer.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/WxTestApp.h"
+#include "WindowManagerRuns.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/MUIMainWindowCG.h"
 #include "edit/panels/VornMUIHQ.h"
@@ -27,25 +28,11 @@
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SplashBase.h"
-#include "shell/ToolkitCall.h"
 #include "shell/VornApp.h"
 #include "view/MainGLWindow.h"
 
 namespace
 {
-// True when a window manager has named itself on the root window.
-bool WindowManagerRuns()
-{
-    using Screen = void* (*)();
-    using Name = const char* (*)(void*);
-    const auto screen = ToolkitCall<Screen>("gdk_screen_get_default");
-    const auto name = ToolkitCall<Name>("gdk_x11_screen_get_window_manager_name");
-    if (screen == nullptr || name == nullptr || screen() == nullptr)
-        return false;
-    const char* const manager = name(screen());
-    return manager != nullptr && std::string(manager) != "unknown";
-}
-
 // Share of a grid of points in the window's screen area that show the
 // picture (each channel within 24).
 double ShareShowing(const wxWindow& window, const wxImage& picture)
