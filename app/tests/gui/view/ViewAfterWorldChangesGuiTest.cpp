@@ -22,7 +22,7 @@
 
 namespace
 {
-struct Frame
+struct ViewFrame
 {
     int width = 0;
     int height = 0;
@@ -76,14 +76,14 @@ protected:
 
     // The frame the view draws once the program's idle steps had their
     // turn and the planet's mesh has every patch it wants.
-    Frame Settled()
+    ViewFrame Settled()
     {
         EmbeddedArvelle::Pump(300);
         SettlePlanetView(*view, camera);
         return Drawn();
     }
 
-    Frame Drawn()
+    ViewFrame Drawn()
     {
         view->MakeCurrent();
         view->RedrawNodes();
@@ -91,16 +91,16 @@ protected:
     }
 
     // What the view's own paint put in the back buffer it showed.
-    Frame Shown()
+    ViewFrame Shown()
     {
         view->Paint();
         view->MakeCurrent();
         return BackBuffer();
     }
 
-    Frame BackBuffer() const
+    ViewFrame BackBuffer() const
     {
-        Frame f;
+        ViewFrame f;
         f.width = view->GetClientSize().x;
         f.height = view->GetClientSize().y;
         f.rgb = ViewBackBuffer(*view);
@@ -108,7 +108,7 @@ protected:
     }
 
     // The same view drawn from a mesh built afresh for the world as it is.
-    Frame Afresh()
+    ViewFrame Afresh()
     {
         planet->InvalidateMesh();
         return Settled();
@@ -116,7 +116,7 @@ protected:
 
     // The standard deviation of the lower half's brightness: the ground's
     // pattern, nothing for one flat colour.
-    static double LowerDeviation(const Frame& f)
+    static double LowerDeviation(const ViewFrame& f)
     {
         double sum = 0.0, sum2 = 0.0;
         int n = 0;
@@ -133,10 +133,10 @@ protected:
         return std::sqrt(std::max(sum2 / n - mean * mean, 0.0));
     }
 
-    static double MeanDifference(const Frame& a, const Frame& b) { return MeanPictureDifference(a.rgb, b.rgb); }
+    static double MeanDifference(const ViewFrame& a, const ViewFrame& b) { return MeanPictureDifference(a.rgb, b.rgb); }
 
     // Pixels of land: green leads red and blue.
-    static int LandPixels(const Frame& f)
+    static int LandPixels(const ViewFrame& f)
     {
         int n = 0;
         for (int y = 0; y < f.height; ++y)
@@ -149,7 +149,7 @@ protected:
     }
 
     // Pixels in the colour of the X handle.
-    static int XHandlePixels(const Frame& f)
+    static int XHandlePixels(const ViewFrame& f)
     {
         int n = 0;
         for (std::size_t k = 0; k + 2 < f.rgb.size(); k += 3)
@@ -204,7 +204,7 @@ TEST_F(ViewAfterWorldChanges, EveryChangeIsDrawnWithoutTheCameraMoving)
     ASSERT_NE(scale, nullptr);
     const double scaleBefore = scale->GetDouble(ctx);
     Submit(fractal, scale, scaleBefore * 1.2);
-    const Frame higher = Settled();
+    const ViewFrame higher = Settled();
     EXPECT_GT(camera->Position().Length(), start.Length()) << "the camera was lifted";
     EXPECT_LT(MeanDifference(higher, Afresh()), 1.0) << "as a mesh built afresh draws it";
     ASSERT_TRUE(Type('z', wxMOD_CONTROL));
@@ -219,7 +219,7 @@ TEST_F(ViewAfterWorldChanges, EveryChangeIsDrawnWithoutTheCameraMoving)
     Settled();
     ASSERT_TRUE(Type('z', wxMOD_CONTROL));
     EXPECT_EQ(radius->GetDouble(ctx), radiusBefore);
-    const Frame undone = Settled();
+    const ViewFrame undone = Settled();
     EXPECT_GT(LowerDeviation(undone), 10.0) << "the planet, not one flat colour";
     ASSERT_TRUE(Type('y', wxMOD_CONTROL));
     EXPECT_EQ(radius->GetDouble(ctx), radiusBefore + 342860.0);
@@ -322,7 +322,7 @@ TEST_F(ViewAfterWorldChanges, APauseShowsTheWorldAsItIsNow)
     const double ground = std::max(globalCore->PlanetHeight(where * globalCore->PlanetRadius(), 1.0),
                                    globalCore->PlanetRadius() + globalCore->SeaLevel());
     LookDownFrom(where * (ground + 200.0));
-    const Frame earlier = Settled();
+    const ViewFrame earlier = Settled();
     app->BeginBusy();
     EXPECT_LT(MeanDifference(Shown(), earlier), 1.0) << "the paused view shows the world";
     app->EndBusy();
@@ -331,12 +331,12 @@ TEST_F(ViewAfterWorldChanges, APauseShowsTheWorldAsItIsNow)
     camera->SetOrientation(0.5, 0.0);
     camera->Invalidate();
     globalCore->UpdateClipPlanes();
-    const Frame now = Settled();
+    const ViewFrame now = Settled();
     ASSERT_GT(MeanDifference(now, earlier), 10.0) << "the two looks differ";
     EXPECT_LT(MeanDifference(Shown(), now), 1.0) << "the running view shows the world";
 
     app->BeginBusy();
-    const Frame paused = Shown();
+    const ViewFrame paused = Shown();
     app->EndBusy();
     EXPECT_LT(MeanDifference(paused, now), 1.0) << "the paused view shows the world as it is now";
     EXPECT_GT(MeanDifference(paused, earlier), 10.0) << "not the frame the earlier pause kept";
