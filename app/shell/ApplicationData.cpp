@@ -193,10 +193,14 @@ bool ApplicationData::ReadRenderJobChunk(VornInputStream& in)
             break;
         }
         job->SetId(TakeRenderJobId());
+        const std::string label = "Render job " + std::to_string(renderJobs.size() + 1) + JobName(*job);
         if (!job->SnapshotDamage().empty())
-            notices.push_back("Render job " + std::to_string(renderJobs.size() + 1) + JobName(*job) +
-                              ": its planet snapshot cannot be loaded (" + job->SnapshotDamage() +
+            notices.push_back(label + ": its planet snapshot cannot be loaded (" + job->SnapshotDamage() +
                               "). It stays in the queue as it was stored, and the queue skips it.");
+        if (const std::string problem = job->SizeProblem(); !problem.empty())
+            notices.push_back(label + " cannot be rendered. " + problem +
+                              " It stays in the queue as it was stored, and the queue skips it: give it a smaller "
+                              "size.");
         renderJobs.push_back(std::move(job));
     }
     return in.good();
