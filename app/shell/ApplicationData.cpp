@@ -335,16 +335,32 @@ bool ApplicationData::WriteAppData(VornOutputStream& out) const
     return out.good();
 }
 
-bool ApplicationData::RefuseLogEntryWhenFull() const
+namespace
 {
-    if (static_cast<std::int64_t>(logEntries.size()) < VornLogEntry::MaxEntries)
+// True, after showing the message, when a list already holds the most a
+// planet file can carry back.
+bool RefuseWhenFull(std::size_t held, std::int64_t most, const std::string& message, const char* title)
+{
+    if (static_cast<std::int64_t>(held) < most)
         return false;
     if (GlobalUIServicesObject != nullptr)
-        GlobalUIServicesObject->ShowDialog(
-            UIDialogInfo::OkDialog("The log already holds " + std::to_string(VornLogEntry::MaxEntries) +
-                                       " entries, as many as a planet file can hold. Remove an entry before "
-                                       "adding another.",
-                                   "Log Full"),
-            false, std::string());
+        GlobalUIServicesObject->ShowDialog(UIDialogInfo::OkDialog(message, title), false, std::string());
     return true;
+}
+} // namespace
+
+bool ApplicationData::RefuseLogEntryWhenFull() const
+{
+    return RefuseWhenFull(logEntries.size(), VornLogEntry::MaxEntries,
+                          "The log already holds " + std::to_string(VornLogEntry::MaxEntries) +
+                              " entries, as many as a planet file can hold. Remove an entry before adding another.",
+                          "Log Full");
+}
+
+bool ApplicationData::RefuseRenderJobWhenFull() const
+{
+    return RefuseWhenFull(renderJobs.size(), MaxRenderJobs,
+                          "The uplink queue already holds " + std::to_string(MaxRenderJobs) +
+                              " jobs, as many as a planet file can hold. Remove a job before adding another.",
+                          "Uplink Queue Full");
 }

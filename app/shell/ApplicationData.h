@@ -103,6 +103,10 @@ public:
     // refused as a damaged log.
     bool RefuseLogEntryWhenFull() const;
     int TakeRenderJobId() { return nextRenderJobId++; }
+    // True, after telling the user why, when the queue holds as many jobs as
+    // a planet file can carry back: one more and every save would be refused
+    // as damaged render jobs.
+    bool RefuseRenderJobWhenFull() const;
     CameraPathRecorder& CameraPath() { return cameraPath; }
     const std::string& Author() const { return author; }
     void SetAuthor(const std::string& text) { author = text; }

@@ -23,7 +23,6 @@
 #include "VornUI/VornScrollBar.h"
 #include "VornUI/VornTextRadioButton.h"
 #include "VornUI/VornwxBitmapCache.h"
-#include "VornUtil/UserFileFolder.h"
 #include "VornUtil/Bitmap.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/PanelFrame.h"
@@ -31,6 +30,7 @@
 #include "browse/panels/ProcessDragControlGroup.h"
 #include "browse/panels/ProcessPanelControlGroup.h"
 #include "browse/panels/StatusBtnControlGroup.h"
+#include "renderroom/JobOutputBinding.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "services/GlobalAssets.h"
@@ -434,6 +434,8 @@ bool VornProcessPanelWidget::AddJob(int kind)
     if (!HasBrowseMode())
         return false;
     VornApp* app = GetVornApp();
+    if (app->GetApplicationData().RefuseRenderJobWhenFull())
+        return false;
     MainWindow* main = app->GetMainWindow();
     const wxBusyCursor busyCursor;
     app->BeginBusy();
@@ -482,12 +484,8 @@ bool VornProcessPanelWidget::AddJob(int kind)
 
 void VornProcessPanelWidget::NameNewJob(Row& row)
 {
-    VornUplinkEntry& job = *row.job;
-    const bool moving = job.GetKind() == VornUplinkEntry::Movie || job.GetKind() == VornUplinkEntry::CubicPanorama;
-    const char* ext = moving && GetVornApp()->HasMovieWriter() ? ".mov" : ".png";
-    const std::string name = "Untitled" + FormatInt("%d", job.GetId()) + ext;
-    job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
-    ShowFileName(row, name);
+    JobOutputBinding::NameAsNew(*row.job);
+    ShowFileName(row, row.job->GetFileName());
 }
 
 void VornProcessPanelWidget::ShowFileName(Row& row, const std::string& name)
@@ -503,9 +501,9 @@ void VornProcessPanelWidget::DuplicateSelectedJob()
 {
     const wxBusyCursor busyCursor;
     Row* source = FindRow(selectedId);
-    if (source == nullptr)
-        return;
     ApplicationData& data = GetVornApp()->GetApplicationData();
+    if (source == nullptr || data.RefuseRenderJobWhenFull())
+        return;
     auto copy = std::make_unique<VornUplinkEntry>(*source->job);
     VornUplinkEntry* job = copy.get();
     job->SetId(data.TakeRenderJobId());

@@ -175,8 +175,8 @@ private:
     // The row of the job with that id, -1 for none.
     int RowIndex(int id) const;
     Row* SelectedRow();
-    // "Untitled<id>" and the extension for the kind, in the application's
-    // folder; shown in the row's caption.
+    // A new job's name, unique in the queue (JobOutputBinding::NameAsNew),
+    // shown in the row's caption.
     void NameNewJob(Row& row);
     void ShowFileName(Row& row, const std::string& name);
     void ShowMovieDetails(const VornUplinkEntry& job, bool editable);

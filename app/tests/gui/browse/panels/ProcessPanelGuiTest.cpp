@@ -20,6 +20,7 @@
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/ScratchFolder.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornListBox.h"
@@ -39,6 +40,7 @@
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -175,6 +177,68 @@ TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobL
     ExpectRowsInStep();
     EXPECT_EQ(panel->GetSelectedId(), Jobs().back()->GetId()) << "after a rebuild the last job is selected";
     ExpectLitRowIsTheShownJob();
+}
+
+// Job ids start at 1 again when a planet is opened, so a job read back may
+// hold the name of a new id: a new job takes a name no job of the queue has,
+// so that no run writes over another job's render.
+TEST_F(UplinkQueuePanel, ANewJobTakesANameNoJobOfTheReopenedQueueHas)
+{
+    ScratchFolder scratch;
+    const std::string file = scratch.File("queue");
+    struct DefaultPlanetAfter
+    {
+        ~DefaultPlanetAfter()
+        {
+            ui.QueueButton(0);  // clear the queue
+            app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx");
+            app->SetPlanetFileName("");
+            app->UpdateWindowTitle();
+        }
+        VornApp* app;
+        RecordingUIServices& ui;
+    } putBack{app, ui};
+    const auto command = [this](int id) {
+        ASSERT_TRUE(main->PostCommand(id));
+        EmbeddedArvelle::Pump(50);
+    };
+    const auto reopen = [&] {
+        ui.QueueButton(0);  // clear the queue
+        ui.QueueFileChoice(file + ".pkx");
+        command(CMD_OPEN_PLANET);
+    };
+    // A planet opened with an empty queue numbers its jobs from 1.
+    ui.QueueFileChoice(file);
+    command(CMD_SAVE_AS);
+    ASSERT_EQ(app->GetPlanetFileName(), file + ".pkx");
+    reopen();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
+    const auto& rows = panel->GetRows();
+    ClickOn(rows[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ClickButton(Panel::DuplicateButton);
+    ClickOn(rows[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ClickButton(Panel::DeleteButton);
+    const auto names = [this] {
+        std::vector<std::string> held;
+        for (const auto& job : Jobs())
+            held.push_back(job->GetFileName());
+        return held;
+    };
+    ASSERT_EQ(names(), (std::vector<std::string>{"Untitled2.png", "Untitled3.png", "Untitled4.png", "Untitled5.png"}));
+    command(CMD_SAVE);
+    reopen();
+    ASSERT_EQ(names(), (std::vector<std::string>{"Untitled2.png", "Untitled3.png", "Untitled4.png", "Untitled5.png"}));
+    ASSERT_EQ(Jobs().back()->GetId(), 4);
+
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
+    ClickButton(Panel::DuplicateButton);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Untitled2.png", "Untitled3.png", "Untitled4.png", "Untitled5.png",
+                                                 "Untitled6.png", "Untitled7.png"}));
+    EXPECT_EQ(Jobs().back()->GetOutputPath(), UserFileFolder::ForProgram().OutputFolder() + "Untitled7.png");
+    ExpectRowsInStep();
 }
 
 TEST_F(UplinkQueuePanel, MoviePanelEntryAddsAMovieJobWithItsFrameRange)
@@ -516,4 +580,20 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
     ASSERT_NE(rows[far].caption, nullptr);
     EXPECT_TRUE(rows[far].caption->GetOn()) << "the chosen job's new caption is lit";
     EXPECT_FALSE(rows[far].status->GetOn());
+
+    // One job more and no save would read back: Duplicate and Process Later
+    // are refused with a word.
+    for (const bool duplicate : {true, false})
+    {
+        const std::size_t dialogs = ui.Dialogs().size();
+        if (duplicate)
+            ClickButton(Panel::DuplicateButton);
+        else
+            EXPECT_FALSE(browse->QueueCurrentView(VornUplinkEntry::Still));
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << duplicate;
+        EXPECT_EQ(ui.Dialogs().back().info.title, "Uplink Queue Full") << duplicate;
+        EXPECT_EQ(ui.Dialogs().back().info.message.rfind("The uplink queue already holds 100000 jobs", 0), 0u);
+        EXPECT_EQ(Jobs().size(), static_cast<size_t>(ApplicationData::MaxRenderJobs)) << duplicate;
+        EXPECT_EQ(rows.size(), Jobs().size()) << duplicate;
+    }
 }
