@@ -4,6 +4,7 @@
 // in step with the application's job list; the size, file name, frame range
 // and queued edits; the output file dialog; and the jump to a job's scene
 // (processing the queue has a suite of its own).
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,8 +98,7 @@ protected:
         {
             EXPECT_EQ(rows[i].job, Jobs()[i].get()) << i;
             EXPECT_EQ(rows[i].id, Jobs()[i]->GetId()) << i;
-            const int y =
-                static_cast<int>(i) * panel->GetRowHeight() - static_cast<int>(panel->GetScrollBar()->GetValue());
+            const int y = static_cast<int>(i) * panel->GetRowHeight() - panel->GetScrollOffset();
             const bool inView = y + panel->GetRowHeight() > 0 && y < view;
             ASSERT_EQ(rows[i].caption != nullptr, inView) << i;
             if (!inView)
@@ -458,7 +458,10 @@ TEST_F(UplinkQueuePanel, DraggingTheScrollBarBringsTheLastRowsIntoView)
     ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
     ExpectRowsInStep();
     browse->RefreshPanels();
-    EXPECT_EQ(panel->GetRows().front().caption->GetPosition().y, 0) << "a rebuild starts at the top";
+    const Panel::Row& lit = panel->GetRows().back();
+    ASSERT_NE(lit.caption, nullptr) << "a rebuild shows the lit last row";
+    EXPECT_TRUE(lit.caption->GetOn());
+    EXPECT_EQ(lit.caption->GetPosition().y + panel->GetRowHeight(), viewport);
     ExpectRowsInStep();
 }
 
@@ -553,6 +556,7 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
     browse->RefreshPanels();
     ASSERT_EQ(panel->GetRows().size(), static_cast<size_t>(ApplicationData::MaxRenderJobs));
     ExpectRowsInStep();
+    ASSERT_NE(panel->GetRows().back().caption, nullptr) << "the lit last row is in view";
     EXPECT_LE(panel->GetRowsViewport()->GetChildren().size(), 3u * 6) << "three controls a row in view";
     EXPECT_EQ(panel->GetSelectedId(), Jobs().back()->GetId()) << "the last job is shown";
 
@@ -570,16 +574,29 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
     EXPECT_FALSE(rows[far].job->IsQueued());
 
+    // A row number, however long, ends before the still icon, which begins
+    // 42 pixels into the caption: the icon looks as it does beside "2".
+    const auto iconOf = [](const Panel::Row& row) {
+        const wxImage painted = imagepixels::Painted(row.caption);
+        return painted.GetSubImage(wxRect(43, 0, 17, painted.GetHeight()));
+    };
+    const auto sameImage = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+    };
     bar->SetValue(0.0);
     panel->ScrollEntries();
     EXPECT_EQ(rows[far].caption, nullptr);
     ExpectRowsInStep();
+    const wxImage icon = iconOf(rows[1]);
     bar->SetValue(bar->GetRange() - bar->GetPage());
     panel->ScrollEntries();
     ExpectRowsInStep();
     ASSERT_NE(rows[far].caption, nullptr);
     EXPECT_TRUE(rows[far].caption->GetOn()) << "the chosen job's new caption is lit";
     EXPECT_FALSE(rows[far].status->GetOn());
+    for (const std::size_t row : {rows.size() - 5, rows.size() - 1})
+        EXPECT_TRUE(sameImage(iconOf(rows[row]), icon)) << "row " << row + 1;
 
     // One job more and no save would read back: Duplicate and Process Later
     // are refused with a word.
