@@ -33,6 +33,7 @@
 #include "renderroom/JobOutputBinding.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
+#include "services/FontToFit.h"
 #include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsFile.h"
@@ -336,18 +337,8 @@ void VornProcessPanelWidget::MakeRowControls(Row& row)
     const std::string number = FormatInt("%d", row.row + 1);
     // A long number moves left, and where even that leaves no room before
     // the icon it is drawn smaller.
-    wxFont font = captionFont;
-    const auto widthIn = [this, &number](const wxFont& candidate) {
-        int width = 0;
-        rowsViewport->GetTextExtent(number, &width, nullptr, nullptr, nullptr, &candidate);
-        return width;
-    };
-    int width = widthIn(font);
-    while (width > IconLeft - NumberLeftmost && font.GetFractionalPointSize() > 4.0)
-    {
-        font.SetFractionalPointSize(font.GetFractionalPointSize() * 0.9);
-        width = widthIn(font);
-    }
+    const wxFont font = FontToFit(*rowsViewport, captionFont, number, IconLeft - NumberLeftmost);
+    const int width = TextWidth(*rowsViewport, font, number);
     const int numberX = std::max(NumberLeftmost, std::min(NumberLeft, IconLeft - width));
     row.caption = new VornTextRadioButton(number, numberX, 6, job.GetFileName(), 70, 6, font, white, background,
                                           job.GetKind() == VornUplinkEntry::Movie ? movieImages : stillImages,
