@@ -75,6 +75,7 @@ constexpr int FieldTops[VornMUILogEdit::FieldCount] = {176, 190, 212, 226, 248, 
 constexpr int FieldWidth = 72;
 constexpr int FieldHeight = 14;
 constexpr const char* NoEntriesText = "No Log Entries to Display";
+constexpr const char* NoEntryChosenText = "No Log Entry Selected";
 constexpr const char* StartTimeText = "0m 0s";
 constexpr const char* SaveQuestion = "Do you wish to save the changes you have made to the current planet?";
 
@@ -423,7 +424,7 @@ void VornMUILogEdit::ShowEntry(int id)
         currentEntry = nullptr;
         Put(title, "");
         title->SetEditable(false);
-        description->SetText(NoEntriesText, false);
+        description->SetText(Log().empty() ? NoEntriesText : NoEntryChosenText, false);
         description->SetEditable(false);
         preview->SetMode(VornLogEditPreview::NoEntry);
         return;
@@ -458,11 +459,14 @@ void VornMUILogEdit::DeleteEntry()
     const int id = RowId(selectedRow);
     table->DeleteRow(selectedRow);
     LayoutContents();
-    ShowEntry(-1);
+    // What was typed goes with the entry; the notice then tells whether
+    // entries are left.
+    currentEntry = nullptr;
     auto& log = Log();
     log.erase(std::remove_if(log.begin(), log.end(), [id](const auto& entry) { return entry->id == id; }),
               log.end());
     selectedRow = -1;
+    ShowEntry(-1);
     MarkPlanetModified();
 }
 

@@ -1,7 +1,9 @@
 #include "renderroom/JobOutputBinding.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "VornCore/Core.h"
 #include "VornCore/ImageFileHandler.h"
@@ -10,6 +12,7 @@
 #include "VornOhNo/UIServices.h"
 #include "VornUtil/UserFileFolder.h"
 #include "renderroom/VornUplinkEntry.h"
+#include "shell/ApplicationData.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -64,13 +67,31 @@ std::unique_ptr<ImageFileHandler> PngFallback(VornUplinkEntry& job, const std::s
     job.SetFileName(job.GetFileName() + ".png");
     return handler;
 }
+
+// "Untitled<id>", or the first "Untitled<n>" above the id that no other job
+// of the queue writes to (whatever its extension): ids start at 1 again
+// when a planet is opened, so its jobs may hold the names of new ids.
+std::string UnusedUntitledName(const VornUplinkEntry& job, VornApp* app)
+{
+    std::unordered_set<std::string> taken;
+    if (app != nullptr)
+        for (const auto& other : app->GetApplicationData().RenderJobs())
+            if (other.get() != &job)
+            {
+                taken.insert(WithoutExtension(other->GetFileName()));
+                taken.insert(WithoutExtension(VornUplinkEntry::OutputFileName(other->GetOutputTarget())));
+            }
+    for (long long number = std::max(job.GetId(), 1);; ++number)
+        if (const std::string name = "Untitled" + std::to_string(number); taken.count(name) == 0)
+            return name;
+}
 } // namespace
 
 void JobOutputBinding::NameAsNew(VornUplinkEntry& job)
 {
     VornApp* app = GetVornApp();
     const bool moving = job.GetKind() != VornUplinkEntry::Still && app != nullptr && app->HasMovieWriter();
-    const std::string name = "Untitled" + std::to_string(job.GetId()) + (moving ? ".mov" : ".png");
+    const std::string name = UnusedUntitledName(job, app) + (moving ? ".mov" : ".png");
     job.SetFileName(name);
     job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
 }

@@ -13,9 +13,10 @@ class VornUplinkEntry;
 class JobOutputBinding
 {
 public:
-    // "Untitled<id>" with ".png" for a still, ".mov" for a movie or
-    // panorama when the movie writer is available (else ".png"): the job's
-    // file name, in the user's output folder.
+    // "Untitled<id>" (or the next number no other job of the queue writes
+    // to) with ".png" for a still, ".mov" for a movie or panorama when the
+    // movie writer is available (else ".png"): the job's file name, in the
+    // user's output folder.
     static void NameAsNew(VornUplinkEntry& job);
     // The extension of path and file name becomes "mov" for a cubic
     // panorama, "png" otherwise; the path is made from the job's output

@@ -236,7 +236,7 @@ void VornMUIUplinkEdit::AddEntry(int kind, const VornRenderEntry& settings)
 {
     VornApp* app = GetVornApp();
     MainWindow* main = app->GetMainWindow();
-    if (main == nullptr || !jobTable)
+    if (main == nullptr || !jobTable || app->GetApplicationData().RefuseRenderJobWhenFull())
         return;
     Bitmap grabbed(ThumbnailSize, ThumbnailSize, 3, 0);
     wxImage preview;
@@ -386,7 +386,7 @@ void VornMUIUplinkEdit::DeleteSelectedEntry()
 void VornMUIUplinkEdit::DuplicateSelectedEntry()
 {
     const VornUplinkEntry* source = RowJob(selectedRow);
-    if (source == nullptr)
+    if (source == nullptr || GetVornApp()->GetApplicationData().RefuseRenderJobWhenFull())
         return;
     auto copy = std::make_unique<VornUplinkEntry>(*source);
     VornUplinkEntry& job = *copy;

@@ -309,9 +309,9 @@ void VornRRHQ::DuplicateSelectedEntry()
     if (!jobTable || selectedRow < 0)
         return;
     const VornUplinkEntry* job = FindJob(jobTable->RowId(selectedRow));
-    if (job == nullptr)
-        return;
     VornApp* app = GetVornApp();
+    if (job == nullptr || app->GetApplicationData().RefuseRenderJobWhenFull())
+        return;
     auto copy = std::make_unique<VornUplinkEntry>(*job);
     copy->SetId(app->GetApplicationData().TakeRenderJobId());
     JobOutputBinding::NameAsNew(*copy);

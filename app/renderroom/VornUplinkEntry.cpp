@@ -224,6 +224,8 @@ bool VornUplinkEntry::JumpTo()
     return loaded;
 }
 
+std::string VornUplinkEntry::SizeProblem() const { return RenderImageLimit::Problem(width, height); }
+
 std::string VornUplinkEntry::OutputFileName(const std::string& name)
 {
     std::string part = name.substr(name.find_last_of("/\\") == std::string::npos ? 0 : name.find_last_of("/\\") + 1);
@@ -273,9 +275,16 @@ void VornUplinkEntry::ReadJob(VornInputStream& in, unsigned version)
         throw in.good() ? "Damaged render job: its render settings cannot be read" : EndsEarly;
     if (width <= 0 || height <= 0)
         throw "Damaged render job: its image size is not above 0";
-    if (const std::string problem = RenderImageLimit::Problem(width, height); !problem.empty())
-        throw "A render job cannot be used. " + problem;
-    ApplyFields();
+    // A size no image can have is no damage to the record: the job keeps
+    // every field as stored, so a save writes it back, and the queues leave
+    // it queued and say why.
+    if (SizeProblem().empty())
+        ApplyFields();
+    else
+    {
+        UpdateParamsFromFields();
+        ComputeTileCount();
+    }
     rotationPosition = ReadFloatField(in, "Damaged render job: its rotation position is not a number it can hold");
     yearPosition = ReadFloatField(in, "Damaged render job: its year position is not a number it can hold");
     if (!ReadRecordString(in, fileName, Damage) || !ReadRecordString(in, outputPath, Damage))

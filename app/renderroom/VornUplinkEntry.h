@@ -82,10 +82,11 @@ public:
 
     // One job record of chunk version 1, 2 (rotationFlag true from the
     // application) or 3. A record that cannot be read whole throws a message
-    // (const char*): the settings or sizes are unusable, the kind code is
-    // unknown, or the data ends early. The job is then partly read and must
-    // be dropped. A snapshot that does not load is no such damage: the job
-    // keeps its bytes (see SnapshotDamage).
+    // (const char*): the settings are unusable, a side is not above 0, the
+    // kind code is unknown, or the data ends early. The job is then partly
+    // read and must be dropped. A snapshot that does not load and a size no
+    // image can have are no such damage: the job keeps what was stored (see
+    // SnapshotDamage and SizeProblem).
     void ReadV1(VornInputStream& in);
     void ReadV2(VornInputStream& in, bool rotation);
     void ReadV3(VornInputStream& in);
@@ -99,6 +100,8 @@ public:
     // Why the snapshot read with the record cannot be loaded; empty when it
     // loads. Such a job is kept as read, and the queue skips it.
     const std::string& SnapshotDamage() const { return snapshotDamage; }
+    // Why the job's size cannot be rendered; empty when it can.
+    std::string SizeProblem() const;
     const std::string& GetFileName() const { return fileName; }
     void SetFileName(const std::string& name) { fileName = name; }
     const std::string& GetOutputPath() const { return outputPath; }

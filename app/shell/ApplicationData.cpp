@@ -193,10 +193,14 @@ bool ApplicationData::ReadRenderJobChunk(VornInputStream& in)
             break;
         }
         job->SetId(TakeRenderJobId());
+        const std::string label = "Render job " + std::to_string(renderJobs.size() + 1) + JobName(*job);
         if (!job->SnapshotDamage().empty())
-            notices.push_back("Render job " + std::to_string(renderJobs.size() + 1) + JobName(*job) +
-                              ": its planet snapshot cannot be loaded (" + job->SnapshotDamage() +
+            notices.push_back(label + ": its planet snapshot cannot be loaded (" + job->SnapshotDamage() +
                               "). It stays in the queue as it was stored, and the queue skips it.");
+        if (const std::string problem = job->SizeProblem(); !problem.empty())
+            notices.push_back(label + " cannot be rendered. " + problem +
+                              " It stays in the queue as it was stored, and the queue skips it: give it a smaller "
+                              "size.");
         renderJobs.push_back(std::move(job));
     }
     return in.good();
@@ -331,16 +335,32 @@ bool ApplicationData::WriteAppData(VornOutputStream& out) const
     return out.good();
 }
 
-bool ApplicationData::RefuseLogEntryWhenFull() const
+namespace
 {
-    if (static_cast<std::int64_t>(logEntries.size()) < VornLogEntry::MaxEntries)
+// True, after showing the message, when a list already holds the most a
+// planet file can carry back.
+bool RefuseWhenFull(std::size_t held, std::int64_t most, const std::string& message, const char* title)
+{
+    if (static_cast<std::int64_t>(held) < most)
         return false;
     if (GlobalUIServicesObject != nullptr)
-        GlobalUIServicesObject->ShowDialog(
-            UIDialogInfo::OkDialog("The log already holds " + std::to_string(VornLogEntry::MaxEntries) +
-                                       " entries, as many as a planet file can hold. Remove an entry before "
-                                       "adding another.",
-                                   "Log Full"),
-            false, std::string());
+        GlobalUIServicesObject->ShowDialog(UIDialogInfo::OkDialog(message, title), false, std::string());
     return true;
+}
+} // namespace
+
+bool ApplicationData::RefuseLogEntryWhenFull() const
+{
+    return RefuseWhenFull(logEntries.size(), VornLogEntry::MaxEntries,
+                          "The log already holds " + std::to_string(VornLogEntry::MaxEntries) +
+                              " entries, as many as a planet file can hold. Remove an entry before adding another.",
+                          "Log Full");
+}
+
+bool ApplicationData::RefuseRenderJobWhenFull() const
+{
+    return RefuseWhenFull(renderJobs.size(), MaxRenderJobs,
+                          "The uplink queue already holds " + std::to_string(MaxRenderJobs) +
+                              " jobs, as many as a planet file can hold. Remove a job before adding another.",
+                          "Uplink Queue Full");
 }

@@ -54,7 +54,8 @@ public:
     // Loading" (and kept in LastError) and the planet is marked modified.
     // The file then held more than a save would write: callers must not
     // write over it without asking. Jobs whose planet snapshot cannot be
-    // loaded are kept and only reported (Notices).
+    // loaded or whose size no image can have are kept and only reported
+    // (Notices).
     bool ReadAppData(VornInputStream& in);
     // Writes the magic, every chunk and the end marker; false when the
     // stream failed.
@@ -65,7 +66,8 @@ public:
     static std::string Check(VornInputStream& in);
     const std::string& LastError() const { return lastError; }
     // What the last read found wrong without losing anything: one sentence
-    // per render job whose planet snapshot cannot be loaded.
+    // per render job whose planet snapshot cannot be loaded, and one per job
+    // whose size cannot be rendered.
     const std::vector<std::string>& Notices() const { return notices; }
 
     // The chunk readers: each reads the payload after its chunk id, appends
@@ -101,6 +103,10 @@ public:
     // refused as a damaged log.
     bool RefuseLogEntryWhenFull() const;
     int TakeRenderJobId() { return nextRenderJobId++; }
+    // True, after telling the user why, when the queue holds as many jobs as
+    // a planet file can carry back: one more and every save would be refused
+    // as damaged render jobs.
+    bool RefuseRenderJobWhenFull() const;
     CameraPathRecorder& CameraPath() { return cameraPath; }
     const std::string& Author() const { return author; }
     void SetAuthor(const std::string& text) { author = text; }

@@ -33,6 +33,7 @@
 #include "browse/panels/VornMoviePanelWidget.h"
 #include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornTimePanelWidget.h"
+#include "services/FontToFit.h"
 #include "services/GlobalAssets.h"
 #include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
@@ -282,7 +283,14 @@ void VornLogPanelWidget::ShowEntry(int index)
 
 void VornLogPanelWidget::ShowNumber(int index)
 {
-    Put(numberField, std::to_string(index + 1));
+    const std::string number = std::to_string(index + 1);
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    numberField->GetTextArea(left, top, width, height);
+    numberField->SetFont(FontToFit(*numberField, SkinFont("bui_log_num_label"), number, width));
+    Put(numberField, number);
     numberField->Show();
 }
 

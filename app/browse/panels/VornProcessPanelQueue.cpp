@@ -299,4 +299,6 @@ void VornProcessPanelWidget::SetRenderTime(int milliseconds)
     std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, format, minutes, seconds)), '\0');
     std::snprintf(text.data(), text.size() + 1, format, minutes, seconds);
     SetEditText(GetRenderTimeEdit(), text);
+    timedJobId = selectedId;
+    timedText = text;
 }

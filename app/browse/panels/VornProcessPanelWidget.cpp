@@ -23,7 +23,6 @@
 #include "VornUI/VornScrollBar.h"
 #include "VornUI/VornTextRadioButton.h"
 #include "VornUI/VornwxBitmapCache.h"
-#include "VornUtil/UserFileFolder.h"
 #include "VornUtil/Bitmap.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/panels/PanelFrame.h"
@@ -31,8 +30,10 @@
 #include "browse/panels/ProcessDragControlGroup.h"
 #include "browse/panels/ProcessPanelControlGroup.h"
 #include "browse/panels/StatusBtnControlGroup.h"
+#include "renderroom/JobOutputBinding.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
+#include "services/FontToFit.h"
 #include "services/GlobalAssets.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsFile.h"
@@ -79,6 +80,12 @@ constexpr EditLayout Edits[] = {
     {VornProcessPanelWidget::FileNameEdit, "uplink_SaveAs_edit.sts", 395, 168, VornEdit::EDITSTYLE_STRING,
      "uplink_title"},
 };
+
+// A row caption's number starts here, and ends before the still or movie
+// icon of the caption's picture, which begins at IconLeft.
+constexpr int NumberLeft = 20;
+constexpr int NumberLeftmost = 3;
+constexpr int IconLeft = 42;
 
 // The list's choice for a job whose settings are its own.
 constexpr const char* CustomSettingName = "Custom";
@@ -149,6 +156,8 @@ VornProcessPanelWidget::VornProcessPanelWidget(wxWindow* parent, int id, const s
     frameTop = SkinPicture("uplink_frame_top.sts");
     frame = SkinPicture("uplink_frame.sts");
     ShowJob(-1);
+    rowsViewport->RegisterScrollHandler(this);
+    scrollBar->RegisterScrollHandler(this);
     for (const int tabbed : {WidthEdit, HeightEdit, DurationEdit, FrameRateEdit})
         tabbing.Register(GetEdit(tabbed));
     tabbing.Register(totalFramesEdit);
@@ -159,6 +168,8 @@ VornProcessPanelWidget::VornProcessPanelWidget(wxWindow* parent, int id, const s
 
 VornProcessPanelWidget::~VornProcessPanelWidget()
 {
+    rowsViewport->RemoveScrollHandler();
+    scrollBar->RemoveScrollHandler();
     ClearRows();
     // The controls go while the groups they report to still exist.
     DestroyChildren();
@@ -323,10 +334,15 @@ void VornProcessPanelWidget::MakeRowControls(Row& row)
     row.tick->SetEnabled(false);
     if (job.IsRendered())
         row.status->SetEnabled(false);
-    row.caption =
-        new VornTextRadioButton(FormatInt("%d", row.row + 1), 20, 6, job.GetFileName(), 70, 6, captionFont, white,
-                                background, job.GetKind() == VornUplinkEntry::Movie ? movieImages : stillImages,
-                                statusWidth, y, rowsViewport, row.id, buttonGroup.get(), 0);
+    const std::string number = FormatInt("%d", row.row + 1);
+    // A long number moves left, and where even that leaves no room before
+    // the icon it is drawn smaller.
+    const wxFont font = FontToFit(*rowsViewport, captionFont, number, IconLeft - NumberLeftmost);
+    const int width = TextWidth(*rowsViewport, font, number);
+    const int numberX = std::max(NumberLeftmost, std::min(NumberLeft, IconLeft - width));
+    row.caption = new VornTextRadioButton(number, numberX, 6, job.GetFileName(), 70, 6, font, white, background,
+                                          job.GetKind() == VornUplinkEntry::Movie ? movieImages : stillImages,
+                                          statusWidth, y, rowsViewport, row.id, buttonGroup.get(), 0);
     row.caption->SetEnabled(rowsEnabled);
     for (VornControl* control : {static_cast<VornControl*>(row.status), static_cast<VornControl*>(row.tick),
                                  static_cast<VornControl*>(row.caption)})
@@ -356,11 +372,19 @@ void VornProcessPanelWidget::PlaceRow(Row& row)
 {
     if (row.status == nullptr)
         return;
+    std::string number;
+    row.caption->GetText(number);
+    // A new number is placed and sized afresh.
+    if (number != FormatInt("%d", row.row + 1))
+    {
+        DestroyRowControls(row);
+        MakeRowControls(row);
+        return;
+    }
     const int y = row.row * rowHeight - scrollOffset;
     row.status->SetPosition(0, y);
     row.caption->SetPosition(statusWidth, y);
     row.tick->SetPosition(statusWidth + entryWidth, y);
-    row.caption->SetText(FormatInt("%d", row.row + 1));
 }
 
 void VornProcessPanelWidget::DestroyRowControls(Row& row)
@@ -423,10 +447,10 @@ void VornProcessPanelWidget::RebuildList()
     for (size_t b = 0; b < jobs.size(); ++b)
         rows.push_back(MakeRow(jobs[b].get(), static_cast<int>(b)));
     scrollBar->SetRange(static_cast<double>(rowHeight) * static_cast<double>(rows.size()));
-    // The last job is the one shown, none without jobs.
-    ShowJob(static_cast<int>(rows.size()) - 1);
     scrollBar->SetValue(0.0);
     ScrollEntries();
+    // The last job is the one shown, none without jobs.
+    ShowJob(static_cast<int>(rows.size()) - 1);
 }
 
 bool VornProcessPanelWidget::AddJob(int kind)
@@ -434,6 +458,8 @@ bool VornProcessPanelWidget::AddJob(int kind)
     if (!HasBrowseMode())
         return false;
     VornApp* app = GetVornApp();
+    if (app->GetApplicationData().RefuseRenderJobWhenFull())
+        return false;
     MainWindow* main = app->GetMainWindow();
     const wxBusyCursor busyCursor;
     app->BeginBusy();
@@ -482,12 +508,8 @@ bool VornProcessPanelWidget::AddJob(int kind)
 
 void VornProcessPanelWidget::NameNewJob(Row& row)
 {
-    VornUplinkEntry& job = *row.job;
-    const bool moving = job.GetKind() == VornUplinkEntry::Movie || job.GetKind() == VornUplinkEntry::CubicPanorama;
-    const char* ext = moving && GetVornApp()->HasMovieWriter() ? ".mov" : ".png";
-    const std::string name = "Untitled" + FormatInt("%d", job.GetId()) + ext;
-    job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
-    ShowFileName(row, name);
+    JobOutputBinding::NameAsNew(*row.job);
+    ShowFileName(row, row.job->GetFileName());
 }
 
 void VornProcessPanelWidget::ShowFileName(Row& row, const std::string& name)
@@ -503,9 +525,9 @@ void VornProcessPanelWidget::DuplicateSelectedJob()
 {
     const wxBusyCursor busyCursor;
     Row* source = FindRow(selectedId);
-    if (source == nullptr)
-        return;
     ApplicationData& data = GetVornApp()->GetApplicationData();
+    if (source == nullptr || data.RefuseRenderJobWhenFull())
+        return;
     auto copy = std::make_unique<VornUplinkEntry>(*source->job);
     VornUplinkEntry* job = copy.get();
     job->SetId(data.TakeRenderJobId());
@@ -588,6 +610,7 @@ void VornProcessPanelWidget::ShowJob(int row)
             GetButton(id)->SetEnabled(false);
         return;
     }
+    ScrollRowIntoView(row);
     const VornUplinkEntry& job = *shown->job;
     const bool editable = !job.IsRendered();
     if (!processing)
@@ -606,6 +629,7 @@ void VornProcessPanelWidget::ShowJob(int row)
     shownPath = job.GetOutputTarget();
     shadowsToggle->SetOn(job.GetShadows() != 0);
     ShowSettingChoice(&job);
+    SetEditText(renderTimeEdit, shown->id == timedJobId ? timedText : "--:--:--");
     UpdateStatusText(shown->id);
     if (job.GetKind() == VornUplinkEntry::Movie)
         ShowMovieDetails(job, editable);
@@ -882,10 +906,37 @@ void VornProcessPanelWidget::JumpToSelectedJob()
 
 void VornProcessPanelWidget::ScrollEntries()
 {
+    if (placingBar)
+        return;
     scrollOffset = static_cast<int>(scrollBar->GetValue());
     ShowVisibleRows();
     rowsViewport->Refresh(false);
 }
+
+void VornProcessPanelWidget::ScrollRowsTo(int offset)
+{
+    const double travel = scrollBar->GetRange() - scrollBar->GetPage();
+    scrollOffset = travel > 0.0 ? static_cast<int>(std::clamp<double>(offset, 0.0, travel)) : 0;
+    placingBar = true;
+    scrollBar->SetValue(travel > 0.0 ? scrollOffset / travel : 0.0);
+    placingBar = false;
+    ShowVisibleRows();
+    rowsViewport->Refresh(false);
+}
+
+void VornProcessPanelWidget::ScrollRowIntoView(int row)
+{
+    const int top = row * rowHeight;
+    const int view = rowsViewport->GetClientSize().y;
+    if (top < scrollOffset)
+        ScrollRowsTo(top);
+    else if (top + rowHeight > scrollOffset + view)
+        ScrollRowsTo(top + rowHeight - view);
+}
+
+void VornProcessPanelWidget::ScrollUp(int steps) { ScrollRowsTo(scrollOffset - steps * rowHeight); }
+
+void VornProcessPanelWidget::ScrollDown(int steps) { ScrollRowsTo(scrollOffset + steps * rowHeight); }
 
 void VornProcessPanelWidget::ScrollToLastRow()
 {

@@ -9,6 +9,7 @@
 #include <wx/font.h>
 #include <wx/weakref.h>
 
+#include "VornUI/VornScrollBase.h"
 #include "VornUI/VornTabbingMachine.h"
 #include "VornUI/VornWindow.h"
 
@@ -32,7 +33,8 @@ class ZoomRenderImageWindow;
 // number and file name, a rendered tick), and the details of the selected
 // job: size, render setting, shadows, cubic panorama, movie frame range and
 // output file. The application owns the jobs; the panel only points at them.
-class VornProcessPanelWidget : public VornWindow
+// The wheel over the rows or the bar scrolls the rows a row a notch.
+class VornProcessPanelWidget : public VornWindow, public VornScrollBase
 {
 public:
     // Control ids.
@@ -72,9 +74,9 @@ public:
     // added (no browse mode, or the choice is not a user render setting).
     bool AddJob(int kind);
     void SelectJob(int id);
-    // The job of that row becomes the chosen one: its caption is lit and its
-    // details shown. Row -1 chooses none, clears the details and disables
-    // the job controls.
+    // The job of that row becomes the chosen one: its caption is lit and
+    // scrolled into view, and its details shown. Row -1 chooses none, clears
+    // the details and disables the job controls.
     void ShowJob(int row);
     void UpdateStatusText(int id);
     void SetControlsEnabled(bool on);
@@ -90,7 +92,10 @@ public:
     void DuplicateSelectedJob();
     void ChooseOutputFile();
     void JumpToSelectedJob();
+    // The rows follow the scroll bar's tab.
     void ScrollEntries();
+    void ScrollUp(int steps) override;
+    void ScrollDown(int steps) override;
     // Renders every queued job not yet rendered, each in the planet stored
     // with it, into its output file, then puts the planet back as it was.
     void ProcessQueue();
@@ -99,7 +104,8 @@ public:
     void StopQueue();
     void SkipCurrentJob();
     void SetQueuePaused(bool on);
-    // "m:ss.cc" in the render-time field.
+    // "m:ss.cc" in the render-time field, which belongs to the chosen job
+    // (the one rendering): another job chosen shows "--:--:--".
     void SetRenderTime(int milliseconds);
 
     // An image halved until it fits the view; the zoom is a power of a half.
@@ -135,6 +141,8 @@ public:
     // The chosen job's row, -1 for none.
     int GetSelectedRow() const;
     int GetRowHeight() const { return rowHeight; }
+    // How far the rows are scrolled, in pixels.
+    int GetScrollOffset() const { return scrollOffset; }
     bool IsProcessing() const { return processing; }
     VornWindow* GetRowsViewport() const { return rowsViewport; }
     VornThumbNailWindow* GetThumbnail() const { return thumbnail; }
@@ -160,6 +168,11 @@ private:
     void ShowSettingChoice(const VornUplinkEntry* job);
     // Scrolls the rows so the last one is in view.
     void ScrollToLastRow();
+    // The rows scrolled by offset pixels (kept within the rows), the bar's
+    // tab following as near as its pixels allow: with many jobs one pixel
+    // of the bar spans many rows.
+    void ScrollRowsTo(int offset);
+    void ScrollRowIntoView(int row);
     Row MakeRow(VornUplinkEntry* job, int rowNumber);
     // The three controls of a row at its place; the caption shows number.
     void MakeRowControls(Row& row);
@@ -175,8 +188,8 @@ private:
     // The row of the job with that id, -1 for none.
     int RowIndex(int id) const;
     Row* SelectedRow();
-    // "Untitled<id>" and the extension for the kind, in the application's
-    // folder; shown in the row's caption.
+    // A new job's name, unique in the queue (JobOutputBinding::NameAsNew),
+    // shown in the row's caption.
     void NameNewJob(Row& row);
     void ShowFileName(Row& row, const std::string& name);
     void ShowMovieDetails(const VornUplinkEntry& job, bool editable);
@@ -204,6 +217,12 @@ private:
     // The chosen job: the lit caption, the details and every edit follow it.
     int selectedId = -1;
     int scrollOffset = 0;
+    // While the panel moves the bar's tab, the bar's report is not followed.
+    bool placingBar = false;
+    // The job whose render the render-time field shows (-1 for none) and
+    // the time it showed last.
+    int timedJobId = -1;
+    std::string timedText;
     bool processing = false;
     bool stopRequested = false;
     wxWeakRef<wxWindow> renderWindow;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include <dlfcn.h>
 
 #include <wx/eventfilter.h>
 #include <wx/uiaction.h>
@@ -157,5 +160,28 @@ inline void TypeInto(VornEdit* box, const std::string& text)
     }, 1000);
     keys.Char(WXK_RETURN);
     EmbeddedArvelle::PumpUntil([box] { return !box->IsModified(); }, 2000);
+}
+// Wheel notches at a screen point, as the X server sends them: presses of
+// button 4 (away from the user) for a positive count, of button 5 for a
+// negative one. False when the X test extension cannot be reached.
+inline bool WheelAt(const wxPoint& at, int notches)
+{
+    using DisplayOf = void* (*)();
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    using Flush = int (*)(void*);
+    const auto display = reinterpret_cast<DisplayOf>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    const auto button = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    void* const x = display != nullptr ? display() : nullptr;
+    if (x == nullptr || button == nullptr || flush == nullptr)
+        return false;
+    PointerTo(at);
+    for (int i = 0; i < std::abs(notches); ++i)
+    {
+        button(x, notches > 0 ? 4 : 5, 1, 0);
+        button(x, notches > 0 ? 4 : 5, 0, 0);
+    }
+    flush(x);
+    return true;
 }
 } // namespace realpointer

@@ -224,12 +224,6 @@ TEST_F(Jobs, BadRecordsAreRefusedWithAMessageAndNothingIsTakenIn)
          "Damaged render job: its image size is not above 0"},
         {"height -4", Head(Settings(800, -4)) + Frames(0, 0) + Tail(100, ""),
          "Damaged render job: its image size is not above 0"},
-        {"a side above the renderer's reach", Head(Settings(65537, 600)) + Frames(0, 0) + Tail(100, ""),
-         "A render job cannot be used. An image of 65537 x 600 pixels is too large: each side can be at most 65536 "
-         "pixels."},
-        {"65536 x 65536, more than an image can hold", Head(Settings(65536, 65536)) + Frames(0, 0) + Tail(100, ""),
-         "A render job cannot be used. An image of 65536 x 65536 pixels is more than the program can hold: an image "
-         "can have at most 1431655765 pixels in all (37837 x 37837, for example)."},
         {"kind code 103", Head(Settings(800, 600)) + Frames(0, 0) + Tail(103, ""),
          "Damaged render job: it is of no kind the program renders"},
         {"a text without its tag", Head(Settings(800, 600)) + Frames(0, 0) + StoredBytes().U32(77).Str(),
@@ -257,6 +251,39 @@ TEST_F(Jobs, BadRecordsAreRefusedWithAMessageAndNothingIsTakenIn)
         EXPECT_TRUE(appData.RenderJobs().empty()) << c.what << ": nothing is taken in";
         EXPECT_EQ(core->IsLoading(), 0) << c.what << ": the loading flag is put back";
     }
+}
+
+// A size no image can have is no damage to the record either: the job is
+// read whole, keeps every field as stored and says why it cannot be rendered.
+TEST_F(Jobs, AJobOfASizeNoImageCanHaveIsKeptAsStoredAndSaysWhy)
+{
+    const struct
+    {
+        const char* what;
+        int width;
+        int height;
+        const char* problem;
+    } cases[] = {
+        {"a side above the renderer's reach", 65537, 600,
+         "An image of 65537 x 600 pixels is too large: each side can be at most 65536 pixels."},
+        {"65536 x 65536, more than an image can hold", 65536, 65536,
+         "An image of 65536 x 65536 pixels is more than the program can hold: an image can have at most 1431655765 "
+         "pixels in all (37837 x 37837, for example)."},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string record = Head(Settings(c.width, c.height)) + Frames(4, 9) + Tail(100, "");
+        VornUplinkEntry job;
+        ASSERT_EQ(Read(job, record, 3), "") << c.what;
+        EXPECT_EQ(job.GetWidth(), c.width) << c.what;
+        EXPECT_EQ(job.GetHeight(), c.height) << c.what;
+        EXPECT_EQ(job.GetEndFrame(), 9) << c.what << ": read to the end";
+        EXPECT_EQ(job.SizeProblem(), c.problem) << c.what;
+        EXPECT_EQ(Written(job), record) << c.what << ": written back as it was stored";
+    }
+    VornUplinkEntry sound;
+    ASSERT_EQ(Read(sound, Head(Settings(800, 600)) + Frames(0, 0) + Tail(100, ""), 3), "");
+    EXPECT_EQ(sound.SizeProblem(), "");
 }
 
 // A snapshot that does not load is no damage to the record: the job is read

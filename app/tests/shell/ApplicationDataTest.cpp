@@ -518,15 +518,16 @@ TEST_F(AppData, ChunksReadWholeBeforeTheDamageAreKept)
     }
 }
 
-// A job whose planet snapshot cannot be loaded is read whole all the same:
-// it stays, with everything else, and is only reported. A save writes the
-// file back byte for byte, and the save's read-back check accepts it.
-TEST_F(AppData, AJobWhosePlanetCannotBeLoadedIsKeptWithEverythingElse)
+// A job whose planet snapshot cannot be loaded, or whose size no image can
+// have, is read whole all the same: it stays, with the jobs after it and
+// everything else, and is only reported. A save writes the file back byte
+// for byte, and the save's read-back check accepts it.
+TEST_F(AppData, AJobThatCannotBeRenderedIsKeptWithEverythingElse)
 {
-    const auto job = [](int number, const std::string& snapshot) {
+    const auto job = [](int number, const std::string& snapshot, int side) {
         return StoredBytes()
-            .U32(1025).S("Preset").I32(2).D(0.5).D(1.1).I32(30).I32(1).I32(1).I32(800).I32(600).I32(0).I32(0)
-            .I32(-1).I32(-1).U32(1026)
+            .U32(1025).S("Preset").I32(2).D(0.5).D(1.1).I32(30).I32(1).I32(1).I32(side).I32(side).I32(0)
+            .I32(0).I32(-1).I32(-1).U32(1026)
             .D(0.25).D(0.75).S("job" + std::to_string(number) + ".png").S("/out/a.png").B(true).B(false).I32(1)
             .I32(0).S(snapshot).I32(100).I32(4).I32(1).I32(1).Raw("\x01\x02\x03")
             .Str();
@@ -535,45 +536,69 @@ TEST_F(AppData, AJobWhosePlanetCannotBeLoadedIsKeptWithEverythingElse)
         return StoredBytes().I32(id).S("Peak").S("").S("").S("").S("").S("").S("").S("body").I32(0).D(0).D(0)
             .I32(0).I32(0).Str();
     };
-    StoredBytes jobs;
-    jobs.U32(6).U32(3).I32(6);
-    for (int i = 1; i <= 5; ++i)
-        jobs.Raw(job(i, ""));
-    jobs.Raw(job(6, "no planet at all"));
-    // In the writer's order and versions, so a save gives the same bytes.
-    const std::string file = StoredBytes()
-                                 .U32(0x8a8b8c8d)
-                                 .U32(2).U32(1).U32(1).S("Calm").S("").S("").U32(0)
-                                 .U32(3).U32(1).D(0.5).D(0.25)
-                                 .U32(4).U32(2).U32(2).Raw(logEntry(1)).Raw(logEntry(2))
-                                 .U32(5).U32(0).U32(33).I32(0).U32(0).D(0).D(0).D(0).D(0).D(0).I32(30)
-                                 .Raw(jobs.Str())
-                                 .U32(15).U32(1).S("Ann")
-                                 .U32(0xffff)
-                                 .Str();
-    ApplicationData data;
-    ASSERT_TRUE(Read(data, file)) << data.LastError();
-    EXPECT_TRUE(data.LastError().empty());
-    EXPECT_FALSE(core->IsModified()) << "nothing is lost, so nothing is changed";
-    EXPECT_EQ(data.SceneStates().size(), 1u);
-    EXPECT_EQ(data.LogEntries().size(), 2u);
-    ASSERT_EQ(data.RenderJobs().size(), 6u);
-    EXPECT_EQ(data.RenderJobs()[5]->GetPlanetSnapshot(), "no planet at all");
-    EXPECT_EQ(data.RenderJobs()[5]->GetId(), 6);
-    EXPECT_FALSE(data.RenderJobs()[5]->SnapshotDamage().empty());
-    EXPECT_TRUE(data.RenderJobs()[4]->SnapshotDamage().empty());
-    EXPECT_EQ(data.Author(), "Ann");
-    ASSERT_EQ(data.Notices().size(), 1u);
-    ASSERT_EQ(ui.Dialogs().size(), 1u) << "the user is told";
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Loading");
-    const std::string& message = ui.Dialogs()[0].info.message;
-    EXPECT_EQ(message.rfind("Render job 6 (\"job6.png\"): its planet snapshot cannot be loaded", 0), 0u) << message;
-    EXPECT_NE(message.find("the queue skips it"), std::string::npos) << message;
-    EXPECT_FALSE(data.RenderJobs()[5]->LoadWorld()) << "the queue skips it";
+    const struct
+    {
+        const char* what;
+        int number;
+        std::string snapshot;
+        int side;
+        const char* notice;
+    } cases[] = {
+        {"the sixth job's planet snapshot cannot be loaded", 6, "no planet at all", 600,
+         "Render job 6 (\"job6.png\"): its planet snapshot cannot be loaded"},
+        {"the third job asks for 65536 x 65536", 3, "", 65536,
+         "Render job 3 (\"job3.png\") cannot be rendered. An image of 65536 x 65536 pixels is more than the program "
+         "can hold"},
+    };
+    for (const auto& c : cases)
+    {
+        StoredBytes jobs;
+        jobs.U32(6).U32(3).I32(6);
+        for (int i = 1; i <= 6; ++i)
+            jobs.Raw(i == c.number ? job(i, c.snapshot, c.side) : job(i, "", 600));
+        // In the writer's order and versions, so a save gives the same bytes.
+        const std::string file = StoredBytes()
+                                     .U32(0x8a8b8c8d)
+                                     .U32(2).U32(1).U32(1).S("Calm").S("").S("").U32(0)
+                                     .U32(3).U32(1).D(0.5).D(0.25)
+                                     .U32(4).U32(2).U32(2).Raw(logEntry(1)).Raw(logEntry(2))
+                                     .U32(5).U32(0).U32(33).I32(0).U32(0).D(0).D(0).D(0).D(0).D(0).I32(30)
+                                     .Raw(jobs.Str())
+                                     .U32(15).U32(1).S("Ann")
+                                     .U32(0xffff)
+                                     .Str();
+        core->SetModified(false);
+        const std::size_t dialogs = ui.Dialogs().size();
+        ApplicationData data;
+        ASSERT_TRUE(Read(data, file)) << c.what << ": " << data.LastError();
+        EXPECT_TRUE(data.LastError().empty()) << c.what;
+        EXPECT_FALSE(core->IsModified()) << c.what << ": nothing is lost, so nothing is changed";
+        EXPECT_EQ(data.SceneStates().size(), 1u) << c.what;
+        EXPECT_EQ(data.LogEntries().size(), 2u) << c.what;
+        ASSERT_EQ(data.RenderJobs().size(), 6u) << c.what;
+        VornUplinkEntry& kept = *data.RenderJobs()[static_cast<std::size_t>(c.number - 1)];
+        EXPECT_EQ(kept.GetId(), c.number) << c.what;
+        EXPECT_EQ(kept.GetPlanetSnapshot(), c.snapshot) << c.what;
+        EXPECT_EQ(kept.GetWidth(), c.side) << c.what;
+        EXPECT_EQ(kept.SnapshotDamage().empty(), c.snapshot.empty()) << c.what;
+        if (!c.snapshot.empty())
+        {
+            EXPECT_FALSE(kept.LoadWorld()) << "the queue skips it";
+        }
+        EXPECT_EQ(kept.SizeProblem().empty(), c.side == 600) << c.what;
+        EXPECT_EQ(data.RenderJobs()[5]->GetFileName(), "job6.png") << c.what << ": the jobs after it are read";
+        EXPECT_EQ(data.Author(), "Ann") << c.what;
+        ASSERT_EQ(data.Notices().size(), 1u) << c.what;
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << c.what << ": the user is told";
+        EXPECT_EQ(ui.Dialogs().back().info.title, "File Loading") << c.what;
+        const std::string& message = ui.Dialogs().back().info.message;
+        EXPECT_EQ(message.rfind(c.notice, 0), 0u) << message;
+        EXPECT_NE(message.find("the queue skips it"), std::string::npos) << message;
 
-    EXPECT_EQ(Written(data), file) << "a save writes back everything that was read";
-    std::istringstream s(file, std::ios::binary);
-    VornInputStream in(s);
-    EXPECT_EQ(ApplicationData::Check(in), "") << "the save's read-back check accepts the file";
-    EXPECT_EQ(ui.Dialogs().size(), 1u) << "a check tells nobody";
+        EXPECT_EQ(Written(data), file) << c.what << ": a save writes back everything that was read";
+        std::istringstream s(file, std::ios::binary);
+        VornInputStream in(s);
+        EXPECT_EQ(ApplicationData::Check(in), "") << c.what << ": the save's read-back check accepts the file";
+        EXPECT_EQ(ui.Dialogs().size(), dialogs + 1) << c.what << ": a check tells nobody";
+    }
 }

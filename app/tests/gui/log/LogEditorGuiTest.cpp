@@ -52,6 +52,7 @@ using realpointer::ScreenCentre;
 namespace
 {
 constexpr const char* NoEntries = "No Log Entries to Display";
+constexpr const char* NoneChosen = "No Log Entry Selected";
 
 void ClickOn(const wxWindow* window) { ClickAt(ScreenCentre(window)); }
 
@@ -238,13 +239,14 @@ protected:
         EXPECT_EQ(editor->GetJumpButton()->IsShown(), entry && !movie);
     }
 
-    void ExpectEmpty(VornMUILogEdit* editor)
+    // No entry shown; the notice says whether the log has entries.
+    void ExpectEmpty(VornMUILogEdit* editor, const char* notice = NoEntries)
     {
         EXPECT_EQ(editor->GetCurrentEntry(), nullptr);
         EXPECT_EQ(editor->GetSelectedRow(), -1);
         EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "");
         EXPECT_FALSE(editor->GetDetails()->GetTitleEdit()->IsEditable());
-        EXPECT_EQ(Text(editor->GetDetails()->GetDescriptionEdit()), NoEntries);
+        EXPECT_EQ(Text(editor->GetDetails()->GetDescriptionEdit()), notice);
         EXPECT_FALSE(editor->GetDetails()->GetDescriptionEdit()->IsEditable());
         EXPECT_FALSE(editor->GetThumbnail()->HasImage());
         EXPECT_EQ(editor->GetPreview()->GetMode(), VornLogEditPreview::NoEntry);
@@ -420,7 +422,7 @@ TEST_F(LogEditor, DeleteAndDuplicateWithTheTableButtons)
     EXPECT_EQ(Log()[0].get(), kept);
     EXPECT_EQ(editor->GetTable()->GetRowCount(), 1);
     EXPECT_TRUE(globalCore->IsModified());
-    ExpectEmpty(editor);
+    ExpectEmpty(editor, NoneChosen);
 
     globalCore->SetModified(false);
     editor->DeleteEntry();
@@ -443,6 +445,15 @@ TEST_F(LogEditor, DeleteAndDuplicateWithTheTableButtons)
     EXPECT_EQ(editor->GetSelectedRow(), 1);
     EXPECT_EQ(CellText(editor, 1), "Kept");
     EXPECT_TRUE(globalCore->IsModified());
+
+    // The last entry deleted leaves nothing to choose.
+    for (const std::size_t left : {1u, 0u})
+    {
+        editor->SelectRow(0, 0);
+        ClickOn(buttons[0]);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, left] { return Log().size() == left; }, 3000));
+        ExpectEmpty(editor, left > 0 ? NoneChosen : NoEntries);
+    }
 }
 
 // With unsaved changes the jump asks first: Cancel, or Yes with a save

@@ -2,7 +2,8 @@
 // version go out with Save As and come back with Open byte for byte (the
 // oldest version in the layout of the next), and a planet file with a
 // damaged job is refused without touching the queue, while one whose
-// planet snapshot cannot be loaded is kept and saved with the rest.
+// planet snapshot cannot be loaded or whose size no image can have is kept
+// and saved with the rest.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,7 +34,7 @@ std::string Settings(int width, int height)
         .Str();
 }
 
-std::string Head(int width) { return Settings(width, 480) + StoredBytes().D(0.25).D(0.5).S("a.png").S("/o/a.png").B(true).B(false).Str(); }
+std::string Head(int width, int height = 480) { return Settings(width, height) + StoredBytes().D(0.25).D(0.5).S("a.png").S("/o/a.png").B(true).B(false).Str(); }
 
 std::string Tail(const std::string& snapshot, int kindCode, const std::string& path)
 {
@@ -184,43 +185,59 @@ TEST_F(RenderJobFiles, APlanetFileWithADamagedJobIsRefusedAndTheQueueStays)
     EXPECT_NE(SavedAppData().find(still), std::string::npos) << "the queue is as it was";
 }
 
-// A job whose planet snapshot cannot be loaded takes nothing with it: the
-// file opens under its name with every job and chunk, the user is told, and
-// Ctrl+S writes back all that was read.
-TEST_F(RenderJobFiles, AJobWhosePlanetCannotBeLoadedIsKeptAndSavedWithEverythingElse)
+// A job whose planet snapshot cannot be loaded, or whose size no image can
+// have, takes nothing with it: the file opens under its name with every job
+// and chunk, the user is told, and Ctrl+S writes back all that was read.
+TEST_F(RenderJobFiles, AJobThatCannotBeRenderedIsKeptAndSavedWithEverythingElse)
 {
     const std::string frames = StoredBytes().I32(0).I32(0).Str();
-    std::string jobs;
-    for (int i = 0; i < 5; ++i)
-        jobs += Head(640) + frames + Tail(snapshot, 100, "");
-    jobs += Head(640) + frames + Tail("no planet", 100, "");
-    ui.QueueButton(0);  // clear the queue of the test before
-    Queue(StoredBytes().U32(2).U32(1).U32(1).S("Calm").S("").S("").U32(0).Str() + Chunk(3, 6, jobs) +
-          StoredBytes().U32(15).U32(1).S("Ann").Str());
-    PlanetFileParts parts;
-    std::string error;
-    ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "x", nullptr, parts, error)) << error;
-    const std::string path = scratch.Write("six.pkx", PlanetFileBytes(parts));
-    globalCore->SetModified(false);
+    const std::string sound = Head(640) + frames + Tail(snapshot, 100, "");
+    const struct
+    {
+        const char* what;
+        std::size_t at;
+        std::string job;
+        const char* notice;
+    } cases[] = {
+        {"the sixth job's planet cannot be loaded", 5, Head(640) + frames + Tail("no planet", 100, ""),
+         "Render job 6 (\"a.png\"): its planet snapshot cannot be loaded"},
+        {"the third job asks for 65536 x 65536", 2, Head(65536, 65536) + frames + Tail(snapshot, 100, ""),
+         "Render job 3 (\"a.png\") cannot be rendered. An image of 65536 x 65536 pixels"},
+    };
+    int n = 0;
+    for (const auto& c : cases)
+    {
+        std::string jobs;
+        for (std::size_t i = 0; i < 6; ++i)
+            jobs += i == c.at ? c.job : sound;
+        ui.QueueButton(0);  // clear the queue of the test before
+        Queue(StoredBytes().U32(2).U32(1).U32(1).S("Calm").S("").S("").U32(0).Str() + Chunk(3, 6, jobs) +
+              StoredBytes().U32(15).U32(1).S("Ann").Str());
+        PlanetFileParts parts;
+        std::string error;
+        ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "x", nullptr, parts, error)) << error;
+        const std::string path = scratch.Write("six" + std::to_string(n++) + ".pkx", PlanetFileBytes(parts));
+        globalCore->SetModified(false);
 
-    ui.QueueButton(0);  // clear the queue
-    ui.QueueFileChoice(path);
-    Command(CMD_OPEN_PLANET);
-    EXPECT_EQ(app->GetPlanetFileName(), path);
-    ASSERT_EQ(app->GetApplicationData().RenderJobs().size(), 6u);
-    EXPECT_EQ(app->GetApplicationData().SceneStates().size(), 1u);
-    EXPECT_EQ(app->GetApplicationData().Author(), "Ann");
-    ASSERT_FALSE(ui.Dialogs().empty());
-    EXPECT_EQ(ui.Dialogs().back().info.title, "File Loading");
-    EXPECT_EQ(ui.Dialogs().back().info.message.rfind("Render job 6 (\"a.png\")", 0), 0u)
-        << ui.Dialogs().back().info.message;
-    EXPECT_EQ(SavedAppData(), parts.appData);
+        ui.QueueButton(0);  // clear the queue
+        ui.QueueFileChoice(path);
+        Command(CMD_OPEN_PLANET);
+        EXPECT_EQ(app->GetPlanetFileName(), path) << c.what;
+        ASSERT_EQ(app->GetApplicationData().RenderJobs().size(), 6u) << c.what;
+        EXPECT_EQ(app->GetApplicationData().SceneStates().size(), 1u) << c.what;
+        EXPECT_EQ(app->GetApplicationData().Author(), "Ann") << c.what;
+        ASSERT_FALSE(ui.Dialogs().empty()) << c.what;
+        EXPECT_EQ(ui.Dialogs().back().info.title, "File Loading") << c.what;
+        EXPECT_EQ(ui.Dialogs().back().info.message.rfind(c.notice, 0), 0u) << ui.Dialogs().back().info.message;
+        EXPECT_TRUE(app->GetApplicationData().RenderJobs()[c.at]->IsQueued()) << c.what;
+        EXPECT_EQ(SavedAppData(), parts.appData) << c.what;
 
-    const std::size_t dialogs = ui.Dialogs().size();
-    Command(CMD_SAVE);
-    EXPECT_EQ(ui.Dialogs().size(), dialogs) << "the save went through without a word to say";
-    EXPECT_FALSE(globalCore->IsModified());
-    ui.QueueButton(0);
-    ASSERT_TRUE(app->LoadPlanetFile(path));
-    EXPECT_EQ(SavedAppData(), parts.appData) << "every job and chunk survives the save and the reopen";
+        const std::size_t dialogs = ui.Dialogs().size();
+        Command(CMD_SAVE);
+        EXPECT_EQ(ui.Dialogs().size(), dialogs) << c.what << ": the save went through without a word to say";
+        EXPECT_FALSE(globalCore->IsModified()) << c.what;
+        ui.QueueButton(0);
+        ASSERT_TRUE(app->LoadPlanetFile(path)) << c.what;
+        EXPECT_EQ(SavedAppData(), parts.appData) << c.what << ": every job and chunk survives the save and the reopen";
+    }
 }

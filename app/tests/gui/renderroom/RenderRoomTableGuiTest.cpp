@@ -541,6 +541,24 @@ TEST_F(RenderRoomTable, DuplicateIsAFreshQueuedJobInTheOutputFolder)
     }
 }
 
+// Job ids start at 1 again when a planet is opened, so its jobs may hold the
+// names of the ids that follow theirs: the copy takes a name no job has.
+TEST_F(RenderRoomTable, DuplicateTakesANameNoJobOfTheQueueHas)
+{
+    for (int i = 0; i < 3; ++i)
+        AddJob(VornUplinkEntry::Still, "job.png");
+    for (const auto& job : Jobs())
+        job->SetFileName("Untitled" + std::to_string(job->GetId() + 1) + ".png");
+    Refill();
+    Click(0, Table::NameColumn);
+    Press(VornRRHQ::DuplicateId);
+    ASSERT_EQ(Jobs().size(), 4u);
+    const VornUplinkEntry& copy = *Jobs().back();
+    EXPECT_EQ(copy.GetId(), Jobs()[2]->GetId() + 1);
+    EXPECT_EQ(copy.GetFileName(), "Untitled" + std::to_string(copy.GetId() + 1) + ".png");
+    EXPECT_EQ(Name(3), copy.GetFileName());
+}
+
 TEST_F(RenderRoomTable, DeleteRemovesTheSelectedJobOnce)
 {
     AddJob(VornUplinkEntry::Still, "gone.png");

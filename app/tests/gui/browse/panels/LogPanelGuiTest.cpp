@@ -11,6 +11,7 @@
 
 #include "BrowseModeTest.h"
 #include "RealPointer.h"
+#include "TextFit.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
@@ -262,6 +263,11 @@ TEST_F(LogPanel, AddRefusesAnEntryPastWhatAPlanetFileHoldsAndSaysWhy)
     EXPECT_NE(ui.Dialogs().back().info.message.find("100000 entries"), std::string::npos)
         << ui.Dialogs().back().info.message;
     EXPECT_FALSE(globalCore->IsModified());
+
+    // The last entry's number is shown whole.
+    panel->RebuildFromLog();
+    EXPECT_EQ(FieldText(panel->GetNumberField()), "100000");
+    EXPECT_TRUE(textfit::ShowsWhole(panel->GetNumberField(), "100000"));
 }
 
 TEST_F(LogPanel, CloseButtonBringsTheDefaultPanelBack)

@@ -4,6 +4,7 @@
 // in step with the application's job list; the size, file name, frame range
 // and queued edits; the output file dialog; and the jump to a job's scene
 // (processing the queue has a suite of its own).
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/ScratchFolder.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornListBox.h"
@@ -39,6 +41,7 @@
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
 
 namespace
@@ -95,8 +98,7 @@ protected:
         {
             EXPECT_EQ(rows[i].job, Jobs()[i].get()) << i;
             EXPECT_EQ(rows[i].id, Jobs()[i]->GetId()) << i;
-            const int y =
-                static_cast<int>(i) * panel->GetRowHeight() - static_cast<int>(panel->GetScrollBar()->GetValue());
+            const int y = static_cast<int>(i) * panel->GetRowHeight() - panel->GetScrollOffset();
             const bool inView = y + panel->GetRowHeight() > 0 && y < view;
             ASSERT_EQ(rows[i].caption != nullptr, inView) << i;
             if (!inView)
@@ -175,6 +177,68 @@ TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobL
     ExpectRowsInStep();
     EXPECT_EQ(panel->GetSelectedId(), Jobs().back()->GetId()) << "after a rebuild the last job is selected";
     ExpectLitRowIsTheShownJob();
+}
+
+// Job ids start at 1 again when a planet is opened, so a job read back may
+// hold the name of a new id: a new job takes a name no job of the queue has,
+// so that no run writes over another job's render.
+TEST_F(UplinkQueuePanel, ANewJobTakesANameNoJobOfTheReopenedQueueHas)
+{
+    ScratchFolder scratch;
+    const std::string file = scratch.File("queue");
+    struct DefaultPlanetAfter
+    {
+        ~DefaultPlanetAfter()
+        {
+            ui.QueueButton(0);  // clear the queue
+            app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx");
+            app->SetPlanetFileName("");
+            app->UpdateWindowTitle();
+        }
+        VornApp* app;
+        RecordingUIServices& ui;
+    } putBack{app, ui};
+    const auto command = [this](int id) {
+        ASSERT_TRUE(main->PostCommand(id));
+        EmbeddedArvelle::Pump(50);
+    };
+    const auto reopen = [&] {
+        ui.QueueButton(0);  // clear the queue
+        ui.QueueFileChoice(file + ".pkx");
+        command(CMD_OPEN_PLANET);
+    };
+    // A planet opened with an empty queue numbers its jobs from 1.
+    ui.QueueFileChoice(file);
+    command(CMD_SAVE_AS);
+    ASSERT_EQ(app->GetPlanetFileName(), file + ".pkx");
+    reopen();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
+    const auto& rows = panel->GetRows();
+    ClickOn(rows[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ClickButton(Panel::DuplicateButton);
+    ClickOn(rows[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ClickButton(Panel::DeleteButton);
+    const auto names = [this] {
+        std::vector<std::string> held;
+        for (const auto& job : Jobs())
+            held.push_back(job->GetFileName());
+        return held;
+    };
+    ASSERT_EQ(names(), (std::vector<std::string>{"Untitled2.png", "Untitled3.png", "Untitled4.png", "Untitled5.png"}));
+    command(CMD_SAVE);
+    reopen();
+    ASSERT_EQ(names(), (std::vector<std::string>{"Untitled2.png", "Untitled3.png", "Untitled4.png", "Untitled5.png"}));
+    ASSERT_EQ(Jobs().back()->GetId(), 4);
+
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
+    ClickButton(Panel::DuplicateButton);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Untitled2.png", "Untitled3.png", "Untitled4.png", "Untitled5.png",
+                                                 "Untitled6.png", "Untitled7.png"}));
+    EXPECT_EQ(Jobs().back()->GetOutputPath(), UserFileFolder::ForProgram().OutputFolder() + "Untitled7.png");
+    ExpectRowsInStep();
 }
 
 TEST_F(UplinkQueuePanel, MoviePanelEntryAddsAMovieJobWithItsFrameRange)
@@ -394,7 +458,10 @@ TEST_F(UplinkQueuePanel, DraggingTheScrollBarBringsTheLastRowsIntoView)
     ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
     ExpectRowsInStep();
     browse->RefreshPanels();
-    EXPECT_EQ(panel->GetRows().front().caption->GetPosition().y, 0) << "a rebuild starts at the top";
+    const Panel::Row& lit = panel->GetRows().back();
+    ASSERT_NE(lit.caption, nullptr) << "a rebuild shows the lit last row";
+    EXPECT_TRUE(lit.caption->GetOn());
+    EXPECT_EQ(lit.caption->GetPosition().y + panel->GetRowHeight(), viewport);
     ExpectRowsInStep();
 }
 
@@ -489,6 +556,7 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
     browse->RefreshPanels();
     ASSERT_EQ(panel->GetRows().size(), static_cast<size_t>(ApplicationData::MaxRenderJobs));
     ExpectRowsInStep();
+    ASSERT_NE(panel->GetRows().back().caption, nullptr) << "the lit last row is in view";
     EXPECT_LE(panel->GetRowsViewport()->GetChildren().size(), 3u * 6) << "three controls a row in view";
     EXPECT_EQ(panel->GetSelectedId(), Jobs().back()->GetId()) << "the last job is shown";
 
@@ -506,14 +574,43 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
     EXPECT_FALSE(rows[far].job->IsQueued());
 
+    // A row number, however long, ends before the still icon, which begins
+    // 42 pixels into the caption: the icon looks as it does beside "2".
+    const auto iconOf = [](const Panel::Row& row) {
+        const wxImage painted = imagepixels::Painted(row.caption);
+        return painted.GetSubImage(wxRect(43, 0, 17, painted.GetHeight()));
+    };
+    const auto sameImage = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+    };
     bar->SetValue(0.0);
     panel->ScrollEntries();
     EXPECT_EQ(rows[far].caption, nullptr);
     ExpectRowsInStep();
+    const wxImage icon = iconOf(rows[1]);
     bar->SetValue(bar->GetRange() - bar->GetPage());
     panel->ScrollEntries();
     ExpectRowsInStep();
     ASSERT_NE(rows[far].caption, nullptr);
     EXPECT_TRUE(rows[far].caption->GetOn()) << "the chosen job's new caption is lit";
     EXPECT_FALSE(rows[far].status->GetOn());
+    for (const std::size_t row : {rows.size() - 5, rows.size() - 1})
+        EXPECT_TRUE(sameImage(iconOf(rows[row]), icon)) << "row " << row + 1;
+
+    // One job more and no save would read back: Duplicate and Process Later
+    // are refused with a word.
+    for (const bool duplicate : {true, false})
+    {
+        const std::size_t dialogs = ui.Dialogs().size();
+        if (duplicate)
+            ClickButton(Panel::DuplicateButton);
+        else
+            EXPECT_FALSE(browse->QueueCurrentView(VornUplinkEntry::Still));
+        ASSERT_EQ(ui.Dialogs().size(), dialogs + 1) << duplicate;
+        EXPECT_EQ(ui.Dialogs().back().info.title, "Uplink Queue Full") << duplicate;
+        EXPECT_EQ(ui.Dialogs().back().info.message.rfind("The uplink queue already holds 100000 jobs", 0), 0u);
+        EXPECT_EQ(Jobs().size(), static_cast<size_t>(ApplicationData::MaxRenderJobs)) << duplicate;
+        EXPECT_EQ(rows.size(), Jobs().size()) << duplicate;
+    }
 }

@@ -502,6 +502,48 @@ TEST(QueueImageFit, ALargeImageIsHalvedUntilItFitsTheView)
     }
 }
 
+// After a run the lit row is in view; the wheel over the rows scrolls them a
+// row a notch; the render time belongs to the job rendered, so neither a copy
+// of it nor another job shows it.
+TEST_F(QueueProcessing, AfterARunTheLitRowIsInViewAndOnlyTheRenderedJobShowsItsTime)
+{
+    VornUplinkEntry* rendered = AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
+    for (int i = 0; i < 6; ++i)
+        AddJob(VornUplinkEntry::Still, "later" + std::to_string(i) + ".png", 48, 32)->SetQueued(false);
+    Start();
+    ASSERT_TRUE(rendered->IsRendered());
+    const auto& rows = panel->GetRows();
+    const int view = panel->GetRowsViewport()->GetClientSize().y;
+    ASSERT_EQ(panel->GetSelectedRow(), 6);
+    ASSERT_NE(rows[6].caption, nullptr);
+    EXPECT_TRUE(rows[6].caption->GetOn());
+    EXPECT_EQ(rows[6].caption->GetPosition().y + panel->GetRowHeight(), view) << "the lit row is in view";
+    EXPECT_EQ(Text(panel->GetRenderTimeEdit()), "--:--:--") << "the job shown was not rendered";
+
+    const int offset = panel->GetScrollOffset();
+    ASSERT_TRUE(realpointer::WheelAt(realpointer::ScreenCentre(panel->GetRowsViewport()), 1));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetScrollOffset() != offset; }, 2000));
+    EXPECT_EQ(panel->GetScrollOffset(), offset - panel->GetRowHeight()) << "a row a notch";
+    ASSERT_TRUE(realpointer::WheelAt(realpointer::ScreenCentre(panel->GetScrollBar()), 9));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetScrollOffset() == 0; }, 2000));
+    ASSERT_NE(rows[0].caption, nullptr);
+    EXPECT_EQ(rows[0].caption->GetPosition().y, 0);
+
+    realpointer::ClickOn(rows[0].caption);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    const std::string time = Text(panel->GetRenderTimeEdit());
+    EXPECT_NE(time, "--:--:--") << "the rendered job shows its time";
+    realpointer::ClickOn(panel->GetButton(Panel::DuplicateButton));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Jobs().size() == 8; }, 2000));
+    EXPECT_EQ(panel->GetSelectedRow(), 7);
+    ASSERT_NE(rows[7].caption, nullptr) << "the copy is in view";
+    EXPECT_TRUE(rows[7].caption->GetOn());
+    EXPECT_FALSE(Jobs().back()->IsRendered());
+    EXPECT_EQ(Text(panel->GetRenderTimeEdit()), "--:--:--") << "the copy was never rendered";
+    panel->SelectJob(rendered->GetId());
+    EXPECT_EQ(Text(panel->GetRenderTimeEdit()), time);
+}
+
 TEST_F(QueueProcessing, RenderTimeShowsMinutesSecondsAndHundredths)
 {
     const std::pair<int, const char*> cases[] = {
