@@ -35,6 +35,36 @@ constexpr GradientRows MakeGradientsAt()
 
 alignas(32) constexpr GradientRows GradientsAt = MakeGradientsAt();
 
+// The 1-D slope at each entry of the permutation (entry 0 repeated at 256).
+struct SlopeRows
+{
+    double g[257];
+};
+
+constexpr SlopeRows MakeSlopesAt()
+{
+    SlopeRows t{};
+    for (int i = 0; i < 257; ++i)
+        t.g[i] = Gradients1.g[Shuffled.p[i & 255] & 15];
+    return t;
+}
+
+constexpr SlopeRows SlopesAt = MakeSlopesAt();
+
+// The same for the 2-D gradients: x, y and the diagonals' scale in place of z.
+constexpr GradientRows MakePlaneGradientsAt()
+{
+    GradientRows t{};
+    for (int i = 0; i < 257; ++i)
+    {
+        const Gradient2& g = Gradients2[Shuffled.p[i & 255] & 7];
+        t.g[i] = {g.x, g.y, g.scale, 0.0};
+    }
+    return t;
+}
+
+alignas(32) constexpr GradientRows PlaneGradientsAt = MakePlaneGradientsAt();
+
 // Entries k and k + 1 of the doubled permutation in one load: the hashes
 // come in pairs (p[X], p[X + 1]; p[A], p[A + 1]; p[B], p[B + 1]).
 struct PermutationPairs
@@ -56,6 +86,7 @@ template <>
 struct WideLanes<4>
 {
     static constexpr bool Has = true;
+    static constexpr bool HasLineAndPlane = true;
 
     static VORN_NOISE_INLINE bool NearLattice(__m256d v)
     {
@@ -170,6 +201,97 @@ struct WideLanes<4>
                 Transpose(rows, up, g);
                 n[e + 4 * up] = Grad3(g, x[e & 1], y[e >> 1], z[up]);
             }
+        }
+    }
+
+    // A 1-D cell's offset and the slopes at its two ends.
+    struct Located1
+    {
+        __m256d x, g0, g1;
+    };
+
+    static VORN_NOISE_INLINE void Locate1(const double* q, Located1& at)
+    {
+        const __m256d fx = _mm256_loadu_pd(q);
+        alignas(16) int X[4];
+        if (NearLattice(fx))
+        {
+            Lanes<4> x;
+            Cells(fx, X, x);
+            at.x = x;
+        }
+        else
+        {
+            alignas(32) double f[4];
+            for (int l = 0; l < 4; ++l)
+                X[l] = Cell(q[l], f[l]);
+            at.x = _mm256_load_pd(f);
+        }
+        const double* slopes = SlopesAt.g;
+        at.g0 = _mm256_setr_pd(slopes[X[0]], slopes[X[1]], slopes[X[2]], slopes[X[3]]);
+        at.g1 = _mm256_setr_pd(slopes[X[0] + 1], slopes[X[1] + 1], slopes[X[2] + 1], slopes[X[3] + 1]);
+    }
+
+    // A 2-D cell's offsets and the gradient row of each corner per lane,
+    // corner (dx, dy) at dx + 2 dy.
+    struct Located2
+    {
+        __m256d x, y;
+        int corner[4][4];
+    };
+
+    static VORN_NOISE_INLINE void Locate2(const double* q, Located2& at)
+    {
+        const __m256d a = _mm256_loadu_pd(q);       // x0 y0 x1 y1
+        const __m256d b = _mm256_loadu_pd(q + 4);   // x2 y2 x3 y3
+        const __m256d fx = _mm256_permute4x64_pd(_mm256_unpacklo_pd(a, b), 0xD8);
+        const __m256d fy = _mm256_permute4x64_pd(_mm256_unpackhi_pd(a, b), 0xD8);
+        alignas(16) int X[4], Y[4];
+        if (NearLattice(fx) && NearLattice(fy))
+        {
+            Lanes<4> x, y;
+            Cells(fx, X, x);
+            Cells(fy, Y, y);
+            at.x = x;
+            at.y = y;
+        }
+        else
+        {
+            alignas(32) double f[2][4];
+            for (int l = 0; l < 4; ++l)
+            {
+                X[l] = Cell(q[2 * l], f[0][l]);
+                Y[l] = Cell(q[2 * l + 1], f[1][l]);
+            }
+            at.x = _mm256_load_pd(f[0]);
+            at.y = _mm256_load_pd(f[1]);
+        }
+        const std::uint16_t* pairs = ShuffledPairs.p;
+        for (int l = 0; l < 4; ++l)
+        {
+            const int atX = pairs[X[l]];
+            const int A = ((atX & 255) + Y[l]) & 255;
+            const int B = ((atX >> 8) + Y[l]) & 255;
+            at.corner[0][l] = A;
+            at.corner[1][l] = B;
+            at.corner[2][l] = A + 1;
+            at.corner[3][l] = B + 1;
+        }
+    }
+
+    // Grad2 at the four corners.
+    static VORN_NOISE_INLINE void CornerValues2(const Located2& at, Lanes<4>* n)
+    {
+        const Lanes<4> x[2] = {at.x, at.x - 1.0};
+        const Lanes<4> y[2] = {at.y, at.y - 1.0};
+        for (int c = 0; c < 4; ++c)
+        {
+            const GradientRow* const rows[4] = {
+                &PlaneGradientsAt.g[at.corner[c][0]], &PlaneGradientsAt.g[at.corner[c][1]],
+                &PlaneGradientsAt.g[at.corner[c][2]], &PlaneGradientsAt.g[at.corner[c][3]]};
+            Corner3<Lanes<4>> g;
+            Transpose(rows, 0, g);
+            n[c] = Grad2(Corner2<Lanes<4>>{g.x, g.y, g.z}, x[c & 1], y[c >> 1]);
         }
     }
 
