@@ -364,6 +364,13 @@ VORN_NOISE_INLINE T Noise3Lanes(T fx, T fy, T fz)
     return Blend3(x, y, z, g);
 }
 
+// A 4-D corner's gradient.
+template <class T>
+struct Corner4
+{
+    T x, y, z, w;
+};
+
 // Lane counts with their own lookups and loads in vector lanes: a point's
 // cell and hashes (Locate) and the gradients' values at its corners
 // (CornerValues).
@@ -371,7 +378,7 @@ template <int W>
 struct WideLanes
 {
     static constexpr bool Has = false;
-    static constexpr bool HasLineAndPlane = false;
+    static constexpr bool StagesEveryDimension = false;
 };
 
 #if defined(__AVX512VBMI__) && defined(__AVX512BW__) && defined(__AVX512VL__)
@@ -446,15 +453,41 @@ int StagedBlock(const double* q, double* out, int n)
 // ---- 4-D
 
 template <class T>
-struct Corner4
-{
-    T x, y, z, w;
-};
-
-template <class T>
 VORN_NOISE_INLINE T Grad4(const Corner4<T>& g, T x, T y, T z, T w)
 {
     return g.x * x + g.y * y + g.z * z + g.w * w;
+}
+
+// The noise from the offsets in the cell and the gradients at its sixteen
+// corners: corner (dx, dy, dz) of layer dw at dw * 8 + dx + 2 dy + 4 dz.
+template <class T>
+VORN_NOISE_INLINE T Blend4(T x, T y, T z, T w, const Corner4<T>* g)
+{
+    const T fu = Fade(x);
+    const T fv = Fade(y);
+    const T fs = Fade(z);
+    const T ft = Fade(w);
+    const T x1 = x - 1.0;
+    const T y1 = y - 1.0;
+    const T z1 = z - 1.0;
+    const T w1 = w - 1.0;
+    T layer[2];
+    for (int dw = 0; dw < 2; ++dw)
+    {
+        const T ww = dw ? w1 : w;
+        const Corner4<T>* c = &g[dw * 8];
+        const T n000 = Grad4(c[0], x, y, z, ww);
+        const T n100 = Grad4(c[1], x1, y, z, ww);
+        const T n010 = Grad4(c[2], x, y1, z, ww);
+        const T n110 = Grad4(c[3], x1, y1, z, ww);
+        const T n001 = Grad4(c[4], x, y, z1, ww);
+        const T n101 = Grad4(c[5], x1, y, z1, ww);
+        const T n011 = Grad4(c[6], x, y1, z1, ww);
+        const T n111 = Grad4(c[7], x1, y1, z1, ww);
+        layer[dw] = Lerp(fs, Lerp(fv, Lerp(fu, n000, n100), Lerp(fu, n010, n110)),
+                         Lerp(fv, Lerp(fu, n001, n101), Lerp(fu, n011, n111)));
+    }
+    return Scale4 * Lerp(ft, layer[0], layer[1]);
 }
 
 template <class T>
@@ -486,32 +519,23 @@ VORN_NOISE_INLINE T Noise4Lanes(T fx, T fy, T fz, T fw)
         g[c].z = Build<T>([&](int l) { return Gradients4.g[h[c][l]].z; });
         g[c].w = Build<T>([&](int l) { return Gradients4.g[h[c][l]].w; });
     }
-    const T fu = Fade(x);
-    const T fv = Fade(y);
-    const T fs = Fade(z);
-    const T ft = Fade(w);
-    const T x1 = x - 1.0;
-    const T y1 = y - 1.0;
-    const T z1 = z - 1.0;
-    const T w1 = w - 1.0;
-    T layer[2];
-    for (int dw = 0; dw < 2; ++dw)
-    {
-        const T ww = dw ? w1 : w;
-        const Corner4<T>* c = &g[dw * 8];
-        const T n000 = Grad4(c[0], x, y, z, ww);
-        const T n100 = Grad4(c[1], x1, y, z, ww);
-        const T n010 = Grad4(c[2], x, y1, z, ww);
-        const T n110 = Grad4(c[3], x1, y1, z, ww);
-        const T n001 = Grad4(c[4], x, y, z1, ww);
-        const T n101 = Grad4(c[5], x1, y, z1, ww);
-        const T n011 = Grad4(c[6], x, y1, z1, ww);
-        const T n111 = Grad4(c[7], x1, y1, z1, ww);
-        layer[dw] = Lerp(fs, Lerp(fv, Lerp(fu, n000, n100), Lerp(fu, n010, n110)),
-                         Lerp(fv, Lerp(fu, n001, n101), Lerp(fu, n011, n111)));
-    }
-    return Scale4 * Lerp(ft, layer[0], layer[1]);
+    return Blend4(x, y, z, w, g);
 }
+
+template <int W>
+struct SpaceStages
+{
+    using Wide = WideLanes<W>;
+    using Located = typename Wide::Located4;
+    static constexpr int Dimensions = 4;
+    static VORN_NOISE_INLINE void Locate(const double* q, Located& at) { Wide::Locate4(q, at); }
+    static VORN_NOISE_INLINE Lanes<W> Value(const Located& at)
+    {
+        Corner4<Lanes<W>> g[16];
+        Wide::Corners4(at, g);
+        return Blend4(at.x, at.y, at.z, at.w, g);
+    }
+};
 
 // ---- one point
 
@@ -526,7 +550,7 @@ template <int W>
 void BlockOf1(const double* q, double* out, int n)
 {
     int i = 0;
-    if constexpr (WideLanes<W>::HasLineAndPlane)
+    if constexpr (WideLanes<W>::StagesEveryDimension)
         i = StagedBlock<LineStages<W>, W>(q, out, n);
     for (; i + W <= n; i += W)
     {
@@ -542,7 +566,7 @@ template <int W>
 void BlockOf2(const Vec2d* q, double* out, int n)
 {
     int i = 0;
-    if constexpr (WideLanes<W>::HasLineAndPlane)
+    if constexpr (WideLanes<W>::StagesEveryDimension)
         i = StagedBlock<PlaneStages<W>, W>(&q->x, out, n);
     for (; i + W <= n; i += W)
     {
@@ -584,6 +608,8 @@ template <int W>
 void BlockOf4(const Vec4d* q, double* out, int n)
 {
     int i = 0;
+    if constexpr (WideLanes<W>::StagesEveryDimension)
+        i = StagedBlock<SpaceStages<W>, W>(&q->x, out, n);
     for (; i + W <= n; i += W)
     {
         const Vec4d* r = q + i;

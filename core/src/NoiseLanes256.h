@@ -65,6 +65,23 @@ constexpr GradientRows MakePlaneGradientsAt()
 
 alignas(32) constexpr GradientRows PlaneGradientsAt = MakePlaneGradientsAt();
 
+// The 4-D gradient at each entry of the permutation (entry 0 repeated at
+// 256): a whole row is one gradient.
+struct SpaceGradientRows
+{
+    Gradient4 g[257];
+};
+
+constexpr SpaceGradientRows MakeSpaceGradientsAt()
+{
+    SpaceGradientRows t{};
+    for (int i = 0; i < 257; ++i)
+        t.g[i] = Gradients4.g[Shuffled.p[i & 255] & 31];
+    return t;
+}
+
+alignas(32) constexpr SpaceGradientRows SpaceGradientsAt = MakeSpaceGradientsAt();
+
 // Entries k and k + 1 of the doubled permutation in one load: the hashes
 // come in pairs (p[X], p[X + 1]; p[A], p[A + 1]; p[B], p[B + 1]).
 struct PermutationPairs
@@ -86,7 +103,7 @@ template <>
 struct WideLanes<4>
 {
     static constexpr bool Has = true;
-    static constexpr bool HasLineAndPlane = true;
+    static constexpr bool StagesEveryDimension = true;
 
     static VORN_NOISE_INLINE bool NearLattice(__m256d v)
     {
@@ -293,6 +310,86 @@ struct WideLanes<4>
             Transpose(rows, 0, g);
             n[c] = Grad2(Corner2<Lanes<4>>{g.x, g.y, g.z}, x[c & 1], y[c >> 1]);
         }
+    }
+
+    // Four rows of four doubles as one vector per column.
+    static VORN_NOISE_INLINE void Transpose4(__m256d r0, __m256d r1, __m256d r2, __m256d r3, __m256d* columns)
+    {
+        const __m256d xz01 = _mm256_unpacklo_pd(r0, r1);
+        const __m256d xz23 = _mm256_unpacklo_pd(r2, r3);
+        const __m256d yw01 = _mm256_unpackhi_pd(r0, r1);
+        const __m256d yw23 = _mm256_unpackhi_pd(r2, r3);
+        columns[0] = _mm256_permute2f128_pd(xz01, xz23, 0x20);
+        columns[1] = _mm256_permute2f128_pd(yw01, yw23, 0x20);
+        columns[2] = _mm256_permute2f128_pd(xz01, xz23, 0x31);
+        columns[3] = _mm256_permute2f128_pd(yw01, yw23, 0x31);
+    }
+
+    // A 4-D cell's offsets and, per lane, the gradient row of each corner
+    // of layer 0; layer 1's corner is the next row.
+    struct Located4
+    {
+        __m256d x, y, z, w;
+        int corner[8][4];
+    };
+
+    static VORN_NOISE_INLINE void Locate4(const double* q, Located4& at)
+    {
+        __m256d f[4];
+        Transpose4(_mm256_loadu_pd(q), _mm256_loadu_pd(q + 4), _mm256_loadu_pd(q + 8), _mm256_loadu_pd(q + 12), f);
+        alignas(16) int cells[4][4];
+        if (NearLattice(f[0]) && NearLattice(f[1]) && NearLattice(f[2]) && NearLattice(f[3]))
+        {
+            Lanes<4> offsets[4];
+            for (int k = 0; k < 4; ++k)
+                Cells(f[k], cells[k], offsets[k]);
+            at.x = offsets[0];
+            at.y = offsets[1];
+            at.z = offsets[2];
+            at.w = offsets[3];
+        }
+        else
+        {
+            alignas(32) double offsets[4][4];
+            for (int l = 0; l < 4; ++l)
+                for (int k = 0; k < 4; ++k)
+                    cells[k][l] = Cell(q[4 * l + k], offsets[k][l]);
+            at.x = _mm256_load_pd(offsets[0]);
+            at.y = _mm256_load_pd(offsets[1]);
+            at.z = _mm256_load_pd(offsets[2]);
+            at.w = _mm256_load_pd(offsets[3]);
+        }
+        const std::uint16_t* pairs = ShuffledPairs.p;
+        for (int l = 0; l < 4; ++l)
+        {
+            const int atX = pairs[cells[0][l]];
+            const int Y = cells[1][l], Z = cells[2][l], Wc = cells[3][l];
+            // p[X + dx] + Y + dy for the four (dx, dy), then + Z + dz.
+            const int atA = pairs[(atX & 255) + Y];
+            const int atB = pairs[(atX >> 8) + Y];
+            const int edge[4] = {atA & 255, atB & 255, atA >> 8, atB >> 8};
+            for (int e = 0; e < 4; ++e)
+            {
+                const int atE = pairs[edge[e] + Z];
+                at.corner[e][l] = ((atE & 255) + Wc) & 255;
+                at.corner[e + 4][l] = ((atE >> 8) + Wc) & 255;
+            }
+        }
+    }
+
+    // The gradients of the sixteen corners, one vector per component.
+    static VORN_NOISE_INLINE void Corners4(const Located4& at, Corner4<Lanes<4>>* g)
+    {
+        for (int c = 0; c < 8; ++c)
+            for (int layer = 0; layer < 2; ++layer)
+            {
+                const auto row = [&](int l) {
+                    return _mm256_load_pd(&SpaceGradientsAt.g[at.corner[c][l] + layer].x);
+                };
+                __m256d columns[4];
+                Transpose4(row(0), row(1), row(2), row(3), columns);
+                g[layer * 8 + c] = {columns[0], columns[1], columns[2], columns[3]};
+            }
     }
 
     // Four points of three doubles, split into their components: halves of
