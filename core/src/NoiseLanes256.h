@@ -121,6 +121,29 @@ struct WideLanes<4>
                         _mm_and_si128(_mm256_cvttpd_epi32(floor), _mm_set1_epi32(255)));
     }
 
+    // The cells and offsets of four points of D doubles at q, whose
+    // components f holds one vector each: in vectors near the lattice, lane
+    // by lane (as Cell does) far from it.
+    template <int D>
+    static VORN_NOISE_INLINE void CellsOf(const double* q, const Lanes<4>* f, int (*cells)[4], Lanes<4>* offsets)
+    {
+        bool near = true;
+        for (int k = 0; k < D && near; ++k)
+            near = NearLattice(f[k]);
+        if (near)
+        {
+            for (int k = 0; k < D; ++k)
+                Cells(f[k], cells[k], offsets[k]);
+            return;
+        }
+        alignas(32) double far[D][4];
+        for (int l = 0; l < 4; ++l)
+            for (int k = 0; k < D; ++k)
+                cells[k][l] = Cell(q[D * l + k], far[k][l]);
+        for (int k = 0; k < D; ++k)
+            offsets[k] = _mm256_load_pd(far[k]);
+    }
+
     // Lanes (l, l + 2) of a from the two rows, then the pairs interleaved.
     static VORN_NOISE_INLINE __m256d Halves(const double* low, const double* high)
     {
@@ -155,34 +178,15 @@ struct WideLanes<4>
 
     static VORN_NOISE_INLINE void Locate(const double* q, Located& at)
     {
-        Lanes<4> fx, fy, fz;
-        Load3(q, fx, fy, fz);
-        alignas(16) int X[4], Y[4], Z[4];
-        if (NearLattice(fx) && NearLattice(fy) && NearLattice(fz))
-        {
-            Lanes<4> x, y, z;
-            Cells(fx, X, x);
-            Cells(fy, Y, y);
-            Cells(fz, Z, z);
-            at.x = x;
-            at.y = y;
-            at.z = z;
-        }
-        else
-        {
-            // Lane by lane, as Locate3 does, far from the lattice.
-            alignas(32) double f[3][4];
-            for (int l = 0; l < 4; ++l)
-            {
-                X[l] = Cell(q[3 * l], f[0][l]);
-                Y[l] = Cell(q[3 * l + 1], f[1][l]);
-                Z[l] = Cell(q[3 * l + 2], f[2][l]);
-            }
-            at.x = _mm256_load_pd(f[0]);
-            at.y = _mm256_load_pd(f[1]);
-            at.z = _mm256_load_pd(f[2]);
-        }
-        Edges(X, Y, Z, at);
+        Lanes<4> f[3];
+        Load3(q, f[0], f[1], f[2]);
+        alignas(16) int cells[3][4];
+        Lanes<4> offsets[3];
+        CellsOf<3>(q, f, cells, offsets);
+        at.x = offsets[0];
+        at.y = offsets[1];
+        at.z = offsets[2];
+        Edges(cells[0], cells[1], cells[2], at);
     }
 
     // One vector per component from four rows, one per lane.
@@ -229,24 +233,15 @@ struct WideLanes<4>
 
     static VORN_NOISE_INLINE void Locate1(const double* q, Located1& at)
     {
-        const __m256d fx = _mm256_loadu_pd(q);
-        alignas(16) int X[4];
-        if (NearLattice(fx))
-        {
-            Lanes<4> x;
-            Cells(fx, X, x);
-            at.x = x;
-        }
-        else
-        {
-            alignas(32) double f[4];
-            for (int l = 0; l < 4; ++l)
-                X[l] = Cell(q[l], f[l]);
-            at.x = _mm256_load_pd(f);
-        }
+        const Lanes<4> f = _mm256_loadu_pd(q);
+        alignas(16) int X[1][4];
+        Lanes<4> x;
+        CellsOf<1>(q, &f, X, &x);
+        at.x = x;
+        const int* cell = X[0];
         const double* slopes = SlopesAt.g;
-        at.g0 = _mm256_setr_pd(slopes[X[0]], slopes[X[1]], slopes[X[2]], slopes[X[3]]);
-        at.g1 = _mm256_setr_pd(slopes[X[0] + 1], slopes[X[1] + 1], slopes[X[2] + 1], slopes[X[3] + 1]);
+        at.g0 = _mm256_setr_pd(slopes[cell[0]], slopes[cell[1]], slopes[cell[2]], slopes[cell[3]]);
+        at.g1 = _mm256_setr_pd(slopes[cell[0] + 1], slopes[cell[1] + 1], slopes[cell[2] + 1], slopes[cell[3] + 1]);
     }
 
     // A 2-D cell's offsets and the gradient row of each corner per lane,
@@ -261,28 +256,15 @@ struct WideLanes<4>
     {
         const __m256d a = _mm256_loadu_pd(q);       // x0 y0 x1 y1
         const __m256d b = _mm256_loadu_pd(q + 4);   // x2 y2 x3 y3
-        const __m256d fx = _mm256_permute4x64_pd(_mm256_unpacklo_pd(a, b), 0xD8);
-        const __m256d fy = _mm256_permute4x64_pd(_mm256_unpackhi_pd(a, b), 0xD8);
-        alignas(16) int X[4], Y[4];
-        if (NearLattice(fx) && NearLattice(fy))
-        {
-            Lanes<4> x, y;
-            Cells(fx, X, x);
-            Cells(fy, Y, y);
-            at.x = x;
-            at.y = y;
-        }
-        else
-        {
-            alignas(32) double f[2][4];
-            for (int l = 0; l < 4; ++l)
-            {
-                X[l] = Cell(q[2 * l], f[0][l]);
-                Y[l] = Cell(q[2 * l + 1], f[1][l]);
-            }
-            at.x = _mm256_load_pd(f[0]);
-            at.y = _mm256_load_pd(f[1]);
-        }
+        const Lanes<4> f[2] = {_mm256_permute4x64_pd(_mm256_unpacklo_pd(a, b), 0xD8),
+                               _mm256_permute4x64_pd(_mm256_unpackhi_pd(a, b), 0xD8)};
+        alignas(16) int cells[2][4];
+        Lanes<4> offsets[2];
+        CellsOf<2>(q, f, cells, offsets);
+        at.x = offsets[0];
+        at.y = offsets[1];
+        const int* X = cells[0];
+        const int* Y = cells[1];
         const std::uint16_t* pairs = ShuffledPairs.p;
         for (int l = 0; l < 4; ++l)
         {
@@ -313,7 +295,7 @@ struct WideLanes<4>
     }
 
     // Four rows of four doubles as one vector per column.
-    static VORN_NOISE_INLINE void Transpose4(__m256d r0, __m256d r1, __m256d r2, __m256d r3, __m256d* columns)
+    static VORN_NOISE_INLINE void Transpose4(__m256d r0, __m256d r1, __m256d r2, __m256d r3, Lanes<4>* columns)
     {
         const __m256d xz01 = _mm256_unpacklo_pd(r0, r1);
         const __m256d xz23 = _mm256_unpacklo_pd(r2, r3);
@@ -335,30 +317,15 @@ struct WideLanes<4>
 
     static VORN_NOISE_INLINE void Locate4(const double* q, Located4& at)
     {
-        __m256d f[4];
+        Lanes<4> f[4];
         Transpose4(_mm256_loadu_pd(q), _mm256_loadu_pd(q + 4), _mm256_loadu_pd(q + 8), _mm256_loadu_pd(q + 12), f);
         alignas(16) int cells[4][4];
-        if (NearLattice(f[0]) && NearLattice(f[1]) && NearLattice(f[2]) && NearLattice(f[3]))
-        {
-            Lanes<4> offsets[4];
-            for (int k = 0; k < 4; ++k)
-                Cells(f[k], cells[k], offsets[k]);
-            at.x = offsets[0];
-            at.y = offsets[1];
-            at.z = offsets[2];
-            at.w = offsets[3];
-        }
-        else
-        {
-            alignas(32) double offsets[4][4];
-            for (int l = 0; l < 4; ++l)
-                for (int k = 0; k < 4; ++k)
-                    cells[k][l] = Cell(q[4 * l + k], offsets[k][l]);
-            at.x = _mm256_load_pd(offsets[0]);
-            at.y = _mm256_load_pd(offsets[1]);
-            at.z = _mm256_load_pd(offsets[2]);
-            at.w = _mm256_load_pd(offsets[3]);
-        }
+        Lanes<4> offsets[4];
+        CellsOf<4>(q, f, cells, offsets);
+        at.x = offsets[0];
+        at.y = offsets[1];
+        at.z = offsets[2];
+        at.w = offsets[3];
         const std::uint16_t* pairs = ShuffledPairs.p;
         for (int l = 0; l < 4; ++l)
         {
@@ -386,7 +353,7 @@ struct WideLanes<4>
                 const auto row = [&](int l) {
                     return _mm256_load_pd(&SpaceGradientsAt.g[at.corner[c][l] + layer].x);
                 };
-                __m256d columns[4];
+                Lanes<4> columns[4];
                 Transpose4(row(0), row(1), row(2), row(3), columns);
                 g[layer * 8 + c] = {columns[0], columns[1], columns[2], columns[3]};
             }
