@@ -178,15 +178,34 @@ struct WideLanes<4>
 
     static VORN_NOISE_INLINE void Locate(const double* q, Located& at)
     {
-        Lanes<4> f[3];
-        Load3(q, f[0], f[1], f[2]);
-        alignas(16) int cells[3][4];
-        Lanes<4> offsets[3];
-        CellsOf<3>(q, f, cells, offsets);
-        at.x = offsets[0];
-        at.y = offsets[1];
-        at.z = offsets[2];
-        Edges(cells[0], cells[1], cells[2], at);
+        Lanes<4> fx, fy, fz;
+        Load3(q, fx, fy, fz);
+        alignas(16) int X[4], Y[4], Z[4];
+        if (NearLattice(fx) && NearLattice(fy) && NearLattice(fz))
+        {
+            Lanes<4> x, y, z;
+            Cells(fx, X, x);
+            Cells(fy, Y, y);
+            Cells(fz, Z, z);
+            at.x = x;
+            at.y = y;
+            at.z = z;
+        }
+        else
+        {
+            // Lane by lane, as Locate3 does, far from the lattice.
+            alignas(32) double f[3][4];
+            for (int l = 0; l < 4; ++l)
+            {
+                X[l] = Cell(q[3 * l], f[0][l]);
+                Y[l] = Cell(q[3 * l + 1], f[1][l]);
+                Z[l] = Cell(q[3 * l + 2], f[2][l]);
+            }
+            at.x = _mm256_load_pd(f[0]);
+            at.y = _mm256_load_pd(f[1]);
+            at.z = _mm256_load_pd(f[2]);
+        }
+        Edges(X, Y, Z, at);
     }
 
     // One vector per component from four rows, one per lane.
