@@ -13,8 +13,11 @@
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
+#include "VornUI/VornEdit.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornOhNo/PathHelpers.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/panels/VornStatusWidget.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
@@ -215,6 +218,11 @@ TEST_F(RenderJobFiles, AJobWhosePlanetCannotBeLoadedIsKeptAndSavedWithEverything
     EXPECT_EQ(ui.Dialogs().back().info.message.rfind("Render job 6 (\"a.png\")", 0), 0u)
         << ui.Dialogs().back().info.message;
     EXPECT_EQ(SavedAppData(), parts.appData);
+    ASSERT_EQ(app->GetMainWindow()->GetMode(), AM_BUI);
+    EXPECT_FALSE(app->GetApplicationData().RenderJobs().back()->JumpTo());
+    std::string status;
+    app->GetMainWindow()->GetBUIHQ()->GetStatusWidget()->GetTextField()->GetText(status);
+    EXPECT_EQ(status, "Error Occurred....") << "the status strip says the job's planet did not load";
 
     const std::size_t dialogs = ui.Dialogs().size();
     Command(CMD_SAVE);
