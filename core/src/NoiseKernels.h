@@ -373,7 +373,8 @@ struct Corner4
 
 // Lane counts with their own lookups and loads in vector lanes: a point's
 // cell and hashes (Locate) and the gradients' values at its corners
-// (CornerValues).
+// (CornerValues); with StagesEveryDimension the same for 1-, 2- and 4-D
+// points (Locate1, Locate2 and Locate4).
 template <int W>
 struct WideLanes
 {
