@@ -136,7 +136,7 @@ bool VornLogEntry::Restore() const
     ReportRestoreStep("Loading Log entry....", 0.0f);
     if (globalCore->LoadSnapshot(snapshot) == 0)
     {
-        ReportRestoreStep("Error Occured....", 0.0f);
+        ReportRestoreStep("Error Occurred....", 0.0f);
         if (app != nullptr)
             app->EndBusy();
         wxEndBusyCursor();

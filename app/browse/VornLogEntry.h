@@ -49,7 +49,7 @@ public:
 
     // Loads the snapshot in place of the world, keeping the view's framing,
     // and brings the time of day and year back. False (status "Error
-    // Occured....") when the snapshot cannot be loaded; the world is then as
+    // Occurred....") when the snapshot cannot be loaded; the world is then as
     // it was.
     bool Restore() const;
 

@@ -217,7 +217,7 @@ bool VornUplinkEntry::JumpTo()
         ReportRestoreStep(std::string(), -1.0f);
     }
     else
-        ReportRestoreStep("Error Occured....", 0.0f);
+        ReportRestoreStep("Error Occurred....", 0.0f);
     if (app != nullptr)
         app->EndBusy();
     BusyCursor(false);

@@ -76,7 +76,7 @@ public:
     // the snapshot cannot be loaded; the world is then as it was.
     bool LoadWorld();
     // The user's look at the job's place: the planet and times come from the
-    // job, the window's framing stays. False (status "Error Occured....")
+    // job, the window's framing stays. False (status "Error Occurred....")
     // when the snapshot cannot be loaded; the world is then as it was.
     bool JumpTo();
 

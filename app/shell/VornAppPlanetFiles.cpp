@@ -88,7 +88,7 @@ bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
             const std::string why = globalCore->FileError();
             progress.End();
             WarningMessage("File Load Error",
-                           "An error occured loading the file" + (why.empty() ? "" : ":\n" + why));
+                           "An error occurred loading the file" + (why.empty() ? "" : ":\n" + why));
             EndBusy();
             wxEndBusyCursor();
             return false;

@@ -236,16 +236,16 @@ int VornMessageDialog::ShowModal()
 void VornMessageDialog::BuildButtons()
 {
     if (style & VMD_CANCEL)
-        cancelButton = MakeButton(CancelId, cancelCaption, buttonImages[CancelSlot]);
+        cancelButton = MakeButton(CancelId, cancelCaption, CancelSlot);
     if (style & VMD_OK)
-        okButton = MakeButton(OkId, okCaption, buttonImages[OkSlot]);
+        okButton = MakeButton(OkId, okCaption, OkSlot);
     if (style & VMD_YES_NO)
     {
-        noButton = MakeButton(NoId, noCaption, buttonImages[NoSlot]);
-        yesButton = MakeButton(YesId, yesCaption, buttonImages[YesSlot]);
+        noButton = MakeButton(NoId, noCaption, NoSlot);
+        yesButton = MakeButton(YesId, yesCaption, YesSlot);
     }
     if (style & VMD_LINK)
-        linkButton = MakeButton(LinkId, linkCaption, buttonImages[LinkSlot]);
+        linkButton = MakeButton(LinkId, linkCaption, LinkSlot);
     if (style & VMD_DONT_SHOW_CHECK)
     {
         const VornwxBitmapCache* boxes = nullptr;
@@ -258,17 +258,40 @@ void VornMessageDialog::BuildButtons()
     }
 }
 
-VornTextPushButton* VornMessageDialog::MakeButton(int id, const std::string& text,
-                                                  std::unique_ptr<VornwxBitmapCache>& images)
+VornTextPushButton* VornMessageDialog::MakeButton(int id, const std::string& text, int slot)
 {
     int captionX = 0;
-    images = MakeButtonImages(text, captionX, false);
-    return new VornTextPushButton(images.get(), captionX, 5, text, 0, 0, Usable(buttonFont), lineColour, fillColour, White,
+    buttonImages[slot] = MakeButtonImages(text, captionX, false, HasButtonLeftOf(slot));
+    return new VornTextPushButton(buttonImages[slot].get(), captionX, 5, text, 0, 0, Usable(buttonFont), lineColour, fillColour, White,
                                   this, id, group.get(), 0);
 }
 
+bool VornMessageDialog::HasButtonLeftOf(int slot) const
+{
+    // The row from the left: link, Yes, No, Ok, Cancel (No comes with Yes).
+    long left = 0;
+    switch (slot)
+    {
+    case OkSlot:
+        left = VMD_LINK | VMD_YES_NO;
+        break;
+    case CancelSlot:
+        left = VMD_LINK | VMD_YES_NO | VMD_OK;
+        break;
+    case YesSlot:
+        left = VMD_LINK;
+        break;
+    case NoSlot:
+        left = VMD_YES_NO;
+        break;
+    default:
+        break;
+    }
+    return (style & left) != 0;
+}
+
 std::unique_ptr<VornwxBitmapCache> VornMessageDialog::MakeButtonImages(const std::string& text, int& captionX,
-                                                                       bool highlight) const
+                                                                       bool highlight, bool divided) const
 {
     const wxSize extent = TextExtent(buttonFont, wxString::FromUTF8(text));
     const int cw = extent.x;
@@ -293,8 +316,13 @@ std::unique_ptr<VornwxBitmapCache> VornMessageDialog::MakeButtonImages(const std
         ClearwxImage(image, WxCtoC(look.face));
         {
             auto smooth = AntiAlias(CreateFilter(image));
-            DrawLine(*smooth, 0, 24, 0, 11, line);
-            DrawLine(*smooth, 0, 11, 5, 7, line);
+            // The divider's corner stands only between two buttons: left of
+            // the row's first it would mark off nothing.
+            if (divided)
+            {
+                DrawLine(*smooth, 0, 24, 0, 11, line);
+                DrawLine(*smooth, 0, 11, 5, 7, line);
+            }
             if (highlight)
             {
                 const int bw = cw + 10;
@@ -368,7 +396,7 @@ void VornMessageDialog::UpdateDefaultHighlight()
         if (buttonImages[a.slot] && highlighted[a.slot] == on)
             continue;
         int captionX = 0;
-        auto images = MakeButtonImages(*a.text, captionX, on);
+        auto images = MakeButtonImages(*a.text, captionX, on, HasButtonLeftOf(a.slot));
         a.button->SetImageCache(images.get());
         buttonImages[a.slot] = std::move(images);
         highlighted[a.slot] = on;

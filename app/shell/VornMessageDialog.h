@@ -175,9 +175,12 @@ private:
     void ResetMembers();
     void PrepareSkin();
     void BuildButtons();
-    std::unique_ptr<VornwxBitmapCache> MakeButtonImages(const std::string& text, int& captionX,
-                                                        bool highlighted) const;
-    VornTextPushButton* MakeButton(int id, const std::string& text, std::unique_ptr<VornwxBitmapCache>& images);
+    // divided: the divider's corner at the left edge, for a button with
+    // another left of it.
+    std::unique_ptr<VornwxBitmapCache> MakeButtonImages(const std::string& text, int& captionX, bool highlighted,
+                                                        bool divided) const;
+    bool HasButtonLeftOf(int slot) const;
+    VornTextPushButton* MakeButton(int id, const std::string& text, int slot);
     void UpdateDefaultHighlight();
     void FitToContents();
     void PlaceMessageText();

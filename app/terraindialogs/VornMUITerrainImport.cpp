@@ -202,12 +202,12 @@ void VornMUITerrainImport::OnOk()
     wxBeginBusyCursor();
     if (choice.terrain && !ImportTerrain(choice.terrainName))
     {
-        const std::string message = "An Error occured while Importing the Terrain";
+        const std::string message = "An Error occurred while Importing the Terrain";
         TerrainDialogRows::ShowMessage(terrainFailure.empty() ? message : message + "\n\n" + terrainFailure,
                                        "Terrain Import Error");
     }
     if (choice.texture && !ImportTexture(choice.textureName))
-        TerrainDialogRows::ShowMessage("An Error occured while Importing the Texture", "Texture Import Error");
+        TerrainDialogRows::ShowMessage("An Error occurred while Importing the Texture", "Texture Import Error");
     wxEndBusyCursor();
 }
 

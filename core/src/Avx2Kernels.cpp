@@ -5,12 +5,10 @@
 
 const KernelTable& Avx2Kernels()
 {
-    // 4-D stays at two lanes: its sixteen corners of four components, built
-    // lane by lane, cost more than the wider arithmetic saves.
     static constexpr KernelTable kernels{&BlockOf1<4>,
                                          &BlockOf2<4>,
                                          &BlockOf3<4>,
-                                         &BlockOf4<2>,
+                                         &BlockOf4<4>,
                                          {&StepOctaves<1, 4>, &StepOctaves<2, 4>, &StepOctaves<3, 4>, &StepOctaves<4, 4>}};
     return kernels;
 }

@@ -214,6 +214,14 @@ VORN_NOISE_INLINE const std::uint8_t* Perm() { return Shuffled.p; }
 
 // ---- 1-D
 
+// The noise from the offset in the cell and the slopes at its ends.
+template <class T>
+VORN_NOISE_INLINE T Interpolate1(T x, T g0, T g1)
+{
+    const T u = Fade(x);
+    return Scale1 * Lerp(u, g0 * x, g1 * (x - 1.0));
+}
+
 template <class T>
 VORN_NOISE_INLINE T Noise1Lanes(T fx)
 {
@@ -223,8 +231,7 @@ VORN_NOISE_INLINE T Noise1Lanes(T fx)
     const std::uint8_t* p = Perm();
     const T g0 = Build<T>([&](int l) { return Gradients1.g[p[X[l]] & 15]; });
     const T g1 = Build<T>([&](int l) { return Gradients1.g[p[X[l] + 1] & 15]; });
-    const T u = Fade(x);
-    return Scale1 * Lerp(u, g0 * x, g1 * (x - 1.0));
+    return Interpolate1(x, g0, g1);
 }
 
 // ---- 2-D
@@ -239,6 +246,16 @@ template <class T>
 VORN_NOISE_INLINE T Grad2(const Corner2<T>& g, T x, T y)
 {
     return (g.x * x + g.y * y) * g.scale;
+}
+
+// The noise from the offsets in the cell and the gradients' values at its
+// corners (corner c at offsets x - (c & 1), y - (c >> 1)).
+template <class T>
+VORN_NOISE_INLINE T Interpolate2(T x, T y, const T* n)
+{
+    const T u = Fade(x);
+    const T v = Fade(y);
+    return Scale2 * Lerp(v, Lerp(u, n[0], n[1]), Lerp(u, n[2], n[3]));
 }
 
 template <class T>
@@ -269,11 +286,8 @@ VORN_NOISE_INLINE T Noise2Lanes(T fx, T fy)
     }
     const T x1 = x - 1.0;
     const T y1 = y - 1.0;
-    const T u = Fade(x);
-    const T v = Fade(y);
-    const T n = Lerp(v, Lerp(u, Grad2(g[0], x, y), Grad2(g[1], x1, y)),
-                     Lerp(u, Grad2(g[2], x, y1), Grad2(g[3], x1, y1)));
-    return Scale2 * n;
+    const T n[4] = {Grad2(g[0], x, y), Grad2(g[1], x1, y), Grad2(g[2], x, y1), Grad2(g[3], x1, y1)};
+    return Interpolate2(x, y, n);
 }
 
 // ---- 3-D
@@ -350,13 +364,22 @@ VORN_NOISE_INLINE T Noise3Lanes(T fx, T fy, T fz)
     return Blend3(x, y, z, g);
 }
 
+// A 4-D corner's gradient.
+template <class T>
+struct Corner4
+{
+    T x, y, z, w;
+};
+
 // Lane counts with their own lookups and loads in vector lanes: a point's
 // cell and hashes (Locate) and the gradients' values at its corners
-// (CornerValues).
+// (CornerValues); with StagesEveryDimension the same for 1-, 2- and 4-D
+// points (Locate1, Locate2 and Locate4).
 template <int W>
 struct WideLanes
 {
     static constexpr bool Has = false;
+    static constexpr bool StagesEveryDimension = false;
 };
 
 #if defined(__AVX512VBMI__) && defined(__AVX512BW__) && defined(__AVX512VL__)
@@ -365,27 +388,64 @@ struct WideLanes
 #include "NoiseLanes256.h"
 #endif
 
+// The stages of a wide lane count's block loops: a point's cell and hashes
+// (Locate), then its value from the gradients at its corners (Value).
+template <int W>
+struct SolidStages
+{
+    using Wide = WideLanes<W>;
+    using Located = typename Wide::Located;
+    static constexpr int Dimensions = 3;
+    static VORN_NOISE_INLINE void Locate(const double* q, Located& at) { Wide::Locate(q, at); }
+    static VORN_NOISE_INLINE Lanes<W> Value(const Located& at)
+    {
+        Lanes<W> c[8];
+        Wide::CornerValues(at, c);
+        return Interpolate3(at.x, at.y, at.z, c);
+    }
+};
+
+template <int W>
+struct LineStages
+{
+    using Wide = WideLanes<W>;
+    using Located = typename Wide::Located1;
+    static constexpr int Dimensions = 1;
+    static VORN_NOISE_INLINE void Locate(const double* q, Located& at) { Wide::Locate1(q, at); }
+    static VORN_NOISE_INLINE Lanes<W> Value(const Located& at) { return Interpolate1(at.x, at.g0, at.g1); }
+};
+
+template <int W>
+struct PlaneStages
+{
+    using Wide = WideLanes<W>;
+    using Located = typename Wide::Located2;
+    static constexpr int Dimensions = 2;
+    static VORN_NOISE_INLINE void Locate(const double* q, Located& at) { Wide::Locate2(q, at); }
+    static VORN_NOISE_INLINE Lanes<W> Value(const Located& at)
+    {
+        Lanes<W> c[4];
+        Wide::CornerValues2(at, c);
+        return Interpolate2(at.x, at.y, c);
+    }
+};
+
 // Cells and hashes for a run of points first, then the arithmetic: each
 // stage alone is short enough for the processor to overlap points. Answers
 // how many points it did.
-template <int W>
-int StagedBlockOf3(const double* q, double* out, int n)
+template <class Stages, int W>
+int StagedBlock(const double* q, double* out, int n)
 {
-    using Wide = WideLanes<W>;
     constexpr int Run = 16;
-    typename Wide::Located located[Run];
+    typename Stages::Located located[Run];
     int i = 0;
     while (n - i >= W)
     {
         const int m = std::min(Run, (n - i) / W);
         for (int k = 0; k < m; ++k)
-            Wide::Locate(q + 3 * (i + W * k), located[k]);
+            Stages::Locate(q + Stages::Dimensions * (i + W * k), located[k]);
         for (int k = 0; k < m; ++k)
-        {
-            Lanes<W> c[8];
-            Wide::CornerValues(located[k], c);
-            Wide::StoreClamped(out + i + W * k, Interpolate3(located[k].x, located[k].y, located[k].z, c));
-        }
+            WideLanes<W>::StoreClamped(out + i + W * k, Stages::Value(located[k]));
         i += W * m;
     }
     return i;
@@ -394,15 +454,41 @@ int StagedBlockOf3(const double* q, double* out, int n)
 // ---- 4-D
 
 template <class T>
-struct Corner4
-{
-    T x, y, z, w;
-};
-
-template <class T>
 VORN_NOISE_INLINE T Grad4(const Corner4<T>& g, T x, T y, T z, T w)
 {
     return g.x * x + g.y * y + g.z * z + g.w * w;
+}
+
+// The noise from the offsets in the cell and the gradients at its sixteen
+// corners: corner (dx, dy, dz) of layer dw at dw * 8 + dx + 2 dy + 4 dz.
+template <class T>
+VORN_NOISE_INLINE T Blend4(T x, T y, T z, T w, const Corner4<T>* g)
+{
+    const T fu = Fade(x);
+    const T fv = Fade(y);
+    const T fs = Fade(z);
+    const T ft = Fade(w);
+    const T x1 = x - 1.0;
+    const T y1 = y - 1.0;
+    const T z1 = z - 1.0;
+    const T w1 = w - 1.0;
+    T layer[2];
+    for (int dw = 0; dw < 2; ++dw)
+    {
+        const T ww = dw ? w1 : w;
+        const Corner4<T>* c = &g[dw * 8];
+        const T n000 = Grad4(c[0], x, y, z, ww);
+        const T n100 = Grad4(c[1], x1, y, z, ww);
+        const T n010 = Grad4(c[2], x, y1, z, ww);
+        const T n110 = Grad4(c[3], x1, y1, z, ww);
+        const T n001 = Grad4(c[4], x, y, z1, ww);
+        const T n101 = Grad4(c[5], x1, y, z1, ww);
+        const T n011 = Grad4(c[6], x, y1, z1, ww);
+        const T n111 = Grad4(c[7], x1, y1, z1, ww);
+        layer[dw] = Lerp(fs, Lerp(fv, Lerp(fu, n000, n100), Lerp(fu, n010, n110)),
+                         Lerp(fv, Lerp(fu, n001, n101), Lerp(fu, n011, n111)));
+    }
+    return Scale4 * Lerp(ft, layer[0], layer[1]);
 }
 
 template <class T>
@@ -434,32 +520,23 @@ VORN_NOISE_INLINE T Noise4Lanes(T fx, T fy, T fz, T fw)
         g[c].z = Build<T>([&](int l) { return Gradients4.g[h[c][l]].z; });
         g[c].w = Build<T>([&](int l) { return Gradients4.g[h[c][l]].w; });
     }
-    const T fu = Fade(x);
-    const T fv = Fade(y);
-    const T fs = Fade(z);
-    const T ft = Fade(w);
-    const T x1 = x - 1.0;
-    const T y1 = y - 1.0;
-    const T z1 = z - 1.0;
-    const T w1 = w - 1.0;
-    T layer[2];
-    for (int dw = 0; dw < 2; ++dw)
-    {
-        const T ww = dw ? w1 : w;
-        const Corner4<T>* c = &g[dw * 8];
-        const T n000 = Grad4(c[0], x, y, z, ww);
-        const T n100 = Grad4(c[1], x1, y, z, ww);
-        const T n010 = Grad4(c[2], x, y1, z, ww);
-        const T n110 = Grad4(c[3], x1, y1, z, ww);
-        const T n001 = Grad4(c[4], x, y, z1, ww);
-        const T n101 = Grad4(c[5], x1, y, z1, ww);
-        const T n011 = Grad4(c[6], x, y1, z1, ww);
-        const T n111 = Grad4(c[7], x1, y1, z1, ww);
-        layer[dw] = Lerp(fs, Lerp(fv, Lerp(fu, n000, n100), Lerp(fu, n010, n110)),
-                         Lerp(fv, Lerp(fu, n001, n101), Lerp(fu, n011, n111)));
-    }
-    return Scale4 * Lerp(ft, layer[0], layer[1]);
+    return Blend4(x, y, z, w, g);
 }
+
+template <int W>
+struct SpaceStages
+{
+    using Wide = WideLanes<W>;
+    using Located = typename Wide::Located4;
+    static constexpr int Dimensions = 4;
+    static VORN_NOISE_INLINE void Locate(const double* q, Located& at) { Wide::Locate4(q, at); }
+    static VORN_NOISE_INLINE Lanes<W> Value(const Located& at)
+    {
+        Corner4<Lanes<W>> g[16];
+        Wide::Corners4(at, g);
+        return Blend4(at.x, at.y, at.z, at.w, g);
+    }
+};
 
 // ---- one point
 
@@ -474,6 +551,8 @@ template <int W>
 void BlockOf1(const double* q, double* out, int n)
 {
     int i = 0;
+    if constexpr (WideLanes<W>::StagesEveryDimension)
+        i = StagedBlock<LineStages<W>, W>(q, out, n);
     for (; i + W <= n; i += W)
     {
         const Lanes<W> v = Noise1Lanes(Build<Lanes<W>>([&](int l) { return q[i + l]; }));
@@ -488,6 +567,8 @@ template <int W>
 void BlockOf2(const Vec2d* q, double* out, int n)
 {
     int i = 0;
+    if constexpr (WideLanes<W>::StagesEveryDimension)
+        i = StagedBlock<PlaneStages<W>, W>(&q->x, out, n);
     for (; i + W <= n; i += W)
     {
         const Vec2d* r = q + i;
@@ -506,7 +587,7 @@ void BlockOf3(const Vec3d* q, double* out, int n)
     int i = 0;
     if constexpr (WideLanes<W>::Has)
     {
-        i = StagedBlockOf3<W>(&q->x, out, n);
+        i = StagedBlock<SolidStages<W>, W>(&q->x, out, n);
     }
     else
     {
@@ -528,6 +609,8 @@ template <int W>
 void BlockOf4(const Vec4d* q, double* out, int n)
 {
     int i = 0;
+    if constexpr (WideLanes<W>::StagesEveryDimension)
+        i = StagedBlock<SpaceStages<W>, W>(&q->x, out, n);
     for (; i + W <= n; i += W)
     {
         const Vec4d* r = q + i;

@@ -58,6 +58,7 @@ template <>
 struct WideLanes<8>
 {
     static constexpr bool Has = true;
+    static constexpr bool StagesEveryDimension = false;
 
     // The permutation at 64 byte indices: bit 7 picks the half of the table.
     static VORN_NOISE_INLINE __m512i PermBytes(__m512i i)

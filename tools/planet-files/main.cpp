@@ -214,7 +214,8 @@ Vec3d Square(const Vec3d& d)
 // The world as the ray tracer shows it from a camera at eye looking at
 // target, in a preview's square: the picture of the kinds the editors draw
 // none of. The current camera is lent and given back as it was.
-std::unique_ptr<wxImage> RenderedPreview(const Vec3d& eye, const Vec3d& target)
+std::unique_ptr<wxImage> RenderedPreview(const Vec3d& eye, const Vec3d& target,
+                                         double fieldOfView = Camera::DefaultFieldOfView)
 {
     constexpr int Side = PreviewPicture::Side;
     Camera* camera = globalCore->GetCurrentCamera();
@@ -225,11 +226,13 @@ std::unique_ptr<wxImage> RenderedPreview(const Vec3d& eye, const Vec3d& target)
     const Quaternion savedRotation = camera->GetRotation();
     const int savedWidth = camera->imageWidth;
     const int savedHeight = camera->imageHeight;
+    const double savedFieldOfView = camera->GetFieldOfView(ctx);
     const Vec3d forward = Unit(target - eye);
     camera->SetPosition(eye, ctx);
     camera->SetOrientation(forward, Square(forward), ctx);
     camera->imageWidth = camera->imageHeight = Side;
     camera->SetAspect(1.0, ctx);
+    camera->SetFieldOfView(fieldOfView, ctx);
     camera->Invalidate();
     globalCore->UpdateClipPlanes();
     std::unique_ptr<Renderer> renderer(dynamic_cast<Renderer*>(globalCore->Registry().Create(Renderer::ID)));
@@ -243,6 +246,7 @@ std::unique_ptr<wxImage> RenderedPreview(const Vec3d& eye, const Vec3d& target)
                    renderer->Render(&buffer, &toTheEnd) != 0;
         renderer->End();
     }
+    camera->SetFieldOfView(savedFieldOfView, ctx);
     camera->SetPosition(savedEye, ctx);
     camera->SetRotation(savedRotation);
     camera->imageWidth = savedWidth;
@@ -261,17 +265,134 @@ std::unique_ptr<wxImage> RenderedPreview(const Vec3d& eye, const Vec3d& target)
     return image;
 }
 
+Satellite* WorldSun()
+{
+    for (Satellite* satellite : globalCore->Satellites())
+        if (satellite->ObjectID() == Sun::ID)
+            return satellite;
+    return nullptr;
+}
+
+Vec3d SunDirection()
+{
+    const Satellite* sun = WorldSun();
+    return sun != nullptr ? sun->PlaceDirection() : Vec3d(1.0, 0.0, 0.0);
+}
+
 // The planet whole from space, lit from beside the sun: its land, sea, sky,
 // clouds and rings, the sun's light and the stars behind.
 std::unique_ptr<wxImage> PlanetPreview()
 {
     const double radius = globalCore->PlanetRadius();
-    Vec3d sun(1.0, 0.0, 0.0);
-    for (Satellite* satellite : globalCore->Satellites())
-        if (satellite->ObjectID() == Sun::ID)
-            sun = satellite->PlaceDirection();
+    const Vec3d sun = SunDirection();
     const Vec3d side = Square(sun);
     return RenderedPreview(Unit(sun * 0.8 + side * 0.6) * (3.2 * radius), Vec3d(0.0, 0.0, 0.0));
+}
+
+// The parameter of that name, or null.
+const Param* Named(Plugged* object, const char* name)
+{
+    auto* holder = dynamic_cast<ParamObj*>(object);
+    for (int i = 0; holder != nullptr && i < holder->NumParams(); ++i)
+        if (const Param* p = holder->GetParam(i); p != nullptr && p->GetName() == name)
+            return p;
+    return nullptr;
+}
+
+double NamedValue(Plugged* object, const char* name, double otherwise)
+{
+    const Param* p = Named(object, name);
+    return p != nullptr ? p->GetDouble(globalCore->BaseFunContext()) : otherwise;
+}
+
+Color NamedColour(Plugged* object, const char* name, const Color& otherwise)
+{
+    const Param* p = Named(object, name);
+    return p != nullptr ? p->GetColor(globalCore->BaseFunContext()) : otherwise;
+}
+
+// The sun's disc at its angular size, in its colour, and a glow as strong
+// as its brightness, in a field of 0.12 radians. Drawn, not rendered: the
+// ray tracer shows every sun's disc far brighter than white.
+std::unique_ptr<wxImage> SunPreview(Plugged* sun)
+{
+    constexpr int Side = PreviewPicture::Side;
+    constexpr double PixelsPerRadian = Side / 0.12;
+    const double radius = std::max(1.0, std::atan(NamedValue(sun, "Angular Size", 0.0093)) * PixelsPerRadian);
+    const double brightness = std::max(0.0, NamedValue(sun, "Brightness", 1.0));
+    const Color colour = NamedColour(sun, "Colour", Color(1.0));
+    const auto channel = [](double v) { return static_cast<unsigned char>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+    auto image = std::make_unique<wxImage>(Side, Side, true);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+        {
+            const double d = std::hypot(x + 0.5 - Side / 2.0, y + 0.5 - Side / 2.0);
+            // Inside the disc the colour at most at full strength; outside a
+            // glow that fades over a few disc radii.
+            const double strength = d <= radius ? std::min(1.0, brightness)
+                                                : 0.6 * brightness * std::exp(-(d - radius) / (0.6 * radius + 4.0));
+            image->SetRGB(x, y, channel(colour.r * strength), channel(colour.g * strength),
+                          channel(colour.b * strength));
+        }
+    return image;
+}
+
+// The world shows the item's atmosphere or backdrop in place of its own
+// while its preview is made.
+template <class T>
+class LentToTheWorld
+{
+public:
+    LentToTheWorld(T* (Core::*get)() const, void (Core::*set)(T*), T* item)
+        : set(set), kept((globalCore->*get)())
+    {
+        (globalCore->*set)(item);
+    }
+    ~LentToTheWorld() { (globalCore->*set)(kept); }
+    LentToTheWorld(const LentToTheWorld&) = delete;
+    LentToTheWorld& operator=(const LentToTheWorld&) = delete;
+
+private:
+    void (Core::*set)(T*);
+    T* kept;
+};
+
+// Open space square to the sun, away from the planet: the stars and the
+// background of a star field, in a field narrow enough that each star
+// covers a few pixels and a faint field's stars still show.
+std::unique_ptr<wxImage> StarfieldPreview(Backdrop* backdrop)
+{
+    constexpr double FieldOfView = 0.15;
+    const LentToTheWorld<Backdrop> lent(&Core::GetBackdrop, &Core::SetBackdrop, backdrop);
+    const Vec3d out = Square(SunDirection());
+    const Vec3d eye = out * (3.2 * globalCore->PlanetRadius());
+    return RenderedPreview(eye, eye + out, FieldOfView);
+}
+
+// Where the program starts, looking along the view a little above the
+// horizon: the sky's colour and haze, and its cloud layers.
+std::unique_ptr<wxImage> SkyPreview(Atmosphere* atmosphere)
+{
+    const LentToTheWorld<Atmosphere> lent(&Core::GetAtmosphere, &Core::SetAtmosphere, atmosphere);
+    Camera* camera = globalCore->GetCurrentCamera();
+    if (camera == nullptr)
+        return nullptr;
+    const Vec3d eye = camera->Position();
+    const Vec3d ahead = camera->ImagePointToWorld(0.5, 0.5, 1000.0, globalCore->BaseFunContext()) - eye;
+    return RenderedPreview(eye, eye + ahead + Unit(eye) * 250.0);
+}
+
+// The coast below where the program starts, seen from high above: how much
+// of the land the sea covers.
+std::unique_ptr<wxImage> OceanPreview()
+{
+    Camera* camera = globalCore->GetCurrentCamera();
+    if (camera == nullptr)
+        return nullptr;
+    constexpr double Height = 40000.0;
+    const Vec3d ground = camera->Position();
+    const Vec3d ahead = camera->ImagePointToWorld(0.5, 0.5, 1000.0, globalCore->BaseFunContext()) - ground;
+    return RenderedPreview(ground + Unit(ground) * Height - Unit(ahead) * Height, ground);
 }
 
 // An object in front of the camera where the program starts, the size of
@@ -307,15 +428,6 @@ std::unique_ptr<wxImage> SatellitePreview(Satellite& satellite, double size)
 {
     const Vec3d centre = satellite.Centre();
     return RenderedPreview(centre - Unit(centre) * (3.0 * size), centre);
-}
-
-double NamedValue(Plugged* object, const char* name, double otherwise)
-{
-    auto* holder = dynamic_cast<ParamObj*>(object);
-    for (int i = 0; holder != nullptr && i < holder->NumParams(); ++i)
-        if (Param* p = holder->GetParam(i); p != nullptr && p->GetName() == name)
-            return p->GetDouble(globalCore->BaseFunContext());
-    return otherwise;
 }
 
 // A gradient's colours left to right over the square.
@@ -369,10 +481,19 @@ std::unique_ptr<wxImage> SamplePreview(int code, Plugged* object)
     if (!kind)
     {
         constexpr int PrimitiveCode = 9;
+        constexpr int OceanCode = 13;
         if (code == PrimitiveCode)
             return ObjectPreview(object);
         if (auto* moon = dynamic_cast<Moon*>(object))
             return SatellitePreview(*moon, NamedValue(moon, "Radius", 1.0e6));
+        if (dynamic_cast<Sun*>(object) != nullptr)
+            return SunPreview(object);
+        if (auto* backdrop = dynamic_cast<Backdrop*>(object))
+            return StarfieldPreview(backdrop);
+        if (auto* atmosphere = dynamic_cast<Atmosphere*>(object))
+            return SkyPreview(atmosphere);
+        if (code == OceanCode)
+            return OceanPreview();
         return PlanetPreview();
     }
     PreviewLights lights(globalCore);
@@ -421,14 +542,6 @@ Plugged* SampleObject(int code)
     case 13: return CreateFirst({0x20017});
     default: return CreateFirst({0x5000f});
     }
-}
-
-Plugged* WorldSun()
-{
-    for (Satellite* satellite : globalCore->Satellites())
-        if (satellite->ObjectID() == Sun::ID)
-            return satellite;
-    return nullptr;
 }
 
 

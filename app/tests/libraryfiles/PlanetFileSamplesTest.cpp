@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -238,4 +240,146 @@ TEST_F(ShippedFiles, EveryShippedItemCarriesAPreview)
         EXPECT_EQ(preview->GetSize(), wxSize(150, 150));
         EXPECT_GE(GreySpread(*preview), 40) << "a flat picture shows nothing of the item";
     }
+}
+
+namespace
+{
+// A shipped item's preview and the value its kind's preview shows.
+struct Shown
+{
+    std::string path;
+    wxImage preview;
+    double value;
+};
+
+// The items of a code's kind with their previews, by the value of the named
+// parameter, smallest first.
+std::vector<Shown> ShownBy(Core& core, int code, const std::string& parameter)
+{
+    std::vector<Shown> shown;
+    for (const std::string& path : ItemsIn(code))
+    {
+        LibraryInputHandler handler(path, LibraryTypeTag(code));
+        VornInputStream* body = handler.OpenStream();
+        Plugged* item = body != nullptr ? core.LoadFromLibrary(*body) : nullptr;
+        if (handler.GetPreview() == nullptr || item == nullptr)
+        {
+            ADD_FAILURE() << path << ": no preview or no item";
+            continue;
+        }
+        shown.push_back({path, handler.GetPreview()->Copy(), NamedDouble(item, parameter)});
+    }
+    std::sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.value < b.value; });
+    return shown;
+}
+
+int Grey(const wxImage& image, int x, int y)
+{
+    return (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3;
+}
+
+template <class Test>
+int PixelsWhere(const wxImage& image, Test test)
+{
+    int n = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            n += test(x, y) ? 1 : 0;
+    return n;
+}
+
+int MedianGrey(const wxImage& image)
+{
+    std::vector<int> greys;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            greys.push_back(Grey(image, x, y));
+    std::nth_element(greys.begin(), greys.begin() + greys.size() / 2, greys.end());
+    return greys[greys.size() / 2];
+}
+
+double MeanDifference(const wxImage& a, const wxImage& b)
+{
+    const int n = a.GetWidth() * a.GetHeight() * 3;
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i)
+        sum += std::abs(static_cast<int>(a.GetData()[i]) - static_cast<int>(b.GetData()[i]));
+    return sum / n;
+}
+} // namespace
+
+// The previews of suns, star fields, oceans and skies show their own items,
+// not the planet: a sun's disc grows with its size and takes its colour,
+// stars grow with a field's density, the sea covers more land the higher its
+// level, a sky is seen from the ground. No two items share a picture but
+// the planet's two files, which hold one world.
+TEST_F(ShippedFiles, PreviewsShowTheirOwnItems)
+{
+    std::vector<Shown> every;
+    LibraryInputHandler planet(SamplePath(PlanetLibraryType), LibraryTypeTag(PlanetLibraryType));
+    ASSERT_NE(planet.GetPreview(), nullptr);
+    const wxImage globe = planet.GetPreview()->Copy();
+    EXPECT_LT(Grey(globe, 0, 0), 10) << "the planet whole, on black";
+    EXPECT_GT(Grey(globe, 75, 75), 40) << "the planet whole, on black";
+    every.push_back({SamplePath(PlanetLibraryType), globe, 0.0});
+
+    const struct
+    {
+        int code;
+        const char* parameter;
+        std::function<int(const wxImage&)> measure;   // grows with the parameter
+    } kinds[] = {
+        {8, "Angular Size",
+         [](const wxImage& image) { return PixelsWhere(image, [&](int x, int y) { return Grey(image, x, y) > 128; }); }},
+        {7, "Star Density",
+         [](const wxImage& image) {
+             const int background = MedianGrey(image);
+             return PixelsWhere(image, [&](int x, int y) { return Grey(image, x, y) > background + 40; });
+         }},
+        {13, "Sea Level",
+         [](const wxImage& image) {
+             return PixelsWhere(image, [&](int x, int y) {
+                 return image.GetBlue(x, y) > image.GetRed(x, y) + 30 && image.GetBlue(x, y) > image.GetGreen(x, y);
+             });
+         }},
+        {10, "Haze Density", nullptr},
+    };
+    for (const auto& kind : kinds)
+    {
+        const std::vector<Shown> shown = ShownBy(*core, kind.code, kind.parameter);
+        EXPECT_GE(shown.size(), 3u) << LibraryFolderPath(kind.code);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+        {
+            SCOPED_TRACE(shown[i].path);
+            if (kind.measure && i > 0 && shown[i].value > shown[i - 1].value)
+                EXPECT_GT(kind.measure(shown[i].preview), kind.measure(shown[i - 1].preview)) << shown[i - 1].path;
+            every.push_back(shown[i]);
+        }
+    }
+    for (const Shown& sky : ShownBy(*core, 10, "Haze Density"))
+    {
+        int lit = 0;
+        for (int x = 0; x < sky.preview.GetWidth(); ++x)
+            lit += Grey(sky.preview, x, 5) > 25 ? 1 : 0;
+        EXPECT_EQ(lit, sky.preview.GetWidth()) << sky.path << ": the sky above, not space";
+    }
+    for (const std::string& path : ItemsIn(8))
+    {
+        LibraryInputHandler handler(path, LibraryTypeTag(8));
+        VornInputStream* body = handler.OpenStream();
+        auto* sun = dynamic_cast<ParamObj*>(body != nullptr ? core->LoadFromLibrary(*body) : nullptr);
+        ASSERT_NE(sun, nullptr) << path;
+        ASSERT_NE(handler.GetPreview(), nullptr) << path;
+        Color colour;
+        for (int i = 0; i < sun->NumParams(); ++i)
+            if (sun->GetParam(i)->GetName() == "Colour")
+                colour = sun->GetParam(i)->GetColor(core->BaseFunContext());
+        const wxImage& preview = *handler.GetPreview();
+        const int warmth = preview.GetRed(75, 75) - preview.GetBlue(75, 75);
+        EXPECT_EQ(warmth > 0, colour.r > colour.b) << path << ": the disc in the sun's colour";
+    }
+    for (std::size_t a = 0; a < every.size(); ++a)
+        for (std::size_t b = a + 1; b < every.size(); ++b)
+            EXPECT_GT(MeanDifference(every[a].preview, every[b].preview), 0.5)
+                << every[a].path << " and " << every[b].path << " show the same picture";
 }

@@ -14,8 +14,11 @@
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
+#include "VornUI/VornEdit.h"
 #include "VornUtil/VornInputStream.h"
 #include "VornOhNo/PathHelpers.h"
+#include "browse/VornBUIHQ.h"
+#include "browse/panels/VornStatusWidget.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
@@ -198,11 +201,12 @@ TEST_F(RenderJobFiles, AJobThatCannotBeRenderedIsKeptAndSavedWithEverythingElse)
         std::size_t at;
         std::string job;
         const char* notice;
+        bool planetMissing;
     } cases[] = {
         {"the sixth job's planet cannot be loaded", 5, Head(640) + frames + Tail("no planet", 100, ""),
-         "Render job 6 (\"a.png\"): its planet snapshot cannot be loaded"},
+         "Render job 6 (\"a.png\"): its planet snapshot cannot be loaded", true},
         {"the third job asks for 65536 x 65536", 2, Head(65536, 65536) + frames + Tail(snapshot, 100, ""),
-         "Render job 3 (\"a.png\") cannot be rendered. An image of 65536 x 65536 pixels"},
+         "Render job 3 (\"a.png\") cannot be rendered. An image of 65536 x 65536 pixels", false},
     };
     int n = 0;
     for (const auto& c : cases)
@@ -231,6 +235,14 @@ TEST_F(RenderJobFiles, AJobThatCannotBeRenderedIsKeptAndSavedWithEverythingElse)
         EXPECT_EQ(ui.Dialogs().back().info.message.rfind(c.notice, 0), 0u) << ui.Dialogs().back().info.message;
         EXPECT_TRUE(app->GetApplicationData().RenderJobs()[c.at]->IsQueued()) << c.what;
         EXPECT_EQ(SavedAppData(), parts.appData) << c.what;
+        if (c.planetMissing)
+        {
+            ASSERT_EQ(app->GetMainWindow()->GetMode(), AM_BUI);
+            EXPECT_FALSE(app->GetApplicationData().RenderJobs()[c.at]->JumpTo());
+            std::string status;
+            app->GetMainWindow()->GetBUIHQ()->GetStatusWidget()->GetTextField()->GetText(status);
+            EXPECT_EQ(status, "Error Occurred....") << "the status strip says the job's planet did not load";
+        }
 
         const std::size_t dialogs = ui.Dialogs().size();
         Command(CMD_SAVE);

@@ -405,3 +405,53 @@ TEST_F(MessageDialog, EachKindPaintsItsColoursIconAndCheckBoxLabel)
         dialog = nullptr;
     }
 }
+
+// Each answer button's left edge draws a divider's corner, and only where
+// another button stands left of it: an error dialog's lone Ok has none.
+TEST_F(MessageDialog, DividersStandOnlyBetweenButtons)
+{
+    const struct
+    {
+        long style;
+        std::vector<std::function<VornTextPushButton*(const VornMessageDialog&)>> divided;
+        std::function<VornTextPushButton*(const VornMessageDialog&)> first;
+    } cases[] = {
+        {VMD_ICON_IMPORTANT | VMD_OK | VMD_MESSAGE_TEXT, {}, &VornMessageDialog::GetOkButton},
+        {VMD_ICON_QUESTION | VMD_YES_NO | VMD_OK | VMD_CANCEL | VMD_MESSAGE_TEXT,
+         {&VornMessageDialog::GetNoButton, &VornMessageDialog::GetOkButton, &VornMessageDialog::GetCancelButton},
+         &VornMessageDialog::GetYesButton},
+    };
+    for (const auto& c : cases)
+    {
+        wxColour fill;
+        GlobalAssetManager.GetColour(c.style & VMD_ICON_IMPORTANT ? "vorn_dialog_alert_col" : "vorn_dialog_warning_col",
+                                     fill);
+        Make("An error occurred loading the file", c.style, "File Load Error");
+        dialog->defaultIndex = 0;
+        wxImage shot;
+        Run({[] { PointerTo(wxPoint(1, 1000)); },
+             [&] {
+                 dialog->Refresh();
+                 dialog->Update();
+                 EmbeddedArvelle::Pump(150);
+                 shot = WindowImage(dialog);
+             },
+             [this] { dialog->OnOk(); }});
+        ASSERT_TRUE(shot.IsOk());
+        // Pixels of the line colour along the button's left edge, below the
+        // band's top line.
+        const auto edgeInk = [&](const VornTextPushButton* button) {
+            const wxPoint at = button->GetPosition();
+            int inked = 0;
+            for (int y = at.y + 6; y < at.y + 24; ++y)
+                for (int x = at.x; x < at.x + 6; ++x)
+                    inked += Distance(shot, x, y, fill) > 60;
+            return inked;
+        };
+        EXPECT_EQ(edgeInk(c.first(*dialog)), 0) << "a corner left of the row's first button";
+        for (const auto& button : c.divided)
+            EXPECT_GT(edgeInk(button(*dialog)), 8) << "no divider between two buttons";
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}

@@ -186,7 +186,7 @@ TEST_F(StartUpPlanet, AFileThatCannotBeLoadedIsReportedAndNeverSavedOver)
         std::string why;
     } cases[] = {
         {"a damaged header", scratch.Write("Header.pkx", damagedHeader), "Sorry, that file is either corrupt"},
-        {"a damaged body", scratch.Write("Body.pkx", damagedBody), "An error occured loading the file"},
+        {"a damaged body", scratch.Write("Body.pkx", damagedBody), "An error occurred loading the file"},
         {"a picture renamed", scratch.Write("Picture.pkx", PngBytes()), "Old file format, or corrupt file"},
         {"a missing file", scratch.File("Missing.pkx"), "No such file or directory"},
         {"a folder", scratch.File("Folder.pkx"), "is not a regular file"},

@@ -320,7 +320,7 @@ TEST_F(PlanetFiles, DamagedFilesAreRefused)
         case DamagedPlanetFile::Section::Body:
             EXPECT_FALSE(opened);
             EXPECT_EQ(shown.title, "File Load Error");
-            EXPECT_EQ(shown.message.rfind("An error occured loading the file", 0), 0u);
+            EXPECT_EQ(shown.message.rfind("An error occurred loading the file", 0), 0u);
             break;
         case DamagedPlanetFile::Section::AppData:
             // The sound body is kept, and marked changed; the file keeps

@@ -371,7 +371,7 @@ TEST_F(TerrainImport, ADamagedHeightFileIsRefusedWithItsReasonAndGoodFilesImport
     ASSERT_EQ(Messages().size(), 1u);
     const std::string message = Messages()[0].info.message;
     EXPECT_EQ(Messages()[0].info.title, "Terrain Import Error");
-    EXPECT_EQ(message.rfind("An Error occured while Importing the Terrain\n\nThe DEM file is damaged: ", 0), 0u)
+    EXPECT_EQ(message.rfind("An Error occurred while Importing the Terrain\n\nThe DEM file is damaged: ", 0), 0u)
         << message;
     EXPECT_EQ(Saved(), unchanged);
 

@@ -35,6 +35,7 @@
 #include "browse/VornLogEntry.h"
 #include "browse/panels/VornLogPanelWidget.h"
 #include "browse/panels/VornMoviePanelWidget.h"
+#include "browse/panels/VornStatusWidget.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -499,6 +500,9 @@ TEST_F(LogPanel, EntryWhoseSnapshotDoesNotLoadIsRefused)
     Press(panel->GetButton(VornLogPanelWidget::JumpId));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > dialogs; }, 3000));
     EXPECT_NE(ui.Dialogs().back().info.message.find("could not be loaded"), std::string::npos);
+    std::string status;
+    app->GetMainWindow()->GetBUIHQ()->GetStatusWidget()->GetTextField()->GetText(status);
+    EXPECT_EQ(status, "Error Occurred....");
     EXPECT_LT((TheCameraPosition() - moved).Length(), 1.0) << "the camera stays where it was";
     EXPECT_DOUBLE_EQ(BodyRadius(), radius);
     EXPECT_FALSE(globalCore->IsModified());
