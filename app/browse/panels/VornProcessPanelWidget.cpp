@@ -674,7 +674,10 @@ void VornProcessPanelWidget::SetControlsEnabled(bool on)
 void VornProcessPanelWidget::ApplyShadows()
 {
     if (Row* row = SelectedRow())
+    {
         row->job->SetShadows(shadowsToggle->GetOn() ? 1 : 0);
+        MarkPlanetModified();
+    }
 }
 
 void VornProcessPanelWidget::ApplyWidth()
@@ -683,6 +686,7 @@ void VornProcessPanelWidget::ApplyWidth()
     if (row == nullptr)
         return;
     VornUplinkEntry& job = *row->job;
+    MarkPlanetModified();
     int value = std::max(1, EditInt(WidthEdit));
     if (job.SetWidth(value, true))
         value = job.GetWidth();
@@ -704,6 +708,7 @@ void VornProcessPanelWidget::ApplyHeight()
     if (row == nullptr)
         return;
     VornUplinkEntry& job = *row->job;
+    MarkPlanetModified();
     int value = std::max(1, EditInt(HeightEdit));
     if (job.SetHeight(value, true))
         value = job.GetHeight();
@@ -745,6 +750,7 @@ void VornProcessPanelWidget::ApplyFileName()
     row->job->SetOutputPath(path);
     shownPath = path;
     ShowFileName(*row, name);
+    MarkPlanetModified();
 }
 
 void VornProcessPanelWidget::ApplyRenderSetting()
@@ -759,6 +765,7 @@ void VornProcessPanelWidget::ApplyRenderSetting()
     const int w = EditInt(WidthEdit);
     const int h = EditInt(HeightEdit);
     job.CopySettingsFrom(*setting);
+    MarkPlanetModified();
     if (job.GetKind() == VornUplinkEntry::CubicPanorama)
         job.SetSize(std::max(w, h), std::max(w, h), true);
     else
@@ -776,6 +783,7 @@ void VornProcessPanelWidget::ApplyCubicVR()
         return;
     VornUplinkEntry& job = *row->job;
     job.SetKind(cubicToggle->GetOn() ? VornUplinkEntry::CubicPanorama : VornUplinkEntry::Still);
+    MarkPlanetModified();
     if (GetVornApp()->HasMovieWriter())
     {
         const char* ext = cubicToggle->GetOn() ? ".mov" : ".png";
@@ -793,6 +801,7 @@ void VornProcessPanelWidget::ApplyMovieField(int id)
     if (row == nullptr)
         return;
     VornUplinkEntry& job = *row->job;
+    MarkPlanetModified();
     const int total = static_cast<int>(job.GetMovieDuration() * job.GetFrameRate());
     if (id == DurationEdit || id == FrameRateEdit)
     {
@@ -842,6 +851,7 @@ void VornProcessPanelWidget::ChooseOutputFile()
             job.SetOutputPath(chosen);
             shownPath = chosen;
             ShowFileName(*row, name);
+            MarkPlanetModified();
         }
     }
     app->EndBusy();

@@ -4,12 +4,14 @@
 // in step with the application's job list; the size, file name, frame range
 // and queued edits; the output file dialog; and the jump to a job's scene
 // (processing the queue has a suite of its own).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 #include "BoxText.h"
 #include "QueuePanelTest.h"
 #include "RealPointer.h"
@@ -19,6 +21,7 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScratchFolder.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
@@ -516,4 +519,56 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
     ASSERT_NE(rows[far].caption, nullptr);
     EXPECT_TRUE(rows[far].caption->GetOn()) << "the chosen job's new caption is lit";
     EXPECT_FALSE(rows[far].status->GetOn());
+}
+
+// The jobs are saved with the planet: a width typed and shadows ticked in
+// the panel each mark a saved planet changed, so Ctrl+Q asks first, and a
+// save keeps them.
+TEST_F(UplinkQueuePanel, JobEditsMarkTheSavedPlanetChangedAndAreSavedWithIt)
+{
+    ScratchFolder folder;
+    const std::string file = folder.File("Queued.pkx");
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
+    app->SetPlanetFileName(file);
+    const struct
+    {
+        const char* edit;
+        std::function<void()> make;
+    } edits[] = {
+        {"width typed", [this] { realpointer::TypeInto(panel->GetEdit(Panel::WidthEdit), "444"); }},
+        {"shadows ticked", [this] { ClickOn(panel->GetShadowsToggle()); }},
+    };
+    for (const auto& e : edits)
+    {
+        SCOPED_TRACE(e.edit);
+        ASSERT_TRUE(app->SavePlanet());
+        ASSERT_FALSE(globalCore->IsModified());
+        e.make();
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->IsModified(); }, 2000));
+    }
+    const VornUplinkEntry& job = *panel->GetRows().back().job;
+    EXPECT_EQ(job.GetWidth(), 444);
+    EXPECT_NE(job.GetShadows(), 0);
+
+    // Without the flag the quit would not ask, and would end the tests.
+    ASSERT_TRUE(globalCore->IsModified());
+    main->GetGLWindow()->SetFocus();
+    ui.QueueButton(2);
+    wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 5000))
+        << "Ctrl+Q did not reach the quit";
+    EXPECT_EQ(ui.Dialogs().back().info.message, "Do you wish to save the changes you have made to the current planet?");
+    EXPECT_FALSE(app->HasQuit());
+
+    ASSERT_TRUE(app->SavePlanet());
+    Jobs().clear();
+    ASSERT_TRUE(app->LoadPlanetFile(file));
+    ASSERT_EQ(Jobs().size(), 1u);
+    EXPECT_EQ(Jobs()[0]->GetWidth(), 444);
+    EXPECT_NE(Jobs()[0]->GetShadows(), 0);
+
+    // The next tests start from the default planet, as the program did.
+    Jobs().clear();
+    ASSERT_TRUE(app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
+    app->SetPlanetFileName("");
 }
