@@ -170,7 +170,8 @@ public:
     CameraPathRecorder& GetCameraPath();
     // Starts or stops recording the camera path and shows the view's
     // recording picture; answers the picture's previous state (false
-    // without a main window). The idle step takes the samples.
+    // without a main window). The idle step takes the samples. The planet
+    // is saved with its path, so a recording marks it changed.
     bool SetPathRecording(bool on);
     // Playback of the camera path, stepped by the idle step.
     bool StartPathPlayback();
