@@ -25,7 +25,7 @@ namespace
 using realpointer::ClickAt;
 using realpointer::ScreenCentre;
 
-const auto ShownExport = &ShownDialog<VornMUITerrainExport>;
+const auto ShownTerrainExport = &ShownDialog<VornMUITerrainExport>;
 
 class TerrainExport : public ExportDialogTest
 {
@@ -226,18 +226,18 @@ TEST_F(TerrainExport, TheScatterfallEditorExportsItsArea)
     int busyInside = busyBefore;
     wxString title;
     double aspect = 0.0;
-    ModalScript script(ShownExport,
+    ModalScript script(ShownTerrainExport,
                        {[&] {
-                            modal = ShownExport()->IsModal();
+                            modal = ShownTerrainExport()->IsModal();
                             busyInside = app->GetBusyCount();
-                            title = ShownExport()->GetTitleText();
-                            aspect = ShownExport()->GetAspect();
+                            title = ShownTerrainExport()->GetTitleText();
+                            aspect = ShownTerrainExport()->GetAspect();
                         },
-                        [&] { Type(ShownExport()->GetFileNameRow(), 0, path); },
-                        [&] { Type(ShownExport()->GetResolutionRow(), 0, "10"); },
-                        [&] { ClickAt(ScreenCentre(ShownExport()->GetOkButton())); }});
+                        [&] { Type(ShownTerrainExport()->GetFileNameRow(), 0, path); },
+                        [&] { Type(ShownTerrainExport()->GetResolutionRow(), 0, "10"); },
+                        [&] { ClickAt(ScreenCentre(ShownTerrainExport()->GetOkButton())); }});
     ChooseMenuEntry(editor->GetMenuButton(), VornMUISFEdit::ExportTerrainCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && ShownExport() == nullptr; }, 60000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && ShownTerrainExport() == nullptr; }, 60000));
     EXPECT_FALSE(script.TimedOutOnce());
     EXPECT_EQ(title, "Export Terrain");
     EXPECT_DOUBLE_EQ(aspect, 0.5);
