@@ -50,6 +50,20 @@ VornApp::~VornApp()
         SetGlobalUIServices(nullptr);
 }
 
+std::function<void()>& VornApp::PlanetFileListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
+void VornApp::SetPlanetFileListener(std::function<void()> listener) { PlanetFileListener() = std::move(listener); }
+
+void VornApp::TellPlanetMatchesFile()
+{
+    if (PlanetFileListener())
+        PlanetFileListener()();
+}
+
 std::string VornApp::GetProgramDirectory() const { return GetApplicationPath(); }
 
 const std::string& VornApp::GetCurrentFileName() const

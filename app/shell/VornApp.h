@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -154,6 +155,12 @@ public:
     std::string WindowTitle() const;
     void UpdateWindowTitle();
 
+    // Told each time the open planet is what its file holds: saved, loaded,
+    // reverted or made new, and once start-up is done. Unsaved changes count
+    // from there (the GUI tests check every edit against it). One listener
+    // for the process; an empty one for none.
+    static void SetPlanetFileListener(std::function<void()> listener);
+
     // Asks whether to save a changed planet; false when the user cancels or
     // the save failed (the planet is then kept and the reason shown).
     bool OfferToSaveChanges();
@@ -170,7 +177,8 @@ public:
     CameraPathRecorder& GetCameraPath();
     // Starts or stops recording the camera path and shows the view's
     // recording picture; answers the picture's previous state (false
-    // without a main window). The idle step takes the samples.
+    // without a main window). The idle step takes the samples. The planet
+    // is saved with its path, so a recording marks it changed.
     bool SetPathRecording(bool on);
     // Playback of the camera path, stepped by the idle step.
     bool StartPathPlayback();
@@ -262,6 +270,8 @@ private:
     // After an open or a revert: no progress, status or info text is left
     // over, and the title names the planet now held.
     void ClearLoadReports();
+    static std::function<void()>& PlanetFileListener();
+    static void TellPlanetMatchesFile();
 
     VornControlGroup controlGroup;
     std::string programDirectory;

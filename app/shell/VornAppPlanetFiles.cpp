@@ -114,6 +114,7 @@ bool VornApp::LoadPlanetFromStream(VornInputStream* stream)
     wxEndBusyCursor();
     EndBusy();
     UpdateWindowTitle();
+    TellPlanetMatchesFile();
     return true;
 }
 
@@ -235,6 +236,7 @@ bool VornApp::NewPlanet()
     if (mainWindow != nullptr)
         mainWindow->RefreshModeUI();
     globalCore->SetModified(false);
+    TellPlanetMatchesFile();
     UpdateWindowTitle();
     if (mainWindow != nullptr)
         mainWindow->SetInfoText("");

@@ -98,7 +98,10 @@ bool VornApp::SavePlanet()
     SetStatusText("", false);
     wxEndBusyCursor();
     if (saved)
+    {
         globalCore->SetModified(false);
+        TellPlanetMatchesFile();
+    }
     else
         WarningMessage("File Save Error", "The planet was not saved. " + error +
                                               "\nThe file on disk is unchanged and the planet is still open.");

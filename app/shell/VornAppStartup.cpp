@@ -171,6 +171,7 @@ bool VornApp::OnInit()
 
     ResetBusy();
     globalCore->SetModified(keepChanged);
+    TellPlanetMatchesFile();
     mainWindow->SetGLFocus();
     vornsrand48(static_cast<long>(std::time(nullptr)));
     if (startUpScreen != nullptr)

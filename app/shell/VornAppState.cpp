@@ -2,6 +2,7 @@
 // the application's shared state.
 #include <utility>
 
+#include "VornCore/Core.h"
 #include "VornUtil/Bitmap.h"
 #include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
@@ -80,6 +81,9 @@ CameraPathRecorder& VornApp::GetCameraPath() { return applicationData->CameraPat
 bool VornApp::SetPathRecording(bool on)
 {
     CameraPathRecorder& path = GetCameraPath();
+    // A recording replaces the path the planet is saved with.
+    if (globalCore != nullptr && (on || path.IsRecording()))
+        globalCore->SetModified(true);
     if (on)
         path.StartRecording();
     else

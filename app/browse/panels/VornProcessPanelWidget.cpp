@@ -698,7 +698,10 @@ void VornProcessPanelWidget::SetControlsEnabled(bool on)
 void VornProcessPanelWidget::ApplyShadows()
 {
     if (Row* row = SelectedRow())
+    {
         row->job->SetShadows(shadowsToggle->GetOn() ? 1 : 0);
+        MarkPlanetModified();
+    }
 }
 
 void VornProcessPanelWidget::ApplyWidth()
@@ -707,6 +710,7 @@ void VornProcessPanelWidget::ApplyWidth()
     if (row == nullptr)
         return;
     VornUplinkEntry& job = *row->job;
+    MarkPlanetModified();
     int value = std::max(1, EditInt(WidthEdit));
     if (job.SetWidth(value, true))
         value = job.GetWidth();
@@ -728,6 +732,7 @@ void VornProcessPanelWidget::ApplyHeight()
     if (row == nullptr)
         return;
     VornUplinkEntry& job = *row->job;
+    MarkPlanetModified();
     int value = std::max(1, EditInt(HeightEdit));
     if (job.SetHeight(value, true))
         value = job.GetHeight();
@@ -769,6 +774,7 @@ void VornProcessPanelWidget::ApplyFileName()
     row->job->SetOutputPath(path);
     shownPath = path;
     ShowFileName(*row, name);
+    MarkPlanetModified();
 }
 
 void VornProcessPanelWidget::ApplyRenderSetting()
@@ -783,6 +789,7 @@ void VornProcessPanelWidget::ApplyRenderSetting()
     const int w = EditInt(WidthEdit);
     const int h = EditInt(HeightEdit);
     job.CopySettingsFrom(*setting);
+    MarkPlanetModified();
     if (job.GetKind() == VornUplinkEntry::CubicPanorama)
         job.SetSize(std::max(w, h), std::max(w, h), true);
     else
@@ -800,6 +807,7 @@ void VornProcessPanelWidget::ApplyCubicVR()
         return;
     VornUplinkEntry& job = *row->job;
     job.SetKind(cubicToggle->GetOn() ? VornUplinkEntry::CubicPanorama : VornUplinkEntry::Still);
+    MarkPlanetModified();
     if (GetVornApp()->HasMovieWriter())
     {
         const char* ext = cubicToggle->GetOn() ? ".mov" : ".png";
@@ -817,6 +825,7 @@ void VornProcessPanelWidget::ApplyMovieField(int id)
     if (row == nullptr)
         return;
     VornUplinkEntry& job = *row->job;
+    MarkPlanetModified();
     const int total = static_cast<int>(job.GetMovieDuration() * job.GetFrameRate());
     if (id == DurationEdit || id == FrameRateEdit)
     {
@@ -866,6 +875,7 @@ void VornProcessPanelWidget::ChooseOutputFile()
             job.SetOutputPath(chosen);
             shownPath = chosen;
             ShowFileName(*row, name);
+            MarkPlanetModified();
         }
     }
     app->EndBusy();

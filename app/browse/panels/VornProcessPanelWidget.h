@@ -81,6 +81,8 @@ public:
     void UpdateStatusText(int id);
     void SetControlsEnabled(bool on);
 
+    // The selected job's details as edited; the jobs are saved with the
+    // planet, so each marks it changed.
     void ApplyShadows();
     void ApplyWidth();
     void ApplyHeight();

@@ -822,6 +822,9 @@ void VornMUIHQ::RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std:
         if (object != nullptr && globalCore->IsWorldObject(object))
             added.push_back(object);
     std::unique_ptr<ObjectPresenceStep> step = ObjectPresenceStep::Created(added, made);
+    // What a load took out or brought in is saved with the planet.
+    if (going || step)
+        globalCore->SetModified(true);
     if (going)
         going->Left();
     // Nothing came in its place: the step is a deletion.

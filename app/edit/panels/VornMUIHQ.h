@@ -175,7 +175,7 @@ public:
     // A library load, done, as one undo step: going was taken (by
     // ObjectPresenceStep::Leaving) before the load deleted what was there,
     // and may be null when nothing was; coming are the world objects the
-    // load added, made everything it made.
+    // load added, made everything it made. Marks the planet changed.
     void RecordLoad(std::unique_ptr<ObjectPresenceStep> going, const std::vector<Plugged*>& coming,
                     const std::vector<Plugged*>& made = {});
     // An object an undo or redo brought back is listed and shown again.

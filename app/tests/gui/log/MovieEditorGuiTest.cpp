@@ -147,6 +147,8 @@ protected:
         ASSERT_TRUE(running.Read(in));
         running.SetPlaybackDuration(playback);
         app->SetCameraPath(running);
+        // It stands in for a recording, which marks the planet changed.
+        globalCore->SetModified(true);
         ASSERT_TRUE(app->HasPath());
     }
 

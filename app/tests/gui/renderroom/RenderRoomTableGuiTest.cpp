@@ -378,6 +378,9 @@ TEST_F(RenderRoomTable, NamesAreReadableAndTheDetailsAndMessageFollowTheRoom)
     app->SetPlanetFileName((folder / "saved.pkx").string());
     EXPECT_TRUE(app->SavePlanet());
     app->SetPlanetFileName(file);
+    // The program's planet is not the one saved here: the fixture takes the
+    // jobs back.
+    globalCore->SetModified(true);
     EXPECT_EQ(message(), "Ready") << "after a save";
     main->PostCommand(CMD_BROWSE_MODE);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));

@@ -17,6 +17,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include "BoxText.h"
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -34,13 +35,6 @@
 namespace
 {
 using Widget = ProgressBarWidget;
-
-std::string ShownText(VornEdit* box)
-{
-    std::string text;
-    box->GetText(text);
-    return text;
-}
 
 // The widget's picture as its paint handler makes it.
 wxImage Picture(Widget* widget)
@@ -209,16 +203,16 @@ TEST_F(ProgressWindow, TextAndValueShowOnlyForTheTopBar)
     DialogProgressBarWrapper* lower = Start(0, "Lower", true);
     lower->SetText("Reading", false);
     lower->SetValue(0.25f, false);
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Reading");
-    EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), "Progress: 25 %");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Reading");
+    EXPECT_EQ(Text(GetWidget()->GetPercentBox()), "Progress: 25 %");
 
     DialogProgressBarWrapper* upper = Start(0, "Upper", true);
-    EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), "Progress: 0 %");
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Reading");
+    EXPECT_EQ(Text(GetWidget()->GetPercentBox()), "Progress: 0 %");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Reading");
     lower->SetText("Hidden", false);
     lower->SetValue(0.75f, false);
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Reading");
-    EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), "Progress: 0 %");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Reading");
+    EXPECT_EQ(Text(GetWidget()->GetPercentBox()), "Progress: 0 %");
 
     const struct
     {
@@ -230,17 +224,17 @@ TEST_F(ProgressWindow, TextAndValueShowOnlyForTheTopBar)
     for (const auto& value : values)
     {
         upper->SetValue(value.fraction, false);
-        EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), value.shown) << value.fraction;
+        EXPECT_EQ(Text(GetWidget()->GetPercentBox()), value.shown) << value.fraction;
     }
     upper->SetText(nullptr, true);
     EXPECT_EQ(upper->GetText(), "");
     upper->SetText("Sorting", true);
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Sorting");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Sorting");
 
     services->EndProgress();
     EXPECT_EQ(window->GetTitleText(), "Lower");
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Hidden");
-    EXPECT_EQ(ShownText(GetWidget()->GetPercentBox()), "Progress: 75 %");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Hidden");
+    EXPECT_EQ(Text(GetWidget()->GetPercentBox()), "Progress: 75 %");
 }
 
 // The bar is filled to the fraction's share of 250 pixels and never past
@@ -351,7 +345,7 @@ TEST_F(ProgressWindow, PauseToggleHoldsPingUntilPressedAgain)
 
     std::string seenWhilePaused;
     Later resume(300, [&] {
-        seenWhilePaused = ShownText(GetWidget()->GetStatusBox());
+        seenWhilePaused = Text(GetWidget()->GetStatusBox());
         ClickOn(GetWidget()->GetPauseToggle());
     });
     // Should the click never arrive, the wait still ends and the test fails.
@@ -360,7 +354,7 @@ TEST_F(ProgressWindow, PauseToggleHoldsPingUntilPressedAgain)
     EXPECT_EQ(seenWhilePaused, "Status: Paused");
     EXPECT_FALSE(window->IsPaused());
     EXPECT_FALSE(GetWidget()->GetPauseToggle()->GetOn());
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Working Again...");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Working Again...");
     EXPECT_EQ(FilledPixelsInRow(Picture(GetWidget())), 200);
 }
 
@@ -376,7 +370,7 @@ TEST_F(ProgressWindow, StopEndsAPause)
     bar->Refresh();
     EXPECT_TRUE(bar->WasCancelled());
     EXPECT_TRUE(window->IsPaused());
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Stopping...");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Stopping...");
     bar->Ping();
     EXPECT_TRUE(window->IsPaused());
 }
@@ -393,9 +387,9 @@ TEST_F(ProgressWindow, StopButtonCancelsCancellableBarsOnly)
 
     ClickOn(GetWidget()->GetStopButton());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return outer->WasCancelled(); }, 3000));
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Stopping...");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Stopping...");
     outer->SetText("Still reading", true);
-    EXPECT_EQ(ShownText(GetWidget()->GetStatusBox()), "Status: Stopping...");
+    EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Stopping...");
 
     DialogProgressBarWrapper* plain = Start(0, "Plain", false);
     EXPECT_FALSE(plain->IsCancellable());

@@ -145,6 +145,8 @@ protected:
         VornInputStream in(bytes);
         ASSERT_TRUE(running.Read(in));
         app->SetCameraPath(running);
+        // It stands in for a recording, which marks the planet changed.
+        globalCore->SetModified(true);
         ASSERT_TRUE(app->HasPath());
         ASSERT_DOUBLE_EQ(app->GetPathDuration(), 0.36);
     }

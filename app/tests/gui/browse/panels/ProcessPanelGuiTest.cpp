@@ -5,12 +5,14 @@
 // and queued edits; the output file dialog; and the jump to a job's scene
 // (processing the queue has a suite of its own).
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 #include "BoxText.h"
 #include "QueuePanelTest.h"
 #include "RealPointer.h"
@@ -613,4 +615,56 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
         EXPECT_EQ(Jobs().size(), static_cast<size_t>(ApplicationData::MaxRenderJobs)) << duplicate;
         EXPECT_EQ(rows.size(), Jobs().size()) << duplicate;
     }
+}
+
+// The jobs are saved with the planet: a width typed and shadows ticked in
+// the panel each mark a saved planet changed, so Ctrl+Q asks first, and a
+// save keeps them.
+TEST_F(UplinkQueuePanel, JobEditsMarkTheSavedPlanetChangedAndAreSavedWithIt)
+{
+    ScratchFolder folder;
+    const std::string file = folder.File("Queued.pkx");
+    ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
+    app->SetPlanetFileName(file);
+    const struct
+    {
+        const char* edit;
+        std::function<void()> make;
+    } edits[] = {
+        {"width typed", [this] { realpointer::TypeInto(panel->GetEdit(Panel::WidthEdit), "444"); }},
+        {"shadows ticked", [this] { ClickOn(panel->GetShadowsToggle()); }},
+    };
+    for (const auto& e : edits)
+    {
+        SCOPED_TRACE(e.edit);
+        ASSERT_TRUE(app->SavePlanet());
+        ASSERT_FALSE(globalCore->IsModified());
+        e.make();
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->IsModified(); }, 2000));
+    }
+    const VornUplinkEntry& job = *panel->GetRows().back().job;
+    EXPECT_EQ(job.GetWidth(), 444);
+    EXPECT_NE(job.GetShadows(), 0);
+
+    // Without the flag the quit would not ask, and would end the tests.
+    ASSERT_TRUE(globalCore->IsModified());
+    main->GetGLWindow()->SetFocus();
+    ui.QueueButton(2);
+    wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 5000))
+        << "Ctrl+Q did not reach the quit";
+    EXPECT_EQ(ui.Dialogs().back().info.message, "Do you wish to save the changes you have made to the current planet?");
+    EXPECT_FALSE(app->HasQuit());
+
+    ASSERT_TRUE(app->SavePlanet());
+    Jobs().clear();
+    ASSERT_TRUE(app->LoadPlanetFile(file));
+    ASSERT_EQ(Jobs().size(), 1u);
+    EXPECT_EQ(Jobs()[0]->GetWidth(), 444);
+    EXPECT_NE(Jobs()[0]->GetShadows(), 0);
+
+    // The next tests start from the default planet, as the program did.
+    Jobs().clear();
+    ASSERT_TRUE(app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
+    app->SetPlanetFileName("");
 }

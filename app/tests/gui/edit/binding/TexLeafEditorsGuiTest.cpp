@@ -68,6 +68,9 @@ TEST_F(TexLeafEditors, EditorsSharingALeafMaterialRefreshTogether)
     std::vector<Plugged*> made;
     std::vector<MUIMaterial*> trees;
     std::vector<VornMUIMaterialEdit*> editors;
+    // The spheres and trees stand in for ones the user made, which mark the
+    // planet changed.
+    globalCore->SetModified(true);
     for (int i = 0; i < 3; ++i)
     {
         auto* sphere = dynamic_cast<SpherePrimitive*>(globalCore->Create(SpherePrimitive::ID));
