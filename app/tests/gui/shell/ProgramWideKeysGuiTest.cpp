@@ -23,6 +23,7 @@
 #include "VornCore/Param.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMonsterBox.h"
+#include "VornUI/VornPushButton.h"
 #include "WindowManagerRuns.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/VornMUIHQ.h"
@@ -89,11 +90,11 @@ protected:
     static void ClickIn(wxTopLevelWindow* top, const wxPoint& at)
     {
         const auto active = [top] { return top->IsActive(); };
-        realpointer::ClickAt(at);
-        if (!EmbeddedArvelle::PumpUntil(active, 2000))
+        // Under load the manager has been seen to take seconds over it.
+        for (int click = 0; click < 3 && (click == 0 || !active()); ++click)
         {
             realpointer::ClickAt(at);
-            EmbeddedArvelle::PumpUntil(active, 2000);
+            EmbeddedArvelle::PumpUntil(active, 4000);
         }
         EXPECT_TRUE(top->IsActive()) << "the click did not make the window active";
         EmbeddedArvelle::Pump(50);

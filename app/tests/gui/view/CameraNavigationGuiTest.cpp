@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "PlanetViewSettle.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Light.h"
@@ -418,6 +419,9 @@ TEST_F(ViewNavigation, CropWindowStaysInsideTheView)
 
 TEST_F(ViewNavigation, WireframeChangesThePictureAndBack)
 {
+    // Run first in its process, the mesh is still refining after the
+    // fixture's climb: the pictures compared must be of one mesh.
+    SettlePlanetView(*view, camera);
     const Bitmap textured = Grab();
     GlobalAppState.WireframeViewFlag = 1;
     const Bitmap wire = Grab();

@@ -29,6 +29,7 @@
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornRadioButton.h"
 #include "VornUI/VornListBox.h"
+#include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUIMoonEdit.h"
 #include "edit/editors/VornMUIWaterEdit.h"

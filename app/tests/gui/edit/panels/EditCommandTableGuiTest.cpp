@@ -36,7 +36,7 @@
 
 namespace
 {
-using Side = MUIMainWindowCG;
+using SideWindow = MUIMainWindowCG;
 using Menu = MUIMainWindowMenuCG;
 
 class EditCommands : public EditPanelsTest
@@ -112,31 +112,31 @@ TEST_F(EditCommands, EveryControlChosenForRealHasItsEffect)
     std::size_t fileDialogs = 0;
 
     const std::vector<CommandRow> rows{
-        opens(Side::TimeButton, 101),
-        opens(Side::ObjectListButton, 103),
+        opens(SideWindow::TimeButton, 101),
+        opens(SideWindow::ObjectListButton, 103),
         {"side button 2",
          [this, &click] {
              side->ShowLightGroup();
-             click(Side::GlobalButton)();
+             click(SideWindow::GlobalButton)();
          },
          [this] { return side->GetGroupWindow(VornMUISideWindow::GlobalGroup)->IsShown(); }},
-        opens(Side::SkyButton, 110),
-        opens(Side::WaterButton, 112),
-        opensAny(Side::WaterMaterialButton),
-        opens(Side::LandButton, 111),
-        opensAny(Side::LandMaterialButton),
-        opensAny(Side::LandTextureButton),
-        opens(Side::StarsButton, 115),
-        opens(Side::SunButton, 102),
-        opens(Side::MoonButton, 104),
-        {"camera button", topClick(Side::CameraButton), [this] { return EditorOpen(105); }},
-        {"crop toggle on", topClick(Side::CropToggle), [this] { return main->IsCropWindowShown(); }},
-        {"crop toggle off", topClick(Side::CropToggle), [this] { return !main->IsCropWindowShown(); }},
+        opens(SideWindow::SkyButton, 110),
+        opens(SideWindow::WaterButton, 112),
+        opensAny(SideWindow::WaterMaterialButton),
+        opens(SideWindow::LandButton, 111),
+        opensAny(SideWindow::LandMaterialButton),
+        opensAny(SideWindow::LandTextureButton),
+        opens(SideWindow::StarsButton, 115),
+        opens(SideWindow::SunButton, 102),
+        opens(SideWindow::MoonButton, 104),
+        {"camera button", topClick(SideWindow::CameraButton), [this] { return EditorOpen(105); }},
+        {"crop toggle on", topClick(SideWindow::CropToggle), [this] { return main->IsCropWindowShown(); }},
+        {"crop toggle off", topClick(SideWindow::CropToggle), [this] { return !main->IsCropWindowShown(); }},
         {"real-time list Wireframe",
-         [this] { ChooseListItem(dynamic_cast<VornListBox*>(top->GetControl(Side::RealTimeList)), 1); },
+         [this] { ChooseListItem(dynamic_cast<VornListBox*>(top->GetControl(SideWindow::RealTimeList)), 1); },
          [] { return GlobalAppState.WireframeViewFlag == 1; }},
         {"real-time list Textured",
-         [this] { ChooseListItem(dynamic_cast<VornListBox*>(top->GetControl(Side::RealTimeList)), 0); },
+         [this] { ChooseListItem(dynamic_cast<VornListBox*>(top->GetControl(SideWindow::RealTimeList)), 0); },
          [] { return GlobalAppState.WireframeViewFlag == 0; }},
         // The render pop-up.
         {"log entry", fromMenu(Menu::LogEntryItem),
