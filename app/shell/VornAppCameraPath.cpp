@@ -26,7 +26,12 @@ bool VornApp::HasPath() const { return applicationData->CameraPath().HasPath(); 
 
 void VornApp::ClearPath()
 {
-    GetCameraPath().Clear();
+    CameraPathRecorder& path = GetCameraPath();
+    // The path is saved with the planet: clearing a recorded one is a
+    // change the save question must know of.
+    if (path.HasPath() && globalCore != nullptr)
+        globalCore->SetModified(true);
+    path.Clear();
     if (mainWindow != nullptr)
         mainWindow->UpdateMovieDisplay();
 }

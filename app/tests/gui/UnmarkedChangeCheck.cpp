@@ -232,7 +232,7 @@ public:
         markedSinceSaved = globalCore != nullptr && globalCore->IsModified();
     }
 
-    void OnTestEnd(const ::testing::TestInfo&) override
+    void OnTestEnd(const ::testing::TestInfo& test) override
     {
         VornApp* app = RunningApp();
         if (app == nullptr || globalCore->IsModified())
@@ -246,7 +246,9 @@ public:
         const std::string where = now ? saved->Difference(*now) : std::string();
         if (where.empty())
             return;
-        ADD_FAILURE() << "The planet differs from the one last saved, loaded or made " << where
+        // Named here: the test's own result is already written out.
+        ADD_FAILURE() << test.test_suite_name() << "." << test.name()
+                      << " left the planet different from the one last saved, loaded or made " << where
                       << ", yet it is not marked changed: quitting would lose that without asking.";
         // The next test is checked from here.
         saved = std::move(now);

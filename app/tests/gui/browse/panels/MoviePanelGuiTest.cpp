@@ -551,6 +551,16 @@ TEST_F(MoviePanel, ClearMovieEndsARecordingAndEmptiesThePath)
     EXPECT_FALSE(app->GetShowRecording());
 }
 
+// The path is saved with the planet: clearing it is a change to save.
+TEST_F(MoviePanel, ClearingARecordedPathMarksThePlanetChanged)
+{
+    SetStraightPath();
+    browse->RefreshPanels();
+    globalCore->SetModified(false);
+    ASSERT_TRUE(ClickUntil(&panel->GetClearButton(), [this] { return !app->HasPath(); }));
+    EXPECT_TRUE(globalCore->IsModified());
+}
+
 TEST_F(MoviePanel, PaintsItsFrameAndControls)
 {
     SetStraightPath();
