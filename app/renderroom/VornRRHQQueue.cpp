@@ -137,17 +137,19 @@ void VornRRHQ::ProcessQueue()
         if (job.IsRendered() || !job.IsQueued())
             continue;
         const int kind = job.GetKind();
-        if (kind == VornUplinkEntry::CubicPanorama)
-        {
-            const int side = std::max(job.GetWidth(), job.GetHeight());
-            job.SetSize(side, side, true);
-        }
+        // Squaring a panorama would shrink a size beyond reach to one that
+        // fits: such a job is skipped with its reason, as a still is.
         if (const std::string problem = RenderImageLimit::Problem(job.GetWidth(), job.GetHeight());
             !problem.empty())
         {
             NoteJobLeftQueued(JobLabel(i) + " cannot be rendered. " + problem +
                               " It stays in the queue: give it a smaller size and start again.");
             continue;
+        }
+        if (kind == VornUplinkEntry::CubicPanorama)
+        {
+            const int side = std::max(job.GetWidth(), job.GetHeight());
+            job.SetSize(side, side, true);
         }
         ShowEntryDetails(job.GetId());
         SelectRow(row, 2);

@@ -17,7 +17,6 @@ class BrowseModeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         main = app->GetMainWindow();
         ASSERT_NE(main, nullptr);
@@ -63,7 +62,11 @@ protected:
             << "the main window was not painted";
     }
 
-    VornApp* app = nullptr;
+    // Started before any member of a suite is made: the program installs
+    // its own dialog services when it starts, and would replace a suite's
+    // recording ones made before it, then show its real dialogs, which
+    // nobody closes.
+    VornApp* const app = EmbeddedArvelle::Start();
     MainWindow* main = nullptr;
     VornBUIHQ* browse = nullptr;
 };

@@ -33,10 +33,11 @@ inline VornUplinkEntry* QueueQuickRenderJob(int kind, const std::filesystem::pat
     return data.RenderJobs().back().get();
 }
 
-// Queues a still whose size fields hold width x height, past every check of
-// the settings themselves: a job queued before sizes were checked.
+// Queues a job (a still unless told) whose size fields hold width x height,
+// past every check of the settings themselves: a job queued before sizes
+// were checked, or read from a file as stored.
 inline VornUplinkEntry* QueueOversizedRenderJob(const std::filesystem::path& folder, const std::string& file,
-                                                int width, int height)
+                                                int width, int height, int kind = VornUplinkEntry::Still)
 {
     struct OversizedJob : VornUplinkEntry
     {
@@ -49,7 +50,7 @@ inline VornUplinkEntry* QueueOversizedRenderJob(const std::filesystem::path& fol
     ApplicationData& data = GetVornApp()->GetApplicationData();
     auto job = std::make_unique<OversizedJob>();
     job->SetId(data.TakeRenderJobId());
-    job->SetKind(VornUplinkEntry::Still);
+    job->SetKind(kind);
     job->SetOutputPath((folder / file).string());
     job->SetFileName(file);
     job->Force(width, height);

@@ -260,21 +260,27 @@ TEST_F(Jobs, AJobOfASizeNoImageCanHaveIsKeptAsStoredAndSaysWhy)
     const struct
     {
         const char* what;
+        int kind;
         int width;
         int height;
         const char* problem;
     } cases[] = {
-        {"a side above the renderer's reach", 65537, 600,
+        {"a side above the renderer's reach", VornUplinkEntry::Still, 65537, 600,
          "An image of 65537 x 600 pixels is too large: each side can be at most 65536 pixels."},
-        {"65536 x 65536, more than an image can hold", 65536, 65536,
+        {"65536 x 65536, more than an image can hold", VornUplinkEntry::Still, 65536, 65536,
+         "An image of 65536 x 65536 pixels is more than the program can hold: an image can have at most 1431655765 "
+         "pixels in all (37837 x 37837, for example)."},
+        {"a cubic panorama of 65536 x 65536", VornUplinkEntry::CubicPanorama, 65536, 65536,
          "An image of 65536 x 65536 pixels is more than the program can hold: an image can have at most 1431655765 "
          "pixels in all (37837 x 37837, for example)."},
     };
     for (const auto& c : cases)
     {
-        const std::string record = Head(Settings(c.width, c.height)) + Frames(4, 9) + Tail(100, "");
+        const std::string record = Head(Settings(c.width, c.height)) + Frames(4, 9) +
+                                   Tail(VornUplinkEntry::KindCodeBase + c.kind, "");
         VornUplinkEntry job;
         ASSERT_EQ(Read(job, record, 3), "") << c.what;
+        EXPECT_EQ(job.GetKind(), c.kind) << c.what;
         EXPECT_EQ(job.GetWidth(), c.width) << c.what;
         EXPECT_EQ(job.GetHeight(), c.height) << c.what;
         EXPECT_EQ(job.GetEndFrame(), 9) << c.what << ": read to the end";

@@ -468,21 +468,34 @@ TEST_F(RenderRoomQueue, AJobWithoutAnOutputNameStaysQueuedWithAWord)
 }
 
 // A job holding a size no image of the program can have (one queued before
-// sizes were checked) is left in the queue with a word; the program goes on
-// and renders the next job.
+// sizes were checked, or a panorama read from a file) is left in the queue
+// with a word, never shrunk to a size that fits; the program goes on and
+// renders the next job.
 TEST_F(RenderRoomQueue, AJobTooLargeToHoldStaysQueuedWithAWord)
 {
-    VornUplinkEntry* huge = QueueOversizedRenderJob(folder, "huge.png", 65536, 65536);
+    const int kinds[] = {VornUplinkEntry::Still, VornUplinkEntry::CubicPanorama};
+    std::vector<VornUplinkEntry*> huge;
+    for (const int kind : kinds)
+        huge.push_back(QueueOversizedRenderJob(folder, "huge.png", 65536, 65536, kind));
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
     Start();
     EXPECT_TRUE(ui.Dialogs().empty());
-    EXPECT_TRUE(huge->IsQueued());
-    EXPECT_FALSE(huge->IsRendered());
+    for (std::size_t i = 0; i < huge.size(); ++i)
+    {
+        EXPECT_TRUE(huge[i]->IsQueued()) << i;
+        EXPECT_FALSE(huge[i]->IsRendered()) << i;
+        EXPECT_EQ(huge[i]->GetWidth(), 65536) << i << ": the size stays as it was";
+    }
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"next.png"});
-    ExpectReady("Ready. Job 1 cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: "
-                "an image can have at most 1431655765 pixels in all (37837 x 37837, for example). It stays in the "
-                "queue: give it a smaller size and start again.");
+    const auto reason = [](int job) {
+        return "Job " + std::to_string(job) +
+               " cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: an image "
+               "can have at most 1431655765 pixels in all (37837 x 37837, for example). It stays in the queue: give "
+               "it a smaller size and start again.";
+    };
+    ExpectReady("Ready. 2 jobs left queued (point here for why): " + reason(1));
+    EXPECT_EQ(std::string(room->GetMessageEdit()->GetToolTipText().utf8_str()), reason(1) + "\n" + reason(2));
 }
 
 // The still driver counts a render whose file could not be written as done;

@@ -429,20 +429,29 @@ TEST_F(QueueProcessing, AfterTheWriteErrorCtrlQStillReachesTheFrame)
 }
 
 // A job holding a size no image of the program can have (one queued before
-// sizes were checked) is refused with a word; the queue goes on.
+// sizes were checked, or a panorama read from a file) is refused with a
+// word, never shrunk to a size that fits; the queue goes on.
 TEST_F(QueueProcessing, AJobTooLargeToHoldIsRefusedWithAWord)
 {
-    VornUplinkEntry* huge = QueueOversizedRenderJob(folder, "huge.png", 65536, 65536);
+    const int kinds[] = {VornUplinkEntry::Still, VornUplinkEntry::CubicPanorama};
+    std::vector<VornUplinkEntry*> huge;
+    for (const int kind : kinds)
+        huge.push_back(QueueOversizedRenderJob(folder, "huge.png", 65536, 65536, kind));
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 48, 32);
     Start();
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "Uplink Queue");
-    EXPECT_EQ(ui.Dialogs()[0].info.message,
-              "Job 1 cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: an "
-              "image can have at most 1431655765 pixels in all (37837 x 37837, for example).\nIt stays in the "
-              "queue: give it a smaller size and start again.");
-    EXPECT_TRUE(huge->IsQueued());
-    EXPECT_FALSE(huge->IsRendered());
+    ASSERT_EQ(ui.Dialogs().size(), huge.size());
+    for (std::size_t i = 0; i < huge.size(); ++i)
+    {
+        EXPECT_EQ(ui.Dialogs()[i].info.title, "Uplink Queue") << i;
+        EXPECT_EQ(ui.Dialogs()[i].info.message,
+                  "Job " + std::to_string(i + 1) +
+                      " cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: an "
+                      "image can have at most 1431655765 pixels in all (37837 x 37837, for example).\nIt stays in "
+                      "the queue: give it a smaller size and start again.");
+        EXPECT_TRUE(huge[i]->IsQueued()) << i;
+        EXPECT_FALSE(huge[i]->IsRendered()) << i;
+        EXPECT_EQ(huge[i]->GetWidth(), 65536) << i << ": the size stays as it was";
+    }
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
     ExpectIdleAgain();
