@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +75,7 @@ protected:
         logBefore = app->GetApplicationData().LogEntries().size();
         jobsBefore = app->GetApplicationData().RenderJobs().size();
         busy = app->GetBusyCount();
+        pathBefore = app->GetCameraPath();
         app->ClearPath();
         main->GetFrame()->Raise();
         set = true;
@@ -91,8 +93,8 @@ protected:
             app->StopPathPlayback();
             hq->CloseEditorsExcept(nullptr);
             EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(MovieEdit::EditorId) == nullptr; }, 3000);
-            // The path gets the running clock back.
-            app->SetCameraPath(CameraPathRecorder(CameraPathRecorder::DefaultIntervalMs));
+            // The path the test found, with the program's running clock.
+            app->SetCameraPath(*pathBefore);
             auto& log = app->GetApplicationData().LogEntries();
             log.resize(std::min(log.size(), logBefore));
             auto& jobs = app->GetApplicationData().RenderJobs();
@@ -184,6 +186,7 @@ protected:
     Camera* camera = nullptr;
     Vec3d savedEye;
     Quaternion savedRotation;
+    std::optional<CameraPathRecorder> pathBefore;
     std::size_t logBefore = 0;
     std::size_t jobsBefore = 0;
     int busy = 0;

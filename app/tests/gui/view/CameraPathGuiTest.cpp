@@ -104,6 +104,7 @@ TEST(CameraPathWindow, ServicesCopyRangeSeekAndClearThePath)
     Vec3d saved;
     camera->GetPosition(saved, ctx);
     const Quaternion savedRotation = camera->GetRotation();
+    const CameraPathRecorder pathBefore = app->GetCameraPath();
     ASSERT_TRUE(globalCore->HasOcean());
     // A point of open sea, whose ground lies under the water.
     const double water = globalCore->PlanetRadius() + globalCore->SeaLevel();
@@ -166,9 +167,9 @@ TEST(CameraPathWindow, ServicesCopyRangeSeekAndClearThePath)
     app->ClearPath();
     EXPECT_FALSE(app->HasPath());
     EXPECT_EQ(app->GetPathTime(), 0.0);
-    // A copy takes the recorder's clock too: the program's path gets a
+    // A copy takes the recorder's clock too: the program's path gets its
     // running one back.
-    app->SetCameraPath(CameraPathRecorder(33));
+    app->SetCameraPath(pathBefore);
     camera->SetPosition(saved, ctx);
     camera->SetRotation(savedRotation);
     camera->Invalidate();

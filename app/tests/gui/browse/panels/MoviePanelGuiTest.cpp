@@ -3,6 +3,7 @@
 // time line's markers, the duration fields, frame steps and clearing.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,7 @@ protected:
         savedRotation = camera->GetRotation();
         modifiedBefore = globalCore->IsModified();
         main->GetFrame()->Raise();
+        pathBefore = app->GetCameraPath();
         app->ClearPath();
         browse->GetMenuPanel()->ShowMoviePanel(true);
         browse->RefreshPanels();
@@ -107,8 +109,9 @@ protected:
         if (app->GetShowRecording())
             app->SetPathRecording(false);
         app->StopPathPlayback();
-        // The path gets the running clock back and the panel its idle state.
-        app->SetCameraPath(CameraPathRecorder(CameraPathRecorder::DefaultIntervalMs));
+        // The path the test found, with the program's running clock, and
+        // the panel its idle state.
+        app->SetCameraPath(*pathBefore);
         panel->ClearMovie();
         panel->GetButtonsGroup().SetRecording(false);
         camera->SetPosition(savedEye, globalCore->BaseFunContext());
@@ -181,6 +184,7 @@ protected:
     Vec3d savedEye;
     Quaternion savedRotation;
     bool modifiedBefore = false;
+    std::optional<CameraPathRecorder> pathBefore;
 };
 } // namespace
 
