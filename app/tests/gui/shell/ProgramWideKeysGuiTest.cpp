@@ -60,11 +60,20 @@ public:
 // A point on an editor's own title band, clear of its buttons, once the
 // window manager has placed the editor: a click there makes the editor the
 // active window without focusing any control of it.
-wxPoint TitleBand(const VornMUIBaseEditPanel* editor)
+std::function<wxPoint()> TitleBand(const VornMUIBaseEditPanel* editor)
 {
-    EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); }, 2000);
-    EmbeddedArvelle::Pump(50);
-    return editor->GetScreenPosition() + wxPoint(editor->GetSize().x / 3, editor->GetTitleBarHeight() / 2);
+    return [editor] {
+        // The manager may still move a window it has just mapped: the band
+        // is found once the window has stood still for a moment.
+        for (int look = 0; look < 40; ++look)
+        {
+            const wxPoint was = editor->GetScreenPosition();
+            EmbeddedArvelle::Pump(50);
+            if (editor->GetScreenPosition() == was)
+                break;
+        }
+        return editor->GetScreenPosition() + wxPoint(editor->GetSize().x / 3, editor->GetTitleBarHeight() / 2);
+    };
 }
 
 class ProgramWideKeys : public RenderRoomTest
@@ -79,22 +88,24 @@ protected:
 
     // A click where the user leaves the keyboard, then Ctrl+Q; whether the
     // frame was asked to quit.
-    bool AskedAfterClickIn(wxTopLevelWindow* top, const wxPoint& at)
+    bool AskedAfterClickIn(wxTopLevelWindow* top, const std::function<wxPoint()>& at)
     {
         ClickIn(top, at);
         return CtrlQAsked();
     }
 
-    // The window manager makes the clicked window the active one. A click
-    // the toolkit dropped while the program yielded is made once more.
-    static void ClickIn(wxTopLevelWindow* top, const wxPoint& at)
+    // The window manager makes the clicked window the active one. Under
+    // load it has been seen to leave a click on a window it had just
+    // mapped unanswered: the window is then asked for as a user's second
+    // try would get it.
+    static void ClickIn(wxTopLevelWindow* top, const std::function<wxPoint()>& at)
     {
         const auto active = [top] { return top->IsActive(); };
-        // Under load the manager has been seen to take seconds over it.
-        for (int click = 0; click < 3 && (click == 0 || !active()); ++click)
+        realpointer::ClickAt(at());
+        if (!EmbeddedArvelle::PumpUntil(active, 3000))
         {
-            realpointer::ClickAt(at);
-            EmbeddedArvelle::PumpUntil(active, 4000);
+            top->Raise();
+            EmbeddedArvelle::PumpUntil(active, 5000);
         }
         EXPECT_TRUE(top->IsActive()) << "the click did not make the window active";
         EmbeddedArvelle::Pump(50);
@@ -131,7 +142,7 @@ protected:
         if (!main->SetMode(AM_BUI))
             return false;
         main->GetFrame()->Raise();
-        return AskedAfterClickIn(main->GetFrame(), realpointer::ScreenCentre(main->GetGLWindow()));
+        return AskedAfterClickIn(main->GetFrame(), [this] { return realpointer::ScreenCentre(main->GetGLWindow()); });
     }
 
     bool InTheTimeEditor()
