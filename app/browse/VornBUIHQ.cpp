@@ -403,7 +403,7 @@ void VornBUIHQ::SelectRenderMenuEntry()
     app->SelectRenderSetting(id);
 }
 
-int VornBUIHQ::GetRenderSettingChoice() const { return renderMenuGroup ? renderMenuGroup->GetSelected() : -1; }
+int VornBUIHQ::GetRenderMenuSelection() const { return renderMenuGroup ? renderMenuGroup->GetSelected() : -1; }
 
 void VornBUIHQ::SelectNavButton(unsigned id, VornControl* button)
 {
@@ -444,18 +444,20 @@ void VornBUIHQ::OnKeyUp(VornWindowKeyEvent& event)
     const int code = event.GetKeyCode();
     if (main == nullptr || code == WXK_BACK || code == WXK_DELETE || IsLetter(code, "HJKU"))
         return;
-    if (code == ' ' || IsLetter(code, "T"))
-        StopMovie(code == ' ');
+    if (code == ' ')
+        StopMovie();
+    else if (IsLetter(code, "T"))
+        StopPathRecording();
     else if (IsLetter(code, "C"))
         ResetCameraOrientation();
     else if (IsLetter(code, "R"))
         ToggleRecording();
     else if (IsLetter(code, "I"))
-        SelectNavModel(1, BUI_WALK, walkButton);
+        SelectWalkMode();
     else if (IsLetter(code, "O"))
-        SelectNavModel(3, BUI_FLY, flyButton);
+        SelectFlyMode();
     else if (IsLetter(code, "P"))
-        SelectNavModel(7, BUI_UFO, ufoButton);
+        SelectUFOMode();
     else if (IsLetter(code, "G") || event.IsFromView())
         return;
     else
@@ -467,13 +469,19 @@ void VornBUIHQ::OnKeyUp(VornWindowKeyEvent& event)
     }
 }
 
-void VornBUIHQ::StopMovie(bool playbackToo)
+void VornBUIHQ::StopPathRecording()
 {
     VornApp* app = GetVornApp();
     app->GetMainWindow()->ResetNavigationKeys();
     if (app->GetShowRecording())
         app->SetPathRecording(false);
-    if (playbackToo && app->IsPathPlaying())
+}
+
+void VornBUIHQ::StopMovie()
+{
+    StopPathRecording();
+    VornApp* app = GetVornApp();
+    if (app->IsPathPlaying())
         app->StopPathPlayback();
 }
 
@@ -488,6 +496,12 @@ void VornBUIHQ::SelectNavModel(int mode, unsigned id, VornControl* button)
     SetNavMode(mode);
     SelectNavButton(id, button);
 }
+
+void VornBUIHQ::SelectWalkMode() { SelectNavModel(1, BUI_WALK, walkButton); }
+
+void VornBUIHQ::SelectFlyMode() { SelectNavModel(3, BUI_FLY, flyButton); }
+
+void VornBUIHQ::SelectUFOMode() { SelectNavModel(7, BUI_UFO, ufoButton); }
 
 void VornBUIHQ::SendIdleHint()
 {

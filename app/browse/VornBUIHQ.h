@@ -108,7 +108,7 @@ public:
     BUIRadioStatusControlGroup* GetRadioStatusGroup() const { return radioStatusGroup.get(); }
     BUIRenderMenuRadioCG* GetRenderMenuGroup() const { return renderMenuGroup.get(); }
     // The render setting chosen in the render menu; -1 without the menu.
-    int GetRenderSettingChoice() const;
+    int GetRenderMenuSelection() const;
 
     // The tool strip's controls.
     VornPopUpButton* GetFileMenuButton() const { return fileMenuButton; }
@@ -140,8 +140,16 @@ public:
     // them while browse mode is current.
     AnimationListeners& GetAnimationListeners() { return animationListeners; }
     // A listener is added once, however often it asks.
-    void AddAnimationCallBack(AnimationCallBack* listener) { animationListeners.Add(listener); }
-    void RemoveAnimationCallBack(AnimationCallBack* listener) { animationListeners.Remove(listener); }
+    bool AddAnimationListener(AnimationCallBack* listener)
+    {
+        animationListeners.Add(listener);
+        return true;
+    }
+    bool RemoveAnimationListener(AnimationCallBack* listener)
+    {
+        animationListeners.Remove(listener);
+        return true;
+    }
 
     // What the tool strip asks of the 3-D view.
     void SetNavMode(int mode);
@@ -196,9 +204,14 @@ private:
     void SelectRenderMenuEntry();
     // A navigation model chosen by key: the view's model and its button.
     void SelectNavModel(int mode, unsigned id, VornControl* button);
-    // Space and T: the held keys let go and a recording of the camera path
-    // ends; space also ends a playback.
-    void StopMovie(bool playbackToo);
+    // I, O and P.
+    void SelectWalkMode();
+    void SelectFlyMode();
+    void SelectUFOMode();
+    // T: the held keys let go and a recording of the camera path ends.
+    void StopPathRecording();
+    // Space: as T, and a playback ends too.
+    void StopMovie();
     // R: starts recording the camera path, or ends the recording.
     void ToggleRecording();
     // Controls as they are while no render runs.

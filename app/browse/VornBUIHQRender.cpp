@@ -102,7 +102,7 @@ VornRenderEntry* VornBUIHQ::EnterRenderMode(int kind)
     ShowRenderingState();
     // Ids are unique among presets and user settings, so this finds the one
     // entry the menu shows for the chosen id.
-    VornRenderEntry* setting = app->FindRenderSetting(GetRenderSettingChoice());
+    VornRenderEntry* setting = app->FindRenderSetting(GetRenderMenuSelection());
     if (setting != nullptr)
         return setting;
     EndRenderMode();

@@ -481,7 +481,7 @@ void VornLogPanelWidget::PlayEntryMovie()
         return;
     }
     app->SetCameraPath(shownEntry->cameraPath);
-    browse->AddAnimationCallBack(this);
+    browse->AddAnimationListener(this);
     app->SeekPath(0.0);
     playing = app->StartPathPlayback();
     if (!playing)
@@ -538,7 +538,7 @@ void VornLogPanelWidget::SeekMovie(double fraction)
 void VornLogPanelWidget::StopListening()
 {
     if (VornBUIHQ* browse = Browse())
-        browse->RemoveAnimationCallBack(this);
+        browse->RemoveAnimationListener(this);
 }
 
 void VornLogPanelWidget::AnimationStopped()

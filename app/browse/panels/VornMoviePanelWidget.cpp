@@ -147,7 +147,7 @@ VornMoviePanelWidget::VornMoviePanelWidget(wxWindow* parent, int id, const std::
 VornMoviePanelWidget::~VornMoviePanelWidget()
 {
     if (browse != nullptr)
-        browse->RemoveAnimationCallBack(this);
+        browse->RemoveAnimationListener(this);
     for (std::unique_ptr<VornButton>& button : transport)
     {
         buttonsGroup->DeRegister(button.get(), true);
@@ -218,7 +218,7 @@ void VornMoviePanelWidget::UpdateControls()
 {
     VornApp* app = GetVornApp();
     if (browse != nullptr)
-        browse->AddAnimationCallBack(this);
+        browse->AddAnimationListener(this);
     const bool hasPath = app->HasPath();
     if (hasPath)
     {

@@ -463,7 +463,7 @@ bool VornProcessPanelWidget::AddJob(int kind)
     MainWindow* main = app->GetMainWindow();
     const wxBusyCursor busyCursor;
     app->BeginBusy();
-    const int settingId = main->GetBUIHQ()->GetRenderSettingChoice();
+    const int settingId = main->GetBUIHQ()->GetRenderMenuSelection();
     Bitmap grabbed(100, 100, 3, 0);
     wxImage preview;
     if (main->GrabView(&grabbed))

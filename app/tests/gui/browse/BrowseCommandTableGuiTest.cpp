@@ -174,7 +174,7 @@ TEST_F(BrowseCommands, EveryEntryChosenThroughItsControlHasItsEffect)
         {"Process Later....", fromMenu(render, 106),
          [this] { return data->RenderJobs().size() == jobCount + 1 && Current(MenuPanel::Queue) && TabOn(4); }},
         {"render setting 4", fromMenu(render, 4),
-         [this] { return app->GetRenderSettingId() == 4 && browse->GetRenderSettingChoice() == 4; }},
+         [this] { return app->GetRenderSettingId() == 4 && browse->GetRenderMenuSelection() == 4; }},
         posts(file, 100, 101),
         posts(file, 308, 102),
         posts(file, 101, 103),

@@ -83,7 +83,7 @@ protected:
         fs::create_directories(folder);
         // A user setting under the chosen id wins over the preset: the
         // quickest quality, so the view-sized render is fast.
-        chosen = UserSetting(browse->GetRenderSettingChoice(), 1);
+        chosen = UserSetting(browse->GetRenderMenuSelection(), 1);
     }
 
     void TearDown() override
@@ -280,7 +280,7 @@ TEST_F(BrowseRender, SaveWritesThroughTheChosenWriterOrAfterAskingPng)
 TEST_F(BrowseRender, PauseToggleHoldsTheRenderAndCloseThenStopsIt)
 {
     // Many samples a pixel, so the render is still going when the pointer arrives.
-    chosen = UserSetting(browse->GetRenderSettingChoice(), 8);
+    chosen = UserSetting(browse->GetRenderMenuSelection(), 8);
     bool pausedSeen = false;
     bool closeGreyedWhilePaused = false;
     bool resumed = false;
@@ -326,7 +326,7 @@ TEST_F(BrowseRender, ARenderSettingThatIsGoneLeavesTheControlsAsTheyWere)
 {
     // An id the menu once chose whose setting has since gone.
     browse->GetRenderMenuGroup()->SetOnControl(77, true, nullptr);
-    ASSERT_EQ(app->FindRenderSetting(browse->GetRenderSettingChoice()), nullptr);
+    ASSERT_EQ(app->FindRenderSetting(browse->GetRenderMenuSelection()), nullptr);
     ClickAndPump(browse->GetRenderButton());
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.title, "Render");

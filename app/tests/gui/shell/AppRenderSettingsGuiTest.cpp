@@ -91,7 +91,7 @@ TEST_F(RenderSettings, StartUpMakesFivePresetsAndChoosesTheMediumOne)
         EXPECT_EQ(wxSize(presets[i]->GetWidth(), presets[i]->GetHeight()), main->GetGLWindowSize());
     }
     EXPECT_EQ(app->GetRenderSettingId(), 2);
-    EXPECT_EQ(browse->GetRenderSettingChoice(), 2);
+    EXPECT_EQ(browse->GetRenderMenuSelection(), 2);
     EXPECT_GE(app->GetSettings().nextRenderSettingId, 6) << "user settings never take a preset's id";
     EXPECT_NE(app->GetMaterialPreview(), nullptr);
 }
@@ -121,7 +121,7 @@ TEST_F(RenderSettings, UserSettingWinsOverAPresetAndUnknownIdsClearTheGuides)
     // The panels' refresh falls back on the medium preset.
     browse->RefreshPanels();
     EXPECT_EQ(app->GetRenderSettingId(), 2);
-    EXPECT_EQ(browse->GetRenderSettingChoice(), 2);
+    EXPECT_EQ(browse->GetRenderMenuSelection(), 2);
 }
 
 // A real change of the view's size reaches the presets in browse and edit
@@ -178,7 +178,7 @@ TEST_F(RenderSettings, RenderMenuEntryChosenWithThePointerBecomesCurrent)
         wxPoint(origin.x + high->GetPosX() + high->GetWidth() / 2, origin.y + high->GetPosY() + high->GetHeight() / 2));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetRenderSettingId() == 4; }, 3000));
     EmbeddedArvelle::Pump(100);
-    EXPECT_EQ(browse->GetRenderSettingChoice(), 4);
+    EXPECT_EQ(browse->GetRenderMenuSelection(), 4);
     EXPECT_FALSE(menu->IsShown());
     for (int id = 1; id <= 5; ++id)
         EXPECT_EQ(menu->GetEntry(menu->FindItem(id))->GetOn(), id == 4) << id;

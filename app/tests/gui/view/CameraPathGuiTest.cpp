@@ -44,7 +44,7 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     VornBUIHQ* browse = main->GetBUIHQ();
     ASSERT_NE(browse, nullptr);
     Heard heard;
-    browse->GetAnimationListeners().Add(&heard);
+    browse->AddAnimationListener(&heard);
     Camera* camera = globalCore->GetCurrentCamera();
     Vec3d start;
     camera->GetPosition(start, globalCore->BaseFunContext());
@@ -89,7 +89,7 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     EXPECT_GT(rest, 50.0) << "the flight climbs";
     EXPECT_LT(std::min(std::fabs(rest - beforeLast), std::fabs(rest - last)), 15.0)
         << "the camera rests where the last step put it: " << rest << " against " << beforeLast << " and " << last;
-    browse->GetAnimationListeners().Remove(&heard);
+    browse->RemoveAnimationListener(&heard);
     path.Clear();
     camera->SetPosition(start, globalCore->BaseFunContext());
 }
