@@ -71,7 +71,7 @@ std::unique_ptr<ImageFileHandler> PngFallback(VornUplinkEntry& job, const std::s
 // "Untitled<id>", or the first "Untitled<n>" above the id that no other job
 // of the queue writes to (whatever its extension): ids start at 1 again
 // when a planet is opened, so its jobs may hold the names of new ids.
-std::string UnusedUntitledName(const VornUplinkEntry& job, VornApp* app)
+std::string UnusedUntitledName(const VornUplinkEntry& job, VornApp* app, const std::string& outputFolder)
 {
     std::unordered_set<std::string> taken;
     if (app != nullptr)
@@ -79,7 +79,7 @@ std::string UnusedUntitledName(const VornUplinkEntry& job, VornApp* app)
             if (other.get() != &job)
             {
                 taken.insert(WithoutExtension(other->GetFileName()));
-                taken.insert(WithoutExtension(VornUplinkEntry::OutputFileName(other->GetOutputTarget())));
+                taken.insert(WithoutExtension(VornUplinkEntry::OutputFileName(other->GetOutputTarget(outputFolder))));
             }
     for (long long number = std::max(job.GetId(), 1);; ++number)
         if (const std::string name = "Untitled" + std::to_string(number); taken.count(name) == 0)
@@ -91,9 +91,11 @@ void JobOutputBinding::NameAsNew(VornUplinkEntry& job)
 {
     VornApp* app = GetVornApp();
     const bool moving = job.GetKind() != VornUplinkEntry::Still && app != nullptr && app->HasMovieWriter();
-    const std::string name = UnusedUntitledName(job, app) + (moving ? ".mov" : ".png");
+    // Finding the folder makes and removes a file: once for the whole queue.
+    const std::string folder = UserFileFolder::ForProgram().OutputFolder();
+    const std::string name = UnusedUntitledName(job, app, folder) + (moving ? ".mov" : ".png");
     job.SetFileName(name);
-    job.SetOutputPath(UserFileFolder::ForProgram().OutputFolder() + name);
+    job.SetOutputPath(folder + name);
 }
 
 void JobOutputBinding::RenameForKind(VornUplinkEntry& job)

@@ -97,6 +97,21 @@ protected:
         ModalScript script(dialog, std::move(steps));
         return dialog->ShowModal();
     }
+    // The dialog as shown, painted afresh with the pointer away from it;
+    // Ok then closes it.
+    wxImage ShownPicture()
+    {
+        wxImage shot;
+        Run({[] { PointerTo(wxPoint(1, 1000)); },
+             [&] {
+                 dialog->Refresh();
+                 dialog->Update();
+                 EmbeddedArvelle::Pump(150);
+                 shot = WindowImage(dialog);
+             },
+             [this] { dialog->OnOk(); }});
+        return shot;
+    }
     std::function<void()> Click(std::function<wxWindow*()> target)
     {
         return [target] {
@@ -370,15 +385,7 @@ TEST_F(MessageDialog, EachKindPaintsItsColoursIconAndCheckBoxLabel)
         Make("Something happened.", c.kind | VMD_OK | VMD_CANCEL | VMD_YES_NO | VMD_DONT_SHOW_CHECK | VMD_MESSAGE_TEXT,
              "Caption");
         dialog->defaultIndex = 0;
-        wxImage shot;
-        Run({[] { PointerTo(wxPoint(1, 1000)); },
-             [&] {
-                 dialog->Refresh();
-                 dialog->Update();
-                 EmbeddedArvelle::Pump(150);
-                 shot = WindowImage(dialog);
-             },
-             [this] { dialog->OnOk(); }});
+        const wxImage shot = ShownPicture();
         ASSERT_TRUE(shot.IsOk());
         const int w = shot.GetWidth();
         const int h = shot.GetHeight();
@@ -428,15 +435,7 @@ TEST_F(MessageDialog, DividersStandOnlyBetweenButtons)
                                      fill);
         Make("An error occurred loading the file", c.style, "File Load Error");
         dialog->defaultIndex = 0;
-        wxImage shot;
-        Run({[] { PointerTo(wxPoint(1, 1000)); },
-             [&] {
-                 dialog->Refresh();
-                 dialog->Update();
-                 EmbeddedArvelle::Pump(150);
-                 shot = WindowImage(dialog);
-             },
-             [this] { dialog->OnOk(); }});
+        const wxImage shot = ShownPicture();
         ASSERT_TRUE(shot.IsOk());
         // Pixels of the line colour along the button's left edge, below the
         // band's top line.
