@@ -1,8 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <wx/eventfilter.h>
 
+#include "RepaintWait.h"
 #include "browse/VornBUIHQ.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainClientWindow.h"
@@ -35,31 +35,9 @@ protected:
     // a repaint asked for now has come, the screen stands where it will.
     void WaitForLayout()
     {
-        class Painted : public wxEventFilter
-        {
-        public:
-            explicit Painted(wxWindow* w) : window(w) { wxEvtHandler::AddFilter(this); }
-            ~Painted() override { wxEvtHandler::RemoveFilter(this); }
-            Painted(const Painted&) = delete;
-            Painted& operator=(const Painted&) = delete;
-            int FilterEvent(wxEvent& event) override
-            {
-                if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window)
-                    done = true;
-                return Event_Skip;
-            }
-            bool done = false;
-
-        private:
-            wxWindow* window;
-        };
         wxWindow* client = main->GetClientWindow();
-        if (client == nullptr || !client->IsShownOnScreen())
-            return;
-        Painted painted(client);
-        client->Refresh(false);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&painted] { return painted.done; }, 5000))
-            << "the main window was not painted";
+        if (client != nullptr && client->IsShownOnScreen())
+            EXPECT_TRUE(WaitForRepaint(*client)) << "the main window was not painted";
     }
 
     // Started before any member of a suite is made: the program installs

@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "PlanetViewSettle.h"
+#include "RepaintWait.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Light.h"
@@ -60,6 +61,8 @@ protected:
         // land below the horizon; browse mode's wide strip shows sky alone.
         const wxSize client = main->GetFrameClientSize();
         main->SetGLWindowRect(0, 0, client.x, client.y);
+        // Pictures read before the new size is on the screen come back black.
+        ASSERT_TRUE(WaitForRepaint(*view)) << "the view was not painted at its new size";
         view->SetFocus();
         main->SetNavMode(1);
         main->SetAltitude(globalCore, 2000.0, true);
