@@ -72,13 +72,18 @@ bool FunctionDeletionStep::TakeApart(Function& f)
         if (ParamObj* owner = p->GetOwner())
             minded.push_back({owner, owner->FindParamFromPtr(p)});
     // From here the step stands for the copy, so the deletion's own
-    // ForgetObject(&f) leaves it alone.
+    // ForgetObject(&f) leaves it alone. The function's id waits for the
+    // copy: steps that name it (links, values) come back with it.
     held = std::move(copy);
     restored = nullptr;
     users = std::move(drove);
     minding = std::move(minded);
+    CentralExchange& exchange = core.Exchange();
+    id = exchange.IdOf(&f);
+    exchange.Unbind(id);
     if (core.Delete(&f) == 0)
     {
+        exchange.Rebind(id, &f);
         held.reset();
         return false;
     }
@@ -92,6 +97,7 @@ bool FunctionDeletionStep::Undo()
         return false;
     Function* f = held.release();
     core.Add(f);
+    core.Exchange().Rebind(id, f);
     restored = f;
     for (const Link& link : minding)
         if (Param* p = link.owner->GetParam(link.index))

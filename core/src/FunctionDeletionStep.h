@@ -51,4 +51,6 @@ private:
     std::unique_ptr<Function> held;
     // The function put back while the deletion is undone.
     Function* restored = nullptr;
+    // The function's exchange id, borne by the function put back.
+    CentralExchange::ObjectId id = 0;
 };

@@ -98,3 +98,51 @@ TEST_F(GraphEditUndo, AMadeFunctionGoesWithUndoAndComesBackWithRedo)
         EXPECT_EQ(back->GetParam(0)->GetDouble(Ctx()), 5.0);
     }
 }
+
+// A function deleted and put back by undo, or taken out and made again,
+// is the one the steps made on it before name: its value and its link come
+// back in turn, and redo makes them again.
+TEST_F(GraphEditUndo, StepsOnAFunctionOutlastItsDeletionAndItsCreationUndone)
+{
+    const std::string link = "First link to User " + Input()->GetName();
+    first->GetParam(0)->Set(3.0, Ctx());
+    Steps().ProcessMessage(3.0, 1.0, first, first->GetParam(0), true);
+    ASSERT_EQ(core->LinkRecorded(Input(), first), 1);
+    ASSERT_TRUE(core->DeleteRecorded(first));
+    first = nullptr;
+    EXPECT_EQ(Input()->GetFunction(), nullptr);
+    ASSERT_EQ(Steps().UndoCount(), 3u) << "the value and the link wait for the function";
+
+    ASSERT_TRUE(Steps().Undo());
+    EXPECT_EQ(Steps().LastChange(), "First deletion");
+    Function* back = Input()->GetFunction();
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(Steps().Undo());
+    EXPECT_EQ(Steps().LastChange(), link);
+    EXPECT_EQ(Input()->GetFunction(), nullptr);
+    ASSERT_TRUE(Steps().Undo());
+    EXPECT_EQ(back->GetParam(0)->GetDouble(Ctx()), 1.0);
+    EXPECT_FALSE(Steps().CanUndo());
+    ASSERT_TRUE(Steps().Redo());
+    EXPECT_EQ(back->GetParam(0)->GetDouble(Ctx()), 3.0);
+    ASSERT_TRUE(Steps().Redo());
+    EXPECT_EQ(Input()->GetFunction(), back);
+    ASSERT_TRUE(Steps().Redo());
+    EXPECT_EQ(Input()->GetFunction(), nullptr);
+    EXPECT_FALSE(core->IsWorldObject(back));
+
+    Steps().Clear();
+    auto* made = Named(new ValueNode(5.0), "Made");
+    ASSERT_TRUE(core->AddRecorded(made));
+    ASSERT_EQ(core->LinkRecorded(Input(), made), 1);
+    ASSERT_TRUE(Steps().Undo());
+    ASSERT_TRUE(Steps().Undo());
+    EXPECT_EQ(Steps().LastChange(), "Made creation");
+    EXPECT_EQ(Steps().RedoCount(), 2u) << "the link waits to be made again";
+    ASSERT_TRUE(Steps().Redo());
+    ASSERT_TRUE(Steps().Redo());
+    EXPECT_EQ(Steps().LastChange(), "Made link to User " + Input()->GetName());
+    ASSERT_NE(Input()->GetFunction(), nullptr);
+    EXPECT_EQ(Input()->GetFunction()->Name(), "Made");
+    EXPECT_TRUE(core->IsWorldObject(Input()->GetFunction()));
+}
