@@ -16,7 +16,6 @@
 #include "renderroom/JobOutputBinding.h"
 #include "renderroom/PlanetKeeper.h"
 #include "renderroom/OutputOverwriteCheck.h"
-#include "renderroom/RenderImageLimit.h"
 #include "renderroom/UplinkJobTable.h"
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/VornUplinkEntry.h"
@@ -137,20 +136,14 @@ void VornRRHQ::ProcessQueue()
         if (job.IsRendered() || !job.IsQueued())
             continue;
         const int kind = job.GetKind();
-        // Squaring a panorama would shrink a size beyond reach to one that
-        // fits: such a job is skipped with its reason, as a still is.
-        if (const std::string problem = RenderImageLimit::Problem(job.GetWidth(), job.GetHeight());
-            !problem.empty())
+        // Never shrunk to a size that fits: such a job is skipped with its reason.
+        if (const std::string problem = job.RenderSizeProblem(); !problem.empty())
         {
             NoteJobLeftQueued(JobLabel(i) + " cannot be rendered. " + problem +
                               " It stays in the queue: give it a smaller size and start again.");
             continue;
         }
-        if (kind == VornUplinkEntry::CubicPanorama)
-        {
-            const int side = std::max(job.GetWidth(), job.GetHeight());
-            job.SetSize(side, side, true);
-        }
+        job.TakeRenderSize();
         ShowEntryDetails(job.GetId());
         SelectRow(row, 2);
 

@@ -226,6 +226,26 @@ bool VornUplinkEntry::JumpTo()
 
 std::string VornUplinkEntry::SizeProblem() const { return RenderImageLimit::Problem(width, height); }
 
+std::string VornUplinkEntry::RenderSizeProblem() const
+{
+    if (kind != CubicPanorama)
+        return SizeProblem();
+    // The sides as stored first: squaring a side beyond reach would only
+    // name a larger square.
+    if (std::string problem = SizeProblem(); !problem.empty())
+        return problem;
+    const int side = std::max(width, height);
+    return RenderImageLimit::Problem(side, side);
+}
+
+void VornUplinkEntry::TakeRenderSize()
+{
+    if (kind != CubicPanorama)
+        return;
+    const int side = std::max(width, height);
+    SetSize(side, side, true);
+}
+
 std::string VornUplinkEntry::OutputFileName(const std::string& name)
 {
     std::string part = name.substr(name.find_last_of("/\\") == std::string::npos ? 0 : name.find_last_of("/\\") + 1);

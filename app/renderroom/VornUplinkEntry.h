@@ -102,6 +102,11 @@ public:
     const std::string& SnapshotDamage() const { return snapshotDamage; }
     // Why the job's size cannot be rendered; empty when it can.
     std::string SizeProblem() const;
+    // Why the job cannot be rendered at the size it renders at (a cubic
+    // panorama's faces are squares of its longer side); empty when it can.
+    std::string RenderSizeProblem() const;
+    // Gives a cubic panorama the square size it renders at.
+    void TakeRenderSize();
     const std::string& GetFileName() const { return fileName; }
     void SetFileName(const std::string& name) { fileName = name; }
     const std::string& GetOutputPath() const { return outputPath; }

@@ -20,7 +20,6 @@
 #include "browse/VornBUIHQ.h"
 #include "renderroom/OutputOverwriteCheck.h"
 #include "renderroom/PlanetKeeper.h"
-#include "renderroom/RenderImageLimit.h"
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "renderroom/ZoomRenderImageWindow.h"
@@ -105,19 +104,14 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     Row& row = rows[index];
     VornUplinkEntry& job = *row.job;
     const int kind = job.GetKind();
-    // Squaring a panorama would shrink a size beyond reach to one that fits:
-    // such a job is skipped with its reason, as a still is.
-    if (const std::string problem = RenderImageLimit::Problem(job.GetWidth(), job.GetHeight()); !problem.empty())
+    // Never shrunk to a size that fits: such a job is skipped with its reason.
+    if (const std::string problem = job.RenderSizeProblem(); !problem.empty())
     {
         TellUplinkQueue("Job " + std::to_string(index + 1) + " cannot be rendered. " + problem +
-                  "\nIt stays in the queue: give it a smaller size and start again.");
+                        "\nIt stays in the queue: give it a smaller size and start again.");
         return;
     }
-    if (kind == VornUplinkEntry::CubicPanorama)
-    {
-        const int side = std::max(job.GetWidth(), job.GetHeight());
-        job.SetSize(side, side, true);
-    }
+    job.TakeRenderSize();
 
     // Job files may come from anyone: only the name is used, in the folder
     // the job's target lies in.

@@ -473,10 +473,21 @@ TEST_F(RenderRoomQueue, AJobWithoutAnOutputNameStaysQueuedWithAWord)
 // renders the next job.
 TEST_F(RenderRoomQueue, AJobTooLargeToHoldStaysQueuedWithAWord)
 {
-    const int kinds[] = {VornUplinkEntry::Still, VornUplinkEntry::CubicPanorama};
+    // A panorama renders squares of its longer side: sides that fit can
+    // still make a square that does not.
+    struct Case
+    {
+        int kind;
+        int width;
+        int height;
+        const char* rendered;
+    };
+    const Case cases[] = {{VornUplinkEntry::Still, 65536, 65536, "65536 x 65536"},
+                          {VornUplinkEntry::CubicPanorama, 65536, 65536, "65536 x 65536"},
+                          {VornUplinkEntry::CubicPanorama, 40000, 100, "40000 x 40000"}};
     std::vector<VornUplinkEntry*> huge;
-    for (const int kind : kinds)
-        huge.push_back(QueueOversizedRenderJob(folder, "huge.png", 65536, 65536, kind));
+    for (const Case& c : cases)
+        huge.push_back(QueueOversizedRenderJob(folder, "huge.png", c.width, c.height, c.kind));
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 32, 24);
     Start();
     EXPECT_TRUE(ui.Dialogs().empty());
@@ -484,18 +495,19 @@ TEST_F(RenderRoomQueue, AJobTooLargeToHoldStaysQueuedWithAWord)
     {
         EXPECT_TRUE(huge[i]->IsQueued()) << i;
         EXPECT_FALSE(huge[i]->IsRendered()) << i;
-        EXPECT_EQ(huge[i]->GetWidth(), 65536) << i << ": the size stays as it was";
+        EXPECT_EQ(huge[i]->GetWidth(), cases[i].width) << i << ": the size stays as it was";
+        EXPECT_EQ(huge[i]->GetHeight(), cases[i].height) << i;
     }
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(OutputFilesIn(folder), std::vector<std::string>{"next.png"});
-    const auto reason = [](int job) {
-        return "Job " + std::to_string(job) +
-               " cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: an image "
-               "can have at most 1431655765 pixels in all (37837 x 37837, for example). It stays in the queue: give "
-               "it a smaller size and start again.";
+    const auto reason = [&cases](int job) {
+        return "Job " + std::to_string(job) + " cannot be rendered. An image of " + cases[job - 1].rendered +
+               " pixels is more than the program can hold: an image can have at most 1431655765 pixels in all "
+               "(37837 x 37837, for example). It stays in the queue: give it a smaller size and start again.";
     };
-    ExpectReady("Ready. 2 jobs left queued (point here for why): " + reason(1));
-    EXPECT_EQ(std::string(room->GetMessageEdit()->GetToolTipText().utf8_str()), reason(1) + "\n" + reason(2));
+    ExpectReady("Ready. 3 jobs left queued (point here for why): " + reason(1));
+    EXPECT_EQ(std::string(room->GetMessageEdit()->GetToolTipText().utf8_str()),
+              reason(1) + "\n" + reason(2) + "\n" + reason(3));
 }
 
 // The still driver counts a render whose file could not be written as done;

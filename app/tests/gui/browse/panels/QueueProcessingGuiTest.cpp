@@ -433,10 +433,21 @@ TEST_F(QueueProcessing, AfterTheWriteErrorCtrlQStillReachesTheFrame)
 // word, never shrunk to a size that fits; the queue goes on.
 TEST_F(QueueProcessing, AJobTooLargeToHoldIsRefusedWithAWord)
 {
-    const int kinds[] = {VornUplinkEntry::Still, VornUplinkEntry::CubicPanorama};
+    // A panorama renders squares of its longer side: sides that fit can
+    // still make a square that does not.
+    struct Case
+    {
+        int kind;
+        int width;
+        int height;
+        const char* rendered;
+    };
+    const Case cases[] = {{VornUplinkEntry::Still, 65536, 65536, "65536 x 65536"},
+                          {VornUplinkEntry::CubicPanorama, 65536, 65536, "65536 x 65536"},
+                          {VornUplinkEntry::CubicPanorama, 40000, 100, "40000 x 40000"}};
     std::vector<VornUplinkEntry*> huge;
-    for (const int kind : kinds)
-        huge.push_back(QueueOversizedRenderJob(folder, "huge.png", 65536, 65536, kind));
+    for (const Case& c : cases)
+        huge.push_back(QueueOversizedRenderJob(folder, "huge.png", c.width, c.height, c.kind));
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 48, 32);
     Start();
     ASSERT_EQ(ui.Dialogs().size(), huge.size());
@@ -444,13 +455,14 @@ TEST_F(QueueProcessing, AJobTooLargeToHoldIsRefusedWithAWord)
     {
         EXPECT_EQ(ui.Dialogs()[i].info.title, "Uplink Queue") << i;
         EXPECT_EQ(ui.Dialogs()[i].info.message,
-                  "Job " + std::to_string(i + 1) +
-                      " cannot be rendered. An image of 65536 x 65536 pixels is more than the program can hold: an "
-                      "image can have at most 1431655765 pixels in all (37837 x 37837, for example).\nIt stays in "
-                      "the queue: give it a smaller size and start again.");
+                  "Job " + std::to_string(i + 1) + " cannot be rendered. An image of " + cases[i].rendered +
+                      " pixels is more than the program can hold: an image can have at most 1431655765 pixels in "
+                      "all (37837 x 37837, for example).\nIt stays in the queue: give it a smaller size and start "
+                      "again.");
         EXPECT_TRUE(huge[i]->IsQueued()) << i;
         EXPECT_FALSE(huge[i]->IsRendered()) << i;
-        EXPECT_EQ(huge[i]->GetWidth(), 65536) << i << ": the size stays as it was";
+        EXPECT_EQ(huge[i]->GetWidth(), cases[i].width) << i << ": the size stays as it was";
+        EXPECT_EQ(huge[i]->GetHeight(), cases[i].height) << i;
     }
     EXPECT_TRUE(next->IsRendered());
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"next.png"});
