@@ -47,6 +47,7 @@ wxBEGIN_EVENT_TABLE(VornMUIBaseDialogEdit, wxDialog)
     EVT_LEAVE_WINDOW(VornMUIBaseDialogEdit::OnLeaveWindow)
     EVT_MOUSE_CAPTURE_LOST(VornMUIBaseDialogEdit::OnCaptureLost)
     EVT_CLOSE(VornMUIBaseDialogEdit::OnClose)
+    EVT_CHAR_HOOK(VornMUIBaseDialogEdit::OnCharHook)
 wxEND_EVENT_TABLE()
 
 VornMUIBaseDialogEdit::VornMUIBaseDialogEdit() = default;
@@ -442,6 +443,16 @@ void VornMUIBaseDialogEdit::OnLeaveWindow(wxMouseEvent&)
 {
     if (!dragging && gripState != 2)
         SetGripState(2);
+}
+
+// Escape is Cancel wherever the keyboard is inside the dialog, as long as
+// the dialog shows a Cancel button to press.
+void VornMUIBaseDialogEdit::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && IsModal() && cancelButton != nullptr && cancelButton->IsShown())
+        Answer(CancelId);
+    else
+        event.Skip();
 }
 
 // The GUI library would end a modal run closed by the window manager with

@@ -127,6 +127,7 @@ private:
     void OnLeaveWindow(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     // Child windows: the dialog's window tree owns them.
     VornPushButton* okButton = nullptr;

@@ -65,13 +65,6 @@ VornLibraryImport::VornLibraryImport(wxWindow* parent, int typeCode, const wxPoi
 {
     SetSizeRange(680, 380, 1000, 1000);
     SetIconDivider(true);
-    // Escape is Cancel wherever the keyboard is inside the dialog.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && IsModal())
-            Answer(CancelId);
-        else
-            event.Skip();
-    });
     Create(parent, -1, wxString::FromUTF8("Library Importer - " + LibraryDisplayName(typeCode)),
            wxString::FromUTF8(LibraryItemIcon(typeCode)), position, wxSize(Width, Height));
     Color backgroundColour(46, 48, 52);

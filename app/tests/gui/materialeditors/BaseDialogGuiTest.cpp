@@ -191,6 +191,32 @@ TEST_F(SkinnedDialog, ClosingIsCancel)
     stubborn->Destroy();
 }
 
+// Escape presses Cancel, with its veto; a dialog showing no Cancel button
+// has nothing for it to press.
+TEST_F(SkinnedDialog, EscapeIsCancelWhileTheDialogShowsCancel)
+{
+    Make(false);
+    const auto escape = [this] {
+        dialog->SetFocus();
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    };
+    {
+        ModalScript script(dialog, {escape});
+        EXPECT_EQ(dialog->ShowModal(), 0);
+    }
+    EXPECT_EQ(dialog->cancels, 1);
+    EXPECT_EQ(dialog->oks, 0);
+
+    bool stillOpen = false;
+    {
+        ModalScript script(dialog, {[this] { dialog->GetCancelButton()->Hide(); }, escape,
+                                    [&] { stillOpen = dialog->IsModal(); }, ClickOn(dialog->GetOkButton())});
+        EXPECT_EQ(dialog->ShowModal(), 1);
+    }
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(dialog->cancels, 1);
+}
+
 TEST_F(SkinnedDialog, ShowAtMouseKeepsTheDialogOnTheDisplay)
 {
     Make(false);
