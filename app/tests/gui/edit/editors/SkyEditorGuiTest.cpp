@@ -2,6 +2,7 @@
 // the atmosphere and cloud-layer branches chosen with the real pointer, a
 // cloud branch deleting itself from its own list, and skies and cloud
 // layers saved and loaded back through the library.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <wx/display.h>
 #include <wx/weakref.h>
 
+#include "RepaintWait.h"
 #include "SkyEditorsTest.h"
 #include "VornCore/HelperObject.h"
 #include "VornCore/Light.h"
@@ -152,12 +154,20 @@ TEST_F(SkyEditor, TreeFillsTheEditorAtEverySizeAndANewLayerShowsAboveTheSea)
         editor->SetBodySize(size.bodySize);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
             [editor, size] { return editor->GetClientSize().x == size.bodySize.x; }, 3000));
-        EmbeddedArvelle::Pump(100);
+        // The frame's new size reaches the body, the tree and its scroll bar
+        // over a few passes of the event loop.
+        EmbeddedArvelle::PumpUntil(
+            [&] {
+                return panel->GetSize().y == body->GetSize().y && rowsView()->GetSize().y == body->GetSize().y &&
+                       panel->GetScrollBar()->IsShown() == !size.holdsEveryRow;
+            },
+            3000);
         EXPECT_EQ(panel->GetSize().y, body->GetSize().y);
         EXPECT_EQ(rowsView()->GetSize().y, body->GetSize().y) << "the rows are drawn into a view of another height";
         EXPECT_EQ(panel->GetScrollBar()->IsShown(), !size.holdsEveryRow);
         if (!size.holdsEveryRow)
             continue;
+        ASSERT_TRUE(WaitForRepaint(*panel));
         const wxRect view = rowsView()->GetScreenRect().Intersect(body->GetScreenRect());
         for (const MUITreeBuilder::ParamRow& row : rows)
         {
@@ -238,12 +248,20 @@ TEST_F(SkyEditor, EveryEditorsTreeFollowsTheFramesSize)
         ASSERT_NE(editor, nullptr);
         editor->SetBodySize(620, 480);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetClientSize().x == 620; }, 3000));
-        EmbeddedArvelle::Pump(100);
         std::vector<VornMainMUITreeControl*> trees;
         for (wxWindow* child : editor->GetBodyPanel()->GetChildren())
             if (auto* tree = dynamic_cast<VornMainMUITreeControl*>(child))
                 trees.push_back(tree);
         ASSERT_FALSE(trees.empty());
+        // The new size reaches each tree and its rows over a few passes of the event loop.
+        EmbeddedArvelle::PumpUntil(
+            [&trees] {
+                return std::all_of(trees.begin(), trees.end(), [](VornMainMUITreeControl* tree) {
+                    return tree->GetSize().y > 300 &&
+                           tree->GetTreeRoot()->GetVornMUIControl()->GetSize().y == tree->GetSize().y;
+                });
+            },
+            3000);
         for (VornMainMUITreeControl* tree : trees)
         {
             EXPECT_GT(tree->GetSize().y, 300);
