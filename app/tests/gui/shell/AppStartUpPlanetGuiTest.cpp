@@ -287,14 +287,17 @@ TEST_F(StartUpPlanet, TheOpenDialogRefusesAFifoWithoutWaiting)
     const std::string path = scratch.File("Pipe.pkx");
     const WatchedFifo fifo(path);
     ASSERT_TRUE(fifo.Made());
-    app->SetPlanetFileName(DefaultPlanetPath());
+    // Unchanged, so nothing asks to save it first.
+    const std::string current = scratch.File("Current.pkx");
+    app->SetPlanetFileName(current);
+    globalCore->SetModified(false);
     ui.QueueFileChoice(path);
     ASSERT_TRUE(main->PostCommand(CMD_OPEN_PLANET));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 15000));
     EXPECT_FALSE(fifo.ReaderWasStuck()) << "the FIFO was opened for reading and waited";
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Sorry, that file is either corrupt or not a Arvelle Planet File");
-    EXPECT_EQ(app->GetPlanetFileName(), DefaultPlanetPath());
+    EXPECT_EQ(app->GetPlanetFileName(), current);
     EXPECT_EQ(app->GetBusyCount(), 0);
 }
 
@@ -305,6 +308,8 @@ TEST_F(StartUpPlanet, NewPlanetEmptiesTheUplinkQueueWithoutAsking)
     ApplicationData& data = app->GetApplicationData();
     data.RenderJobs().push_back(std::make_unique<VornUplinkEntry>());
     data.TakeRenderJobId();
+    // An unchanged planet: a changed one would first be offered for saving.
+    globalCore->SetModified(false);
     ASSERT_TRUE(main->SetMode(AM_MUI));
     Press('n', wxMOD_CONTROL);
     EXPECT_TRUE(data.RenderJobs().empty());

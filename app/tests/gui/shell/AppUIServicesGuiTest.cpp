@@ -36,14 +36,14 @@ VornMessageDialog* OpenMessageDialog()
     return nullptr;
 }
 
-using Step = std::function<void()>;
+using DialogStep = std::function<void()>;
 
-Step ClickOn(std::function<wxWindow*(VornMessageDialog*)> pick)
+DialogStep ClickOn(std::function<wxWindow*(VornMessageDialog*)> pick)
 {
     return [pick] { realpointer::ClickAt(realpointer::ScreenCentre(pick(OpenMessageDialog()))); };
 }
 
-Step Press(int key)
+DialogStep Press(int key)
 {
     return [key] {
         OpenMessageDialog()->SetFocus();
@@ -84,7 +84,7 @@ protected:
     }
 
     // Shows the description and runs the steps in its dialog.
-    int Show(const UIDialogInfo& info, std::vector<Step> steps, const std::string& key = "")
+    int Show(const UIDialogInfo& info, std::vector<DialogStep> steps, const std::string& key = "")
     {
         ModalScript script(OpenMessageDialog, std::move(steps));
         const int answer = ui->ShowDialog(info, false, key);
