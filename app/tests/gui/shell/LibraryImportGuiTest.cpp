@@ -538,6 +538,13 @@ VornLibraryImport* OpenImporter()
 class PlanetBrowser : public LibraryImport
 {
 protected:
+    // From an unchanged planet: opening a changed one first asks to save it.
+    void SetUp() override
+    {
+        LibraryImport::SetUp();
+        globalCore->SetModified(false);
+    }
+
     void TearDown() override
     {
         // The program made and destroyed its browsers itself.

@@ -105,6 +105,7 @@ TEST(CameraPathWindow, ServicesCopyRangeSeekAndClearThePath)
     camera->GetPosition(saved, ctx);
     const Quaternion savedRotation = camera->GetRotation();
     const CameraPathRecorder pathBefore = app->GetCameraPath();
+    const bool modifiedBefore = globalCore->IsModified();
     ASSERT_TRUE(globalCore->HasOcean());
     // A point of open sea, whose ground lies under the water.
     const double water = globalCore->PlanetRadius() + globalCore->SeaLevel();
@@ -174,4 +175,6 @@ TEST(CameraPathWindow, ServicesCopyRangeSeekAndClearThePath)
     camera->SetRotation(savedRotation);
     camera->Invalidate();
     globalCore->UpdateClipPlanes();
+    // The path put back is the one the planet had: it is as changed as it was.
+    globalCore->SetModified(modifiedBefore);
 }
