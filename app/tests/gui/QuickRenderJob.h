@@ -57,3 +57,23 @@ inline VornUplinkEntry* QueueOversizedRenderJob(const std::filesystem::path& fol
     data.RenderJobs().push_back(std::move(job));
     return data.RenderJobs().back().get();
 }
+
+// A job no image of the program can hold, and the size named in the word
+// that refuses it. A panorama renders squares of its longer side: sides
+// that fit can still make a square that does not.
+struct TooLargeJob
+{
+    int kind;
+    int width;
+    int height;
+    const char* rendered;
+};
+
+inline const std::vector<TooLargeJob>& TooLargeJobs()
+{
+    static const std::vector<TooLargeJob> jobs = {
+        {VornUplinkEntry::Still, 65536, 65536, "65536 x 65536"},
+        {VornUplinkEntry::CubicPanorama, 65536, 65536, "65536 x 65536"},
+        {VornUplinkEntry::CubicPanorama, 40000, 100, "40000 x 40000"}};
+    return jobs;
+}

@@ -433,20 +433,9 @@ TEST_F(QueueProcessing, AfterTheWriteErrorCtrlQStillReachesTheFrame)
 // word, never shrunk to a size that fits; the queue goes on.
 TEST_F(QueueProcessing, AJobTooLargeToHoldIsRefusedWithAWord)
 {
-    // A panorama renders squares of its longer side: sides that fit can
-    // still make a square that does not.
-    struct Case
-    {
-        int kind;
-        int width;
-        int height;
-        const char* rendered;
-    };
-    const Case cases[] = {{VornUplinkEntry::Still, 65536, 65536, "65536 x 65536"},
-                          {VornUplinkEntry::CubicPanorama, 65536, 65536, "65536 x 65536"},
-                          {VornUplinkEntry::CubicPanorama, 40000, 100, "40000 x 40000"}};
+    const std::vector<TooLargeJob>& cases = TooLargeJobs();
     std::vector<VornUplinkEntry*> huge;
-    for (const Case& c : cases)
+    for (const TooLargeJob& c : cases)
         huge.push_back(QueueOversizedRenderJob(folder, "huge.png", c.width, c.height, c.kind));
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 48, 32);
     Start();
