@@ -63,8 +63,10 @@ slowest() {
 
 phase "Sanitizer build (clang, AddressSanitizer + UBSan, fuzz harnesses)"
 sanitize_build="$root/build-sanitize"
+# -O2: the program's GUI suite spends its time in the planet's evaluation and
+# the view's frames, a quarter less than at -O1, for no longer a build.
 vorn_configure "$sanitize_build" clang -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+  -DCMAKE_C_FLAGS_DEBUG="-O2 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O2 -gline-tables-only" \
   -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF
 sanitize_log="$sanitize_build/build.log"
 if ! cmake --build "$sanitize_build" -j "$jobs" >"$sanitize_log" 2>&1; then
@@ -73,7 +75,20 @@ if ! cmake --build "$sanitize_build" -j "$jobs" >"$sanitize_log" 2>&1; then
   exit 1
 fi
 
-phase "Sanitizer suite"
+# The Release build (the same compiler flags and tools as scripts/run.sh's,
+# with the tests added) runs beside the sanitizer suite at the lowest
+# priority: it takes the turns the suite's processes leave while they wait on
+# their displays and at the suite's end, when its last shards run alone.
+release_build="$root/build-release"
+vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
+  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
+release_log="$release_build/build.log"
+# A group of its own, so a failed suite stops the whole build with it.
+setsid nice -n 19 cmake --build "$release_build" -j "$jobs" >"$release_log" 2>&1 &
+release_pid=$!
+trap 'kill -- -"$release_pid" 2>/dev/null || true' EXIT
+
+phase "Sanitizer suite (the Release build beside it)"
 (
   # Freed memory stays with the allocator instead of going back to the
   # system, and the shadow of a large block is cleared by writing it rather
@@ -85,20 +100,16 @@ phase "Sanitizer suite"
   run_suite "$sanitize_build" sanitizers
 )
 
-# The same compiler flags and tools as scripts/run.sh's build, with the tests
-# added. The program's GUI suite ran above; here run the suites whose results
-# optimisation and the vector paths can change.
-phase "Release build"
-release_build="$root/build-release"
-vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
-  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
-release_log="$release_build/build.log"
-if ! cmake --build "$release_build" -j "$jobs" >"$release_log" 2>&1; then
+phase "Release build (what the suite left of it)"
+if ! wait "$release_pid"; then
   tail -n 60 "$release_log"
   echo "The Release build failed (whole log: $release_log)" >&2
   exit 1
 fi
+trap - EXIT
 
+# The program's GUI suite ran above; here run the suites whose results
+# optimisation and the vector paths can change.
 phase "Release suite"
 run_suite "$release_build" Release
 
