@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/dc.h>
+#include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/gdicmn.h>
 #include <wx/utils.h>
@@ -57,6 +58,40 @@ wxPoint PlaceAtMouse(const wxSize& outer)
     const int x = mouse.x - static_cast<int>(outer.x * 0.5);
     const int y = mouse.y - 12;
     return wxPoint(std::max(0, std::min(x, display.x - outer.x)), std::max(0, std::min(y, display.y - outer.y)));
+}
+
+namespace
+{
+bool IsWithin(const wxWindow* window, const wxWindow& top)
+{
+    for (; window != nullptr; window = window->GetParent())
+        if (window == &top)
+            return true;
+    return false;
+}
+} // namespace
+
+void TakeOverFromOpener(wxDialog& dialog)
+{
+    // Bounded: a holder that takes the pointer back is left with it.
+    for (int held = 0; held < 8; ++held)
+    {
+        wxWindow* holder = wxWindow::GetCapture();
+        if (holder == nullptr || IsWithin(holder, dialog))
+            break;
+        holder->ReleaseMouse();
+        wxMouseCaptureLostEvent lost(holder->GetId());
+        lost.SetEventObject(holder);
+        holder->GetEventHandler()->ProcessEvent(lost);
+    }
+    wxDialog* const shown = &dialog;
+    dialog.CallAfter([shown] {
+        if (!shown->IsShown())
+            return;
+        shown->Raise();
+        if (!IsWithin(wxWindow::FindFocus(), *shown))
+            shown->SetFocus();
+    });
 }
 
 void EnterBusy()

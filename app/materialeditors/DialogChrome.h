@@ -8,6 +8,7 @@
 #include <array>
 
 class wxDC;
+class wxDialog;
 
 // The frame every skinned dialog draws around itself: four rounded corner
 // pictures and the thin lines of the frame, the title band and the toolbar
@@ -34,6 +35,13 @@ wxPoint PlaceAtMouse(const wxSize& outer);
 
 // Whether a client row lies in the title band that moves the dialog.
 inline bool InTitleBand(int y) { return y >= TitleTop && y <= TitleBottom; }
+
+// A modal dialog about to be shown takes the pointer from the window that
+// opened it: a menu or button there that still holds the capture would
+// swallow the first click on the dialog. Told as a lost capture, the holder
+// closes what it had open. Once the dialog is on the screen it is raised and
+// takes the keyboard, unless a control of its own already has it.
+void TakeOverFromOpener(wxDialog& dialog);
 
 // The application's busy state around drags and modal runs; nothing outside
 // the program (tools, other suites).

@@ -12,10 +12,12 @@
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
+#include "VornUI/VornTextBox.h"
 #include "VornUI/VornwxBitmapCache.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -151,6 +153,7 @@ int VornMUIBaseDialogEdit::RunModal()
 {
     PrepareToShow();
     EnterBusy();
+    dialogchrome::TakeOverFromOpener(*this);
     const int code = wxDialog::ShowModal();
     LeaveBusy();
     return code;
@@ -446,13 +449,24 @@ void VornMUIBaseDialogEdit::OnLeaveWindow(wxMouseEvent&)
 }
 
 // Escape is Cancel wherever the keyboard is inside the dialog, as long as
-// the dialog shows a Cancel button to press.
+// the dialog shows a Cancel button to press. Enter is OK, except in a text
+// box, which takes Enter for its own line.
 void VornMUIBaseDialogEdit::OnCharHook(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_ESCAPE && IsModal() && cancelButton != nullptr && cancelButton->IsShown())
+    const int key = event.GetKeyCode();
+    const auto shown = [](const VornPushButton* button) { return button != nullptr && button->IsShown(); };
+    if (key == WXK_ESCAPE && IsModal() && shown(cancelButton))
         Answer(CancelId);
+    else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && IsModal() && shown(okButton) &&
+             !TakesEnter(wxWindow::FindFocus()))
+        Answer(OkId);
     else
         event.Skip();
+}
+
+bool VornMUIBaseDialogEdit::TakesEnter(const wxWindow* focus)
+{
+    return dynamic_cast<const VornTextBox*>(focus) != nullptr || dynamic_cast<const wxTextCtrl*>(focus) != nullptr;
 }
 
 // The GUI library would end a modal run closed by the window manager with

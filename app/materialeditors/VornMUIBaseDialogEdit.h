@@ -128,6 +128,7 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    static bool TakesEnter(const wxWindow* focus);
 
     // Child windows: the dialog's window tree owns them.
     VornPushButton* okButton = nullptr;

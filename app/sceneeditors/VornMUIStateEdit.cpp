@@ -383,7 +383,7 @@ bool VornMUIStateEdit::AskName(const std::string& shown, std::string& typed)
     auto* dialog = new VornTextEntryDialog(this, "Name", "Enter State Name");
     // Enter takes the name, Escape cancels.
     dialog->defaultIndex = 0;
-    dialog->cancelIndex = 1;
+    dialog->cancelIndex = VornMessageDialog::CancelIndex;
     dialog->SetText(shown);
     const bool confirmed = dialog->ShowModal() == wxID_OK;
     typed = dialog->GetText();

@@ -225,9 +225,11 @@ int VornMessageDialog::ShowModal()
         BuildButtons();
     FitToContents();
     PlaceOnScreen();
+    ChooseUnnamedKeys();
     UpdateDefaultHighlight();
     answered = false;
     resultCode = wxID_CANCEL;
+    dialogchrome::TakeOverFromOpener(*this);
     const int code = wxDialog::ShowModal();
     // A modal hook may answer without a run; its code is the answer then.
     return answered ? resultCode : code;
@@ -369,6 +371,23 @@ bool VornMessageDialog::IsHighlighted(const VornTextPushButton* button) const
         if (button != nullptr && buttons[slot] == button)
             return highlighted[slot];
     return false;
+}
+
+// Escape and Enter answer in every dialog: where the caller named no button,
+// Escape is the Cancel (or Close) button, and a dialog of one answer button
+// takes that one for both keys.
+void VornMessageDialog::ChooseUnnamedKeys()
+{
+    VornTextPushButton* only = nullptr;
+    if (AnswerButtonCount() == 1)
+        only = okButton != nullptr ? okButton : cancelButton;
+    const int onlyIndex = only == okButton ? 0 : CancelIndex;
+    if (cancelIndex == -1 && cancelButton != nullptr)
+        cancelIndex = CancelIndex;
+    else if (cancelIndex == -1 && only != nullptr)
+        cancelIndex = onlyIndex;
+    if (defaultIndex == -1 && only != nullptr)
+        defaultIndex = onlyIndex;
 }
 
 int VornMessageDialog::AnswerButtonCount() const

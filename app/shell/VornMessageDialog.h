@@ -126,7 +126,9 @@ public:
     void PressDefault();
     void PressCancel();
 
-    // Set by the caller between creation and ShowModal; -1 none.
+    // Set by the caller between creation and ShowModal; -1 none, which
+    // ShowModal turns into the Cancel button for Escape, and into the only
+    // answer button of a one-button dialog for both keys.
     int defaultIndex = -1;
     int cancelIndex = -1;
     // 0 centre of the screen, 1 centred on the mouse pointer, other values
@@ -186,6 +188,7 @@ private:
     void PlaceMessageText();
     void PlaceOnScreen();
     int AnswerButtonCount() const;
+    void ChooseUnnamedKeys();
     void Press(VornTextPushButton* button);
     void StepDefault(int direction);
     void EndDrag();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,24 @@ TEST(Devidarezid, BuiltinsComeFirstAndUnknownIdsGiveNothing)
     EXPECT_EQ(registry.GetByID(0x12345), nullptr);
     EXPECT_EQ(registry.Create(0x12345), nullptr);
     EXPECT_EQ(registry.LoadPluginFolder("/nonexistent/plugins"), 0);
+}
+
+// A node shows its name in the function graph and in the undo texts, so
+// every built-in function type is made with one.
+TEST(Devidarezid, EveryBuiltinFunctionIsMadeWithAName)
+{
+    Devidarezid registry;
+    int functions = 0;
+    for (int i = 0; i < registry.NumPlugins(); ++i)
+    {
+        Plugin* factory = registry.GetByIndex(i);
+        const std::unique_ptr<Plugged> made(factory->Create());
+        if (dynamic_cast<Function*>(made.get()) == nullptr)
+            continue;
+        ++functions;
+        EXPECT_FALSE(made->Name().empty()) << "type 0x" << std::hex << factory->ObjectID();
+    }
+    EXPECT_GT(functions, 10);
 }
 
 TEST(Devidarezid, DefaultFolderIsBesideTheProgram)

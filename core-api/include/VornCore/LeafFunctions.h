@@ -104,6 +104,7 @@ class LeafMaskBlend : public ShareBlendFunction
 {
 public:
     static constexpr unsigned ID = LeafFunctionIds::MaskBlend;
+    LeafMaskBlend();
     unsigned ObjectID() const override;
     std::string TypeName() const override;
 };
@@ -114,6 +115,7 @@ class ProceduralBlendFunction : public ShareBlendFunction
 {
 public:
     static constexpr unsigned ID = LeafFunctionIds::ProceduralBlend;
+    ProceduralBlendFunction();
     unsigned ObjectID() const override;
     std::string TypeName() const override;
     // A value leaf drives the blend by its [0, 1] position, not its value.
@@ -167,6 +169,7 @@ class AverageBlendFunction : public ShareBlendFunction
 {
 public:
     static constexpr unsigned ID = LeafFunctionIds::AverageBlend;
+    AverageBlendFunction();
     unsigned ObjectID() const override;
     std::string TypeName() const override;
     double Share(FunContext* ctx) override;

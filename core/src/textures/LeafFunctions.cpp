@@ -239,9 +239,12 @@ void ShareBlendFunction::SIMDEval(double* results, FunContext* block, int nx, in
         results[k] = block[k].evaluate ? results[k] + (b[k] - results[k]) * shares[k] : 0.0;
 }
 
+// The base names itself before the subclass is there to give its own name.
+LeafMaskBlend::LeafMaskBlend() { SetName(TypeName()); }
 unsigned LeafMaskBlend::ObjectID() const { return ID; }
 std::string LeafMaskBlend::TypeName() const { return "Leaf Mask"; }
 
+ProceduralBlendFunction::ProceduralBlendFunction() { SetName(TypeName()); }
 unsigned ProceduralBlendFunction::ObjectID() const { return ID; }
 std::string ProceduralBlendFunction::TypeName() const { return "Blend"; }
 
@@ -267,6 +270,7 @@ void ProceduralBlendFunction::SIMDShare(double* shares, FunContext* block, int n
             shares[k] = Ramp(OutputControl::AsShare(p->GetFunction(), shares[k]), &block[k]);
 }
 
+AverageBlendFunction::AverageBlendFunction() { SetName(TypeName()); }
 unsigned AverageBlendFunction::ObjectID() const { return ID; }
 std::string AverageBlendFunction::TypeName() const { return "Average"; }
 double AverageBlendFunction::Share(FunContext*) { return 0.5; }

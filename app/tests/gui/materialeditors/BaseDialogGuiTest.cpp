@@ -13,6 +13,8 @@
 #include "RealPointer.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/StateImage.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornEditInfo.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
@@ -215,6 +217,39 @@ TEST_F(SkinnedDialog, EscapeIsCancelWhileTheDialogShowsCancel)
     }
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(dialog->cancels, 1);
+}
+
+// Enter presses OK, with its veto, unless a text box has the keyboard: it
+// takes Enter for its own line.
+TEST_F(SkinnedDialog, EnterIsOkUnlessATextBoxHasTheKeyboard)
+{
+    Make(false);
+    const auto enterOn = [](wxWindow* focus) {
+        return [focus] {
+            focus->SetFocus();
+            wxUIActionSimulator().Char(WXK_RETURN);
+        };
+    };
+    {
+        ModalScript script(dialog, {enterOn(dialog)});
+        EXPECT_EQ(dialog->ShowModal(), 1);
+    }
+    EXPECT_EQ(dialog->oks, 1);
+    EXPECT_EQ(dialog->cancels, 0);
+
+    const wxBitmap* field = nullptr;
+    VornEditInfo skin;
+    GlobalAssetManager.LoadEditWidgetCached("mui_textdialog_edit.sts", field, skin);
+    auto* edit = new VornEdit(field, skin, 20, 80, dialog, wxID_ANY, true, VornEdit::EDITSTYLE_STRING, nullptr, 0);
+    bool stillOpen = false;
+    {
+        ModalScript script(dialog, {enterOn(edit), [&] { stillOpen = dialog->IsModal(); },
+                                    [] { wxUIActionSimulator().Char(WXK_ESCAPE); }});
+        EXPECT_EQ(dialog->ShowModal(), 0);
+    }
+    EXPECT_TRUE(stillOpen) << "Enter in the text box";
+    EXPECT_EQ(dialog->oks, 1);
+    edit->Destroy();
 }
 
 TEST_F(SkinnedDialog, ShowAtMouseKeepsTheDialogOnTheDisplay)

@@ -1,0 +1,95 @@
+// The message dialogs the running program shows answer the real Escape and
+// Enter with no focus given by hand: a shown modal dialog takes the
+// keyboard. Runs with and without a window manager (the CTest entry of the
+// window manager runs it again under one).
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include "edit/panels/VornMUIHQ.h"
+#include "sceneeditors/VornMUIStateEdit.h"
+#include "shell/EmbeddedArvelle.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "shell/VornApp.h"
+#include "shell/VornMessageDialog.h"
+
+namespace
+{
+// The modal message dialog on the screen, if any.
+wxDialog* ModalMessage()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<VornMessageDialog*>(window); d != nullptr && d->IsModal())
+            return d;
+    return nullptr;
+}
+
+class ProgramDialogKeys : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app = EmbeddedArvelle::Start();
+        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        main = app->GetMainWindow();
+        ASSERT_NE(main, nullptr);
+    }
+    void TearDown() override
+    {
+        wxUIActionSimulator().MouseUp();
+        EmbeddedArvelle::Pump(50);
+    }
+
+    VornApp* app = nullptr;
+    MainWindow* main = nullptr;
+};
+
+} // namespace
+
+// Escape is the Cancel or Close button, Enter the default (or only) one.
+TEST_F(ProgramDialogKeys, MessageDialogsAnswerEscapeAndEnter)
+{
+    struct Case
+    {
+        const char* name;
+        AppMode mode;
+        std::function<void()> show;
+        int key;
+    };
+    auto planetInfo = [] { GetVornApp()->EditPlanetInfo(); };
+    auto stateName = [this] {
+        main->PostCommand(CMD_STATES_EDITOR);
+        VornMUIHQ* hq = main->GetMUIHQ();
+        const auto editor = [hq] { return dynamic_cast<VornMUIStateEdit*>(hq->FindEditor(VornMUIStateEdit::EditorId)); };
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editor() != nullptr && editor()->IsShownOnScreen(); },
+                                               10000));
+        editor()->AddNamedState();
+        hq->CloseEditorsExcept(nullptr);
+    };
+    const Case cases[] = {
+        {"About, Escape", AM_BUI, [this] { app->ShowAbout(); }, WXK_ESCAPE},
+        {"About, Enter", AM_BUI, [this] { app->ShowAbout(); }, WXK_RETURN},
+        {"Planet Info (Close), Escape", AM_BUI, planetInfo, WXK_ESCAPE},
+        {"Planet Info (Close), Enter", AM_BUI, planetInfo, WXK_RETURN},
+        {"Planet Info (Commit Comment, Close), Escape", AM_MUI, planetInfo, WXK_ESCAPE},
+        {"Enter State Name, Escape", AM_MUI, stateName, WXK_ESCAPE},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(main->SetMode(c.mode)) << c.name;
+        EmbeddedArvelle::Pump(100);
+        bool ended = false;
+        {
+            ModalScript script(ModalMessage, {[] { EmbeddedArvelle::Pump(100); },
+                                              [&c] { wxUIActionSimulator().Char(c.key); },
+                                              [] { EmbeddedArvelle::Pump(200); }});
+            c.show();
+            ended = !script.TimedOutOnce();
+        }
+        EXPECT_TRUE(ended) << c.name << ": the key left the dialog open";
+        EXPECT_EQ(ModalMessage(), nullptr) << c.name;
+    }
+    ASSERT_TRUE(main->SetMode(AM_BUI));
+}
