@@ -582,13 +582,19 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_LT(height, 850.0);
     EXPECT_GT(height, 50.0);
 
-    // Playing, then switched off by the user.
+    // Playing, then switched off by the user. The entry plays for minutes, so
+    // on a loaded machine the click rather than the end of the path stops it.
+    SetDescentPath(start);
+    ASSERT_TRUE(app->SetPathPlaybackDuration(600.0));
+    ASSERT_TRUE(panel->AddEntry(VornLogEntry::MovieKind));
+    app->ClearPath();
     globalCore->SetModified(false);
     realpointer::ClickOn(panel->GetPlayToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 30000));
     EXPECT_FALSE(globalCore->IsModified()) << "playing alone leaves nothing to save";
     realpointer::ClickOn(panel->GetPlayToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsPlaying(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsPlaying(); }, 30000));
+    EXPECT_LT(app->GetPathTime(), 600.0) << "the click stopped the play";
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(panel->GetPlayToggle()->GetOn());
     EXPECT_FALSE(browse->GetAnimationListeners().Contains(panel));
