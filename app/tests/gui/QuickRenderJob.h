@@ -12,7 +12,26 @@
 #include "renderroom/VornRenderEntry.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
+#include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
+
+// A user render setting under that id, which wins over the preset of the
+// id: a small size (96 x 44) and the quickest quality unless more samples
+// are asked for, so a render of the view is fast.
+inline VornRenderEntry* AddQuickRenderSetting(int id, int antialiasing = 1)
+{
+    auto entry = std::make_unique<VornRenderEntry>();
+    entry->SetName("Test quality");
+    entry->SetId(id);
+    entry->SetSize(96, 44, true);
+    FunContext* ctx = globalCore->BaseFunContext();
+    entry->GetParam(VornRenderEntry::AntialiasingParam)->Set(antialiasing, ctx);
+    entry->GetParam(VornRenderEntry::GeometryDetailParam)->Set(VornRenderEntry::SliderFromDetail(0.1), ctx);
+    entry->Update(-1, ctx);
+    std::vector<std::unique_ptr<VornRenderEntry>>& settings = GetVornApp()->GetSettings().renderSettings;
+    settings.push_back(std::move(entry));
+    return settings.back().get();
+}
 
 // Queues a job of the planet as it is now in the application's render
 // queue: a small size and the quickest quality unless more samples are
