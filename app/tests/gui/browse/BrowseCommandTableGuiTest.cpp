@@ -410,3 +410,16 @@ TEST_F(BrowseCommands, TheHelpMenuAndTheTitleButtonsHaveTheirEffects) { RunRows(
 TEST_F(BrowseCommands, TheRenderButtonAndMenuHaveTheirEffects) { RunRows(RenderRows); }
 
 TEST_F(BrowseCommands, TheTabsAndTheToolStripHaveTheirEffects) { RunRows({}); }
+
+// A web entry where the desktop has no browser: the user is told which page
+// could not be opened, as for the help pages.
+TEST_F(BrowseCommands, AWebEntryWithoutABrowserSaysSo)
+{
+    browser.reset();
+    StandInBrowser none(StandInBrowser::Missing);
+    const std::size_t before = ui.Dialogs().size();
+    ChooseMenuEntry(browse->GetFileMenuButton(), 113);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, 5000));
+    EXPECT_EQ(ui.Dialogs().back().info.title, "Web Browser");
+    EXPECT_NE(ui.Dialogs().back().info.message.find("https://www.arvelle.example/community"), std::string::npos);
+}
