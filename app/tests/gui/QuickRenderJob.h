@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,3 +98,35 @@ inline const std::vector<TooLargeJob>& TooLargeJobs()
         {VornUplinkEntry::CubicPanorama, 40000, 100, "40000 x 40000"}};
     return jobs;
 }
+
+// Files of an earlier render, "<name>.png" in folder, each with a quick
+// still queued to write it again; the question a queue run asks first.
+struct EarlierOutputs
+{
+    EarlierOutputs(const std::filesystem::path& where, std::vector<std::string> named, int width, int height)
+        : folder(where), names(std::move(named))
+    {
+        for (const std::string& name : names)
+        {
+            {
+                std::ofstream earlier(folder / (name + ".png"));
+                earlier << "earlier " << name;
+            }
+            sizes.push_back(std::filesystem::file_size(folder / (name + ".png")));
+            jobs.push_back(QueueQuickRenderJob(VornUplinkEntry::Still, folder, name + ".png", width, height));
+        }
+    }
+    // Whether the file still holds the earlier render.
+    bool Kept(std::size_t i) const { return std::filesystem::file_size(folder / (names[i] + ".png")) == sizes[i]; }
+    std::string Question() const
+    {
+        return "The output \"" + names.front() +
+               "\" already exists. Do you want to replace it?\nThe answer holds for the other outputs of this run "
+               "that are there already.";
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> names;
+    std::vector<std::uintmax_t> sizes;
+    std::vector<VornUplinkEntry*> jobs;
+};
