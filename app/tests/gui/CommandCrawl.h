@@ -40,8 +40,9 @@ inline std::string ButtonKey(int id) { return "button " + std::to_string(id); }
 // A button made without an id of its own is named by its class.
 inline std::string ButtonKey(const VornButton& button)
 {
-    if (button.GetId() >= 0)
-        return ButtonKey(button.GetId());
+    // Ids come as unsigned; the toolkit's own ids are negative.
+    if (const int id = static_cast<int>(button.GetId()); id >= 0)
+        return ButtonKey(id);
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(button).name(), nullptr, nullptr, &status);
     const std::string key = "button " + std::string(status == 0 ? name : typeid(button).name());
