@@ -559,6 +559,17 @@ void DefaultStart(ViewAgreesWithRender& t)
 
 void OverTheSea(ViewAgreesWithRender& t) { t.Look(0.6, -0.06, 800.0, -20.0, 30.0); }
 
+// 200 m over a sea lowered to the planet's radius, where the haze is
+// thickest, looking a little down along the coast.
+void OverALowSea(ViewAgreesWithRender& t)
+{
+    POcean* ocean = globalCore->OceanObject();
+    ASSERT_NE(ocean, nullptr);
+    if (ocean->SeaLevel() != 0.0)
+        t.Submit(ocean, ocean->GetParam(0), 0.0);
+    t.Look(0.6, -0.06, 200.0, -3.0, 30.0);
+}
+
 void FromOrbit(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 400e3, -30.0, 0.0); }
 
 void From40Mm(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 40e6, -90.0, 0.0); }
@@ -763,9 +774,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
 // A sky setting that changes the view changes the render as much, and the
-// other way round, seen level over the coast with the sky above. (Looking
-// down at the sea or from orbit the render shows the sky in the water and
-// over the whole planet, which the view does not draw.)
+// other way round, seen level over the coast and over a sea as low as the
+// air is thickest, with the sky above. (Looking down at the sea or from
+// orbit the render shows the sky in the water and over the whole planet,
+// which the view does not draw.)
 TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
 {
     // Levels a picture changes by on average: each setting changes one of
@@ -779,7 +791,7 @@ TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
         const char* name;
         void (*look)(ViewAgreesWithRender&);
     };
-    const Where places[] = {{"level over the coast", DefaultStart}};
+    const Where places[] = {{"level over the coast", DefaultStart}, {"level over a low sea", OverALowSea}};
     std::vector<std::array<Levels, 2>> before;
     for (const Where& place : places)
     {
