@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <GL/gl.h>
@@ -701,7 +702,8 @@ struct SkySetting
 
 void PrintTo(const SkySetting& setting, std::ostream* out) { *out << setting.name; }
 
-class ViewAgreesWithRenderOnSkySettings : public ViewAgreesWithRender, public ::testing::WithParamInterface<SkySetting>
+class ViewAgreesWithRenderOnSkySettings : public ViewAgreesWithRender,
+                                          public ::testing::WithParamInterface<std::tuple<SkySetting, AgreementScene>>
 {
 };
 
@@ -786,36 +788,31 @@ TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
     constexpr double Seen = 0.3;
     constexpr double Close = 1.0;
     constexpr double Ratio = 3.0;
-    struct Where
-    {
-        const char* name;
-        void (*look)(ViewAgreesWithRender&);
-    };
-    const Where places[] = {{"level over the coast", DefaultStart}, {"level over a low sea", OverALowSea}};
-    std::vector<std::array<Levels, 2>> before;
-    for (const Where& place : places)
-    {
-        place.look(*this);
-        camera = globalCore->GetCurrentCamera();
-        before.push_back({ViewLevels(), RenderLevels()});
-    }
-    GetParam().apply(*this);
+    const AgreementScene& place = std::get<1>(GetParam());
+    place.setUp(*this);
     ASSERT_FALSE(HasFatalFailure());
-    for (std::size_t k = 0; k < before.size(); ++k)
-    {
-        places[k].look(*this);
-        camera = globalCore->GetCurrentCamera();
-        const double seen = MeanChange(before[k][0], ViewLevels());
-        const double rendered = MeanChange(before[k][1], RenderLevels());
-        const std::string both = std::string(places[k].name) + ": the view changed by " + std::to_string(seen) +
-                                 " levels, the render by " + std::to_string(rendered);
-        EXPECT_GT(std::max(seen, rendered), Seen) << both;
-        EXPECT_LE(std::fabs(seen - rendered), std::max(Close, (Ratio - 1.0) * std::min(seen, rendered))) << both;
-    }
+    camera = globalCore->GetCurrentCamera();
+    const Levels viewBefore = ViewLevels();
+    const Levels renderBefore = RenderLevels();
+    std::get<0>(GetParam()).apply(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    place.setUp(*this);
+    camera = globalCore->GetCurrentCamera();
+    const double seen = MeanChange(viewBefore, ViewLevels());
+    const double rendered = MeanChange(renderBefore, RenderLevels());
+    const std::string both =
+        "the view changed by " + std::to_string(seen) + " levels, the render by " + std::to_string(rendered);
+    EXPECT_GT(std::max(seen, rendered), Seen) << both;
+    EXPECT_LE(std::fabs(seen - rendered), std::max(Close, (Ratio - 1.0) * std::min(seen, rendered))) << both;
 }
 
-INSTANTIATE_TEST_SUITE_P(SkySettings, ViewAgreesWithRenderOnSkySettings,
-                         ::testing::Values(SkySetting{"AtmosphereNone", NoAtmosphere},
-                                           SkySetting{"HazeDensity4", HazeDensity4},
-                                           SkySetting{"ReddishSky", ReddishSky}),
-                         [](const ::testing::TestParamInfo<SkySetting>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SkySettings, ViewAgreesWithRenderOnSkySettings,
+    ::testing::Combine(::testing::Values(SkySetting{"AtmosphereNone", NoAtmosphere},
+                                         SkySetting{"HazeDensity4", HazeDensity4},
+                                         SkySetting{"ReddishSky", ReddishSky}),
+                       ::testing::Values(AgreementScene{"OverTheCoast", DefaultStart},
+                                         AgreementScene{"OverALowSea", OverALowSea})),
+    [](const ::testing::TestParamInfo<std::tuple<SkySetting, AgreementScene>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
