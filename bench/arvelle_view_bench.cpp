@@ -12,8 +12,13 @@
 //
 // Counters: "fps" frames per second; "patches" and "ktris" what one frame
 // draws.
+//
+// Beside the frames, the work a frame does besides drawing is timed alone:
+// finding how near the drawn ground comes, and the sky's colours.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -21,6 +26,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
+#include "VornCore/SkyObject.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -68,13 +74,16 @@ void PlaceCamera(Place place)
     core.UpdateClipPlanes();
 }
 
-void ViewFrames(benchmark::State& state, Place place, bool culling)
+// The program's view at 1024 x 768 with the camera at the place and the
+// mesh's detail finished for it; null (the state told) where the program did
+// not start.
+MainGLWindow* ReadyView(benchmark::State& state, Place place, bool culling)
 {
     VornApp* app = EmbeddedArvelle::Start();
     if (app == nullptr || app->GetMainWindow() == nullptr || app->GetMainWindow()->GetGLWindow() == nullptr)
     {
         state.SkipWithError("the program did not start (needs an X display)");
-        return;
+        return nullptr;
     }
     MainWindow& main = *app->GetMainWindow();
     main.SetGLWindowRect(0, 0, 1024, 768);
@@ -83,9 +92,18 @@ void ViewFrames(benchmark::State& state, Place place, bool culling)
     PlaceCamera(place);
     PlanetMesh& mesh = globalCore->PlanetObject()->Mesh();
     mesh.SetCulling(culling);
-    // The mesh finishes its detail for this camera first.
     for (int frame = 0; frame < 2000 && (frame == 0 || mesh.Pending() > 0); ++frame)
         view.Paint();
+    return &view;
+}
+
+void ViewFrames(benchmark::State& state, Place place, bool culling)
+{
+    MainGLWindow* ready = ReadyView(state, place, culling);
+    if (ready == nullptr)
+        return;
+    MainGLWindow& view = *ready;
+    PlanetMesh& mesh = globalCore->PlanetObject()->Mesh();
     if (place == Place::Flying)
     {
         view.SetNavMode(4);
@@ -121,3 +139,47 @@ VIEW_CASE(orbit, Place::Orbit);
 VIEW_CASE(one_km_above_ground, Place::Kilometre);
 VIEW_CASE(on_the_ground, Place::Ground);
 VIEW_CASE(flying_from_one_km, Place::Flying);
+
+namespace
+{
+// The work a frame does besides drawing, timed alone for a camera: how near
+// the drawn ground comes (the near plane stays in front of it), and the sky's
+// colours along the rays of its texture (each faded by the lowest altitude
+// the ray passes).
+void NearestDrawnGround(benchmark::State& state, Place place)
+{
+    if (ReadyView(state, place, true) == nullptr)
+        return;
+    const Camera& camera = *globalCore->GetCurrentCamera();
+    const double within = 2.0 * std::max(camera.nearClip, 0.1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(globalCore->PlanetObject()->NearestDrawnGround(camera.Position(), within));
+    state.counters["patches"] = globalCore->PlanetObject()->Mesh().DrawnPatches();
+}
+
+void SkyColours(benchmark::State& state, Place place)
+{
+    if (ReadyView(state, place, true) == nullptr)
+        return;
+    const Camera& camera = *globalCore->GetCurrentCamera();
+    constexpr int Side = 16;
+    std::vector<Vec3d> directions(Side * Side);
+    for (int i = 0; i < Side; ++i)
+        for (int j = 0; j < Side; ++j)
+        {
+            Vec3d origin;
+            camera.ScreenRay(Vec2d(j / (Side - 1.0), i / (Side - 1.0)), origin, directions[i * Side + j]);
+        }
+    std::vector<Color> colours(directions.size());
+    for (auto _ : state)
+    {
+        globalCore->Sky()->SkyColours(directions.data(), Side * Side, colours.data(), globalCore->BaseFunContext());
+        benchmark::DoNotOptimize(colours.data());
+    }
+}
+} // namespace
+
+BENCHMARK_CAPTURE(NearestDrawnGround, on_the_ground, Place::Ground)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NearestDrawnGround, one_km_above_ground, Place::Kilometre)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SkyColours, on_the_ground, Place::Ground)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SkyColours, orbit, Place::Orbit)->Unit(benchmark::kMicrosecond);

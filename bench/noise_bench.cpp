@@ -1,13 +1,16 @@
 // The core's gradient-noise basis, per point (through the Noise interface, as
 // fractal nodes call it) and per block of 64 x 64 points on every kernel path
 // (the label names it), beside libnoise's Perlin module at one octave on the
-// same 3-D points. items_per_second is points per second.
+// same 3-D points. items_per_second is points per second. At the end each
+// block's paths are compared with their narrower neighbours: a wider path
+// that is slower is flagged, and the run answers 1.
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchPaths.h"
+#include "NeighbouringPathsReporter.h"
 #include "VornCore/GradientNoise.h"
 
 #if __has_include(<libnoise/noise.h>)
@@ -130,3 +133,5 @@ void LibnoisePerlin3DPerPoint(benchmark::State& state)
 BENCHMARK(LibnoisePerlin3DPerPoint)->Arg(noise::QUALITY_STD)->Arg(noise::QUALITY_BEST);
 #endif
 } // namespace
+
+int main(int argc, char** argv) { return RunComparingPaths(argc, argv); }

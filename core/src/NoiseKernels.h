@@ -382,10 +382,11 @@ struct WideLanes
     static constexpr bool StagesEveryDimension = false;
 };
 
+#if defined(__AVX2__)
+#include "NoiseLanes256.h"
+#endif
 #if defined(__AVX512VBMI__) && defined(__AVX512BW__) && defined(__AVX512VL__)
 #include "NoiseLanes512.h"
-#elif defined(__AVX2__)
-#include "NoiseLanes256.h"
 #endif
 
 // The stages of a wide lane count's block loops: a point's cell and hashes

@@ -1,7 +1,7 @@
 #pragma once
 
-// Four lanes with AVX2. Included by NoiseKernels.h inside its unnamed
-// namespace.
+// Four lanes with AVX2, also the AVX-512 path's 1-, 2- and 4-D blocks.
+// Included by NoiseKernels.h inside its unnamed namespace.
 //
 // Gathers of four lanes measured slower than loads lane by lane, so the
 // hashes stay lane by lane; the cells come from vector floors, and each
