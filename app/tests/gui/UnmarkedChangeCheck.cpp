@@ -20,7 +20,10 @@
 #include "shell/ApplicationData.h"
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
+#include "browse/VornLogEntry.h"
 #include "view/CameraPathRecorder.h"
+
+#include "GestureChangeChecks.h"
 
 namespace
 {
@@ -102,18 +105,26 @@ ByteSpan GraphPlace(const std::string& body, const BodyRecord& record)
     return {at + 8, at + 16};
 }
 
-// The camera path's current time in the application data: the path's
-// record ends with it (10 bytes) and the frame rate (4).
-ByteSpan PathTime(const std::string& appData, VornApp& app)
+// The current times of the camera paths in the application data (the
+// planet's and its movie log entries'): a path's record ends with it (10
+// bytes) and the frame rate (4).
+std::vector<ByteSpan> PathTimes(const std::string& appData, VornApp& app)
 {
-    std::ostringstream s(std::ios::binary);
-    VornOutputStream out(s);
-    app.GetCameraPath().Write(out);
-    const std::string path = s.str();
-    const std::size_t at = path.size() >= 14 ? appData.find(path) : std::string::npos;
-    if (at == std::string::npos)
-        return {};
-    return {at + path.size() - 14, at + path.size() - 4};
+    std::vector<const CameraPathRecorder*> paths{&app.GetCameraPath()};
+    for (const auto& entry : app.GetApplicationData().LogEntries())
+        paths.push_back(&entry->cameraPath);
+    std::vector<ByteSpan> spans;
+    for (const CameraPathRecorder* recorder : paths)
+    {
+        std::ostringstream s(std::ios::binary);
+        VornOutputStream out(s);
+        recorder->Write(out);
+        const std::string path = s.str();
+        const std::size_t at = path.size() >= 14 ? appData.find(path) : std::string::npos;
+        if (at != std::string::npos)
+            spans.push_back({at + path.size() - 14, at + path.size() - 4});
+    }
+    return spans;
 }
 
 // What a save writes but the program deliberately leaves unmarked, each
@@ -125,7 +136,7 @@ struct Unmarked
     // Where it lies in an object's record of the planet body, or in the
     // application data; one of the two is null.
     ByteSpan (*inBody)(const std::string& body, const BodyRecord& record);
-    ByteSpan (*inAppData)(const std::string& appData, VornApp& app);
+    std::vector<ByteSpan> (*inAppData)(const std::string& appData, VornApp& app);
 };
 
 const Unmarked kUnmarked[] = {
@@ -139,8 +150,8 @@ const Unmarked kUnmarked[] = {
      [](const std::string&, const BodyRecord& r) { return CameraPart(r, 28, 8); }, nullptr},
     {"a function's place in the graph editor", "the editor places the nodes it shows as it opens them",
      GraphPlace, nullptr},
-    {"the camera path's current time", "playing and seeking the path move it, as flying moves the eye", nullptr,
-     PathTime},
+    {"the camera paths' current times", "playing and seeking a path move it, as flying moves the eye", nullptr,
+     PathTimes},
 };
 
 // A planet as a save would write it, the unmarked parts zeroed.
@@ -162,7 +173,8 @@ struct SavedForm
         for (const Unmarked& unmarked : kUnmarked)
         {
             if (unmarked.inAppData != nullptr)
-                zero(parts.appData, unmarked.inAppData(parts.appData, app));
+                for (const ByteSpan& span : unmarked.inAppData(parts.appData, app))
+                    zero(parts.appData, span);
             for (const BodyRecord& record : records)
                 if (unmarked.inBody != nullptr)
                     zero(parts.body, unmarked.inBody(parts.body, record));
@@ -231,11 +243,11 @@ private:
 };
 
 // When the planet is not marked changed, it must be as it was last saved,
-// loaded or made. Two checks tell that: each input gesture (from a key or
-// button pressed to its release, or a wheel turn) begun on an unmarked
-// planet that ends with it unmarked must leave it as it found it, a failure
-// of the test that made it; and after each test, the planet must be as last
-// saved unless it is marked. A test or fixture that clears the mark hands the
+// loaded or made. Two checks tell that: after each test, the planet must be
+// as last saved unless it is marked; and while a test holds a
+// GestureChangeChecks, each input gesture (from a key or button pressed to
+// its release, or a wheel turn) begun on an unmarked planet that ends with
+// it unmarked must leave it as it found it, a failure of that test. A test or fixture that clears the mark hands the
 // planet on as saved from there, as a save, a load or a new planet does
 // (VornApp's planet file listener).
 class UnmarkedChangeCheck : public ::testing::EmptyTestEventListener, public wxEventFilter
@@ -274,6 +286,20 @@ public:
 
     void OnTestProgramEnd(const ::testing::UnitTest&) override { wxEvtHandler::RemoveFilter(this); }
 
+    std::string UnmarkedChange()
+    {
+        VornApp* app = RunningApp();
+        if (app == nullptr || globalCore->IsModified())
+            return std::string();
+        if (marked || !saved)
+        {
+            TakeAsSaved(*app);
+            return std::string();
+        }
+        const std::optional<SavedForm> now = Snapshot(*app);
+        return now ? saved->Difference(*now) : std::string();
+    }
+
     int FilterEvent(wxEvent& event) override
     {
         VornApp* app = RunningApp();
@@ -288,6 +314,11 @@ public:
         if (marked)
             gestureStart.reset();
         const wxEventType type = event.GetEventType();
+        if (!GestureChangeChecks::On())
+        {
+            gestureStart.reset();
+            return Event_Skip;
+        }
         // Once idle, the handlers of the gesture's last event are done.
         if (gestureEnded && type == wxEVT_IDLE)
         {
@@ -361,11 +392,29 @@ private:
     std::optional<SavedForm> gestureStart;
 };
 
+int gestureChecksAlive = 0;
+UnmarkedChangeCheck* theUnmarkedChangeCheck = nullptr;
 const bool unmarkedChangeCheckInstalled = [] {
     auto* check = new UnmarkedChangeCheck;
+    theUnmarkedChangeCheck = check;
     wxEvtHandler::AddFilter(check);
     // The test framework owns it from here.
     ::testing::UnitTest::GetInstance()->listeners().Append(check);
     return true;
 }();
 } // namespace
+
+GestureChangeChecks::GestureChangeChecks() { ++gestureChecksAlive; }
+
+GestureChangeChecks::~GestureChangeChecks() { --gestureChecksAlive; }
+
+bool GestureChangeChecks::On() { return gestureChecksAlive > 0; }
+
+std::string GestureChangeChecks::UnmarkedChange() { return theUnmarkedChangeCheck->UnmarkedChange(); }
+
+std::string GestureChangeChecks::SavedForm()
+{
+    VornApp* app = dynamic_cast<VornApp*>(wxTheApp);
+    const std::optional<::SavedForm> form = app != nullptr ? ::SavedForm::Now(*app) : std::nullopt;
+    return form ? form->body + form->appData : std::string();
+}

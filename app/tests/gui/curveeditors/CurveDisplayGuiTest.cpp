@@ -38,9 +38,9 @@ namespace
 using imagepixels::ColourDistance;
 using imagepixels::PixelOf;
 
-constexpr int Side = 300;
+constexpr int CurveDisplaySide = 300;
 // One pixel of the 300-pixel view, in unit coordinates.
-constexpr double Pixel = 1.0 / Side;
+constexpr double Pixel = 1.0 / CurveDisplaySide;
 
 wxColour Named(const char* name)
 {
@@ -136,7 +136,7 @@ protected:
         display->SetVerticalBar(vertical);
         ASSERT_TRUE(horizontal->Create(30, 10, 320, 20, frame, -1, nullptr, 0));
         ASSERT_TRUE(vertical->Create(350, 30, 20, 320, frame, -1, nullptr, 0));
-        ASSERT_TRUE(display->Create(40, 40, Side, Side, frame, -1, nullptr, 0));
+        ASSERT_TRUE(display->Create(40, 40, CurveDisplaySide, CurveDisplaySide, frame, -1, nullptr, 0));
         display->SetCurrentCurve(1);
         horizontal->Show();
         vertical->Show();
@@ -163,8 +163,8 @@ protected:
     // square's right and bottom edges are on the display's last pixels.
     wxPoint ScreenOf(double u, double v) const
     {
-        return display->ClientToScreen(wxPoint(std::min(static_cast<int>(u * Side), Side - 1),
-                                               std::min(static_cast<int>((1.0 - v) * Side), Side - 1)));
+        return display->ClientToScreen(wxPoint(std::min(static_cast<int>(u * CurveDisplaySide), CurveDisplaySide - 1),
+                                               std::min(static_cast<int>((1.0 - v) * CurveDisplaySide), CurveDisplaySide - 1)));
     }
     wxPoint ScreenOf(const CurvePoint* p) const { return ScreenOf(p->x, p->y); }
 
@@ -429,20 +429,20 @@ TEST_F(CurveDisplayWindow, CurvesAreDrawnInTheirChannelColoursTheCurrentOneOnTop
     const wxColour red = Named("mui_curveedit_red");
     const wxColour darkGreen = Named("mui_curveedit_darkgreen");
     const wxColour back = Named("mui_background");
-    const int row = static_cast<int>((Side - 1) * 0.75);
+    const int row = static_cast<int>((CurveDisplaySide - 1) * 0.75);
 
     wxImage shown = Picture();
-    EXPECT_LT(ColourDistance(PixelOf(shown, 200, Side - 1 - 200), red), 30);
+    EXPECT_LT(ColourDistance(PixelOf(shown, 200, CurveDisplaySide - 1 - 200), red), 30);
     EXPECT_LT(ColourDistance(PixelOf(shown, 200, row), darkGreen), 30);
     EXPECT_LT(ColourDistance(PixelOf(shown, 200, 20), back), 30);
     // Where they cross, the current curve is on top.
-    EXPECT_LT(ColourDistance(PixelOf(shown, 75, Side - 1 - 75), red), 30);
+    EXPECT_LT(ColourDistance(PixelOf(shown, 75, CurveDisplaySide - 1 - 75), red), 30);
 
     display->SetCurrentCurve(2);
     display->Rebuild();
     shown = Picture();
     EXPECT_LT(ColourDistance(PixelOf(shown, 200, row), Named("mui_curveedit_green")), 30);
-    EXPECT_LT(ColourDistance(PixelOf(shown, 200, Side - 1 - 200), Named("mui_curveedit_darkred")), 30);
+    EXPECT_LT(ColourDistance(PixelOf(shown, 200, CurveDisplaySide - 1 - 200), Named("mui_curveedit_darkred")), 30);
     EXPECT_LT(ColourDistance(PixelOf(shown, 75, row), Named("mui_curveedit_green")), 30);
 
     // A disabled curve: its shape dashed, the identity it stands for solid.
@@ -451,11 +451,11 @@ TEST_F(CurveDisplayWindow, CurvesAreDrawnInTheirChannelColoursTheCurrentOneOnTop
     EXPECT_EQ(display->NumMarkers(), 0) << "a disabled curve cannot be edited";
     shown = Picture();
     int onShape = 0;
-    for (int x = 0; x < Side - 1; ++x)
+    for (int x = 0; x < CurveDisplaySide - 1; ++x)
         onShape += ColourDistance(PixelOf(shown, x, row), darkGreen) < 30;
     EXPECT_GT(onShape, 60);
-    EXPECT_LT(onShape, Side - 60) << "dashed";
-    EXPECT_LT(ColourDistance(PixelOf(shown, 120, Side - 120), Named("mui_curveedit_green")), 30);
+    EXPECT_LT(onShape, CurveDisplaySide - 60) << "dashed";
+    EXPECT_LT(ColourDistance(PixelOf(shown, 120, CurveDisplaySide - 120), Named("mui_curveedit_green")), 30);
 
     // Hidden, it is not drawn at all.
     holder.SetVisible(2, false);
@@ -472,7 +472,7 @@ TEST_F(CurveDisplayWindow, ZoomBarsShareTheZoomAndTheMarkersFollow)
     int x = 0;
     int y = 0;
     display->GetMarker(MarkerOf(last))->GetScreenPos(x, y);
-    ASSERT_EQ(wxPoint(x, y), wxPoint(Side, 0));
+    ASSERT_EQ(wxPoint(x, y), wxPoint(CurveDisplaySide, 0));
     wxUIActionSimulator sim;
     realpointer::PointerTo(horizontal->ClientToScreen(wxPoint(314, 5)));
     sim.MouseDown();
@@ -483,7 +483,7 @@ TEST_F(CurveDisplayWindow, ZoomBarsShareTheZoomAndTheMarkersFollow)
     ASSERT_LT(horizontal->GetZoomValue(), 0.9);
     EXPECT_DOUBLE_EQ(vertical->GetZoomValue(), horizontal->GetZoomValue());
     display->GetMarker(MarkerOf(last))->GetScreenPos(x, y);
-    EXPECT_GT(x, Side);
+    EXPECT_GT(x, CurveDisplaySide);
     EXPECT_LT(y, 0);
 
     horizontal->SetZoomValue(0.5, true);
@@ -492,7 +492,7 @@ TEST_F(CurveDisplayWindow, ZoomBarsShareTheZoomAndTheMarkersFollow)
     vertical->SetSliderValue(0.0, true);
     // The upper right quarter fills the display: (1, 1) at its top right corner.
     display->GetMarker(MarkerOf(last))->GetScreenPos(x, y);
-    EXPECT_EQ(wxPoint(x, y), wxPoint(Side, 0));
+    EXPECT_EQ(wxPoint(x, y), wxPoint(CurveDisplaySide, 0));
     const wxImage zoomed = Picture();
     EXPECT_LT(ColourDistance(PixelOf(zoomed, 150, 149), Named("mui_curveedit_red")), 30);
 
