@@ -17,8 +17,6 @@ struct Entry
     int command;
 };
 
-// The web pages: 121 extra content, 122 home, 123 store, 135 community,
-// 136 online help.
 constexpr Entry Entries[] = {
     {100, false, CMD_OPEN_PLANET},
     {308, false, CMD_OPEN_FROM_LIBRARY},
@@ -27,15 +25,15 @@ constexpr Entry Entries[] = {
     {BUIFileMenuControlGroup::EditModeEntry, false, CMD_EDIT_MODE},
     {QuitEntry, false, 0},
     {105, false, CMD_ABOUT},
-    {106, false, 123},
-    {107, false, 122},
-    {108, false, 121},
+    {106, false, CMD_WEB_STORE},
+    {107, false, CMD_WEB_HOME},
+    {108, false, CMD_WEB_CONTENT},
     {PlanetInfoEntry, false, 0},
-    {112, false, 132},
-    {113, false, 135},
+    {112, false, CMD_PREFERENCES},
+    {113, false, CMD_WEB_COMMUNITY},
     {200, true, CMD_BROWSE_TUTORIAL},
     {201, true, CMD_BROWSE_REFERENCE},
-    {202, true, 136},
+    {202, true, CMD_BROWSE_ONLINE_HELP},
 };
 
 const Entry* Find(unsigned id)

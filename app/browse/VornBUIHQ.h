@@ -122,6 +122,8 @@ public:
     VornListBox* GetViewModeList() const { return viewModeList; }
     VornPushButton* GetMinimiseButton() const { return minimiseButton; }
     VornPushButton* GetCloseButton() const { return closeButton; }
+    MUIRadioPauseButton* GetPauseButton() const { return pauseButton; }
+    MUIRadioJumpButton* GetJumpButton() const { return jumpButton; }
 
     bool PostCommand(int id);
     void CloseFileMenu();

@@ -33,10 +33,12 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -93,6 +95,33 @@ Ranges RangesOf(const CurveHolder& holder)
     holder.GetInputRange(r.inMin, r.inMax);
     holder.GetOutputRange(r.outMin, r.outMax);
     return r;
+}
+
+// The range after one end is set to v. An end set past the other pushes it
+// along by the range's width, so that the range never empties; at the
+// wheels' extremes the set end gives way instead.
+std::pair<double, double> CurveRangeMoved(double lo, double hi, bool lowEnd, double v)
+{
+    if (lowEnd ? v < hi : v > lo)
+        return lowEnd ? std::make_pair(v, hi) : std::make_pair(lo, v);
+    double least = 0.0;
+    double most = 0.0;
+    ExtremeHelper::GetExtremes(least, most);
+    const double width = hi - lo > 0.0 && std::isfinite(hi - lo) ? hi - lo : 1.0;
+    const double pushed = lowEnd ? std::min(v + width, most) : std::max(v - width, least);
+    // Far out a width of 1 is lost in rounding; a sliver of the number's
+    // size keeps the ends apart.
+    const double gap = std::max(width, std::fabs(pushed) * 1e-9);
+    if (lowEnd)
+        return std::make_pair(std::min(v, pushed - gap), pushed);
+    return std::make_pair(pushed, std::max(v, pushed + gap));
+}
+
+// The number at unit coordinate t of a range, inside it: exact at both
+// ends however far apart they lie.
+double CurveRangeAt(double lo, double hi, double t)
+{
+    return std::clamp(lo * (1.0 - t) + hi * t, std::min(lo, hi), std::max(lo, hi));
 }
 
 // The unit coordinate of a typed number in a range. A range without width
@@ -306,9 +335,9 @@ void CurveEditControl::ShowValues(double u, double v)
     SetEditsBlank(false);
     const auto [inMin, inMax, outMin, outMax] = RangesOf(*holder);
     if (inputBox)
-        inputBox->SetText(Format(inMin + (inMax - inMin) * u), false);
+        inputBox->SetText(Format(CurveRangeAt(inMin, inMax, u)), false);
     if (outputBox)
-        outputBox->SetText(Format(outMin + (outMax - outMin) * v), false);
+        outputBox->SetText(Format(CurveRangeAt(outMin, outMax, v)), false);
 }
 
 void CurveEditControl::OnUpdate(unsigned, VornControl* source, VornControlHint* hint)
@@ -350,26 +379,16 @@ void CurveEditControl::RangeChanged(int nodeId)
         row->GetValue(v);
         return v;
     };
+    const auto setInput = [this](std::pair<double, double> r) { holder->SetInputRange(r.first, r.second); };
+    const auto setOutput = [this](std::pair<double, double> r) { holder->SetOutputRange(r.first, r.second); };
     if (nodeId == minInput->GetNodeIdForHints())
-    {
-        const double v = valueOf(minInput);
-        holder->SetInputRange(v, std::max(v, inMax));
-    }
+        setInput(CurveRangeMoved(inMin, inMax, true, valueOf(minInput)));
     else if (nodeId == maxInput->GetNodeIdForHints())
-    {
-        const double v = valueOf(maxInput);
-        holder->SetInputRange(std::min(v, inMin), v);
-    }
+        setInput(CurveRangeMoved(inMin, inMax, false, valueOf(maxInput)));
     else if (nodeId == minOutput->GetNodeIdForHints())
-    {
-        const double v = valueOf(minOutput);
-        holder->SetOutputRange(v, std::max(v, outMax));
-    }
+        setOutput(CurveRangeMoved(outMin, outMax, true, valueOf(minOutput)));
     else if (nodeId == maxOutput->GetNodeIdForHints())
-    {
-        const double v = valueOf(maxOutput);
-        holder->SetOutputRange(std::min(v, outMin), v);
-    }
+        setOutput(CurveRangeMoved(outMin, outMax, false, valueOf(maxOutput)));
     else
         return;
     display->RefreshEdits();

@@ -56,11 +56,11 @@ ExportMesh HeightMeshBuilder::Sphere(const ElevationGrid& grid, double radius)
             mesh.uvs.emplace_back(u, v);
         }
     }
-    // East on the map turns clockwise about the pole seen from the north, so
-    // the map's west neighbour is the globe's counter-clockwise one.
+    // East on the map turns counter-clockwise about the pole seen from the
+    // north, so the globe's cells turn as the map's do.
     for (int r = 0; r + 1 < h; ++r)
         for (int k = 0; k + 1 < ring; ++k)
-            Cell(mesh, r * ring + k + 1, r * ring + k, (r + 1) * ring + k + 1, (r + 1) * ring + k);
+            Cell(mesh, r * ring + k, r * ring + k + 1, (r + 1) * ring + k, (r + 1) * ring + k + 1);
 
     const double north = radius + RowMean(grid, 0);
     const double south = radius + RowMean(grid, h - 1);
@@ -71,11 +71,11 @@ ExportMesh HeightMeshBuilder::Sphere(const ElevationGrid& grid, double radius)
         const int northPole = int(mesh.positions.size());
         mesh.positions.emplace_back(0.0, 0.0, north);
         mesh.uvs.emplace_back(u, 1.0);
-        mesh.triangles.push_back({k + 1, k, northPole});
+        mesh.triangles.push_back({k, k + 1, northPole});
         const int southPole = int(mesh.positions.size());
         mesh.positions.emplace_back(0.0, 0.0, -south);
         mesh.uvs.emplace_back(u, 0.0);
-        mesh.triangles.push_back({southPole, southRow + k, southRow + k + 1});
+        mesh.triangles.push_back({southPole, southRow + k + 1, southRow + k});
     }
     return mesh;
 }

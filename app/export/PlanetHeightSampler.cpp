@@ -1,8 +1,7 @@
 #include "export/PlanetHeightSampler.h"
 
-#include <cmath>
-
 #include "VornCore/Core.h"
+#include "VornCore/PlanetGeometry.h"
 #include "VornUtil/ElevationGrid.h"
 #include "export/ParallelRows.h"
 
@@ -13,9 +12,7 @@ constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
 
 Vec3d PlanetHeightSampler::Direction(double longitude, double latitude)
 {
-    const double lon = longitude * DegreesToRadians;
-    const double lat = latitude * DegreesToRadians;
-    return Vec3d(std::cos(lat) * std::cos(lon), -std::cos(lat) * std::sin(lon), std::sin(lat));
+    return PlanetGeometry::GroundDirection(-longitude * DegreesToRadians, latitude * DegreesToRadians);
 }
 
 double PlanetHeightSampler::CellLongitude(int column, int columns)

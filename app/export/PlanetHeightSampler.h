@@ -9,8 +9,8 @@ struct ElevationGrid;
 // The world planet's ground heights on an equirectangular map: columns at
 // the cell centres from longitude -180 to 180, rows from latitude +90 down
 // to -90; metres above the planet radius. Map longitudes count east as map
-// readers do: the program counts from x towards y as west, so a place it
-// shows at 25° E lies at +25 on the map, in the direction -25° from x.
+// readers do, where the program's place texts count west: a place it shows
+// at 25° E lies at +25 on the map.
 class PlanetHeightSampler
 {
 public:

@@ -1,6 +1,7 @@
 #include "gradienteditors/GradientEditorColour.h"
 
 #include "VornUI/ColourControl.h"
+#include "VornUI/ColourPicker.h"
 #include "materialeditors/VornMUIColourPicker.h"
 #include "shell/WindowDisposal.h"
 
@@ -20,6 +21,8 @@ void GradientEditorColour::PickColour(int, int, Color& colour)
     if (switchOff)
         keys->SetEnabled(false);
     picker->SetColour(colour);
+    // A key's channels are its number rows' 0 ... 1.
+    picker->GetPicker()->SetRange(Color(0.0, 0.0, 0.0), Color(1.0, 1.0, 1.0));
     if (picker->ShowModalAtMouse())
         colour = picker->GetColour();
     picker->Destroy();

@@ -34,16 +34,21 @@ bool OutputOverwriteCheck::Exists(const std::string& base)
     return false;
 }
 
-bool OutputOverwriteCheck::MayWrite(const std::string& base, const std::string& title)
+bool OutputOverwriteCheck::MayWrite(const std::string& base)
 {
     if (!Exists(base))
         return true;
+    if (answer)
+        return *answer;
     UIServices* services = GetGlobalUIServices();
     std::string name = base;
     ToFileNameOnly(name);
-    return services != nullptr &&
-           services->ShowDialog(UIDialogInfo::YesNoDialog("The output \"" + name +
-                                                              "\" already exists. Do you want to replace it?",
-                                                          title),
-                                true, "") == 0;
+    answer = services != nullptr &&
+             services->ShowDialog(UIDialogInfo::YesNoDialog("The output \"" + name +
+                                                                "\" already exists. Do you want to replace it?\n"
+                                                                "The answer holds for the other outputs of this run "
+                                                                "that are there already.",
+                                                            title),
+                                  true, "") == 0;
+    return *answer;
 }

@@ -396,17 +396,14 @@ void VornRRHQ::ShowReadyMessage()
     if (messageEdit == nullptr)
         return;
     std::string text = "Ready";
-    std::string all;
-    if (jobsLeftQueued.size() == 1)
-        text += ". " + jobsLeftQueued.front();
-    else if (!jobsLeftQueued.empty())
-        text += ". " + std::to_string(jobsLeftQueued.size()) + " jobs left queued (point here for why): " +
-                jobsLeftQueued.front();
-    for (const std::string& note : jobsLeftQueued)
-        all += (all.empty() ? "" : "\n") + note;
+    if (jobsLeftQueued.Count() == 1)
+        text += ". " + jobsLeftQueued.First();
+    else if (!jobsLeftQueued.Empty())
+        text += ". " + std::to_string(jobsLeftQueued.Count()) + " jobs left queued (point here for why): " +
+                jobsLeftQueued.First();
     messageEdit->SetText(text, false);
     // The whole of each reason, where the line is too short for it.
-    messageEdit->SetToolTip(all);
+    messageEdit->SetToolTip(jobsLeftQueued.Text());
 }
 
 void VornRRHQ::SetBusyCursor()
@@ -431,7 +428,7 @@ void VornRRHQ::RebuildList()
     // What the last run left queued was said of the queue now replaced.
     if (!queueRunning)
     {
-        jobsLeftQueued.clear();
+        jobsLeftQueued.Clear();
         ShowReadyMessage();
     }
 }

@@ -7,6 +7,7 @@
 #include <wx/colour.h>
 #include <wx/weakref.h>
 
+#include "renderroom/QueueRunNotes.h"
 #include "shell/VornHQBase.h"
 
 class BaseRenderImageWindow;
@@ -185,6 +186,6 @@ private:
     wxWeakRef<wxWindow> renderWindow;
     wxWeakRef<wxWindow> jobEditor;
     int busyCursorCount = 0;
-    std::vector<std::string> jobsLeftQueued;
+    QueueRunNotes jobsLeftQueued;
     std::unique_ptr<wxMenuBar> menuBar;
 };

@@ -103,7 +103,7 @@ void VornRRHQ::SetQueueButtons(bool running)
 
 void VornRRHQ::NoteJobLeftQueued(const std::string& text)
 {
-    jobsLeftQueued.push_back(text);
+    jobsLeftQueued.Add(text);
     SetStatusText(text, true);
 }
 
@@ -118,7 +118,7 @@ void VornRRHQ::ProcessQueue()
         return;
     queueRunning = true;
     queueStopRequested = false;
-    jobsLeftQueued.clear();
+    jobsLeftQueued.Clear();
     ShowRunState(true);
     CloseJobEditor();
     app->BeginBusy();
@@ -127,6 +127,7 @@ void VornRRHQ::ProcessQueue()
         app->ShowCropWindow(false);
     const PlanetKeeper keeper;
     DestroyWindow(renderWindow);
+    OutputOverwriteCheck overwrite(QueueTitle);
 
     for (std::size_t i = 0; i < jobs.size() && !queueStopRequested; ++i)
     {
@@ -158,7 +159,7 @@ void VornRRHQ::ProcessQueue()
         if (job.GetImageHandler() == nullptr && !JobOutputBinding::Bind(job))
             continue;
         ImageFileHandler* handler = job.GetImageHandler();
-        if (!OutputOverwriteCheck::MayWrite(handler->GetOutputName(), QueueTitle))
+        if (!overwrite.MayWrite(handler->GetOutputName()))
             continue;
         if (!job.LoadWorld())
         {

@@ -243,6 +243,8 @@ void VornRRHQ::SelectRow(int row, int column)
         PutBackOff(table->GetRowColumn(row, column));
     if (selectedRow >= 0 && selectedRow != row)
         jobTable->ShowSelected(selectedRow, false);
+    // The row the details show is in sight, during a run too.
+    table->ScrollRowIntoView(row);
     jobTable->ShowSelected(row, true);
     ShowEntryDetails(job->GetId());
     selectedRow = row;

@@ -272,7 +272,9 @@ std::string VornUplinkEntry::GetOutputTarget(const std::string& outputFolder) co
 {
     if (outputPathChosen)
         return outputPath;
-    return outputFolder + OutputFileName(outputPath);
+    // A stored path of a folder alone, or none, leaves the job's file name.
+    const std::string name = OutputFileName(outputPath);
+    return outputFolder + (name.empty() ? OutputFileName(fileName) : name);
 }
 
 void VornUplinkEntry::ReadV1(VornInputStream& in)

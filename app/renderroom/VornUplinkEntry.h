@@ -116,6 +116,8 @@ public:
     // Where the job's output goes: the path the user gave in this run, or
     // for a job read from a planet file its file name in the user's output
     // folder, so a planet from elsewhere cannot choose where files are written.
+    // The name is the stored path's, or the job's file name where the path
+    // names no file.
     std::string GetOutputTarget() const;
     // The same with the user's output folder found already, for many jobs
     // at once: finding it makes and removes a file.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class VornTextBox;
 class wxFont;
 class wxWindow;
 
@@ -12,3 +13,6 @@ int TextWidth(const wxWindow& window, const wxFont& font, const std::string& tex
 // is at most width pixels wide: a number too long for its box is shown
 // whole, never cut. The font itself when the text fits.
 wxFont FontToFit(const wxWindow& window, const wxFont& font, const std::string& text, int width);
+
+// The font, made smaller as FontToFit does, for text in the box's text area.
+wxFont FontToFitBox(const VornTextBox& box, const wxFont& font, const std::string& text);

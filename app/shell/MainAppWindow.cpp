@@ -15,6 +15,7 @@
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
+#include "shell/ProductWebSite.h"
 #include "shell/ProgramKeys.h"
 #include "shell/VornApp.h"
 #include "shell/VornStartUpScreenDialog.h"
@@ -24,8 +25,7 @@
 wxBEGIN_EVENT_TABLE(MainAppWindow, wxFrame)
     EVT_ICONIZE(MainAppWindow::OnIconize)
     EVT_MENU(CMD_START_UP_SCREEN, MainAppWindow::OnStartUpScreen)
-    EVT_MENU_RANGE(CMD_NEW_PLANET, CMD_CLOSE_EDITOR, MainAppWindow::OnCommand)
-    EVT_MENU_RANGE(CMD_BROWSE_TUTORIAL, CMD_EDIT_REFERENCE, MainAppWindow::OnCommand)
+    EVT_MENU_RANGE(CMD_NEW_PLANET, CMD_EDIT_REFERENCE, MainAppWindow::OnCommand)
     EVT_CLOSE(MainAppWindow::OnCloseWindow)
     EVT_SIZE(MainAppWindow::OnSize)
     EVT_PAINT(MainAppWindow::OnPaint)
@@ -33,6 +33,32 @@ wxBEGIN_EVENT_TABLE(MainAppWindow, wxFrame)
     EVT_ERASE_BACKGROUND(MainAppWindow::NoErase)
 wxEND_EVENT_TABLE()
 // clang-format on
+
+namespace
+{
+struct WebPageCommand
+{
+    int command;
+    const char* path;
+};
+
+constexpr WebPageCommand WebPageCommands[] = {
+    {CMD_WEB_HOME, ""},
+    {CMD_WEB_CONTENT, "/roamexpro_content_1_2"},
+    {CMD_WEB_STORE, "/store"},
+    {CMD_WEB_COMMUNITY, "/community"},
+    {CMD_BROWSE_ONLINE_HELP, "/roamex_help"},
+    {CMD_EDIT_ONLINE_HELP, "/kilnard_help"},
+};
+
+const char* WebPageOf(int command)
+{
+    for (const WebPageCommand& page : WebPageCommands)
+        if (page.command == command)
+            return page.path;
+    return nullptr;
+}
+} // namespace
 
 MainAppWindow::MainAppWindow()
 {
@@ -357,6 +383,8 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
         owner->OpenMenuEditor(106);
         break;
     default:
+        if (const char* page = WebPageOf(event.GetId()))
+            OpenProductWebPage(page);
         break;
     }
 }

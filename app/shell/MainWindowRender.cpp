@@ -313,10 +313,9 @@ void MainWindow::NoteWriteFailure(const ImageFileHandler& handler)
         reason = "The rendered image could not be written to \"" + handler.GetOutputName() + "\".";
     if (writeFailure.empty())
         writeFailure = reason;
-    // The room's queue runs unattended: it keeps the job queued, says why
-    // and goes on, where a dialog would hold it until someone came.
-    if (const VornRRHQ* room = currentMode == AM_RENDERROOM ? GetRRHQ() : nullptr;
-        room != nullptr && room->IsQueueRunning())
+    // A queue runs unattended: it keeps the job queued, says why and goes
+    // on, where a dialog would hold it at every job until someone came.
+    if (IsQueueRunning())
         return;
     if (UIServices* ui = GlobalUIServicesObject)
         ui->ShowDialog(UIDialogInfo::OkDialog(reason, "File Write Error", 0), false, "");

@@ -1,5 +1,6 @@
 #include "shell/VornCommunityGallaryState.h"
 
+#include "shell/ProductWebSite.h"
 #include "shell/VornStartUpScreenDialog.h"
 
 VornCommunityGallaryState::VornCommunityGallaryState(VornStartUpScreenDialog* owner, const wxImage& splash)
@@ -17,7 +18,7 @@ void VornCommunityGallaryState::OnButton(int id)
     if (id == 100)
         dialog->SwitchPage(0);
     else if (id == 101)
-        OpenWebPage("/gallery");
+        OpenProductWebPage("/gallery");
     else if (id == 102)
-        OpenWebPage("/community");
+        OpenProductWebPage("/community");
 }

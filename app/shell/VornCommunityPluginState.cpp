@@ -1,5 +1,6 @@
 #include "shell/VornCommunityPluginState.h"
 
+#include "shell/ProductWebSite.h"
 #include "shell/VornStartUpScreenDialog.h"
 
 VornCommunityPluginState::VornCommunityPluginState(VornStartUpScreenDialog* owner, const wxImage& splash)
@@ -17,5 +18,5 @@ void VornCommunityPluginState::OnButton(int id)
     else if (id == 101)
         dialog->SwitchPage(5);
     else if (id == 102)
-        OpenWebPage("/about_sdk");
+        OpenProductWebPage("/about_sdk");
 }

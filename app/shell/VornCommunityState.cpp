@@ -3,7 +3,6 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
-#include "VornOhNo/PathHelpers.h"
 #include "VornUI/RasterBlit.h"
 #include "VornUI/VornwxBitmapCache.h"
 #include "shell/BaseStartUpButton.h"
@@ -11,7 +10,6 @@
 
 namespace
 {
-const char* const ProductWebSite = "https://www.arvelle.example";
 constexpr int ButtonWidth = 150;
 constexpr int ButtonHeight = 40;
 } // namespace
@@ -36,5 +34,3 @@ VornCommunityState::VornCommunityState(VornStartUpScreenDialog* owner, const wxI
 }
 
 VornCommunityState::~VornCommunityState() = default;
-
-void VornCommunityState::OpenWebPage(const std::string& path) { LaunchURLBrowser(ProductWebSite + path); }

@@ -25,6 +25,4 @@ public:
 protected:
     VornCommunityState(VornStartUpScreenDialog* dialog, const wxImage& splash, const std::string& picture,
                        const std::string& mask, const std::vector<ButtonPlace>& buttons);
-    // Opens a page of the product's web site.
-    static void OpenWebPage(const std::string& path);
 };

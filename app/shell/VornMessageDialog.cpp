@@ -17,6 +17,7 @@
 #include "VornUI/VornwxBitmapCache.h"
 
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
@@ -61,6 +62,10 @@ constexpr int ButtonTop = 30;
 constexpr int MinimumHeight = 160;
 constexpr int SideRoom = 190;
 constexpr int TextRoom = 119;
+// Kept free between a dialog and the screen's edges.
+constexpr int ScreenMargin = 8;
+// A window narrower than this does not bound the width of its messages.
+constexpr int MinimumOwnerWidth = 480;
 
 // v + 0.5 truncated toward zero.
 int Round(double v) { return static_cast<int>(v + 0.5); }
@@ -413,14 +418,20 @@ void VornMessageDialog::FitToContents()
         for (const VornTextPushButton* b : {cancelButton, okButton, noButton, yesButton})
             if (b != nullptr)
                 btnW += b->GetSize().x;
+        const wxSize room = Room();
         int width = std::max({capW, TextExtent(messageFont, message).x, btnW}) + SideRoom;
         int height = MinimumHeight;
         if (messageText != nullptr)
         {
+            // A long text wraps to the room there is rather than widen the
+            // dialog past the screen and its buttons out of sight.
+            const wxString shown = wxString::FromUTF8(
+                UIWrapText(message.utf8_string(), Usable(messageFont), room.x - SideRoom));
+            messageText->SetLabel(shown);
             int lineW = 0;
             int lineH = 0;
             int lines = 0;
-            wxString rest = message;
+            wxString rest = shown;
             while (!rest.empty())
             {
                 wxString after;
@@ -434,9 +445,9 @@ void VornMessageDialog::FitToContents()
             const int textH = lines * lineH;
             width = std::max({capW, btnW, lineW}) + SideRoom;
             height = std::max(MinimumHeight, textH + TextRoom);
-            messageHeight = textH;
+            messageHeight = std::min(textH, room.y - TextRoom);
         }
-        SetSize(width, height);
+        SetSize(std::min(width, room.x), std::min(height, room.y));
     }
     else
         SetSize(fixedWidth, fixedHeight);
@@ -473,6 +484,32 @@ void VornMessageDialog::PlaceOnScreen()
         Centre(wxBOTH | wxCENTRE_ON_SCREEN);
     else if (placement == 1)
         Move(dialogchrome::PlaceAtMouse(GetSize()));
+    // Wherever it was asked to be, the whole dialog is on the screen.
+    const wxRect screen = ScreenArea();
+    const wxSize size = GetSize();
+    const wxPoint at = GetPosition();
+    Move(std::max(screen.x, std::min(at.x, screen.GetRight() + 1 - size.x)),
+         std::max(screen.y, std::min(at.y, screen.GetBottom() + 1 - size.y)));
+}
+
+wxRect VornMessageDialog::ScreenArea() const
+{
+    int index = wxDisplay::GetFromWindow(this);
+    if (index == wxNOT_FOUND && GetParent() != nullptr)
+        index = wxDisplay::GetFromWindow(GetParent());
+    return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+}
+
+wxSize VornMessageDialog::Room() const
+{
+    const wxRect screen = ScreenArea();
+    wxSize room(screen.width - 2 * ScreenMargin, screen.height - 2 * ScreenMargin);
+    // Within the window it belongs to too, where that is wide enough to
+    // hold a message of a few words a line.
+    if (const wxWindow* owner = GetParent() != nullptr ? wxGetTopLevelParent(GetParent()) : nullptr;
+        owner != nullptr && owner->IsShown() && owner->GetSize().x >= MinimumOwnerWidth)
+        room.x = std::min(room.x, owner->GetSize().x);
+    return room;
 }
 
 void VornMessageDialog::OnSize(wxSizeEvent&)

@@ -185,6 +185,11 @@ private:
     void FitToContents();
     void PlaceMessageText();
     void PlaceOnScreen();
+    // The screen's free area the dialog shows on.
+    wxRect ScreenArea() const;
+    // The largest size the dialog takes: the screen's, less a margin, and
+    // no wider than the window it belongs to when that is wide.
+    wxSize Room() const;
     int AnswerButtonCount() const;
     void Press(VornTextPushButton* button);
     void StepDefault(int direction);

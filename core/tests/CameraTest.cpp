@@ -168,6 +168,43 @@ TEST(Camera, CompassHeadingTurnsAboutTheVerticalAndKeepsPitchAndRoll)
     EXPECT_EQ(c.GetRotation(), q);
 }
 
+// The compass's E is east of the place texts: a step at a heading of a
+// quarter turn lowers the longitude (positive west), three quarters raise
+// it, and a step north raises the latitude; a place's direction and its
+// longitude and latitude agree.
+TEST(Camera, AStepAtEachCompassHeadingMovesThePlaceThatWay)
+{
+    const double degree = std::acos(-1.0) / 180.0;
+    const struct
+    {
+        double heading;
+        double longitudeSign; // of the change, positive west
+        double latitudeSign;
+    } steps[] = {{0.0, 0.0, 1.0}, {0.25, -1.0, 0.0}, {0.5, 0.0, -1.0}, {0.75, 1.0, 0.0}};
+    for (const auto& step : steps)
+    {
+        Camera c;
+        c.SetPosition(Vec3d(6.0e6, 0.0, 0.0), nullptr);
+        c.MoveToLongLat(-10.0 * degree, 10.0 * degree);
+        c.SetOrientation(0.0, step.heading);
+        c.SetPosition(c.Position() + c.GetDirection() * 1000.0, nullptr);
+        double longitude = 0.0, latitude = 0.0;
+        c.GetLongLat(longitude, latitude);
+        const double west = (longitude + 10.0 * degree) / degree;
+        const double north = (latitude - 10.0 * degree) / degree;
+        if (step.longitudeSign == 0.0)
+            EXPECT_NEAR(west, 0.0, 1e-9) << step.heading;
+        else
+            EXPECT_GT(west * step.longitudeSign, 0.005) << step.heading;
+        if (step.latitudeSign == 0.0)
+            EXPECT_NEAR(north, 0.0, 1e-4) << step.heading;
+        else
+            EXPECT_GT(north * step.latitudeSign, 0.005) << step.heading;
+        const Vec3d d = PlanetGeometry::GroundDirection(longitude, latitude);
+        EXPECT_NEAR(DotProd(d, c.Position() / c.Position().Length()), 1.0, 1e-12);
+    }
+}
+
 class CameraOverGround : public CoreTest
 {
 protected:

@@ -37,12 +37,14 @@
 #include "VornUtil/Gradient.h"
 #include "VornUtil/Vec4d.h"
 #include "VornUtil/ReplacingFile.h"
+#include "VornUtil/UserFileFolder.h"
 #include "VornUtil/VornOutputStream.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "libraryfiles/LibraryHeaderFormat.h"
 #include "libraryfiles/LibraryHome.h"
 #include "libraryfiles/LibraryTypes.h"
 #include "libraryfiles/ZlibCompress.h"
+#include "libraryfiles/ZlibInflater.h"
 #include "materialeditors/MaterialPreviewPass.h"
 #include "materialeditors/MaterialPreviewTable.h"
 #include "materialeditors/PreviewLights.h"
@@ -51,7 +53,6 @@
 #include "browse/VornLogEntry.h"
 #include "browse/VornStateEntry.h"
 #include "renderroom/VornUplinkEntry.h"
-#include "services/LoadingScope.h"
 #include "shell/ApplicationData.h"
 #include "shell/DamagedPlanetFiles.h"
 #include "shell/PlanetFileContent.h"
@@ -77,8 +78,10 @@ const char* const usage =
     "damaged          writes planet files damaged on purpose: cut short in\n"
     "                 every section, wrong tags and magics, huge counts\n"
     "crowded-planet   writes the default world with as many saved scene-state\n"
-    "                 settings, log entries and render jobs as the reader takes\n"
-    "                 (100000 each), for trying the lists that show them\n"
+    "                 settings and log entries as the reader takes (100000\n"
+    "                 each) and as many render jobs, each with the world's\n"
+    "                 snapshot, as a planet file holds, for trying the lists\n"
+    "                 that show them and the queue\n"
     "  --help         this text\n";
 
 // The description every file made here carries.
@@ -927,8 +930,20 @@ int WizardSamples(const std::string& home)
     return written ? 0 : 1;
 }
 
-// Settings, log entries and jobs are numbered from 1; the jobs carry no
-// snapshot of their own, so the file stays small.
+// The bytes one job record takes.
+std::size_t RecordSize(const VornUplinkEntry& job)
+{
+    std::ostringstream bytes(std::ios::binary);
+    VornOutputStream out(bytes);
+    job.Write(out);
+    return bytes.str().size();
+}
+
+// Settings, log entries and jobs are numbered from 1. Each job is as the
+// program queues one: the world's snapshot, a file name, and the path of
+// that name in the output folder, so every job renders when its turn comes.
+// With a snapshot each, fewer jobs than the reader's count fit in what a
+// planet file may inflate to: as many as fit are written.
 int CrowdedPlanet(const std::string& path)
 {
     ApplicationData data;
@@ -947,15 +962,30 @@ int CrowdedPlanet(const std::string& path)
         entry->title = "Log entry " + std::to_string(i);
         data.LogEntries().push_back(std::move(entry));
     }
-    const LoadingScope noSnapshots;
-    for (std::int64_t i = 1; i <= ApplicationData::MaxRenderJobs; ++i)
+    PlanetFileParts parts;
+    if (!DefaultPlanetParts(parts, LibraryTypeTag(PlanetLibraryType), kDescription, nullptr, &data))
+        return 1;
+
+    // One snapshot of the world, copied into every job.
+    const VornUplinkEntry queued;
+    const std::string folder = UserFileFolder::ForProgram().OutputFolder();
+    const auto name = [](std::int64_t number) { return "job" + std::to_string(number) + ".png"; };
+    VornUplinkEntry longest(queued);
+    longest.SetFileName(name(ApplicationData::MaxRenderJobs));
+    longest.SetOutputPath(folder + longest.GetFileName());
+    // Room kept for the chunk's own count and marks.
+    constexpr std::uint64_t ChunkRoom = 1 << 16;
+    const std::uint64_t used = parts.header.size() + parts.body.size() + parts.appData.size() + ChunkRoom;
+    const std::int64_t fitting =
+        used < MaxInflatedBytes ? static_cast<std::int64_t>((MaxInflatedBytes - used) / RecordSize(longest)) : 0;
+    for (std::int64_t i = 1; i <= std::min(fitting, ApplicationData::MaxRenderJobs); ++i)
     {
-        auto job = std::make_unique<VornUplinkEntry>();
+        auto job = std::make_unique<VornUplinkEntry>(queued);
         job->SetId(data.TakeRenderJobId());
-        job->SetFileName("job" + std::to_string(i) + ".png");
+        job->SetFileName(name(i));
+        job->SetOutputPath(folder + job->GetFileName());
         data.RenderJobs().push_back(std::move(job));
     }
-    PlanetFileParts parts;
     return DefaultPlanetParts(parts, LibraryTypeTag(PlanetLibraryType), kDescription, nullptr, &data) &&
                    Write(path, PlanetFileBytes(parts))
                ? 0

@@ -103,6 +103,58 @@ std::string ClipFront(const std::string& text, const TextMeasurer& measure)
     return text;
 }
 
+// The longest start of a word that fits, at least one character.
+size_t FittingStart(const std::string& word, const TextMeasurer& measure)
+{
+    size_t fitting = 0;
+    for (size_t cut : CutPoints(word))
+    {
+        if (!measure.Fits(word.substr(0, cut)))
+            break;
+        fitting = cut;
+    }
+    if (fitting == 0)
+    {
+        const std::vector<size_t> cuts = CutPoints(word);
+        fitting = cuts.empty() ? word.size() : cuts.front();
+    }
+    return fitting;
+}
+
+// One line of no breaks, wrapped at its spaces.
+std::string WrapLine(const std::string& line, const TextMeasurer& measure)
+{
+    std::string result;
+    std::string current;
+    size_t at = 0;
+    while (at < line.size())
+    {
+        const size_t space = line.find(' ', at);
+        std::string word = line.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? line.size() : space + 1;
+        if (!current.empty() && measure.Fits(current + " " + word))
+        {
+            current += " " + word;
+            continue;
+        }
+        if (!current.empty())
+        {
+            result += current + "\n";
+            current.clear();
+        }
+        while (!measure.Fits(word))
+        {
+            const size_t cut = FittingStart(word, measure);
+            if (cut >= word.size())
+                break;
+            result += word.substr(0, cut) + "\n";
+            word.erase(0, cut);
+        }
+        current = word;
+    }
+    return result + current;
+}
+
 std::vector<std::string> SplitFolder(const std::string& folder)
 {
     std::vector<std::string> components(1);
@@ -122,6 +174,24 @@ std::string UIClipText(std::string text, const wxFont& font, int width)
         return std::string();
     TextMeasurer measure(font, width);
     return ClipEnd(text, measure);
+}
+
+std::string UIWrapText(const std::string& text, const wxFont& font, int width)
+{
+    if (width < 1)
+        return text;
+    TextMeasurer measure(font, width);
+    std::string result;
+    size_t at = 0;
+    for (;;)
+    {
+        const size_t end = text.find('\n', at);
+        result += WrapLine(text.substr(at, end == std::string::npos ? std::string::npos : end - at), measure);
+        if (end == std::string::npos)
+            return result;
+        result += '\n';
+        at = end + 1;
+    }
 }
 
 std::string MakeUIDisplayFilePath(std::string path, const wxFont& font, int width)

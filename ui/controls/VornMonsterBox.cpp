@@ -449,6 +449,26 @@ void VornMonsterBox::SetScrollPos(double fraction)
     rowPanel->Refresh(false);
 }
 
+void VornMonsterBox::ScrollRowIntoView(int row)
+{
+    const long long travel = static_cast<long long>(rowCount) * rowHeight - listHeight;
+    if (row < 0 || row >= rowCount || travel <= 0)
+        return;
+    const long long top = static_cast<long long>(row) * rowHeight;
+    long long offset = scrollOffset;
+    if (top < offset)
+        offset = top;
+    else if (top + rowHeight > offset + listHeight)
+        offset = top + rowHeight - listHeight;
+    else
+        return;
+    // Half a pixel on, so the offset truncated from the fraction is whole.
+    const double fraction = std::min(1.0, (static_cast<double>(offset) + 0.5) / static_cast<double>(travel));
+    if (scrollBar != nullptr)
+        scrollBar->SetSliderVal(fraction, false);
+    SetScrollPos(fraction);
+}
+
 std::pair<int, int> VornMonsterBox::RowsInView() const
 {
     const int first = scrollOffset / rowHeight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VornCore/PlanetGeometry.h"
 #include "VornUtil/Vec3d.h"
 
 #include <cmath>
@@ -14,11 +15,9 @@ inline double WrapUnit(double x)
 // The unit direction of map point (u, v): u = -1 ... 1 runs once around the
 // planet, v = -1 (south pole) ... 1 (north pole). The globe draws map
 // longitude u where its marker stands at longitude -u, so the map under the
-// marker is the ground Camera::MoveToLongLat goes to (longitude from +x
-// towards +y).
+// marker is the ground Camera::MoveToLongLat goes to.
 inline Vec3d GlobeDirection(double u, double v)
 {
     const double pi = 3.14159265358979323846;
-    const double c = std::cos(v * pi / 2.0);
-    return Vec3d(c * std::cos(-u * pi), c * std::sin(-u * pi), std::sin(v * pi / 2.0));
+    return PlanetGeometry::GroundDirection(-u * pi, v * pi / 2.0);
 }

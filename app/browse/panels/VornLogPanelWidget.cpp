@@ -284,12 +284,7 @@ void VornLogPanelWidget::ShowEntry(int index)
 void VornLogPanelWidget::ShowNumber(int index)
 {
     const std::string number = std::to_string(index + 1);
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    numberField->GetTextArea(left, top, width, height);
-    numberField->SetFont(FontToFit(*numberField, SkinFont("bui_log_num_label"), number, width));
+    numberField->SetFont(FontToFitBox(*numberField, SkinFont("bui_log_num_label"), number));
     Put(numberField, number);
     numberField->Show();
 }

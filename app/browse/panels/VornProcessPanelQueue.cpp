@@ -34,20 +34,16 @@ void TellUplinkQueue(const std::string& text)
         services->ShowDialog(UIDialogInfo::OkDialog(text, "Uplink Queue", 0), true, "");
 }
 
-// The writer for the job's output extension; PNG, after telling the user,
-// when no writer knows it (null when even PNG has none).
-std::unique_ptr<ImageFileHandler> JobHandler(int kind, std::string ext)
+// The writer for the job's output extension; PNG, with a note why, when no
+// writer knows it (null when even PNG has none).
+std::unique_ptr<ImageFileHandler> JobHandler(int kind, std::string ext, const std::string& job, QueueRunNotes& notes)
 {
     if (kind == VornUplinkEntry::CubicPanorama && ext == "mov")
         ext = "qtvr";
     std::unique_ptr<ImageFileHandler> handler(globalCore->GetImageHandler(ext));
     if (handler)
         return handler;
-    if (UIServices* services = GetGlobalUIServices())
-        services->ShowDialog(UIDialogInfo::OkDialog("Couldn't identify format \"" + ext +
-                                                        "\". Saving to PNG format instead",
-                                                    "File Format Error", 0),
-                             true, "");
+    notes.Add(job + ": couldn't identify format \"" + ext + "\". Saving to PNG format instead.");
     return std::unique_ptr<ImageFileHandler>(globalCore->GetImageHandler("png"));
 }
 } // namespace
@@ -75,6 +71,7 @@ void VornProcessPanelWidget::ProcessQueue()
         app->ShowCropWindow(false);
     processing = true;
     stopRequested = false;
+    runNotes.Clear();
     browse->BeginQueueProcessing();
     SetControlsEnabled(false);
     app->BeginBusy();
@@ -82,9 +79,10 @@ void VornProcessPanelWidget::ProcessQueue()
     DestroyRenderWindow();
 
     const PlanetKeeper keeper;
+    OutputOverwriteCheck overwrite("Uplink Queue");
     for (std::size_t i = 0; i < rows.size() && !stopRequested; ++i)
         if (!rows[i].job->IsRendered() && rows[i].job->IsQueued())
-            ProcessJob(i);
+            ProcessJob(i, overwrite);
     keeper.Restore(*main);
 
     browse->EndQueueProcessing();
@@ -95,20 +93,27 @@ void VornProcessPanelWidget::ProcessQueue()
     app->EndBusy();
     DestroyRenderWindow();
     main->ShowGLWindow(true);
+    // Once for the whole run, after it: the queue runs unattended.
+    if (runNotes.Count() == 1)
+        TellUplinkQueue(runNotes.First());
+    else if (!runNotes.Empty())
+        TellUplinkQueue(std::to_string(runNotes.Count()) + " jobs of this run need a word:\n" + runNotes.Text());
+    runNotes.Clear();
 }
 
-void VornProcessPanelWidget::ProcessJob(std::size_t index)
+void VornProcessPanelWidget::ProcessJob(std::size_t index, OutputOverwriteCheck& overwrite)
 {
     MainWindow* main = GetVornApp()->GetMainWindow();
     VornBUIHQ* browse = main->GetBUIHQ();
     Row& row = rows[index];
     VornUplinkEntry& job = *row.job;
     const int kind = job.GetKind();
+    const std::string label = "Job " + std::to_string(index + 1);
     // Never shrunk to a size that fits: such a job is skipped with its reason.
     if (const std::string problem = job.RenderSizeProblem(); !problem.empty())
     {
-        TellUplinkQueue("Job " + std::to_string(index + 1) + " cannot be rendered. " + problem +
-                        "\nIt stays in the queue: give it a smaller size and start again.");
+        runNotes.Add(label + " cannot be rendered. " + problem +
+                     " It stays in the queue: give it a smaller size and start again.");
         return;
     }
     job.TakeRenderSize();
@@ -121,13 +126,12 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     std::string name = target;
     if (!ToFileNameOnly(name))
     {
-        TellUplinkQueue("Job " + std::to_string(index + 1) +
-                  " has no output file name, so it stays in the queue. Give it one and start again.");
+        runNotes.Add(label + " has no output file name, so it stays in the queue. Give it one and start again.");
         return;
     }
     const std::string base = dot < 0 ? target : target.substr(0, static_cast<size_t>(dot));
-    const std::unique_ptr<ImageFileHandler> handler = JobHandler(kind, ext);
-    if (!OutputOverwriteCheck::MayWrite(base, "Uplink Queue"))
+    const std::unique_ptr<ImageFileHandler> handler = JobHandler(kind, ext, label, runNotes);
+    if (!overwrite.MayWrite(base))
         return;
 
     {
@@ -148,9 +152,9 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     ZoomRenderImageWindow* window = PrepareRenderWindow(job);
     if (window == nullptr)
     {
-        TellUplinkQueue("Job " + std::to_string(index + 1) + " cannot be rendered: there is not enough memory for its image of " +
-                  std::to_string(job.GetWidth()) + " x " + std::to_string(job.GetHeight()) +
-                  " pixels. It stays in the queue.");
+        runNotes.Add(label + " cannot be rendered: there is not enough memory for its image of " +
+                     std::to_string(job.GetWidth()) + " x " + std::to_string(job.GetHeight()) +
+                     " pixels. It stays in the queue.");
         return;
     }
     if (handler)
@@ -173,8 +177,12 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index)
     }
     // The driver counts a render whose file could not be written as done;
     // such a job stays in the queue.
-    const bool unwritten = !main->TakeWriteFailure().empty();
-    if (stopRequested || !done || unwritten || !OutputOverwriteCheck::Exists(base))
+    if (const std::string failure = main->TakeWriteFailure(); !failure.empty())
+    {
+        runNotes.Add(label + " stays queued: " + failure);
+        return;
+    }
+    if (stopRequested || !done || !OutputOverwriteCheck::Exists(base))
         return;
     job.SetRendered(true);
     job.SetQueued(false);

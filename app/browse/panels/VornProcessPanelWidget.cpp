@@ -82,11 +82,12 @@ constexpr EditLayout Edits[] = {
      "uplink_title"},
 };
 
-// A row caption's number starts here, and ends before the still or movie
-// icon of the caption's picture, which begins at IconLeft.
+// A row caption's number starts here, and ends a gap before the divider
+// that the caption's picture draws in front of the still or movie icon.
 constexpr int NumberLeft = 20;
 constexpr int NumberLeftmost = 3;
-constexpr int IconLeft = 42;
+constexpr int DividerLeft = 34;
+constexpr int NumberGap = 2;
 
 // The list's choice for a job whose settings are its own.
 constexpr const char* CustomSettingName = "Custom";
@@ -338,9 +339,10 @@ void VornProcessPanelWidget::MakeRowControls(Row& row)
     const std::string number = FormatInt("%d", row.row + 1);
     // A long number moves left, and where even that leaves no room before
     // the icon it is drawn smaller.
-    const wxFont font = FontToFit(*rowsViewport, captionFont, number, IconLeft - NumberLeftmost);
+    const int numberEnd = DividerLeft - NumberGap;
+    const wxFont font = FontToFit(*rowsViewport, captionFont, number, numberEnd - NumberLeftmost);
     const int width = TextWidth(*rowsViewport, font, number);
-    const int numberX = std::max(NumberLeftmost, std::min(NumberLeft, IconLeft - width));
+    const int numberX = std::max(NumberLeftmost, std::min(NumberLeft, numberEnd - width));
     row.caption = new VornTextRadioButton(number, numberX, 6, job.GetFileName(), 70, 6, font, white, background,
                                           job.GetKind() == VornUplinkEntry::Movie ? movieImages : stillImages,
                                           statusWidth, y, rowsViewport, row.id, buttonGroup.get(), 0);

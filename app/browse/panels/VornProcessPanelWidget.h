@@ -12,7 +12,9 @@
 #include "VornUI/VornScrollBase.h"
 #include "VornUI/VornTabbingMachine.h"
 #include "VornUI/VornWindow.h"
+#include "renderroom/QueueRunNotes.h"
 
+class OutputOverwriteCheck;
 class ProcessBtnControlGroup;
 class ProcessDragControlGroup;
 class ProcessPanelControlGroup;
@@ -204,7 +206,7 @@ private:
     void SetEditText(VornEdit* edit, const std::string& text);
     void MarkPlanetModified();
     // One queued job rendered and, unless the queue was stopped, marked.
-    void ProcessJob(std::size_t index);
+    void ProcessJob(std::size_t index, OutputOverwriteCheck& overwrite);
     void DestroyRenderWindow();
 
     std::unique_ptr<ProcessDragControlGroup> dragGroup;
@@ -227,6 +229,7 @@ private:
     std::string timedText;
     bool processing = false;
     bool stopRequested = false;
+    QueueRunNotes runNotes;
     wxWeakRef<wxWindow> renderWindow;
 
     int rowHeight = 30;

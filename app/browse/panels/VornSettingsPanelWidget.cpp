@@ -21,6 +21,7 @@
 #include "browse/panels/SettingsBtnControlGroup.h"
 #include "browse/panels/SettingsDragControlGroup.h"
 #include "browse/panels/SettingsPanelControlGroup.h"
+#include "services/FontToFit.h"
 #include "services/GlobalAssets.h"
 #include "shell/ApplicationData.h"
 #include "shell/EditBoxSkin.h"
@@ -29,6 +30,10 @@
 
 namespace
 {
+// A row button's number begins here and ends short of the button's edge.
+constexpr int LabelLeft = 10;
+constexpr int LabelRightRoom = 4;
+
 std::string NumberLabel(int id)
 {
     char text[32];
@@ -203,7 +208,9 @@ VornSettingsPanelWidget::Row VornSettingsPanelWidget::MakeRow(const VornStateEnt
 
 void VornSettingsPanelWidget::MakeButton(Row& row, const VornStateEntry& state)
 {
-    row.button = new VornTextRadioButton(state.label, 10, 6, captionFont, background, panelColour, rowImages, 0,
+    // A long number is drawn smaller rather than cut at the button's edge.
+    const wxFont font = FontToFit(*listWindow, captionFont, state.label, listWidth - LabelLeft - LabelRightRoom);
+    row.button = new VornTextRadioButton(state.label, LabelLeft, 6, font, background, panelColour, rowImages, 0,
                                          row.row * rowHeight - scrollOffset, listWidth, rowHeight, listWindow,
                                          state.id, buttonGroup.get(), 0);
     row.button->Show();
@@ -297,6 +304,13 @@ void VornSettingsPanelWidget::StoreShownTexts()
     Keep(shownState->description, SettingText(descriptionField));
 }
 
+void VornSettingsPanelWidget::ShowNumber(const std::string& number)
+{
+    numberField->SetFont(FontToFitBox(*numberField, SkinFont("stngs_num_label"), number));
+    PutText(numberField, number);
+    numberField->Show();
+}
+
 void VornSettingsPanelWidget::ShowState(int id)
 {
     VornBUIHQ* browse = SettingsBrowse();
@@ -308,8 +322,7 @@ void VornSettingsPanelWidget::ShowState(int id)
         VornStateEntry* state = FindState(id);
         if (state == nullptr)
             return;
-        PutText(numberField, state->label);
-        numberField->Show();
+        ShowNumber(state->label);
         PutText(titleField, state->title);
         descriptionField->SetText(state->description, false);
         titleField->SetEditable(true);

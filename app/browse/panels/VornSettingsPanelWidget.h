@@ -101,6 +101,8 @@ private:
     bool ShownStateInList();
     // Keeps the fields' texts in the shown setting.
     void StoreShownTexts();
+    // The setting's number in its field, smaller where it is long.
+    void ShowNumber(const std::string& number);
 
     std::unique_ptr<SettingsPanelControlGroup> panelGroup;
     std::unique_ptr<SettingsDragControlGroup> dragGroup;

@@ -13,6 +13,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/TextureLeaf.h"
+#include "VornUI/ColourPicker.h"
 #include "VornUI/FunctionButtonPushHint.h"
 #include "VornUI/MUITreeFunctionButton.h"
 #include "VornUI/MUITreeSubPrimBase.h"
@@ -23,7 +24,6 @@
 #include "VornUI/ValInterface.h"
 #include "VornUI/VornMUIControlNode.h"
 #include "VornUI/VornPushButton.h"
-#include "VornUtil/ExtremeHelper.h"
 #include "edit/binding/LeafParams.h"
 #include "edit/binding/LiveTransfer.h"
 #include "edit/panels/VornMUIHQ.h"
@@ -299,15 +299,15 @@ void MUITreeBuilder::OpenColourDialog(VornMUIControlNode* node, Param* param)
     if (!picker)
         return;
     picker->SetColour(target->GetColor(HintFunContext()));
+    Color minimum;
+    Color maximum;
+    target->GetRange(minimum, maximum);
+    picker->GetPicker()->SetRange(minimum, maximum);
     auto* swatchRow = dynamic_cast<MUITreeSubPrimBase*>(node->GetVornMUIControl());
     const DisabledScope swatchOff(swatchRow ? swatchRow->GetPushButton() : nullptr);
     if (!picker->ShowModalAtMouse())
         return;
-    Color chosen = picker->GetColour();
-    Color minimum;
-    Color maximum;
-    target->GetRange(minimum, maximum);
-    ExtremeHelper::ClampValue(minimum, maximum, chosen);
+    const Color chosen = picker->GetColour();
     auto* row = dynamic_cast<ColorVal*>(node->GetVornMUIControl());
     if (!row)
         return;

@@ -95,6 +95,8 @@ public:
     VornControl* GetControl(unsigned id) const;
     VornPopUpButton* GetRenderMenuButton() const { return renderMenuButton; }
     VornListBox* GetCameraList() const { return cameraList; }
+    MUIRadioPauseButton* GetPauseButton() const { return pauseButton; }
+    MUIRadioJumpButton* GetJumpButton() const { return jumpButton; }
     VornMUIGroupWindow* GetGroupWindow(Group group) const { return groups[group]; }
     MUIRenderMenuRadioCG* GetRenderRadioGroup() const { return radioGroup.get(); }
     int GetFixedItemCount() const { return fixedItems; }

@@ -17,6 +17,7 @@
 
 #include "GroundAreaWorld.h"
 #include "VornCore/HelperObject.h"
+#include "VornCore/PlanetGeometry.h"
 #include "VornTesting/FileBytes.h"
 #include "VornTesting/GdalRaster.h"
 #include "VornTesting/ScratchFolder.h"
@@ -53,12 +54,10 @@ protected:
     double Above(const Vec3d& p) const { return core->PlanetHeight(p, 1.0) - core->PlanetRadius(); }
 
     // The ground at a map's longitude and latitude in degrees. Maps count
-    // longitudes east; the program counts from x towards y as west.
+    // longitudes east, where the program's places count west.
     double AtMapPlace(double longitude, double latitude) const
     {
-        const double lon = -longitude * HalfTurn / 180.0;
-        const double lat = latitude * HalfTurn / 180.0;
-        const Vec3d d(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+        const Vec3d d = PlanetGeometry::GroundDirection(-longitude * HalfTurn / 180.0, latitude * HalfTurn / 180.0);
         return Above(d * core->PlanetRadius());
     }
     // The map at cell centres, row 0 north, column 0 west.
@@ -334,8 +333,11 @@ TEST_F(ExportWorld, PlanetMeshHoldsEverySampleAtItsHeight)
     std::vector<bool> found(ground.heights.size(), false);
     for (const Vec3d& v : MeshVertices(path))
     {
-        const double lon = -std::atan2(v.y, v.x) * 180.0 / HalfTurn;
-        const double lat = std::asin(v.z / v.Length()) * 180.0 / HalfTurn;
+        double west = 0.0;
+        double lat = 0.0;
+        PlanetGeometry::LongLat(v, west, lat);
+        const double lon = -west * 180.0 / HalfTurn;
+        lat *= 180.0 / HalfTurn;
         const double c = (lon + 180.0) / 30.0 - 0.5;
         const double r = (90.0 - lat) / 30.0 - 0.5;
         if (std::fabs(c - std::round(c)) > 1e-4 || std::fabs(r - std::round(r)) > 1e-4 || std::round(r) < 0 ||

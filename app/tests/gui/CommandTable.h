@@ -35,6 +35,15 @@ inline void RunCommandRows(const std::vector<CommandRow>& rows, const std::funct
     }
 }
 
+// The address a help page function builds, as the command gives it to the
+// browser.
+inline std::string HelpPageAddress(bool (*page)(std::string&))
+{
+    std::string address;
+    page(address);
+    return address;
+}
+
 // The dialog of that class in its modal loop, or null.
 template <class Dialog>
 Dialog* InModalLoop()

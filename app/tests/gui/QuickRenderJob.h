@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +12,26 @@
 #include "renderroom/VornRenderEntry.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
+#include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
+
+// A user render setting under that id, which wins over the preset of the
+// id: a small size (96 x 44) and the quickest quality unless more samples
+// are asked for, so a render of the view is fast.
+inline VornRenderEntry* AddQuickRenderSetting(int id, int antialiasing = 1)
+{
+    auto entry = std::make_unique<VornRenderEntry>();
+    entry->SetName("Test quality");
+    entry->SetId(id);
+    entry->SetSize(96, 44, true);
+    FunContext* ctx = globalCore->BaseFunContext();
+    entry->GetParam(VornRenderEntry::AntialiasingParam)->Set(antialiasing, ctx);
+    entry->GetParam(VornRenderEntry::GeometryDetailParam)->Set(VornRenderEntry::SliderFromDetail(0.1), ctx);
+    entry->Update(-1, ctx);
+    std::vector<std::unique_ptr<VornRenderEntry>>& settings = GetVornApp()->GetSettings().renderSettings;
+    settings.push_back(std::move(entry));
+    return settings.back().get();
+}
 
 // Queues a job of the planet as it is now in the application's render
 // queue: a small size and the quickest quality unless more samples are
@@ -77,3 +98,35 @@ inline const std::vector<TooLargeJob>& TooLargeJobs()
         {VornUplinkEntry::CubicPanorama, 40000, 100, "40000 x 40000"}};
     return jobs;
 }
+
+// Files of an earlier render, "<name>.png" in folder, each with a quick
+// still queued to write it again; the question a queue run asks first.
+struct EarlierOutputs
+{
+    EarlierOutputs(const std::filesystem::path& where, std::vector<std::string> named, int width, int height)
+        : folder(where), names(std::move(named))
+    {
+        for (const std::string& name : names)
+        {
+            {
+                std::ofstream earlier(folder / (name + ".png"));
+                earlier << "earlier " << name;
+            }
+            sizes.push_back(std::filesystem::file_size(folder / (name + ".png")));
+            jobs.push_back(QueueQuickRenderJob(VornUplinkEntry::Still, folder, name + ".png", width, height));
+        }
+    }
+    // Whether the file still holds the earlier render.
+    bool Kept(std::size_t i) const { return std::filesystem::file_size(folder / (names[i] + ".png")) == sizes[i]; }
+    std::string Question() const
+    {
+        return "The output \"" + names.front() +
+               "\" already exists. Do you want to replace it?\nThe answer holds for the other outputs of this run "
+               "that are there already.";
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> names;
+    std::vector<std::uintmax_t> sizes;
+    std::vector<VornUplinkEntry*> jobs;
+};

@@ -461,3 +461,34 @@ TEST_F(Jobs, StoredOutputPathsWriteIntoTheOutputFolder)
         EXPECT_EQ(VornUplinkEntry(job).GetOutputTarget(), "/chosen/b.png");
     }
 }
+
+// A stored path that names no file (none, or a folder alone) leaves the
+// job's own file name, the one its row shows; with neither there is none.
+TEST_F(Jobs, StoredPathsWithoutANameWriteUnderTheJobsFileName)
+{
+    const std::string folder = UserFileFolder::ForProgram().OutputFolder();
+    const struct
+    {
+        const char* fileName;
+        const char* stored;
+        std::string target;
+    } cases[] = {
+        {"job1.png", "", folder + "job1.png"},
+        {"job2.png", "/far/away/", folder + "job2.png"},
+        {"C:\\x\\job3.tga", "..", folder + "job3.tga"},
+        {"", "", ""},
+        {"..", "/far/", ""},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string record = StoredBytes().Raw(Settings(800, 600)).D(0.25).D(0.5).S(c.fileName).S(c.stored)
+                                       .B(true).B(false).Raw(Frames(4, 9)).Raw(Tail(100, "")).Str();
+        VornUplinkEntry job;
+        ASSERT_EQ(Read(job, record, 3), "") << c.stored;
+        EXPECT_EQ(VornUplinkEntry::OutputFileName(job.GetOutputTarget()),
+                  VornUplinkEntry::OutputFileName(c.target)) << c.fileName << " / " << c.stored;
+        if (!c.target.empty())
+            EXPECT_EQ(job.GetOutputTarget(), c.target) << c.fileName << " / " << c.stored;
+        EXPECT_EQ(job.GetOutputPath(), c.stored) << "kept as stored";
+    }
+}

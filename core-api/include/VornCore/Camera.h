@@ -67,9 +67,9 @@ public:
     // Pitch and roll stay. Non-finite values change nothing.
     void SetHeading(double heading);
     void SetCompassHeading(double heading) { SetHeading(heading); }
-    // The ground point under the eye in radians: longitude from the x axis
-    // towards y, latitude from the equator towards the z pole; both 0 at
-    // the centre.
+    // The ground point under the eye in radians, as
+    // PlanetGeometry::LongLat counts it: longitude positive west, latitude
+    // from the equator towards the z pole; both 0 at the centre.
     void GetLongLat(double& longitude, double& latitude) const;
     // Puts the eye over that ground point at the altitude it had over the
     // ground under it (the same distance from the centre without a core),

@@ -36,6 +36,14 @@ public:
     // Up = UpAt(p); Right = normalise(pole x Up) with the pole (0, 0, 1),
     // or +x within a hair of the poles; Direction = Up x Right.
     static Matrix LocalFrame(const Vec3d& p);
+
+    // Places in radians. North is +z; east is the frame's Right, the way a
+    // compass heading of a quarter turn points, so it lies from +x towards
+    // +y. Longitudes count west as the place texts do: positive west of +x,
+    // negative east of it.
+    static Vec3d GroundDirection(double longitude, double latitude);
+    // The ground point under p (both 0 at the centre).
+    static void LongLat(const Vec3d& p, double& longitude, double& latitude);
 };
 
 // The stand-in geometry: a sphere whose answers are set by hand (or by a

@@ -69,9 +69,7 @@ double Camera::GetRoll() const
 
 void Camera::GetLongLat(double& longitude, double& latitude) const
 {
-    const double length = position.Length();
-    longitude = length > 0.0 ? std::atan2(position.y, position.x) : 0.0;
-    latitude = length > 0.0 ? std::asin(std::clamp(position.z / length, -1.0, 1.0)) : 0.0;
+    PlanetGeometry::LongLat(position, longitude, latitude);
 }
 
 void Camera::MoveToLongLat(double longitude, double latitude)
@@ -79,8 +77,7 @@ void Camera::MoveToLongLat(double longitude, double latitude)
     if (!Finite(longitude, latitude))
         return;
     const Attitude now = Measure(PlanetGeometry::LocalFrame(position), GetDirection(), GetUp(), GetRight());
-    const Vec3d ground(std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
-                       std::sin(latitude));
+    const Vec3d ground = PlanetGeometry::GroundDirection(longitude, latitude);
     const double distance = position.Length();
     Vec3d eye = ground * distance;
     if (globalCore != nullptr)

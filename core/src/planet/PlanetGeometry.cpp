@@ -1,5 +1,6 @@
 #include "VornCore/PlanetGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -41,6 +42,19 @@ Matrix PlanetGeometry::LocalFrame(const Vec3d& p)
         m.m[r][2] = rows[r].z;
     }
     return m;
+}
+
+Vec3d PlanetGeometry::GroundDirection(double longitude, double latitude)
+{
+    const double c = std::cos(latitude);
+    return Vec3d(c * std::cos(longitude), -c * std::sin(longitude), std::sin(latitude));
+}
+
+void PlanetGeometry::LongLat(const Vec3d& p, double& longitude, double& latitude)
+{
+    const double length = p.Length();
+    longitude = length > 0.0 ? std::atan2(-p.y, p.x) : 0.0;
+    latitude = length > 0.0 ? std::asin(std::clamp(p.z / length, -1.0, 1.0)) : 0.0;
 }
 
 SettablePlanetGeometry::SettablePlanetGeometry(double r) : radius(r) {}

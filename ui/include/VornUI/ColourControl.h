@@ -82,6 +82,9 @@ protected:
 
 private:
     void Press(int x, int y);
+    // The shown key within reach of x that the pointer sees: the nearest,
+    // and of equally near ones the one drawn on top.
+    bool KeyUnder(int x, Gradient::CONTROL_POINT& key) const;
     void Release();
     void PickColour(int x, int y);
     void MoveKey(double p);

@@ -68,6 +68,10 @@ public:
     void SetColourHSV(const Color& hsvColour);
     void SetInitialRGB(const Color& rgbColour);
     Color GetColourRGB() const { return rgb; }
+    // What the colour being edited may hold, per component; a colour's own
+    // range (0 ... 1e50) until the host says otherwise. Typed values are
+    // brought into it, and hue, saturation and value into theirs.
+    void SetRange(const Color& minimum, const Color& maximum);
 
     void OnDraw(wxDC* dc) override;
     void OnUpdate(unsigned id, VornControl* source, VornControlHint* hint) override;
@@ -94,4 +98,6 @@ private:
     std::unique_ptr<VornMomentBtn> up;
     std::unique_ptr<VornMomentBtn> down;
     VornTabbingMachine tabs;
+    Color lowest;
+    Color highest;
 };

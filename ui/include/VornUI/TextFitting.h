@@ -16,6 +16,11 @@ wxSize UITextExtent(const wxFont& font, const wxString& text);
 // characters.
 std::string UIClipText(std::string text, const wxFont& font, int width);
 
+// Breaks each line of text (UTF-8) at spaces so that no line is wider than
+// width pixels in the font; a word wider than that alone (a long path) is
+// broken between characters. Line breaks already there stay.
+std::string UIWrapText(const std::string& text, const wxFont& font, int width);
+
 // Shortens a file path to fit width pixels by leaving out folders from the
 // middle (".../"), so that the first folder and the file name stay readable.
 std::string MakeUIDisplayFilePath(std::string path, const wxFont& font, int width);

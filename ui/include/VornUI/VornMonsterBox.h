@@ -132,6 +132,9 @@ public:
     int GetScrollOffset() const { return scrollOffset; }
     // The rows in view, first and one past the last.
     std::pair<int, int> RowsInView() const;
+    // Scrolls the least that brings the whole row into view; nothing when
+    // it is in view or does not exist.
+    void ScrollRowIntoView(int row);
 
     const std::string& GetTableName() const { return name; }
     int GetListHeight() const { return listHeight; }

@@ -285,4 +285,43 @@ TEST_F(ColourPickerTest, TypedValuesAreTakenExactly)
     picker->GetEdit(1)->SetText("0.9", true);
     EXPECT_EQ(picker->GetColourRGB(), Color(0.2, 0.4, 0.6));
 }
+
+// A typed number the colour cannot hold is brought into its range: no
+// colour goes below 0, hue and saturation stay fractions, and a host's
+// narrower range (a gradient key's 0 ... 1) holds too.
+TEST_F(ColourPickerTest, TypedValuesStayInsideTheColoursRange)
+{
+    const struct
+    {
+        bool unit; // the host's range is 0 ... 1
+        int edit;
+        const char* typed;
+        Color rgb; // what the colour becomes
+    } cases[] = {
+        {false, 0, "-3", Color(0.0, 0.5, 0.25)},
+        {false, 2, "7", Color(1.0, 0.5, 7.0)},
+        {false, 5, "-2", Color(0.0, 0.0, 0.0)},
+        {true, 0, "-3", Color(0.0, 0.5, 0.25)},
+        {true, 2, "7", Color(1.0, 0.5, 1.0)},
+        {true, 5, "4", Color(1.0, 0.5, 0.25)},
+        // Saturation 1 and hue 0 of (1, 0.5, 0.25): no blue, and red's hue.
+        {false, 4, "5.5", Color(1.0, 1.0 / 3.0, 0.0)},
+        {false, 3, "-0.5", Color(1.0, 0.25, 0.25)},
+    };
+    for (const auto& c : cases)
+    {
+        picker->SetRange(Color(0.0), c.unit ? Color(1.0) : Color(1e50));
+        picker->SetColourRGB(Color(1.0, 0.5, 0.25));
+        Commit(c.edit, c.typed);
+        const Color rgb = picker->GetColourRGB();
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_NEAR(rgb[i], c.rgb[i], 1e-9) << c.typed << " in edit " << c.edit << ", component " << i;
+            EXPECT_NEAR(Shown(i), rgb[i], 5e-4) << c.typed << " in edit " << c.edit;
+        }
+        const Color hsv = picker->GetHSV();
+        EXPECT_TRUE(hsv.r >= 0.0 && hsv.r <= 1.0 && hsv.g >= 0.0 && hsv.g <= 1.0 && hsv.b >= 0.0)
+            << c.typed << " in edit " << c.edit << ": " << hsv.r << " " << hsv.g << " " << hsv.b;
+    }
+}
 } // namespace

@@ -440,6 +440,34 @@ TEST_F(GradientControlTest, AKeyClickedWithThePointerGoesWithTheRealDeleteKey)
     EXPECT_FALSE(Has(red));
 }
 
+// A key dragged onto another's place is drawn over it: a click there takes
+// the key on show, and Delete removes that one, not the one under it.
+TEST_F(GradientControlTest, OfTwoKeysInOnePlaceTheOneOnShowIsTaken)
+{
+    frame->Raise();
+    texttest::Pump(30);
+    const int from = keys->HitX(0.25);
+    const int to = keys->HitX(0.5);
+    ASSERT_TRUE(realinput::PointerTo(keys, from, 8));
+    wxUIActionSimulator().MouseDown();
+    texttest::Pump(50);
+    for (int x = from + 10; x < to; x += 10)
+        ASSERT_TRUE(realinput::PointerTo(keys, x, 8));
+    ASSERT_TRUE(realinput::PointerTo(keys, to, 8));
+    wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(texttest::PumpUntil([this] { return !keys->IsDragging(); }, 2000));
+    ASSERT_EQ(keys->HitX(Get(red).position), keys->HitX(Get(green).position)) << "dragged onto green";
+    ASSERT_EQ(keys->GetSelect(), red);
+
+    // Red, selected, is drawn over green: a click there keeps it, and
+    // Delete takes it away, leaving green.
+    ASSERT_TRUE(realinput::ClickAt(keys, to, 8));
+    EXPECT_EQ(keys->GetSelect(), red);
+    realinput::PressKey(WXK_DELETE);
+    EXPECT_FALSE(Has(red));
+    EXPECT_TRUE(Has(green));
+}
+
 TEST_F(GradientControlTest, RowsAndTheColourDotEditTheSelectedKey)
 {
     SelectKey(green);

@@ -1,6 +1,8 @@
 #include "VornTesting/WxTestApp.h"
 #include "VornUI/TextFitting.h"
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -67,4 +69,47 @@ TEST_F(TextFittingTest, DisplayFilePath)
     EXPECT_EQ(MakeUIDisplayFilePath(folder, font, Width(".../") - 1), "...");
     const std::string relative = "planets/moons/";
     EXPECT_EQ(MakeUIDisplayFilePath(relative, font, Width("planets/.../")), "planets/.../");
+}
+
+// Every wrapped line fits; lines break at spaces, a word too wide alone
+// between characters; breaks already there stay, and nothing is lost.
+TEST_F(TextFittingTest, WrapText)
+{
+    const std::string sentence = "The output file could not be written to the folder";
+    const int width = Width("The output file could");
+    const struct
+    {
+        std::string text;
+        std::string wrapped;
+    } cases[] = {
+        {"short", "short"},
+        {sentence, "The output file could\nnot be written to the\nfolder"},
+        {"One\ntwo three", "One\ntwo three"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIWrapText(c.text, font, width), c.wrapped) << c.text;
+
+    const std::string path = "/home/user/a/very/long/folder/of/renders/and/more/folders/planet-render-0001.png";
+    const std::string wrapped = UIWrapText("Could not write " + path + " here", font, Width("Could not write"));
+    std::string joined;
+    size_t at = 0;
+    for (;;)
+    {
+        const size_t end = wrapped.find('\n', at);
+        const std::string line = wrapped.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        EXPECT_LE(Width(line), Width("Could not write")) << line;
+        EXPECT_FALSE(line.empty());
+        joined += line;
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    const auto spaceless = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        return text;
+    };
+    EXPECT_EQ(spaceless(joined), spaceless("Could not write " + path + " here")) << "nothing is lost";
+    EXPECT_EQ(wrapped.rfind("Could not write\n/home/", 0), 0u) << wrapped;
+    EXPECT_EQ(UIWrapText(sentence, font, 0), sentence);
 }

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -36,6 +37,8 @@ constexpr int TreeAlignment = 200;
 constexpr int TreeWidth = 400;
 constexpr int TreeHeight = 500;
 constexpr int KeyRowBottom = 50;
+// How far from a key's centre, in pixels, a press still takes it.
+constexpr int KeyReach = 6;
 // Centres of the red, green and blue flags, and their tops.
 constexpr int FlagCentre[3] = {19, 31, 43};
 constexpr int FlagTop[3] = {16, 28, 40};
@@ -264,15 +267,16 @@ void ColourControl::Press(int x, int y)
 {
     if (gradient == nullptr)
         return;
-    Gradient::CONTROL_POINT k{};
-    if (!gradient->GetClosest(PositionOf(x), k))
+    if (gradient->GetSortedPoints().empty())
     {
         selection = 0;
         EnableRows();
         return;
     }
-    const int c = HitX(k.position);
-    if (std::abs(c - x) > 6 || y >= KeyRowBottom)
+    Gradient::CONTROL_POINT k{};
+    const bool onKey = KeyUnder(x, k);
+    const int c = onKey ? HitX(k.position) : x;
+    if (!onKey || y >= KeyRowBottom)
     {
         const int dx = x - BigDotX;
         const int dy = y - BigDotY;
@@ -310,6 +314,36 @@ void ColourControl::Press(int x, int y)
             break;
         }
     armedX = c;
+}
+
+bool ColourControl::KeyUnder(int x, Gradient::CONTROL_POINT& key) const
+{
+    // In drawing order, so that of keys equally near the one on top wins:
+    // the others first, the selected key last.
+    std::vector<const Gradient::CONTROL_POINT*> drawn;
+    const Gradient::CONTROL_POINT* selected = nullptr;
+    for (const Gradient::CONTROL_POINT* k : gradient->GetSortedPoints())
+    {
+        if (k->position < displayMin || k->position > displayMax)
+            continue;
+        if (k->id == selection)
+            selected = k;
+        else
+            drawn.push_back(k);
+    }
+    if (selected != nullptr)
+        drawn.push_back(selected);
+    int nearest = KeyReach + 1;
+    for (const Gradient::CONTROL_POINT* k : drawn)
+    {
+        const int distance = std::abs(HitX(k->position) - x);
+        if (distance <= nearest)
+        {
+            nearest = distance;
+            key = *k;
+        }
+    }
+    return nearest <= KeyReach;
 }
 
 void ColourControl::PickColour(int x, int y)

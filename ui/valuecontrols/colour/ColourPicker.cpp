@@ -11,6 +11,9 @@
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornMomentHint.h"
+#include "VornUtil/ExtremeHelper.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -30,6 +33,7 @@ ColourPicker::ColourPicker()
     rgb = Color(1.0, 0.0, 0.0);
     hsv = ToHSV(rgb);
     previous = Color(0.0, 1.0, 0.5);
+    ExtremeHelper::GetExtremes(lowest, highest);
     // Id-less, so the picker hears each broadcast after its parts.
     group.Register(static_cast<VornControl*>(this));
 }
@@ -120,6 +124,12 @@ void ColourPicker::SetInitialRGB(const Color& rgbColour)
     Broadcast(nullptr, hint);
 }
 
+void ColourPicker::SetRange(const Color& minimum, const Color& maximum)
+{
+    lowest = minimum;
+    highest = maximum;
+}
+
 void ColourPicker::OnDraw(wxDC* dc)
 {
     VornWindow::OnDraw(dc);
@@ -192,20 +202,27 @@ void ColourPicker::TakeEdit(VornEdit* edit)
         std::string text;
         edit->GetText(text);
         const double number = classicnum::ReadReal(text);
-        if (i < 3)
+        Color changed = i < 3 ? rgb : hsv;
+        changed[i % 3] = number;
+        if (i >= 3)
         {
-            Color changed = rgb;
-            changed[i] = number;
-            ColourHintCurrentRGB next(changed);
-            Broadcast(edit, next);
+            // Hue and saturation are fractions; the value is the largest
+            // component. A colour the range cuts goes on as red, green and
+            // blue.
+            const double brightest = std::max({highest.r, highest.g, highest.b});
+            ExtremeHelper::ClampValue(Color(0.0, 0.0, 0.0), Color(1.0, 1.0, brightest), changed);
+            Color asRgb = ToRGB(changed);
+            if (!ExtremeHelper::ClampValue(lowest, highest, asRgb))
+            {
+                ColourHintCurrentHSV next(changed);
+                Broadcast(edit, next);
+                return;
+            }
+            changed = asRgb;
         }
-        else
-        {
-            Color changed = hsv;
-            changed[i - 3] = number;
-            ColourHintCurrentHSV next(changed);
-            Broadcast(edit, next);
-        }
+        ExtremeHelper::ClampValue(lowest, highest, changed);
+        ColourHintCurrentRGB next(changed);
+        Broadcast(edit, next);
         return;
     }
 }

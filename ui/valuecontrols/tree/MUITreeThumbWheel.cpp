@@ -7,6 +7,7 @@
 #include "VornUI/TreeHintValues.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 MUITreeThumbWheel::MUITreeThumbWheel(AssetManager* assets, std::string label, bool hasFunctionButton, double most,
@@ -69,6 +70,8 @@ void MUITreeThumbWheel::SetVal(double v, bool, int)
 
 void MUITreeThumbWheel::ResetVals(double least, double most, double shown)
 {
+    minimum = least;
+    maximum = most;
     if (wheel != nullptr)
     {
         wheel->SetCurrentValue(static_cast<float>(shown));
@@ -85,5 +88,16 @@ void MUITreeThumbWheel::OnUpdate(unsigned id, VornControl* source, VornControlHi
         return;
     if (!treehint::Number(hint, value))
         return;
+    // A typed number beyond the row's bounds is brought to the bound, and
+    // the box and the wheel show what the row took.
+    const double typed = value;
+    value = std::isnan(typed) ? minimum : std::min(std::max(typed, minimum), maximum);
+    if (value != typed)
+    {
+        if (editBox != nullptr)
+            editBox->SetText(classicnum::FormatReal(GetGlobalPrecisionString(), value), false);
+        if (wheel != nullptr)
+            wheel->SetCurrentValue(static_cast<float>(value));
+    }
     NotifyParentGroup(id, source, hint);
 }

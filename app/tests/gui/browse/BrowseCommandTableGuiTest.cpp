@@ -1,66 +1,82 @@
 // Every command of the browse screen chosen through its real control, as a
 // user chooses it: the panel tabs, the render, file and help pop-up menus
-// and the tool strip. Each row names the entry, how it is chosen and the
-// effect it must have. Commands posted to the main frame are caught there,
-// so the dialogs, pages and mode switches behind them are not run here.
-// The render commands have their own suite (BrowseRender).
+// and the tool strip, as the screen's live windows list them. Each row
+// names the command, how it is chosen and the effect it must have through
+// the handler that acts on it: a dialog asked, a page given to the desktop's
+// browser, a file written, the mode switched. The renders behind the render
+// button and the panorama entry are checked in full by BrowseRender; here
+// that they start.
+#include <algorithm>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/eventfilter.h>
 
 #include "BrowseModeTest.h"
+#include "CommandCrawl.h"
 #include "CommandTable.h"
 #include "DialogDriving.h"
+#include "DuringEventLoop.h"
+#include "QuickRenderJob.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/ScratchFolder.h"
+#include "VornTesting/StandInBrowser.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
-#include "VornUI/VornTextPushButton.h"
 #include "VornUI/VornRadioButton.h"
+#include "VornUI/VornTextPushButton.h"
+#include "VornUtil/Bitmap.h"
+#include "WindowManagerRuns.h"
+#include "browse/BrowseIds.h"
 #include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/VornLogEntry.h"
 #include "browse/panels/VornProcessPanelWidget.h"
+#include "browse/panels/VornStatusWidget.h"
+#include "browse/panels/VornTitleWidget.h"
+#include "edit/panels/MUIRadioJumpButton.h"
+#include "edit/panels/MUIRadioPauseButton.h"
 #include "edit/panels/VornNavModeButton.h"
+#include "renderroom/RenderImageWindow.h"
+#include "renderroom/VornRenderCallBack.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "services/App.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
+#include "shell/HelpPages.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsFile.h"
 #include "shell/VornApp.h"
+#include "shell/VornInfomationDialog.h"
+#include "shell/VornMUIPrefDialog.h"
 #include "shell/VornPlanetInfoDialog.h"
 #include "view/MainGLWindow.h"
 #include "view/VornCameraNavigation.h"
 
 namespace
 {
-// The menu commands posted to the main frame, caught before it acts on them.
-class PostedCommands : public wxEventFilter
-{
-public:
-    PostedCommands() { wxEvtHandler::AddFilter(this); }
-    ~PostedCommands() override { wxEvtHandler::RemoveFilter(this); }
-    PostedCommands(const PostedCommands&) = delete;
-    PostedCommands& operator=(const PostedCommands&) = delete;
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() != wxEVT_MENU)
-            return Event_Skip;
-        ids.push_back(event.GetId());
-        return Event_Processed;
-    }
-    std::vector<int> ids;
-};
+const char* const UnsavedRenderKey = "roamex_stillrenderingwarning";
+
+// The groups of rows the tests run apart, by the starts of their commands;
+// the last test runs the rows of no group.
+std::string MenuOf(int button) { return commandcrawl::PopupKey(button, 0).substr(0, 12); }
+
+const std::vector<std::string> FileMenuRows{MenuOf(BUI_FILE_MENU)};
+const std::vector<std::string> TitleStripRows{MenuOf(BUI_HELP_MENU), commandcrawl::ButtonKey(BUI_MINIMISE),
+                                              commandcrawl::ButtonKey(BUI_CLOSE)};
+const std::vector<std::string> RenderRows{MenuOf(BUI_RENDER_MENU), commandcrawl::ButtonKey(BUI_RENDER)};
 
 class BrowseCommands : public BrowseModeTest
 {
@@ -77,14 +93,25 @@ protected:
         settingBefore = app->GetRenderSettingId();
         modifiedBefore = globalCore->IsModified();
         busy = app->GetBusyCount();
-        posted.emplace();
+        planetFile = app->GetPlanetFileName();
+        settingCount = app->GetSettings().renderSettings.size();
+        // The renders the rows start are quick.
+        AddQuickRenderSetting(settingBefore);
+        if (const Bitmap* last = app->GetLastRender())
+            lastRender = std::make_unique<Bitmap>(*last);
+        browser.emplace(StandInBrowser::Recording);
     }
 
     void TearDown() override
     {
         if (main == nullptr)
             return;
-        posted.reset();
+        browser.reset();
+        app->SetPlanetFileName(planetFile);
+        StopRender();
+        app->RestoreLastRender(std::move(lastRender));
+        app->GetSettings().renderSettings.resize(settingCount);
+        BackToBrowse();
         data->LogEntries().resize(logCount);
         data->RenderJobs().resize(jobCount);
         app->SelectRenderSetting(settingBefore);
@@ -108,20 +135,108 @@ protected:
 
     bool TabOn(int index) const { return browse->GetButtonFrame()->GetTab(index)->GetOn(); }
 
-    bool Posted(int command) const { return !posted->ids.empty() && posted->ids.back() == command; }
+    // Where a row switched to another mode, browse mode as the fixture
+    // found it.
+    void BackToBrowse()
+    {
+        if (main->GetMode() != AM_BUI)
+        {
+            main->SetMode(AM_BUI);
+            WaitForLayout();
+        }
+    }
+
+    // A render a row started, stopped and its window closed without the
+    // question about the unsaved picture.
+    void StopRender()
+    {
+        renderStopper.reset();
+        RenderImageWindow* window = browse->GetRenderWindow();
+        if (window == nullptr)
+            return;
+        if (window->IsRendering() && window->GetRenderCallBack() != nullptr)
+            window->GetRenderCallBack()->Stop();
+        EmbeddedArvelle::PumpUntil([this] { return !browse->GetRenderWindow()->IsRendering(); }, 20000);
+        ui.SetDontShowAgain(UnsavedRenderKey, true);
+        browse->CloseRender();
+        ui.SetDontShowAgain(UnsavedRenderKey, false);
+        EmbeddedArvelle::PumpUntil([this] { return browse->GetRenderWindow() == nullptr; }, 5000);
+    }
+
+    // The choice starts a render, which runs inside the command's handler:
+    // it is seen under way and stopped at once.
+    std::function<void()> StoppingRender(std::function<void()> choose)
+    {
+        return [this, choose] {
+            renderSeen = -1;
+            auto underWay = [this] {
+                const RenderImageWindow* window = browse->GetRenderWindow();
+                return window != nullptr && window->IsRendering() && window->GetRenderCallBack() != nullptr;
+            };
+            renderStopper.emplace(
+                std::vector<DuringEventLoop::Step>{{underWay, [this] {
+                                                        renderSeen = browse->GetRenderKind();
+                                                        browse->GetRenderWindow()->GetRenderCallBack()->Stop();
+                                                    }}});
+            choose();
+        };
+    }
+
+    // The commands the screen's strips offer now.
+    std::set<std::string> Offered() const
+    {
+        return SkinnedCommands(
+            std::vector<wxWindow*>{browse->GetTitleWidget(), browse->GetStatusWidget(), browse->GetButtonFrame()});
+    }
+
+    std::vector<CommandRow> Rows();
 
     int Navigating() const { return main->GetGLWindow()->GetNavigation()->GetMode(); }
 
     // Quit asks to save the changed planet; Cancel keeps the program.
-    bool AskedToSaveOnQuit(std::size_t dialogsBefore) const
+    bool AskedToSaveOnQuit(std::size_t before) const
     {
-        return ui.Dialogs().size() == dialogsBefore + 1 && ui.Dialogs().back().info.title == "ALERT!" &&
+        return ui.Dialogs().size() == before + 1 && ui.Dialogs().back().info.title == "ALERT!" &&
                main->GetFrame()->CommandsEnabled() && app->GetBusyCount() == busy;
+    }
+
+    // The rows whose commands start with one of the prefixes; without
+    // prefixes, the rows no group of the suite's tests takes.
+    void RunRows(const std::vector<std::string>& prefixes)
+    {
+        std::vector<std::string> groups = FileMenuRows;
+        groups.insert(groups.end(), TitleStripRows.begin(), TitleStripRows.end());
+        groups.insert(groups.end(), RenderRows.begin(), RenderRows.end());
+        auto starts = [](const std::string& command, const std::vector<std::string>& among) {
+            return std::any_of(among.begin(), among.end(), [&command](const std::string& prefix) {
+                return command.compare(0, prefix.size(), prefix) == 0;
+            });
+        };
+        std::vector<CommandRow> chosen;
+        for (CommandRow& row : Rows())
+            if (prefixes.empty() ? !starts(row.command, groups) : starts(row.command, prefixes))
+                chosen.push_back(std::move(row));
+        RunCommandRows(chosen, [this] {
+            globalCore->SetModified(false);
+            StopRender();
+            BackToBrowse();
+        });
     }
 
     RecordingUIServices ui;
     std::optional<ScopedGlobalUIServices> scoped;
-    std::optional<PostedCommands> posted;
+    std::optional<StandInBrowser> browser;
+    std::string planetFile;
+    std::unique_ptr<Bitmap> lastRender;
+    std::size_t settingCount = 0;
+    std::optional<DuringEventLoop> renderStopper;
+    int renderSeen = -1;
+    ScratchFolder scratch;
+    bool aboutShown = false;
+    bool planetInfoShown = false;
+    bool preferencesShown = false;
+    std::size_t dialogsBefore = 0;
+    std::size_t fileDialogsBefore = 0;
     ApplicationData* data = nullptr;
     std::size_t logCount = 0;
     std::size_t jobCount = 0;
@@ -131,11 +246,14 @@ protected:
 };
 } // namespace
 
-TEST_F(BrowseCommands, EveryEntryChosenThroughItsControlHasItsEffect)
+std::vector<CommandRow> BrowseCommands::Rows()
 {
+    using commandcrawl::ButtonKey;
+    using commandcrawl::ListKey;
+    using commandcrawl::PopupKey;
     ButtonFrame* tabs = browse->GetButtonFrame();
     auto tab = [this, tabs](int index, MenuPanel::Kind kind) {
-        return CommandRow{"tab " + std::to_string(101 + index),
+        return CommandRow{ButtonKey(tabs->GetTab(index)->GetId()),
                           [tabs, index] { realpointer::ClickOn(tabs->GetTab(index)); },
                           [this, index, kind] { return Current(kind) && TabOn(index); }};
     };
@@ -143,74 +261,165 @@ TEST_F(BrowseCommands, EveryEntryChosenThroughItsControlHasItsEffect)
     VornPopUpButton* render = browse->GetRenderMenuButton();
     VornPopUpButton* file = browse->GetFileMenuButton();
     VornPopUpButton* help = browse->GetHelpMenuButton();
-    auto posts = [this, &fromMenu](VornPopUpButton* button, int id, int command) {
-        return CommandRow{"menu entry " + std::to_string(id), fromMenu(button, id),
-                          [this, command] { return Posted(command); }};
+    auto page = [this, &fromMenu](VornPopUpButton* button, int id, std::string address) {
+        return CommandRow{PopupKey(button->GetId(), id), fromMenu(button, id),
+                          [this, address] { return browser->LastOpened(address); }};
     };
-    std::size_t dialogsBefore = 0;
-    auto quitRow = [this, &dialogsBefore](std::string command, std::function<void()> choose) {
+    auto web = [&page, file](int id, const std::string& path) {
+        return page(file, id, "https://www.arvelle.example" + path);
+    };
+    // The planet changed, so the command asks to save it first; Cancel
+    // keeps the program and the planet as they were.
+    auto asksToSave = [this](std::string command, std::function<void()> choose) {
         return CommandRow{std::move(command),
-                          [this, &dialogsBefore, choose] {
+                          [this, choose] {
                               globalCore->SetModified(true);
                               dialogsBefore = ui.Dialogs().size();
                               ui.QueueButton(2);
                               choose();
                           },
-                          [this, &dialogsBefore] { return AskedToSaveOnQuit(dialogsBefore); }};
+                          [this] { return AskedToSaveOnQuit(dialogsBefore) && globalCore->IsModified(); }};
     };
-    bool infoShown = false;
+    auto fileDialog = [this, &fromMenu](int id, const char* title) {
+        return CommandRow{PopupKey(BUI_FILE_MENU, id),
+                          [this, choose = fromMenu(browse->GetFileMenuButton(), id)] {
+                              fileDialogsBefore = ui.FileDialogs().size();
+                              choose();
+                          },
+                          [this, title] {
+                              return ui.FileDialogs().size() == fileDialogsBefore + 1 &&
+                                     ui.FileDialogs().back().info.title == title;
+                          }};
+    };
+    const std::string saved = scratch.File("saved.pkx");
+    // A navigation button, then each speed of its list.
+    auto speeds = [this](VornNavModeButton* button, int firstMode) {
+        std::vector<CommandRow> rows{{ButtonKey(button->GetId()), [button] { realpointer::ClickOn(button); },
+                                      [this, firstMode] { return Navigating() == firstMode; }}};
+        for (int speed = 0; speed < 3; ++speed)
+            rows.push_back({ListKey(button->GetId(), speed), [button, speed] { ChooseListItem(button, speed); },
+                            [this, firstMode, speed] { return Navigating() == firstMode + speed; }});
+        return rows;
+    };
 
-    const std::vector<CommandRow> rows{
+    std::vector<CommandRow> rows{
         tab(0, MenuPanel::Settings),
         tab(1, MenuPanel::Time),
         tab(2, MenuPanel::Log),
         tab(3, MenuPanel::Movie),
         tab(4, MenuPanel::Queue),
         tab(5, MenuPanel::Gauges),
+        // The renders, with the quick setting made current.
+        {ButtonKey(BUI_RENDER), StoppingRender([this] { realpointer::ClickOn(browse->GetRenderButton()); }),
+         [this] { return renderSeen == VornBUIHQ::StillRender; }},
+        {PopupKey(BUI_RENDER_MENU, BUI_PANORAMA), StoppingRender(fromMenu(render, BUI_PANORAMA)),
+         [this] { return renderSeen == VornBUIHQ::PanoramaRender; }},
         // The render menu: a log entry or a render job of the view, each
         // followed by its panel; a render setting made current.
-        {"Add to Log....", fromMenu(render, 105),
+        {PopupKey(BUI_RENDER_MENU, BUI_LOG_VIEW), fromMenu(render, BUI_LOG_VIEW),
          [this] { return data->LogEntries().size() == logCount + 1 && Current(MenuPanel::Log) && TabOn(2); }},
-        {"Process Later....", fromMenu(render, 106),
+        {PopupKey(BUI_RENDER_MENU, BUI_QUEUE_VIEW), fromMenu(render, BUI_QUEUE_VIEW),
          [this] { return data->RenderJobs().size() == jobCount + 1 && Current(MenuPanel::Queue) && TabOn(4); }},
-        {"render setting 4", fromMenu(render, 4),
+        {PopupKey(BUI_RENDER_MENU, 1), fromMenu(render, 1),
+         [this] { return app->GetRenderSettingId() == 1 && browse->GetRenderMenuSelection() == 1; }},
+        {PopupKey(BUI_RENDER_MENU, 2), fromMenu(render, 2),
+         [this] { return app->GetRenderSettingId() == 2 && browse->GetRenderMenuSelection() == 2; }},
+        {PopupKey(BUI_RENDER_MENU, 3), fromMenu(render, 3),
+         [this] { return app->GetRenderSettingId() == 3 && browse->GetRenderMenuSelection() == 3; }},
+        {PopupKey(BUI_RENDER_MENU, 4), fromMenu(render, 4),
          [this] { return app->GetRenderSettingId() == 4 && browse->GetRenderMenuSelection() == 4; }},
-        posts(file, 100, 101),
-        posts(file, 308, 102),
-        posts(file, 101, 103),
-        posts(file, 102, 104),
-        posts(file, 103, 109),
-        posts(file, 105, 106),
-        posts(file, 106, 123),
-        posts(file, 107, 122),
-        posts(file, 108, 121),
-        posts(file, 112, 132),
-        posts(file, 113, 135),
-        posts(help, 200, 137),
-        posts(help, 201, 138),
-        posts(help, 202, 136),
-        {"menu entry 110",
+        {PopupKey(BUI_RENDER_MENU, 5), fromMenu(render, 5),
+         [this] { return app->GetRenderSettingId() == 5 && browse->GetRenderMenuSelection() == 5; }},
+        // The file menu.
+        fileDialog(100, "Select World File For Loading"),
+        asksToSave(PopupKey(BUI_FILE_MENU, 308), fromMenu(file, 308)),
+        {PopupKey(BUI_FILE_MENU, 101),
+         [this, saved, choose = fromMenu(file, 101)] {
+             app->SetPlanetFileName(saved);
+             globalCore->SetModified(true);
+             choose();
+         },
+         [saved] { return !globalCore->IsModified() && wxFileExists(saved); }},
+        fileDialog(102, "Select World File For Saving"),
+        {PopupKey(BUI_FILE_MENU, 103), fromMenu(file, 103), [this] { return main->GetMode() == AM_MUI; }},
+        {PopupKey(BUI_FILE_MENU, 105),
+         ClosingDialog<VornInfomationDialog>(
+             fromMenu(file, 105), [](VornInfomationDialog* d) -> wxWindow* { return d->GetOkButton(); }, aboutShown),
+         [this] { return aboutShown; }},
+        web(106, "/store"),
+        web(107, ""),
+        web(108, "/roamexpro_content_1_2"),
+        {PopupKey(BUI_FILE_MENU, 110),
          ClosingDialog<VornPlanetInfoDialog>(
-             fromMenu(file, 110), [](VornPlanetInfoDialog* d) -> wxWindow* { return d->GetCancelButton(); }, infoShown),
-         [&infoShown] { return infoShown; }},
-        quitRow("menu entry 104", fromMenu(file, 104)),
-        // The tool strip.
-        {"crop toggle on", [this] { realpointer::ClickOn(browse->GetCropToggle()); },
+             fromMenu(file, 110), [](VornPlanetInfoDialog* d) -> wxWindow* { return d->GetCancelButton(); },
+             planetInfoShown),
+         [this] { return planetInfoShown; }},
+        {PopupKey(BUI_FILE_MENU, 112),
+         ClosingDialog<VornMUIPrefDialog>(
+             fromMenu(file, 112), [](VornMUIPrefDialog* d) -> wxWindow* { return d->GetCancelButton(); },
+             preferencesShown),
+         [this] { return preferencesShown; }},
+        web(113, "/community"),
+        asksToSave(PopupKey(BUI_FILE_MENU, 104), fromMenu(file, 104)),
+        // The help menu.
+        page(help, 200, HelpPageAddress(GetRoamexQuickStartTutURL)),
+        page(help, 201, HelpPageAddress(GetRoamexQuickRefURL)),
+        page(help, 202, "https://www.arvelle.example/roamex_help"),
+        // The title and tool strips.
+        {ButtonKey(BUI_MINIMISE), [this] { realpointer::ClickOn(browse->GetMinimiseButton()); },
+         [this] { return main->GetFrame()->IsIconized() || !WindowManagerRuns(); }},
+        asksToSave(ButtonKey(BUI_CLOSE), [this] { realpointer::ClickOn(browse->GetCloseButton()); }),
+        {ButtonKey(BUI_CROP) + ": on", [this] { realpointer::ClickOn(browse->GetCropToggle()); },
          [this] { return main->IsCropWindowShown(); }},
-        {"crop toggle off", [this] { realpointer::ClickOn(browse->GetCropToggle()); },
+        {ButtonKey(BUI_CROP) + ": off", [this] { realpointer::ClickOn(browse->GetCropToggle()); },
          [this] { return !main->IsCropWindowShown(); }},
-        {"view mode Wireframe", [this] { ChooseListItem(browse->GetViewModeList(), 1); },
+        {ListKey(BUI_VIEW_MODE, 1), [this] { ChooseListItem(browse->GetViewModeList(), 1); },
          [] { return GlobalAppState.WireframeViewFlag == 1; }},
-        {"view mode Textured", [this] { ChooseListItem(browse->GetViewModeList(), 0); },
+        {ListKey(BUI_VIEW_MODE, 0), [this] { ChooseListItem(browse->GetViewModeList(), 0); },
          [] { return GlobalAppState.WireframeViewFlag == 0; }},
-        {"fly button", [this] { realpointer::ClickOn(browse->GetFlyButton()); }, [this] { return Navigating() == 4; }},
-        {"fly Extreme", [this] { ChooseListItem(browse->GetFlyButton(), 2); }, [this] { return Navigating() == 6; }},
-        {"UFO button", [this] { realpointer::ClickOn(browse->GetUFOButton()); }, [this] { return Navigating() == 8; }},
-        {"UFO Intermediate", [this] { ChooseListItem(browse->GetUFOButton(), 1); },
-         [this] { return Navigating() == 9; }},
-        {"walk button", [this] { realpointer::ClickOn(browse->GetWalkButton()); },
-         [this] { return Navigating() == 1; }},
-        quitRow("close button", [this] { realpointer::ClickOn(browse->GetCloseButton()); }),
+        // The real-time view held, then started again.
+        {ButtonKey(*browse->GetPauseButton()), [this] { realpointer::ClickOn(browse->GetPauseButton()); },
+         [this] { return app->IsPaused() && app->GetBusyCount() == busy + 1; }},
+        {ButtonKey(*browse->GetJumpButton()), [this] { realpointer::ClickOn(browse->GetJumpButton()); },
+         [this] { return !app->IsPaused() && app->GetBusyCount() == 0; }},
     };
-    RunCommandRows(rows);
+    for (VornNavModeButton* button : {browse->GetFlyButton(), browse->GetUFOButton()})
+    {
+        std::vector<CommandRow> more = speeds(button, button == browse->GetFlyButton() ? 4 : 8);
+        rows.insert(rows.end(), more.begin(), more.end());
+    }
+    // After them, so the walk mode is not the one in force already.
+    rows.push_back({ButtonKey(BUI_WALK), [this] { realpointer::ClickOn(browse->GetWalkButton()); },
+                    [this] { return Navigating() == 1; }});
+    return rows;
+}
+
+// The rows and the commands the live screen offers match: a command added
+// to the screen fails here until its row names its effect.
+TEST_F(BrowseCommands, EveryCommandTheScreenOffersHasARow)
+{
+    const std::set<std::string> offered = Offered();
+    std::cout << "browse screen: " << offered.size() << " commands offered\n";
+    ExpectARowForEach(offered, Rows());
+}
+
+TEST_F(BrowseCommands, TheFileMenusEntriesHaveTheirEffects) { RunRows(FileMenuRows); }
+
+TEST_F(BrowseCommands, TheHelpMenuAndTheTitleButtonsHaveTheirEffects) { RunRows(TitleStripRows); }
+
+TEST_F(BrowseCommands, TheRenderButtonAndMenuHaveTheirEffects) { RunRows(RenderRows); }
+
+TEST_F(BrowseCommands, TheTabsAndTheToolStripHaveTheirEffects) { RunRows({}); }
+
+// A web entry where the desktop has no browser: the user is told which page
+// could not be opened, as for the help pages.
+TEST_F(BrowseCommands, AWebEntryWithoutABrowserSaysSo)
+{
+    browser.reset();
+    StandInBrowser none(StandInBrowser::Missing);
+    const std::size_t before = ui.Dialogs().size();
+    ChooseMenuEntry(browse->GetFileMenuButton(), 113);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, 5000));
+    EXPECT_EQ(ui.Dialogs().back().info.title, "Web Browser");
+    EXPECT_NE(ui.Dialogs().back().info.message.find("https://www.arvelle.example/community"), std::string::npos);
 }

@@ -18,6 +18,7 @@
 
 #include "BrowseModeTest.h"
 #include "DuringEventLoop.h"
+#include "QuickRenderJob.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -83,7 +84,7 @@ protected:
         fs::create_directories(folder);
         // A user setting under the chosen id wins over the preset: the
         // quickest quality, so the view-sized render is fast.
-        chosen = UserSetting(browse->GetRenderMenuSelection(), 1);
+        chosen = AddQuickRenderSetting(browse->GetRenderMenuSelection(), 1);
     }
 
     void TearDown() override
@@ -107,20 +108,6 @@ protected:
         scoped.reset();
         fs::remove_all(folder);
         EmbeddedArvelle::Pump(30);
-    }
-
-    VornRenderEntry* UserSetting(int id, int antialiasing)
-    {
-        auto entry = std::make_unique<VornRenderEntry>();
-        entry->SetName("Test quality");
-        entry->SetId(id);
-        entry->SetSize(96, 44, true);
-        FunContext* ctx = globalCore->BaseFunContext();
-        entry->GetParam(VornRenderEntry::AntialiasingParam)->Set(antialiasing, ctx);
-        entry->GetParam(VornRenderEntry::GeometryDetailParam)->Set(VornRenderEntry::SliderFromDetail(0.1), ctx);
-        entry->Update(-1, ctx);
-        app->GetSettings().renderSettings.push_back(std::move(entry));
-        return app->GetSettings().renderSettings.back().get();
     }
 
     static void ClickOn(wxWindow* window) { realpointer::ClickAt(realpointer::ScreenCentre(window)); }
@@ -242,7 +229,8 @@ TEST_F(BrowseRender, SaveWritesThroughTheChosenWriterOrAfterAskingPng)
     EXPECT_TRUE(ui.Dialogs().empty()) << "a saved image closes without a question";
     ExpectNormalState();
 
-    // An extension no writer knows: Cancel writes nothing and the image stays unsaved.
+    // An extension no writer knows: Cancel writes nothing and the image stays
+    // unsaved.
     RenderWithButton();
     ui.QueueFileChoice((folder / "odd.xyz").string());
     ui.QueueButton(1);
@@ -279,8 +267,9 @@ TEST_F(BrowseRender, SaveWritesThroughTheChosenWriterOrAfterAskingPng)
 
 TEST_F(BrowseRender, PauseToggleHoldsTheRenderAndCloseThenStopsIt)
 {
-    // Many samples a pixel, so the render is still going when the pointer arrives.
-    chosen = UserSetting(browse->GetRenderMenuSelection(), 8);
+    // Many samples a pixel, so the render is still going when the pointer
+    // arrives.
+    chosen = AddQuickRenderSetting(browse->GetRenderMenuSelection(), 8);
     bool pausedSeen = false;
     bool closeGreyedWhilePaused = false;
     bool resumed = false;

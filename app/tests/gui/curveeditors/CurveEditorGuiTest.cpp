@@ -4,6 +4,7 @@
 // save command writes an item the load command reads back, damaged items
 // are refused, and the panel's rows and boxes edit the copy.
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -423,20 +424,45 @@ TEST_F(CurveEditor, RangeWheelsAndPointBoxes)
     panel->GetOutputBox()->GetText(shown);
     EXPECT_EQ(shown, "1.000000");
 
+    // An end typed past the other pushes it along by the range's width: the
+    // range never empties.
+    double outMin = 0.0;
+    double outMax = 0.0;
+    own.GetOutputRange(outMin, outMax);
     TypeIntoWheel(panel->GetMinInput(), "12");
-    ExpectRange(&CurveHolder::GetInputRange, own, 12.0, 12.0);
+    ExpectRange(&CurveHolder::GetInputRange, own, 12.0, 22.0);
     TypeIntoWheel(panel->GetMaxOutput(), "-2");
-    ExpectRange(&CurveHolder::GetOutputRange, own, -2.0, -2.0);
+    ExpectRange(&CurveHolder::GetOutputRange, own, -2.0 - (outMax - outMin), -2.0);
     EXPECT_DOUBLE_EQ(Middle(own).x, 0.5) << "a range change moved a point";
 
+    // The wheels stop at +-1e50, and a number typed beyond stops there too.
+    TypeIntoWheel(panel->GetMinOutput(), "-1e308");
+    ExpectRange(&CurveHolder::GetOutputRange, own, -1e50, -2.0);
+    double wheel = 0.0;
+    panel->GetMinOutput()->GetValue(wheel);
+    EXPECT_DOUBLE_EQ(wheel, -1e50);
+    TypeIntoWheel(panel->GetMaxInput(), "1e300");
+    ExpectRange(&CurveHolder::GetInputRange, own, 12.0, 1e50);
+    TypeIntoWheel(panel->GetMaxInput(), "22");
+
+    // The selected point's boxes show numbers inside the ranges, and typed
+    // numbers place it there.
     ASSERT_NE(display->GetSelectedPoint(), nullptr);
-    const CurvePoint atStart = Middle(own);
-    realpointer::TypeInto(panel->GetInputBox(), "7");
-    realpointer::TypeInto(panel->GetOutputBox(), "3");
+    realpointer::TypeInto(panel->GetInputBox(), "17");
+    realpointer::TypeInto(panel->GetOutputBox(), "-1");
     const CurvePoint after = Middle(own);
-    EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y));
-    EXPECT_DOUBLE_EQ(after.x, atStart.x);
-    EXPECT_DOUBLE_EQ(after.y, atStart.y);
+    EXPECT_NEAR(after.x, 0.5, 1e-12);
+    EXPECT_NEAR(after.y, 1.0, 1e-12) << "-1 lies at the top of so wide a range";
+    // Shown again after a range row's entry, the point reads the range's
+    // top, whatever its width.
+    TypeIntoWheel(panel->GetMaxOutput(), "-2");
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] {
+            panel->GetOutputBox()->GetText(shown);
+            return shown == "-2.000000";
+        },
+        3000))
+        << shown;
     for (double x : {0.0, 0.25, 0.5, 1.0})
         EXPECT_TRUE(std::isfinite(own.GetCurve(1)->Eval(x))) << x;
 }

@@ -2,6 +2,7 @@
 // pointer presses the randomise strip's buttons, picks key colours through
 // the colour picker and loads through the library browser; a gradient row of
 // a parameter tree opens it on a copy that only OK writes back.
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +24,8 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/ColourControl.h"
 #include "VornUI/ColourPicker.h"
+#include "VornUI/MUITreeEditBase.h"
+#include "VornUI/MUITreeSlider.h"
 #include "VornUI/GradientSummary.h"
 #include "VornUI/MUITreeSubPrimBase.h"
 #include "VornUI/VornMainMUITreeControl.h"
@@ -150,6 +153,21 @@ protected:
         const bool ok = editor->ShowModalAtMouse();
         EXPECT_TRUE(script.Finished()) << "stopped at step " << script.NextStep();
         return ok;
+    }
+
+    const Gradient::CONTROL_POINT* InnerKey() const { return editor->GetEditedGradient().GetSortedPoints()[1]; }
+    // The editor on the screen with its inner key clicked; its key editor.
+    ColourControl* ShowWithInnerKeySelected()
+    {
+        editor->Show();
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return editor->IsShownOnScreen(); }, 3000));
+        EmbeddedArvelle::Pump(100);
+        ColourControl* keys = editor->GetGradientControl()->GetKeyEditor();
+        if (keys == nullptr)
+            return nullptr;
+        realpointer::ClickAt(keys->ClientToScreen(wxPoint(keys->HitX(InnerKey()->position), 8)));
+        EmbeddedArvelle::Pump(50);
+        return keys;
     }
 
     std::string Shown() const { return Bytes(editor->GetEditedGradient()); }
@@ -369,14 +387,9 @@ TEST_F(GradientEditorTest, MenuIsRefusedWhileRandomizing)
 // editor: Cancel leaves the key's colour, OK gives it the typed colour.
 TEST_F(GradientEditorTest, KeyColourIsPickedInTheColourPicker)
 {
-    editor->Show();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return editor->IsShownOnScreen(); }, 3000));
-    EmbeddedArvelle::Pump(100);
-    ColourControl* keys = editor->GetGradientControl()->GetKeyEditor();
+    ColourControl* keys = ShowWithInnerKeySelected();
     ASSERT_NE(keys, nullptr);
-    const auto inner = [this] { return editor->GetEditedGradient().GetSortedPoints()[1]; };
-    realpointer::ClickAt(keys->ClientToScreen(wxPoint(keys->HitX(inner()->position), 8)));
-    EmbeddedArvelle::Pump(50);
+    const auto inner = [this] { return InnerKey(); };
     const Color before = inner()->colour;
     const struct
     {
@@ -404,6 +417,45 @@ TEST_F(GradientEditorTest, KeyColourIsPickedInTheColourPicker)
             << (c.ok ? "OK" : "Cancel") << Whereabouts<VornMUIColourPicker>();
         EXPECT_EQ(inner()->colour, c.kept) << (c.ok ? "OK" : "Cancel");
     }
+    editor->Hide();
+}
+
+// A key's channels are 0 ... 1: numbers typed beyond are brought to the
+// nearest end in the picker, which shows and hands back what it took.
+TEST_F(GradientEditorTest, KeyColourTypedBeyondItsRangeIsBroughtIntoIt)
+{
+    ColourControl* keys = ShowWithInnerKeySelected();
+    ASSERT_NE(keys, nullptr);
+    const auto inner = [this] { return InnerKey(); };
+    const double green = inner()->colour.g;
+    const auto edit = [](int i) { return OpenDialog<VornMUIColourPicker>()->GetPicker()->GetEdit(i); };
+    const auto shown = [&](int i) {
+        std::string text;
+        edit(i)->GetText(text);
+        return std::atof(text.c_str());
+    };
+    Color inPicker(-1.0);
+    double saturation = -1.0;
+    ModalSteps script([] { return OpenDialog<VornMUIColourPicker>(); },
+                      {ModalSteps::Do([&] { realpointer::TypeInto(edit(0), "-3"); }),
+                       ModalSteps::Do([&] { realpointer::TypeInto(edit(2), "7"); }),
+                       ModalSteps::Do([&] {
+                           inPicker = Color(shown(0), shown(1), shown(2));
+                           saturation = shown(4);
+                       }),
+                       Press([] { return OpenDialog<VornMUIColourPicker>()->GetOkButton(); })});
+    realpointer::ClickAt(keys->ClientToScreen(wxPoint(200, 85)));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [&] { return script.Finished() && OpenDialog<VornMUIColourPicker>() == nullptr; }, 30000))
+        << Whereabouts<VornMUIColourPicker>();
+    EXPECT_EQ(inPicker.r, 0.0);
+    EXPECT_EQ(inPicker.b, 1.0);
+    EXPECT_GE(saturation, 0.0);
+    EXPECT_LE(saturation, 1.0);
+    EXPECT_EQ(inner()->colour, Color(0.0, green, 1.0));
+    std::string red;
+    keys->GetRow(ColourControl::RedRow)->GetEditBox()->GetText(red);
+    EXPECT_EQ(std::atof(red.c_str()), 0.0) << red;
     editor->Hide();
 }
 

@@ -274,6 +274,38 @@ TEST_F(RenderRoomQueue, SkipAndStopDuringTheSecondOfThreeJobs)
     }
 }
 
+// The table keeps the job the details show in sight: a run far down a
+// long queue, stopped there, leaves that job's row in view.
+TEST_F(RenderRoomQueue, AStoppedRunLeavesItsJobInView)
+{
+    constexpr int done = 60;
+    for (int i = 0; i < done; ++i)
+        AddJob(VornUplinkEntry::Still, "done" + std::to_string(i) + ".png", 32, 24)->SetRendered(true);
+    AddSlowJob("far.png");
+    AddJob(VornUplinkEntry::Still, "after.png", 32, 24);
+    VornPushButton* stop = room->GetStopButton();
+    DuringEventLoop steps({
+        {[this, stop] {
+             return room->GetSelectedRow() == done && RenderCallBack() != nullptr && stop->GetEnabled() &&
+                    stop->IsShownOnScreen();
+         },
+         [stop] { ClickWithoutWaiting(stop); }},
+    });
+    Start();
+    EXPECT_TRUE(steps.Done());
+    EXPECT_FALSE(Jobs()[done]->IsRendered());
+    ASSERT_EQ(room->GetSelectedRow(), done);
+    VornMonsterBox* table = room->GetTable();
+    ASSERT_NE(table, nullptr);
+    const auto [first, end] = table->RowsInView();
+    EXPECT_GT(first, 0);
+    EXPECT_LE(first, done);
+    EXPECT_GT(end, done);
+    // The whole row, not a sliver of it.
+    EXPECT_LE((done + 1) * table->GetRowHeight(), table->GetScrollOffset() + table->GetListHeight());
+    EXPECT_NE(EditText(room->GetMessageEdit()).find("Ready"), std::string::npos);
+}
+
 // Pause holds the render and the buttons that would end it; resume gives
 // them back, and a stop then says so over the render's own word.
 TEST_F(RenderRoomQueue, PauseHoldsTheRenderAndItsButtons)
@@ -538,25 +570,24 @@ TEST_F(RenderRoomQueue, AJobWhoseOutputCannotBeWrittenStaysQueuedAndTheQueueGoes
 
 TEST_F(RenderRoomQueue, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
 {
-    {
-        std::ofstream earlier(folder / "kept.png");
-        earlier << "earlier";
-    }
-    const auto size = fs::file_size(folder / "kept.png");
-    VornUplinkEntry* job = AddJob(VornUplinkEntry::Still, "kept.png", 32, 24);
+    // Asked once a run, however many earlier outputs there are: the answer
+    // holds for all of them.
+    const EarlierOutputs earlier(folder, {"kept", "also kept"}, 32, 24);
     ui.QueueButton(1);
     Start();
     ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.message, "The output \"kept\" already exists. Do you want to replace it?");
-    EXPECT_EQ(fs::file_size(folder / "kept.png"), size);
-    EXPECT_TRUE(job->IsQueued());
-    EXPECT_FALSE(job->IsRendered());
+    EXPECT_EQ(ui.Dialogs()[0].info.message, earlier.Question());
+    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
+    {
+        EXPECT_TRUE(earlier.Kept(i)) << i;
+        EXPECT_TRUE(earlier.jobs[i]->IsQueued() && !earlier.jobs[i]->IsRendered()) << i;
+    }
 
     ui.QueueButton(0);
     Start();
     EXPECT_EQ(ui.Dialogs().size(), 2u);
-    EXPECT_NE(fs::file_size(folder / "kept.png"), size);
-    EXPECT_TRUE(job->IsRendered());
+    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
+        EXPECT_TRUE(!earlier.Kept(i) && earlier.jobs[i]->IsRendered()) << i;
 }
 
 // The image is halved until it is smaller than the area above the strip and

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
@@ -453,4 +454,56 @@ TEST_F(MessageDialog, DividersStandOnlyBetweenButtons)
         dialog->Destroy();
         dialog = nullptr;
     }
+}
+
+// A long text wraps to the room there is: the dialog stays on the screen
+// and within the window it belongs to, its buttons in sight, and every
+// line of its text inside the text control, whatever the text (a long
+// sentence, a path without a space, many lines) and wherever it is placed.
+TEST_F(MessageDialog, ALongTextWrapsSoTheDialogAndItsButtonsFit)
+{
+    wxString sentence;
+    for (int i = 0; i < 12; ++i)
+        sentence += "The job asks for an image larger than the program can hold, so it stays in the queue. ";
+    wxString path = "/";
+    for (int i = 0; i < 40; ++i)
+        path += "a-long-folder-name/";
+    wxString lines;
+    for (int i = 0; i < 6; ++i)
+        lines += "Job " + wxString::Format("%d", i + 1) + ": " + sentence.Left(300) + "\n";
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxWindow* frame = app->GetMainWindow()->GetFrame();
+    for (const wxString& text : {sentence, "Could not write \"" + path + "picture.png\".", lines})
+        for (const int placement : {0, 1})
+        {
+            SCOPED_TRACE(text.Left(40) + (placement == 0 ? " centred" : " at the pointer"));
+            PointerTo(wxPoint(screen.GetRight() - 5, screen.GetBottom() - 5));
+            Make(text, VMD_OK | VMD_CANCEL | VMD_MESSAGE_TEXT | VMD_ICON_IMPORTANT);
+            dialog->placement = placement;
+            wxRect shown;
+            Run({[&] { shown = dialog->GetScreenRect(); }, [this] { dialog->OnOk(); }});
+            EXPECT_TRUE(screen.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x"
+                                                << shown.height;
+            if (frame->IsShown() && frame->GetSize().x >= 480)
+                EXPECT_LE(shown.width, frame->GetSize().x);
+            const wxRect client(dialog->GetClientSize());
+            for (const wxWindow* button : {static_cast<wxWindow*>(dialog->GetOkButton()),
+                                           static_cast<wxWindow*>(dialog->GetCancelButton())})
+                EXPECT_TRUE(client.Contains(button->GetRect()));
+            wxStaticText* control = dialog->GetMessageControl();
+            EXPECT_TRUE(client.Contains(control->GetRect()));
+            const wxString label = control->GetLabel();
+            EXPECT_NE(label.Find('\n'), wxNOT_FOUND);
+            wxString rest = label;
+            while (!rest.empty())
+            {
+                wxString after;
+                const wxString line = rest.BeforeFirst('\n', &after);
+                EXPECT_LE(Extent("mui_dialog_mess_font", line).x, control->GetSize().x) << line;
+                rest = after;
+            }
+            EXPECT_EQ(dialog->GetMessageText(), text) << "the message itself is kept whole";
+            dialog->Destroy();
+            dialog = nullptr;
+        }
 }

@@ -307,6 +307,29 @@ TEST_F(GlobeWindow, MapUnderTheMarkerIsTheGroundTheCameraGoesTo)
     EXPECT_GT(DotProd(shown, eye / eye.Length()), 0.9999);
 }
 
+// The globe shows the planet as seen from outside, north up: a point right
+// of the marker lies east, where a compass heading of E flies.
+TEST_F(GlobeWindow, RightOfTheMarkerLiesWhereTheCompassPointsEast)
+{
+    const auto rightClick = [this](double x, double y) {
+        const int before = heard.drags;
+        realpointer::PointerTo(Screen(x, y));
+        wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return heard.drags > before; }, 2000));
+        Vec3d eye;
+        camera->GetPosition(eye, globalCore->BaseFunContext());
+        return eye;
+    };
+    const Vec3d centre = rightClick(75, 75);
+    camera->SetPitchRoll(0.0, 0.0);
+    camera->SetHeading(0.25);
+    const Vec3d east = camera->GetDirection();
+    const Vec3d right = rightClick(95, 75);
+    const Vec3d left = rightClick(55, 75);
+    EXPECT_GT(DotProd(right - centre, east), 0.5 * (right - centre).Length());
+    EXPECT_LT(DotProd(left - centre, east), -0.5 * (left - centre).Length());
+}
+
 TEST_F(GlobeWindow, MapIsComputedShownAndRecomputedWhenThePlanetChanges)
 {
     ASSERT_TRUE(WaitForMap());

@@ -35,6 +35,8 @@
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "view/MainGLWindow.h"
+#include "view/VornCameraNavigation.h"
 
 namespace
 {
@@ -304,6 +306,61 @@ TEST_F(GaugesPanel, StepButtonsTurnTheCameraAndRepeatWhileHeld)
     EXPECT_LE(steps, 1.0 + 2.0 * ((heldMs - 500.0) / 50.0 + 2.0)) << heldMs << " ms held";
     EXPECT_LT((once - 0.5) * (held - once), 0.0) << "the two buttons turn opposite ways";
     EXPECT_NEAR(panel->GetCompass()->GetValue(), std::fmod(held, 1.0), 1e-5);
+}
+
+// East is one way everywhere: flown with the real W key at the heading the
+// compass shows as E, the longitude box counts east; at W it counts west.
+TEST_F(GaugesPanel, FlyingEastOrWestMovesTheLongitudeThatWay)
+{
+    MainWindow* main = app->GetMainWindow();
+    MainGLWindow* view = main->GetGLWindow();
+    ASSERT_NE(view, nullptr);
+    const double startLatitude = GetLatFromInputText("10,0,0,N");
+    const double startLongitude = GetLongFromInputText("10,0,0,E");
+    const struct
+    {
+        double heading;
+        char letter; // what the compass shows at the heading
+        double westward; // the sign of the change of the longitude (positive west)
+    } flights[] = {{0.25, 'E', -1.0}, {0.75, 'W', 1.0}};
+    for (const auto& flight : flights)
+    {
+        PlaceCamera(startLongitude, startLatitude, 3000.0);
+        camera->SetHeading(flight.heading);
+        camera->Invalidate();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+            [&] {
+                return std::fabs(panel->GetCompass()->GetValue() - flight.heading) < 1.0 / 3210.0 &&
+                       std::fabs(GetLongFromInputText(Text(panel->GetLongitudeBox())) - startLongitude) < 1e-5;
+            },
+            3000))
+            << Text(panel->GetLongitudeBox());
+        // The compass tape holds its letters a quarter turn apart from N.
+        EXPECT_EQ("NESW"[static_cast<int>(std::lround(panel->GetCompass()->GetValue() * 4.0)) % 4], flight.letter);
+
+        view->SetFocus();
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([view] { return wxWindow::FindFocus() == view; }, 2000));
+        wxUIActionSimulator().KeyDown('w');
+        // Held until the box has moved two minutes of arc.
+        const bool moved = EmbeddedArvelle::PumpUntil(
+            [&] {
+                return std::fabs(GetLongFromInputText(Text(panel->GetLongitudeBox())) - startLongitude) >
+                       2.0 / 60.0 * Pi / 180.0;
+            },
+            15000);
+        wxUIActionSimulator().KeyUp('w');
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([view] { return !view->GetNavigation()->AnyHeld(); }, 3000));
+        ASSERT_TRUE(moved) << Text(panel->GetLongitudeBox());
+        EmbeddedArvelle::Pump(100);
+        const std::string shown = Text(panel->GetLongitudeBox());
+        const double change = GetLongFromInputText(shown) - startLongitude;
+        EXPECT_GT(change * flight.westward, 0.0) << flight.letter << ": " << shown;
+        double longitude = 0.0;
+        double latitude = 0.0;
+        camera->GetLongLat(longitude, latitude);
+        EXPECT_EQ(shown, MakeInputTextLong(longitude));
+        EXPECT_NEAR(latitude, startLatitude, std::fabs(change) * 0.1) << "flown along the parallel";
+    }
 }
 
 TEST_F(GaugesPanel, DraggingTheAltitudeWheelMovesTheCamera)

@@ -578,11 +578,12 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
     EXPECT_FALSE(rows[far].job->IsQueued());
 
-    // A row number, however long, ends before the still icon, which begins
-    // 42 pixels into the caption: the icon looks as it does beside "2".
+    // A row number, however long, ends a gap before the divider 34 pixels
+    // into the caption, in front of the still icon: the gap, the divider
+    // and the icon look as they do beside "2".
     const auto iconOf = [](const Panel::Row& row) {
         const wxImage painted = imagepixels::Painted(row.caption);
-        return painted.GetSubImage(wxRect(43, 0, 17, painted.GetHeight()));
+        return painted.GetSubImage(wxRect(33, 0, 27, painted.GetHeight()));
     };
     const auto sameImage = [](const wxImage& a, const wxImage& b) {
         return a.GetSize() == b.GetSize() &&

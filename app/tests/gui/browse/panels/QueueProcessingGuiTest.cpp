@@ -41,6 +41,7 @@
 #include "browse/panels/VornProcessPanelWidget.h"
 #include "browse/panels/VornStatusBarWidget.h"
 #include "browse/panels/VornStatusWidget.h"
+#include "renderroom/QueueRunNotes.h"
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "renderroom/ZoomRenderImageWindow.h"
@@ -94,6 +95,23 @@ protected:
     VornUplinkEntry* AddJob(int kind, const std::string& file, int width, int height, int antialiasing = 1)
     {
         return QueueQuickRenderJob(kind, folder, file, width, height, antialiasing);
+    }
+
+    // A still named file as a planet file gives it back, its output path
+    // stored as given.
+    void AddJobAsReadFromAFile(const std::string& file, const std::string& storedPath)
+    {
+        VornUplinkEntry* made = AddJob(VornUplinkEntry::Still, file, 48, 32);
+        made->SetOutputPath(storedPath);
+        std::ostringstream bytes(std::ios::binary);
+        VornOutputStream out(bytes);
+        ASSERT_TRUE(made->Write(out));
+        auto stored = std::make_unique<VornUplinkEntry>();
+        std::istringstream back(bytes.str(), std::ios::binary);
+        VornInputStream in(back);
+        stored->ReadV3(in);
+        stored->SetId(made->GetId());
+        Jobs().back() = std::move(stored);
     }
 
     // The start button with the real pointer; the wait until the queue is done.
@@ -162,8 +180,8 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
 
     // One still (through PNG after the message), six faces and ten frames.
     ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Format Error");
-    EXPECT_EQ(ui.Dialogs()[0].info.message, "Couldn't identify format \"xyz\". Saving to PNG format instead");
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Uplink Queue");
+    EXPECT_EQ(ui.Dialogs()[0].info.message, "Job 1: couldn't identify format \"xyz\". Saving to PNG format instead.");
     const std::vector<std::string> files = FilesIn(folder);
     EXPECT_EQ(files.size(), 1u + 6u + 10u);
     EXPECT_TRUE(fs::exists(folder / "still.png"));
@@ -329,25 +347,24 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
 
 TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
 {
-    {
-        std::ofstream earlier(folder / "kept.png");
-        earlier << "earlier";
-    }
-    const auto size = fs::file_size(folder / "kept.png");
-    VornUplinkEntry* job = AddJob(VornUplinkEntry::Still, "kept.png", 48, 32);
+    // Asked once a run, however many earlier outputs there are: the answer
+    // holds for all of them.
+    const EarlierOutputs earlier(folder, {"kept", "also kept"}, 48, 32);
     ui.QueueButton(1);
     Start();
     ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_NE(ui.Dialogs()[0].info.message.find("kept"), std::string::npos);
-    EXPECT_EQ(fs::file_size(folder / "kept.png"), size);
-    EXPECT_TRUE(job->IsQueued());
-    EXPECT_FALSE(job->IsRendered());
+    EXPECT_EQ(ui.Dialogs()[0].info.message, earlier.Question());
+    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
+    {
+        EXPECT_TRUE(earlier.Kept(i)) << i;
+        EXPECT_TRUE(earlier.jobs[i]->IsQueued() && !earlier.jobs[i]->IsRendered()) << i;
+    }
 
     ui.QueueButton(0);
     Start();
     EXPECT_EQ(ui.Dialogs().size(), 2u);
-    EXPECT_NE(fs::file_size(folder / "kept.png"), size);
-    EXPECT_TRUE(job->IsRendered());
+    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
+        EXPECT_TRUE(!earlier.Kept(i) && earlier.jobs[i]->IsRendered()) << i;
 }
 
 // The still driver counts a render whose file could not be written as done;
@@ -358,10 +375,14 @@ TEST_F(QueueProcessing, AJobWhoseOutputCannotBeWrittenStaysQueued)
     unwritten->SetOutputPath((folder / "gone" / "unwritten.png").string());
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 48, 32);
     Start();
+    // Said after the run, not in a dialog that holds it at the job.
     ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.title, "File Write Error");
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Uplink Queue");
     const std::string& said = ui.Dialogs()[0].info.message;
-    EXPECT_EQ(said.rfind("Could not write \"" + (folder / "gone" / "unwritten.png").string() + "\"", 0), 0u) << said;
+    EXPECT_EQ(said.rfind("Job 1 stays queued: Could not write \"" + (folder / "gone" / "unwritten.png").string() + "\"",
+                         0),
+              0u)
+        << said;
     EXPECT_NE(said.find("No such file or directory"), std::string::npos) << said;
     EXPECT_TRUE(unwritten->IsQueued());
     EXPECT_FALSE(unwritten->IsRendered());
@@ -370,13 +391,16 @@ TEST_F(QueueProcessing, AJobWhoseOutputCannotBeWrittenStaysQueued)
     ExpectIdleAgain();
 }
 
-// The write error's dialog ends while the queue goes on with the view
+// The overwrite question ends while the queue goes on with the view
 // hidden: the keys must still reach the frame, so Ctrl+Q is refused with a
 // word instead of going nowhere.
-TEST_F(QueueProcessing, AfterTheWriteErrorCtrlQStillReachesTheFrame)
+TEST_F(QueueProcessing, AfterTheOverwriteQuestionCtrlQStillReachesTheFrame)
 {
-    VornUplinkEntry* unwritten = AddJob(VornUplinkEntry::Still, "unwritten.png", 48, 32);
-    unwritten->SetOutputPath((folder / "gone" / "unwritten.png").string());
+    {
+        std::ofstream earlier(folder / "kept.png");
+        earlier << "earlier";
+    }
+    VornUplinkEntry* kept = AddJob(VornUplinkEntry::Still, "kept.png", 48, 32);
     // Slow enough to be under way when the key arrives.
     AddJob(VornUplinkEntry::Still, "second.png", 1000, 460, 8);
     const std::string refused = RefusedQuit;
@@ -422,7 +446,7 @@ TEST_F(QueueProcessing, AfterTheWriteErrorCtrlQStillReachesTheFrame)
     EXPECT_TRUE(steps.Done());
     EXPECT_EQ(afterKey, refused);
     EXPECT_FALSE(app->HasQuit());
-    EXPECT_TRUE(unwritten->IsQueued());
+    EXPECT_TRUE(kept->IsRendered()) << "Enter answered Yes";
     ExpectIdleAgain();
     // The view back on the screen takes the keys back.
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 3000));
@@ -439,15 +463,17 @@ TEST_F(QueueProcessing, AJobTooLargeToHoldIsRefusedWithAWord)
         huge.push_back(QueueOversizedRenderJob(folder, "huge.png", c.width, c.height, c.kind));
     VornUplinkEntry* next = AddJob(VornUplinkEntry::Still, "next.png", 48, 32);
     Start();
-    ASSERT_EQ(ui.Dialogs().size(), huge.size());
+    // Told together, once, after the run.
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.title, "Uplink Queue");
+    std::string told = std::to_string(huge.size()) + " jobs of this run need a word:";
+    for (std::size_t i = 0; i < huge.size(); ++i)
+        told += "\nJob " + std::to_string(i + 1) + " cannot be rendered. An image of " + cases[i].rendered +
+                " pixels is more than the program can hold: an image can have at most 1431655765 pixels in "
+                "all (37837 x 37837, for example). It stays in the queue: give it a smaller size and start again.";
+    EXPECT_EQ(ui.Dialogs()[0].info.message, told);
     for (std::size_t i = 0; i < huge.size(); ++i)
     {
-        EXPECT_EQ(ui.Dialogs()[i].info.title, "Uplink Queue") << i;
-        EXPECT_EQ(ui.Dialogs()[i].info.message,
-                  "Job " + std::to_string(i + 1) + " cannot be rendered. An image of " + cases[i].rendered +
-                      " pixels is more than the program can hold: an image can have at most 1431655765 pixels in "
-                      "all (37837 x 37837, for example).\nIt stays in the queue: give it a smaller size and start "
-                      "again.");
         EXPECT_TRUE(huge[i]->IsQueued()) << i;
         EXPECT_FALSE(huge[i]->IsRendered()) << i;
         EXPECT_EQ(huge[i]->GetWidth(), cases[i].width) << i << ": the size stays as it was";
@@ -463,17 +489,7 @@ TEST_F(QueueProcessing, AJobTooLargeToHoldIsRefusedWithAWord)
 TEST_F(QueueProcessing, AJobFromAPlanetFileWritesIntoTheOutputFolderOrNowhere)
 {
     const std::string name = "queued-from-file-" + std::to_string(::getpid()) + ".png";
-    VornUplinkEntry* made = AddJob(VornUplinkEntry::Still, name, 48, 32);
-    made->SetOutputPath((folder / "elsewhere" / name).string());
-    std::ostringstream bytes(std::ios::binary);
-    VornOutputStream out(bytes);
-    ASSERT_TRUE(made->Write(out));
-    auto stored = std::make_unique<VornUplinkEntry>();
-    std::istringstream back(bytes.str(), std::ios::binary);
-    VornInputStream in(back);
-    stored->ReadV3(in);
-    stored->SetId(made->GetId());
-    Jobs().back() = std::move(stored);
+    ASSERT_NO_FATAL_FAILURE(AddJobAsReadFromAFile(name, (folder / "elsewhere" / name).string()));
     fs::create_directories(folder / "elsewhere");
 
     // One whose stored path leaves no file name stays queued, with a word why.
@@ -491,6 +507,36 @@ TEST_F(QueueProcessing, AJobFromAPlanetFileWritesIntoTheOutputFolderOrNowhere)
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.message,
               "Job 2 has no output file name, so it stays in the queue. Give it one and start again.");
+}
+
+// A planet may store a job's folder as nothing: the job renders under the
+// file name its row shows, in the output folder. Jobs that cannot run at
+// all are told in one word after the run, however many they are, so the
+// run never holds the user at each of them.
+TEST_F(QueueProcessing, JobsWithoutAStoredFolderRenderAndTheRestAreToldOnce)
+{
+    const std::string name = "folderless-" + std::to_string(::getpid()) + ".png";
+    ASSERT_NO_FATAL_FAILURE(AddJobAsReadFromAFile(name, ""));
+    const std::size_t nameless = QueueRunNotes::Kept + 3;
+    for (std::size_t i = 0; i < nameless; ++i)
+        AddJob(VornUplinkEntry::Still, "", 48, 32)->SetOutputPath(folder.string() + "/");
+
+    Start();
+    const fs::path written = fs::path(UserFileFolder::ForProgram().OutputFolder()) / name;
+    EXPECT_TRUE(fs::exists(written));
+    fs::remove(written);
+    EXPECT_TRUE(Jobs()[0]->IsRendered());
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    const std::string message = ui.Dialogs()[0].info.message;
+    EXPECT_EQ(message.rfind(std::to_string(nameless) + " jobs of this run need a word:\nJob 2 has no output file "
+                                "name, so it stays in the queue. Give it one and start again.\nJob 3 has",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("\n... and 3 more jobs."), std::string::npos) << message;
+    for (std::size_t i = 1; i < Jobs().size(); ++i)
+        EXPECT_TRUE(Jobs()[i]->IsQueued() && !Jobs()[i]->IsRendered()) << i;
+    ExpectIdleAgain();
 }
 
 TEST(QueueImageFit, ALargeImageIsHalvedUntilItFitsTheView)

@@ -3,6 +3,7 @@
 // renamed with the keyboard (every real change marking the planet changed,
 // as the settings are saved with it), and recalled onto the blender, which
 // applies them to the world.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 #include "BrowseModeTest.h"
 #include "PanelFramePaint.h"
 #include "RealPointer.h"
+#include "TextFit.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/ImagePixels.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPushButton.h"
@@ -282,7 +285,7 @@ TEST_F(SettingsPanel, AsManySettingsAsAFileHoldsMakeOnlyTheRowsInView)
     {
         auto state = std::make_unique<VornStateEntry>();
         state->id = app->GetApplicationData().TakeSceneStateId();
-        state->label = std::to_string(state->id);
+        state->label = std::to_string(i + 1);
         States().push_back(std::move(state));
     }
     browse->RefreshPanels();
@@ -300,11 +303,26 @@ TEST_F(SettingsPanel, AsManySettingsAsAFileHoldsMakeOnlyTheRowsInView)
     Press(last.button);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States().back().get(); }, 3000));
     EXPECT_EQ(Pressed(), std::vector<int>{last.id});
+    // Six figures are shown whole: in the number field, and on the buttons
+    // clear of their right edge, which looks as it does beside "1".
+    const std::string number = States().back()->label;
+    EXPECT_EQ(Text(panel->GetNumberField()), number);
+    EXPECT_TRUE(textfit::ShowsWhole(panel->GetNumberField(), number));
+    const auto rightEdgeOf = [](VornTextRadioButton* button) {
+        const wxImage painted = imagepixels::Painted(button);
+        return painted.GetSubImage(wxRect(painted.GetWidth() - 4, 0, 4, painted.GetHeight()));
+    };
+    const wxImage longEdge = rightEdgeOf(rows[rows.size() - 2].button);
 
     // Scrolled away and back, the row's new button is still the pressed one.
     bar->SetValue(0.0);
     panel->ScrollStates();
     EXPECT_EQ(last.button, nullptr);
+    const wxImage shortEdge = rightEdgeOf(rows[0].button);
+    ASSERT_EQ(longEdge.GetSize(), shortEdge.GetSize());
+    EXPECT_TRUE(std::equal(longEdge.GetData(), longEdge.GetData() + longEdge.GetWidth() * longEdge.GetHeight() * 3,
+                           shortEdge.GetData()))
+        << "the number " << rows.size() - 1 << " reaches the button's edge";
     bar->SetValue(bar->GetRange() - bar->GetPage());
     panel->ScrollStates();
     EXPECT_EQ(Pressed(), std::vector<int>{last.id});
