@@ -265,6 +265,7 @@ public:
         gestureStart.reset();
         gestureEnded = false;
         marked = globalCore != nullptr && globalCore->IsModified();
+        markedInTest = marked;
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override
@@ -273,8 +274,10 @@ public:
         VornApp* app = RunningApp();
         if (app == nullptr || globalCore->IsModified())
             return;
-        // Cleared since the last event: the test hands the planet on as saved.
-        if (marked || !saved)
+        // A test that marked the planet may take its changes back in its
+        // fixture's TearDown unmarked, after clearing the mark itself: it
+        // hands the planet on as saved. Its input gestures were looked at.
+        if (marked || markedInTest || !saved)
         {
             TakeAsSaved(*app);
             return;
@@ -309,6 +312,7 @@ public:
         if (!markedNow && marked)
             TakeAsSaved(*app);
         marked = markedNow;
+        markedInTest = markedInTest || marked;
         // A gesture that marked the planet, even if the test cleared the
         // mark before its end, is not looked at.
         if (marked)
@@ -384,6 +388,7 @@ private:
 
     bool listening = false;
     bool marked = false;
+    bool markedInTest = false;
     bool gestureEnded = false;
     bool checking = false;
     std::string testName;

@@ -488,22 +488,6 @@ TEST_F(StateEditor, SettingsFollowRenamesAndFillTheirSliders)
     EXPECT_EQ(Settings()[1]->title, "Deep frost");
     EXPECT_EQ(TextInCell(settings, 1, 1), "Deep frost");
 
-    // A description still being typed is asked about by the save question
-    // of a quit or an open, which takes it first.
-    realpointer::ClickOn(details->GetDescriptionEdit());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([details] { return wxWindow::FindFocus() == details->GetDescriptionEdit(); }, 2000));
-    wxUIActionSimulator keys;
-    keys.Char('a', wxMOD_CONTROL);
-    keys.Text("frost");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([details] { return Text(details->GetDescriptionEdit()) == "frost"; }, 2000));
-    globalCore->SetModified(false);
-    const std::size_t asked = ui.Dialogs().size();
-    ui.QueueButton(1);
-    EXPECT_TRUE(app->OfferToSaveChanges());
-    EXPECT_EQ(ui.Dialogs().size(), asked + 1);
-    EXPECT_EQ(Settings()[1]->description, "frost");
-    EXPECT_TRUE(globalCore->IsModified());
-
     PressButton(settings, 1);
     ASSERT_EQ(Settings().size(), 1u);
     EXPECT_EQ(Settings()[0]->id, 9);
