@@ -18,6 +18,7 @@ class Bitmap;
 class Camera;
 class Core;
 class EnvironmentDrawing;
+class SkyObject;
 class ViewHost;
 
 // The OpenGL view in which the user sees the planet. It draws the sky, the
@@ -159,6 +160,9 @@ protected:
     void SetupView(Camera* camera);
     void SetupLights();
     void DrawSky(Camera* camera);
+    // The air seen from beyond it: rings about the limb, as thin as the air
+    // is, which the screen-wide sky texture would blur into space.
+    void DrawAirRing(const Camera& camera, const SkyObject& sky);
     void DrawFarObjects(const Camera* camera, bool eyeRelative);
     void DrawSceneObjects(bool eyeRelative);
     void ApplyFrustum(const Camera* camera, double farPlane);

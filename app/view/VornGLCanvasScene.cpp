@@ -1,5 +1,6 @@
 // The 3-D scene of the view: sky, far objects, lights and scene objects.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <GL/gl.h>
@@ -112,6 +113,11 @@ void VornGLCanvas::DrawSky(Camera* camera)
                 static_cast<unsigned char>(std::clamp(c[n], 0.0, 1.0) * 255.0);
     }
     Environment().SetSkyLight(light / (SkySide * SkySide));
+    if (camera->Position().Length() > sky->AirTop())
+    {
+        DrawAirRing(*camera, *sky);
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, skyTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SkySide, SkySide, GL_RGB, GL_UNSIGNED_BYTE, skyPixels.data());
@@ -143,6 +149,67 @@ void VornGLCanvas::DrawSky(Camera* camera)
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void VornGLCanvas::DrawAirRing(const Camera& camera, const SkyObject& sky)
+{
+    // Rings of the rays that graze the planet at these shares of the air's
+    // depth; the outermost fades to space.
+    constexpr double Shares[] = {0.0, 0.03, 0.08, 0.16, 0.3, 0.55, 1.0};
+    constexpr int Rings = sizeof(Shares) / sizeof(Shares[0]);
+    constexpr int Around = 96;
+    const Vec3d eye = camera.Position();
+    const double distance = eye.Length();
+    const double ground = globalCore->PlanetRadius();
+    const Vec3d down = -eye / distance;
+    Vec3d side = CrossProd(down, std::fabs(down.z) < 0.9 ? Vec3d(0.0, 0.0, 1.0) : Vec3d(1.0, 0.0, 0.0));
+    side.Normalize();
+    const Vec3d other = CrossProd(down, side);
+    Vec3d directions[Rings * (Around + 1)];
+    for (int r = 0; r < Rings; ++r)
+    {
+        const double sine = std::min((ground + Shares[r] * (sky.AirTop() - ground)) / distance, 1.0);
+        const double cosine = std::sqrt(1.0 - sine * sine);
+        for (int a = 0; a <= Around; ++a)
+        {
+            const double angle = 2.0 * 3.14159265358979 * a / Around;
+            directions[r * (Around + 1) + a] =
+                down * cosine + (side * std::cos(angle) + other * std::sin(angle)) * sine;
+        }
+    }
+    Color colours[Rings * (Around + 1)];
+    if (!sky.SkyColours(directions, Rings * (Around + 1), colours, globalCore->BaseFunContext()))
+        return;
+    const Vec3d direction = camera.GetDirection();
+    const Vec3d up = camera.GetUp();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glFrustum(-0.5 * camera.fx, 0.5 * camera.fx, -0.5 * camera.fy, 0.5 * camera.fy, 1.0, 10.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 0.0, direction.x, direction.y, direction.z, up.x, up.y, up.z);
+    glShadeModel(GL_SMOOTH);
+    // Whichever way the rings face the eye.
+    glPushAttrib(GL_POLYGON_BIT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    for (int r = 0; r + 1 < Rings; ++r)
+    {
+        glBegin(GL_QUAD_STRIP);
+        for (int a = 0; a <= Around; ++a)
+            for (int k : {r, r + 1})
+            {
+                const Color& c = colours[k * (Around + 1) + a];
+                const Vec3d& d = directions[k * (Around + 1) + a];
+                glColor3d(std::clamp(c.r, 0.0, 1.0), std::clamp(c.g, 0.0, 1.0), std::clamp(c.b, 0.0, 1.0));
+                glVertex3d(d.x * 2.0, d.y * 2.0, d.z * 2.0);
+            }
+        glEnd();
+    }
+    glPopAttrib();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
 }
 
 void VornGLCanvas::ApplyFrustum(const Camera* camera, double farPlane)

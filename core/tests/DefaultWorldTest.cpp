@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "VornCore/Camera.h"
+#include "VornCore/Environment.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
 #include "VornCore/CoreCallback.h"
@@ -279,6 +280,25 @@ TEST_F(DefaultWorld, SkyIsBlueByDayAndBlackFromSpace)
     const Vec3d directions[2] = {up, camera->GetDirection()};
     ASSERT_TRUE(sky.SkyColours(directions, 2, out, Ctx()));
     EXPECT_EQ(out[0].b, zenith.b);
+}
+
+// Without an atmosphere the view's sky is black space with no haze, as the
+// render's is.
+TEST_F(DefaultWorld, WithoutAnAtmosphereTheSkyIsBlackAndUnhazed)
+{
+    const SkyObject& sky = *core->Sky();
+    const Vec3d eye = camera->Position();
+    const Vec3d up = eye / eye.Length();
+    double start = 0.0, end = 0.0;
+    ASSERT_NE(core->GetAtmosphere(), nullptr);
+    ASSERT_TRUE(sky.HazeRange(*camera, start, end));
+    core->Delete(core->GetAtmosphere());
+    const Color zenith = sky.SkyColour(up, eye);
+    EXPECT_EQ(zenith.r + zenith.g + zenith.b, 0.0);
+    Color out[1];
+    ASSERT_TRUE(sky.SkyColours(&up, 1, out, Ctx()));
+    EXPECT_EQ(out[0].r + out[0].g + out[0].b, 0.0);
+    EXPECT_FALSE(sky.HazeRange(*camera, start, end));
 }
 
 TEST_F(DefaultWorld, FrozenCallsAreRecordedAndPlanetDeletionLeavesASphere)

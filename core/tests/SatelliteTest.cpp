@@ -8,6 +8,7 @@
 
 #include "CoreTestSupport.h"
 #include "VornCore/Camera.h"
+#include "VornCore/Environment.h"
 #include "VornCore/Light.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
@@ -46,6 +47,7 @@ protected:
     {
         CoreTest::SetUp();
         MakeCameraAndSmoothPlanet(PlanetRadius, camera);
+        core->Create(Atmosphere::ID);
         camera->SetPosition(Eye, Ctx());
     }
 

@@ -28,8 +28,8 @@ double Blueness(const Color& c) { return c.b / (c.r + c.g + c.b); }
 
 Vec3d Unit(const Vec3d& v) { return v / v.Length(); }
 
-// A smooth planet with an ocean at the radius, a distant light and an
-// ambient light; the eye stands some height over Ground, where x is up and
+// A smooth planet with air and an ocean at the radius, a distant light and
+// an ambient light; the eye stands some height over Ground, where x is up and
 // y and z are level.
 class ShadingWorld : public CoreTest
 {
@@ -42,6 +42,7 @@ protected:
         core->Create(AmbientLightID);
         ocean = dynamic_cast<POcean*>(core->Create(POcean::ID));
         ocean->GetParam(0)->Set(0.0, Ctx());
+        core->Create(Atmosphere::ID);
         SetLight(Vec3d(1.0, 0.0, 0.0));
         SetEye(10.0);
     }
@@ -125,6 +126,21 @@ TEST_F(ShadingWorld, DaySkyIsBluerHighUpThanAtTheHorizonAndBlackAtNight)
     const auto night = Scene();
     for (const Vec3d& d : {Vec3d(1.0, 0.0, 0.0), Vec3d(0.8, 0.6, 0.0), Vec3d(0.02, 1.0, 0.0), Vec3d(0.05, 0.0, 1.0)})
         EXPECT_LT(Luminance(night->Trace(Unit(d))), 0.03) << d.x << " " << d.y << " " << d.z;
+}
+
+// The sky editor's "None" and the planet wizard's sky left out take the
+// air away: the day sky is space, the sun undimmed.
+TEST_F(ShadingWorld, WithoutAnAtmosphereTheDaySkyIsBlack)
+{
+    SetLight(Vec3d(0.5, 0.0, 0.866));
+    const Color withAir = Trace(Vec3d(0.8, 0.6, 0.0));
+    ASSERT_GT(withAir.b, 0.3);
+    core->Delete(core->GetAtmosphere());
+    ASSERT_EQ(core->GetAtmosphere(), nullptr);
+    const Color high = Trace(Vec3d(0.8, 0.6, 0.0));
+    const Color horizon = Trace(Vec3d(0.02, 1.0, 0.0));
+    EXPECT_LT(high.r + high.g + high.b, 0.01);
+    EXPECT_LT(horizon.r + horizon.g + horizon.b, 0.01);
 }
 
 TEST_F(ShadingWorld, TowardsASettingSunTheSkyIsRed)

@@ -8,6 +8,7 @@
 // until it is given a row.
 #include <cstdlib>
 #include <cxxabi.h>
+#include <functional>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -58,9 +59,12 @@ inline void AddListItems(std::set<std::string>& keys, int id, const VornListBoxC
             keys.insert(ListKey(id, item));
 }
 
-inline void AddControls(std::set<std::string>& keys, wxWindow* window)
+// A window for which apart holds is left out with its children.
+using WindowsApart = std::function<bool(const wxWindow*)>;
+
+inline void AddControls(std::set<std::string>& keys, wxWindow* window, const WindowsApart& apart = {})
 {
-    if (!window->IsShown())
+    if (!window->IsShown() || (apart && apart(window)))
         return;
     if (auto* owner = dynamic_cast<VornMenuOwnerButton*>(window); owner != nullptr && owner->GetMenu() != nullptr)
     {
@@ -82,7 +86,7 @@ inline void AddControls(std::set<std::string>& keys, wxWindow* window)
     else if (auto* list = dynamic_cast<VornListBox*>(window); list != nullptr && list->GetGroup() != nullptr)
         AddListItems(keys, list->GetId(), *list);
     for (wxWindow* child : window->GetChildren())
-        AddControls(keys, child);
+        AddControls(keys, child, apart);
 }
 } // namespace commandcrawl
 
@@ -98,13 +102,15 @@ inline std::set<std::string> MenuBarCommands(const wxFrame& frame)
     return keys;
 }
 
-// The commands of the shown skinned controls in the window trees.
-inline std::set<std::string> SkinnedCommands(const std::vector<wxWindow*>& tops)
+// The commands of the shown skinned controls in the window trees, but for
+// the windows set apart (whose controls have tables of their own).
+inline std::set<std::string> SkinnedCommands(const std::vector<wxWindow*>& tops,
+                                             const commandcrawl::WindowsApart& apart = {})
 {
     std::set<std::string> keys;
     for (wxWindow* top : tops)
         if (top != nullptr)
-            commandcrawl::AddControls(keys, top);
+            commandcrawl::AddControls(keys, top, apart);
     return keys;
 }
 

@@ -55,16 +55,20 @@ protected:
         ComponentEditorTest::TearDown();
     }
 
-    // Every world object of the sky's kinds.
-    static std::vector<Plugged*> SkyObjects()
+    // Every world object of the sky's kinds but those the planet had, which
+    // wait out of the world's members and lists.
+    std::vector<Plugged*> SkyObjects() const
     {
         std::vector<Plugged*> found;
         const TList<Plugged*>& world = globalCore->WorldObjects();
         for (int i = 0; i < world.Count(); ++i)
         {
-            const OTYPE type = world.GetAt(i)->ObjectType();
-            if (type == OT_ATMOSPHERE || type == OT_BACKDROP || type == OT_CLOUD_LAYER)
-                found.push_back(world.GetAt(i));
+            Plugged* object = world.GetAt(i);
+            const OTYPE type = object->ObjectType();
+            const bool kept = object == keptAtmosphere || object == keptBackdrop ||
+                              std::find(keptLayers.begin(), keptLayers.end(), object) != keptLayers.end();
+            if (!kept && (type == OT_ATMOSPHERE || type == OT_BACKDROP || type == OT_CLOUD_LAYER))
+                found.push_back(object);
         }
         return found;
     }

@@ -35,6 +35,9 @@ public:
     // Where the haze seen from the camera begins and where it hides
     // everything; false when there is none (out in space).
     bool HazeRange(const Camera& camera, double& start, double& end) const;
+    // How far from the planet's centre the lit air reaches; an eye beyond
+    // sees the air only as a ring about the limb.
+    double AirTop() const;
     // The unit direction towards the world's main light (straight up at the
     // eye when the world has no light at infinity).
     Vec3d SunDirection(const Vec3d& eye) const;

@@ -79,6 +79,12 @@ AtmosphereScattering::AtmosphereScattering(double planetRadius, const Atmosphere
     ozonePeak = OzonePeak * scale;
     ozoneHalfWidth = OzoneHalfWidth * scale;
     mie = Color(MieScattering / scale * std::clamp(Finite(look.hazeDensity, 1.0), 0.0, 100.0));
+    if (!look.air)
+    {
+        rayleigh = Color(0.0);
+        mie = Color(0.0);
+        ozone = Color(0.0);
+    }
     BuildTable(threads, workers);
     BuildFalloff();
 }

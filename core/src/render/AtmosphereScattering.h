@@ -9,10 +9,12 @@ class BlockEvaluator;
 
 // How the atmosphere looks: the sky tint scales the molecular (Rayleigh)
 // scattering per channel against the default tint, the haze density and
-// height the aerosol (Mie) scattering.
+// height the aerosol (Mie) scattering. A world without an atmosphere has no
+// air: nothing scatters or absorbs.
 struct AtmosphereLook
 {
     static constexpr double DefaultHazeHeight = 8000.0;
+    bool air = true;
     Color skyTint{0.36, 0.55, 0.86};
     double hazeDensity = 1.0;
     double hazeHeight = DefaultHazeHeight;

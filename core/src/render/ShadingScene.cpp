@@ -51,6 +51,7 @@ Vec3d Unit(const Vec3d& v, const Vec3d& fallback)
 AtmosphereLook LookOf(const Atmosphere* a, FunContext* ctx)
 {
     AtmosphereLook look;
+    look.air = a != nullptr;
     if (a != nullptr)
     {
         look.skyTint = ColourParam(*a, 0, look.skyTint, ctx);

@@ -5,6 +5,7 @@
 #include "SurfacePosition.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Environment.h"
 #include "VornCore/Function.h"
 #include "VornCore/GradientNoise.h"
 #include "VornCore/Material.h"
@@ -192,6 +193,8 @@ void BuildDefaultScene(Core& core)
         light->Update(-1, ctx);
     }
     core.Create(SkyObject::ID);
+    // The air: a world without an atmosphere has a black sky.
+    core.Create(Atmosphere::ID);
     if (auto* sun = dynamic_cast<Sun*>(core.Create(Sun::ID)))
     {
         // The sun stands where its light comes from.

@@ -26,7 +26,10 @@ constexpr double SpaceBy = 600000.0;
 // A view ray shows lit air as far as it passes low enough through the
 // renderer's shell of air, which ends this share of the radius up.
 constexpr double AirShell = 0.015;
-constexpr double AirFadesFrom = 0.25;
+// Between these shares of the shell's depth the air a ray passes lowest
+// through thins out to space, as the render's scattering does.
+constexpr double AirFadesFrom = 0.1;
+constexpr double AirFadesTo = 0.55;
 
 double Smooth(double a, double b, double x)
 {
@@ -41,10 +44,12 @@ Color Mix(const Color& a, const Color& b, double t)
 
 // What the world's atmosphere changes in the view's sky: its sky colour
 // tints the blue against the default one, as the renderer's scattering
-// does; haze density thickens the haze and haze height lifts where it thins
-// out. Without an atmosphere (or at its defaults) the sky is as it was.
+// does; haze density and height thicken the haze as they thicken the
+// render's aerosols. Without an atmosphere there is no air: the sky is black space and
+// nothing is hazed.
 struct AirLook
 {
+    bool present = false;
     Color tint{1.0, 1.0, 1.0};
     double density = 1.0;
     double heightScale = 1.0;
@@ -58,6 +63,7 @@ AirLook LookOfAir()
     const Atmosphere* air = globalCore != nullptr ? globalCore->GetAtmosphere() : nullptr;
     if (air == nullptr)
         return look;
+    look.present = true;
     FunContext* ctx = globalCore->BaseFunContext();
     const Color defaultTint(0.36, 0.55, 0.86);
     if (const Param* p = air->GetParam(0))
@@ -74,6 +80,21 @@ AirLook LookOfAir()
 }
 
 double PlanetRadiusNow() { return globalCore != nullptr ? globalCore->PlanetRadius() : 6000000.0; }
+
+// How many times thicker the haze is at an altitude than under the default
+// atmosphere, as the render scatters: its molecules stay as they are, its
+// aerosols scale with the haze density and thin out over their own height,
+// both by Earth's values scaled to the planet.
+double HazeThickening(const AirLook& air, double altitude)
+{
+    const double scale = PlanetRadiusNow() / 6.36e6;
+    const double molecules = 17.5e-6 * std::exp(-altitude / (8000.0 * scale));
+    const auto aerosols = [&](double density, double height) {
+        return 23.3e-6 * density * std::exp(-altitude / (1200.0 * scale * height));
+    };
+    return std::max(molecules + aerosols(air.density, air.heightScale), 1e-300) /
+           std::max(molecules + aerosols(1.0, 1.0), 1e-300);
+}
 
 double AltitudeOf(const Vec3d& eye) { return std::max(eye.Length() - PlanetRadiusNow(), 0.0); }
 
@@ -100,6 +121,8 @@ OTYPE SkyObject::ObjectType() const { return OT_HIDDEN; }
 
 std::string SkyObject::TypeName() const { return "Sky"; }
 
+double SkyObject::AirTop() const { return PlanetRadiusNow() * (1.0 + AirShell); }
+
 Vec3d SkyObject::SunDirection(const Vec3d& eye) const
 {
     if (globalCore != nullptr)
@@ -119,7 +142,7 @@ Vec3d SkyObject::SunDirection(const Vec3d& eye) const
 Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye) const
 {
     const AirLook air = LookOfAir();
-    return SkyColour(direction, eye, air.tint);
+    return air.present ? SkyColour(direction, eye, air.tint) : Color(0.0, 0.0, 0.0);
 }
 
 Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye, const Color& tint) const
@@ -132,9 +155,11 @@ Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye, const Color
     const double toSun = std::max(direction % sun, 0.0);
     const double glow = 0.55 * std::pow(toSun, 256.0) + 0.18 * std::pow(toSun, 12.0);
     c = Color(c.r + SunGlow.r * glow, c.g + SunGlow.g * glow, c.b + SunGlow.b * glow);
-    c = Mix(Night, c, Smooth(-0.18, 0.08, sun % up));
+    // Twilight fades out by the time the sun stands 6 degrees under the
+    // horizon, as in the render.
+    c = Mix(Night, c, Smooth(-0.1, 0.08, sun % up));
     const double top = AirShell * PlanetRadiusNow();
-    return Mix(c, Color(0.0, 0.0, 0.0), Smooth(AirFadesFrom * top, top, LowestAltitudeAlong(direction, eye)));
+    return Mix(c, Color(0.0, 0.0, 0.0), Smooth(AirFadesFrom * top, AirFadesTo * top, LowestAltitudeAlong(direction, eye)));
 }
 
 bool SkyObject::SkyColours(const Vec3d* directions, int n, Color* out, FunContext* ctx) const
@@ -145,9 +170,9 @@ bool SkyObject::SkyColours(const Vec3d* directions, int n, Color* out, FunContex
     if (camera == nullptr)
         return false;
     const Vec3d eye = camera->Position();
-    const Color tint = LookOfAir().tint;
+    const AirLook air = LookOfAir();
     for (int k = 0; k < n; ++k)
-        out[k] = SkyColour(directions[k], eye, tint);
+        out[k] = air.present ? SkyColour(directions[k], eye, air.tint) : Color(0.0, 0.0, 0.0);
     return true;
 }
 
@@ -188,7 +213,7 @@ bool SkyObject::HazeRange(const Camera& camera, double& start, double& end) cons
     const Vec3d eye = camera.Position();
     const double altitude = AltitudeOf(eye);
     const AirLook air = LookOfAir();
-    if (altitude > SpaceBy || !(air.density > 0.0))
+    if (!air.present || altitude > SpaceBy)
         return false;
     // Haze thickens towards the horizon the eye can see over the sea surface.
     const double sea = globalCore != nullptr ? globalCore->PlanetRadius() + globalCore->SeaLevel() : 6000000.0;
@@ -196,7 +221,8 @@ bool SkyObject::HazeRange(const Camera& camera, double& start, double& end) cons
     const double horizon = std::sqrt(2.0 * sea * aboveSea + aboveSea * aboveSea) + 20000.0;
     const double thin = Smooth(std::min(SpaceFrom * 0.2 * air.heightScale, 0.5 * SpaceBy), SpaceBy, altitude);
     // Denser haze closes in on the eye.
-    start = horizon * (0.02 + 2.0 * thin) / air.density;
-    end = horizon * (0.9 + 8.0 * thin) / air.density;
+    const double thickening = HazeThickening(air, altitude);
+    start = horizon * (0.02 + 2.0 * thin) / thickening;
+    end = horizon * (0.9 + 8.0 * thin) / thickening;
     return true;
 }

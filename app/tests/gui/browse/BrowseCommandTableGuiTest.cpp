@@ -7,6 +7,7 @@
 // button and the panorama entry are checked in full by BrowseRender; here
 // that they start.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/StandInBrowser.h"
+#include "VornUI/VornButton.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornPopUpButton.h"
@@ -42,8 +44,12 @@
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/VornLogEntry.h"
+#include "browse/panels/VornLogPanelWidget.h"
+#include "browse/VornStateEntry.h"
 #include "browse/panels/VornProcessPanelWidget.h"
+#include "browse/panels/VornSettingsPanelWidget.h"
 #include "browse/panels/VornStatusWidget.h"
+#include "browse/panels/VornTimePanelWidget.h"
 #include "browse/panels/VornTitleWidget.h"
 #include "edit/panels/MUIRadioJumpButton.h"
 #include "edit/panels/MUIRadioPauseButton.h"
@@ -422,4 +428,181 @@ TEST_F(BrowseCommands, AWebEntryWithoutABrowserSaysSo)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, 5000));
     EXPECT_EQ(ui.Dialogs().back().info.title, "Web Browser");
     EXPECT_NE(ui.Dialogs().back().info.message.find("https://www.arvelle.example/community"), std::string::npos);
+}
+
+namespace
+{
+// The shown skinned button of that id in the window's tree, or null.
+VornButton* ShownButtonIn(wxWindow* window, int id)
+{
+    if (auto* button = dynamic_cast<VornButton*>(window);
+        button != nullptr && button->IsShownOnScreen() && static_cast<int>(button->GetId()) == id)
+        return button;
+    for (wxWindow* child : window->GetChildren())
+        if (VornButton* found = ShownButtonIn(child, id))
+            return found;
+    return nullptr;
+}
+
+// The panels behind the first three tabs: settings, time and log, each
+// opened through its tab with a scene state or log entry of its own shown,
+// their buttons listed from the live panel.
+class BrowsePanelCommands : public BrowseCommands
+{
+protected:
+    void SetUp() override
+    {
+        BrowseCommands::SetUp();
+        if (HasFatalFailure())
+            return;
+        stateCount = data->SceneStates().size();
+        yearTime = globalCore->GetBUIYearTime();
+        // A world with a scene-state item, so the settings panel's Add and
+        // Remove are enabled.
+        ASSERT_TRUE(globalCore->AppendSceneState({"Summer", 0, 0.5}));
+        browse->RefreshPanels();
+    }
+
+    void TearDown() override
+    {
+        if (data != nullptr)
+        {
+            globalCore->RemoveSceneState("Summer");
+            data->SceneStates().resize(stateCount);
+            globalCore->SetBUIYearTime(yearTime);
+            globalCore->UpdateForLightSourceChanges();
+        }
+        BrowseCommands::TearDown();
+    }
+
+    void OpenTab(int index)
+    {
+        if (!TabOn(index))
+            realpointer::ClickOn(browse->GetButtonFrame()->GetTab(index));
+        EmbeddedArvelle::PumpUntil([this, index] { return TabOn(index); }, 3000);
+        EmbeddedArvelle::Pump(30);
+    }
+
+    void Press(int id)
+    {
+        VornButton* button = ShownButtonIn(browse->GetMenuPanel()->GetCurrent(), id);
+        ASSERT_NE(button, nullptr) << "no shown button " << id;
+        realpointer::ClickOn(button);
+        EmbeddedArvelle::Pump(50);
+    }
+
+    // The panel opened through its tab, with an entry added through its
+    // own button when it has one, so the buttons for a shown entry show.
+    void Ready(int tab)
+    {
+        OpenTab(tab);
+        if (tab == 0)
+            Press(VornSettingsPanelWidget::AddId);
+        else if (tab == 2)
+            Press(VornLogPanelWidget::AddId);
+    }
+
+    std::set<std::string> OfferedIn(int tab)
+    {
+        Ready(tab);
+        return SkinnedCommands({browse->GetMenuPanel()->GetCurrent()});
+    }
+
+    std::vector<CommandRow> PanelRows(int tab)
+    {
+        auto closes = [this, tab](int id) {
+            return CommandRow{commandcrawl::ButtonKey(id) + ": closes the panel", [this, id] { Press(id); },
+                              [this, tab] { return !TabOn(tab); }};
+        };
+        auto* settings = browse->GetSettingsPanel();
+        auto* log = browse->GetLogPanel();
+        switch (tab)
+        {
+        case 0:
+        {
+            std::vector<CommandRow> rows{closes(VornSettingsPanelWidget::CloseId)};
+            // A scene state's own button shows it.
+            for (const auto& state : data->SceneStates())
+            {
+                const int id = state->id;
+                rows.push_back({commandcrawl::ButtonKey(id) + ": shows its scene state", [this, id] { Press(id); },
+                                [settings, id] {
+                                    return settings->GetShownState() != nullptr && settings->GetShownState()->id == id;
+                                }});
+            }
+            rows.insert(rows.end(), {
+                {commandcrawl::ButtonKey(VornSettingsPanelWidget::AddId) + ": adds a scene state and shows it",
+                 [this] {
+                     before = data->SceneStates().size();
+                     Press(VornSettingsPanelWidget::AddId);
+                 },
+                 [this, settings] {
+                     return data->SceneStates().size() == before + 1 &&
+                            settings->GetShownState() == data->SceneStates().back().get();
+                 }},
+                {commandcrawl::ButtonKey(VornSettingsPanelWidget::RemoveId) + ": removes the shown scene state",
+                 [this] {
+                     before = data->SceneStates().size();
+                     Press(VornSettingsPanelWidget::RemoveId);
+                 },
+                 [this] { return data->SceneStates().size() + 1 == before; }}});
+            return rows;
+        }
+        case 1:
+            return {closes(VornTimePanelWidget::CloseId)};
+        default:
+            return {
+                {commandcrawl::ButtonKey(VornLogPanelWidget::AddId) + ": adds a log entry and shows it",
+                 [this] {
+                     before = data->LogEntries().size();
+                     Press(VornLogPanelWidget::AddId);
+                 },
+                 [this, log] {
+                     return data->LogEntries().size() == before + 1 &&
+                            log->GetShownEntry() == data->LogEntries().back().get();
+                 }},
+                {commandcrawl::ButtonKey(VornLogPanelWidget::RemoveId) + ": removes the shown log entry",
+                 [this] {
+                     before = data->LogEntries().size();
+                     Press(VornLogPanelWidget::RemoveId);
+                 },
+                 [this] { return data->LogEntries().size() + 1 == before; }},
+                closes(VornLogPanelWidget::CloseId),
+                {commandcrawl::ButtonKey(VornLogPanelWidget::JumpId) + ": takes the planet back to the shown entry",
+                 [this] {
+                     globalCore->SetBUIYearTime(yearTime < 0.5f ? yearTime + 0.25f : yearTime - 0.25f);
+                     globalCore->SetModified(false);
+                     Press(VornLogPanelWidget::JumpId);
+                 },
+                 [this] { return std::abs(globalCore->GetBUIYearTime() - yearTime) < 1e-4f; }},
+            };
+        }
+    }
+
+    std::size_t stateCount = 0;
+    std::size_t before = 0;
+    float yearTime = 0.0f;
+};
+} // namespace
+
+TEST_F(BrowsePanelCommands, EveryButtonOfTheFirstThreePanelsHasARow)
+{
+    for (int tab = 0; tab < 3; ++tab)
+    {
+        SCOPED_TRACE(tab);
+        const std::set<std::string> offered = OfferedIn(tab);
+        std::cout << "browse panel " << tab << ": " << offered.size() << " commands offered\n";
+        EXPECT_FALSE(offered.empty());
+        ExpectARowForEach(offered, PanelRows(tab));
+    }
+}
+
+TEST_F(BrowsePanelCommands, EveryButtonOfTheFirstThreePanelsClickedForRealHasItsEffect)
+{
+    for (int tab = 0; tab < 3; ++tab)
+    {
+        SCOPED_TRACE(tab);
+        Ready(tab);
+        RunCommandRows(PanelRows(tab), [this, tab] { OpenTab(tab); });
+    }
 }

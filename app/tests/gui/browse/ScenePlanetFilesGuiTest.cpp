@@ -13,6 +13,7 @@
 #include <wx/zstream.h>
 
 #include "BrowseModeTest.h"
+#include "VersionOnePlanetFile.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
@@ -85,8 +86,9 @@ protected:
 
 TEST_F(ScenePlanetFiles, AnOlderPlanetOpensWithoutStatesAndIsWrittenInTheCurrentVersion)
 {
-    ASSERT_EQ(BodyVersion(DefaultPlanetPath()), 1u) << "the shipped default planet is an older file";
-    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    const std::string older = scratch.Write("older.pkx", VersionOnePlanetFile());
+    ASSERT_EQ(BodyVersion(older), 1u);
+    ASSERT_TRUE(app->LoadPlanetFile(older));
     EXPECT_EQ(globalCore->SceneStateCount(), 0);
     EXPECT_FALSE(globalCore->PlanetObject()->HasBaseState());
     EXPECT_EQ(browse->GetBlendOMatic()->GetCount(), 0);

@@ -33,7 +33,7 @@
 
 namespace
 {
-constexpr int Side = MUIMaterialPreview::Side;
+constexpr int MaterialPreviewSide = MUIMaterialPreview::Side;
 
 struct Point
 {
@@ -124,7 +124,7 @@ protected:
     FunContext At(int x, int y, double zoom)
     {
         const MaterialPreviewTable& table = *app->GetMaterialPreview();
-        const int i = x + Side * y;
+        const int i = x + MaterialPreviewSide * y;
         const float* p = &table.GetPoints()[3 * i];
         const float* n = &table.GetNormals()[3 * i];
         const auto z = static_cast<float>(zoom);
@@ -267,7 +267,7 @@ TEST_F(MaterialPreview, ValueTextureGreyFollowsTheCoarseRange)
             const int x = 5 * block.x + inside.x;
             const int y = 5 * block.y + inside.y;
             EXPECT_EQ(coarse.Pixel(x, y)[0], grey) << "at " << x << ", " << y;
-            EXPECT_FLOAT_EQ(coarse.pixelValues[x + Side * y], static_cast<float>((high - low) * norm + low));
+            EXPECT_FLOAT_EQ(coarse.pixelValues[x + MaterialPreviewSide * y], static_cast<float>((high - low) * norm + low));
         }
     }
     EXPECT_EQ(Text(preview->GetMaxLabel()), "Max: " + std::to_string(static_cast<int>(std::trunc(high + 0.5))) + "m");
@@ -285,7 +285,7 @@ TEST_F(MaterialPreview, ValueTextureGreyFollowsTheCoarseRange)
         texture->Eval(value, &c);
         const double norm = std::clamp((value - low) / (high - low), 0.0, 1.0);
         EXPECT_EQ(done.Pixel(at.x, at.y)[1], static_cast<unsigned char>(norm * 255.0)) << at.x << ", " << at.y;
-        EXPECT_FLOAT_EQ(done.pixelValues[at.x + Side * at.y], static_cast<float>(value));
+        EXPECT_FLOAT_EQ(done.pixelValues[at.x + MaterialPreviewSide * at.y], static_cast<float>(value));
     }
 }
 
@@ -420,7 +420,7 @@ TEST_F(MaterialPreview, ButtonsZoomAndSwitchToADraggableRelief)
     EmbeddedArvelle::Pump(100);
     const std::vector<unsigned char>& relief = preview->GetImage3D();
     const wxPoint at(75, 120);
-    const unsigned char* pixel = &relief[3 * (at.x + Side * at.y)];
+    const unsigned char* pixel = &relief[3 * (at.x + MaterialPreviewSide * at.y)];
     EXPECT_LE(imagepixels::ColourDistance(OnScreen(at.x, at.y), wxColour(pixel[0], pixel[1], pixel[2])), 3);
 
     // A drag across the picture turns the view about the vertical.

@@ -40,7 +40,7 @@
 
 namespace
 {
-std::string DefaultPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
+std::string ShippedDefaultPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
 
 // A FIFO nobody writes to. Should a reader block on it, the watch opens the
 // writing end after a grace period so the test ends (and fails) instead of
@@ -121,7 +121,7 @@ protected:
     void TearDown() override
     {
         globalCore->SetModified(false);
-        app->LoadPlanetFile(DefaultPlanetPath());
+        app->LoadPlanetFile(ShippedDefaultPlanetPath());
         app->SetPlanetFileName("");
         app->UpdateWindowTitle();
         // Loading leaves the browse status strip reporting; at real start-up
@@ -148,7 +148,7 @@ protected:
     {
         PlanetFileParts parts;
         std::string error;
-        EXPECT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+        EXPECT_TRUE(app->LoadPlanetFile(ShippedDefaultPlanetPath()));
         EXPECT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "default", nullptr, parts, error))
             << error;
         return parts;
@@ -224,7 +224,7 @@ TEST_F(StartUpPlanet, AFileThatCannotBeLoadedIsReportedAndNeverSavedOver)
 // reopen.
 TEST_F(StartUpPlanet, DamagedApplicationDataKeepsWhatWasReadAndIsNeverSavedOver)
 {
-    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    ASSERT_TRUE(app->LoadPlanetFile(ShippedDefaultPlanetPath()));
     app->GetApplicationData().SetAuthor("A. Surveyor");
     PlanetFileParts parts;
     std::string error;

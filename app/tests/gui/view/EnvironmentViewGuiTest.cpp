@@ -111,10 +111,11 @@ protected:
         camera = globalCore->GetCurrentCamera();
         savedEye = camera->Position();
         savedRotation = camera->GetRotation();
-        // Surroundings other suites left in the shared world stay out of the frames.
+        // Surroundings other suites left in the shared world stay out of the
+        // frames: the air is at its defaults.
         savedAtmosphere = globalCore->GetAtmosphere();
         savedBackdrop = globalCore->GetBackdrop();
-        globalCore->SetAtmosphere(nullptr);
+        globalCore->SetAtmosphere(&defaultAir);
         globalCore->SetBackdrop(nullptr);
         for (TList<RenderObject*>* list : {&globalCore->FarObjects(), &globalCore->SceneObjects()})
             for (int i = 0; i < list->Count(); ++i)
@@ -222,6 +223,7 @@ protected:
     std::vector<Plugged*> made;
     std::vector<RenderObject*> hidden;
     Atmosphere* savedAtmosphere = nullptr;
+    Atmosphere defaultAir;
     Backdrop* savedBackdrop = nullptr;
 };
 } // namespace
@@ -359,9 +361,13 @@ TEST_F(EnvironmentView, AtmosphereTintsTheSkyAndThickensTheHaze)
     const Vec3d ground = Start(200.0);
     Look(ground, Vec3d(0.0, 1.0, 0.0) + ground / ground.Length() * 0.05, ground);
     const Frame plain(view);
+    globalCore->SetAtmosphere(nullptr);
+    const Frame none(view);
+    EXPECT_GT(none.Changed(plain), plain.width * plain.height / 4) << "no air, no blue sky";
     auto* air = Make<Atmosphere>(Atmosphere::ID);
     ASSERT_NE(air, nullptr);
-    EXPECT_EQ(Frame(view).Changed(plain), 0) << "an atmosphere at its defaults looks as the plain sky";
+    ASSERT_EQ(globalCore->GetAtmosphere(), air);
+    EXPECT_EQ(Frame(view).Changed(plain), 0) << "a new atmosphere is the default air";
 
     air->GetParam(0)->Set(Color(0.72, 0.55, 0.43), ctx);
     air->Update(0, ctx);
@@ -377,5 +383,5 @@ TEST_F(EnvironmentView, AtmosphereTintsTheSkyAndThickensTheHaze)
     EXPECT_GT(Frame(view).Changed(plain), plain.width * plain.height / 10) << "thicker haze over the ground";
 
     Remove(air);
-    EXPECT_EQ(Frame(view).Changed(plain), 0);
+    EXPECT_EQ(Frame(view).Changed(none), 0);
 }

@@ -1,13 +1,19 @@
 // The 3-D view in the running program shows what a small render of the same
-// camera shows, scene by scene: as much sky, black space, ground and sea.
-// The view lights with its GL lights and the render with its sun, so the
-// pixels are sorted by what they show, not compared by colour: a pixel is
-// ground or sea by what lies under it, and sky or space by whether the air
-// there is lit.
+// camera shows, place by place: sky, black space, ground and sea in the same
+// cells of the frame, the limb at the same height, and the sky settings
+// changing both alike. The view lights with its GL lights and the render
+// with its sun, so the pixels are sorted by what they show, not compared by
+// colour: a pixel is ground or sea by what lies under it, and sky or space
+// by whether the air there is lit.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <GL/gl.h>
@@ -19,6 +25,7 @@
 #include "WorldText.h"
 #include "VornCore/Camera.h"
 #include "VornCore/CentralExchange.h"
+#include "VornCore/Environment.h"
 #include "VornCore/Function.h"
 #include "VornCore/GoOnRenderCallback.h"
 #include "VornCore/HelperObject.h"
@@ -35,7 +42,7 @@
 
 namespace
 {
-enum PixelKind
+enum PixelKind : unsigned char
 {
     SkyPixel,
     SpacePixel,
@@ -46,26 +53,37 @@ enum PixelKind
 
 const char* const KindNames[KindCount] = {"sky", "space", "ground", "sea"};
 
-// Shares of the picture, by kind.
-using KindShares = std::array<double, KindCount>;
-
 // Summed over the channels: lit air is brighter than this, space and night
 // darker.
 constexpr int LitAir = 60;
-// The render's side: small, as only shares are compared.
+// The render's side: small, as kinds are compared per cell.
 constexpr int RenderWidth = 64;
-// How far apart the shares of a kind may lie.
-constexpr double ShareTolerance = 0.05;
+// The frame is compared in Cells x Cells cells.
+constexpr int Cells = 8;
+// How far apart the shares of open sky, space and surface in one cell may
+// lie: an edge crossing a cell a pixel or two apart stays inside.
+constexpr double CellTolerance = 0.3;
+// The view's mesh steps over coasts finer than its vertices, which spread
+// many pixels far off: sea against ground is compared per quarter of the
+// frame.
+constexpr int SeaQuarters = 2;
+constexpr double SeaTolerance = 0.15;
+// The limb is measured in columns of a render this many times finer.
+constexpr int LimbScale = 4;
+constexpr int LimbColumns = 8;
+// How far the limb may stand apart, as a share of the frame's height, in
+// the middle column of those it crosses (ground seen edge-on against the
+// sky stands apart where the mesh is coarse).
+constexpr double LimbTolerance = 0.006;
 
-// Where the camera ray first meets the sea's sphere; false without a sea or
-// when the ray misses it.
-bool SeaAlong(const Vec3d& eye, const Vec3d& ray, double& t)
+double Degrees(double d) { return d * 3.14159265358979 / 180.0; }
+
+// Where a ray first meets a sphere about the centre; false when it misses
+// it or the eye is inside.
+bool SphereAlong(const Vec3d& eye, const Vec3d& ray, double radius, double& t)
 {
-    if (!globalCore->HasOcean())
-        return false;
-    const double sea = globalCore->PlanetRadius() + globalCore->SeaLevel();
     const double b = eye % ray;
-    const double c = eye.Length2() - sea * sea;
+    const double c = eye.Length2() - radius * radius;
     const double disc = b * b - c;
     if (disc < 0.0)
         return false;
@@ -73,9 +91,123 @@ bool SeaAlong(const Vec3d& eye, const Vec3d& ray, double& t)
     return t > 0.0;
 }
 
+bool SeaAlong(const Vec3d& eye, const Vec3d& ray, double& t)
+{
+    return globalCore->HasOcean() && SphereAlong(eye, ray, globalCore->PlanetRadius() + globalCore->SeaLevel(), t);
+}
+
+// Whether a ray meets ground or sea before a distance: marched in steps
+// finer near the eye.
+bool SurfaceWithin(const Vec3d& eye, const Vec3d& ray, double reach)
+{
+    double t = 0.0;
+    if (SeaAlong(eye, ray, t) && t < reach)
+        return true;
+    constexpr int Steps = 96;
+    for (int k = 1; k <= Steps; ++k)
+    {
+        const double s = static_cast<double>(k) / Steps;
+        const Vec3d p = eye + ray * (reach * s * s);
+        if (p.Length() < globalCore->PlanetHeight(p, 1.0))
+            return true;
+    }
+    return false;
+}
+
+// What a camera sees, sorted by kind on the render's pixel grid, and the
+// share of each limb column that shows space: the limb is where it ends.
+struct KindPicture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<PixelKind> kinds;   // top row first
+    std::array<double, LimbColumns> open{};
+
+    PixelKind At(int x, int y) const { return kinds[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// Shares of each kind in a block of a picture: bx, by of n x n blocks.
+using CellShares = std::array<double, KindCount>;
+
+CellShares SharesIn(const KindPicture& p, int bx, int by, int n)
+{
+    CellShares shares{};
+    int count = 0;
+    for (int y = by * p.height / n; y < (by + 1) * p.height / n; ++y)
+        for (int x = bx * p.width / n; x < (bx + 1) * p.width / n; ++x)
+        {
+            shares[p.At(x, y)] += 1.0;
+            ++count;
+        }
+    for (double& s : shares)
+        s /= std::max(count, 1);
+    return shares;
+}
+
+// Where the two pictures differ, named for the failure message: per cell
+// the open sky, the space and the surface; per quarter the sea.
+std::string CellDifferences(const KindPicture& seen, const KindPicture& rendered)
+{
+    std::ostringstream out;
+    for (int cy = 0; cy < Cells; ++cy)
+        for (int cx = 0; cx < Cells; ++cx)
+        {
+            const CellShares a = SharesIn(seen, cx, cy, Cells);
+            const CellShares b = SharesIn(rendered, cx, cy, Cells);
+            const double surface[2] = {a[GroundPixel] + a[SeaPixel], b[GroundPixel] + b[SeaPixel]};
+            if (std::fabs(a[SkyPixel] - b[SkyPixel]) > CellTolerance ||
+                std::fabs(a[SpacePixel] - b[SpacePixel]) > CellTolerance ||
+                std::fabs(surface[0] - surface[1]) > CellTolerance)
+                out << " cell (" << cx << ", " << cy << " from the top): sky " << a[SkyPixel] << ", space "
+                    << a[SpacePixel] << ", surface " << surface[0] << " in the view, sky " << b[SkyPixel]
+                    << ", space " << b[SpacePixel] << ", surface " << surface[1] << " in the render;";
+        }
+    for (int qy = 0; qy < SeaQuarters; ++qy)
+        for (int qx = 0; qx < SeaQuarters; ++qx)
+        {
+            const double a = SharesIn(seen, qx, qy, SeaQuarters)[SeaPixel];
+            const double b = SharesIn(rendered, qx, qy, SeaQuarters)[SeaPixel];
+            if (std::fabs(a - b) > SeaTolerance)
+                out << " quarter (" << qx << ", " << qy << " from the top): sea " << a << " in the view, " << b
+                    << " in the render;";
+        }
+    return out.str();
+}
+
+// The limb's offset in the middle of the columns both pictures see space
+// end in (the view lower is positive), and how many columns that was.
+double LimbOffset(const KindPicture& seen, const KindPicture& rendered, int& columns)
+{
+    std::vector<double> offsets;
+    for (int c = 0; c < LimbColumns; ++c)
+    {
+        const double a = seen.open[c], b = rendered.open[c];
+        if (a > 0.0 && a < 1.0 && b > 0.0 && b < 1.0)
+            offsets.push_back(a - b);
+    }
+    columns = static_cast<int>(offsets.size());
+    if (offsets.empty())
+        return 0.0;
+    std::sort(offsets.begin(), offsets.end());
+    const std::size_t m = offsets.size() / 2;
+    return offsets.size() % 2 == 1 ? offsets[m] : 0.5 * (offsets[m - 1] + offsets[m]);
+}
+
+// A picture's pixels averaged down to the render's grid, top row first, as
+// 0-255 levels per channel.
+using Levels = std::vector<double>;
+
+double MeanChange(const Levels& a, const Levels& b)
+{
+    double sum = 0.0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        sum += std::fabs(a[k] - b[k]);
+    return a.empty() ? 0.0 : sum / static_cast<double>(a.size());
+}
+
 class ViewAgreesWithRender;
 
-// A scene of the table: its name and what sets it up from the program's
+// A scene of a table: its name and what sets it up from the program's
 // world and camera.
 struct AgreementScene
 {
@@ -85,7 +217,7 @@ struct AgreementScene
 
 void PrintTo(const AgreementScene& scene, std::ostream* out) { *out << scene.name; }
 
-class ViewAgreesWithRender : public EditModeTest, public ::testing::WithParamInterface<AgreementScene>
+class ViewAgreesWithRender : public EditModeTest
 {
 public:
     void SetUp() override
@@ -130,12 +262,12 @@ public:
     // degrees.
     void Look(double latitude, double longitude, double altitude, double pitch, double heading)
     {
-        const double degree = 3.14159265358979 / 180.0;
-        const Vec3d up(std::cos(latitude * degree) * std::cos(longitude * degree),
-                       std::cos(latitude * degree) * std::sin(longitude * degree), std::sin(latitude * degree));
+        const Vec3d up(std::cos(Degrees(latitude)) * std::cos(Degrees(longitude)),
+                       std::cos(Degrees(latitude)) * std::sin(Degrees(longitude)), std::sin(Degrees(latitude)));
         double ground = globalCore->PlanetHeight(up * globalCore->PlanetRadius(), 1.0);
         if (globalCore->HasOcean())
             ground = std::max(ground, globalCore->PlanetRadius() + globalCore->SeaLevel());
+        camera = globalCore->GetCurrentCamera();
         camera->SetPosition(up * (ground + altitude), ctx);
         camera->SetOrientation(pitch / 90.0, heading / 360.0);
         camera->Invalidate();
@@ -149,17 +281,52 @@ public:
         owner->UICall_Update(owner->FindParamFromPtr(param), ctx, -1);
     }
 
-protected:
-    // The view's shares, from the scene it drew once its mesh settled:
-    // where nothing was drawn over the sky and far objects the depth stays
-    // cleared; a drawn point as far as the sea's surface along its ray is sea.
-    KindShares ViewShares()
+    void SubmitColour(ParamObj* owner, Param* param, const Color& value)
     {
-        EmbeddedArvelle::Pump(100);
+        globalCore->Exchange().ProcessMessage(value, param->GetColor(ctx), owner, param, true);
+        owner->UICall_Update(owner->FindParamFromPtr(param), ctx, -1);
+    }
+
+    // The kinds the view and the render show lie in the same cells, and the
+    // limb stands at the same height; where is named in the message.
+    void ExpectAgreement(const std::string& where)
+    {
+        camera = globalCore->GetCurrentCamera();
+        const KindPicture seen = ViewKinds();
+        KindPicture rendered = RenderKinds();
+        AllowForTheFarClip(seen, rendered);
+        const std::string differences = CellDifferences(seen, rendered);
+        EXPECT_TRUE(differences.empty()) << where << ":" << differences;
+        int columns = 0;
+        const double offset = LimbOffset(seen, rendered, columns);
+        EXPECT_LE(std::fabs(offset), LimbTolerance)
+            << where << ": the view's limb stands " << offset * view->GetClientSize().y
+            << " px below the render's, over " << columns << " columns";
+    }
+
+protected:
+    void DrawView()
+    {
+        EmbeddedArvelle::Pump(20);
         SettlePlanetView(*view, camera);
         view->MakeCurrent();
         view->RedrawNodes();
         glFinish();
+    }
+
+    int RenderHeight() const
+    {
+        return std::max(1, (RenderWidth * view->GetClientSize().y + view->GetClientSize().x / 2) /
+                               std::max(view->GetClientSize().x, 1));
+    }
+
+    // The view's kinds at the render's pixel centres, from the scene it drew
+    // once its mesh settled: where nothing was drawn over the sky and far
+    // objects the depth stays cleared; a drawn point is sea when it lies on
+    // the sea's surface, as far as the depth buffer tells.
+    KindPicture ViewKinds()
+    {
+        DrawView();
         const int width = view->GetClientSize().x;
         const int height = view->GetClientSize().y;
         std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
@@ -168,21 +335,29 @@ protected:
         glReadBuffer(GL_BACK);
         glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
         glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+        GLint depthBits = 24;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
         GLdouble m[16];
         glGetDoublev(GL_PROJECTION_MATRIX, m);
         const double nearPlane = m[14] / (m[10] - 1.0);
         const double farPlane = m[14] / (m[10] + 1.0);
+        const double depthStep = std::ldexp(1.0, -std::max(depthBits, 8));
         const Vec3d eye = camera->Position();
         const Vec3d forward = camera->GetDirection();
-        KindShares shares{};
-        int n = 0;
-        // Every fourth pixel each way is enough for shares.
-        for (int y = 1; y < height; y += 4)
-            for (int x = 1; x < width; x += 4)
+        KindPicture picture;
+        picture.width = RenderWidth;
+        picture.height = RenderHeight();
+        picture.kinds.resize(static_cast<std::size_t>(picture.width) * picture.height);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
             {
-                const std::size_t k = static_cast<std::size_t>(y) * width + x;
+                const double sx = (x + 0.5) / picture.width;
+                const double sy = 1.0 - (y + 0.5) / picture.height;
+                const int px = std::min(static_cast<int>(sx * width), width - 1);
+                const int py = std::min(static_cast<int>(sy * height), height - 1);
+                const std::size_t k = static_cast<std::size_t>(py) * width + px;
                 Vec3d origin, ray;
-                camera->ScreenRay(Vec2d((x + 0.5) / width, (y + 0.5) / height), origin, ray);
+                camera->ScreenRay(Vec2d((px + 0.5) / width, (py + 0.5) / height), origin, ray);
                 PixelKind kind;
                 if (depth[k] >= 1.0f)
                     kind = rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] > LitAir ? SkyPixel : SpacePixel;
@@ -191,42 +366,97 @@ protected:
                     const double z = 2.0 * farPlane * nearPlane /
                                      (farPlane + nearPlane - (2.0 * depth[k] - 1.0) * (farPlane - nearPlane));
                     const double t = z / (ray % forward);
-                    double sea = 0.0;
-                    kind = SeaAlong(eye, ray, sea) && t > sea * 0.999 - 1.0 ? SeaPixel : GroundPixel;
+                    // The drawn point's height over the sea, give or take
+                    // a few steps of the depth buffer there and the sag of
+                    // the mesh's flat triangles between vertices a few
+                    // dozen pixels apart.
+                    const Vec3d point = eye + ray * t;
+                    const Vec3d up = point / point.Length();
+                    const double blur = z * z * (farPlane - nearPlane) / (farPlane * nearPlane) * depthStep;
+                    const double chord = 40.0 * t * camera->fy / height;
+                    const double sag = chord * chord / (8.0 * globalCore->PlanetRadius());
+                    const double reach = 2.0 + 4.0 * blur * std::fabs(ray % up) + sag;
+                    kind = globalCore->HasOcean() &&
+                                   std::fabs(point.Length() - globalCore->PlanetRadius() - globalCore->SeaLevel()) < reach
+                               ? SeaPixel
+                               : GroundPixel;
                 }
-                shares[kind] += 1.0;
-                ++n;
+                picture.kinds[static_cast<std::size_t>(y) * picture.width + x] = kind;
             }
-        for (double& s : shares)
-            s /= n;
-        return shares;
+        for (int c = 0; c < LimbColumns; ++c)
+        {
+            const int px = std::min(static_cast<int>((c + 0.5) / LimbColumns * width), width - 1);
+            int open = 0;
+            for (int py = 0; py < height; ++py)
+            {
+                const std::size_t k = static_cast<std::size_t>(py) * width + px;
+                open += depth[k] >= 1.0f && rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] <= LitAir ? 1 : 0;
+            }
+            picture.open[c] = static_cast<double>(open) / height;
+        }
+        return picture;
     }
 
-    // A small render of the camera, its space in one colour when asked.
-    Bitmap Render(int width, int height, bool markSpace)
+    // The view's colours averaged over each render pixel.
+    Levels ViewLevels()
+    {
+        DrawView();
+        const int width = view->GetClientSize().x;
+        const int height = view->GetClientSize().y;
+        std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        const int w = RenderWidth, h = RenderHeight();
+        Levels levels(static_cast<std::size_t>(w) * h * 3, 0.0);
+        std::vector<int> counts(static_cast<std::size_t>(w) * h, 0);
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px)
+            {
+                const int x = px * w / width;
+                const int y = (height - 1 - py) * h / height;
+                const std::size_t cell = static_cast<std::size_t>(y) * w + x;
+                for (int n = 0; n < 3; ++n)
+                    levels[cell * 3 + n] += rgb[(static_cast<std::size_t>(py) * width + px) * 3 + n];
+                ++counts[cell];
+            }
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            levels[k] /= std::max(counts[k / 3], 1);
+        return levels;
+    }
+
+    // A render of the camera, or of a crop of it, its space in one colour
+    // when asked; rows top first.
+    Bitmap Render(int width, int height, bool markSpace, int cropX = 0, int cropWidth = 0)
     {
         std::unique_ptr<Renderer> renderer(dynamic_cast<Renderer*>(globalCore->Registry().Create(Renderer::ID)));
         EXPECT_NE(renderer, nullptr);
-        Bitmap image(width, height, 3, 0);
+        const int columns = cropWidth > 0 ? cropWidth : width;
+        Bitmap image(columns, height, 3, 0);
         if (renderer == nullptr)
             return image;
         renderer->shadows = 0;
         renderer->useBackgroundColour = markSpace;
         renderer->backgroundColour = Color(1.0, 0.0, 1.0);
         EXPECT_EQ(renderer->Prepare(&globalCore->SceneObjects(), camera, 0, 0), 1);
-        renderer->SetRegion(width, height, 0, 0, width, height);
+        renderer->SetRegion(width, height, cropX, 0, columns, height);
         GoOnRenderCallback callback;
         EXPECT_EQ(renderer->Render(&image, &callback), 1);
         renderer->End();
         return image;
     }
 
-    // The render's shares: what no surface stops shows the marked colour;
-    // what differs once the ocean is hidden is sea; the rest is ground.
-    KindShares RenderShares()
+    static bool Marked(const unsigned char* p) { return p[0] == 255 && p[1] == 0 && p[2] == 255; }
+
+    // The render's kinds: what no surface stops shows the marked colour;
+    // what differs once the ocean is hidden is sea; the rest is ground. The
+    // limb columns come from crops of a finer render.
+    KindPicture RenderKinds()
     {
-        const int width = RenderWidth;
-        const int height = std::max(1, RenderWidth * view->GetClientSize().y / std::max(view->GetClientSize().x, 1));
+        KindPicture picture;
+        picture.width = RenderWidth;
+        picture.height = RenderHeight();
+        const int width = picture.width, height = picture.height;
         const Bitmap seen = Render(width, height, false);
         const Bitmap marked = Render(width, height, true);
         POcean* ocean = globalCore->OceanObject();
@@ -236,23 +466,72 @@ protected:
         const Bitmap dry = oceanShown ? Render(width, height, true) : marked;
         if (oceanShown)
             ocean->SetVisible(true);
-        KindShares shares{};
-        const int n = width * height;
-        for (int k = 0; k < n; ++k)
+        picture.kinds.resize(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                // Bottom-up buffers.
+                const std::size_t k = (static_cast<std::size_t>(height - 1 - y) * width + x) * 3;
+                const unsigned char* p = marked.GetData() + k;
+                const unsigned char* q = dry.GetData() + k;
+                const unsigned char* s = seen.GetData() + k;
+                PixelKind kind = GroundPixel;
+                if (Marked(p))
+                    kind = s[0] + s[1] + s[2] > LitAir ? SkyPixel : SpacePixel;
+                else if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
+                    kind = SeaPixel;
+                picture.kinds[static_cast<std::size_t>(y) * width + x] = kind;
+            }
+        const int fineWidth = width * LimbScale, fineHeight = height * LimbScale;
+        for (int c = 0; c < LimbColumns; ++c)
         {
-            const unsigned char* p = marked.GetData() + static_cast<std::size_t>(k) * 3;
-            const unsigned char* q = dry.GetData() + static_cast<std::size_t>(k) * 3;
-            const unsigned char* s = seen.GetData() + static_cast<std::size_t>(k) * 3;
-            PixelKind kind = GroundPixel;
-            if (p[0] == 255 && p[1] == 0 && p[2] == 255)
-                kind = s[0] + s[1] + s[2] > LitAir ? SkyPixel : SpacePixel;
-            else if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
-                kind = SeaPixel;
-            shares[kind] += 1.0;
+            const int x = std::min(static_cast<int>((c + 0.5) / LimbColumns * fineWidth), fineWidth - 1);
+            const Bitmap column = Render(fineWidth, fineHeight, true, x, 1);
+            const Bitmap lit = Render(fineWidth, fineHeight, false, x, 1);
+            int open = 0;
+            for (int y = 0; y < fineHeight; ++y)
+            {
+                const unsigned char* p = lit.GetData() + static_cast<std::size_t>(y) * 3;
+                open += Marked(column.GetData() + static_cast<std::size_t>(y) * 3) && p[0] + p[1] + p[2] <= LitAir ? 1
+                                                                                                                  : 0;
+            }
+            picture.open[c] = static_cast<double>(open) / fineHeight;
         }
-        for (double& s : shares)
-            s /= n;
-        return shares;
+        return picture;
+    }
+
+    // The view draws nothing beyond its far clip, by design: ground the
+    // render shows where the view shows none is taken as the view's kind
+    // when no ground or sea lies along that ray within the far clip.
+    void AllowForTheFarClip(const KindPicture& seen, KindPicture& rendered) const
+    {
+        const Vec3d eye = camera->Position();
+        const double reach = std::max(camera->farClip, 10000.0);
+        for (int y = 0; y < rendered.height; ++y)
+            for (int x = 0; x < rendered.width; ++x)
+            {
+                const PixelKind v = seen.At(x, y);
+                PixelKind& r = rendered.kinds[static_cast<std::size_t>(y) * rendered.width + x];
+                if ((r != GroundPixel && r != SeaPixel) || (v != SkyPixel && v != SpacePixel))
+                    continue;
+                Vec3d origin, ray;
+                camera->ScreenRay(Vec2d((x + 0.5) / rendered.width, 1.0 - (y + 0.5) / rendered.height), origin, ray);
+                if (!SurfaceWithin(eye, ray, reach))
+                    r = v;
+            }
+    }
+
+    // The render's colours, top row first.
+    Levels RenderLevels()
+    {
+        const int w = RenderWidth, h = RenderHeight();
+        const Bitmap image = Render(w, h, false);
+        Levels levels(static_cast<std::size_t>(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * 3; ++x)
+                levels[static_cast<std::size_t>(y) * w * 3 + x] =
+                    image.GetData()[static_cast<std::size_t>(h - 1 - y) * w * 3 + x];
+        return levels;
     }
 
     MainGLWindow* view = nullptr;
@@ -281,9 +560,39 @@ void DefaultStart(ViewAgreesWithRender& t)
 
 void OverTheSea(ViewAgreesWithRender& t) { t.Look(0.6, -0.06, 800.0, -20.0, 30.0); }
 
+// 200 m over a sea lowered to the planet's radius, where the haze is
+// thickest, looking a little down along the coast.
+void OverALowSea(ViewAgreesWithRender& t)
+{
+    POcean* ocean = globalCore->OceanObject();
+    ASSERT_NE(ocean, nullptr);
+    if (ocean->SeaLevel() != 0.0)
+        t.Submit(ocean, ocean->GetParam(0), 0.0);
+    t.Look(0.6, -0.06, 200.0, -3.0, 30.0);
+}
+
 void FromOrbit(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 400e3, -30.0, 0.0); }
 
 void From40Mm(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 40e6, -90.0, 0.0); }
+
+// Space above the limb stays black from high up, looking down either way.
+void From1000kmHeadingSouth(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 1e6, -40.0, 180.0); }
+
+void From1000kmHeadingNorth(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 1e6, -40.0, 0.0); }
+
+void RaiseTheSea(ViewAgreesWithRender& t)
+{
+    POcean* ocean = globalCore->OceanObject();
+    ASSERT_NE(ocean, nullptr);
+    t.Submit(ocean, ocean->GetParam(0), ocean->SeaLevel() + 1000.0);
+}
+
+// A metre over a sea raised by a kilometre, towards islands on the horizon.
+void OverARaisedSea(ViewAgreesWithRender& t)
+{
+    RaiseTheSea(t);
+    t.Look(0.6, -0.06, 1.0, 0.0, 30.0);
+}
 
 void SteepGroundAfterARadiusChange(ViewAgreesWithRender& t)
 {
@@ -343,25 +652,167 @@ void AfterAnImportedTerrain(ViewAgreesWithRender& t)
     std::string reason;
     ASSERT_TRUE(ScatterfallImport::Terrain(area, t.Scratch().Write("hill.dem", HillDem()), reason)) << reason;
 }
+
+void DefaultPlanet(ViewAgreesWithRender&) {}
+
+class ViewAgreesWithRenderInScenes : public ViewAgreesWithRender, public ::testing::WithParamInterface<AgreementScene>
+{
+};
+
+// A camera of the sweep: anywhere, at any pitch and heading, at an altitude
+// from a metre to 40 Mm on a log scale.
+struct SweepCamera
+{
+    double latitude, longitude, altitude, pitch, heading;
+};
+
+std::vector<SweepCamera> SweepCameras(std::uint32_t seed, int count)
+{
+    std::mt19937 draw(seed);
+    // From the generator's own bits, the same on every library.
+    auto unit = [&draw] { return static_cast<double>(draw()) / 4294967296.0; };
+    std::vector<SweepCamera> cameras;
+    for (int k = 0; k < count; ++k)
+    {
+        SweepCamera c{};
+        c.latitude = std::asin(2.0 * unit() - 1.0) * 180.0 / 3.14159265358979;
+        c.longitude = 360.0 * unit() - 180.0;
+        c.altitude = std::exp(std::log(40e6) * unit());
+        c.pitch = 180.0 * unit() - 90.0;
+        c.heading = 360.0 * unit();
+        cameras.push_back(c);
+    }
+    return cameras;
+}
+
+// Cameras per world of the sweep.
+constexpr int SweepCount = 6;
+
+class ViewAgreesWithRenderOverASweep : public ViewAgreesWithRender,
+                                       public ::testing::WithParamInterface<AgreementScene>
+{
+};
+
+// A sky setting, as its editor row or list sets it.
+struct SkySetting
+{
+    const char* name;
+    void (*apply)(ViewAgreesWithRender&);
+};
+
+void PrintTo(const SkySetting& setting, std::ostream* out) { *out << setting.name; }
+
+class ViewAgreesWithRenderOnSkySettings : public ViewAgreesWithRender,
+                                          public ::testing::WithParamInterface<std::tuple<SkySetting, AgreementScene>>
+{
+};
+
+void AtmosphereParam(ViewAgreesWithRender& t, int index, double value)
+{
+    Atmosphere* air = globalCore->GetAtmosphere();
+    ASSERT_NE(air, nullptr);
+    t.Submit(air, air->GetParam(index), value);
+}
+
+// As the sky editor's "None" does.
+void NoAtmosphere(ViewAgreesWithRender&)
+{
+    Atmosphere* air = globalCore->GetAtmosphere();
+    ASSERT_NE(air, nullptr);
+    globalCore->Delete(air);
+}
+
+void HazeDensity4(ViewAgreesWithRender& t) { AtmosphereParam(t, 1, 4.0); }
+
+void ReddishSky(ViewAgreesWithRender& t)
+{
+    Atmosphere* air = globalCore->GetAtmosphere();
+    ASSERT_NE(air, nullptr);
+    t.SubmitColour(air, air->GetParam(0), Color(0.8, 0.4, 0.3));
+}
 } // namespace
 
-TEST_P(ViewAgreesWithRender, AsMuchSkySpaceGroundAndSea)
+TEST_P(ViewAgreesWithRenderInScenes, SameKindsPerCellAndTheSameLimb)
 {
     GetParam().setUp(*this);
     ASSERT_FALSE(HasFatalFailure());
-    camera = globalCore->GetCurrentCamera();
-    const KindShares seen = ViewShares();
-    const KindShares rendered = RenderShares();
-    for (int kind = 0; kind < KindCount; ++kind)
-        EXPECT_NEAR(seen[kind], rendered[kind], ShareTolerance) << KindNames[kind] << " in the view and the render";
+    ExpectAgreement(GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scenes, ViewAgreesWithRender,
+    Scenes, ViewAgreesWithRenderInScenes,
     ::testing::Values(AgreementScene{"DefaultStart", DefaultStart},
                       AgreementScene{"SteepGroundAfterARadiusChange", SteepGroundAfterARadiusChange},
                       AgreementScene{"OverTheSea", OverTheSea}, AgreementScene{"FromOrbit", FromOrbit},
                       AgreementScene{"From40Mm", From40Mm},
+                      AgreementScene{"From1000kmHeadingSouth", From1000kmHeadingSouth},
+                      AgreementScene{"From1000kmHeadingNorth", From1000kmHeadingNorth},
+                      AgreementScene{"OverARaisedSea", OverARaisedSea},
                       AgreementScene{"AfterTheWizardWithAMoonAndARing", AfterTheWizardWithAMoonAndARing},
                       AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
+
+// Cameras drawn from a fixed seed per world, so a failure names a camera
+// that fails again.
+TEST_P(ViewAgreesWithRenderOverASweep, SameKindsPerCellAndTheSameLimb)
+{
+    GetParam().setUp(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::uint32_t seed = 76u + static_cast<std::uint32_t>(std::string(GetParam().name).size());
+    for (const SweepCamera& c : SweepCameras(seed, SweepCount))
+    {
+        Look(c.latitude, c.longitude, c.altitude, c.pitch, c.heading);
+        std::ostringstream where;
+        where << GetParam().name << " at latitude " << c.latitude << ", longitude " << c.longitude << ", "
+              << c.altitude << " m up, pitch " << c.pitch << ", heading " << c.heading;
+        ExpectAgreement(where.str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, ViewAgreesWithRenderOverASweep,
+    ::testing::Values(AgreementScene{"DefaultPlanet", DefaultPlanet}, AgreementScene{"RaisedSea", RaiseTheSea},
+                      AgreementScene{"ImportedTerrain", AfterAnImportedTerrain}),
+    [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
+
+// A sky setting that changes the view changes the render as much, and the
+// other way round, seen level over the coast and over a sea as low as the
+// air is thickest, with the sky above. (Looking down at the sea or from
+// orbit the render shows the sky in the water and over the whole planet,
+// which the view does not draw.)
+TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
+{
+    // Levels a picture changes by on average: each setting changes one of
+    // the two by more than Seen; the two changes differ by no more than
+    // Close levels or, when larger, by a factor of Ratio.
+    constexpr double Seen = 0.3;
+    constexpr double Close = 1.0;
+    constexpr double Ratio = 3.0;
+    const AgreementScene& place = std::get<1>(GetParam());
+    place.setUp(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    camera = globalCore->GetCurrentCamera();
+    const Levels viewBefore = ViewLevels();
+    const Levels renderBefore = RenderLevels();
+    std::get<0>(GetParam()).apply(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    place.setUp(*this);
+    camera = globalCore->GetCurrentCamera();
+    const double seen = MeanChange(viewBefore, ViewLevels());
+    const double rendered = MeanChange(renderBefore, RenderLevels());
+    const std::string both =
+        "the view changed by " + std::to_string(seen) + " levels, the render by " + std::to_string(rendered);
+    EXPECT_GT(std::max(seen, rendered), Seen) << both;
+    EXPECT_LE(std::fabs(seen - rendered), std::max(Close, (Ratio - 1.0) * std::min(seen, rendered))) << both;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SkySettings, ViewAgreesWithRenderOnSkySettings,
+    ::testing::Combine(::testing::Values(SkySetting{"AtmosphereNone", NoAtmosphere},
+                                         SkySetting{"HazeDensity4", HazeDensity4},
+                                         SkySetting{"ReddishSky", ReddishSky}),
+                       ::testing::Values(AgreementScene{"OverTheCoast", DefaultStart},
+                                         AgreementScene{"OverALowSea", OverALowSea})),
+    [](const ::testing::TestParamInfo<std::tuple<SkySetting, AgreementScene>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });

@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr int Side = 300;
+constexpr int HostedViewSide = 300;
 
 class RecordingHost : public ViewHost
 {
@@ -57,9 +57,9 @@ protected:
         // The view frames the program's camera; the program gets it back.
         keptFraming = std::make_unique<ViewFraming>(CurrentCamera());
         keptPending = GlobalAppState.pendingCreation;
-        frame = new wxFrame(nullptr, wxID_ANY, "view host", wxPoint(0, 0), wxSize(Side, Side),
+        frame = new wxFrame(nullptr, wxID_ANY, "view host", wxPoint(0, 0), wxSize(HostedViewSide, HostedViewSide),
                             wxBORDER_NONE | wxFRAME_NO_TASKBAR);
-        view = new VornMUIGLCanvas(frame, host, wxID_ANY, wxPoint(0, 0), wxSize(Side, Side), 0, "HostedView");
+        view = new VornMUIGLCanvas(frame, host, wxID_ANY, wxPoint(0, 0), wxSize(HostedViewSide, HostedViewSide), 0, "HostedView");
     }
 
     void TearDown() override
@@ -107,7 +107,7 @@ TEST_F(ViewHostTest, RenderFrameTakesTheSizeTheHostFits)
     view->SetRenderSettingIsPreset(false);
     view->ShowRenderFrame(true);
     // Four times wider than high on a square view: bands above and below.
-    host.frame = wxSize(2 * Side, Side / 2);
+    host.frame = wxSize(2 * HostedViewSide, HostedViewSide / 2);
     view->FollowViewSize();
     ASSERT_FALSE(host.fittedViews.empty());
     EXPECT_EQ(host.fittedViews.back(), view->GetClientSize());

@@ -5,6 +5,7 @@
 // renders replayed once the stopped render has returned.
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include <wx/uiaction.h>
 
 #include "TextFit.h"
+#include "CommandCrawl.h"
 #include "CommandTable.h"
 #include "ViewBackBuffer.h"
 #include "WorldText.h"
@@ -595,22 +597,22 @@ TEST_F(PlanetWizard, EveryButtonClickedForRealHasItsEffect)
                           }};
     };
     const std::vector<CommandRow> rows{
-        {"planet dice",
+        {"button 1001: planet dice",
          [this, choose = click(HQ::PlanetDice)] {
              SkyEntry()->SetDistanceFactor(2.0f);
              choose();
          },
          [this, &renders] { return renders.Rendered({HQ::PlanetPreview}) && SkyEntry()->GetDistanceFactor() == 1.0f; }},
-        renderRow("satellite dice", HQ::SatelliteDice, {HQ::SatellitePreview}),
-        renderRow("sky dice", HQ::SkyDice, {HQ::SkyPreview}),
-        renderRow("lower dice", HQ::AllDice, {HQ::SkyPreview, HQ::PlanetPreview, HQ::SatellitePreview}),
-        zoomRow("planet Zoom In", HQ::PlanetZoomIn, HQ::PlanetPreview, SkyEntry(), true),
-        zoomRow("planet Zoom Out", HQ::PlanetZoomOut, HQ::PlanetPreview, SkyEntry(), false),
-        zoomRow("satellite Zoom In", HQ::SatelliteZoomIn, HQ::SatellitePreview, satellite, true),
-        zoomRow("satellite Zoom Out", HQ::SatelliteZoomOut, HQ::SatellitePreview, satellite, false),
-        {"Cancel Changes", click(HQ::CancelButton),
+        renderRow("button 1002: satellite dice", HQ::SatelliteDice, {HQ::SatellitePreview}),
+        renderRow("button 1003: sky dice", HQ::SkyDice, {HQ::SkyPreview}),
+        renderRow("button 1004: lower dice", HQ::AllDice, {HQ::SkyPreview, HQ::PlanetPreview, HQ::SatellitePreview}),
+        zoomRow("button 1009: planet Zoom In", HQ::PlanetZoomIn, HQ::PlanetPreview, SkyEntry(), true),
+        zoomRow("button 1010: planet Zoom Out", HQ::PlanetZoomOut, HQ::PlanetPreview, SkyEntry(), false),
+        zoomRow("button 1005: satellite Zoom In", HQ::SatelliteZoomIn, HQ::SatellitePreview, satellite, true),
+        zoomRow("button 1006: satellite Zoom Out", HQ::SatelliteZoomOut, HQ::SatellitePreview, satellite, false),
+        {"button 1012: Cancel Changes", click(HQ::CancelButton),
          [this] { return main->GetMode() == AM_MUI && WorldText() == worldBefore; }},
-        {"Save Changes",
+        {"button 1011: Save Changes",
          [this, choose = click(HQ::ApplyButton)] {
              Enter();
              app->SetPlanetFileName("Earlier.pkx");
@@ -619,6 +621,12 @@ TEST_F(PlanetWizard, EveryButtonClickedForRealHasItsEffect)
          },
          [this] { return main->GetMode() == AM_MUI && app->GetPlanetFileName().empty() && globalCore->IsModified(); }},
     };
+    // The table holds a row for each of the wizard's own buttons, as the
+    // live wizard lists them; the entries' eye, dice and list are left out.
+    const std::set<std::string> offered = SkinnedCommands(
+        {main->GetFrame()}, [](const wxWindow* window) { return dynamic_cast<const VornPlanetWizardEntry*>(window) != nullptr; });
+    std::cout << "planet wizard: " << offered.size() << " commands offered\n";
+    ExpectARowForEach(offered, rows);
     RunCommandRows(rows, {}, 60000);
     satellite->GetEyeButton()->SetOn(looked);
 }

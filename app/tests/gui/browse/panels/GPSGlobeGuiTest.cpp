@@ -37,7 +37,7 @@ namespace
 {
 constexpr double HalfTurn = 3.14159265358979323846;
 constexpr int GlobeId = 4711;
-constexpr int Side = 150;
+constexpr int GlobeSide = 150;
 const wxColour Background(40, 44, 52);
 
 // What the owner of the globe hears through its group.
@@ -61,13 +61,13 @@ protected:
         camera = globalCore->GetCurrentCamera();
         camera->GetPosition(savedEye, globalCore->BaseFunContext());
         savedRotation = camera->GetRotation();
-        picture = std::make_unique<wxImage>(Side, Side);
-        picture->SetRGB(wxRect(0, 0, Side, Side), Background.Red(), Background.Green(), Background.Blue());
-        frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(60, 60), wxSize(Side, Side + 20),
+        picture = std::make_unique<wxImage>(GlobeSide, GlobeSide);
+        picture->SetRGB(wxRect(0, 0, GlobeSide, GlobeSide), Background.Red(), Background.Green(), Background.Blue());
+        frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(60, 60), wxSize(GlobeSide, GlobeSide + 20),
                             wxBORDER_NONE | wxFRAME_NO_TASKBAR);
         globe = new VornGPS();
         ASSERT_TRUE(globe->Create(picture.get(), 6, 5, 15, 15, 0, 0, frame, GlobeId, &heard));
-        status = new VornEdit(0, Side, Side, 20, frame, *wxWHITE, *wxBLACK, wxID_ANY, nullptr, 0);
+        status = new VornEdit(0, GlobeSide, GlobeSide, 20, frame, *wxWHITE, *wxBLACK, wxID_ANY, nullptr, 0);
         globe->SetStatusBox(status);
         frame->Show();
         frame->Raise();
@@ -127,9 +127,9 @@ protected:
     wxImage ScreenPixels() const
     {
         wxClientDC from(globe);
-        wxBitmap shot(Side, Side);
+        wxBitmap shot(GlobeSide, GlobeSide);
         wxMemoryDC to(shot);
-        to.Blit(0, 0, Side, Side, &from, 0, 0);
+        to.Blit(0, 0, GlobeSide, GlobeSide, &from, 0, 0);
         to.SelectObject(wxNullBitmap);
         return shot.ConvertToImage();
     }
@@ -276,7 +276,7 @@ TEST_F(GlobeWithoutMap, SmallMarkerMovesShowWhatAWholeRedrawWouldDraw)
         EmbeddedArvelle::Pump(20);
         return ScreenPixels();
     };
-    const std::size_t bytes = static_cast<std::size_t>(Side) * Side * 3;
+    const std::size_t bytes = static_cast<std::size_t>(GlobeSide) * GlobeSide * 3;
     const wxImage first = shown();
     int changed = 0;
     for (int step = 1; step <= 40; ++step)

@@ -3,7 +3,9 @@
 // time line's markers, the duration fields, frame steps and clearing.
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include <wx/uiaction.h>
 
 #include "BrowseModeTest.h"
+#include "CommandCrawl.h"
+#include "CommandTable.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornTesting/ImagePixels.h"
@@ -24,6 +28,8 @@
 #include "VornUtil/VornInputStream.h"
 #include "VornUtil/VornOutputStream.h"
 #include "renderroom/VornUplinkEntry.h"
+#include "VornUI/VornRadioButton.h"
+#include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
 #include "browse/VornLogEntry.h"
 #include "browse/VornBUIHQ.h"
@@ -645,4 +651,70 @@ TEST_F(MoviePanel, ProcessMovieQueuesAMovieRenderJobAndShowsTheQueue)
     EXPECT_EQ(app->GetBusyCount(), busy);
     jobs.pop_back();
     browse->GetQueuePanel()->RebuildList();
+}
+
+// Every button and Process Movie entry of the movie panel, as the live
+// panel lists them once it is opened through its tab with a path, clicked
+// with the real pointer for the effect its row names.
+TEST_F(MoviePanel, EveryButtonAndMenuEntryTheLivePanelOffersHasItsEffect)
+{
+    auto& log = app->GetApplicationData().LogEntries();
+    auto& jobs = app->GetApplicationData().RenderJobs();
+    const std::size_t logBefore = log.size();
+    const std::size_t jobsBefore = jobs.size();
+    ButtonFrame* tabs = browse->GetButtonFrame();
+    const auto openThroughTab = [this, tabs] {
+        if (!panel->IsShownOnScreen())
+            realpointer::ClickOn(tabs->GetTab(3));
+        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000);
+    };
+    browse->GetMenuPanel()->ShowDefaultPanel(true);
+    SetStraightPath();
+    openThroughTab();
+    const auto key = [](int id) { return commandcrawl::ButtonKey(id); };
+    const auto press = [this](int id) {
+        return [this, id] {
+            wxWindow* button = id == Movie::CloseId   ? &panel->GetCloseButton()
+                               : id == Movie::ClearId ? &panel->GetClearButton()
+                                                      : Button(id);
+            ClickAt(ScreenCentre(button));
+        };
+    };
+    const auto process = [](int entry) { return commandcrawl::PopupKey(Movie::ProcessId, entry); };
+    const std::vector<CommandRow> rows{
+        {key(Movie::GoToEndId) + ": goes to the end", press(Movie::GoToEndId), [this] { return app->GetPathTime() > 0.3; }},
+        {key(Movie::GoToStartId) + ": goes to the start", press(Movie::GoToStartId),
+         [this] { return app->GetPathTime() == 0.0; }},
+        {key(Movie::ForwardId) + ": one frame on", press(Movie::ForwardId),
+         [this] { return std::abs(app->GetPathTime() - 1.0 / app->GetPathFrameRate()) < 1e-9; }},
+        {key(Movie::RewindId) + ": one frame back", press(Movie::RewindId), [this] { return app->GetPathTime() < 1e-12; }},
+        {key(Movie::PlayId) + ": plays the path",
+         [this, press] {
+             app->SetPathPlaybackDuration(60.0);
+             press(Movie::PlayId)();
+         },
+         [this] { return app->IsPathPlaying(); }},
+        {key(Movie::StopId) + ": stops the playing", press(Movie::StopId), [this] { return !app->IsPathPlaying(); }},
+        {key(Movie::RecordId) + ": records a flight", press(Movie::RecordId), [this] { return app->GetShowRecording(); }},
+        {key(Movie::ClearId) + ": ends the recording and empties the path", press(Movie::ClearId),
+         [this] { return !app->GetShowRecording() && !app->HasPath(); }},
+        {process(Movie::AddLogEntryId) + ": adds a movie log entry",
+         [this] {
+             SetStraightPath();
+             browse->RefreshPanels();
+             ChooseFromProcessMenu(Movie::AddLogEntryId);
+         },
+         [&log, logBefore] { return log.size() == logBefore + 1 && log.back()->IsMovie(); }},
+        {process(Movie::AddRenderJobId) + ": queues a movie render job",
+         [this] { ChooseFromProcessMenu(Movie::AddRenderJobId); },
+         [&jobs, jobsBefore] { return jobs.size() == jobsBefore + 1 && jobs.back()->GetKind() == VornUplinkEntry::Movie; }},
+        {key(Movie::CloseId) + ": closes the panel", press(Movie::CloseId), [this] { return !panel->IsShownOnScreen(); }},
+    };
+    const std::set<std::string> offered = SkinnedCommands({panel});
+    std::cout << "browse movie panel: " << offered.size() << " commands offered\n";
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows, openThroughTab);
+    log.resize(logBefore);
+    jobs.resize(jobsBefore);
+    browse->RefreshPanels();
 }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <set>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -19,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CommandCrawl.h"
+#include "CommandTable.h"
+#include "DialogDriving.h"
 #include "DuringEventLoop.h"
 #include "QueuePanelTest.h"
 #include "QuickRenderJob.h"
@@ -31,6 +36,7 @@
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
+#include "VornUI/VornListBox.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornTextRadioButton.h"
 #include "VornUtil/UserFileFolder.h"
@@ -613,3 +619,96 @@ TEST_F(QueueProcessing, RenderTimeShowsMinutesSecondsAndHundredths)
     }
 }
 
+
+// Every control of the queue panel, as the live panel lists them once it
+// is opened with two jobs and the first selected, clicked with the real
+// pointer for the effect its row names on the jobs, their files and the
+// planet.
+TEST_F(QueueProcessing, EveryControlTheLivePanelOffersHasItsEffect)
+{
+    VornUplinkEntry* first = AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
+    VornUplinkEntry* second = AddJob(VornUplinkEntry::Still, "second.png", 48, 32);
+    // Jobs of a setting: a job of none lists "Custom" for its own quality,
+    // which chooses nothing.
+    const auto* base = static_cast<const VornRenderEntry*>(panel->GetSettingList()->GetItemData(0));
+    ASSERT_NE(base, nullptr);
+    for (VornUplinkEntry* job : {first, second})
+    {
+        job->CopySettingsFrom(*base);
+        job->SetSize(48, 32, true);
+    }
+    panel->RebuildList();
+    EmbeddedArvelle::Pump(30);
+    const auto reopen = [this] {
+        if (!panel->IsShownOnScreen())
+            browse->ShowProcessPanel();
+        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000);
+    };
+    const auto caption = [this](const VornUplinkEntry* job) -> wxWindow* {
+        for (const Panel::Row& row : panel->GetRows())
+            if (row.job == job)
+                return row.caption;
+        return nullptr;
+    };
+    realpointer::ClickOn(caption(first));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedId() == first->GetId(); }, 3000));
+    const auto key = [](int id) { return commandcrawl::ButtonKey(id); };
+    const auto press = [this](int id) { return [this, id] { realpointer::ClickOn(panel->GetButton(id)); }; };
+    std::vector<CommandRow> rows;
+    for (VornUplinkEntry* job : {second, first})
+        rows.push_back({key(job->GetId()) + ": selects its job", [caption, job] { realpointer::ClickOn(caption(job)); },
+                        [this, job] { return panel->GetSelectedId() == job->GetId(); }});
+    VornListBox* list = panel->GetSettingList();
+    for (int item = 0; item < list->GetCount(); ++item)
+    {
+        const auto* setting = static_cast<const VornRenderEntry*>(list->GetItemData(item));
+        const auto* other = static_cast<const VornRenderEntry*>(list->GetItemData(item == 0 ? 1 : 0));
+        rows.push_back({commandcrawl::ListKey(Panel::SettingList, item) + ": gives the job that setting",
+                        [list, item, first, other] {
+                            first->CopySettingsFrom(*other);
+                            ChooseListItem(list, item);
+                        },
+                        [first, setting] { return first->GetSourceSettingsId() == setting->GetId(); }});
+    }
+    int shadows = 0;
+    // The jobs are rendered before Duplicate, whose copy writes into the
+    // user's output folder.
+    const std::string chosen = (folder / "chosen.png").string();
+    rows.insert(rows.end(), {
+        {key(Panel::ShadowsToggle) + ": turns the job's shadows over",
+         [this, first, &shadows] {
+             shadows = first->GetShadows();
+             realpointer::ClickOn(panel->GetShadowsToggle());
+         },
+         [first, &shadows] { return first->GetShadows() != shadows; }},
+        {key(Panel::FileButton) + ": chooses the job's output file",
+         [this, press, chosen] {
+             ui.QueueFileChoice(chosen);
+             press(Panel::FileButton)();
+         },
+         [first] { return first->GetFileName() == "chosen.png"; }},
+        {key(Panel::CubicToggle) + ": makes the still a panorama", [this] { realpointer::ClickOn(panel->GetCubicToggle()); },
+         [first] { return first->GetKind() == VornUplinkEntry::CubicPanorama; }},
+        {key(Panel::JumpButton) + ": takes the planet to the job's",
+         [this, press] {
+             globalCore->SetBUIYearTime(yearTime < 0.5f ? yearTime + 0.25f : yearTime - 0.25f);
+             globalCore->SetModified(false);
+             press(Panel::JumpButton)();
+         },
+         [this] { return std::abs(globalCore->GetBUIYearTime() - yearTime) < 1e-4f; }},
+        {key(Panel::StartButton) + ": renders the queued jobs into their files", [this] { Start(); },
+         [this, first, second] {
+             return first->IsRendered() && second->IsRendered() && fs::exists(folder / "second.png");
+         }},
+        {key(Panel::DuplicateButton) + ": duplicates the selected job", press(Panel::DuplicateButton),
+         [this] { return Jobs().size() == 3; }},
+        {key(Panel::DeleteButton) + ": deletes the selected job", press(Panel::DeleteButton),
+         [this] { return Jobs().size() == 2; }},
+        {key(Panel::CloseButton) + ": closes the panel", press(Panel::CloseButton),
+         [this] { return !panel->IsShownOnScreen(); }},
+    });
+    const std::set<std::string> offered = SkinnedCommands({panel});
+    std::cout << "browse queue panel: " << offered.size() << " commands offered\n";
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows, reopen);
+}

@@ -32,7 +32,7 @@
 
 namespace
 {
-constexpr int Side = NoisePreviewWindow::PlotSide;
+constexpr int NoisePlotSide = NoisePreviewWindow::PlotSide;
 
 // amplitude x (x + y): the smallest value at the plot's first pixel, the
 // largest at its last, and a parameter that changes them.
@@ -181,8 +181,8 @@ TEST_F(NoiseEditor, PlotRunsFromBlackAtTheSmallestValueToWhiteAtTheLargest)
     // 0 at the first pixel and 2 x 149 / 150 x 8 at the last.
     const wxImage image = Plot(preview);
     int wrong = 0;
-    for (int i = 0; i < Side; ++i)
-        for (int j = 0; j < Side; ++j)
+    for (int i = 0; i < NoisePlotSide; ++i)
+        for (int j = 0; j < NoisePlotSide; ++j)
         {
             const int grey = static_cast<int>((i + j) / 298.0 * 255.0 + 0.5);
             if (image.GetRed(j, i) != grey || image.GetGreen(j, i) != grey || image.GetBlue(j, i) != grey)
@@ -190,7 +190,7 @@ TEST_F(NoiseEditor, PlotRunsFromBlackAtTheSmallestValueToWhiteAtTheLargest)
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(image.GetRed(0, 0), 0);
-    EXPECT_EQ(image.GetRed(Side - 1, Side - 1), 255);
+    EXPECT_EQ(image.GetRed(NoisePlotSide - 1, NoisePlotSide - 1), 255);
     // Below the plot the preview keeps the tool-bar colour.
     const wxColour ground = SkinColour("mui_editor_toolbar");
     EXPECT_EQ(wxColour(image.GetRed(75, 200), image.GetGreen(75, 200), image.GetBlue(75, 200)), ground);
@@ -209,8 +209,8 @@ TEST_F(NoiseEditor, PlotRunsFromBlackAtTheSmallestValueToWhiteAtTheLargest)
     double high = -1e50;
     wxPoint lowAt;
     wxPoint highAt;
-    for (int i = 0; i < Side; ++i)
-        for (int j = 0; j < Side; ++j)
+    for (int i = 0; i < NoisePlotSide; ++i)
+        for (int j = 0; j < NoisePlotSide; ++j)
         {
             const double v = noise->Evaluate2D(j / 150.0 * 8.0, i / 150.0 * 8.0);
             if (v < low)
@@ -259,7 +259,7 @@ TEST_F(NoiseEditor, ZoomButtonsHalveAndDoubleTheSquareAndShowItsSide)
             << step.scale << ", shown: " << ReadoutText(preview->GetScaleReadout());
         EXPECT_EQ(ReadoutText(preview->GetMaximumReadout()), step.max) << step.scale;
         EXPECT_TRUE(textfit::ShowsWhole(preview->GetScaleReadout(), step.scale));
-        EXPECT_EQ(Plot(preview).GetRed(Side - 1, Side - 1), 255) << step.scale;
+        EXPECT_EQ(Plot(preview).GetRed(NoisePlotSide - 1, NoisePlotSide - 1), 255) << step.scale;
     }
 }
 
@@ -301,8 +301,8 @@ TEST_F(NoiseEditor, FlatNoiseIsDrawnMidGrey)
         ASSERT_NO_FATAL_FAILURE(OpenWithPreview(Added(new FlatNoise(c.value)))) << c.value;
         const wxImage image = Plot(preview);
         int other = 0;
-        for (int i = 0; i < Side; ++i)
-            for (int j = 0; j < Side; ++j)
+        for (int i = 0; i < NoisePlotSide; ++i)
+            for (int j = 0; j < NoisePlotSide; ++j)
                 if (image.GetRed(j, i) != NoisePreviewWindow::FlatGrey || image.GetBlue(j, i) != image.GetRed(j, i))
                     ++other;
         EXPECT_EQ(other, 0) << c.value;

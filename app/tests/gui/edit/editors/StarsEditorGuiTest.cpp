@@ -233,7 +233,7 @@ TEST_F(StarsEditor, LoadedItemGivesOnlyItsBackdropInPlaceOfTheOldOne)
 
     // One undo step: Ctrl+Z puts the old backdrop back in its place and the
     // editor shows it; Ctrl+Y loads again.
-    const auto shows = [editor](const std::string& name) {
+    const auto shows = [this, editor](const std::string& name) {
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, 3000));
         ASSERT_NE(globalCore->GetBackdrop(), nullptr);
         EXPECT_EQ(globalCore->GetBackdrop()->Name(), name);
