@@ -24,6 +24,7 @@
 #include "VornUtil/Bitmap.h"
 #include "edit/editors/VornMUIEditorLinks.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "renderroom/JobEditMark.h"
 #include "renderroom/JobOutputBinding.h"
 #include "renderroom/UplinkJobTable.h"
 #include "renderroom/UplinkListBoxCG.h"
@@ -315,6 +316,7 @@ void VornMUIUplinkEdit::OnCellAction(int row, int column, VornControl* cell)
     VornUplinkEntry* job = RowJob(row);
     if (job == nullptr)
         return;
+    const JobEditMark mark(job);
     switch (column)
     {
     case UplinkJobTable::QueuedColumn:

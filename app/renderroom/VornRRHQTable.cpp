@@ -16,6 +16,7 @@
 #include "VornUI/VornMonsterBox.h"
 #include "VornUtil/UserFileFolder.h"
 #include "edit/editors/VornMUIGroupWindow.h"
+#include "renderroom/JobEditMark.h"
 #include "renderroom/JobOutputBinding.h"
 #include "renderroom/UplinkJobTable.h"
 #include "renderroom/VornMUIUplinkSettingsEdit.h"
@@ -193,6 +194,7 @@ void VornRRHQ::OnCellAction(int row, int column, VornControl* cell)
     VornUplinkEntry* job = FindJob(jobTable->RowId(row));
     if (job == nullptr)
         return;
+    const JobEditMark mark(job);
     auto* box = dynamic_cast<VornButton*>(cell);
     switch (column)
     {

@@ -10,6 +10,7 @@
 #include "VornUI/VornTreeBuilding.h"
 #include "VornUI/VornTreeRootNode.h"
 #include "edit/binding/MUITreeBuilder.h"
+#include "renderroom/JobEditMark.h"
 #include "renderroom/VornMovieBranchNode.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "services/CoreAccess.h"
@@ -142,13 +143,16 @@ void VornRenderLBBranchNode::OnItemSelected()
     const int height = job->GetHeight();
     // A setting without a size (-1) is clamped on the way in, so ask it.
     const bool sizeless = entry->GetWidth() == -1 || entry->GetHeight() == -1;
-    job->CopySettingsFrom(*entry);
-    if (sizeless || job->GetWidth() == -1 || job->GetHeight() == -1)
     {
-        // The missing size pulled into range on the way in is no news: the
-        // job keeps its own.
-        job->TakeSizeNotice();
-        job->SetSize(width, height, true);
+        const JobEditMark mark(job);
+        job->CopySettingsFrom(*entry);
+        if (sizeless || job->GetWidth() == -1 || job->GetHeight() == -1)
+        {
+            // The missing size pulled into range on the way in is no news:
+            // the job keeps its own.
+            job->TakeSizeNotice();
+            job->SetSize(width, height, true);
+        }
     }
     builder->Refresh(-1, nullptr);
     // The owner shows the job's settings too.

@@ -261,6 +261,7 @@ public:
     UIFileDialogInfo& GetPanoramaSaveDialogInfo(bool tiled) { return imageOutput.Panorama(tiled); }
 
 private:
+    void MarkIfPathTimingChanged(double rangeStart, double rangeEnd, double playback);
     void SetViewCursor(wxCursor* cursor);
     // The handler of the planet the library browser accepted, its body
     // stream already open; null when it was cancelled or the body unreadable.

@@ -48,24 +48,42 @@ double VornApp::GetPathPlaybackDuration() const { return applicationData->Camera
 
 int VornApp::GetPathFrameRate() const { return applicationData->CameraPath().GetFrameRate(); }
 
+// The range and playback duration are saved with the path: a new one is a
+// change the save question must know of.
+void VornApp::MarkIfPathTimingChanged(double rangeStart, double rangeEnd, double playback)
+{
+    const CameraPathRecorder& path = GetCameraPath();
+    if (globalCore != nullptr && (path.GetRangeStart() != rangeStart || path.GetRangeEnd() != rangeEnd ||
+                                  path.GetPlaybackDuration() != playback))
+        globalCore->SetModified(true);
+}
+
 bool VornApp::SetPathRangeStart(double seconds)
 {
-    GetCameraPath().SetRangeStart(seconds);
+    CameraPathRecorder& path = GetCameraPath();
+    const double start = path.GetRangeStart(), end = path.GetRangeEnd(), playback = path.GetPlaybackDuration();
+    path.SetRangeStart(seconds);
+    MarkIfPathTimingChanged(start, end, playback);
     return true;
 }
 
 bool VornApp::SetPathRangeEnd(double seconds)
 {
-    GetCameraPath().SetRangeEnd(seconds);
+    CameraPathRecorder& path = GetCameraPath();
+    const double start = path.GetRangeStart(), end = path.GetRangeEnd(), playback = path.GetPlaybackDuration();
+    path.SetRangeEnd(seconds);
+    MarkIfPathTimingChanged(start, end, playback);
     return true;
 }
 
 bool VornApp::SetPathPlaybackDuration(double seconds)
 {
     CameraPathRecorder& path = GetCameraPath();
+    const double start = path.GetRangeStart(), end = path.GetRangeEnd(), playback = path.GetPlaybackDuration();
     // An endless playback would never leave the first frame.
     const bool usable = std::isfinite(seconds) && seconds > 0.0;
-    path.SetPlaybackDuration(usable ? seconds : path.GetPlaybackDuration());
+    path.SetPlaybackDuration(usable ? seconds : playback);
+    MarkIfPathTimingChanged(start, end, playback);
     return usable;
 }
 

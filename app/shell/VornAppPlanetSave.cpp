@@ -8,6 +8,7 @@
 #include "VornOhNo/ErrorReports.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornOhNo/UIServices.h"
+#include "VornUI/VornTextBox.h"
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/ReplacingFile.h"
 #include "libraryfiles/LastWorkingDirHolder.h"
@@ -36,10 +37,24 @@ UIFileDialogInfo PlanetSaveDialogInfo(const std::string& currentFile)
     info.overwritePrompt = true;
     return info;
 }
+
+// A text box hands its typing on when the focus leaves it (or on Enter): the
+// one still holding the keyboard hands it on now, as if left, so what was
+// typed is asked about and saved.
+void HandOnFocusedTyping()
+{
+    auto* box = dynamic_cast<VornTextBox*>(wxWindow::FindFocus());
+    if (box == nullptr)
+        return;
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, box->GetId());
+    leave.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(leave);
+}
 } // namespace
 
 bool VornApp::OfferToSaveChanges()
 {
+    HandOnFocusedTyping();
     if (globalCore == nullptr || !globalCore->IsModified())
         return true;
     UIServices* ui = GetGlobalUIServices();
@@ -88,6 +103,7 @@ bool VornApp::WritePlanetFile(const std::string& path, std::string& error)
 
 bool VornApp::SavePlanet()
 {
+    HandOnFocusedTyping();
     if (planetFileName.empty())
         return SavePlanetAs();
     BeginBusy();

@@ -491,8 +491,19 @@ void VornGaugesPanelWidget::EnterFieldOfView()
     SetFieldOfView(radians);
     if (clamped)
         fovBox->SetAllowChangeInFocus(false);
-    if (Camera* camera = CurrentCamera())
-        camera->SetFieldOfView(radians, globalCore->BaseFunContext());
+    TakeFieldOfView(radians);
+}
+
+// The lens is saved with the planet's camera, as the camera editor's row
+// that sets it: unlike flying, a new one marks the planet changed.
+void VornGaugesPanelWidget::TakeFieldOfView(double radians)
+{
+    Camera* camera = CurrentCamera();
+    if (camera == nullptr)
+        return;
+    if (camera->GetFieldOfView(globalCore->BaseFunContext()) != radians)
+        globalCore->SetModified(true);
+    camera->SetFieldOfView(radians, globalCore->BaseFunContext());
 }
 
 void VornGaugesPanelWidget::OnInstrumentDrag(unsigned id, VornControl* sender)
@@ -530,8 +541,7 @@ void VornGaugesPanelWidget::DragCallipers()
     if (ExtremeHelper::ClampValue(NarrowestView / 180.0, WidestView / 180.0, value))
         callipers->SetValue(value, false);
     fovBox->SetText(MakeInuptTextDeg(value * 180.0), false);
-    if (Camera* camera = CurrentCamera())
-        camera->SetFieldOfView(value * HalfTurnRadians, globalCore->BaseFunContext());
+    TakeFieldOfView(value * HalfTurnRadians);
 }
 
 void VornGaugesPanelWidget::DragHorizon()

@@ -116,6 +116,7 @@ private:
     void EnterLatLong();
     void EnterPitchRoll();
     void EnterFieldOfView();
+    void TakeFieldOfView(double radians);
     void DragCallipers();
     void DragHorizon();
     void ReleaseGlobe();

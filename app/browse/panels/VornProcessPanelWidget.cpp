@@ -30,6 +30,7 @@
 #include "browse/panels/ProcessDragControlGroup.h"
 #include "browse/panels/ProcessPanelControlGroup.h"
 #include "browse/panels/StatusBtnControlGroup.h"
+#include "renderroom/JobEditMark.h"
 #include "renderroom/JobOutputBinding.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
@@ -675,7 +676,10 @@ void VornProcessPanelWidget::UpdateStatusText(int id)
     // The toggle is the user's say over the job, so the job keeps it too.
     const VornUplinkEntry& job = *row->job;
     if (row->status != nullptr && !job.IsRendered())
+    {
+        const JobEditMark mark(&job);
         row->job->SetQueued(row->status->GetOn());
+    }
     if (row != SelectedRow())
         return;
     SetEditText(statusEdit, job.IsRendered() ? "Rendered" : job.IsQueued() ? "Queued" : "UnQueued");

@@ -149,7 +149,8 @@ void MUITreeBuilder::OnUpdate(unsigned, VornControl* source, VornControlHint* hi
         OnFunctionButton(choice);
 }
 
-// An empty name is refused: the row shows the old name again.
+// An empty name is refused: the row shows the old name again. A new name is
+// saved with the planet, so it marks the planet changed.
 void MUITreeBuilder::OnNameChanged()
 {
     VornStringVal* row = NameRow();
@@ -162,6 +163,8 @@ void MUITreeBuilder::OnNameChanged()
         row->SetValue(paramObj->Name());
         return;
     }
+    if (text != paramObj->Name())
+        GlobalCore()->SetModified(true);
     paramObj->SetName(text);
     paramObj->NotifyUIObserversOfChange(GetMemberID(), -2);
     paramObj->TellDependedOnBy(DependMessage(0), HintFunContext());

@@ -141,9 +141,13 @@ void VornMUIStarsEdit::GainFocus()
     SendEditEvent(VornBaseEditEvent::RaiseEditor);
 }
 
+// The backdrop is saved with the planet: another kind, or none, marks it
+// changed.
 void VornMUIStarsEdit::ChooseKind(Plugin* kind)
 {
     Backdrop* old = GetBackdrop();
+    if (old != nullptr || kind != nullptr)
+        globalCore->SetModified(true);
     if (old != nullptr)
         globalCore->Delete(old);
     if (kind == nullptr)

@@ -20,7 +20,10 @@
 #include "shell/ApplicationData.h"
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
+#include "browse/VornLogEntry.h"
 #include "view/CameraPathRecorder.h"
+
+#include "GestureChangeChecks.h"
 
 namespace
 {
@@ -102,18 +105,26 @@ ByteSpan GraphPlace(const std::string& body, const BodyRecord& record)
     return {at + 8, at + 16};
 }
 
-// The camera path's current time in the application data: the path's
-// record ends with it (10 bytes) and the frame rate (4).
-ByteSpan PathTime(const std::string& appData, VornApp& app)
+// The current times of the camera paths in the application data (the
+// planet's and its movie log entries'): a path's record ends with it (10
+// bytes) and the frame rate (4).
+std::vector<ByteSpan> PathTimes(const std::string& appData, VornApp& app)
 {
-    std::ostringstream s(std::ios::binary);
-    VornOutputStream out(s);
-    app.GetCameraPath().Write(out);
-    const std::string path = s.str();
-    const std::size_t at = path.size() >= 14 ? appData.find(path) : std::string::npos;
-    if (at == std::string::npos)
-        return {};
-    return {at + path.size() - 14, at + path.size() - 4};
+    std::vector<const CameraPathRecorder*> paths{&app.GetCameraPath()};
+    for (const auto& entry : app.GetApplicationData().LogEntries())
+        paths.push_back(&entry->cameraPath);
+    std::vector<ByteSpan> spans;
+    for (const CameraPathRecorder* recorder : paths)
+    {
+        std::ostringstream s(std::ios::binary);
+        VornOutputStream out(s);
+        recorder->Write(out);
+        const std::string path = s.str();
+        const std::size_t at = path.size() >= 14 ? appData.find(path) : std::string::npos;
+        if (at != std::string::npos)
+            spans.push_back({at + path.size() - 14, at + path.size() - 4});
+    }
+    return spans;
 }
 
 // What a save writes but the program deliberately leaves unmarked, each
@@ -125,7 +136,7 @@ struct Unmarked
     // Where it lies in an object's record of the planet body, or in the
     // application data; one of the two is null.
     ByteSpan (*inBody)(const std::string& body, const BodyRecord& record);
-    ByteSpan (*inAppData)(const std::string& appData, VornApp& app);
+    std::vector<ByteSpan> (*inAppData)(const std::string& appData, VornApp& app);
 };
 
 const Unmarked kUnmarked[] = {
@@ -139,8 +150,8 @@ const Unmarked kUnmarked[] = {
      [](const std::string&, const BodyRecord& r) { return CameraPart(r, 28, 8); }, nullptr},
     {"a function's place in the graph editor", "the editor places the nodes it shows as it opens them",
      GraphPlace, nullptr},
-    {"the camera path's current time", "playing and seeking the path move it, as flying moves the eye", nullptr,
-     PathTime},
+    {"the camera paths' current times", "playing and seeking a path move it, as flying moves the eye", nullptr,
+     PathTimes},
 };
 
 // A planet as a save would write it, the unmarked parts zeroed.
@@ -162,7 +173,8 @@ struct SavedForm
         for (const Unmarked& unmarked : kUnmarked)
         {
             if (unmarked.inAppData != nullptr)
-                zero(parts.appData, unmarked.inAppData(parts.appData, app));
+                for (const ByteSpan& span : unmarked.inAppData(parts.appData, app))
+                    zero(parts.appData, span);
             for (const BodyRecord& record : records)
                 if (unmarked.inBody != nullptr)
                     zero(parts.body, unmarked.inBody(parts.body, record));
@@ -176,12 +188,28 @@ struct SavedForm
         if (body != other.body)
             return "in its planet body, " + DifferentObject(other);
         if (appData != other.appData)
+        {
+            const std::size_t at = FirstDifference(appData, other.appData);
             return "in its application data (scene states, time, log, camera path, render jobs or author) from byte " +
-                   std::to_string(FirstDifference(appData, other.appData));
+                   std::to_string(at) + " (" + Hex(appData, at) + " became " + Hex(other.appData, at) + ")";
+        }
         return std::string();
     }
 
 private:
+    // Up to eight bytes from at, as hex.
+    static std::string Hex(const std::string& bytes, std::size_t at)
+    {
+        std::string text;
+        for (std::size_t i = at; i < bytes.size() && i < at + 8; ++i)
+        {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(bytes[i]));
+            text += hex;
+        }
+        return text.empty() ? "nothing" : text;
+    }
+
     static std::size_t FirstDifference(const std::string& a, const std::string& b)
     {
         std::size_t i = 0;
@@ -214,14 +242,18 @@ private:
     }
 };
 
-// After each test: when the planet is not marked changed, it must be as it
-// was last saved, loaded or made. A test or fixture that takes back what it
-// changed and clears the flag those changes raised hands the planet on as
-// saved; the flag is looked at with every event to tell that.
+// When the planet is not marked changed, it must be as it was last saved,
+// loaded or made. Two checks tell that: after each test, the planet must be
+// as last saved unless it is marked; and while a test holds a
+// GestureChangeChecks, each input gesture (from a key or button pressed to
+// its release, or a wheel turn) begun on an unmarked planet that ends with
+// it unmarked must leave it as it found it, a failure of that test. A test or fixture that clears the mark hands the
+// planet on as saved from there, as a save, a load or a new planet does
+// (VornApp's planet file listener).
 class UnmarkedChangeCheck : public ::testing::EmptyTestEventListener, public wxEventFilter
 {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override
+    void OnTestStart(const ::testing::TestInfo& test) override
     {
         if (!listening)
             VornApp::SetPlanetFileListener([this] {
@@ -229,63 +261,165 @@ public:
                     TakeAsSaved(*app);
             });
         listening = true;
-        markedSinceSaved = globalCore != nullptr && globalCore->IsModified();
+        testName = std::string(test.test_suite_name()) + "." + test.name();
+        gestureStart.reset();
+        gestureEnded = false;
+        marked = globalCore != nullptr && globalCore->IsModified();
+        markedInTest = marked;
     }
 
-    void OnTestEnd(const ::testing::TestInfo& test) override
+    void OnTestEnd(const ::testing::TestInfo&) override
     {
+        gestureStart.reset();
         VornApp* app = RunningApp();
         if (app == nullptr || globalCore->IsModified())
             return;
-        if (!saved || markedSinceSaved)
+        // A test that marked the planet may take its changes back in its
+        // fixture's TearDown unmarked, after clearing the mark itself: it
+        // hands the planet on as saved. Its input gestures were looked at.
+        if (marked || markedInTest || !saved)
         {
             TakeAsSaved(*app);
             return;
         }
-        std::optional<SavedForm> now = SavedForm::Now(*app);
-        const std::string where = now ? saved->Difference(*now) : std::string();
-        if (where.empty())
-            return;
-        // Named here: the test's own result is already written out.
-        ADD_FAILURE() << test.test_suite_name() << "." << test.name()
-                      << " left the planet different from the one last saved, loaded or made " << where
-                      << ", yet it is not marked changed: quitting would lose that without asking.";
-        // The next test is checked from here.
-        saved = std::move(now);
+        std::optional<SavedForm> now = Snapshot(*app);
+        if (Differs(*saved, now, "left the planet"))
+            saved = std::move(now);
     }
 
     void OnTestProgramEnd(const ::testing::UnitTest&) override { wxEvtHandler::RemoveFilter(this); }
 
-    int FilterEvent(wxEvent&) override
+    std::string UnmarkedChange()
     {
-        if (globalCore != nullptr && globalCore->IsModified())
-            markedSinceSaved = true;
+        VornApp* app = RunningApp();
+        if (app == nullptr || globalCore->IsModified())
+            return std::string();
+        if (marked || !saved)
+        {
+            TakeAsSaved(*app);
+            return std::string();
+        }
+        const std::optional<SavedForm> now = Snapshot(*app);
+        return now ? saved->Difference(*now) : std::string();
+    }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        VornApp* app = RunningApp();
+        if (app == nullptr || checking)
+            return Event_Skip;
+        const bool markedNow = globalCore->IsModified();
+        if (!markedNow && marked)
+            TakeAsSaved(*app);
+        marked = markedNow;
+        markedInTest = markedInTest || marked;
+        // A gesture that marked the planet, even if the test cleared the
+        // mark before its end, is not looked at.
+        if (marked)
+            gestureStart.reset();
+        const wxEventType type = event.GetEventType();
+        if (!GestureChangeChecks::On())
+        {
+            gestureStart.reset();
+            return Event_Skip;
+        }
+        // Once idle, the handlers of the gesture's last event are done.
+        if (gestureEnded && type == wxEVT_IDLE)
+        {
+            gestureEnded = false;
+            if (gestureStart && !marked)
+                Differs(*gestureStart, Snapshot(*app), "changed the planet through real input, making it");
+            gestureStart.reset();
+        }
+        if (IsGestureStart(type))
+        {
+            gestureStart.reset();
+            if (!marked)
+                gestureStart = Snapshot(*app);
+        }
+        if (IsGestureEnd(type))
+            gestureEnded = true;
         return Event_Skip;
     }
 
 private:
+    static bool IsGestureStart(wxEventType type)
+    {
+        return type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+               type == wxEVT_MIDDLE_DOWN || type == wxEVT_LEFT_DCLICK || type == wxEVT_MOUSEWHEEL;
+    }
+
+    static bool IsGestureEnd(wxEventType type)
+    {
+        return type == wxEVT_KEY_UP || type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP ||
+               type == wxEVT_MOUSEWHEEL;
+    }
+
     static VornApp* RunningApp()
     {
         VornApp* app = dynamic_cast<VornApp*>(wxTheApp);
         return app != nullptr && globalCore != nullptr && !app->HasQuit() ? app : nullptr;
     }
 
+    std::optional<SavedForm> Snapshot(VornApp& app)
+    {
+        checking = true;
+        std::optional<SavedForm> form = SavedForm::Now(app);
+        checking = false;
+        return form;
+    }
+
+    // Fails the running test when now differs from was.
+    bool Differs(const SavedForm& was, const std::optional<SavedForm>& now, const char* what) const
+    {
+        const std::string where = now ? was.Difference(*now) : std::string();
+        if (where.empty())
+            return false;
+        ADD_FAILURE() << testName << " " << what << " different from the one last saved, loaded or made " << where
+                      << ", yet it is not marked changed: quitting would lose that without asking.";
+        return true;
+    }
+
     void TakeAsSaved(VornApp& app)
     {
-        saved = SavedForm::Now(app);
-        markedSinceSaved = false;
+        saved = Snapshot(app);
+        marked = globalCore->IsModified();
     }
 
     bool listening = false;
-    bool markedSinceSaved = false;
+    bool marked = false;
+    bool markedInTest = false;
+    bool gestureEnded = false;
+    bool checking = false;
+    std::string testName;
     std::optional<SavedForm> saved;
+    // The planet as the gesture under way found it unmarked.
+    std::optional<SavedForm> gestureStart;
 };
 
+int gestureChecksAlive = 0;
+UnmarkedChangeCheck* theUnmarkedChangeCheck = nullptr;
 const bool unmarkedChangeCheckInstalled = [] {
     auto* check = new UnmarkedChangeCheck;
+    theUnmarkedChangeCheck = check;
     wxEvtHandler::AddFilter(check);
     // The test framework owns it from here.
     ::testing::UnitTest::GetInstance()->listeners().Append(check);
     return true;
 }();
 } // namespace
+
+GestureChangeChecks::GestureChangeChecks() { ++gestureChecksAlive; }
+
+GestureChangeChecks::~GestureChangeChecks() { --gestureChecksAlive; }
+
+bool GestureChangeChecks::On() { return gestureChecksAlive > 0; }
+
+std::string GestureChangeChecks::UnmarkedChange() { return theUnmarkedChangeCheck->UnmarkedChange(); }
+
+std::string GestureChangeChecks::SavedForm()
+{
+    VornApp* app = dynamic_cast<VornApp*>(wxTheApp);
+    const std::optional<::SavedForm> form = app != nullptr ? ::SavedForm::Now(*app) : std::nullopt;
+    return form ? form->body + form->appData : std::string();
+}

@@ -392,6 +392,14 @@ TEST_F(LogEditor, TypedTextsReachTheirEntry)
     keys.Char('a', wxMOD_CONTROL);
     keys.Text("windy ridge");
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([description] { return Text(description) == "windy ridge"; }, 2000));
+    // The box still has the keyboard: the save question of a quit or an
+    // open takes the text first, and so asks.
+    globalCore->SetModified(false);
+    const std::size_t asked = ui.Dialogs().size();
+    ui.QueueButton(1);
+    EXPECT_TRUE(app->OfferToSaveChanges());
+    EXPECT_EQ(ui.Dialogs().size(), asked + 1) << "the typed description is a change of the planet file";
+    EXPECT_EQ(Log()[0]->description, "windy ridge");
     ClickOn(editor->GetTable()->GetRowColumn(1, 0));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 1; }, 3000));
     EXPECT_EQ(Log()[0]->description, "windy ridge");

@@ -459,8 +459,12 @@ TEST_F(MovieEditor, DurationRowTakesPositiveDurationsOnly)
     };
     for (const Case& c : {Case{"2.5", 2.5}, Case{"-5", 2.5}, Case{"0", 2.5}, Case{"75", 75.0}})
     {
+        const double before = app->GetPathPlaybackDuration();
+        globalCore->SetModified(false);
         realpointer::TypeInto(box, c.typed);
         EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), c.kept) << c.typed;
+        // Only a duration taken is a change of the saved path.
+        EXPECT_EQ(globalCore->IsModified(), c.kept != before) << c.typed;
         double shown = 0.0;
         editor->GetDurationRow()->GetValue(shown);
         EXPECT_DOUBLE_EQ(shown, c.kept) << c.typed;

@@ -417,13 +417,18 @@ TEST_F(RenderRoomTable, QueuedAndCubicBoxesChangeTheJob)
     Refill();
     Click(0, Table::NameColumn);
 
+    // Each box is the user's say over a job the planet file keeps.
+    globalCore->SetModified(false);
     Click(0, Table::QueuedColumn);
     EXPECT_FALSE(still->IsQueued());
+    EXPECT_TRUE(globalCore->IsModified());
     Click(0, Table::QueuedColumn);
     EXPECT_TRUE(still->IsQueued());
 
+    globalCore->SetModified(false);
     Click(0, Table::CubicColumn);
     EXPECT_EQ(still->GetKind(), VornUplinkEntry::CubicPanorama);
+    EXPECT_TRUE(globalCore->IsModified());
     EXPECT_EQ(Detail(VornRRHQ::FrameCountEdit), "6");
     const std::string extension = app->HasMovieWriter() ? ".mov" : ".png";
     EXPECT_EQ(still->GetFileName(), "shot" + extension);

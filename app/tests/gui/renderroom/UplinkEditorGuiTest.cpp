@@ -313,8 +313,10 @@ TEST_F(UplinkEditor, CubicBoxRenamesAndDeleteClearsTheDetails)
     ASSERT_NE(cubic, nullptr);
     EmbeddedArvelle::Pump(50);
 
+    globalCore->SetModified(false);
     ClickOn(cubic);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&job] { return job.GetKind() == VornUplinkEntry::CubicPanorama; }, 3000));
+    EXPECT_TRUE(globalCore->IsModified()) << "the planet file keeps the job's kind";
     EXPECT_EQ(job.GetWidth(), job.GetHeight()) << "the panorama's update kept it square";
     const std::string panorama = app->HasMovieWriter() ? base + ".mov" : base + ".png";
     EXPECT_EQ(job.GetFileName(), panorama);
@@ -329,8 +331,10 @@ TEST_F(UplinkEditor, CubicBoxRenamesAndDeleteClearsTheDetails)
     auto* queued = dynamic_cast<VornButtonToggle*>(table->GetRowColumn(0, UplinkJobTable::QueuedColumn));
     ASSERT_NE(queued, nullptr);
     const bool wasQueued = job.IsQueued();
+    globalCore->SetModified(false);
     ClickOn(queued);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&job, wasQueued] { return job.IsQueued() != wasQueued; }, 3000));
+    EXPECT_TRUE(globalCore->IsModified()) << "and whether it is queued";
 
     ASSERT_TRUE(editor->GetJumpButton()->IsShown());
     globalCore->SetModified(false);

@@ -39,7 +39,7 @@
 
 namespace
 {
-std::string DefaultPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
+std::string LoadSaveDefaultPlanetPath() { return GetApplicationPath() + "/vorndata/default.pkx"; }
 
 double PlanetRadius() { return globalCore->PlanetObject()->GetParam(0)->GetDouble(globalCore->BaseFunContext()); }
 
@@ -76,7 +76,7 @@ protected:
     void TearDown() override
     {
         globalCore->SetModified(false);
-        app->LoadPlanetFile(DefaultPlanetPath());
+        app->LoadPlanetFile(LoadSaveDefaultPlanetPath());
         app->SetPlanetFileName("");
         app->UpdateWindowTitle();
         globalCore->SetModified(false);
@@ -96,7 +96,7 @@ protected:
     std::string OpenDefaultCopy(const std::string& name)
     {
         std::string bytes;
-        EXPECT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
+        EXPECT_TRUE(ReadFileContents(LoadSaveDefaultPlanetPath(), 1 << 24, bytes));
         const std::string path = scratch.Write(name, bytes);
         ui.QueueFileChoice(path);
         Command(CMD_OPEN_PLANET);
@@ -116,7 +116,7 @@ TEST_F(PlanetFiles, StartUpReadsTheDefaultPlanet)
     EXPECT_TRUE(app->GetPlanetFileName().empty());
     EXPECT_EQ(app->WindowTitle(), "Arvelle - [Default Planet]");
     EXPECT_FALSE(globalCore->IsModified());
-    EXPECT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    EXPECT_TRUE(app->LoadPlanetFile(LoadSaveDefaultPlanetPath()));
     EXPECT_TRUE(ui.Dialogs().empty());
 }
 
@@ -247,7 +247,7 @@ TEST_F(PlanetFiles, ReplacingTheWorldDropsTheSelection)
     GlobalAppState.currentObject = planet;
     GlobalAppState.pendingObject = planet;
     GlobalAppState.WireframeViewFlag = 1;
-    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    ASSERT_TRUE(app->LoadPlanetFile(LoadSaveDefaultPlanetPath()));
     EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
     EXPECT_EQ(GlobalAppState.currentObject, nullptr);
     EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
@@ -272,7 +272,7 @@ TEST_F(PlanetFiles, OpenFromTheLibraryLoadsTheAcceptedFile)
     std::string error;
     const std::string path = scratch.File("Library.pkx");
     ASSERT_TRUE(app->WritePlanetFile(path, error)) << error;
-    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    ASSERT_TRUE(app->LoadPlanetFile(LoadSaveDefaultPlanetPath()));
     globalCore->SetModified(false);
 
     // The browser's own file dialog picks the file.
@@ -291,10 +291,10 @@ TEST_F(PlanetFiles, DamagedFilesAreRefused)
 {
     std::string error;
     PlanetFileParts good;
-    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    ASSERT_TRUE(app->LoadPlanetFile(LoadSaveDefaultPlanetPath()));
     ASSERT_TRUE(CurrentPlanetParts(*globalCore, app->GetApplicationData(), "default", nullptr, good, error)) << error;
     std::string bytes;
-    ASSERT_TRUE(ReadFileContents(DefaultPlanetPath(), 1 << 24, bytes));
+    ASSERT_TRUE(ReadFileContents(LoadSaveDefaultPlanetPath(), 1 << 24, bytes));
     const std::string current = scratch.Write("Current.pkx", bytes);
     app->SetPlanetFileName(current);
     app->UpdateWindowTitle();
@@ -400,7 +400,7 @@ TEST_F(PlanetFiles, APausedViewShowsThePlanetOpenedDuringThePause)
     ui.QueueFileChoice(scratch.File("Sky.pkx"));
     Command(CMD_SAVE_AS);
     ASSERT_TRUE(FileExist(scratch.File("Sky.pkx")));
-    ASSERT_TRUE(app->LoadPlanetFile(DefaultPlanetPath()));
+    ASSERT_TRUE(app->LoadPlanetFile(LoadSaveDefaultPlanetPath()));
     EmbeddedArvelle::Pump(50);
 
     // Opened while a dialog holds the view paused, as after an open's

@@ -355,12 +355,15 @@ TEST_F(MoviePanel, MarkersShowTheRangeAndSetItWhenDragged)
     ASSERT_NE(endImage, nullptr);
     const wxPoint grab = bar.ClientToScreen(
         wxPoint(bar.GetEndX() + knobImage->GetWidth() + endImage->GetWidth() / 2, bar.GetHeight() - 4));
+    globalCore->SetModified(false);
     PointerTo(grab);
     wxUIActionSimulator().MouseDown();
     EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, 2000);
     PointerTo(grab + wxPoint(bar.GetWidth(), 0));
     wxUIActionSimulator().MouseUp();
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, 2000));
+    // The range is saved with the path.
+    EXPECT_TRUE(globalCore->IsModified());
     EXPECT_NEAR(bar.GetEnd(), 1.0, 1e-12);
     EXPECT_NEAR(app->GetPathRangeEnd(), 0.36, 1e-12);
     EXPECT_NEAR(app->GetPathRangeStart(), 0.09, 1e-12);
@@ -423,9 +426,11 @@ TEST_F(MoviePanel, DurationFieldsTakePositiveDurationsAndRefuseTheRest)
     VornEdit& minutes = panel->GetDurationMinutesField();
     VornEdit& seconds = panel->GetDurationSecondsField();
 
+    globalCore->SetModified(false);
     TypeInto(&minutes, "1");
     TypeInto(&seconds, "15");
     EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 75.0);
+    EXPECT_TRUE(globalCore->IsModified()) << "the duration is saved with the path";
     EXPECT_EQ(Text(minutes), "1");
     EXPECT_EQ(Text(seconds), "15.00");
     // Each field commits on its own: the minutes alone give 0 m 15 s.

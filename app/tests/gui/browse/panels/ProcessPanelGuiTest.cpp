@@ -381,9 +381,11 @@ TEST_F(UplinkQueuePanel, QueuedToggleAndRenderedJobsShowTheirState)
     ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     ASSERT_NO_FATAL_FAILURE(AddFromRenderMenu());
     const auto& rows = panel->GetRows();
+    globalCore->SetModified(false);
     ClickOn(rows[1].status);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
     EXPECT_FALSE(rows[1].job->IsQueued()) << "the job keeps the user's choice";
+    EXPECT_TRUE(globalCore->IsModified()) << "which the planet file keeps";
     browse->RefreshPanels();
     EXPECT_FALSE(rows[1].status->GetOn()) << "and a rebuild shows it";
 

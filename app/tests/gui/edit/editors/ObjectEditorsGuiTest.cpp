@@ -248,8 +248,10 @@ TEST_F(ObjectEditors, MenuCommandsAndChangesMadeElsewhere)
         ASSERT_NE(nameNode, nullptr);
         auto* nameRow = dynamic_cast<MUITreeTextEdits*>(nameNode->GetVornMUIControl());
         ASSERT_NE(nameRow, nullptr);
+        globalCore->SetModified(false);
         realpointer::TypeInto(nameRow->GetBox(0), "Renamed");
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([original] { return original->Name() == "Renamed"; }, 3000));
+        EXPECT_TRUE(globalCore->IsModified()) << "the name is saved with the planet";
         EXPECT_EQ(editor->GetListBox()->GetItemText(0), "Renamed");
 
         const int before = globalCore->WorldObjects().Count();

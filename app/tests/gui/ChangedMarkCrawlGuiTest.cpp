@@ -1,0 +1,564 @@
+// The changed mark, by a crawler: every window each mode shows, taken from
+// the program's own registries and window tree, has each of its input
+// controls changed once through real input, on a planet holding one of
+// everything, saved and unmarked before each change. Whenever the planet
+// then differs from the one saved, it must be marked changed: else quitting
+// loses the change without asking. After each window, a real Ctrl+S and a
+// reopening must give back what the window's changes made.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include <wx/weakref.h>
+
+#include "DialogDriving.h"
+#include "EditModeTest.h"
+#include "GestureChangeChecks.h"
+#include "RealPointer.h"
+#include "VornCore/Camera.h"
+#include "VornCore/Core.h"
+#include "VornTesting/RecordingUIServices.h"
+#include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornButtonToggle.h"
+#include "VornUI/VornEdit.h"
+#include "VornUI/VornGLWindow.h"
+#include "VornUI/VornListBox.h"
+#include "VornUI/VornListButton.h"
+#include "VornUI/VornMultiEdit.h"
+#include "VornUI/VornPushButton.h"
+#include "VornUI/VornRadioButton.h"
+#include "VornUI/VornSlider.h"
+#include "VornUI/VornThumbWheelControl.h"
+#include "VornUtil/VornInputStream.h"
+#include "VornUtil/VornOutputStream.h"
+#include "browse/BUIPanelControlGroup.h"
+#include "browse/ButtonFrame.h"
+#include "browse/MenuPanel.h"
+#include "browse/VornStateEntry.h"
+#include "sceneeditors/VornMUIStateEdit.h"
+#include "edit/editors/VornMUIBaseEditPanel.h"
+#include "edit/panels/EditorCatalogue.h"
+#include "edit/panels/VornMUIEditStowPanel.h"
+#include "renderroom/VornUplinkEntry.h"
+#include "shell/ApplicationData.h"
+#include "shell/PlanetFileContent.h"
+#include "view/CameraPathRecorder.h"
+
+namespace
+{
+// A window of the program to crawl, found when its mode shows.
+struct CrawledWindow
+{
+    std::string name;
+    std::function<wxWindow*()> open;
+};
+
+// Windows whose faults the crawler found and that are not mended yet, each
+// with its fault: still visited and counted, their unmarked changes printed
+// instead of failing, so a mend takes its row out.
+struct KnownCrawlFault
+{
+    const char* window;
+    const char* fault;
+};
+const KnownCrawlFault kKnownCrawlFaults[] = {
+    {"browse panel of tab 2 (Log Entry Panel)", "Jump to Movie changes a stored camera path value unmarked"},
+    {"browse panel of tab 3 (Movie Panel)", "Play and Record change a stored camera path value unmarked"},
+    {"edit-mode screen", "each Create New button puts its pending object into the world unmarked"},
+    {"editor 111", "a choice of the land editor adds four objects unmarked"},
+    {"editor 1007 of Distant Light", "a value typed into the sun's generic editor is not shown again after Ctrl+S and "
+                                     "reopening"},
+};
+
+const KnownCrawlFault* KnownCrawlFaultOf(const std::string& window)
+{
+    for (const KnownCrawlFault& known : kKnownCrawlFaults)
+        if (window == known.window)
+            return &known;
+    return nullptr;
+}
+
+// The input controls under a window, in tree order: shown and enabled.
+void CollectCrawlInputs(wxWindow* window, std::vector<wxWindow*>& found)
+{
+    if (window == nullptr || !window->IsShown())
+        return;
+    if (auto* control = dynamic_cast<VornControl*>(window); control != nullptr && !control->GetEnabled())
+        return;
+    const bool input = dynamic_cast<VornTextBox*>(window) != nullptr ||
+                       dynamic_cast<VornButtonToggle*>(window) != nullptr ||
+                       dynamic_cast<VornRadioButton*>(window) != nullptr ||
+                       dynamic_cast<VornSlider*>(window) != nullptr ||
+                       dynamic_cast<VornThumbWheelControl*>(window) != nullptr ||
+                       dynamic_cast<VornListBox*>(window) != nullptr ||
+                       dynamic_cast<VornListButton*>(window) != nullptr;
+    if (input)
+    {
+        auto* text = dynamic_cast<VornTextBox*>(window);
+        if (text == nullptr || text->IsEditable())
+            found.push_back(window);
+        return;
+    }
+    for (wxWindow* child : window->GetChildren())
+        CollectCrawlInputs(child, found);
+}
+
+std::vector<wxWindow*> CrawlInputs(wxWindow* window)
+{
+    std::vector<wxWindow*> found;
+    CollectCrawlInputs(window, found);
+    return found;
+}
+
+// A text a box does not show yet: a number moved, other text lengthened.
+std::string CrawlChangedText(const std::string& shown)
+{
+    char* end = nullptr;
+    const double value = std::strtod(shown.c_str(), &end);
+    if (!shown.empty() && end != shown.c_str())
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%g", value == 0.0 ? 0.5 : value * 0.75);
+        return text;
+    }
+    return shown.size() < 40 ? shown + "q" : "crawled";
+}
+
+std::string CrawlDescribe(wxWindow* control)
+{
+    std::string text;
+    if (auto* box = dynamic_cast<VornTextBox*>(control))
+    {
+        if (auto* edit = dynamic_cast<VornEdit*>(box))
+            edit->GetText(text);
+        else if (auto* multi = dynamic_cast<VornMultiEdit*>(box))
+            multi->GetText(text);
+    }
+    std::string tip = control->GetToolTipText().utf8_string();
+    return wxString(control->GetClassInfo()->GetClassName()).utf8_string() + " id " +
+           std::to_string(control->GetId()) + (tip.empty() ? "" : " \"" + tip + "\"") +
+           (text.empty() ? "" : " showing \"" + text + "\"");
+}
+
+// What a text box or toggle shows; empty for other controls.
+std::string CrawlValue(wxWindow* control)
+{
+    std::string text;
+    if (auto* edit = dynamic_cast<VornEdit*>(control))
+        edit->GetText(text);
+    else if (auto* multi = dynamic_cast<VornMultiEdit*>(control))
+        multi->GetText(text);
+    else if (auto* toggle = dynamic_cast<VornButtonToggle*>(control))
+        text = toggle->GetOn() ? "on" : "off";
+    return text;
+}
+
+// The last entry of a list's drop-down chosen with the real pointer; a list
+// that opens no drop-down is left.
+template <class List>
+void CrawlChooseLast(List* list)
+{
+    const wxWeakRef<List> alive(list);
+    realpointer::ClickAt(realpointer::ScreenCentre(list));
+    if (!EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() != nullptr; }, 1000) || !alive)
+        return;
+    const int item = list->GetCount() - 1;
+    ExpandedVornListBox* drop = list->GetDropDown();
+    int top = drop->GetScrollOffset();
+    for (int i = 0; i < item; ++i)
+        top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
+    const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
+    realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
+    EmbeddedArvelle::PumpUntil([&alive, item] { return !alive || alive->GetDropDown() == nullptr ||
+                                                       alive->GetDropDown()->GetHighlighted() == item; },
+                               1000);
+    wxUIActionSimulator().MouseClick();
+    EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() == nullptr; }, 2000);
+    if (alive && alive->GetDropDown() != nullptr)
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+}
+
+// One change of the control through real input.
+void CrawlChange(wxWindow* control, wxWindow* window)
+{
+    if (auto* edit = dynamic_cast<VornEdit*>(control))
+    {
+        std::string shown;
+        edit->GetText(shown);
+        realpointer::TypeInto(edit, CrawlChangedText(shown));
+        return;
+    }
+    if (auto* multi = dynamic_cast<VornMultiEdit*>(control))
+    {
+        realpointer::ClickOn(multi);
+        EmbeddedArvelle::PumpUntil([multi] { return wxWindow::FindFocus() == multi; }, 2000);
+        wxUIActionSimulator keys;
+        keys.Char(WXK_END, wxMOD_CONTROL);
+        keys.Text(" crawled");
+        EmbeddedArvelle::Pump(30);
+        // The box hands its text on when the keyboard leaves it.
+        realpointer::ClickAt(window->GetScreenPosition() + wxPoint(2, 2));
+        return;
+    }
+    if (auto* list = dynamic_cast<VornListBox*>(control))
+    {
+        CrawlChooseLast(list);
+        return;
+    }
+    if (auto* list = dynamic_cast<VornListButton*>(control))
+    {
+        CrawlChooseLast(list);
+        return;
+    }
+    const wxPoint centre = realpointer::ScreenCentre(control);
+    const wxSize size = control->GetSize();
+    if (dynamic_cast<VornThumbWheelControl*>(control) != nullptr)
+    {
+        realpointer::DragOn(control, centre, centre + (size.x >= size.y ? wxPoint(12, 0) : wxPoint(0, -12)));
+        return;
+    }
+    if (dynamic_cast<VornSlider*>(control) != nullptr)
+    {
+        const wxPoint at = size.x >= size.y ? wxPoint(size.x * 3 / 4, size.y / 2) : wxPoint(size.x / 2, size.y / 4);
+        realpointer::ClickAt(control->GetScreenPosition() + at);
+        return;
+    }
+    realpointer::ClickOn(control);
+}
+
+class ChangedMarkCrawl : public EditModeTest, public ::testing::WithParamInterface<int>
+{
+public:
+    // The windows are dealt out over this many tests, so CI's shards share them.
+    static constexpr int Shards = 12;
+    // Controls visited in a window, spread over it; VORN_CRAWL_EVERY_CONTROL
+    // set visits every one (some editors take seconds a control).
+    static constexpr std::size_t ControlsPerWindow = 5;
+
+protected:
+
+    void SetUp() override
+    {
+        EditModeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        main->SetMode(AM_BUI);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+        scoped.emplace(ui);
+        const std::string stem = (std::filesystem::temp_directory_path() /
+                                  ("arvelle-crawl-" + std::to_string(::getpid()) + "-")).string();
+        before = stem + "before.pkx";
+        crawled = stem + "crawled.pkx";
+        fileName = app->GetPlanetFileName();
+        wasModified = globalCore->IsModified();
+        std::string error;
+        ASSERT_TRUE(app->WritePlanetFile(before, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(FillWithOneOfEverything());
+        ASSERT_TRUE(app->WritePlanetFile(crawled, error)) << error;
+        ASSERT_TRUE(app->LoadPlanetFile(crawled));
+        app->SetPlanetFileName(crawled);
+        ASSERT_FALSE(globalCore->IsModified());
+    }
+
+    void TearDown() override
+    {
+        if (!before.empty() && std::filesystem::exists(before))
+        {
+            if (main->GetMUIHQ() != nullptr && main->GetMode() == AM_MUI)
+                main->GetMUIHQ()->CloseEditorsExcept(nullptr);
+            main->SetMode(AM_BUI);
+            EmbeddedArvelle::Pump(30);
+            EXPECT_TRUE(app->LoadPlanetFile(before));
+            app->SetPlanetFileName(fileName);
+            std::filesystem::remove(before);
+            std::filesystem::remove(crawled);
+        }
+        scoped.reset();
+        EditModeTest::TearDown();
+    }
+
+    // A recorded path, log entries of both kinds, a scene state and a
+    // setting of it, and render jobs of each kind.
+    void FillWithOneOfEverything()
+    {
+        Camera* camera = globalCore->GetCurrentCamera();
+        ASSERT_NE(camera, nullptr);
+        Vec3d eye;
+        camera->GetPosition(eye, globalCore->BaseFunContext());
+        long now = 0;
+        CameraPathRecorder made(CameraPathRecorder::DefaultIntervalMs, [&now] {
+            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now));
+        });
+        made.StartRecording();
+        for (int i = 1; i < 10; ++i)
+        {
+            now += 40;
+            camera->SetPosition(eye + eye / eye.Length() * (100.0 * i), globalCore->BaseFunContext());
+            made.RecordSample(camera);
+        }
+        made.StopRecording();
+        camera->SetPosition(eye, globalCore->BaseFunContext());
+        std::stringstream bytes;
+        VornOutputStream out(bytes);
+        ASSERT_TRUE(made.Write(out));
+        CameraPathRecorder running(CameraPathRecorder::DefaultIntervalMs);
+        VornInputStream in(bytes);
+        ASSERT_TRUE(running.Read(in));
+        running.SetPlaybackDuration(2.0);
+        app->SetCameraPath(running);
+
+        ASSERT_TRUE(globalCore->AppendSceneState(SceneState{"Crawled", 0, 0.5}));
+        auto setting = std::make_unique<VornStateEntry>();
+        setting->id = app->GetApplicationData().TakeSceneStateId();
+        setting->label = VornMUIStateEdit::NumberText(setting->id);
+        setting->title = "Crawled setting";
+        setting->description = "A setting to crawl";
+        setting->values.push_back(SceneState{"Crawled", 0, 0.5});
+        app->GetApplicationData().SceneStates().push_back(std::move(setting));
+
+        ASSERT_TRUE(browse->LogCurrentView(100));
+        ASSERT_TRUE(browse->LogCurrentView(101));
+        ASSERT_TRUE(browse->QueueCurrentView(0));
+        ASSERT_TRUE(browse->QueueCurrentView(1));
+        app->GetApplicationData().RenderJobs().back()->SetKind(VornUplinkEntry::Movie);
+        ASSERT_TRUE(browse->QueueCurrentView(0));
+        app->GetApplicationData().RenderJobs().back()->SetKind(VornUplinkEntry::CubicPanorama);
+    }
+
+    // Each control of the window changed once, on a planet unmarked just
+    // before; the window's changes then saved with Ctrl+S and read back.
+    int Crawl(const CrawledWindow& target)
+    {
+        SCOPED_TRACE(target.name);
+        const KnownCrawlFault* known = KnownCrawlFaultOf(target.name);
+        int visited = 0;
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<std::size_t> sampled;
+        std::string sampledValue;
+        std::size_t stride = 1;
+        for (std::size_t index = 0;; index += stride)
+        {
+            wxWindow* window = target.open();
+            if (window == nullptr)
+                break;
+            const std::vector<wxWindow*> inputs = CrawlInputs(window);
+            if (index == 0 && std::getenv("VORN_CRAWL_EVERY_CONTROL") == nullptr)
+                stride = (inputs.size() + ControlsPerWindow - 1) / ControlsPerWindow;
+            if (stride == 0 || index >= inputs.size())
+                break;
+            wxWindow* control = inputs[index];
+            const std::string what = CrawlDescribe(control);
+            SCOPED_TRACE(what);
+            globalCore->SetModified(false);
+            EmbeddedArvelle::Pump(5);
+            // Each step of a gesture is looked at too, but typing's many
+            // keys would take a snapshot each: a text box is looked at once.
+            std::optional<GestureChangeChecks> gestures;
+            if (known == nullptr && dynamic_cast<VornTextBox*>(control) == nullptr)
+                gestures.emplace();
+            CrawlChange(control, window);
+            EmbeddedArvelle::Pump(40);
+            ++visited;
+            if (globalCore->IsModified())
+            {
+                // The last marked change of a text box or toggle is the window's sample.
+                const std::vector<wxWindow*> now = CrawlInputs(window);
+                if (index < now.size() && now[index] == control && !CrawlValue(control).empty())
+                {
+                    sampled = index;
+                    sampledValue = CrawlValue(control);
+                }
+            }
+            else
+            {
+                const std::string change = GestureChangeChecks::UnmarkedChange();
+                if (known != nullptr && !change.empty())
+                    std::printf("[ crawl    ] known fault (%s): %s changed the planet without marking it: %s\n",
+                                known->fault, what.c_str(), change.c_str());
+                else
+                    EXPECT_TRUE(change.empty()) << target.name << ": " << what
+                                                << " changed the planet without marking it: " << change;
+            }
+        }
+        std::printf("[ crawl    ] %s: %d controls in %.1f s\n", target.name.c_str(), visited,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (sampled && known == nullptr)
+            ExpectSaveGivesItBack(target, *sampled, sampledValue);
+        return visited;
+    }
+
+    // Ctrl+S writes the planet, and reopening it gives back the value the
+    // sampled control was given.
+    void ExpectSaveGivesItBack(const CrawledWindow& target, std::size_t index, const std::string& value)
+    {
+        globalCore->SetModified(true);
+        main->GetFrame()->Raise();
+        main->SetGLFocus();
+        wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+        if (!EmbeddedArvelle::PumpUntil([] { return !globalCore->IsModified(); }, 5000))
+        {
+            ADD_FAILURE() << target.name << ": Ctrl+S did not save";
+            return;
+        }
+        const int mode = main->GetMode();
+        if (mode == AM_MUI)
+            main->GetMUIHQ()->CloseEditorsExcept(nullptr);
+        main->SetMode(AM_BUI);
+        EmbeddedArvelle::Pump(20);
+        ASSERT_TRUE(app->LoadPlanetFile(crawled));
+        app->SetPlanetFileName(crawled);
+        if (mode != AM_BUI)
+            main->PostCommand(mode == AM_MUI ? CMD_EDIT_MODE : CMD_RENDER_ROOM);
+        EmbeddedArvelle::PumpUntil([this, mode] { return main->GetMode() == mode; }, 5000);
+        wxWindow* window = target.open();
+        const std::vector<wxWindow*> inputs = window != nullptr ? CrawlInputs(window) : std::vector<wxWindow*>();
+        // A window that shows other controls for the reopened planet (a
+        // screen whose lists start closed) has no sample to compare.
+        if (index >= inputs.size() || CrawlValue(inputs[index]).empty())
+        {
+            std::printf("[ crawl    ] %s: no sample after reopening\n", target.name.c_str());
+            return;
+        }
+        EXPECT_EQ(CrawlValue(inputs[index]), value)
+            << target.name << ": " << CrawlDescribe(inputs[index]) << " lost its value through Ctrl+S and reopening";
+    }
+
+    std::vector<VornControl*> PanelTabs() const
+    {
+        std::vector<VornControl*> tabs;
+        wxWindow* strip = browse->GetButtonFrame();
+        if (strip == nullptr)
+            return tabs;
+        for (wxWindow* child : strip->GetChildren())
+            if (auto* control = dynamic_cast<VornControl*>(child);
+                control != nullptr && dynamic_cast<BUIPanelControlGroup*>(control->GetGroup()) != nullptr)
+                tabs.push_back(control);
+        return tabs;
+    }
+
+    // The program in the mode, switched to by its command if need be.
+    bool InMode(int mode, int command)
+    {
+        if (main->GetMode() != mode)
+            main->PostCommand(command);
+        return EmbeddedArvelle::PumpUntil([this, mode] { return main->GetMode() == mode; }, 5000);
+    }
+
+    bool Mine(std::size_t index) const { return static_cast<int>(index % Shards) == GetParam(); }
+
+    void CrawlAll(const std::vector<CrawledWindow>& windows)
+    {
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            if (Mine(i) && Crawl(windows[i]) == 0 && KnownCrawlFaultOf(windows[i].name) == nullptr)
+                ADD_FAILURE() << windows[i].name << " has no input control the crawler reached";
+    }
+
+    RecordingUIServices ui;
+    std::optional<ScopedGlobalUIServices> scoped;
+    std::string before;
+    std::string crawled;
+    std::string fileName;
+    bool wasModified = false;
+};
+
+// Browse mode: each panel its tabs show and the strips around the view;
+// and the render room's screen: its job table, details and settings.
+TEST_P(ChangedMarkCrawl, BrowseModeAndRenderRoom)
+{
+    std::vector<CrawledWindow> windows;
+    const std::size_t tabs = PanelTabs().size();
+    for (std::size_t tab = 0; tab < tabs; ++tab)
+        windows.push_back({"browse panel of tab " + std::to_string(tab) + " (" + PanelTabs()[tab]->GetToolTipText().utf8_string() + ")", [this, tab, shown = static_cast<wxWindow*>(nullptr)]() mutable -> wxWindow* {
+                               if (!InMode(AM_BUI, CMD_BROWSE_MODE))
+                                   return nullptr;
+                               MenuPanel* menu = browse->GetMenuPanel();
+                               if (menu == nullptr)
+                                   return nullptr;
+                               if (shown == nullptr || menu->GetCurrent() != shown)
+                               {
+                                   const std::vector<VornControl*> all = PanelTabs();
+                                   if (tab >= all.size())
+                                       return nullptr;
+                                   realpointer::ClickOn(all[tab]);
+                                   EmbeddedArvelle::Pump(30);
+                                   shown = menu->GetCurrent();
+                               }
+                               return shown;
+                           }});
+    windows.push_back({"browse tool strip", [this]() -> wxWindow* {
+                           return InMode(AM_BUI, CMD_BROWSE_MODE) ? static_cast<wxWindow*>(browse->GetButtonFrame()) : nullptr;
+                       }});
+    windows.push_back({"render room", [this]() -> wxWindow* {
+                           return InMode(AM_RENDERROOM, CMD_RENDER_ROOM) ? main->GetClientWindow() : nullptr;
+                       }});
+    CrawlAll(windows);
+}
+
+// Edit mode: each editor its catalogue has, one per kind of the world's
+// objects, and the screen around them.
+TEST_P(ChangedMarkCrawl, EditMode)
+{
+    main->PostCommand(CMD_EDIT_MODE);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    std::vector<CrawledWindow> windows;
+    // An object editor is opened on the world's object at that place, found
+    // again each time: reopening the planet makes new objects.
+    const auto editor = [this](int id, int place) {
+        return [this, id, place]() -> wxWindow* {
+            VornMUIHQ* edit = main->GetMUIHQ();
+            if (!InMode(AM_MUI, CMD_EDIT_MODE) || (edit = main->GetMUIHQ()) == nullptr)
+                return nullptr;
+            if (VornMUIBaseEditPanel* open = edit->FindEditor(id))
+                return open;
+            edit->CloseEditorsExcept(nullptr);
+            Plugged* object = place >= 0 && place < globalCore->WorldObjects().Count()
+                                  ? globalCore->WorldObjects().GetAt(place)
+                                  : nullptr;
+            VornMUIBaseEditPanel* made =
+                place >= 0 ? (object != nullptr && EditorCatalogue::EditorIdFor(object) == id ? edit->OpenEditorFor(object) : nullptr)
+                           : edit->OpenEditor(id, nullptr, -1, -1);
+            EmbeddedArvelle::Pump(50);
+            return made;
+        };
+    };
+    for (int id = 100; id < EditorCatalogue::FirstObjectEditor; ++id)
+        if (EditorCatalogue::IsBuilt(id) && EditorCatalogue::CanOpen(id))
+            windows.push_back({"editor " + std::to_string(id), editor(id, -1)});
+    std::vector<int> kinds;
+    const TList<Plugged*>& world = globalCore->WorldObjects();
+    for (int i = 0; i < world.Count(); ++i)
+    {
+        const int id = EditorCatalogue::EditorIdFor(world.GetAt(i));
+        // The camera has its own editor among the catalogue's.
+        if (world.GetAt(i)->ObjectID() == Camera::ID)
+            continue;
+        if (id >= EditorCatalogue::FirstObjectEditor && std::find(kinds.begin(), kinds.end(), id) == kinds.end())
+        {
+            kinds.push_back(id);
+            windows.push_back({"editor " + std::to_string(id) + " of " + world.GetAt(i)->TypeName(), editor(id, i)});
+        }
+    }
+    windows.push_back({"edit-mode screen", [this]() -> wxWindow* {
+                           VornMUIHQ* edit = nullptr;
+                           if (!InMode(AM_MUI, CMD_EDIT_MODE) || (edit = main->GetMUIHQ()) == nullptr)
+                               return nullptr;
+                           edit->CloseEditorsExcept(nullptr);
+                           return main->GetClientWindow();
+                       }});
+    CrawlAll(windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ChangedMarkCrawl, ::testing::Range(0, ChangedMarkCrawl::Shards));
+} // namespace
