@@ -110,19 +110,26 @@ ByteSpan GraphPlace(const std::string& body, const BodyRecord& record)
 // bytes) and the frame rate (4).
 std::vector<ByteSpan> PathTimes(const std::string& appData, VornApp& app)
 {
-    std::vector<const CameraPathRecorder*> paths{&app.GetCameraPath()};
+    // In the order the application data holds them, each looked for after
+    // the one before: a planet may hold a hundred thousand entries, often
+    // with the same path.
+    std::vector<const CameraPathRecorder*> paths;
     for (const auto& entry : app.GetApplicationData().LogEntries())
         paths.push_back(&entry->cameraPath);
+    paths.push_back(&app.GetCameraPath());
     std::vector<ByteSpan> spans;
+    std::size_t from = 0;
     for (const CameraPathRecorder* recorder : paths)
     {
         std::ostringstream s(std::ios::binary);
         VornOutputStream out(s);
         recorder->Write(out);
         const std::string path = s.str();
-        const std::size_t at = path.size() >= 14 ? appData.find(path) : std::string::npos;
-        if (at != std::string::npos)
-            spans.push_back({at + path.size() - 14, at + path.size() - 4});
+        const std::size_t at = path.size() >= 14 ? appData.find(path, from) : std::string::npos;
+        if (at == std::string::npos)
+            continue;
+        spans.push_back({at + path.size() - 14, at + path.size() - 4});
+        from = at + path.size();
     }
     return spans;
 }
