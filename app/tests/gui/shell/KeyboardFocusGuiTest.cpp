@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include "CommandTable.h"
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
 #include "VornTesting/ModalScript.h"
@@ -22,15 +23,6 @@
 
 namespace
 {
-template <class Dialog>
-Dialog* OpenModal()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog != nullptr && dialog->IsModal())
-            return dialog;
-    return nullptr;
-}
-
 class ViewFocus : public ::testing::Test
 {
 protected:
@@ -67,8 +59,8 @@ protected:
 TEST_F(ViewFocus, KeysReachTheViewAfterASkinnedMessage)
 {
     UIDialogInfo info = UIDialogInfo::OkDialog("Something to read.", "Note", 0);
-    ModalScript script(OpenModal<VornMessageDialog>, {[] {
-                           OpenModal<VornMessageDialog>()->SetFocus();
+    ModalScript script(InModalLoop<VornMessageDialog>, {[] {
+                           InModalLoop<VornMessageDialog>()->SetFocus();
                            wxUIActionSimulator().Char(WXK_RETURN);
                            EmbeddedArvelle::Pump(60);
                        }});
@@ -81,8 +73,8 @@ TEST_F(ViewFocus, KeysReachTheViewAfterASkinnedMessage)
 
 TEST_F(ViewFocus, KeysReachTheViewAfterTheWelcomeScreen)
 {
-    ModalScript script(OpenModal<VornStartUpScreenDialog>,
-                       {[] { OpenModal<VornStartUpScreenDialog>()->EndModal(1); }});
+    ModalScript script(InModalLoop<VornStartUpScreenDialog>,
+                       {[] { InModalLoop<VornStartUpScreenDialog>()->EndModal(1); }});
     wxCommandEvent show(wxEVT_COMMAND_MENU_SELECTED, CMD_START_UP_SCREEN);
     main->GetFrame()->GetEventHandler()->ProcessEvent(show);
     ASSERT_FALSE(script.TimedOutOnce());

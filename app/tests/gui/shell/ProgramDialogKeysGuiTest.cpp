@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include "CommandTable.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "sceneeditors/VornMUIStateEdit.h"
 #include "shell/EmbeddedArvelle.h"
@@ -17,15 +18,6 @@
 
 namespace
 {
-// The modal message dialog on the screen, if any.
-wxDialog* ModalMessage()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* d = dynamic_cast<VornMessageDialog*>(window); d != nullptr && d->IsModal())
-            return d;
-    return nullptr;
-}
-
 class ProgramDialogKeys : public ::testing::Test
 {
 protected:
@@ -82,14 +74,14 @@ TEST_F(ProgramDialogKeys, MessageDialogsAnswerEscapeAndEnter)
         EmbeddedArvelle::Pump(100);
         bool ended = false;
         {
-            ModalScript script(ModalMessage, {[] { EmbeddedArvelle::Pump(100); },
+            ModalScript script(InModalLoop<VornMessageDialog>, {[] { EmbeddedArvelle::Pump(100); },
                                               [&c] { wxUIActionSimulator().Char(c.key); },
                                               [] { EmbeddedArvelle::Pump(200); }});
             c.show();
             ended = !script.TimedOutOnce();
         }
         EXPECT_TRUE(ended) << c.name << ": the key left the dialog open";
-        EXPECT_EQ(ModalMessage(), nullptr) << c.name;
+        EXPECT_EQ(InModalLoop<VornMessageDialog>(), nullptr) << c.name;
     }
     ASSERT_TRUE(main->SetMode(AM_BUI));
 }
