@@ -368,19 +368,19 @@ void MainAppWindow::OnCommand(wxCommandEvent& event)
         owner->OpenPreferences();
         break;
     case CMD_NAVIGATION_EDITOR:
-        owner->OpenMenuEditor(114);
+        owner->OpenNavigationEditor();
         break;
     case CMD_RENDER_QUEUE_EDITOR:
-        owner->OpenMenuEditor(109);
+        owner->OpenRenderQueueEditor();
         break;
     case CMD_STATES_EDITOR:
-        owner->OpenMenuEditor(108);
+        owner->OpenStateEditor();
         break;
     case CMD_MOVIE_EDITOR:
-        owner->OpenMenuEditor(107);
+        owner->OpenMovieEditor();
         break;
     case CMD_LOG_EDITOR:
-        owner->OpenMenuEditor(106);
+        owner->OpenLogEditor();
         break;
     default:
         if (const char* page = WebPageOf(event.GetId()))

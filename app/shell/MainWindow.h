@@ -275,8 +275,12 @@ public:
     void Undo();
     void Redo();
     void CloseActiveEditor();
-    // Opens (or brings forward) the editor of an Editors menu entry.
-    void OpenMenuEditor(int editorId);
+    // The Editors menu's entries: each opens its editor, or brings it forward.
+    void OpenLogEditor();
+    void OpenMovieEditor();
+    void OpenStateEditor();
+    void OpenNavigationEditor();
+    void OpenRenderQueueEditor();
     // Editor frame requests that reach the main frame.
     void OnEditPanelClose(VornBaseEditEvent& event);
     void OnEditPanelStow(VornBaseEditEvent& event);

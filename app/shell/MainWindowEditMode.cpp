@@ -125,11 +125,24 @@ void MainWindow::CloseActiveEditor()
             panel->CloseActiveEditor();
 }
 
-void MainWindow::OpenMenuEditor(int editorId)
+namespace
 {
-    if (VornMUIHQ* edit = CurrentMUIHQ())
+void OpenEditMenuEditor(VornMUIHQ* edit, int editorId)
+{
+    if (edit != nullptr)
         edit->OpenEditor(editorId, nullptr, -1, -1);
 }
+} // namespace
+
+void MainWindow::OpenLogEditor() { OpenEditMenuEditor(CurrentMUIHQ(), 106); }
+
+void MainWindow::OpenMovieEditor() { OpenEditMenuEditor(CurrentMUIHQ(), 107); }
+
+void MainWindow::OpenStateEditor() { OpenEditMenuEditor(CurrentMUIHQ(), 108); }
+
+void MainWindow::OpenNavigationEditor() { OpenEditMenuEditor(CurrentMUIHQ(), 114); }
+
+void MainWindow::OpenRenderQueueEditor() { OpenEditMenuEditor(CurrentMUIHQ(), 109); }
 
 void MainWindow::OnEditPanelClose(VornBaseEditEvent& event)
 {

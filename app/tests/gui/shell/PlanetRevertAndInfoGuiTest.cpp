@@ -117,7 +117,7 @@ TEST_F(PlanetCommands, RevertAsksThenReadsTheSavedPlanetAgain)
     const double saved = SavedPlanetRadius();
     ASSERT_FALSE(globalCore->IsModified());
     ChangeRadius(saved + 123000.0);
-    main->OpenMenuEditor(108);
+    main->OpenStateEditor();
     ASSERT_FALSE(hq->GetEditStowPanel()->GetOpenEditors().empty());
 
     ui.QueueButton(1);
