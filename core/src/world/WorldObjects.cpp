@@ -80,6 +80,10 @@ bool Core::Add(Plugged* obj)
     if (auto* light = dynamic_cast<Light*>(obj))
         lights.Add(light);
     Enlist(obj);
+    // A save writes every object of the world: a new one is a change the
+    // save question must know of, whichever command made it. A load clears
+    // the mark once its objects are in.
+    modified = true;
     return true;
 }
 
@@ -120,6 +124,7 @@ int Core::Delete(Plugged* obj)
     // records and undo steps, and deletes what its creating slots own.
     delete obj;
     beingDeleted.erase(beingDeleted.end() - static_cast<std::ptrdiff_t>(doomed.size()), beingDeleted.end());
+    modified = true;
     return 1;
 }
 

@@ -198,6 +198,8 @@ TEST_F(PlanetFiles, OpeningAPlanetPreparesItsPreviewObjects)
     ASSERT_NE(globalCore->Create(EndlessId), nullptr);
     std::string error;
     ASSERT_TRUE(app->WritePlanetFile(scratch.File("previews.pkx"), error)) << error;
+    // The new objects are in the file: opening it asks nothing.
+    globalCore->SetModified(false);
     quick->calls = PreviewCalls();
     endless->calls = PreviewCalls();
 

@@ -380,11 +380,15 @@ TEST_F(TerrainImport, ADamagedHeightFileIsRefusedWithItsReasonAndGoodFilesImport
     const std::string dem = folder.Write("hill.dem", good);
     for (int round = 0; round < 2; ++round)
     {
+        // The imported trees and layer are saved with the planet: quitting
+        // must ask.
+        globalCore->SetModified(false);
         Open();
         TypeInto(dialog->GetTerrainFileRow()->GetBox(0), dem);
         TypeInto(dialog->GetTextureFileRow()->GetBox(0), folder.File("paint.png"));
         ASSERT_TRUE(Ok());
         EXPECT_EQ(Messages().size(), 1u) << "round " << round;
+        EXPECT_TRUE(globalCore->IsModified()) << "round " << round;
     }
     EXPECT_TRUE(IsLeafMasked(Height()));
     EXPECT_NE(FindTexLeafParam(Height(), area), nullptr);
