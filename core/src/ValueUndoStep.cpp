@@ -5,6 +5,30 @@
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
+#include "VornCore/Satellite.h"
+
+namespace
+{
+// A sun's light points along the sun, and the core turns it back there
+// whenever the lights follow the suns (a reload among them): a direction
+// given to that light moves its sun, so that it is kept, and the light then
+// shows the unit direction it will keep.
+void SunsFollowTheirLight(Core& core, const ParamObj& light, int paramIndex)
+{
+    const Param* towards = light.GetParam(paramIndex);
+    if (paramIndex != 0 || towards == nullptr || towards->Type() != PT_VEC3D)
+        return;
+    bool moved = false;
+    for (Satellite* satellite : core.Satellites())
+        if (auto* sun = dynamic_cast<Sun*>(satellite); sun != nullptr && sun->GetSubPlug(Sun::LightSlot) == &light)
+        {
+            sun->SetDirection(towards->GetVec3d(core.BaseFunContext()));
+            moved = true;
+        }
+    if (moved)
+        core.UpdateForLightSourceChanges();
+}
+} // namespace
 
 ValueUndoStep::ValueUndoStep(Core& core, CentralExchange::ObjectId object, int paramIndex,
                              CentralExchange::Value oldValue, CentralExchange::Value newValue)
@@ -27,6 +51,7 @@ bool ValueUndoStep::Apply(const CentralExchange::Value& v) const
     SetParamValue(*param, v, ctx);
     core.SetModified(true);
     live->Update(paramIndex, ctx);
+    SunsFollowTheirLight(core, *live, paramIndex);
     return true;
 }
 
