@@ -29,6 +29,12 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Environment.h"
+#include "VornCore/Function.h"
+#include "VornCore/LeafFunctions.h"
+#include "VornCore/Param.h"
+#include "VornCore/Plugin.h"
+#include "VornCore/Satellite.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -64,31 +70,6 @@ struct CrawledWindow
     std::string name;
     std::function<wxWindow*()> open;
 };
-
-// Windows whose faults the crawler found and that are not mended yet, each
-// with its fault: still visited and counted, their unmarked changes printed
-// instead of failing, so a mend takes its row out.
-struct KnownCrawlFault
-{
-    const char* window;
-    const char* fault;
-};
-const KnownCrawlFault kKnownCrawlFaults[] = {
-    {"browse panel of tab 2 (Log Entry Panel)", "Jump to Movie changes a stored camera path value unmarked"},
-    {"browse panel of tab 3 (Movie Panel)", "Play and Record change a stored camera path value unmarked"},
-    {"edit-mode screen", "each Create New button puts its pending object into the world unmarked"},
-    {"editor 111", "a choice of the land editor adds four objects unmarked"},
-    {"editor 1007 of Distant Light", "a value typed into the sun's generic editor is not shown again after Ctrl+S and "
-                                     "reopening"},
-};
-
-const KnownCrawlFault* KnownCrawlFaultOf(const std::string& window)
-{
-    for (const KnownCrawlFault& known : kKnownCrawlFaults)
-        if (window == known.window)
-            return &known;
-    return nullptr;
-}
 
 // The input controls under a window, in tree order: shown and enabled.
 void CollectCrawlInputs(wxWindow* window, std::vector<wxWindow*>& found)
@@ -290,9 +271,26 @@ protected:
     }
 
     // A recorded path, log entries of both kinds, a scene state and a
-    // setting of it, and render jobs of each kind.
+    // setting of it, render jobs of each kind, a moon, a ring, a cloud
+    // layer, an output node with its curve and gradient, and a graph of two
+    // curve nodes.
     void FillWithOneOfEverything()
     {
+        for (const unsigned kind : {Moon::ID, PRing::ID, CloudLayer::ID, OutputControl::ID})
+            ASSERT_NE(globalCore->Create(kind), nullptr) << kind;
+        const Devidarezid& registry = globalCore->Registry();
+        Plugin* curvePlugin = nullptr;
+        for (int i = 0; i < registry.NumPlugins() && curvePlugin == nullptr; ++i)
+            if (registry.GetByIndex(i)->Name() == "Curve")
+                curvePlugin = registry.GetByIndex(i);
+        ASSERT_NE(curvePlugin, nullptr) << "the function plug-in is not loaded";
+        auto* fed = dynamic_cast<Function*>(curvePlugin->Create());
+        auto* feeding = dynamic_cast<Function*>(curvePlugin->Create());
+        ASSERT_TRUE(fed != nullptr && feeding != nullptr && fed->GetParam(0) != nullptr);
+        globalCore->Add(fed);
+        globalCore->Add(feeding);
+        ASSERT_NE(fed->GetParam(0)->SetFunction(feeding), 0);
+
         Camera* camera = globalCore->GetCurrentCamera();
         ASSERT_NE(camera, nullptr);
         Vec3d eye;
@@ -342,7 +340,6 @@ protected:
     int Crawl(const CrawledWindow& target)
     {
         SCOPED_TRACE(target.name);
-        const KnownCrawlFault* known = KnownCrawlFaultOf(target.name);
         int visited = 0;
         const auto start = std::chrono::steady_clock::now();
         std::optional<std::size_t> sampled;
@@ -366,16 +363,19 @@ protected:
             // Each step of a gesture is looked at too, but typing's many
             // keys would take a snapshot each: a text box is looked at once.
             std::optional<GestureChangeChecks> gestures;
-            if (known == nullptr && dynamic_cast<VornTextBox*>(control) == nullptr)
+            if (dynamic_cast<VornTextBox*>(control) == nullptr)
                 gestures.emplace();
             CrawlChange(control, window);
             EmbeddedArvelle::Pump(40);
             ++visited;
             if (globalCore->IsModified())
             {
-                // The last marked change of a text box or toggle is the window's sample.
+                // The last marked change of a text box or toggle is the
+                // window's sample; a toggle that set a camera path recording
+                // or playing shows what is under way, not what is saved.
                 const std::vector<wxWindow*> now = CrawlInputs(window);
-                if (index < now.size() && now[index] == control && !CrawlValue(control).empty())
+                if (index < now.size() && now[index] == control && !CrawlValue(control).empty() &&
+                    !app->GetShowRecording() && !app->IsPathPlaying())
                 {
                     sampled = index;
                     sampledValue = CrawlValue(control);
@@ -384,17 +384,13 @@ protected:
             else
             {
                 const std::string change = GestureChangeChecks::UnmarkedChange();
-                if (known != nullptr && !change.empty())
-                    std::printf("[ crawl    ] known fault (%s): %s changed the planet without marking it: %s\n",
-                                known->fault, what.c_str(), change.c_str());
-                else
-                    EXPECT_TRUE(change.empty()) << target.name << ": " << what
-                                                << " changed the planet without marking it: " << change;
+                EXPECT_TRUE(change.empty()) << target.name << ": " << what
+                                            << " changed the planet without marking it: " << change;
             }
         }
         std::printf("[ crawl    ] %s: %d controls in %.1f s\n", target.name.c_str(), visited,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (sampled && known == nullptr)
+        if (sampled)
             ExpectSaveGivesItBack(target, *sampled, sampledValue);
         return visited;
     }
@@ -461,7 +457,7 @@ protected:
     void CrawlAll(const std::vector<CrawledWindow>& windows)
     {
         for (std::size_t i = 0; i < windows.size(); ++i)
-            if (Mine(i) && Crawl(windows[i]) == 0 && KnownCrawlFaultOf(windows[i].name) == nullptr)
+            if (Mine(i) && Crawl(windows[i]) == 0)
                 ADD_FAILURE() << windows[i].name << " has no input control the crawler reached";
     }
 

@@ -4,7 +4,8 @@
 
 // While one lives, each input gesture (from a key or button pressed to its
 // release, or a wheel turn) begun on a planet not marked changed must leave
-// it as it found it, or mark it: else the running test fails, naming where
+// it as it found it, or mark it, but for what the gesture changed by
+// flying, resizing or rendering: else the running test fails, naming where
 // the planet differs. The after-test check of UnmarkedChangeCheck.cpp does
 // the looking.
 class GestureChangeChecks
@@ -17,10 +18,9 @@ public:
 
     static bool On();
     // Where the planet, not marked changed, differs from the one last saved,
-    // loaded or made (a clearing of the mark by a test counts as a save);
-    // empty when it does not, or when it is marked.
+    // loaded or made (a clearing of the mark by a test counts as a save),
+    // but for what the paths that deliberately leave the mark alone (flying,
+    // resizing, rendering) wrote since; empty when it does not, or when it
+    // is marked.
     static std::string UnmarkedChange();
-    // The planet as a save would write it (body, then application data),
-    // with the parts deliberately left unmarked blanked.
-    static std::string SavedForm();
 };

@@ -18,10 +18,12 @@
 #include "VornCore/Plugged.h"
 #include "VornUtil/VornOutputStream.h"
 #include "shell/ApplicationData.h"
+#include "shell/MainWindow.h"
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
 #include "browse/VornLogEntry.h"
 #include "view/CameraPathRecorder.h"
+#include "view/VornGLCanvas.h"
 
 #include "GestureChangeChecks.h"
 
@@ -134,12 +136,27 @@ std::vector<ByteSpan> PathTimes(const std::string& appData, VornApp& app)
     return spans;
 }
 
-// What a save writes but the program deliberately leaves unmarked, each
-// with why; left out on both sides of the comparison.
+// The paths that deliberately change what a save writes without marking
+// the planet: flying over it (navigation, and playing or seeking a camera
+// path), resizing the view's window, rendering, and the graph editor
+// placing the nodes it opens. A change of the same bytes by any other path
+// (a value typed into the camera editor) must mark it.
+enum UnmarkedPath : unsigned
+{
+    Flying = 1u,
+    Resizing = 2u,
+    Rendering = 4u,
+    PlacingNodes = 8u,
+    AnyUnmarkedPath = Flying | Resizing | Rendering | PlacingNodes
+};
+
+// What those paths write, each with why; left out on both sides of a
+// comparison when one of its paths ran.
 struct Unmarked
 {
     const char* part;
     const char* why;
+    unsigned paths;
     // Where it lies in an object's record of the planet body, or in the
     // application data; one of the two is null.
     ByteSpan (*inBody)(const std::string& body, const BodyRecord& record);
@@ -147,25 +164,35 @@ struct Unmarked
 };
 
 const Unmarked kUnmarked[] = {
-    {"the camera's eye and rotation", "flying over the planet changes where it is seen from, not the planet",
+    {"the camera's eye and rotation", "flying over the planet changes where it is seen from, not the planet", Flying,
      [](const std::string&, const BodyRecord& r) { return CameraPart(r, 148, 70); }, nullptr},
-    {"the camera's aspect", "follows the size of the view's window",
+    {"the camera's aspect", "follows the size of the view's window", Resizing | Rendering,
      [](const std::string&, const BodyRecord& r) { return CameraPart(r, 78, 10); }, nullptr},
-    {"the camera's clip planes", "follow the navigation step, that is where the eye is",
+    {"the camera's clip planes", "follow the navigation step, that is where the eye is", Flying,
      [](const std::string&, const BodyRecord& r) { return CameraPart(r, 48, 20); }, nullptr},
-    {"the camera's image size", "each render sets it to the size of its own image",
+    {"the camera's image size", "the view gives it its own size, and each render the size of its image",
+     Resizing | Rendering,
      [](const std::string&, const BodyRecord& r) { return CameraPart(r, 28, 8); }, nullptr},
-    {"a function's place in the graph editor", "the editor places the nodes it shows as it opens them",
+    {"a function's place in the graph editor", "the editor places the nodes it shows as it opens them", PlacingNodes,
      GraphPlace, nullptr},
-    {"the camera paths' current times", "playing and seeking a path move it, as flying moves the eye", nullptr,
+    {"the camera paths' current times", "playing and seeking a path move it, as flying moves the eye", Flying, nullptr,
      PathTimes},
 };
 
-// A planet as a save would write it, the unmarked parts zeroed.
+// A span of the saved bytes that a deliberately unmarked path writes.
+struct PathSpan
+{
+    unsigned paths;
+    ByteSpan span;
+};
+
+// A planet as a save would write it, with where the unmarked paths write.
 struct SavedForm
 {
     std::string body;
     std::string appData;
+    std::vector<PathSpan> inBody;
+    std::vector<PathSpan> inAppData;
 
     static std::optional<SavedForm> Now(VornApp& app)
     {
@@ -173,24 +200,44 @@ struct SavedForm
         std::string error;
         if (globalCore == nullptr || !CurrentPlanetParts(*globalCore, app.GetApplicationData(), "", nullptr, parts, error))
             return std::nullopt;
-        const auto zero = [](std::string& bytes, const ByteSpan& span) {
-            bytes.replace(span.from, span.to - span.from, span.to - span.from, '\0');
-        };
-        const std::vector<BodyRecord> records = BodyRecords(parts.body);
+        SavedForm form{std::move(parts.body), std::move(parts.appData), {}, {}};
+        const std::vector<BodyRecord> records = BodyRecords(form.body);
         for (const Unmarked& unmarked : kUnmarked)
         {
             if (unmarked.inAppData != nullptr)
-                for (const ByteSpan& span : unmarked.inAppData(parts.appData, app))
-                    zero(parts.appData, span);
+                for (const ByteSpan& span : unmarked.inAppData(form.appData, app))
+                    form.inAppData.push_back({unmarked.paths, span});
             for (const BodyRecord& record : records)
                 if (unmarked.inBody != nullptr)
-                    zero(parts.body, unmarked.inBody(parts.body, record));
+                    form.inBody.push_back({unmarked.paths, unmarked.inBody(form.body, record)});
         }
-        return SavedForm{std::move(parts.body), std::move(parts.appData)};
+        return form;
     }
 
-    // Where other differs, as words; empty when it does not.
-    std::string Difference(const SavedForm& other) const
+    // The form with the bytes of the paths that ran zeroed.
+    SavedForm Without(unsigned paths) const
+    {
+        const auto zero = [paths](std::string& bytes, const std::vector<PathSpan>& spans) {
+            for (const PathSpan& written : spans)
+                if ((written.paths & paths) != 0 && written.span.to <= bytes.size())
+                    bytes.replace(written.span.from, written.span.to - written.span.from,
+                                  written.span.to - written.span.from, '\0');
+        };
+        SavedForm form{body, appData, {}, {}};
+        zero(form.body, inBody);
+        zero(form.appData, inAppData);
+        return form;
+    }
+
+    // Where other differs but for what the paths that ran wrote, as words;
+    // empty when it does not.
+    std::string Difference(const SavedForm& other, unsigned paths) const
+    {
+        return Without(paths).RawDifference(other.Without(paths));
+    }
+
+private:
+    std::string RawDifference(const SavedForm& other) const
     {
         if (body != other.body)
             return "in its planet body, " + DifferentObject(other);
@@ -203,7 +250,6 @@ struct SavedForm
         return std::string();
     }
 
-private:
     // Up to eight bytes from at, as hex.
     static std::string Hex(const std::string& bytes, std::size_t at)
     {
@@ -273,14 +319,30 @@ public:
         gestureEnded = false;
         marked = globalCore != nullptr && globalCore->IsModified();
         markedInTest = marked;
+        savedAtStart.reset();
+        if (!marked && saved)
+            savedAtStart = saved;
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         gestureStart.reset();
         VornApp* app = RunningApp();
-        if (app == nullptr || globalCore->IsModified())
+        if (app == nullptr)
             return;
+        if (globalCore->IsModified())
+        {
+            // A test that found the planet unmarked and put back all it
+            // changed (a fixture deleting the objects it made) hands it on
+            // unmarked, so the next test finds it as a fresh start would.
+            const std::optional<SavedForm> now = savedAtStart ? Snapshot(*app) : std::nullopt;
+            if (now && savedAtStart->Difference(*now, AnyUnmarkedPath).empty())
+            {
+                globalCore->SetModified(false);
+                TakeAsSaved(*app);
+            }
+            return;
+        }
         // A test that marked the planet may take its changes back in its
         // fixture's TearDown unmarked, after clearing the mark itself: it
         // hands the planet on as saved. Its input gestures were looked at.
@@ -289,8 +351,10 @@ public:
             TakeAsSaved(*app);
             return;
         }
+        // A test's own code may place the camera, resize or render as the
+        // paths that leave the mark alone do.
         std::optional<SavedForm> now = Snapshot(*app);
-        if (Differs(*saved, now, "left the planet"))
+        if (Differs(*saved, now, AnyUnmarkedPath, "left the planet"))
             saved = std::move(now);
     }
 
@@ -307,7 +371,7 @@ public:
             return std::string();
         }
         const std::optional<SavedForm> now = Snapshot(*app);
-        return now ? saved->Difference(*now) : std::string();
+        return now ? saved->Difference(*now, pathsSinceSaved | PlacingNodes) : std::string();
     }
 
     int FilterEvent(wxEvent& event) override
@@ -319,12 +383,17 @@ public:
         if (!markedNow && marked)
             TakeAsSaved(*app);
         marked = markedNow;
+        const wxEventType type = event.GetEventType();
+        if (IsGestureStart(type))
+            gesturePaths = 0;
+        const unsigned ran = PathsRunBy(event, *app);
+        gesturePaths |= ran;
+        pathsSinceSaved |= ran;
         markedInTest = markedInTest || marked;
         // A gesture that marked the planet, even if the test cleared the
         // mark before its end, is not looked at.
         if (marked)
             gestureStart.reset();
-        const wxEventType type = event.GetEventType();
         if (!GestureChangeChecks::On())
         {
             gestureStart.reset();
@@ -335,7 +404,8 @@ public:
         {
             gestureEnded = false;
             if (gestureStart && !marked)
-                Differs(*gestureStart, Snapshot(*app), "changed the planet through real input, making it");
+                Differs(*gestureStart, Snapshot(*app), gesturePaths | PlacingNodes,
+                        "changed the planet through real input, making it");
             gestureStart.reset();
         }
         if (IsGestureStart(type))
@@ -350,6 +420,35 @@ public:
     }
 
 private:
+    // The deliberately unmarked paths the event shows running: input to or a
+    // new size of the 3-D view (also one it takes up after a busy spell), a
+    // camera path played or seeked, a render done. Recording a path is an
+    // edit: it marks the planet.
+    unsigned PathsRunBy(const wxEvent& event, VornApp& app)
+    {
+        unsigned ran = 0;
+        for (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()); window != nullptr;
+             window = window->GetParent())
+            if (dynamic_cast<VornGLCanvas*>(window) != nullptr)
+            {
+                ran |= event.GetEventType() == wxEVT_SIZE ? Resizing : Flying;
+                break;
+            }
+        const CameraPathRecorder& path = app.GetCameraPath();
+        if (path.GetCurrentTime() != pathTime || path.IsPlaying())
+            ran |= Flying;
+        pathTime = path.GetCurrentTime();
+        if (app.GetLastRender() != lastRender)
+            ran |= Rendering;
+        lastRender = app.GetLastRender();
+        const Camera* camera = globalCore->GetCurrentCamera();
+        const wxSize image = camera != nullptr ? wxSize(camera->imageWidth, camera->imageHeight) : wxSize();
+        if (image != imageSize && app.GetMainWindow() != nullptr && image == app.GetMainWindow()->GetGLWindowSize())
+            ran |= Resizing;
+        imageSize = image;
+        return ran;
+    }
+
     static bool IsGestureStart(wxEventType type)
     {
         return type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
@@ -376,10 +475,11 @@ private:
         return form;
     }
 
-    // Fails the running test when now differs from was.
-    bool Differs(const SavedForm& was, const std::optional<SavedForm>& now, const char* what) const
+    // Fails the running test when now differs from was but for what the
+    // paths wrote.
+    bool Differs(const SavedForm& was, const std::optional<SavedForm>& now, unsigned paths, const char* what) const
     {
-        const std::string where = now ? was.Difference(*now) : std::string();
+        const std::string where = now ? was.Difference(*now, paths) : std::string();
         if (where.empty())
             return false;
         ADD_FAILURE() << testName << " " << what << " different from the one last saved, loaded or made " << where
@@ -391,6 +491,7 @@ private:
     {
         saved = Snapshot(app);
         marked = globalCore->IsModified();
+        pathsSinceSaved = 0;
     }
 
     bool listening = false;
@@ -398,8 +499,17 @@ private:
     bool markedInTest = false;
     bool gestureEnded = false;
     bool checking = false;
+    // The unmarked paths run in the gesture under way, and since the planet
+    // was last taken as saved.
+    unsigned gesturePaths = 0;
+    unsigned pathsSinceSaved = 0;
+    double pathTime = 0.0;
+    const Bitmap* lastRender = nullptr;
+    wxSize imageSize;
     std::string testName;
     std::optional<SavedForm> saved;
+    // The planet as the running test found it unmarked.
+    std::optional<SavedForm> savedAtStart;
     // The planet as the gesture under way found it unmarked.
     std::optional<SavedForm> gestureStart;
 };
@@ -423,10 +533,3 @@ GestureChangeChecks::~GestureChangeChecks() { --gestureChecksAlive; }
 bool GestureChangeChecks::On() { return gestureChecksAlive > 0; }
 
 std::string GestureChangeChecks::UnmarkedChange() { return theUnmarkedChangeCheck->UnmarkedChange(); }
-
-std::string GestureChangeChecks::SavedForm()
-{
-    VornApp* app = dynamic_cast<VornApp*>(wxTheApp);
-    const std::optional<::SavedForm> form = app != nullptr ? ::SavedForm::Now(*app) : std::nullopt;
-    return form ? form->body + form->appData : std::string();
-}
