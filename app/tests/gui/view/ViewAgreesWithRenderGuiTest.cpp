@@ -24,15 +24,18 @@
 #include "PlanetViewSettle.h"
 #include "WorldText.h"
 #include "VornCore/Camera.h"
+#include "VornCore/CoreRandom.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Environment.h"
 #include "VornCore/Function.h"
 #include "VornCore/GoOnRenderCallback.h"
 #include "VornCore/HelperObject.h"
+#include "VornCore/Light.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Renderer.h"
+#include "VornCore/Satellite.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Bitmap.h"
@@ -54,8 +57,11 @@ enum PixelKind : unsigned char
 const char* const KindNames[KindCount] = {"sky", "space", "ground", "sea"};
 
 // Summed over the channels: lit air is brighter than this, space and night
-// darker.
-constexpr int LitAir = 60;
+// darker. The render's sky is darker than the view's, but both dim alike as
+// the air thins out; these levels are where they pass into space at the
+// same height, looking up or along the horizon.
+constexpr int LitAirInTheView = 20;
+constexpr int LitAirInTheRender = 12;
 // The render's side: small, as kinds are compared per cell.
 constexpr int RenderWidth = 64;
 // The frame is compared in Cells x Cells cells.
@@ -205,6 +211,14 @@ double MeanChange(const Levels& a, const Levels& b)
     return a.empty() ? 0.0 : sum / static_cast<double>(a.size());
 }
 
+// Light from everywhere, for the render that sorts sea from ground.
+class LightForSorting : public Light
+{
+public:
+    Vec4d HomogeneousPosition() const override { return Vec4d(0.0, 0.0, 0.0, 0.0); }
+    Color LightColor() const override { return Color(1.0, 1.0, 1.0); }
+};
+
 class ViewAgreesWithRender;
 
 // A scene of a table: its name and what sets it up from the program's
@@ -292,8 +306,15 @@ public:
     void ExpectAgreement(const std::string& where)
     {
         camera = globalCore->GetCurrentCamera();
+        // The kinds are the planet's: moons and rings stand in front of the
+        // sky and limb in both.
+        std::vector<RenderObject*> moonsAndRings = MoonsAndRings();
+        for (RenderObject* object : moonsAndRings)
+            object->SetVisible(false);
         const KindPicture seen = ViewKinds();
         KindPicture rendered = RenderKinds();
+        for (RenderObject* object : moonsAndRings)
+            object->SetVisible(true);
         AllowForTheFarClip(seen, rendered);
         const std::string differences = CellDifferences(seen, rendered);
         EXPECT_TRUE(differences.empty()) << where << ":" << differences;
@@ -305,6 +326,21 @@ public:
     }
 
 protected:
+    // The moons and rings shown.
+    static std::vector<RenderObject*> MoonsAndRings()
+    {
+        std::vector<RenderObject*> shown;
+        TList<RenderObject*>& far = globalCore->FarObjects();
+        for (int i = 0; i < far.Count(); ++i)
+        {
+            RenderObject* object = far.GetAt(i);
+            if (object != nullptr && object->IsVisible() &&
+                (dynamic_cast<Moon*>(object) != nullptr || dynamic_cast<PRing*>(object) != nullptr))
+                shown.push_back(object);
+        }
+        return shown;
+    }
+
     void DrawView()
     {
         EmbeddedArvelle::Pump(20);
@@ -360,7 +396,7 @@ protected:
                 camera->ScreenRay(Vec2d((px + 0.5) / width, (py + 0.5) / height), origin, ray);
                 PixelKind kind;
                 if (depth[k] >= 1.0f)
-                    kind = rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] > LitAir ? SkyPixel : SpacePixel;
+                    kind = rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] > LitAirInTheView ? SkyPixel : SpacePixel;
                 else
                 {
                     const double z = 2.0 * farPlane * nearPlane /
@@ -390,7 +426,7 @@ protected:
             for (int py = 0; py < height; ++py)
             {
                 const std::size_t k = static_cast<std::size_t>(py) * width + px;
-                open += depth[k] >= 1.0f && rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] <= LitAir ? 1 : 0;
+                open += depth[k] >= 1.0f && rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] <= LitAirInTheView ? 1 : 0;
             }
             picture.open[c] = static_cast<double>(open) / height;
         }
@@ -458,6 +494,10 @@ protected:
         picture.height = RenderHeight();
         const int width = picture.width, height = picture.height;
         const Bitmap seen = Render(width, height, false);
+        // Sea and ground are told apart under a light of their own, so they
+        // differ at night too.
+        LightForSorting light;
+        globalCore->Lights().Add(&light);
         const Bitmap marked = Render(width, height, true);
         POcean* ocean = globalCore->OceanObject();
         const bool oceanShown = ocean != nullptr && ocean->IsVisible();
@@ -466,6 +506,7 @@ protected:
         const Bitmap dry = oceanShown ? Render(width, height, true) : marked;
         if (oceanShown)
             ocean->SetVisible(true);
+        globalCore->Lights().Remove(&light);
         picture.kinds.resize(static_cast<std::size_t>(width) * height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -477,7 +518,7 @@ protected:
                 const unsigned char* s = seen.GetData() + k;
                 PixelKind kind = GroundPixel;
                 if (Marked(p))
-                    kind = s[0] + s[1] + s[2] > LitAir ? SkyPixel : SpacePixel;
+                    kind = s[0] + s[1] + s[2] > LitAirInTheRender ? SkyPixel : SpacePixel;
                 else if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
                     kind = SeaPixel;
                 picture.kinds[static_cast<std::size_t>(y) * width + x] = kind;
@@ -492,7 +533,7 @@ protected:
             for (int y = 0; y < fineHeight; ++y)
             {
                 const unsigned char* p = lit.GetData() + static_cast<std::size_t>(y) * 3;
-                open += Marked(column.GetData() + static_cast<std::size_t>(y) * 3) && p[0] + p[1] + p[2] <= LitAir ? 1
+                open += Marked(column.GetData() + static_cast<std::size_t>(y) * 3) && p[0] + p[1] + p[2] <= LitAirInTheRender ? 1
                                                                                                                   : 0;
             }
             picture.open[c] = static_cast<double>(open) / fineHeight;
@@ -571,6 +612,10 @@ void OverALowSea(ViewAgreesWithRender& t)
     t.Look(0.6, -0.06, 200.0, -3.0, 30.0);
 }
 
+// Looking up from high in the air, where the render's sky has thinned out
+// to black.
+void HighUpLookingUp(ViewAgreesWithRender& t) { t.Look(17.16, 38.94, 25e3, 73.4, 190.2); }
+
 void FromOrbit(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 400e3, -30.0, 0.0); }
 
 void From40Mm(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 40e6, -90.0, 0.0); }
@@ -617,6 +662,8 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
     ASSERT_TRUE(main->SetMode(AM_PLANETWIZARD));
     main->Show(true);
     EmbeddedArvelle::Pump(50);
+    // The same dice every run, so a failure names a world that fails again.
+    vornsrand48(76);
     // Ring, then Moon 1, of the satellite column.
     for (std::size_t k = 0; k < 2; ++k)
         wizard->SatelliteGroup()[k]->ControlUnSelected(VornPlanetWizardEntry::DiceId, static_cast<VornControl*>(nullptr));
@@ -743,7 +790,8 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, ViewAgreesWithRenderInScenes,
     ::testing::Values(AgreementScene{"DefaultStart", DefaultStart},
                       AgreementScene{"SteepGroundAfterARadiusChange", SteepGroundAfterARadiusChange},
-                      AgreementScene{"OverTheSea", OverTheSea}, AgreementScene{"FromOrbit", FromOrbit},
+                      AgreementScene{"OverTheSea", OverTheSea}, AgreementScene{"HighUpLookingUp", HighUpLookingUp},
+                      AgreementScene{"FromOrbit", FromOrbit},
                       AgreementScene{"From40Mm", From40Mm},
                       AgreementScene{"From1000kmHeadingSouth", From1000kmHeadingSouth},
                       AgreementScene{"From1000kmHeadingNorth", From1000kmHeadingNorth},
@@ -772,6 +820,7 @@ TEST_P(ViewAgreesWithRenderOverASweep, SameKindsPerCellAndTheSameLimb)
 INSTANTIATE_TEST_SUITE_P(
     Worlds, ViewAgreesWithRenderOverASweep,
     ::testing::Values(AgreementScene{"DefaultPlanet", DefaultPlanet}, AgreementScene{"RaisedSea", RaiseTheSea},
+                      AgreementScene{"WizardPlanet", AfterTheWizardWithAMoonAndARing},
                       AgreementScene{"ImportedTerrain", AfterAnImportedTerrain}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
