@@ -74,6 +74,9 @@ constexpr double CellTolerance = 0.3;
 // frame.
 constexpr int SeaQuarters = 2;
 constexpr double SeaTolerance = 0.15;
+// Summed over the channels: a cell changes by more than this on average
+// where moons, rings or clouds show in it.
+constexpr double CoverLevels = 24.0;
 // The limb is measured in columns of a render this many times finer.
 constexpr int LimbScale = 4;
 constexpr int LimbColumns = 8;
@@ -306,15 +309,18 @@ public:
     void ExpectAgreement(const std::string& where)
     {
         camera = globalCore->GetCurrentCamera();
-        // The kinds are the planet's: moons and rings stand in front of the
-        // sky and limb in both.
-        std::vector<RenderObject*> moonsAndRings = MoonsAndRings();
-        for (RenderObject* object : moonsAndRings)
-            object->SetVisible(false);
+        // The kinds are the planet's: moons, rings and clouds stand in front
+        // of its sky, sea and limb, and are compared on their own.
+        const std::vector<RenderObject*> moonsAndRings = Shown(globalCore->FarObjects(), IsMoonOrRing);
+        const std::vector<RenderObject*> clouds = Shown(globalCore->SceneObjects(), IsCloudLayer);
+        for (const auto* objects : {&moonsAndRings, &clouds})
+            for (RenderObject* object : *objects)
+                object->SetVisible(false);
         const KindPicture seen = ViewKinds();
         KindPicture rendered = RenderKinds();
-        for (RenderObject* object : moonsAndRings)
-            object->SetVisible(true);
+        for (const auto* objects : {&moonsAndRings, &clouds})
+            for (RenderObject* object : *objects)
+                object->SetVisible(true);
         AllowForTheFarClip(seen, rendered);
         const std::string differences = CellDifferences(seen, rendered);
         EXPECT_TRUE(differences.empty()) << where << ":" << differences;
@@ -323,22 +329,68 @@ public:
         EXPECT_LE(std::fabs(offset), LimbTolerance)
             << where << ": the view's limb stands " << offset * view->GetClientSize().y
             << " px below the render's, over " << columns << " columns";
+        ExpectTheSameCover("moons and rings", moonsAndRings, where);
+        ExpectTheSameCover("clouds", clouds, where);
     }
 
 protected:
-    // The moons and rings shown.
-    static std::vector<RenderObject*> MoonsAndRings()
+    static bool IsMoonOrRing(RenderObject* object)
+    {
+        return dynamic_cast<Moon*>(object) != nullptr || dynamic_cast<PRing*>(object) != nullptr;
+    }
+
+    static bool IsCloudLayer(RenderObject* object) { return dynamic_cast<CloudLayer*>(object) != nullptr; }
+
+    static std::vector<RenderObject*> Shown(TList<RenderObject*>& list, bool (*kind)(RenderObject*))
     {
         std::vector<RenderObject*> shown;
-        TList<RenderObject*>& far = globalCore->FarObjects();
-        for (int i = 0; i < far.Count(); ++i)
+        for (int i = 0; i < list.Count(); ++i)
         {
-            RenderObject* object = far.GetAt(i);
-            if (object != nullptr && object->IsVisible() &&
-                (dynamic_cast<Moon*>(object) != nullptr || dynamic_cast<PRing*>(object) != nullptr))
+            RenderObject* object = list.GetAt(i);
+            if (object != nullptr && object->IsVisible() && kind(object))
                 shown.push_back(object);
         }
         return shown;
+    }
+
+    // Objects show in the same cells of the view and the render: a cell
+    // they change by CoverLevels on average in one changes by at least a
+    // quarter of that in the other. (The view's clouds are a texture
+    // blurrier than the render's, so the share of pixels changed differs.)
+    void ExpectTheSameCover(const char* what, const std::vector<RenderObject*>& objects, const std::string& where)
+    {
+        if (objects.empty())
+            return;
+        const Levels viewWith = ViewLevels(), renderWith = RenderLevels();
+        for (RenderObject* object : objects)
+            object->SetVisible(false);
+        const Levels viewWithout = ViewLevels(), renderWithout = RenderLevels();
+        for (RenderObject* object : objects)
+            object->SetVisible(true);
+        const int w = RenderWidth, h = RenderHeight();
+        std::ostringstream out;
+        for (int cy = 0; cy < Cells; ++cy)
+            for (int cx = 0; cx < Cells; ++cx)
+            {
+                double change[2] = {0.0, 0.0};
+                int count = 0;
+                for (int y = cy * h / Cells; y < (cy + 1) * h / Cells; ++y)
+                    for (int x = cx * w / Cells; x < (cx + 1) * w / Cells; ++x)
+                        for (int n = 0; n < 3; ++n, ++count)
+                        {
+                            const std::size_t k = (static_cast<std::size_t>(y) * w + x) * 3 + n;
+                            change[0] += std::fabs(viewWith[k] - viewWithout[k]);
+                            change[1] += std::fabs(renderWith[k] - renderWithout[k]);
+                        }
+                // Summed over the channels.
+                change[0] *= 3.0 / std::max(count, 1);
+                change[1] *= 3.0 / std::max(count, 1);
+                if (std::max(change[0], change[1]) > CoverLevels &&
+                    std::min(change[0], change[1]) < CoverLevels / 4.0)
+                    out << " cell (" << cx << ", " << cy << " from the top): " << change[0] << " levels in the view, "
+                        << change[1] << " in the render;";
+            }
+        EXPECT_TRUE(out.str().empty()) << where << ": " << what << " change" << out.str();
     }
 
     void DrawView()
@@ -702,6 +754,27 @@ void AfterAnImportedTerrain(ViewAgreesWithRender& t)
 
 void DefaultPlanet(ViewAgreesWithRender&) {}
 
+// A layer of clouds 3 km over the sea.
+void UnderACloudLayer(ViewAgreesWithRender& t)
+{
+    auto* layer = dynamic_cast<CloudLayer*>(globalCore->Create(CloudLayer::ID));
+    ASSERT_NE(layer, nullptr);
+    t.Submit(layer, layer->GetParam(0), std::max(globalCore->SeaLevel(), 0.0) + 3000.0);
+}
+
+// Seen from under the clouds and from orbit.
+void UnderCloudsLookingUp(ViewAgreesWithRender& t)
+{
+    UnderACloudLayer(t);
+    t.Look(0.6, -0.06, 200.0, 30.0, 30.0);
+}
+
+void OverCloudsFromOrbit(ViewAgreesWithRender& t)
+{
+    UnderACloudLayer(t);
+    FromOrbit(t);
+}
+
 class ViewAgreesWithRenderInScenes : public ViewAgreesWithRender, public ::testing::WithParamInterface<AgreementScene>
 {
 };
@@ -797,7 +870,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"From1000kmHeadingNorth", From1000kmHeadingNorth},
                       AgreementScene{"OverARaisedSea", OverARaisedSea},
                       AgreementScene{"AfterTheWizardWithAMoonAndARing", AfterTheWizardWithAMoonAndARing},
-                      AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain}),
+                      AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain},
+                      AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
+                      AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
 // Cameras drawn from a fixed seed per world, so a failure names a camera
