@@ -25,6 +25,8 @@
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "edit/editors/VornMUIMoonEdit.h"
+#include "edit/editors/VornMUIObjectKindEdit.h"
+#include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/editors/VornMUISkyEdit.h"
 #include "edit/editors/VornMUIStarsEdit.h"
 #include "edit/editors/VornMUISunEdit.h"
@@ -47,6 +49,7 @@ enum PopUpLibrary
     SatelliteItems = 6,
     StarsItems = 7,
     SunItems = 8,
+    PrimitiveItems = 9,
     SkyItems = 10,
     RingItems = 11,
     OceanItems = 13
@@ -100,6 +103,42 @@ protected:
             EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000);
         EmbeddedArvelle::Pump(50);
         return editor;
+    }
+
+    // A new object of the plug-in, selected, and the editor its side
+    // window group's kind button opens for it.
+    VornMUIBaseEditPanel* OpenForNew(unsigned plugin, unsigned kindButton)
+    {
+        Plugged* made = globalCore->Create(plugin);
+        Select(made);
+        realpointer::ClickOn(side->GetButton(kindButton));
+        VornMUIBaseEditPanel* shown = nullptr;
+        EmbeddedArvelle::PumpUntil(
+            [&] {
+                for (VornMUIBaseEditPanel* editor : stow->GetOpenEditors())
+                    if (ShownBy(editor) == made && editor->IsShownOnScreen())
+                        shown = editor;
+                return shown != nullptr;
+            },
+            3000);
+        EmbeddedArvelle::Pump(50);
+        return shown;
+    }
+
+    // The object editor's copy and deletion of what it edits.
+    std::vector<CommandRow> CopiesAndDeletes(VornMUIBaseEditPanel* editor, const char* copies)
+    {
+        auto* kind = dynamic_cast<VornMUIObjectKindEdit*>(editor);
+        return {
+            Does(editor, VornMUIObjectKindEdit::CloneCommand, copies,
+                 [this, kind] { original = kind->GetEditObject(); },
+                 [this, kind] {
+                     copy = kind->GetEditObject();
+                     return copy != nullptr && copy != original && InWorld(copy) && InWorld(original);
+                 }),
+            Does(editor, VornMUIObjectKindEdit::DeleteCommand, "deletes the copy it edits", {},
+                 [this, kind] { return kind->GetEditObject() == nullptr && !InWorld(copy) && InWorld(original); }),
+        };
     }
 
     static std::string Key(const VornMUIBaseEditPanel* editor, int entry)
@@ -167,6 +206,8 @@ protected:
     POcean* oceanBefore = nullptr;
     std::string seaName;
     Satellite* madeMoon = nullptr;
+    Plugged* original = nullptr;
+    Plugged* copy = nullptr;
 };
 
 std::vector<EditorPopUp> EditorPopUpCommands::Editors()
@@ -286,6 +327,19 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
                  Loads(editor, VornMUIMoonEdit::LoadMoonCommand, SatelliteItems),
                  Loads(editor, VornMUIMoonEdit::LoadRingCommand, RingItems),
              };
+         },
+         {}},
+        {"primitive editor", [this] { return OpenForNew(0x20001, SideControls::PrimitiveKindButton); },
+         [this](VornMUIBaseEditPanel* editor) {
+             std::vector<CommandRow> rows{Saves(editor, VornMUIPrimitiveEdit::SaveCommand, PrimitiveItems)};
+             const std::vector<CommandRow> more = CopiesAndDeletes(editor, "clones the sphere and edits the clone");
+             rows.insert(rows.end(), more.begin(), more.end());
+             return rows;
+         },
+         {}},
+        {"light editor", [this] { return OpenForNew(0x20020, SideControls::LightKindButton); },
+         [this](VornMUIBaseEditPanel* editor) {
+             return CopiesAndDeletes(editor, "duplicates the light and edits the copy");
          },
          {}},
     };
