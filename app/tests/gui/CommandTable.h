@@ -10,6 +10,7 @@
 #include <wx/toplevel.h>
 
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "shell/EmbeddedArvelle.h"
 
@@ -65,6 +66,6 @@ std::function<void()> ClosingDialog(std::function<void()> choose, std::function<
                                realpointer::ClickOn(button(InModalLoop<Dialog>()));
                            }});
         choose();
-        EmbeddedArvelle::PumpUntil([&shown] { return shown && InModalLoop<Dialog>() == nullptr; }, 8000);
+        EmbeddedArvelle::PumpUntil([&shown] { return shown && InModalLoop<Dialog>() == nullptr; }, EffectWaitMs);
     };
 }

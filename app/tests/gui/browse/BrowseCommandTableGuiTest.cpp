@@ -26,6 +26,7 @@
 #include "QuickRenderJob.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -162,11 +163,11 @@ protected:
             return;
         if (window->IsRendering() && window->GetRenderCallBack() != nullptr)
             window->GetRenderCallBack()->Stop();
-        EmbeddedArvelle::PumpUntil([this] { return !browse->GetRenderWindow()->IsRendering(); }, 20000);
+        EmbeddedArvelle::PumpUntil([this] { return !browse->GetRenderWindow()->IsRendering(); }, EffectWaitMs);
         ui.SetDontShowAgain(UnsavedRenderKey, true);
         browse->CloseRender();
         ui.SetDontShowAgain(UnsavedRenderKey, false);
-        EmbeddedArvelle::PumpUntil([this] { return browse->GetRenderWindow() == nullptr; }, 5000);
+        EmbeddedArvelle::PumpUntil([this] { return browse->GetRenderWindow() == nullptr; }, EffectWaitMs);
     }
 
     // The choice starts a render, which runs inside the command's handler:
@@ -425,7 +426,7 @@ TEST_F(BrowseCommands, AWebEntryWithoutABrowserSaysSo)
     StandInBrowser none(StandInBrowser::Missing);
     const std::size_t before = ui.Dialogs().size();
     ChooseMenuEntry(browse->GetFileMenuButton(), 113);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs().back().info.title, "Web Browser");
     EXPECT_NE(ui.Dialogs().back().info.message.find("https://www.arvelle.example/community"), std::string::npos);
 }
@@ -479,7 +480,7 @@ protected:
     {
         if (!TabOn(index))
             realpointer::ClickOn(browse->GetButtonFrame()->GetTab(index));
-        EmbeddedArvelle::PumpUntil([this, index] { return TabOn(index); }, 3000);
+        EmbeddedArvelle::PumpUntil([this, index] { return TabOn(index); }, EffectWaitMs);
         EmbeddedArvelle::Pump(30);
     }
 

@@ -27,6 +27,8 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/binding/DeleteTexLeaf.h"
@@ -93,7 +95,7 @@ public:
                 const unsigned char* sky = &pixels[(static_cast<std::size_t>(height - 1) * width + width / 2) * 3];
                 return sky[0] + sky[1] + sky[2] > 0;
             },
-            5000);
+            EffectWaitMs);
         pixels.resize(pixels.size() / 2);
         return pixels;
     }
@@ -186,6 +188,7 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsShownOnScreen());
         realpointer::ClickAt(realpointer::ScreenCentre(button));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(30);
         EXPECT_EQ(app()->GetBusyCount(), 0);
     }
@@ -523,7 +526,7 @@ TEST_F(MaterialRandomiseStrip, OpeningAPlanetLetsTheHistoryGo)
     Press(buttons->GetUndo());
     worldReplaced = true;
     ASSERT_TRUE(app()->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
-    EmbeddedArvelle::PumpUntil([this] { return MaterialEditorsOpen() == 0; }, 3000);
+    EmbeddedArvelle::PumpUntil([this] { return MaterialEditorsOpen() == 0; }, EffectWaitMs);
     EXPECT_EQ(MaterialEditorsOpen(), 0);
     EXPECT_EQ(TreeBytes(globalCore->PlanetObject()->GetMaterial()), originalBytes);
 

@@ -22,6 +22,7 @@
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/ColumnEntry.h"
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
@@ -76,12 +77,13 @@ protected:
     List* Open()
     {
         hq->OpenEditor(List::EditorId, nullptr, -1, -1);
-        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, 5000);
+        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, EffectWaitMs);
         List* list = Editor();
         if (list != nullptr)
         {
             list->Raise();
-            EmbeddedArvelle::PumpUntil([list] { return list->GetScreenPosition() == list->GetPosition(); }, 2000);
+            EmbeddedArvelle::PumpUntil([list] { return list->GetScreenPosition() == list->GetPosition(); },
+                                       EffectWaitMs);
             EmbeddedArvelle::Pump(50);
         }
         return list;
@@ -90,7 +92,7 @@ protected:
     void Close(List* list)
     {
         stow->CloseAllEditors(nullptr);
-        EmbeddedArvelle::PumpUntil([this] { return Editor() == nullptr; }, 3000);
+        EmbeddedArvelle::PumpUntil([this] { return Editor() == nullptr; }, EffectWaitMs);
         EXPECT_NE(list, nullptr);
     }
 
@@ -143,7 +145,7 @@ protected:
     {
         list->Raise();
         list->GetTable()->SetFocus();
-        EmbeddedArvelle::PumpUntil([list] { return wxWindow::FindFocus() == list->GetTable(); }, 2000);
+        EmbeddedArvelle::PumpUntil([list] { return wxWindow::FindFocus() == list->GetTable(); }, EffectWaitMs);
         wxUIActionSimulator().Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
         EmbeddedArvelle::Pump(80);
     }
@@ -540,7 +542,7 @@ TEST_F(ObjectList, ANameClickSelectsInEditModeAndADoubleClickOpensTheObjectsEdit
     const int row = list->RowOf(ball);
     realpointer::PointerTo(realpointer::ScreenCentre(list->GetTable()->GetRowColumn(row, List::TypeColumn)));
     wxUIActionSimulator().MouseDblClick();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(1001) != nullptr; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(1001) != nullptr; }, EffectWaitMs));
     EXPECT_EQ(ShownBy(hq->FindEditor(1001)), ball);
 }
 

@@ -12,6 +12,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Gradient.h"
 #include "shell/EmbeddedArvelle.h"
@@ -42,7 +43,7 @@ std::vector<unsigned char> ReadFrame(MainGLWindow& view, int& width, int& height
             const unsigned char* sky = &pixels[(static_cast<std::size_t>(height - 1) * width + width / 2) * 3];
             return sky[0] + sky[1] + sky[2] > 0;
         },
-        5000);
+        EffectWaitMs);
     return pixels;
 }
 
@@ -88,7 +89,7 @@ protected:
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         view = app->GetMainWindow()->GetGLWindow();
         ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsInitialised(); }, 10000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsInitialised(); }, EffectWaitMs));
         camera = globalCore->GetCurrentCamera();
         savedEye = camera->Position();
         savedRotation = camera->GetRotation();

@@ -19,7 +19,9 @@
 #include "CommandTable.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
+#include "VornTesting/SentInput.h"
 #include "VornCore/Core.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornButton.h"
@@ -104,7 +106,7 @@ protected:
         app->ClearPath();
         browse->GetMenuPanel()->ShowMoviePanel(true);
         browse->RefreshPanels();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override
@@ -168,12 +170,12 @@ protected:
     {
         VornMenu* menu = panel->GetProcessButton().GetMenu();
         ClickAt(ScreenCentre(&panel->GetProcessButton()));
-        if (!EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000))
+        if (!EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs))
             return false;
         const VornMenuItem* entry = menu->GetEntry(menu->FindItem(id));
         ClickAt(menu->ClientToScreen(
             wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2)));
-        return EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000);
+        return EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs);
     }
 
     // A real click on a control of the panel, then the events it brings
@@ -182,7 +184,7 @@ protected:
     bool ClickUntil(wxWindow* control, Condition done)
     {
         ClickAt(ScreenCentre(control));
-        return EmbeddedArvelle::PumpUntil(done, 3000);
+        return EmbeddedArvelle::PumpUntil(done, EffectWaitMs);
     }
 
     Movie* panel = nullptr;
@@ -212,6 +214,7 @@ TEST_F(MoviePanel, WithoutAPathOnlyRecordClearAndCloseAreUsable)
 
     // A click on the disabled Play starts nothing.
     ClickAt(ScreenCentre(Button(Movie::PlayId)));
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
@@ -237,17 +240,17 @@ TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
     // Fly forward and up with the real keys while the idle steps sample.
     PointerTo(ScreenCentre(main->GetGLWindow()));
     main->SetGLFocus();
-    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 2000);
+    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, EffectWaitMs);
     std::vector<double> shownTimes;
     for (const int key : {'w', 'm'})
     {
         app->CallAfter([key] { wxUIActionSimulator().KeyDown(key); });
-        EmbeddedArvelle::PumpUntil([this] { return main->GetGLWindow()->GetNavigation()->AnyHeld(); }, 3000);
+        EmbeddedArvelle::PumpUntil([this] { return main->GetGLWindow()->GetNavigation()->AnyHeld(); }, EffectWaitMs);
         // Enough samples of the motion that the curve through them is the flight.
         const int samples = app->GetCameraPath().TotalSamples();
-        EmbeddedArvelle::PumpUntil([&] { return app->GetCameraPath().TotalSamples() > samples + 20; }, 5000);
+        EmbeddedArvelle::PumpUntil([&] { return app->GetCameraPath().TotalSamples() > samples + 20; }, EffectWaitMs);
         app->CallAfter([key] { wxUIActionSimulator().KeyUp(key); });
-        EmbeddedArvelle::PumpUntil([this] { return !main->GetGLWindow()->GetNavigation()->AnyHeld(); }, 3000);
+        EmbeddedArvelle::PumpUntil([this] { return !main->GetGLWindow()->GetNavigation()->AnyHeld(); }, EffectWaitMs);
         shownTimes.push_back(std::atof(Text(panel->GetTimeSecondsField()).c_str()) +
                              60.0 * std::atoi(Text(panel->GetTimeMinutesField()).c_str()));
     }
@@ -279,7 +282,7 @@ TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
     EXPECT_EQ(Text(panel->GetTimeSecondsField()), "00.0");
 
     ClickAt(ScreenCentre(Button(Movie::PlayId)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, EffectWaitMs));
     EXPECT_TRUE(Button(Movie::PlayId)->GetOn());
     std::vector<Vec3d> played;
     std::vector<double> knob;
@@ -305,7 +308,7 @@ TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
     // Stopped at the end: the first press of Play only releases the state;
     // the next one plays again from the start.
     ClickAt(ScreenCentre(Button(Movie::PlayId)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetButtonsGroup().IsPlaying(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetButtonsGroup().IsPlaying(); }, EffectWaitMs));
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
     ASSERT_TRUE(ClickUntil(Button(Movie::PlayId), [this] { return app->IsPathPlaying(); }));
@@ -320,12 +323,12 @@ TEST_F(MoviePanel, ARecordingMadeWithTheKeyboardIsReadyToPlay)
     ASSERT_FALSE(Button(Movie::PlayId)->GetEnabled());
     PointerTo(ScreenCentre(main->GetGLWindow()));
     main->SetGLFocus();
-    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 2000);
+    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, EffectWaitMs);
     wxUIActionSimulator().Char('r');
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, 3000));
-    EmbeddedArvelle::PumpUntil([this] { return app->GetCameraPath().TotalSamples() > 5; }, 3000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, EffectWaitMs));
+    EmbeddedArvelle::PumpUntil([this] { return app->GetCameraPath().TotalSamples() > 5; }, EffectWaitMs);
     wxUIActionSimulator().Char('r');
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->GetShowRecording(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->GetShowRecording(); }, EffectWaitMs));
     ASSERT_TRUE(app->HasPath());
     EXPECT_TRUE(Button(Movie::PlayId)->GetEnabled());
     EXPECT_TRUE(panel->GetMovieBar().GetEnabled());
@@ -358,10 +361,10 @@ TEST_F(MoviePanel, MarkersShowTheRangeAndSetItWhenDragged)
     globalCore->SetModified(false);
     PointerTo(grab);
     wxUIActionSimulator().MouseDown();
-    EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, 2000);
+    EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, EffectWaitMs);
     PointerTo(grab + wxPoint(bar.GetWidth(), 0));
     wxUIActionSimulator().MouseUp();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, EffectWaitMs));
     // The range is saved with the path.
     EXPECT_TRUE(globalCore->IsModified());
     EXPECT_NEAR(bar.GetEnd(), 1.0, 1e-12);
@@ -378,7 +381,7 @@ TEST_F(MoviePanel, MarkersShowTheRangeAndSetItWhenDragged)
     EXPECT_LT(bar.GetStartX(), startBefore);
     EXPECT_EQ(bar.GetCurrentX(), bar.GetStartX());
     EXPECT_FALSE(app->HasPath());
-    EmbeddedArvelle::PumpUntil([this] { return app->GetCameraPath().TotalSamples() > 5; }, 3000);
+    EmbeddedArvelle::PumpUntil([this] { return app->GetCameraPath().TotalSamples() > 5; }, EffectWaitMs);
     ASSERT_TRUE(ClickUntil(Button(Movie::RecordId), [this] { return !app->GetShowRecording(); }));
     EXPECT_FALSE(panel->GetButtonsGroup().IsRecording());
     ASSERT_TRUE(app->HasPath());
@@ -402,17 +405,18 @@ TEST_F(MoviePanel, HoldingTheKnobPausesPlaybackAndDraggingItSeeks)
     const wxPoint knob = bar.ClientToScreen(wxPoint(bar.GetCurrentX() + knobImage->GetWidth() / 2, 6));
     PointerTo(knob);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 5000)) << "held, it pauses";
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); },
+                                           EffectWaitMs)) << "held, it pauses";
     // Where on the knob it was taken: playback may have moved the knob a
     // pixel between reading its place and the press arriving.
     const int held = bar.ScreenToClient(knob).x - bar.GetCurrentX();
     const int middle = (bar.GetStartX() + bar.GetEndX()) / 2;
     PointerTo(bar.ClientToScreen(wxPoint(middle + held, 6)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 600.0 * bar.GetValue(), 1e-9) << "the path follows the knob";
     EXPECT_NEAR(bar.GetValue(), 0.5, 0.01);
     wxUIActionSimulator().MouseUp();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, EffectWaitMs))
         << "let go with Play on, it plays on from there";
     EXPECT_GE(app->GetPathTime(), 295.0);
     ASSERT_TRUE(ClickUntil(Button(Movie::StopId), [this] { return !app->IsPathPlaying(); }));
@@ -493,12 +497,13 @@ TEST_F(MoviePanel, FrameStepsMoveOneFrameInsideTheRange)
 
     // A step back from the start and one on from the end stay where they are.
     ClickAt(ScreenCentre(Button(Movie::RewindId)));
-    EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; }, 2000);
+    EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; }, EffectWaitMs);
     EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-12);
     ASSERT_TRUE(ClickUntil(Button(Movie::GoToEndId), [this] { return app->GetPathTime() > 0.3; }));
     const double end = app->GetPathTime();
     ClickAt(ScreenCentre(Button(Movie::ForwardId)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "00.4"; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "00.4"; },
+                                           EffectWaitMs))
         << "the time shown runs past the playback duration";
     EXPECT_DOUBLE_EQ(app->GetPathTime(), end);
     EXPECT_DOUBLE_EQ(panel->GetMovieBar().GetValue(), 1.0);
@@ -536,7 +541,8 @@ TEST_F(MoviePanel, FrameStepsInARangeThatStartsLateFollowThePlayedMovie)
     EXPECT_EQ(Text(panel->GetTimeSecondsField()), "00.0");
     // A step back from the range start stays there.
     ClickAt(ScreenCentre(Button(Movie::RewindId)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; },
+                                           EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-9);
     EXPECT_NEAR(climbed(), 450.0, 0.5);
 
@@ -612,14 +618,14 @@ TEST_F(MoviePanel, ProcessMovieAddsAMovieLogEntryAndShowsTheLog)
     // A press outside the open menu closes it and chooses nothing.
     VornMenu* menu = panel->GetProcessButton().GetMenu();
     ClickAt(ScreenCentre(&panel->GetProcessButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     ClickAt(panel->ClientToScreen(wxPoint(600, 200)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs));
     EXPECT_FALSE(panel->GetProcessButton().GetOn());
     EXPECT_EQ(log.size(), before);
 
     ASSERT_TRUE(ChooseFromProcessMenu(Movie::AddLogEntryId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return log.size() == before + 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return log.size() == before + 1; }, EffectWaitMs));
     const VornLogEntry& entry = *log.back();
     EXPECT_TRUE(entry.IsMovie());
     EXPECT_EQ(entry.cameraPath.TotalSamples(), app->GetCameraPath().TotalSamples());
@@ -640,7 +646,7 @@ TEST_F(MoviePanel, ProcessMovieQueuesAMovieRenderJobAndShowsTheQueue)
     const int busy = app->GetBusyCount();
 
     ASSERT_TRUE(ChooseFromProcessMenu(Movie::AddRenderJobId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return jobs.size() == before + 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return jobs.size() == before + 1; }, EffectWaitMs));
     const VornUplinkEntry& job = *jobs.back();
     EXPECT_EQ(job.GetKind(), VornUplinkEntry::Movie);
     const CameraPathRecorder path = job.GetCameraPath();
@@ -666,7 +672,7 @@ TEST_F(MoviePanel, EveryButtonAndMenuEntryTheLivePanelOffersHasItsEffect)
     const auto openThroughTab = [this, tabs] {
         if (!panel->IsShownOnScreen())
             realpointer::ClickOn(tabs->GetTab(3));
-        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000);
+        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs);
     };
     browse->GetMenuPanel()->ShowDefaultPanel(true);
     SetStraightPath();

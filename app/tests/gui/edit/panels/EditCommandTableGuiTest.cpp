@@ -23,6 +23,7 @@
 #include "EditPanelsTest.h"
 #include "QuickRenderJob.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -103,7 +104,7 @@ protected:
     void CloseEditors()
     {
         hq->CloseAllEditors();
-        EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().empty(); }, 3000);
+        EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().empty(); }, EffectWaitMs);
     }
 
     bool EditorOpen(int id) const { return hq->FindEditor(id) != nullptr; }
