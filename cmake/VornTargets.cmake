@@ -36,10 +36,15 @@ endfunction()
 # One CTest entry per suite: starting a process that loads the GUI stack under
 # the sanitizers costs seconds, so each suite runs all its cases in one process.
 # A long suite is split into shards that run side by side.
+# FILTER keeps the suite to the tests a gtest filter picks.
 function(vorn_register_test exe labels)
-  cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;FILTER" "" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
+  endif()
+  set(environment)
+  if(ARG_FILTER)
+    set(environment "GTEST_FILTER=${ARG_FILTER}")
   endif()
   set(command $<TARGET_FILE:${exe}> --gtest_brief=1)
   # Each GUI process gets a display of its own, so suites never meet.
@@ -50,6 +55,9 @@ function(vorn_register_test exe labels)
     vorn_test_times_option(times ${exe})
     add_test(NAME ${exe} COMMAND ${command} ${times})
     set_tests_properties(${exe} PROPERTIES LABELS ${labels} TIMEOUT 900)
+    if(environment)
+      set_tests_properties(${exe} PROPERTIES ENVIRONMENT "${environment}")
+    endif()
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
@@ -59,8 +67,9 @@ function(vorn_register_test exe labels)
     add_test(NAME ${name} COMMAND ${command} ${times})
     # The longest suites have the most shards; they start first, so no long
     # shard is left alone at the end of a run.
+    set(shard_environment GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index} ${environment})
     set_tests_properties(${name} PROPERTIES LABELS ${labels} TIMEOUT 900 COST ${ARG_SHARDS}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "${shard_environment}")
   endforeach()
 endfunction()
 
@@ -79,6 +88,26 @@ function(vorn_register_window_manager_test exe filter)
     ENVIRONMENT "VORN_TEST_WINDOW_MANAGER=openbox")
 endfunction()
 
+# vorn_leave_shards(<exe> <filter>) : the tests a gtest filter picks leave
+# the suite's shards, to run elsewhere.
+function(vorn_leave_shards exe tests)
+  foreach(index RANGE 0 63)
+    if(NOT TEST ${exe}-shard${index})
+      break()
+    endif()
+    get_test_property(${exe}-shard${index} ENVIRONMENT environment)
+    set(filter "GTEST_FILTER=-${tests}")
+    foreach(entry IN LISTS environment)
+      if(entry MATCHES "^GTEST_FILTER=-(.*)$")
+        set(filter "GTEST_FILTER=-${CMAKE_MATCH_1}:${tests}")
+        list(REMOVE_ITEM environment "${entry}")
+      endif()
+    endforeach()
+    list(APPEND environment "${filter}")
+    set_tests_properties(${exe}-shard${index} PROPERTIES ENVIRONMENT "${environment}")
+  endforeach()
+endfunction()
+
 # vorn_register_alone_test(<exe> <test>) : a GUI test that ends its process
 # (quitting the program) runs in an entry of its own and leaves the shards,
 # so no test is ever ordered after it. Each further one gets an entry named
@@ -87,21 +116,7 @@ function(vorn_register_alone_test exe test)
   if(NOT TARGET ${exe})
     return()
   endif()
-  foreach(index RANGE 0 63)
-    if(NOT TEST ${exe}-shard${index})
-      break()
-    endif()
-    get_test_property(${exe}-shard${index} ENVIRONMENT environment)
-    set(filter "GTEST_FILTER=-${test}")
-    foreach(entry IN LISTS environment)
-      if(entry MATCHES "^GTEST_FILTER=-(.*)$")
-        set(filter "GTEST_FILTER=-${CMAKE_MATCH_1}:${test}")
-        list(REMOVE_ITEM environment "${entry}")
-      endif()
-    endforeach()
-    list(APPEND environment "${filter}")
-    set_tests_properties(${exe}-shard${index} PROPERTIES ENVIRONMENT "${environment}")
-  endforeach()
+  vorn_leave_shards(${exe} ${test})
   set(name ${exe}-alone)
   if(TEST ${name})
     string(REGEX REPLACE "^.*\\." "" short "${test}")
@@ -128,10 +143,11 @@ function(vorn_unoptimised_test_code target)
   endif()
 endfunction()
 
-# vorn_test_suite(<name> [WX] [NO_GUI] [NESTED] [SHARDS <n>] [GUI_SHARDS <n>] LINK <targets>...) :
+# vorn_test_suite(<name> [WX] [NO_GUI] [NESTED] [SHARDS <n>] [GUI_SHARDS <n>]
+#                 [GUI_FILTER <gtest filter>] LINK <targets>...) :
 # tests/*.cpp become <name>Tests, run as SHARDS shards, tests/gui/*.cpp
 # become <name>GuiTests with the CTest label "gui", run as GUI_SHARDS
-# shards, unless NO_GUI. WX precompiles the wx headers with the test headers.
+# shards (of the tests GUI_FILTER picks, if given), unless NO_GUI. WX precompiles the wx headers with the test headers.
 # NESTED takes the tests from the folders below tests/ and tests/gui/ too
 # (those below tests/gui/ only for the GUI suite); the helpers at the top
 # of tests/ and tests/gui/ are included by their names from any of them.
@@ -141,7 +157,7 @@ function(vorn_test_suite name)
   if(NOT VORN_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "WX;NO_GUI;NESTED" "SHARDS;GUI_SHARDS" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "WX;NO_GUI;NESTED" "SHARDS;GUI_SHARDS;GUI_FILTER" "LINK" ${ARGN})
   set(gui)
   if(ARG_NESTED)
     vorn_sources_below(plain tests SKIP gui)
@@ -162,11 +178,13 @@ function(vorn_test_suite name)
       set(exe ${name}GuiTests)
       set(labels gui)
       set(shards ${ARG_GUI_SHARDS})
+      set(filter ${ARG_GUI_FILTER})
       set(helpers tests/gui tests)
     else()
       set(exe ${name}Tests)
       set(labels unit)
       set(shards ${ARG_SHARDS})
+      set(filter)
       set(helpers tests)
     endif()
     add_executable(${exe} ${${kind}})
@@ -181,7 +199,7 @@ function(vorn_test_suite name)
     else()
       vorn_precompile(${exe} TEST)
     endif()
-    vorn_register_test(${exe} ${labels} SHARDS ${shards})
+    vorn_register_test(${exe} ${labels} SHARDS ${shards} FILTER "${filter}")
   endforeach()
 endfunction()
 

@@ -2,7 +2,10 @@
 # Installs what is missing, then builds and runs the whole suite with
 # AddressSanitizer and UBSan (the same build holds the fuzz harnesses), and
 # every suite but the program's GUI suite once more as the Release build users
-# run (a fault can hide in either). Each GUI test
+# run (a fault can hide in either). The program GUI suite's sweeps (cameras
+# over many worlds, every control of every window) run in the Release build
+# only: they evaluate and draw planets, four times dearer under the
+# sanitizers. Each GUI test
 # process gets an Xvfb display of its own. Last, every fuzz harness runs
 # briefly, and the slowest tests of each suite are listed.
 set -euo pipefail
@@ -67,7 +70,7 @@ sanitize_build="$root/build-sanitize"
 # the view's frames, a quarter less than at -O1, for no longer a build.
 vorn_configure "$sanitize_build" clang -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_FLAGS_DEBUG="-O2 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O2 -gline-tables-only" \
-  -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF
+  -DVORN_FUZZ=ON -DVORN_BUILD_BENCH=OFF -DVORN_BUILD_TOOLS=OFF -DVORN_PROGRAM_GUI_TESTS=all-but-sweeps
 sanitize_log="$sanitize_build/build.log"
 if ! cmake --build "$sanitize_build" -j "$jobs" >"$sanitize_log" 2>&1; then
   tail -n 60 "$sanitize_log"
@@ -81,7 +84,7 @@ fi
 # their displays and at the suite's end, when its last shards run alone.
 release_build="$root/build-release"
 vorn_configure "$release_build" clang -DCMAKE_BUILD_TYPE=Release -DVORN_BUILD_BENCH=OFF \
-  -DVORN_BUILD_PROGRAM_GUI_TESTS=OFF
+  -DVORN_PROGRAM_GUI_TESTS=sweeps
 release_log="$release_build/build.log"
 # A group of its own, so a failed suite stops the whole build with it.
 setsid nice -n 19 cmake --build "$release_build" -j "$jobs" >"$release_log" 2>&1 &
@@ -109,7 +112,7 @@ fi
 trap - EXIT
 
 # The program's GUI suite ran above; here run the suites whose results
-# optimisation and the vector paths can change.
+# optimisation and the vector paths can change, and the GUI suite's sweeps.
 phase "Release suite"
 run_suite "$release_build" Release
 

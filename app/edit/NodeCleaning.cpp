@@ -83,17 +83,27 @@ void AddLeafMaterials(std::vector<ParamObj*>& roots)
 }
 
 // Holds the core's deleting flag up while a clean deletes; it ends at 0
-// whatever it was before.
+// whatever it was before. A clean that deleted anything marks the planet
+// changed: its file still holds what was deleted.
 class DeletingFlag
 {
 public:
-    explicit DeletingFlag(Core& c) : core(c) { core.SetDeleting(1); }
-    ~DeletingFlag() { core.SetDeleting(0); }
+    explicit DeletingFlag(Core& c) : core(c), heldBefore(HeldBy(c)) { core.SetDeleting(1); }
+    ~DeletingFlag()
+    {
+        core.SetDeleting(0);
+        if (HeldBy(core) != heldBefore)
+            core.SetModified(true);
+    }
     DeletingFlag(const DeletingFlag&) = delete;
     DeletingFlag& operator=(const DeletingFlag&) = delete;
 
 private:
+    // A clean only deletes, so the count tells whether it took anything.
+    static int HeldBy(Core& c) { return c.WorldObjects().Count() + c.TextureLeaves().Count(); }
+
     Core& core;
+    const int heldBefore;
 };
 
 // Deletes the candidates the walk did not reach. Every deletion is checked

@@ -26,10 +26,12 @@ constexpr double SpaceBy = 600000.0;
 // A view ray shows lit air as far as it passes low enough through the
 // renderer's shell of air, which ends this share of the radius up.
 constexpr double AirShell = 0.015;
-// Between these shares of the shell's depth the air a ray passes lowest
-// through thins out to space, as the render's scattering does.
-constexpr double AirFadesFrom = 0.1;
-constexpr double AirFadesTo = 0.55;
+// The render's molecular scattering per metre and its scale height, both on
+// an Earth-sized planet; their product, the air's depth straight up from the
+// ground, holds for any radius.
+const Color AirScattering(5.8e-6, 13.5e-6, 33.1e-6);
+constexpr double AirScaleHeight = 8000.0;
+constexpr double EarthRadius = 6.36e6;
 
 double Smooth(double a, double b, double x)
 {
@@ -98,16 +100,45 @@ double HazeThickening(const AirLook& air, double altitude)
 
 double AltitudeOf(const Vec3d& eye) { return std::max(eye.Length() - PlanetRadiusNow(), 0.0); }
 
-// The lowest altitude a ray from the eye passes through, ahead of the eye;
-// a ray into the planet sees only the air down to the ground, counted from
-// the eye.
-double LowestAltitudeAlong(const Vec3d& direction, const Vec3d& eye)
+// The air a ray meets out of the eye, in scale heights of air as dense as at
+// the ground (Chapman's function in Schüler's closed form): a ray up or level
+// meets the air above the eye; a ray down that misses the planet meets the
+// air about its lowest point twice.
+double AirColumn(double altitude, double cosZenith, double scaleHeight)
 {
-    const double ahead = -(eye % direction) / std::max(direction.Length2(), 1e-300);
-    if (!(ahead > 0.0))
-        return AltitudeOf(eye);
-    const double lowest = (eye + direction * ahead).Length() - PlanetRadiusNow();
-    return lowest < 0.0 ? AltitudeOf(eye) : lowest;
+    const double x = PlanetRadiusNow() / scaleHeight;
+    const double h = altitude / scaleHeight;
+    const double c = std::sqrt(x + h);
+    if (cosZenith >= 0.0)
+        return c / (c * cosZenith + 1.0) * std::exp(-h);
+    const double lowest = std::sqrt(std::max(1.0 - cosZenith * cosZenith, 0.0)) * (x + h);
+    return 2.0 * std::sqrt(lowest) * std::exp(x - lowest) - c / (1.0 - c * cosZenith) * std::exp(-h);
+}
+
+// How much of a direction's sky as seen from the ground stays lit from the
+// eye, per channel: the render's air scatters as much light as it meets
+// air, and the air thins out above the eye as it does in the render. A ray
+// into the planet sees the air as the same ray turned up would.
+Color AirLeft(const Vec3d& direction, const Vec3d& eye, const Color& tint)
+{
+    const double length = direction.Length() * eye.Length();
+    const double cosZenith = length > 0.0 ? (direction % eye) / length : 1.0;
+    const double altitude = AltitudeOf(eye);
+    const double radius = PlanetRadiusNow();
+    const bool intoThePlanet =
+        cosZenith < 0.0 && std::sqrt(std::max(1.0 - cosZenith * cosZenith, 0.0)) * (radius + altitude) < radius;
+    const double turned = intoThePlanet ? -cosZenith : cosZenith;
+    const double height = AirScaleHeight * radius / EarthRadius;
+    const double met = AirColumn(altitude, turned, height);
+    const double fromTheGround = AirColumn(0.0, std::fabs(turned), height);
+    Color left;
+    for (int k = 0; k < 3; ++k)
+    {
+        const double depth = AirScattering[k] * EarthRadius / radius * height * tint[k];
+        const double ground = 1.0 - std::exp(-depth * fromTheGround);
+        left[k] = ground > 0.0 ? std::clamp((1.0 - std::exp(-depth * std::max(met, 0.0))) / ground, 0.0, 1.0) : 0.0;
+    }
+    return left;
 }
 } // namespace
 
@@ -158,8 +189,8 @@ Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye, const Color
     // Twilight fades out by the time the sun stands 6 degrees under the
     // horizon, as in the render.
     c = Mix(Night, c, Smooth(-0.1, 0.08, sun % up));
-    const double top = AirShell * PlanetRadiusNow();
-    return Mix(c, Color(0.0, 0.0, 0.0), Smooth(AirFadesFrom * top, AirFadesTo * top, LowestAltitudeAlong(direction, eye)));
+    const Color left = AirLeft(direction, eye, tint);
+    return Color(c.r * left.r, c.g * left.g, c.b * left.b);
 }
 
 bool SkyObject::SkyColours(const Vec3d* directions, int n, Color* out, FunContext* ctx) const

@@ -86,8 +86,10 @@ public:
 
 private:
     void Broadcast(VornControl* source, VornControlHint& hint);
-    // Rewrites, with three decimals, the three edits from first whose
-    // number differs from the colour's component.
+    // Rewrite, with three decimals, the red, green and blue edits (the hue,
+    // saturation and value edits) whose number differs from the colour's.
+    void UpdateEditRGB(const Color& rgbColour);
+    void UpdateEditHSV(const Color& hsvColour);
     void UpdateEdits(int first, const Color& colour);
     void TakeEdit(VornEdit* edit);
 

@@ -135,6 +135,16 @@ void ColourPicker::OnDraw(wxDC* dc)
     VornWindow::OnDraw(dc);
 }
 
+void ColourPicker::UpdateEditRGB(const Color& rgbColour)
+{
+    UpdateEdits(0, rgbColour);
+}
+
+void ColourPicker::UpdateEditHSV(const Color& hsvColour)
+{
+    UpdateEdits(3, hsvColour);
+}
+
 void ColourPicker::UpdateEdits(int first, const Color& colour)
 {
     for (int i = 0; i < 3; ++i)
@@ -162,17 +172,17 @@ void ColourPicker::OnUpdate(unsigned, VornControl* source, VornControlHint* hint
     {
         rgb = current->colour;
         hsv = ToHSV(rgb);
-        UpdateEdits(0, rgb);
+        UpdateEditRGB(rgb);
         if (!alive.expired())
-            UpdateEdits(3, hsv);
+            UpdateEditHSV(hsv);
     }
     else if (auto* currentHsv = dynamic_cast<ColourHintCurrentHSV*>(hint))
     {
         hsv = currentHsv->colour;
         rgb = ToRGB(hsv);
-        UpdateEdits(0, rgb);
+        UpdateEditRGB(rgb);
         if (!alive.expired())
-            UpdateEdits(3, hsv);
+            UpdateEditHSV(hsv);
     }
     else if (auto* prev = dynamic_cast<ColourHintPrev*>(hint))
         previous = prev->colour;

@@ -135,17 +135,22 @@ TEST_F(NodeJanitorTest, CancelOnTheWarningCleansNothing)
 TEST_F(NodeJanitorTest, AConfirmedCleanDeletesAndReportsCompletion)
 {
     ShowWithoutModalLoop(dialog);
+    // As a planet file that holds an unused node is opened.
+    globalCore->SetModified(false);
     services.QueueButton(0);
     PressBin(FunctionsRow, 2);
     EXPECT_FALSE(InWorld(loose));
+    EXPECT_TRUE(globalCore->IsModified()) << "the file still holds the deleted node";
     const auto& done = services.Dialogs()[1];
     EXPECT_EQ(done.info.title, "Cleaning Complete.");
     EXPECT_EQ(done.info.message, "Node Cleaning Complete.");
     EXPECT_EQ(done.key, "node_cleaning_done");
-    // Nothing left to clean still reports.
+    // Nothing left to clean still reports, and changes nothing.
+    globalCore->SetModified(false);
     services.QueueButton(0);
     PressBin(FunctionsRow, 4);
     EXPECT_EQ(services.Dialogs()[3].info.title, "Cleaning Complete.");
+    EXPECT_FALSE(globalCore->IsModified());
 }
 
 TEST_F(NodeJanitorTest, SwitchedOffMessagesAreSkippedRowByRow)

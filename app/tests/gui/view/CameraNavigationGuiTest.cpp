@@ -512,6 +512,7 @@ TEST_F(ViewNavigation, RealKeysInTheViewSwitchNavigationModels)
 TEST_F(ViewNavigation, RealKeysPointTheCameraDownAndRecordThePath)
 {
     auto release = [this](int key) { app->CallAfter([key] { wxUIActionSimulator().Char(key); }); };
+    const bool wasModified = globalCore->IsModified();
     // C looks straight down without roll; the heading stays.
     camera->SetPitchRoll(0.2, 0.1);
     const double heading = camera->GetHeading();
@@ -534,5 +535,9 @@ TEST_F(ViewNavigation, RealKeysPointTheCameraDownAndRecordThePath)
         EXPECT_FALSE(app->GetCameraPath().IsRecording());
         EXPECT_TRUE(app->HasPath()) << static_cast<char>(stop);
     }
+    // Recording and clearing the path each mark the planet changed; with
+    // the path gone again it is what it was, and the tests after this one
+    // start from an unchanged planet.
     app->ClearPath();
+    globalCore->SetModified(wasModified);
 }

@@ -24,15 +24,18 @@
 #include "PlanetViewSettle.h"
 #include "WorldText.h"
 #include "VornCore/Camera.h"
+#include "VornCore/CoreRandom.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Environment.h"
 #include "VornCore/Function.h"
 #include "VornCore/GoOnRenderCallback.h"
 #include "VornCore/HelperObject.h"
+#include "VornCore/Light.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Renderer.h"
+#include "VornCore/Satellite.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
@@ -55,8 +58,11 @@ enum PixelKind : unsigned char
 const char* const KindNames[KindCount] = {"sky", "space", "ground", "sea"};
 
 // Summed over the channels: lit air is brighter than this, space and night
-// darker.
-constexpr int LitAir = 60;
+// darker. The render's sky is darker than the view's, but both dim alike as
+// the air thins out; these levels are where they pass into space at the
+// same height, looking up or along the horizon.
+constexpr int LitAirInTheView = 20;
+constexpr int LitAirInTheRender = 12;
 // The render's side: small, as kinds are compared per cell.
 constexpr int RenderWidth = 64;
 // The frame is compared in Cells x Cells cells.
@@ -69,6 +75,9 @@ constexpr double CellTolerance = 0.3;
 // frame.
 constexpr int SeaQuarters = 2;
 constexpr double SeaTolerance = 0.15;
+// Summed over the channels: a cell changes by more than this on average
+// where moons, rings or clouds show in it.
+constexpr double CoverLevels = 24.0;
 // The limb is measured in columns of a render this many times finer.
 constexpr int LimbScale = 4;
 constexpr int LimbColumns = 8;
@@ -206,6 +215,14 @@ double MeanChange(const Levels& a, const Levels& b)
     return a.empty() ? 0.0 : sum / static_cast<double>(a.size());
 }
 
+// Light from everywhere, for the render that sorts sea from ground.
+class LightForSorting : public Light
+{
+public:
+    Vec4d HomogeneousPosition() const override { return Vec4d(0.0, 0.0, 0.0, 0.0); }
+    Color LightColor() const override { return Color(1.0, 1.0, 1.0); }
+};
+
 class ViewAgreesWithRender;
 
 // A scene of a table: its name and what sets it up from the program's
@@ -293,8 +310,18 @@ public:
     void ExpectAgreement(const std::string& where)
     {
         camera = globalCore->GetCurrentCamera();
+        // The kinds are the planet's: moons, rings and clouds stand in front
+        // of its sky, sea and limb, and are compared on their own.
+        const std::vector<RenderObject*> moonsAndRings = Shown(globalCore->FarObjects(), IsMoonOrRing);
+        const std::vector<RenderObject*> clouds = Shown(globalCore->SceneObjects(), IsCloudLayer);
+        for (const auto* objects : {&moonsAndRings, &clouds})
+            for (RenderObject* object : *objects)
+                object->SetVisible(false);
         const KindPicture seen = ViewKinds();
         KindPicture rendered = RenderKinds();
+        for (const auto* objects : {&moonsAndRings, &clouds})
+            for (RenderObject* object : *objects)
+                object->SetVisible(true);
         AllowForTheFarClip(seen, rendered);
         const std::string differences = CellDifferences(seen, rendered);
         EXPECT_TRUE(differences.empty()) << where << ":" << differences;
@@ -303,9 +330,70 @@ public:
         EXPECT_LE(std::fabs(offset), LimbTolerance)
             << where << ": the view's limb stands " << offset * view->GetClientSize().y
             << " px below the render's, over " << columns << " columns";
+        ExpectTheSameCover("moons and rings", moonsAndRings, where);
+        ExpectTheSameCover("clouds", clouds, where);
     }
 
 protected:
+    static bool IsMoonOrRing(RenderObject* object)
+    {
+        return dynamic_cast<Moon*>(object) != nullptr || dynamic_cast<PRing*>(object) != nullptr;
+    }
+
+    static bool IsCloudLayer(RenderObject* object) { return dynamic_cast<CloudLayer*>(object) != nullptr; }
+
+    static std::vector<RenderObject*> Shown(TList<RenderObject*>& list, bool (*kind)(RenderObject*))
+    {
+        std::vector<RenderObject*> shown;
+        for (int i = 0; i < list.Count(); ++i)
+        {
+            RenderObject* object = list.GetAt(i);
+            if (object != nullptr && object->IsVisible() && kind(object))
+                shown.push_back(object);
+        }
+        return shown;
+    }
+
+    // Objects show in the same cells of the view and the render: a cell
+    // they change by CoverLevels on average in one changes by at least a
+    // quarter of that in the other. (The view's clouds are a texture
+    // blurrier than the render's, so the share of pixels changed differs.)
+    void ExpectTheSameCover(const char* what, const std::vector<RenderObject*>& objects, const std::string& where)
+    {
+        if (objects.empty())
+            return;
+        const Levels viewWith = ViewLevels(), renderWith = RenderLevels();
+        for (RenderObject* object : objects)
+            object->SetVisible(false);
+        const Levels viewWithout = ViewLevels(), renderWithout = RenderLevels();
+        for (RenderObject* object : objects)
+            object->SetVisible(true);
+        const int w = RenderWidth, h = RenderHeight();
+        std::ostringstream out;
+        for (int cy = 0; cy < Cells; ++cy)
+            for (int cx = 0; cx < Cells; ++cx)
+            {
+                double change[2] = {0.0, 0.0};
+                int count = 0;
+                for (int y = cy * h / Cells; y < (cy + 1) * h / Cells; ++y)
+                    for (int x = cx * w / Cells; x < (cx + 1) * w / Cells; ++x)
+                        for (int n = 0; n < 3; ++n, ++count)
+                        {
+                            const std::size_t k = (static_cast<std::size_t>(y) * w + x) * 3 + n;
+                            change[0] += std::fabs(viewWith[k] - viewWithout[k]);
+                            change[1] += std::fabs(renderWith[k] - renderWithout[k]);
+                        }
+                // Summed over the channels.
+                change[0] *= 3.0 / std::max(count, 1);
+                change[1] *= 3.0 / std::max(count, 1);
+                if (std::max(change[0], change[1]) > CoverLevels &&
+                    std::min(change[0], change[1]) < CoverLevels / 4.0)
+                    out << " cell (" << cx << ", " << cy << " from the top): " << change[0] << " levels in the view, "
+                        << change[1] << " in the render;";
+            }
+        EXPECT_TRUE(out.str().empty()) << where << ": " << what << " change" << out.str();
+    }
+
     void DrawView()
     {
         EmbeddedArvelle::Pump(20);
@@ -361,7 +449,7 @@ protected:
                 camera->ScreenRay(Vec2d((px + 0.5) / width, (py + 0.5) / height), origin, ray);
                 PixelKind kind;
                 if (depth[k] >= 1.0f)
-                    kind = rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] > LitAir ? SkyPixel : SpacePixel;
+                    kind = rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] > LitAirInTheView ? SkyPixel : SpacePixel;
                 else
                 {
                     const double z = 2.0 * farPlane * nearPlane /
@@ -391,7 +479,7 @@ protected:
             for (int py = 0; py < height; ++py)
             {
                 const std::size_t k = static_cast<std::size_t>(py) * width + px;
-                open += depth[k] >= 1.0f && rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] <= LitAir ? 1 : 0;
+                open += depth[k] >= 1.0f && rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2] <= LitAirInTheView ? 1 : 0;
             }
             picture.open[c] = static_cast<double>(open) / height;
         }
@@ -459,6 +547,10 @@ protected:
         picture.height = RenderHeight();
         const int width = picture.width, height = picture.height;
         const Bitmap seen = Render(width, height, false);
+        // Sea and ground are told apart under a light of their own, so they
+        // differ at night too.
+        LightForSorting light;
+        globalCore->Lights().Add(&light);
         const Bitmap marked = Render(width, height, true);
         POcean* ocean = globalCore->OceanObject();
         const bool oceanShown = ocean != nullptr && ocean->IsVisible();
@@ -467,6 +559,7 @@ protected:
         const Bitmap dry = oceanShown ? Render(width, height, true) : marked;
         if (oceanShown)
             ocean->SetVisible(true);
+        globalCore->Lights().Remove(&light);
         picture.kinds.resize(static_cast<std::size_t>(width) * height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -478,7 +571,7 @@ protected:
                 const unsigned char* s = seen.GetData() + k;
                 PixelKind kind = GroundPixel;
                 if (Marked(p))
-                    kind = s[0] + s[1] + s[2] > LitAir ? SkyPixel : SpacePixel;
+                    kind = s[0] + s[1] + s[2] > LitAirInTheRender ? SkyPixel : SpacePixel;
                 else if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
                     kind = SeaPixel;
                 picture.kinds[static_cast<std::size_t>(y) * width + x] = kind;
@@ -493,7 +586,7 @@ protected:
             for (int y = 0; y < fineHeight; ++y)
             {
                 const unsigned char* p = lit.GetData() + static_cast<std::size_t>(y) * 3;
-                open += Marked(column.GetData() + static_cast<std::size_t>(y) * 3) && p[0] + p[1] + p[2] <= LitAir ? 1
+                open += Marked(column.GetData() + static_cast<std::size_t>(y) * 3) && p[0] + p[1] + p[2] <= LitAirInTheRender ? 1
                                                                                                                   : 0;
             }
             picture.open[c] = static_cast<double>(open) / fineHeight;
@@ -572,6 +665,10 @@ void OverALowSea(ViewAgreesWithRender& t)
     t.Look(0.6, -0.06, 200.0, -3.0, 30.0);
 }
 
+// Looking up from high in the air, where the render's sky has thinned out
+// to black.
+void HighUpLookingUp(ViewAgreesWithRender& t) { t.Look(17.16, 38.94, 25e3, 73.4, 190.2); }
+
 void FromOrbit(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 400e3, -30.0, 0.0); }
 
 void From40Mm(ViewAgreesWithRender& t) { t.Look(5.0, 10.0, 40e6, -90.0, 0.0); }
@@ -618,6 +715,8 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
     ASSERT_TRUE(main->SetMode(AM_PLANETWIZARD));
     main->Show(true);
     EmbeddedArvelle::Pump(50);
+    // The same dice every run, so a failure names a world that fails again.
+    vornsrand48(76);
     // Ring, then Moon 1, of the satellite column.
     for (std::size_t k = 0; k < 2; ++k)
         wizard->SatelliteGroup()[k]->ControlUnSelected(VornPlanetWizardEntry::DiceId, static_cast<VornControl*>(nullptr));
@@ -655,6 +754,27 @@ void AfterAnImportedTerrain(ViewAgreesWithRender& t)
 }
 
 void DefaultPlanet(ViewAgreesWithRender&) {}
+
+// A layer of clouds 3 km over the sea.
+void UnderACloudLayer(ViewAgreesWithRender& t)
+{
+    auto* layer = dynamic_cast<CloudLayer*>(globalCore->Create(CloudLayer::ID));
+    ASSERT_NE(layer, nullptr);
+    t.Submit(layer, layer->GetParam(0), std::max(globalCore->SeaLevel(), 0.0) + 3000.0);
+}
+
+// Seen from under the clouds and from orbit.
+void UnderCloudsLookingUp(ViewAgreesWithRender& t)
+{
+    UnderACloudLayer(t);
+    t.Look(0.6, -0.06, 200.0, 30.0, 30.0);
+}
+
+void OverCloudsFromOrbit(ViewAgreesWithRender& t)
+{
+    UnderACloudLayer(t);
+    FromOrbit(t);
+}
 
 class ViewAgreesWithRenderInScenes : public ViewAgreesWithRender, public ::testing::WithParamInterface<AgreementScene>
 {
@@ -744,13 +864,16 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, ViewAgreesWithRenderInScenes,
     ::testing::Values(AgreementScene{"DefaultStart", DefaultStart},
                       AgreementScene{"SteepGroundAfterARadiusChange", SteepGroundAfterARadiusChange},
-                      AgreementScene{"OverTheSea", OverTheSea}, AgreementScene{"FromOrbit", FromOrbit},
+                      AgreementScene{"OverTheSea", OverTheSea}, AgreementScene{"HighUpLookingUp", HighUpLookingUp},
+                      AgreementScene{"FromOrbit", FromOrbit},
                       AgreementScene{"From40Mm", From40Mm},
                       AgreementScene{"From1000kmHeadingSouth", From1000kmHeadingSouth},
                       AgreementScene{"From1000kmHeadingNorth", From1000kmHeadingNorth},
                       AgreementScene{"OverARaisedSea", OverARaisedSea},
                       AgreementScene{"AfterTheWizardWithAMoonAndARing", AfterTheWizardWithAMoonAndARing},
-                      AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain}),
+                      AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain},
+                      AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
+                      AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
 // Cameras drawn from a fixed seed per world, so a failure names a camera
@@ -773,6 +896,7 @@ TEST_P(ViewAgreesWithRenderOverASweep, SameKindsPerCellAndTheSameLimb)
 INSTANTIATE_TEST_SUITE_P(
     Worlds, ViewAgreesWithRenderOverASweep,
     ::testing::Values(AgreementScene{"DefaultPlanet", DefaultPlanet}, AgreementScene{"RaisedSea", RaiseTheSea},
+                      AgreementScene{"WizardPlanet", AfterTheWizardWithAMoonAndARing},
                       AgreementScene{"ImportedTerrain", AfterAnImportedTerrain}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
