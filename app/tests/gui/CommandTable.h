@@ -66,6 +66,6 @@ std::function<void()> ClosingDialog(std::function<void()> choose, std::function<
                                realpointer::ClickOn(button(InModalLoop<Dialog>()));
                            }});
         choose();
-        EmbeddedArvelle::PumpUntil([&shown] { return shown && InModalLoop<Dialog>() == nullptr; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([&shown] { return shown && InModalLoop<Dialog>() == nullptr; }, 8000);
     };
 }

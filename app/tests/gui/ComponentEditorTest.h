@@ -75,7 +75,7 @@ protected:
                 if (frame->GetEditorID() == editorId && !stow->IsEditorStowed(frame))
                     open = dynamic_cast<Editor*>(frame);
             return open != nullptr && open->IsShownOnScreen();
-        }, EffectWaitMs);
+        }, 3000);
         EXPECT_NE(open, nullptr) << "editor " << editorId << " did not open";
         if (open != nullptr)
             EmbeddedArvelle::PumpUntil([open] { return open->GetScreenPosition() == open->GetPosition(); },

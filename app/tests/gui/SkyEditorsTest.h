@@ -113,7 +113,7 @@ protected:
         editor->Raise();
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
-                                   EffectWaitMs);
+                                   2000);
         EmbeddedArvelle::Pump(50);
         return editor;
     }

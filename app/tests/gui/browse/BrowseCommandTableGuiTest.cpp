@@ -163,11 +163,11 @@ protected:
             return;
         if (window->IsRendering() && window->GetRenderCallBack() != nullptr)
             window->GetRenderCallBack()->Stop();
-        EmbeddedArvelle::PumpUntil([this] { return !browse->GetRenderWindow()->IsRendering(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return !browse->GetRenderWindow()->IsRendering(); }, 20000);
         ui.SetDontShowAgain(UnsavedRenderKey, true);
         browse->CloseRender();
         ui.SetDontShowAgain(UnsavedRenderKey, false);
-        EmbeddedArvelle::PumpUntil([this] { return browse->GetRenderWindow() == nullptr; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return browse->GetRenderWindow() == nullptr; }, 5000);
     }
 
     // The choice starts a render, which runs inside the command's handler:
@@ -480,7 +480,7 @@ protected:
     {
         if (!TabOn(index))
             realpointer::ClickOn(browse->GetButtonFrame()->GetTab(index));
-        EmbeddedArvelle::PumpUntil([this, index] { return TabOn(index); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this, index] { return TabOn(index); }, 3000);
         EmbeddedArvelle::Pump(30);
     }
 

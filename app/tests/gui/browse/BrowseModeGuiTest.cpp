@@ -466,7 +466,7 @@ TEST_F(BrowseScreen, MenusCarryTheirEntriesAndPostTheirCommands)
     EXPECT_FALSE(help->IsShown()) << "an entry closes its menu first";
     group->ControlSelected(107u, file->GetEntry(file->FindItem(107)));
     group->ControlSelected(999u, file->GetEntry(0));
-    EmbeddedArvelle::PumpUntil([&posted] { return posted.size() >= 2; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([&posted] { return posted.size() >= 2; }, 2000);
     frame->Unbind(wxEVT_MENU, record, 121, 138);
     EXPECT_EQ(posted, (std::vector<int>{136, 122}));
 }

@@ -96,7 +96,7 @@ protected:
         {
             if (window->IsRendering() && window->GetRenderCallBack() != nullptr)
                 window->GetRenderCallBack()->Stop();
-            EmbeddedArvelle::PumpUntil([this] { return !browse->GetRenderWindow()->IsRendering(); }, EffectWaitMs);
+            EmbeddedArvelle::PumpUntil([this] { return !browse->GetRenderWindow()->IsRendering(); }, 20000);
             ui.SetDontShowAgain(UnsavedKey, true);
             browse->CloseRender();
         }

@@ -151,7 +151,7 @@ protected:
             const std::vector<VornPUIGraphEdit*> open = GraphEditors();
             editor = open.empty() ? nullptr : open.back();
             return editor != nullptr && editor->IsShownOnScreen();
-        }, EffectWaitMs);
+        }, 3000);
         if (editor != nullptr)
             EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
                                        EffectWaitMs);
@@ -185,19 +185,19 @@ protected:
         const wxPoint end = InputTab(panel, to, input);
         realpointer::PointerTo(start);
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, 2000);
         for (int step = 1; step <= 4; ++step)
             realpointer::PointerTo(start + (end - start) * step / 4);
-        EmbeddedArvelle::PumpUntil([panel] { return panel->IsDropHighlighted(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([panel] { return panel->IsDropHighlighted(); }, 2000);
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, 2000);
         EmbeddedArvelle::Pump(30);
     }
 
     static void ClickNode(PUIFunctionGraphPanel* panel, const PUIGraphNode* node)
     {
         realpointer::ClickAt(OnScreen(panel, node->X() + node->Width() / 2, node->Y() + node->Height() / 2));
-        EmbeddedArvelle::PumpUntil([panel, node] { return panel->GetSelected() == node; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([panel, node] { return panel->GetSelected() == node; }, 2000);
         EmbeddedArvelle::Pump(30);
     }
 
@@ -241,7 +241,7 @@ protected:
         Choose(editor, CreateNodeCommand);
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && box() == nullptr; }, EffectWaitMs))
             << "the Create Node box was not answered";
-        EmbeddedArvelle::PumpUntil([&] { return editor->GetGraphPanel()->Nodes().size() > nodesBefore; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([&] { return editor->GetGraphPanel()->Nodes().size() > nodesBefore; }, 3000);
         PUIGraphNode* selected = editor->GetGraphPanel()->GetSelected();
         Function* made = selected != nullptr ? selected->GetFunction() : nullptr;
         if (made != nullptr)
@@ -329,7 +329,7 @@ TEST_F(FunctionGraphEditor, AddNodeOfAHundredLinkedIntoTheHeightRaisesTheGroundB
     ASSERT_EQ(add->GetParam(0)->GetFunction(), heightFunction);
     EXPECT_EQ(Ground(points), before) << "the old ground plus nothing yet";
     // The view takes up the new ground on its own, at its next frames.
-    EmbeddedArvelle::PumpUntil([&paints] { return paints.count >= 2; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([&paints] { return paints.count >= 2; }, 3000);
     EXPECT_FALSE(planet->FollowHeightChanges()) << "the 3-D view did not follow the new link";
 
     ClickNode(panel, addNode);
@@ -630,7 +630,7 @@ TEST_F(FunctionGraphEditor, CreateLinkAndUnlinkAreUndoStepsThatNameThemselves)
     for (int step = 1; step <= 4; ++step)
         realpointer::PointerTo(tab + wxPoint(15 * step, 10 * step));
     wxUIActionSimulator().MouseUp();
-    EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, 2000);
     ASSERT_EQ(Height()->GetFunction(), nullptr);
     stepsBackAndForth(addName + " unlink from " + height, [this, add] { return Height()->GetFunction() == add; },
                       [this] { return Height()->GetFunction() == nullptr; });
@@ -676,7 +676,7 @@ TEST_F(FunctionGraphEditor, TheParameterNodeStandsUnderItsFunctionEveryTimeTheEd
                 EXPECT_FALSE(link.Intersects(wxRect(other->X(), other->Y(), other->Width(), other->Height())))
                     << "the link crosses " << other->GetName();
         CloseGraphEditor(Height());
-        EmbeddedArvelle::PumpUntil([&] { return !FocusGraphEditor(Height()); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([&] { return !FocusGraphEditor(Height()); }, 3000);
     }
     EXPECT_EQ(places[0], places[1]);
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -756,7 +756,7 @@ TEST_F(FunctionGraphEditor, NeverArrangedGraphIsLaidOutOnOpening)
             EXPECT_LT(node->Y(), root->Y()) << "the function stands above the parameter it drives";
         }
         CloseGraphEditor(Height());
-        EmbeddedArvelle::PumpUntil([&] { return !FocusGraphEditor(Height()); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([&] { return !FocusGraphEditor(Height()); }, 3000);
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->SetEditorPosition(stored[i].first, stored[i].second);

@@ -308,12 +308,12 @@ TEST_F(NodeBoxes, CreationBoxOkGivesTheChosenTypeAndCancelGivesNothing)
         ModalScript script(box, {[box] {
                                      ClickRow(box->GetCategoryTable(), 0);
                                      EmbeddedArvelle::PumpUntil(
-                                         [box] { return box->GetNodeTable()->GetRowCount() > 0; }, EffectWaitMs);
+                                         [box] { return box->GetNodeTable()->GetRowCount() > 0; }, 3000);
                                  },
                                  [box] {
                                      ClickRow(box->GetNodeTable(), 0);
                                      EmbeddedArvelle::PumpUntil(
-                                         [box] { return box->GetOkButton()->GetEnabled(); }, EffectWaitMs);
+                                         [box] { return box->GetOkButton()->GetEnabled(); }, 3000);
                                  },
                                  [box] { realpointer::ClickAt(realpointer::ScreenCentre(box->GetOkButton())); }});
         EXPECT_TRUE(box->ShowModalAtMouse());

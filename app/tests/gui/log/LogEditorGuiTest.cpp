@@ -135,7 +135,7 @@ protected:
     VornMUILogEdit* OpenEditor()
     {
         main->PostCommand(CMD_LOG_EDITOR);
-        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, 5000);
         VornMUILogEdit* editor = Editor();
         if (editor != nullptr)
         {

@@ -94,7 +94,7 @@ protected:
                 app->SetPathRecording(false);
             app->StopPathPlayback();
             hq->CloseEditorsExcept(nullptr);
-            EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(MovieEdit::EditorId) == nullptr; }, EffectWaitMs);
+            EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(MovieEdit::EditorId) == nullptr; }, 3000);
             // The path the test found, with the program's running clock.
             app->SetCameraPath(*pathBefore);
             auto& log = app->GetApplicationData().LogEntries();
@@ -116,7 +116,7 @@ protected:
     MovieEdit* OpenEditor()
     {
         main->PostCommand(CMD_MOVIE_EDITOR);
-        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, 5000);
         MovieEdit* editor = Editor();
         if (editor != nullptr)
         {
@@ -349,7 +349,7 @@ TEST_F(MovieEditor, GoToStartAndEndStopPlaybackAndSeek)
     MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
-    EmbeddedArvelle::PumpUntil([this] { return app->GetPathTime() > 0.0; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([this] { return app->GetPathTime() > 0.0; }, 3000);
 
     ASSERT_TRUE(ClickUntil(editor->GetGoToStartButton(), [this] { return !app->IsPathPlaying(); }));
     EmbeddedArvelle::Pump(50);

@@ -106,7 +106,7 @@ protected:
         dialog->Raise();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return dialog->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::PumpUntil([this] { return dialog->GetScreenPosition() == dialog->GetPosition(); },
-                                   EffectWaitMs);
+                                   2000);
         EmbeddedArvelle::Pump(100);
     }
     wxPoint Screen(int x, int y) const { return dialog->ClientToScreen(wxPoint(x, y)); }
@@ -114,12 +114,12 @@ protected:
     {
         PointerTo(at);
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([this] { return dialog->IsDragging(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return dialog->IsDragging(); }, 2000);
     }
     void Release()
     {
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([this] { return !dialog->IsDragging(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return !dialog->IsDragging(); }, 2000);
         EmbeddedArvelle::Pump(50);
     }
     static std::function<void()> ClickOn(wxWindow* window)

@@ -60,7 +60,7 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "preview", wxPoint(40, 40), wxSize(200, 260));
         preview = new MUIMaterialPreview(frame, wxPoint(0, 0), nullptr);
         frame->Show();
-        EmbeddedArvelle::PumpUntil([this] { return preview->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return preview->IsShownOnScreen(); }, 3000);
         MakeLights();
     }
 

@@ -95,7 +95,7 @@ public:
                 const unsigned char* sky = &pixels[(static_cast<std::size_t>(height - 1) * width + width / 2) * 3];
                 return sky[0] + sky[1] + sky[2] > 0;
             },
-            EffectWaitMs);
+            5000);
         pixels.resize(pixels.size() / 2);
         return pixels;
     }
@@ -526,7 +526,7 @@ TEST_F(MaterialRandomiseStrip, OpeningAPlanetLetsTheHistoryGo)
     Press(buttons->GetUndo());
     worldReplaced = true;
     ASSERT_TRUE(app()->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
-    EmbeddedArvelle::PumpUntil([this] { return MaterialEditorsOpen() == 0; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([this] { return MaterialEditorsOpen() == 0; }, 3000);
     EXPECT_EQ(MaterialEditorsOpen(), 0);
     EXPECT_EQ(TreeBytes(globalCore->PlanetObject()->GetMaterial()), originalBytes);
 

@@ -124,7 +124,7 @@ protected:
             const std::vector<VornMUITextureEdit*> open = TextureEditors();
             shown = open.empty() ? nullptr : open.front();
             return shown != nullptr && shown->IsShownOnScreen();
-        }, EffectWaitMs);
+        }, 3000);
         EXPECT_NE(shown, nullptr);
         if (shown != nullptr)
             EmbeddedArvelle::PumpUntil([shown] { return shown->GetScreenPosition() == shown->GetPosition(); },
@@ -235,7 +235,7 @@ TEST_F(TextureEditor, LandTextureButtonOpensTheTextureEditorOnceTheHeightIsAText
     EmbeddedArvelle::Pump(30);
     ASSERT_NE(OpenOnHeight(), nullptr);
     stow->CloseAllEditors(nullptr);
-    EmbeddedArvelle::PumpUntil([this] { return TextureEditors().empty(); }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([this] { return TextureEditors().empty(); }, 3000);
 
     auto* editor =
         OpenFromSide<VornMUITextureEdit>(MUIMainWindowCG::LandTextureButton, VornMUITextureEdit::EditorId);

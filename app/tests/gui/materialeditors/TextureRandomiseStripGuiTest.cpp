@@ -105,12 +105,12 @@ protected:
                 if (auto* open = dynamic_cast<VornMUITextureEdit*>(frame))
                     editor = open;
             return editor != nullptr && editor->IsShownOnScreen();
-        }, EffectWaitMs);
+        }, 3000);
         EXPECT_NE(editor, nullptr);
         if (editor == nullptr)
             return nullptr;
         EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
-                                   EffectWaitMs);
+                                   2000);
         editor->Raise();
         EmbeddedArvelle::Pump(50);
         EXPECT_NE(editor->GetRandomiseStrip(), nullptr);

@@ -194,7 +194,7 @@ protected:
     void Tab(bool shift)
     {
         Grid()->SetFocus();
-        EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == Grid(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == Grid(); }, 2000);
         wxUIActionSimulator().Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
         EmbeddedArvelle::Pump(80);
     }

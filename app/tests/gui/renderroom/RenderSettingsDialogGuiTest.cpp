@@ -301,7 +301,7 @@ TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
         dialog->Raise();
         realpointer::PointerTo(ScreenCentre(button));
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000);
         EmbeddedArvelle::Pump(100);
         wxUIActionSimulator().MouseUp();
         EmbeddedArvelle::Pump(50);

@@ -124,7 +124,7 @@ protected:
     VornMUIUplinkEdit* OpenEditor()
     {
         main->PostCommand(CMD_RENDER_QUEUE_EDITOR);
-        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, 5000);
         VornMUIUplinkEdit* editor = Editor();
         if (editor != nullptr)
         {
@@ -162,7 +162,7 @@ protected:
         ASSERT_NE(entry, nullptr) << id;
         realpointer::ClickAt(menu->ClientToScreen(
             wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2)));
-        EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000);
     }
 
     RecordingUIServices ui;

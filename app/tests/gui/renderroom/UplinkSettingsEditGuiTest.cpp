@@ -79,7 +79,7 @@ protected:
     {
         if (editor != nullptr)
             editor->Destroy();
-        EmbeddedArvelle::PumpUntil([this] { return !editor; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return !editor; }, 2000);
         jobs.clear();
         if (main == nullptr)
             return;

@@ -77,13 +77,13 @@ protected:
     List* Open()
     {
         hq->OpenEditor(List::EditorId, nullptr, -1, -1);
-        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, 5000);
         List* list = Editor();
         if (list != nullptr)
         {
             list->Raise();
             EmbeddedArvelle::PumpUntil([list] { return list->GetScreenPosition() == list->GetPosition(); },
-                                       EffectWaitMs);
+                                       2000);
             EmbeddedArvelle::Pump(50);
         }
         return list;
@@ -92,7 +92,7 @@ protected:
     void Close(List* list)
     {
         stow->CloseAllEditors(nullptr);
-        EmbeddedArvelle::PumpUntil([this] { return Editor() == nullptr; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return Editor() == nullptr; }, 3000);
         EXPECT_NE(list, nullptr);
     }
 
@@ -145,7 +145,7 @@ protected:
     {
         list->Raise();
         list->GetTable()->SetFocus();
-        EmbeddedArvelle::PumpUntil([list] { return wxWindow::FindFocus() == list->GetTable(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([list] { return wxWindow::FindFocus() == list->GetTable(); }, 2000);
         wxUIActionSimulator().Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
         EmbeddedArvelle::Pump(80);
     }

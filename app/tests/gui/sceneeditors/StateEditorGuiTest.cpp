@@ -226,7 +226,7 @@ protected:
     VornMUIStateEdit* OpenEditor()
     {
         main->PostCommand(CMD_STATES_EDITOR);
-        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return Editor() != nullptr && Editor()->IsShownOnScreen(); }, 5000);
         VornMUIStateEdit* editor = Editor();
         if (editor != nullptr)
         {
@@ -291,7 +291,7 @@ protected:
         VornPushButton* button = table->GetButtons()[index];
         realpointer::SeenClick click(button);
         ClickInPlace(button);
-        EmbeddedArvelle::PumpUntil([&click] { return click.released; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([&click] { return click.released; }, 3000);
         EmbeddedArvelle::Pump(30);
     }
 

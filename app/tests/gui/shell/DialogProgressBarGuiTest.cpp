@@ -127,7 +127,7 @@ protected:
     {
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return window->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::PumpUntil([this] { return window->GetScreenPosition() == window->GetPosition(); },
-                                   EffectWaitMs);
+                                   2000);
         EmbeddedArvelle::Pump(100);
     }
     static void ClickOn(wxWindow* target) { realpointer::ClickAt(realpointer::ScreenCentre(target)); }
@@ -445,7 +445,7 @@ TEST_F(ProgressWindow, PingRunsEventsWhenTheWorkRunsInsideAnotherYield)
         }
         cancelled = bar->WasCancelled();
     });
-    EmbeddedArvelle::PumpUntil([&] { return ran; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([&] { return ran; }, 5000);
     ASSERT_TRUE(ran);
     EXPECT_TRUE(insideYield);
     EXPECT_TRUE(cancelled);

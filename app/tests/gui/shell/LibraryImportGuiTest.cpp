@@ -590,7 +590,7 @@ TEST_F(PlanetBrowser, OpenChangeSaveAndReopen)
 
     SetRadius(4321000.0);
     ASSERT_TRUE(app->GetMainWindow()->PostCommand(CMD_SAVE));
-    EmbeddedArvelle::PumpUntil([] { return !globalCore->IsModified(); }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([] { return !globalCore->IsModified(); }, 5000);
     EXPECT_FALSE(globalCore->IsModified());
 
     // Back to another planet, then the saved one again.

@@ -155,7 +155,7 @@ protected:
     void CloseEditors()
     {
         hq->CloseAllEditors();
-        EmbeddedArvelle::PumpUntil([this] { return hq->GetEditStowPanel()->GetOpenEditors().empty(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return hq->GetEditStowPanel()->GetOpenEditors().empty(); }, 3000);
     }
 
     // The rows of the commands both menu bars hold.
@@ -312,7 +312,7 @@ std::vector<CommandRow> MainMenuCommands::RenderRoomRows()
     rows.push_back({MenuBarKey(CMD_BROWSE_MODE),
                     [this] {
                         main->PostCommand(CMD_RENDER_ROOM);
-                        EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, EffectWaitMs);
+                        EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, 5000);
                         WaitForLayout();
                         Choose(CMD_BROWSE_MODE);
                     },

@@ -127,7 +127,7 @@ TEST_F(ArvelleWindow, GrabViewShowsSkyAboveALitVariedPlanet)
     // Let the mesh's detail arrive.
     EmbeddedArvelle::PumpUntil([] { return globalCore->PlanetObject()->UpdateForCamera(
                                            globalCore->GetCurrentCamera(), globalCore->BaseFunContext()) != 0; },
-                               EffectWaitMs);
+                               20000);
     // A square grab keeps the view's shape between black bands: the browse
     // layout's 1024 x 465 view fills rows 81 to 218 of 300.
     Bitmap image(300, 300, 3, 0);

@@ -171,10 +171,10 @@ TEST_F(PlanetCommands, PlanetInfoAddsACommittedEntryToTheSavedAuthorText)
                                 VornMultiEdit* comments = ShownPlanetInfo()->GetCommentsBox();
                                 realpointer::ClickAt(realpointer::ScreenCentre(comments));
                                 EmbeddedArvelle::PumpUntil([comments] { return wxWindow::FindFocus() == comments; },
-                                                           EffectWaitMs);
+                                                           2000);
                                 wxUIActionSimulator().Text("Mountains");
                                 EmbeddedArvelle::PumpUntil([comments] { return TextIn(comments) == "Mountains"; },
-                                                           EffectWaitMs);
+                                                           2000);
                             },
                             [] { realpointer::ClickOn(ShownPlanetInfo()->GetOkButton()); },
                             [] { realpointer::ClickOn(ShownPlanetInfo()->GetCancelButton()); }});

@@ -133,7 +133,7 @@ protected:
         EmbeddedArvelle::PumpUntil([&] {
             editor = room->GetJobEditor();
             return editor != nullptr && editor->IsShownOnScreen();
-        }, EffectWaitMs);
+        }, 3000);
         EmbeddedArvelle::Pump(50);
         return editor;
     }

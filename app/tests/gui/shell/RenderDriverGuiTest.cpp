@@ -381,7 +381,7 @@ TEST_F(RenderDriver, AMovieRendersEveryFrameBetweenTheHooks)
 TEST_F(RenderDriver, KeysPressedDuringARenderLeaveTheCameraAlone)
 {
     view->SetFocus();
-    EmbeddedArvelle::PumpUntil([this] { return view->HasFocus(); }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([this] { return view->HasFocus(); }, 2000);
     int keysDown = 0;
     int keysUp = 0;
     // Unbound once the render is over: the view outlives this test and its
@@ -458,7 +458,7 @@ TEST_F(RenderDriver, TheViewChangingSizeDuringARenderLeavesTheCameraAlone)
     const bool rendered = main->RenderStill(&settings, window, nullptr, -1, false, false);
     const int widthAfter = camera->imageWidth;
     main->SetGLWindowRect(viewRect.x, viewRect.y, viewRect.width, viewRect.height);
-    EmbeddedArvelle::PumpUntil([&] { return camera->imageWidth == view->GetClientSize().x; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([&] { return camera->imageWidth == view->GetClientSize().x; }, 2000);
 
     EXPECT_TRUE(rendered);
     ASSERT_GE(widths.size(), 3u);

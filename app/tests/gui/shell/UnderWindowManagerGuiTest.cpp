@@ -145,7 +145,7 @@ TEST_F(UnderWindowManager, BrowseModeKeepsItsLayoutSize)
 {
     ASSERT_TRUE(main->SetMode(AM_BUI));
     // The window manager answers the frame's size limits in its own time.
-    EmbeddedArvelle::PumpUntil([this] { return main->GetFrameClientSize() == wxSize(1024, 768); }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([this] { return main->GetFrameClientSize() == wxSize(1024, 768); }, 2000);
     EXPECT_EQ(main->GetFrameClientSize(), wxSize(1024, 768));
     EXPECT_EQ(main->GetGLWindow()->GetRect(), wxRect(0, 16, 1024, 465));
 }
@@ -181,7 +181,7 @@ TEST_F(UnderWindowManager, SplashStaysAboveTheMainFrame)
     main->Show(true);
     EmbeddedArvelle::Pump(300);
     const wxImage picture = splash->GetSplash()->GetBitmap()->ConvertToImage();
-    EmbeddedArvelle::PumpUntil([&] { return ShareShowing(*splash, picture) > 0.9; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([&] { return ShareShowing(*splash, picture) > 0.9; }, 2000);
     EXPECT_GT(ShareShowing(*splash, picture), 0.9) << "the splash is hidden behind the main frame";
     main->CloseModeUI(AM_STARTUP);
     EmbeddedArvelle::Pump(100);
@@ -209,7 +209,7 @@ TEST_F(UnderWindowManager, EditorOverTheViewStaysPaintedWhenAnotherEditorIsClick
     const wxPoint statesAt(view.x + 20, view.y + 20);
     states->Move(statesAt);
     sun->Move(std::max(0, statesAt.x - sun->GetSize().x + 120), std::max(0, statesAt.y - sun->GetSize().y + 150));
-    EmbeddedArvelle::PumpUntil([&] { return states->GetScreenPosition() == statesAt; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([&] { return states->GetScreenPosition() == statesAt; }, 2000);
     ASSERT_TRUE(states->GetScreenRect().Intersects(view));
 
     realpointer::ClickAt(TitleBarPoint(states));

@@ -138,7 +138,7 @@ protected:
         {
             const wxPoint to = ScreenPoint(cx + stepX * k, cy + stepY * k);
             app->CallAfter([to] { wxUIActionSimulator().MouseMove(to); });
-            EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, EffectWaitMs);
+            EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 1000);
             EmbeddedArvelle::Pump(30);
         }
         app->CallAfter([] { wxUIActionSimulator().MouseUp(); });

@@ -112,7 +112,7 @@ protected:
         if (window == nullptr || window->GetMode() == AM_BUI)
             return;
         window->PostCommand(CMD_BROWSE_MODE);
-        EmbeddedArvelle::PumpUntil([window] { return window->GetMode() == AM_BUI; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([window] { return window->GetMode() == AM_BUI; }, 5000);
     }
 
     // Over the north pole, 2 km above the ground, looking 45 degrees down
@@ -225,7 +225,7 @@ TEST_F(EditView, ClickSelectsThePrimitiveAndNeverTheGround)
 
     Select(nullptr);
     ClickAt(onGround);
-    EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
     EXPECT_EQ(GlobalAppState.currentObject, nullptr);

@@ -43,7 +43,7 @@ std::vector<unsigned char> ReadFrame(MainGLWindow& view, int& width, int& height
             const unsigned char* sky = &pixels[(static_cast<std::size_t>(height - 1) * width + width / 2) * 3];
             return sky[0] + sky[1] + sky[2] > 0;
         },
-        EffectWaitMs);
+        5000);
     return pixels;
 }
 

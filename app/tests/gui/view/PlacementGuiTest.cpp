@@ -85,7 +85,7 @@ protected:
         if (window != nullptr && window->GetMode() != AM_BUI)
         {
             window->PostCommand(CMD_BROWSE_MODE);
-            EmbeddedArvelle::PumpUntil([window] { return window->GetMode() == AM_BUI; }, EffectWaitMs);
+            EmbeddedArvelle::PumpUntil([window] { return window->GetMode() == AM_BUI; }, 5000);
         }
     }
 
@@ -100,7 +100,7 @@ protected:
             return nullptr;
         PressAt(pixel);
         Release();
-        EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingCreation == 0; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingCreation == 0; }, 3000);
         return dynamic_cast<Object*>(created);
     }
 

@@ -94,7 +94,7 @@ protected:
         savedFieldOfView = camera->GetFieldOfView(nullptr);
         PlaceCamera(0.6, -0.4, 2500.0);
         menu->ShowGaugesPanel(true);
-        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000);
     }
 
     void TearDown() override

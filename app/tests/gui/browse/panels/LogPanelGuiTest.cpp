@@ -360,7 +360,7 @@ TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
     // Still typing in the title when another entry is shown: the typed text
     // stays with its entry and the other entry's title is shown.
     keys.Text("side");
-    EmbeddedArvelle::PumpUntil([&] { return FieldText(panel->GetTitleField()) == "Harbourside"; }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([&] { return FieldText(panel->GetTitleField()) == "Harbourside"; }, 2000);
     ASSERT_EQ(wxWindow::FindFocus(), panel->GetTitleField());
     panel->ShowEntry(1);
     EXPECT_EQ(Log()[0]->title, "Harbourside");
@@ -549,7 +549,7 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
             seen.push_back(DotProd(TheCameraPosition() - start, up));
             return !app->IsPathPlaying();
         },
-        EffectWaitMs);
+        10000);
     ASSERT_FALSE(app->IsPathPlaying());
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetPlayToggle()->GetOn(); }, EffectWaitMs))
         << "the end of playback turns the toggle off";
@@ -654,7 +654,7 @@ TEST_F(LogPanel, MovieSeeksAgreeOnAPlayedRangeThatStartsLate)
             seen.push_back(height());
             return !app->IsPathPlaying();
         },
-        EffectWaitMs);
+        10000);
     ASSERT_FALSE(seen.empty());
     EXPECT_LT(seen.front(), rangeStartHeight + 1.0) << "nothing before the range is flown";
     EXPECT_LT(seen.back(), 150.0);

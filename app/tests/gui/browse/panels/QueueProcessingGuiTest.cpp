@@ -320,7 +320,7 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
         afterClose = statusText();
         status->SetStatusText("");
         wxUIActionSimulator().Char('q', wxMOD_CONTROL);
-        EmbeddedArvelle::PumpUntil([&] { return statusText() == refused; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([&] { return statusText() == refused; }, 3000);
         afterKey = statusText();
         shown = status->GetTextField()->GetShownText();
         field = status->GetTextField()->GetRect();
@@ -644,7 +644,7 @@ TEST_F(QueueProcessing, EveryControlTheLivePanelOffersHasItsEffect)
     const auto reopen = [this] {
         if (!panel->IsShownOnScreen())
             browse->ShowProcessPanel();
-        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000);
     };
     const auto caption = [this](const VornUplinkEntry* job) -> wxWindow* {
         for (const Panel::Row& row : panel->GetRows())

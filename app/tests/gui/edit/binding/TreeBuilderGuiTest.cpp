@@ -232,7 +232,7 @@ protected:
     {
         VornListButton* button = row->GetFunctionButton();
         realpointer::ClickAt(realpointer::ScreenCentre(button));
-        EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() != nullptr; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() != nullptr; }, 3000);
         return button->GetDropDown();
     }
 
@@ -252,7 +252,7 @@ protected:
     {
         ExpandedVornListBox* list = button->GetDropDown();
         realpointer::PointerTo(EntryAt(button, passed));
-        EmbeddedArvelle::PumpUntil([list, passed] { return list->GetHighlighted() == passed; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([list, passed] { return list->GetHighlighted() == passed; }, 2000);
         realpointer::ClickAt(EntryAt(button, greyed));
         EmbeddedArvelle::Pump(50);
     }
@@ -260,7 +260,7 @@ protected:
     void CloseMenu(VornListButton* button) const
     {
         realpointer::ClickAt(frame->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
-        EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() == nullptr; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() == nullptr; }, 3000);
     }
 
     static VornMUIColourPicker* ColourDialog()

@@ -122,7 +122,7 @@ protected:
         camera->Raise();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([camera] { return camera->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::PumpUntil([camera] { return camera->GetScreenPosition() == camera->GetPosition(); },
-                                   EffectWaitMs);
+                                   2000);
         VornListBox* list = camera->GetListBox();
         realpointer::ClickAt(realpointer::ScreenCentre(list));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
@@ -235,7 +235,7 @@ TEST_F(EditorsInEditMode, DuplicatingFromTheMenuMakesTheCopyCurrent)
     camera->Show();
     camera->Raise();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([camera] { return camera->IsShownOnScreen(); }, EffectWaitMs));
-    EmbeddedArvelle::PumpUntil([camera] { return camera->GetScreenPosition() == camera->GetPosition(); }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([camera] { return camera->GetScreenPosition() == camera->GetPosition(); }, 2000);
     const int before = globalCore->Cameras().Count();
 
     VornPopUpButton* button = camera->GetMenuButton();

@@ -136,7 +136,7 @@ protected:
         if (frame != nullptr)
         {
             frame->Raise();
-            EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, EffectWaitMs);
+            EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000);
             EmbeddedArvelle::Pump(30);
         }
         return frame;

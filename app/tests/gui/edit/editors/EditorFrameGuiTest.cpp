@@ -135,7 +135,7 @@ protected:
         frame->Raise();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::PumpUntil([frame] { return frame->GetScreenPosition() == frame->GetPosition(); },
-                                   EffectWaitMs);
+                                   2000);
         EmbeddedArvelle::Pump(100);
     }
     static void Press(PlainEditor* frame, const wxPoint& client)
@@ -147,7 +147,7 @@ protected:
     static void Release(PlainEditor* frame)
     {
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([frame] { return !frame->IsDragging(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([frame] { return !frame->IsDragging(); }, 2000);
         EmbeddedArvelle::Pump(50);
     }
     // A click with a modifier key held, as the user does it after a click

@@ -100,7 +100,7 @@ protected:
         editor->Raise();
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
-                                   EffectWaitMs);
+                                   2000);
         return editor;
     }
     static std::vector<std::string> Items(VornListBox* box)
@@ -139,7 +139,7 @@ protected:
     {
         editor->Raise();
         ChooseMenuEntry(editor->GetMenuButton(), id);
-        EmbeddedArvelle::PumpUntil([editor] { return !editor->GetMenuButton()->GetMenu()->IsShown(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([editor] { return !editor->GetMenuButton()->GetMenu()->IsShown(); }, 2000);
     }
 
     std::vector<Plugged*> made;

@@ -162,7 +162,7 @@ TEST_F(SkyEditor, TreeFillsTheEditorAtEverySizeAndANewLayerShowsAboveTheSea)
                 return panel->GetSize().y == body->GetSize().y && rowsView()->GetSize().y == body->GetSize().y &&
                        panel->GetScrollBar()->IsShown() == !size.holdsEveryRow;
             },
-            EffectWaitMs);
+            3000);
         EXPECT_EQ(panel->GetSize().y, body->GetSize().y);
         EXPECT_EQ(rowsView()->GetSize().y, body->GetSize().y) << "the rows are drawn into a view of another height";
         EXPECT_EQ(panel->GetScrollBar()->IsShown(), !size.holdsEveryRow);
@@ -262,7 +262,7 @@ TEST_F(SkyEditor, EveryEditorsTreeFollowsTheFramesSize)
                            tree->GetTreeRoot()->GetVornMUIControl()->GetSize().y == tree->GetSize().y;
                 });
             },
-            EffectWaitMs);
+            3000);
         for (VornMainMUITreeControl* tree : trees)
         {
             EXPECT_GT(tree->GetSize().y, 300);

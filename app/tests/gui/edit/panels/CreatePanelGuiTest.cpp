@@ -153,7 +153,7 @@ protected:
             [id] {
                 return GlobalAppState.pendingObject != nullptr && GlobalAppState.pendingObject->ObjectID() == id;
             },
-            EffectWaitMs);
+            3000);
         Plugged* pending = GlobalAppState.pendingObject;
         if (pending != nullptr && pending->ObjectID() == id)
         {

@@ -104,7 +104,7 @@ protected:
     void CloseEditors()
     {
         hq->CloseAllEditors();
-        EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().empty(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().empty(); }, 3000);
     }
 
     bool EditorOpen(int id) const { return hq->FindEditor(id) != nullptr; }

@@ -78,11 +78,11 @@ protected:
                 return editor != nullptr && editor->IsShownOnScreen() &&
                        editor->GetGraphPanel()->GetRootParam() == param;
             },
-            EffectWaitMs);
+            5000);
         if (editor == nullptr)
             return nullptr;
         EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
-                                   EffectWaitMs);
+                                   2000);
         PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
         const PUIGraphNode* node = panel->FindNode(function);
         if (node == nullptr)
@@ -95,7 +95,7 @@ protected:
             [editor, function] {
                 return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == function;
             },
-            EffectWaitMs);
+            3000);
         return editor;
     }
 

@@ -56,7 +56,7 @@ protected:
         frame->Raise();
         // A frame moved by an earlier test tells the window system late.
         EmbeddedArvelle::PumpUntil([frame] { return frame->GetScreenPosition() == frame->GetPosition(); },
-                                   EffectWaitMs);
+                                   3000);
         // The view picks with the camera of its last frame.
         const long frames = view->FramesDrawn();
         view->Refresh(false);

@@ -62,7 +62,7 @@ protected:
                 if (!frame->IsShownOnScreen() || frame->GetCloseButton()->GetPosition().x <= 0)
                     return false;
             return true;
-        }, EffectWaitMs);
+        }, 3000);
         return frames;
     }
 
@@ -73,7 +73,7 @@ protected:
         wxUIActionSimulator keys;
         keys.KeyDown(modifier);
         EmbeddedArvelle::PumpUntil([modifier] { return wxGetKeyState(static_cast<wxKeyCode>(modifier)); },
-                                   EffectWaitMs);
+                                   2000);
         EmbeddedArvelle::Pump(30);
         keys.MouseClick();
         EmbeddedArvelle::Pump(30);
@@ -241,7 +241,7 @@ TEST_F(EditStowPanel, NewEditorsCascadeFromTheViewCorner)
     mouse.MouseDown();
     PointerTo(grab + wxPoint(200, 120));
     mouse.MouseUp();
-    EmbeddedArvelle::PumpUntil([&] { return !frames[1]->IsDragging(); }, EffectWaitMs);
+    EmbeddedArvelle::PumpUntil([&] { return !frames[1]->IsDragging(); }, 3000);
     ASSERT_FALSE(frames[1]->IsAutoPlaced());
 
     EXPECT_EQ(stow->GetNewEditorPosition(), frames[0]->GetScreenPosition() + wxPoint(29, 23));

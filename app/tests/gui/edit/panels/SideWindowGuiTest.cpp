@@ -63,7 +63,7 @@ protected:
                 if (ShownBy(frame) == object && !stow->IsEditorStowed(frame))
                     shown = frame;
             return shown != nullptr;
-        }, EffectWaitMs);
+        }, 3000);
         return shown;
     }
 

@@ -144,19 +144,19 @@ protected:
     {
         realpointer::PointerTo(at);
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, 3000);
     }
 
     void Release()
     {
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
     }
 
     void ClickTool(int id)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(panel->GetToolButton(id)));
-        EmbeddedArvelle::PumpUntil([this, id] { return panel->GetToolButton(id)->GetOn(); }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([this, id] { return panel->GetToolButton(id)->GetOn(); }, 3000);
     }
 
     VornMUITransformPanel* panel = nullptr;
@@ -255,7 +255,7 @@ TEST_F(TransformPanel, ToolButtonsAreOneOfNWithTheHotKeys)
             ClickTool(step.button);
         else
             ASSERT_TRUE(Type(step.key));
-        EmbeddedArvelle::PumpUntil([&] { return app->GetTransformTool() == step.tool; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([&] { return app->GetTransformTool() == step.tool; }, 3000);
         EXPECT_EQ(app->GetTransformTool(), step.tool) << step.button;
         for (const int id : {223, 224, 225})
             EXPECT_EQ(panel->GetToolButton(id)->GetOn(), id == step.button) << step.button << " " << id;
