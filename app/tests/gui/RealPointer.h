@@ -56,10 +56,13 @@ inline void PointerTo(const wxPoint& to)
     const bool moves = wxGetMousePosition() != to;
     SeenPointer seen;
     wxUIActionSimulator().MouseMove(to);
-    EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, EffectWaitMs);
+    // Both waits have short bounds of their own: a point off the screen is
+    // never reached, and a window holding a press is told of moves past its
+    // edge in places of its own.
+    EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 5000);
     // A window of the program under it or holding the pointer is told.
     if (moves && (wxFindWindowAtPoint(to) != nullptr || wxWindow::GetCapture() != nullptr))
-        EmbeddedArvelle::PumpUntil([&seen, to] { return seen.at == to; }, EffectWaitMs);
+        EmbeddedArvelle::PumpUntil([&seen, to] { return seen.at == to; }, 5000);
     EmbeddedArvelle::Pump(30);
 }
 
