@@ -25,15 +25,20 @@
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "edit/editors/VornMUIMoonEdit.h"
+#include "edit/editors/VornMUIObjectKindEdit.h"
+#include "edit/editors/VornMUIPrimitiveEdit.h"
 #include "edit/editors/VornMUISkyEdit.h"
 #include "edit/editors/VornMUIStarsEdit.h"
 #include "edit/editors/VornMUISunEdit.h"
 #include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/panels/MUIMainWindowCG.h"
 #include "edit/panels/VornMUITopWindow.h"
+#include "sceneeditors/VornMUIStateEdit.h"
 #include "libraryfiles/LibraryTypes.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/VornLibraryImport.h"
+#include "shell/VornTextEntryDialog.h"
 
 namespace
 {
@@ -47,10 +52,31 @@ enum PopUpLibrary
     SatelliteItems = 6,
     StarsItems = 7,
     SunItems = 8,
+    PrimitiveItems = 9,
     SkyItems = 10,
     RingItems = 11,
     OceanItems = 13
 };
+
+// The name dialog in its modal loop, or null.
+VornTextEntryDialog* NameDialogShown() { return InModalLoop<VornTextEntryDialog>(); }
+
+// Every world object that keeps parameters has its base state.
+bool EveryObjectHasItsBase()
+{
+    const TList<Plugged*>& objects = globalCore->WorldObjects();
+    for (int i = 0; i < objects.Count(); ++i)
+        if (const auto* object = dynamic_cast<const ParamObj*>(objects.GetAt(i)); object && !object->HasBaseState())
+            return false;
+    return true;
+}
+
+std::vector<SceneState> StateValues()
+{
+    std::vector<SceneState> values;
+    globalCore->GetSceneStateValues(values);
+    return values;
+}
 
 // The entries of an editor's pop-up menu, with the editor that offers them.
 struct EditorPopUp
@@ -100,6 +126,54 @@ protected:
             EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000);
         EmbeddedArvelle::Pump(50);
         return editor;
+    }
+
+    // The editor the Editors menu's command opens.
+    VornMUIBaseEditPanel* OpenByCommand(int command, int editorId)
+    {
+        main->PostCommand(command);
+        EmbeddedArvelle::PumpUntil(
+            [this, editorId] { return hq->FindEditor(editorId) != nullptr && hq->FindEditor(editorId)->IsShownOnScreen(); },
+            5000);
+        VornMUIBaseEditPanel* editor = hq->FindEditor(editorId);
+        EmbeddedArvelle::Pump(50);
+        return editor;
+    }
+
+    // A new object of the plug-in, selected, and the editor its side
+    // window group's kind button opens for it.
+    VornMUIBaseEditPanel* OpenForNew(unsigned plugin, unsigned kindButton)
+    {
+        Plugged* made = globalCore->Create(plugin);
+        Select(made);
+        realpointer::ClickOn(side->GetButton(kindButton));
+        VornMUIBaseEditPanel* shown = nullptr;
+        EmbeddedArvelle::PumpUntil(
+            [&] {
+                for (VornMUIBaseEditPanel* editor : stow->GetOpenEditors())
+                    if (ShownBy(editor) == made && editor->IsShownOnScreen())
+                        shown = editor;
+                return shown != nullptr;
+            },
+            3000);
+        EmbeddedArvelle::Pump(50);
+        return shown;
+    }
+
+    // The object editor's copy and deletion of what it edits.
+    std::vector<CommandRow> CopiesAndDeletes(VornMUIBaseEditPanel* editor, const char* copies)
+    {
+        auto* kind = dynamic_cast<VornMUIObjectKindEdit*>(editor);
+        return {
+            Does(editor, VornMUIObjectKindEdit::CloneCommand, copies,
+                 [this, kind] { original = kind->GetEditObject(); },
+                 [this, kind] {
+                     copy = kind->GetEditObject();
+                     return copy != nullptr && copy != original && InWorld(copy) && InWorld(original);
+                 }),
+            Does(editor, VornMUIObjectKindEdit::DeleteCommand, "deletes the copy it edits", {},
+                 [this, kind] { return kind->GetEditObject() == nullptr && !InWorld(copy) && InWorld(original); }),
+        };
     }
 
     static std::string Key(const VornMUIBaseEditPanel* editor, int entry)
@@ -167,6 +241,9 @@ protected:
     POcean* oceanBefore = nullptr;
     std::string seaName;
     Satellite* madeMoon = nullptr;
+    Plugged* original = nullptr;
+    std::string worldSnapshot;
+    Plugged* copy = nullptr;
 };
 
 std::vector<EditorPopUp> EditorPopUpCommands::Editors()
@@ -288,6 +365,65 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              };
          },
          {}},
+        {"primitive editor", [this] { return OpenForNew(0x20001, SideControls::PrimitiveKindButton); },
+         [this](VornMUIBaseEditPanel* editor) {
+             std::vector<CommandRow> rows{Saves(editor, VornMUIPrimitiveEdit::SaveCommand, PrimitiveItems)};
+             const std::vector<CommandRow> more = CopiesAndDeletes(editor, "clones the sphere and edits the clone");
+             rows.insert(rows.end(), more.begin(), more.end());
+             return rows;
+         },
+         {}},
+        {"light editor", [this] { return OpenForNew(0x20020, SideControls::LightKindButton); },
+         [this](VornMUIBaseEditPanel* editor) {
+             return CopiesAndDeletes(editor, "duplicates the light and edits the copy");
+         },
+         {}},
+        {"scene states editor", [this] { return OpenByCommand(CMD_STATES_EDITOR, VornMUIStateEdit::EditorId); },
+         [this](VornMUIBaseEditPanel* editor) {
+             return std::vector<CommandRow>{
+                 Does(editor, VornMUIStateEdit::DefineBaseMenu, "gives every object its base state",
+                      [this] {
+                          worldSnapshot = globalCore->SaveSnapshot();
+                          globalCore->SetModified(false);
+                      },
+                      [] { return EveryObjectHasItsBase() && globalCore->IsModified(); }),
+                 {Key(editor, VornMUIStateEdit::AddStateMenu) + ": adds the state named in its dialog",
+                  [editor] {
+                      ModalScript script(NameDialogShown, {[] {
+                                             VornTextEntryDialog* dialog = NameDialogShown();
+                                             realpointer::TypeInto(dialog->GetEdit(), "Crawled");
+                                             if (dialog->IsModal())
+                                                 dialog->EndModal(wxID_CANCEL);
+                                         }});
+                      Choose(editor, VornMUIStateEdit::AddStateMenu);
+                      EmbeddedArvelle::PumpUntil([] { return NameDialogShown() == nullptr; }, 10000);
+                  },
+                  [] {
+                      const std::vector<SceneState> states = StateValues();
+                      return states.size() == 1 && states[0].name == "Crawled";
+                  }},
+                 Does(editor, VornMUIStateEdit::RevertMenu, "sets every weight back to 0",
+                      [] {
+                          std::vector<SceneState> states = StateValues();
+                          for (SceneState& state : states)
+                              state.weight = 0.5;
+                          globalCore->SetSceneStateValues(states);
+                      },
+                      [] {
+                          const std::vector<SceneState> states = StateValues();
+                          return !states.empty() && std::all_of(states.begin(), states.end(),
+                                                                [](const SceneState& state) { return state.weight == 0.0; });
+                      }),
+             };
+         },
+         // The world as it was, without the state or the bases.
+         [this] {
+             CloseEditors();
+             globalCore->RemoveSceneState("Crawled");
+             EXPECT_EQ(globalCore->LoadSnapshot(worldSnapshot), 1) << globalCore->FileError();
+             main->RefreshModeUI();
+             worldBefore = WorldObjectsNow();
+         }},
     };
 }
 } // namespace
