@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -813,42 +814,41 @@ class ViewAgreesWithRenderOverASweep : public ViewAgreesWithRender,
 {
 };
 
-// A sky setting, as its editor row or list sets it.
-struct SkySetting
-{
-    const char* name;
-    void (*apply)(ViewAgreesWithRender&);
-};
-
-void PrintTo(const SkySetting& setting, std::ostream* out) { *out << setting.name; }
-
 class ViewAgreesWithRenderOnSkySettings : public ViewAgreesWithRender,
-                                          public ::testing::WithParamInterface<std::tuple<SkySetting, AgreementScene>>
+                                          public ::testing::WithParamInterface<AgreementScene>
 {
 };
 
-void AtmosphereParam(ViewAgreesWithRender& t, int index, double value)
+// Another value for a setting of the sky: a number four times as large, a
+// colour far from the one it has.
+struct OtherValue
 {
-    Atmosphere* air = globalCore->GetAtmosphere();
-    ASSERT_NE(air, nullptr);
-    t.Submit(air, air->GetParam(index), value);
+    static double Of(double v) { return v != 0.0 ? 4.0 * v : 1.0; }
+    static Color Of(const Color& c)
+    {
+        const Color reddish(0.8, 0.4, 0.3);
+        return std::fabs(c.r - reddish.r) + std::fabs(c.g - reddish.g) + std::fabs(c.b - reddish.b) > 0.5
+                   ? reddish
+                   : Color(0.3, 0.4, 0.8);
+    }
+};
+
+// The objects of the sky editor: the atmosphere and the cloud layers.
+std::vector<ParamObj*> SkyObjects()
+{
+    std::vector<ParamObj*> objects;
+    if (Atmosphere* air = globalCore->GetAtmosphere())
+        objects.push_back(air);
+    TList<CloudLayer*>& layers = globalCore->CloudLayers();
+    for (int i = 0; i < layers.Count(); ++i)
+        objects.push_back(layers.GetAt(i));
+    return objects;
 }
 
-// As the sky editor's "None" does.
-void NoAtmosphere(ViewAgreesWithRender&)
+void ACloudLayerOverTheCoast(ViewAgreesWithRender& t)
 {
-    Atmosphere* air = globalCore->GetAtmosphere();
-    ASSERT_NE(air, nullptr);
-    globalCore->Delete(air);
-}
-
-void HazeDensity4(ViewAgreesWithRender& t) { AtmosphereParam(t, 1, 4.0); }
-
-void ReddishSky(ViewAgreesWithRender& t)
-{
-    Atmosphere* air = globalCore->GetAtmosphere();
-    ASSERT_NE(air, nullptr);
-    t.SubmitColour(air, air->GetParam(0), Color(0.8, 0.4, 0.3));
+    UnderACloudLayer(t);
+    DefaultStart(t);
 }
 } // namespace
 
@@ -899,44 +899,66 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"ImportedTerrain", AfterAnImportedTerrain}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
-// A sky setting that changes the view changes the render as much, and the
-// other way round, seen level over the coast and over a sea as low as the
-// air is thickest, with the sky above. (Looking down at the sea or from
-// orbit the render shows the sky in the water and over the whole planet,
-// which the view does not draw.)
+// Every setting of the sky editor's objects, and the editor's "None"
+// atmosphere, changes the view and the render alike: when one changes, so
+// does the other, as much give or take a factor. Seen level over the coast
+// under a cloud layer and over a sea as low as the air is thickest, with
+// the sky above. (Looking down at the sea or from orbit the render shows the
+// sky in the water and over the whole planet, which the view does not draw.)
 TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
 {
     // Levels a picture changes by on average: each setting changes one of
-    // the two by more than Seen; the two changes differ by no more than
-    // Close levels or, when larger, by a factor of Ratio.
+    // the two by more than Seen; the other changes by at least a share
+    // 1 / Ratio of that.
     constexpr double Seen = 0.3;
-    constexpr double Close = 1.0;
     constexpr double Ratio = 3.0;
-    const AgreementScene& place = std::get<1>(GetParam());
-    place.setUp(*this);
+    GetParam().setUp(*this);
     ASSERT_FALSE(HasFatalFailure());
     camera = globalCore->GetCurrentCamera();
     const Levels viewBefore = ViewLevels();
     const Levels renderBefore = RenderLevels();
-    std::get<0>(GetParam()).apply(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    place.setUp(*this);
-    camera = globalCore->GetCurrentCamera();
-    const double seen = MeanChange(viewBefore, ViewLevels());
-    const double rendered = MeanChange(renderBefore, RenderLevels());
-    const std::string both =
-        "the view changed by " + std::to_string(seen) + " levels, the render by " + std::to_string(rendered);
-    EXPECT_GT(std::max(seen, rendered), Seen) << both;
-    EXPECT_LE(std::fabs(seen - rendered), std::max(Close, (Ratio - 1.0) * std::min(seen, rendered))) << both;
+    const auto expectAlike = [&](const std::string& setting) {
+        const double seen = MeanChange(viewBefore, ViewLevels());
+        const double rendered = MeanChange(renderBefore, RenderLevels());
+        const std::string both = setting + ": the view changed by " + std::to_string(seen) +
+                                 " levels, the render by " + std::to_string(rendered);
+        EXPECT_GT(std::max(seen, rendered), Seen) << both;
+        EXPECT_GE(std::min(seen, rendered) * Ratio, std::max(seen, rendered)) << both;
+    };
+    int settings = 0;
+    for (ParamObj* owner : SkyObjects())
+        for (int i = 0; i < owner->NumParams(); ++i)
+        {
+            Param* param = owner->GetParam(i);
+            const std::string setting = owner->TypeName() + " " + param->GetName();
+            if (param->Type() == PT_COLOR)
+            {
+                const Color was = param->GetColor(ctx);
+                SubmitColour(owner, param, OtherValue::Of(was));
+                expectAlike(setting);
+                SubmitColour(owner, param, was);
+            }
+            else if (param->Type() == PT_DOUBLE)
+            {
+                const double was = param->GetDouble(ctx);
+                Submit(owner, param, OtherValue::Of(was));
+                expectAlike(setting);
+                Submit(owner, param, was);
+            }
+            else
+                ADD_FAILURE() << setting << " is a setting of a kind the check does not know";
+            ++settings;
+        }
+    // As the sky editor's "None" does.
+    Atmosphere* air = globalCore->GetAtmosphere();
+    ASSERT_NE(air, nullptr);
+    globalCore->Delete(air);
+    expectAlike("no atmosphere");
+    std::cout << GetParam().name << ": " << settings << " settings and no atmosphere\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SkySettings, ViewAgreesWithRenderOnSkySettings,
-    ::testing::Combine(::testing::Values(SkySetting{"AtmosphereNone", NoAtmosphere},
-                                         SkySetting{"HazeDensity4", HazeDensity4},
-                                         SkySetting{"ReddishSky", ReddishSky}),
-                       ::testing::Values(AgreementScene{"OverTheCoast", DefaultStart},
-                                         AgreementScene{"OverALowSea", OverALowSea})),
-    [](const ::testing::TestParamInfo<std::tuple<SkySetting, AgreementScene>>& info) {
-        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
+    ::testing::Values(AgreementScene{"OverTheCoastUnderClouds", ACloudLayerOverTheCoast},
+                      AgreementScene{"OverALowSea", OverALowSea}),
+    [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
