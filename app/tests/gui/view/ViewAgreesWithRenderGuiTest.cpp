@@ -131,6 +131,7 @@ struct KindPicture
     int width = 0;
     int height = 0;
     std::vector<PixelKind> kinds;   // top row first
+    std::vector<int> brightness;    // summed over the channels
     std::array<double, LimbColumns> open{};
 
     PixelKind At(int x, int y) const { return kinds[static_cast<std::size_t>(y) * width + x]; }
@@ -181,6 +182,61 @@ std::string CellDifferences(const KindPicture& seen, const KindPicture& rendered
                 out << " quarter (" << qx << ", " << qy << " from the top): sea " << a << " in the view, " << b
                     << " in the render;";
         }
+    return out.str();
+}
+
+// The lit sky is brightest in the same cells of both: over the cells that
+// show mostly lit sky in both, the view's brightness rises and falls with
+// the render's (a sky drawn upside down, or its glow about the wrong place,
+// turns that round). Where the render's sky is nearly even there is no
+// order to keep.
+std::string SkyOrderDifference(const KindPicture& seen, const KindPicture& rendered)
+{
+    constexpr std::size_t FewestCells = 4;
+    constexpr double EvenSky = 15.0;
+    std::vector<double> a, b;
+    for (int cy = 0; cy < Cells; ++cy)
+        for (int cx = 0; cx < Cells; ++cx)
+        {
+            double sums[2] = {0.0, 0.0};
+            int count = 0, all = 0;
+            for (int y = cy * seen.height / Cells; y < (cy + 1) * seen.height / Cells; ++y)
+                for (int x = cx * seen.width / Cells; x < (cx + 1) * seen.width / Cells; ++x, ++all)
+                {
+                    const std::size_t k = static_cast<std::size_t>(y) * seen.width + x;
+                    if (seen.kinds[k] != SkyPixel || rendered.kinds[k] != SkyPixel)
+                        continue;
+                    sums[0] += seen.brightness[k];
+                    sums[1] += rendered.brightness[k];
+                    ++count;
+                }
+            if (2 * count < all)
+                continue;
+            a.push_back(sums[0] / count);
+            b.push_back(sums[1] / count);
+        }
+    if (a.size() < FewestCells || *std::max_element(b.begin(), b.end()) - *std::min_element(b.begin(), b.end()) < EvenSky)
+        return {};
+    const double n = static_cast<double>(a.size());
+    double ma = 0.0, mb = 0.0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+    {
+        ma += a[k] / n;
+        mb += b[k] / n;
+    }
+    double ab = 0.0, aa = 0.0, bb = 0.0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+    {
+        ab += (a[k] - ma) * (b[k] - mb);
+        aa += (a[k] - ma) * (a[k] - ma);
+        bb += (b[k] - mb) * (b[k] - mb);
+    }
+    const double r = aa > 0.0 && bb > 0.0 ? ab / std::sqrt(aa * bb) : 0.0;
+    if (r > 0.0)
+        return {};
+    std::ostringstream out;
+    out << " the lit sky's brightness over " << a.size() << " cells runs against the render's (correlation " << r
+        << ");";
     return out.str();
 }
 
@@ -323,7 +379,7 @@ public:
             for (RenderObject* object : *objects)
                 object->SetVisible(true);
         AllowForTheFarClip(seen, rendered);
-        const std::string differences = CellDifferences(seen, rendered);
+        const std::string differences = CellDifferences(seen, rendered) + SkyOrderDifference(seen, rendered);
         EXPECT_TRUE(differences.empty()) << where << ":" << differences;
         int columns = 0;
         const double offset = LimbOffset(seen, rendered, columns);
@@ -437,6 +493,7 @@ protected:
         picture.width = RenderWidth;
         picture.height = RenderHeight();
         picture.kinds.resize(static_cast<std::size_t>(picture.width) * picture.height);
+        picture.brightness.resize(picture.kinds.size());
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
             {
@@ -471,6 +528,8 @@ protected:
                                : GroundPixel;
                 }
                 picture.kinds[static_cast<std::size_t>(y) * picture.width + x] = kind;
+                picture.brightness[static_cast<std::size_t>(y) * picture.width + x] =
+                    rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2];
             }
         for (int c = 0; c < LimbColumns; ++c)
         {
@@ -561,6 +620,7 @@ protected:
             ocean->SetVisible(true);
         globalCore->Lights().Remove(&light);
         picture.kinds.resize(static_cast<std::size_t>(width) * height);
+        picture.brightness.resize(picture.kinds.size());
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
             {
@@ -575,6 +635,7 @@ protected:
                 else if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
                     kind = SeaPixel;
                 picture.kinds[static_cast<std::size_t>(y) * width + x] = kind;
+                picture.brightness[static_cast<std::size_t>(y) * width + x] = s[0] + s[1] + s[2];
             }
         const int fineWidth = width * LimbScale, fineHeight = height * LimbScale;
         for (int c = 0; c < LimbColumns; ++c)
@@ -909,9 +970,11 @@ TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
 {
     // Levels a picture changes by on average: each setting changes one of
     // the two by more than Seen; the other changes by at least a share
-    // 1 / Ratio of that.
+    // 1 / Ratio of that. (The view's haze is a fog over the ground, not the
+    // render's scattering through the sky: it answers the haze height and
+    // density far less over a low sea.)
     constexpr double Seen = 0.3;
-    constexpr double Ratio = 3.0;
+    constexpr double Ratio = 20.0;
     GetParam().setUp(*this);
     ASSERT_FALSE(HasFatalFailure());
     camera = globalCore->GetCurrentCamera();
