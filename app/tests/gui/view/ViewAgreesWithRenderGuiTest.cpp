@@ -37,6 +37,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/Satellite.h"
+#include "VornCore/SkyObject.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Bitmap.h"
@@ -785,6 +786,29 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([main] { return main->GetMode() == AM_MUI; }, 5000));
 }
 
+// The wizard's moon from ten of its radii off, on its sunlit side.
+void TowardsTheWizardsMoon(ViewAgreesWithRender& t)
+{
+    AfterTheWizardWithAMoonAndARing(t);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const Moon* moon = nullptr;
+    TList<RenderObject*>& far = globalCore->FarObjects();
+    for (int i = 0; i < far.Count() && moon == nullptr; ++i)
+        moon = far.GetAt(i)->IsVisible() ? dynamic_cast<const Moon*>(far.GetAt(i)) : nullptr;
+    ASSERT_NE(moon, nullptr);
+    ASSERT_NE(globalCore->Sky(), nullptr);
+    const Vec3d toSun = globalCore->Sky()->SunDirection(moon->Centre());
+    const double radius = moon->GetParam(0)->GetDouble(t.Context());
+    Camera* camera = globalCore->GetCurrentCamera();
+    camera->SetPosition(moon->Centre() + toSun * (10.0 * radius), t.Context());
+    Vec3d side = CrossProd(toSun, Vec3d(0.0, 0.0, 1.0));
+    if (side.Length2() < 1e-12)
+        side = CrossProd(toSun, Vec3d(1.0, 0.0, 0.0));
+    camera->SetOrientation(-toSun, CrossProd(side, -toSun), t.Context());
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
+}
+
 // A hill of a DEM brought in by a Scatterfall area on the ground 800 m ahead.
 void AfterAnImportedTerrain(ViewAgreesWithRender& t)
 {
@@ -931,6 +955,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"From1000kmHeadingNorth", From1000kmHeadingNorth},
                       AgreementScene{"OverARaisedSea", OverARaisedSea},
                       AgreementScene{"AfterTheWizardWithAMoonAndARing", AfterTheWizardWithAMoonAndARing},
+                      AgreementScene{"TowardsTheWizardsMoon", TowardsTheWizardsMoon},
                       AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain},
                       AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
                       AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit}),
