@@ -2,10 +2,10 @@
 # Installs what is missing, then builds and runs the whole suite with
 # AddressSanitizer and UBSan (the same build holds the fuzz harnesses), and
 # every suite but the program's GUI suite once more as the Release build users
-# run (a fault can hide in either). The program GUI suite's sweeps (cameras
-# over many worlds, every control of every window) run in the Release build
-# only: they evaluate and draw planets, four times dearer under the
-# sanitizers. Each GUI test
+# run (a fault can hide in either). The program GUI suite's sweeps (the view
+# against renders of the same cameras, every control of every window) run in
+# the Release build only: they evaluate and draw planets, four times dearer
+# under the sanitizers. Each GUI test
 # process gets an Xvfb display of its own. Last, every fuzz harness runs
 # briefly, and the slowest tests of each suite are listed.
 set -euo pipefail

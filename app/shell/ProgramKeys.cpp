@@ -1,12 +1,24 @@
 #include "shell/ProgramKeys.h"
 
 #include <wx/accel.h>
+#include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/toplevel.h>
 
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ToolkitFocus.h"
+
+namespace
+{
+bool ModalDialogHoldsTheKeys()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (const auto* dialog = wxDynamicCast(window, wxDialog); dialog != nullptr && dialog->IsModal())
+            return true;
+    return false;
+}
+} // namespace
 
 ProgramKeys::ProgramKeys(MainAppWindow& frame) : frame(frame) { wxEvtHandler::AddFilter(this); }
 
@@ -26,7 +38,7 @@ int ProgramKeys::FilterEvent(wxEvent& event)
 
 bool ProgramKeys::ToFrame(const wxKeyEvent& key)
 {
-    if (!frame.IsEnabled())
+    if (!frame.IsEnabled() || ModalDialogHoldsTheKeys())
         return false;
     const int command = frame.GetAcceleratorTable()->GetCommand(key);
     if (command == -1)

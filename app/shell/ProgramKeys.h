@@ -8,8 +8,9 @@ class MainAppWindow;
 // of the program holds the keyboard: a floating editor, a pop-up frame, a
 // control of the frame itself. The toolkit looks for accelerators only up
 // to the top-level window that has the key, so a window of its own kept
-// Ctrl+Q and the other program-wide keys. A modal dialog keeps its keys: it
-// has disabled the frame.
+// Ctrl+Q and the other program-wide keys. A modal dialog keeps its keys,
+// also from the menus and lists it opens: the toolkit does not disable the
+// frame behind it.
 //
 // It also keeps the program's active window holding the keyboard. The
 // toolkit drops the focus of a window it disables (a yield that disables

@@ -45,8 +45,7 @@ void VornFrontState::OnButton(int id)
     switch (id)
     {
     case ContinueId:
-        if (dialog->IsModal())
-            dialog->EndModal(1);
+        dialog->Continue();
         break;
     case TutorialId:
         GetVornApp()->OpenQuickStartTutorial();

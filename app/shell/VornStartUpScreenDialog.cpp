@@ -49,6 +49,8 @@ void VornStartUpScreenDialog::Build(wxWindow* parent, const wxString& message, c
     splash = LoadImageAsset(SplashImageName(minute));
     Create(parent, message, caption, VMD_PLAIN | VMD_DONT_SHOW_CHECK);
     SetFixedSize(PageWidth + 12, PageHeight + 61);
+    // Closing it any way is leaving it, as "Continue" does.
+    cancelIndex = CancelIndex;
     pages[0] = std::make_unique<VornFrontState>(this, *splash);
     pages[3] = std::make_unique<VornCommunityKivState>(this, *splash);
     pages[4] = std::make_unique<VornCommunityPluginState>(this, *splash);
@@ -78,6 +80,14 @@ void VornStartUpScreenDialog::SwitchPage(int id)
         current->Enter();
     Refresh(false);
 }
+
+void VornStartUpScreenDialog::Continue()
+{
+    if (IsModal())
+        EndModal(1);
+}
+
+void VornStartUpScreenDialog::OnOk() { Continue(); }
 
 void VornStartUpScreenDialog::PaintContents(wxDC& dc)
 {

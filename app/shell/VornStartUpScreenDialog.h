@@ -29,6 +29,8 @@ public:
     static std::string SplashImageName(int minute);
 
     void SwitchPage(int id);
+    // Ends the dialog with answer 1, as the front page's "Continue" does.
+    void Continue();
     int GetCurrentPageId() const { return currentId; }
     BaseStateClass* GetCurrentPage() const { return current; }
     BaseStateClass* GetPage(int id) const;
@@ -38,6 +40,9 @@ public:
     void OnLeftDown(wxMouseEvent& event) override;
     void OnMouseMove(wxMouseEvent& event) override;
     void OnLeftUp(wxMouseEvent& event) override;
+    // The dialog has no answer buttons: Escape and the window manager's
+    // close come here, and continue.
+    void OnOk() override;
 
 private:
     // A second click soon after the first, as on "Next Page" twice, comes

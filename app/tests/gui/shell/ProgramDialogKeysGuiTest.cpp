@@ -3,6 +3,7 @@
 // keyboard. Runs with and without a window manager (the CTest entry of the
 // window manager runs it again under one).
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
@@ -15,6 +16,7 @@
 #include "shell/MenuCommands.h"
 #include "shell/VornApp.h"
 #include "shell/VornMessageDialog.h"
+#include "shell/VornStartUpScreenDialog.h"
 
 namespace
 {
@@ -84,4 +86,36 @@ TEST_F(ProgramDialogKeys, MessageDialogsAnswerEscapeAndEnter)
         EXPECT_EQ(InModalLoop<VornMessageDialog>(), nullptr) << c.name;
     }
     ASSERT_TRUE(main->SetMode(AM_BUI));
+}
+
+// The start-up screen keeps the program-wide keys from acting behind it:
+// the toolkit leaves the frame enabled under a modal dialog, and Ctrl+G
+// and Ctrl+R switched the mode behind the screen. Escape leaves it as its
+// "Continue" does.
+TEST_F(ProgramDialogKeys, StartUpScreenKeepsTheModeKeysAndEscapeContinues)
+{
+    ASSERT_TRUE(main->SetMode(AM_BUI));
+    EmbeddedArvelle::Pump(100);
+    for (const char key : {'g', 'r'})
+    {
+        SCOPED_TRACE(std::string("Ctrl+") + key);
+        VornStartUpScreenDialog* screen = main->CreateStartUpScreen();
+        ASSERT_NE(screen, nullptr);
+        int modeBehind = -1;
+        int answer = 0;
+        {
+            ModalScript script(screen, {[key] { wxUIActionSimulator().Char(key, wxMOD_CONTROL); },
+                                        [this, &modeBehind] {
+                                            EmbeddedArvelle::Pump(100);
+                                            modeBehind = main->GetMode();
+                                        },
+                                        [] { wxUIActionSimulator().Char(WXK_ESCAPE); }});
+            answer = screen->ShowModal();
+        }
+        screen->Destroy();
+        EXPECT_EQ(modeBehind, AM_BUI);
+        EXPECT_EQ(answer, 1) << "Escape left the start-up screen open";
+        EXPECT_FALSE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() != AM_BUI; }, 500));
+        ASSERT_TRUE(main->SetMode(AM_BUI));
+    }
 }
