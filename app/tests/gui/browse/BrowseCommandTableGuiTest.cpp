@@ -28,6 +28,7 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -430,7 +431,7 @@ TEST_F(BrowseCommands, AWebEntryWithoutABrowserSaysSo)
     StandInBrowser none(StandInBrowser::Missing);
     const std::size_t before = ui.Dialogs().size();
     ChooseMenuEntry(browse->GetFileMenuButton(), 113);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs().back().info.title, "Web Browser");
     EXPECT_NE(ui.Dialogs().back().info.message.find("https://www.arvelle.example/community"), std::string::npos);
 }

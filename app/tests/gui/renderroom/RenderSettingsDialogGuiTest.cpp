@@ -16,6 +16,7 @@
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -102,7 +103,7 @@ protected:
         ASSERT_NE(button, nullptr) << "the menu asset mui_ren_set_menu.mnu is missing";
         ChooseMenuEntry(button, id);
         VornMenu* menu = button->GetMenu();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
     }
 
@@ -210,7 +211,7 @@ TEST_F(RenderSettingsDialog, TypingANameRenamesTheListItemAtOnce)
     Open(UserId(0));
     auto* row = static_cast<MUITreeTextEdits*>(dialog->GetTreeBuilder()->GetNameNode()->GetVornMUIControl());
     realpointer::TypeInto(row->GetBox(0), "Dawn");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Listed().front() == "Dawn"; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Listed().front() == "Dawn"; }, EffectWaitMs));
     EXPECT_EQ(dialog->GetEntryList()->GetShownText(), "Dawn");
 
     Press(dialog->GetOkButton(), 1);
@@ -259,21 +260,21 @@ TEST_F(RenderSettingsDialog, SizesBeyondWhatCanBeRenderedArePulledBackAndSaidSo)
     ASSERT_NE(box("Height"), nullptr);
 
     realpointer::TypeInto(box("Width"), "99999999999");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 1; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Settings");
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Width can be from 1 to 65536 pixels; it is now 65536.");
     EXPECT_EQ(dialog->GetCurrentEntry()->GetWidth(), 65536);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Width")) == "65536"; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Width")) == "65536"; }, EffectWaitMs))
         << shown(box("Width"));
 
     realpointer::TypeInto(box("Height"), "65536");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 2; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs()[1].info.message.rfind("An image of 65536 x 65536 pixels is more than the program can hold",
                                                  0),
               0u)
         << ui.Dialogs()[1].info.message;
     EXPECT_EQ(dialog->GetCurrentEntry()->GetHeight(), 468);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Height")) == "468"; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Height")) == "468"; }, EffectWaitMs))
         << shown(box("Height"));
 
     Press(dialog->GetOkButton(), 1);
@@ -314,7 +315,7 @@ TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
                 return;
             }
             act();
-            if (!EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000))
+            if (!EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs))
                 failures.push_back(std::string("still open after ") + how);
             else if (button->GetOn())
                 failures.push_back(std::string("the button stays on after ") + how);

@@ -38,6 +38,7 @@
 #include "VornCore/Renderer.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/SkyObject.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Bitmap.h"
@@ -783,7 +784,7 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
     for (std::size_t k = 0; k < 2; ++k)
         wizard->SatelliteGroup()[k]->ControlUnSelected(VornPlanetWizardEntry::DiceId, static_cast<VornControl*>(nullptr));
     wizard->ControlUnSelected(VornPlanetWizardHQ::ApplyButton, static_cast<VornControl*>(nullptr));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([main] { return main->GetMode() == AM_MUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([main] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
 }
 
 // The wizard's moon from ten of its radii off, on its sunlit side.

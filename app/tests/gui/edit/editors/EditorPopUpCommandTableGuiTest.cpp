@@ -33,9 +33,12 @@
 #include "edit/editors/VornMUIWaterEdit.h"
 #include "edit/panels/MUIMainWindowCG.h"
 #include "edit/panels/VornMUITopWindow.h"
+#include "sceneeditors/VornMUIStateEdit.h"
 #include "libraryfiles/LibraryTypes.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/VornLibraryImport.h"
+#include "shell/VornTextEntryDialog.h"
 
 namespace
 {
@@ -54,6 +57,26 @@ enum PopUpLibrary
     RingItems = 11,
     OceanItems = 13
 };
+
+// The name dialog in its modal loop, or null.
+VornTextEntryDialog* NameDialogShown() { return InModalLoop<VornTextEntryDialog>(); }
+
+// Every world object that keeps parameters has its base state.
+bool EveryObjectHasItsBase()
+{
+    const TList<Plugged*>& objects = globalCore->WorldObjects();
+    for (int i = 0; i < objects.Count(); ++i)
+        if (const auto* object = dynamic_cast<const ParamObj*>(objects.GetAt(i)); object && !object->HasBaseState())
+            return false;
+    return true;
+}
+
+std::vector<SceneState> StateValues()
+{
+    std::vector<SceneState> values;
+    globalCore->GetSceneStateValues(values);
+    return values;
+}
 
 // The entries of an editor's pop-up menu, with the editor that offers them.
 struct EditorPopUp
@@ -101,6 +124,18 @@ protected:
         VornMUIBaseEditPanel* editor = hq->FindEditor(editorId);
         if (editor != nullptr)
             EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000);
+        EmbeddedArvelle::Pump(50);
+        return editor;
+    }
+
+    // The editor the Editors menu's command opens.
+    VornMUIBaseEditPanel* OpenByCommand(int command, int editorId)
+    {
+        main->PostCommand(command);
+        EmbeddedArvelle::PumpUntil(
+            [this, editorId] { return hq->FindEditor(editorId) != nullptr && hq->FindEditor(editorId)->IsShownOnScreen(); },
+            5000);
+        VornMUIBaseEditPanel* editor = hq->FindEditor(editorId);
         EmbeddedArvelle::Pump(50);
         return editor;
     }
@@ -207,6 +242,7 @@ protected:
     std::string seaName;
     Satellite* madeMoon = nullptr;
     Plugged* original = nullptr;
+    std::string worldSnapshot;
     Plugged* copy = nullptr;
 };
 
@@ -342,6 +378,52 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              return CopiesAndDeletes(editor, "duplicates the light and edits the copy");
          },
          {}},
+        {"scene states editor", [this] { return OpenByCommand(CMD_STATES_EDITOR, VornMUIStateEdit::EditorId); },
+         [this](VornMUIBaseEditPanel* editor) {
+             return std::vector<CommandRow>{
+                 Does(editor, VornMUIStateEdit::DefineBaseMenu, "gives every object its base state",
+                      [this] {
+                          worldSnapshot = globalCore->SaveSnapshot();
+                          globalCore->SetModified(false);
+                      },
+                      [] { return EveryObjectHasItsBase() && globalCore->IsModified(); }),
+                 {Key(editor, VornMUIStateEdit::AddStateMenu) + ": adds the state named in its dialog",
+                  [editor] {
+                      ModalScript script(NameDialogShown, {[] {
+                                             VornTextEntryDialog* dialog = NameDialogShown();
+                                             realpointer::TypeInto(dialog->GetEdit(), "Crawled");
+                                             if (dialog->IsModal())
+                                                 dialog->EndModal(wxID_CANCEL);
+                                         }});
+                      Choose(editor, VornMUIStateEdit::AddStateMenu);
+                      EmbeddedArvelle::PumpUntil([] { return NameDialogShown() == nullptr; }, 10000);
+                  },
+                  [] {
+                      const std::vector<SceneState> states = StateValues();
+                      return states.size() == 1 && states[0].name == "Crawled";
+                  }},
+                 Does(editor, VornMUIStateEdit::RevertMenu, "sets every weight back to 0",
+                      [] {
+                          std::vector<SceneState> states = StateValues();
+                          for (SceneState& state : states)
+                              state.weight = 0.5;
+                          globalCore->SetSceneStateValues(states);
+                      },
+                      [] {
+                          const std::vector<SceneState> states = StateValues();
+                          return !states.empty() && std::all_of(states.begin(), states.end(),
+                                                                [](const SceneState& state) { return state.weight == 0.0; });
+                      }),
+             };
+         },
+         // The world as it was, without the state or the bases.
+         [this] {
+             CloseEditors();
+             globalCore->RemoveSceneState("Crawled");
+             EXPECT_EQ(globalCore->LoadSnapshot(worldSnapshot), 1) << globalCore->FileError();
+             main->RefreshModeUI();
+             worldBefore = WorldObjectsNow();
+         }},
     };
 }
 } // namespace

@@ -30,6 +30,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/POcean.h"
 #include "VornCore/RenderObject.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
