@@ -2,8 +2,11 @@
 // pop-up menu, entry list and Name row driven with the real pointer and
 // keyboard, OK and Cancel pressed on its buttons, and the application's user
 // settings checked after each.
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +15,8 @@
 #include <wx/uiaction.h>
 
 #include "BrowseModeTest.h"
+#include "CommandCrawl.h"
+#include "CommandTable.h"
 #include "DialogDriving.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
@@ -351,4 +356,50 @@ TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
     EXPECT_EQ(failures, std::vector<std::string>{});
     EXPECT_EQ(chosen, 0) << "Cancel still answers";
     EXPECT_FALSE(menu->IsShown());
+}
+
+// The dialog's pop-up menu as the live dialog lists it: each entry has a
+// row, and each chosen with the real pointer changes the dialog's list.
+TEST_F(RenderSettingsDialog, EveryPopUpEntryChosenForRealHasItsEffect)
+{
+    Open(UserId(1));
+    ASSERT_NE(dialog->GetMenuButton(), nullptr);
+    const int menu = static_cast<int>(dialog->GetMenuButton()->GetId());
+    std::vector<std::string> before;
+    const std::vector<CommandRow> rows{
+        {commandcrawl::PopupKey(menu, VornMUIRenderDialog::CopyCommand) + ": copies the chosen entry and chooses the copy",
+         [this, &before] {
+             before = Listed();
+             Command(VornMUIRenderDialog::CopyCommand);
+         },
+         [this, &before] {
+             before.push_back("Sunset Copy");
+             const bool copied = Listed() == before && Selected() == static_cast<int>(before.size()) - 1;
+             before.pop_back();
+             return copied;
+         }},
+        {commandcrawl::PopupKey(menu, VornMUIRenderDialog::DeleteCommand) + ": deletes the chosen entry",
+         [this, &before] {
+             Choose(0);
+             before = Listed();
+             Command(VornMUIRenderDialog::DeleteCommand);
+         },
+         [this, &before] {
+             return Listed() == std::vector<std::string>(before.begin() + 1, before.end()) && Selected() == 0;
+         }},
+        {commandcrawl::PopupKey(menu, VornMUIRenderDialog::NewEntryCommand) + ": adds a new entry and chooses it",
+         [this, &before] {
+             before = Listed();
+             Command(VornMUIRenderDialog::NewEntryCommand);
+         },
+         [this, &before] {
+             return Listed().size() == before.size() + 1 && Selected() == static_cast<int>(before.size()) &&
+                    std::equal(before.begin(), before.end(), Listed().begin());
+         }},
+    };
+    const std::set<std::string> offered = PopUpCommands(dialog);
+    std::cout << "render settings dialog pop-up: " << offered.size() << " entries offered\n";
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows);
+    EXPECT_EQ(User().size(), 3u) << "the user's entries change only on OK";
 }
