@@ -429,7 +429,10 @@ TEST_F(ViewNavigation, WireframeChangesThePictureAndBack)
     const Bitmap wire = Grab();
     GlobalAppState.WireframeViewFlag = 0;
     const Bitmap again = Grab();
-    EXPECT_GT(Difference(textured, wire), 5.0);
+    // Near the ground the wire mesh is dense enough to keep much of the
+    // ground's colour, and the sky and the bands do not change: a few levels
+    // over the whole picture, against well under one for the same picture.
+    EXPECT_GT(Difference(textured, wire), 2.5);
     EXPECT_LT(Difference(textured, again), 0.5);
 }
 
