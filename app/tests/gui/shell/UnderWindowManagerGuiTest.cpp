@@ -12,6 +12,7 @@
 
 #include "EditModeVisit.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/WxTestApp.h"
 #include "WindowManagerRuns.h"
@@ -156,12 +157,13 @@ TEST_F(UnderWindowManager, BrowseMinimiseButtonIconizesTheFrame)
     ASSERT_TRUE(main->SetMode(AM_BUI));
     MainAppWindow* frame = main->GetFrame();
     frame->Raise();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen() && !frame->IsIconized(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen() && !frame->IsIconized(); },
+                                           EffectWaitMs));
     realpointer::ClickOn(main->GetBUIHQ()->GetMinimiseButton());
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsIconized(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsIconized(); }, EffectWaitMs));
     frame->Iconize(false);
     frame->Raise();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return !frame->IsIconized(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return !frame->IsIconized(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
 }
 
@@ -200,7 +202,7 @@ TEST_F(UnderWindowManager, EditorOverTheViewStaysPaintedWhenAnotherEditorIsClick
     ASSERT_NE(states, nullptr);
     ASSERT_NE(sun, nullptr);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [states, sun] { return states->IsShownOnScreen() && sun->IsShownOnScreen(); }, 3000));
+        [states, sun] { return states->IsShownOnScreen() && sun->IsShownOnScreen(); }, EffectWaitMs));
     // As the user had them: the states editor over the 3-D view, the sun
     // editor over its top left corner.
     const wxRect view = main->GetGLWindow()->GetScreenRect();
@@ -211,14 +213,16 @@ TEST_F(UnderWindowManager, EditorOverTheViewStaysPaintedWhenAnotherEditorIsClick
     ASSERT_TRUE(states->GetScreenRect().Intersects(view));
 
     realpointer::ClickAt(TitleBarPoint(states));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states] { return states->IsActive() && states->IsDrawnActive(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states] { return states->IsActive() && states->IsDrawnActive(); },
+                                           EffectWaitMs));
     EmbeddedArvelle::Pump(300);
     const wxRect area = states->GetScreenRect();
     const wxImage active = imagepixels::ScreenImage(area);
     ASSERT_LT(ShareBlack(active), 0.1) << "the states editor is not on the screen to begin with";
 
     realpointer::ClickAt(TitleBarPoint(sun));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states, sun] { return sun->IsActive() && !states->IsDrawnActive(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states, sun] { return sun->IsActive() && !states->IsDrawnActive(); },
+                                           EffectWaitMs));
     EmbeddedArvelle::Pump(300);
     const wxImage inactive = imagepixels::ScreenImage(area);
     EXPECT_GT(ShareKept(area, states->GetTitleBarHeight(), sun->GetScreenRect(), active, inactive), 0.95)
@@ -248,12 +252,13 @@ TEST_F(UnderWindowManager, MaterialPreviewsSharpenWhileAnotherWindowIsActive)
             editor = dynamic_cast<VornMUIMaterialEdit*>(hq->FindEditor(VornMUIMaterialEdit::EditorId));
             return editor != nullptr && editor->IsShownOnScreen();
         },
-        5000));
+        EffectWaitMs));
     // The main window takes the focus, with a click on its side window
     // beside the buttons.
     const wxRect sideArea = side->GetScreenRect();
     realpointer::ClickAt(wxPoint(sideArea.x + 3, sideArea.GetBottom() - 3));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsActive() && !editor->IsDrawnActive(); }, 3000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsActive() && !editor->IsDrawnActive(); },
+                                           EffectWaitMs))
         << "the editor still has the focus";
 
     for (MUIMaterialPreview* preview : {editor->GetOutputPreview(), editor->GetNodePreview()})
@@ -262,7 +267,7 @@ TEST_F(UnderWindowManager, MaterialPreviewsSharpenWhileAnotherWindowIsActive)
             continue;
         preview->ZoomIn();
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [preview] { return preview->GetPicture().IsFinished() && !preview->IsPending(); }, 20000))
+            [preview] { return preview->GetPicture().IsFinished() && !preview->IsPending(); }, EffectWaitMs))
             << "the preview stays blocky while the editor is not the active window";
         preview->ZoomOut();
     }
