@@ -11,6 +11,7 @@
 #include <wx/image.h>
 
 #include "EditModeVisit.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
@@ -122,22 +123,19 @@ private:
     std::vector<std::pair<VornMUIBaseEditPanel*, wxPoint>> places;
 };
 
-class UnderWindowManager : public ::testing::Test
+class UnderWindowManager : public ProgramTest
 {
 protected:
     void SetUp() override
     {
         FailTestsOnWxAsserts();
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         if (!WindowManagerRuns())
             GTEST_SKIP() << "no window manager runs on this display";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
 };
 } // namespace
 
