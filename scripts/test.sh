@@ -3,7 +3,8 @@
 # AddressSanitizer and UBSan (the same build holds the fuzz harnesses), and
 # every suite but the program's GUI suite once more as the Release build users
 # run (a fault can hide in either). The program GUI suite's sweeps (the view
-# against renders of the same cameras, every control of every window) run in
+# against renders of the same cameras, every control and every command of
+# every window) run in
 # the Release build only: they evaluate and draw planets, four times dearer
 # under the sanitizers. Each GUI test
 # process gets an Xvfb display of its own. Last, every fuzz harness runs

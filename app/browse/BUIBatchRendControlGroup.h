@@ -1,14 +1,16 @@
 #pragma once
 
 #include "VornUI/VornControlGroup.h"
-#include "browse/BUIOwnedGroup.h"
+#include "browse/ControlGroup.h"
+
+class VornBUIHQ;
 
 // The cancel, cancel-all and pause buttons shown while the render queue is
 // processed; they act on the uplink queue panel.
-class BUIBatchRendControlGroup : public BUIOwnedGroup<VornControlGroup>
+class BUIBatchRendControlGroup : public ControlGroup<VornBUIHQ, VornControlGroup>
 {
 public:
-    using BUIOwnedGroup::BUIOwnedGroup;
+    using ControlGroup::ControlGroup;
     ~BUIBatchRendControlGroup() override;
 
     using VornControlGroup::ControlSelected;

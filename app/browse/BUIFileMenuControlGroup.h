@@ -1,15 +1,17 @@
 #pragma once
 
 #include "VornUI/VornControlGroup.h"
-#include "browse/BUIOwnedGroup.h"
+#include "browse/ControlGroup.h"
+
+class VornBUIHQ;
 
 // The browse file and help pop-up menus: each entry closes its menu, then
 // posts its command to the main frame, edits the planet's author
 // information or quits.
-class BUIFileMenuControlGroup : public BUIOwnedGroup<VornControlGroup>
+class BUIFileMenuControlGroup : public ControlGroup<VornBUIHQ, VornControlGroup>
 {
 public:
-    using BUIOwnedGroup::BUIOwnedGroup;
+    using ControlGroup::ControlGroup;
     ~BUIFileMenuControlGroup() override;
 
     using VornControlGroup::ControlSelected;

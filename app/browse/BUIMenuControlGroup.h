@@ -1,14 +1,16 @@
 #pragma once
 
 #include "VornUI/VornControlGroup.h"
-#include "browse/BUIOwnedGroup.h"
+#include "browse/ControlGroup.h"
+
+class VornBUIHQ;
 
 // The commands of the browse render menu: add the view to the log, queue
 // it for rendering, render a cubic panorama.
-class BUIMenuControlGroup : public BUIOwnedGroup<VornControlGroup>
+class BUIMenuControlGroup : public ControlGroup<VornBUIHQ, VornControlGroup>
 {
 public:
-    using BUIOwnedGroup::BUIOwnedGroup;
+    using ControlGroup::ControlGroup;
     ~BUIMenuControlGroup() override;
 
     using VornControlGroup::ControlSelected;

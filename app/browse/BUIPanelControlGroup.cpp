@@ -2,15 +2,7 @@
 
 #include "browse/MenuPanel.h"
 
-BUIPanelControlGroup::BUIPanelControlGroup(MenuPanel* o) : owner(o) {}
-
 BUIPanelControlGroup::~BUIPanelControlGroup() = default;
-
-bool BUIPanelControlGroup::SetOwner(MenuPanel* o)
-{
-    owner = o;
-    return true;
-}
 
 void BUIPanelControlGroup::ControlSelected(unsigned id, VornControl*)
 {

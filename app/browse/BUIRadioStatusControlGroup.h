@@ -1,14 +1,16 @@
 #pragma once
 
 #include "VornUI/VornControlGroup1ofN.h"
-#include "browse/BUIOwnedGroup.h"
+#include "browse/ControlGroup.h"
+
+class VornBUIHQ;
 
 // The browse navigation-model buttons: walk, fly and UFO, the last two
 // with their speed lists.
-class BUIRadioStatusControlGroup : public BUIOwnedGroup<VornControlGroup1ofN>
+class BUIRadioStatusControlGroup : public ControlGroup<VornBUIHQ, VornControlGroup1ofN>
 {
 public:
-    using BUIOwnedGroup::BUIOwnedGroup;
+    using ControlGroup::ControlGroup;
     ~BUIRadioStatusControlGroup() override;
 
     using VornControlGroup1ofN::ControlSelected;

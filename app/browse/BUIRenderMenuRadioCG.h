@@ -1,14 +1,16 @@
 #pragma once
 
 #include "VornUI/VornControlGroup1ofN.h"
-#include "browse/BUIOwnedGroup.h"
+#include "browse/ControlGroup.h"
+
+class VornBUIHQ;
 
 // The render-setting entries of the browse render menu, one on at a time:
 // an entry's id is the id of the render setting it makes current.
-class BUIRenderMenuRadioCG : public BUIOwnedGroup<VornControlGroup1ofN>
+class BUIRenderMenuRadioCG : public ControlGroup<VornBUIHQ, VornControlGroup1ofN>
 {
 public:
-    using BUIOwnedGroup::BUIOwnedGroup;
+    using ControlGroup::ControlGroup;
     ~BUIRenderMenuRadioCG() override;
 
     using VornControlGroup1ofN::ControlSelected;

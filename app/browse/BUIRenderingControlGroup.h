@@ -1,14 +1,16 @@
 #pragma once
 
 #include "VornUI/VornControlGroup.h"
-#include "browse/BUIOwnedGroup.h"
+#include "browse/ControlGroup.h"
+
+class VornBUIHQ;
 
 // The save, close and pause buttons of a still render in the browse tool
 // strip, shown only while a render is on screen.
-class BUIRenderingControlGroup : public BUIOwnedGroup<VornControlGroup>
+class BUIRenderingControlGroup : public ControlGroup<VornBUIHQ, VornControlGroup>
 {
 public:
-    using BUIOwnedGroup::BUIOwnedGroup;
+    using ControlGroup::ControlGroup;
     ~BUIRenderingControlGroup() override;
 
     using VornControlGroup::ControlSelected;

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "VornUI/VornControlGroup.h"
-#include "browse/BUIOwnedGroup.h"
+#include "browse/ControlGroup.h"
+
+class VornBUIHQ;
 
 // The browse tool strip: crop toggle, render button, real-time view-mode
 // list, minimise and close.
-class BUIStatusControlGroup : public BUIOwnedGroup<VornControlGroup>
+class BUIStatusControlGroup : public ControlGroup<VornBUIHQ, VornControlGroup>
 {
 public:
-    using BUIOwnedGroup::BUIOwnedGroup;
+    using ControlGroup::ControlGroup;
     ~BUIStatusControlGroup() override;
 
     using VornControlGroup::ControlSelected;

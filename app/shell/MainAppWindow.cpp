@@ -11,6 +11,7 @@
 #include "VornUI/VornWindowKeyEvent.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/panels/VornMUIHQ.h"
+#include "services/NoOpHook.h"
 #include "shell/FrameDecoration.h"
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
@@ -29,8 +30,6 @@ wxBEGIN_EVENT_TABLE(MainAppWindow, wxFrame)
     EVT_CLOSE(MainAppWindow::OnCloseWindow)
     EVT_SIZE(MainAppWindow::OnSize)
     EVT_PAINT(MainAppWindow::OnPaint)
-    EVT_MOVE(MainAppWindow::NoMove)
-    EVT_ERASE_BACKGROUND(MainAppWindow::NoErase)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -62,6 +61,8 @@ const char* WebPageOf(int command)
 
 MainAppWindow::MainAppWindow()
 {
+    Bind(wxEVT_MOVE, NoOpHook);
+    Bind(wxEVT_ERASE_BACKGROUND, NoOpHook);
     Bind(VORN_EVT_KEY_PRESS, &MainAppWindow::OnKeyPress, this);
     Bind(VORN_EVT_KEY_RELEASE, &MainAppWindow::OnKeyRelease, this);
     Bind(VORN_EVT_EDIT_CLOSE, &MainAppWindow::OnEditPanel, this);
@@ -252,10 +253,6 @@ void MainAppWindow::OnSize(wxSizeEvent& event)
 }
 
 void MainAppWindow::OnPaint(wxPaintEvent&) { wxPaintDC dc(this); }
-
-void MainAppWindow::NoMove(wxMoveEvent&) {}
-
-void MainAppWindow::NoErase(wxEraseEvent&) {}
 
 void MainAppWindow::OnKeyPress(VornWindowKeyEvent& event)
 {

@@ -56,8 +56,6 @@ private:
     bool RefuseQuitDuringRender();
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
-    void NoMove(wxMoveEvent& event);
-    void NoErase(wxEraseEvent& event);
     void OnKeyPress(VornWindowKeyEvent& event);
     void OnKeyRelease(VornWindowKeyEvent& event);
     void OnCommand(wxCommandEvent& event);

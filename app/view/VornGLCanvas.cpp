@@ -16,6 +16,7 @@
 #include "VornUtil/BitmapA.h"
 #include "services/CoreAccess.h"
 #include "services/GlobalAssets.h"
+#include "services/NoOpHook.h"
 #include "services/VornUserPreferences.h"
 #include "view/OpenGLWarning.h"
 #include "view/ViewFraming.h"
@@ -25,7 +26,6 @@
 wxBEGIN_EVENT_TABLE(VornGLCanvas, wxGLCanvas)
     EVT_SIZE(VornGLCanvas::OnSize)
     EVT_PAINT(VornGLCanvas::OnPaint)
-    EVT_ERASE_BACKGROUND(VornGLCanvas::NoErase)
     EVT_LEFT_DOWN(VornGLCanvas::OnMouseEvent)
     EVT_LEFT_UP(VornGLCanvas::OnMouseEvent)
     EVT_RIGHT_DOWN(VornGLCanvas::OnMouseEvent)
@@ -63,6 +63,7 @@ VornGLCanvas::VornGLCanvas(wxWindow* parent, ViewHost& host, int id, const wxPoi
       context(std::make_unique<wxGLContext>(this)), navigation(std::make_unique<VornCameraNavigation>()),
       clockStart(Clock::now())
 {
+    Bind(wxEVT_ERASE_BACKGROUND, NoOpHook);
     frameRates.fill(-1.0f);
     GiveCameraSize(CurrentCamera(), size.x, size.y);
     cropX = static_cast<int>(0.3 * size.x);
@@ -121,8 +122,6 @@ void VornGLCanvas::OnPaint(wxPaintEvent&)
     Paint();
     CheckGL("VornGLCanvas::OnPaint", __FILE__, __LINE__);
 }
-
-void VornGLCanvas::NoErase(wxEraseEvent&) {}
 
 void VornGLCanvas::Paint()
 {

@@ -76,7 +76,6 @@ public:
     void OnMouseEvent(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
-    void NoErase(wxEraseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
     // Mouse drags by navigation mode: walk turns the camera, flight and UFO

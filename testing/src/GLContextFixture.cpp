@@ -1,5 +1,6 @@
 #include "VornTesting/GLContextFixture.h"
 
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/WxTestApp.h"
 
 #include <wx/app.h>
@@ -27,7 +28,8 @@ void GLContextFixture::SetUp()
     frame_->Show();
 
     // The canvas needs its X window before a context can be made current.
-    for (int tries = 0; tries < 200 && canvas_->GetXWindow() == 0; ++tries)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(EffectWaitMs);
+    while (canvas_->GetXWindow() == 0 && std::chrono::steady_clock::now() < deadline)
     {
         wxYieldIfNeeded();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -1,5 +1,7 @@
 #include "VornTesting/ModalScript.h"
 
+#include "VornTesting/EffectWait.h"
+
 #include <wx/dialog.h>
 
 ModalScript::ModalScript(std::function<wxDialog*()> finder, std::vector<std::function<void()>> script)
@@ -16,7 +18,7 @@ ModalScript::ModalScript(wxDialog* dialog, std::vector<std::function<void()>> sc
 void ModalScript::Notify()
 {
     wxDialog* dialog = find();
-    if (++ticks > 100)
+    if (std::chrono::steady_clock::now() - waitingSince > std::chrono::milliseconds(EffectWaitMs))
     {
         Stop();
         timedOut = true;
@@ -35,4 +37,5 @@ void ModalScript::Notify()
     if (++settled < 3 || next >= steps.size())
         return;
     steps[next++]();
+    waitingSince = std::chrono::steady_clock::now();
 }

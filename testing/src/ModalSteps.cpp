@@ -1,14 +1,16 @@
 #include "VornTesting/ModalSteps.h"
 
+#include "VornTesting/EffectWait.h"
+
 #include <wx/dialog.h>
 
-ModalSteps::ModalSteps(wxDialog* dialog, std::vector<Step> steps, int maxTicks)
-    : ModalSteps([dialog] { return dialog; }, std::move(steps), maxTicks)
+ModalSteps::ModalSteps(wxDialog* dialog, std::vector<Step> steps)
+    : ModalSteps([dialog] { return dialog; }, std::move(steps))
 {
 }
 
-ModalSteps::ModalSteps(Finder finder, std::vector<Step> steps, int maxTicks)
-    : find(std::move(finder)), steps(std::move(steps)), maxTicks(maxTicks)
+ModalSteps::ModalSteps(Finder finder, std::vector<Step> steps)
+    : find(std::move(finder)), steps(std::move(steps))
 {
     Start(40);
 }
@@ -31,7 +33,7 @@ void ModalSteps::Notify()
     }
     if (dialog == nullptr)
         dialog = find();
-    if (++ticks > maxTicks)
+    if (std::chrono::steady_clock::now() - waitingSince > std::chrono::milliseconds(EffectWaitMs))
     {
         Stop();
         if (dialog != nullptr && dialog->IsModal())
@@ -50,5 +52,8 @@ void ModalSteps::Notify()
     if (++settled < 3)
         return;
     if (steps[next]())
+    {
         ++next;
+        waitingSince = std::chrono::steady_clock::now();
+    }
 }

@@ -7,7 +7,7 @@ BlenderDragControlGroup::~BlenderDragControlGroup() = default;
 void BlenderDragControlGroup::ControlDrag(unsigned id, VornControl*)
 {
     if (id == BlendOMatic::ScrollBarId)
-        blender->OnScroll();
+        owner->OnScroll();
     else if (id >= BlendOMatic::FirstSliderId)
-        blender->OnSliderChanged();
+        owner->OnSliderChanged();
 }

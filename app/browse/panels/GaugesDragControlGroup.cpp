@@ -2,8 +2,6 @@
 
 #include "browse/panels/VornGaugesPanelWidget.h"
 
-GaugesDragControlGroup::GaugesDragControlGroup(VornGaugesPanelWidget* panel) : owner(panel) {}
-
 GaugesDragControlGroup::~GaugesDragControlGroup() = default;
 
 void GaugesDragControlGroup::ControlDrag(unsigned id, VornControl* control) { owner->OnInstrumentDrag(id, control); }

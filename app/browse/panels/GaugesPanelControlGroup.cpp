@@ -2,8 +2,6 @@
 
 #include "browse/panels/VornGaugesPanelWidget.h"
 
-GaugesPanelControlGroup::GaugesPanelControlGroup(VornGaugesPanelWidget* panel) : owner(panel) {}
-
 GaugesPanelControlGroup::~GaugesPanelControlGroup() = default;
 
 void GaugesPanelControlGroup::ControlSelected(unsigned id, VornControl* control) { owner->OnPanelPress(id, control); }

@@ -9,13 +9,13 @@ void TwoDiceControlGroup::ControlSelected(unsigned id, VornControl*)
     switch (id)
     {
     case BlendOMatic::RandomiseId:
-        blender->Randomise();
+        owner->Randomise();
         break;
     case BlendOMatic::PerturbId:
-        blender->Perturb(BlendOMatic::PerturbAmount);
+        owner->Perturb(BlendOMatic::PerturbAmount);
         break;
     case BlendOMatic::ApplyId:
-        blender->ApplySliders();
+        owner->ApplySliders();
         break;
     default:
         break;

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "VornUI/VornControlGroup.h"
+#include "browse/ControlGroup.h"
 
 class BlendOMatic;
 
 // The blender's randomise, perturb and apply buttons.
-class TwoDiceControlGroup : public VornControlGroup
+class TwoDiceControlGroup : public ControlGroup<BlendOMatic, VornControlGroup>
 {
 public:
-    explicit TwoDiceControlGroup(BlendOMatic* blender) : blender(blender) {}
+    using ControlGroup::ControlGroup;
     ~TwoDiceControlGroup() override;
 
     using VornControlGroup::ControlSelected;
     void ControlSelected(unsigned id, VornControl* control) override;
-
-private:
-    BlendOMatic* blender;
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -111,6 +112,17 @@ inline std::set<std::string> SkinnedCommands(const std::vector<wxWindow*>& tops,
     for (wxWindow* top : tops)
         if (top != nullptr)
             commandcrawl::AddControls(keys, top, apart);
+    return keys;
+}
+
+// The entries of the shown pop-up menus in the window tree, the window's
+// other controls left to tables of their own.
+inline std::set<std::string> PopUpCommands(wxWindow* top)
+{
+    std::set<std::string> keys = SkinnedCommands(std::vector<wxWindow*>{top});
+    const std::string popUp = commandcrawl::PopupKey(0, 0).substr(0, 7);
+    for (auto key = keys.begin(); key != keys.end();)
+        key = key->compare(0, popUp.size(), popUp) == 0 ? std::next(key) : keys.erase(key);
     return keys;
 }
 

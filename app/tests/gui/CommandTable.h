@@ -10,6 +10,7 @@
 #include <wx/toplevel.h>
 
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "shell/EmbeddedArvelle.h"
 

@@ -16,6 +16,7 @@
 #include "EditPanelsTest.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -77,7 +78,8 @@ protected:
         }, 3000);
         EXPECT_NE(open, nullptr) << "editor " << editorId << " did not open";
         if (open != nullptr)
-            EmbeddedArvelle::PumpUntil([open] { return open->GetScreenPosition() == open->GetPosition(); }, 2000);
+            EmbeddedArvelle::PumpUntil([open] { return open->GetScreenPosition() == open->GetPosition(); },
+                                       EffectWaitMs);
         EmbeddedArvelle::Pump(50);
         return open;
     }
@@ -95,7 +97,7 @@ protected:
     {
         services.QueueFileChoice(path);
         Choose(editor, command);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !services.FileDialogs().empty(); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !services.FileDialogs().empty(); }, EffectWaitMs));
     }
 
     static VornLibraryImport* OpenBrowser()
@@ -112,7 +114,7 @@ protected:
         const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
         Choose(editor, command);
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished() && OpenBrowser() == nullptr; },
-                                               10000))
+                                               EffectWaitMs))
             << "the library browser was not shown";
         EmbeddedArvelle::Pump(50);
     }

@@ -5,6 +5,7 @@
 #include <wx/weakref.h>
 
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxElement.h"
@@ -23,7 +24,7 @@ void ChooseListItem(List* list, int item)
 {
     const wxWeakRef<List> alive(list);
     realpointer::ClickAt(realpointer::ScreenCentre(list));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
     ASSERT_LT(item, list->GetCount());
     int top = list->GetDropDown()->GetScrollOffset();
     for (int i = 0; i < item; ++i)
@@ -32,9 +33,11 @@ void ChooseListItem(List* list, int item)
     const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
     realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
     ASSERT_TRUE(
-        EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+        EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; },
+                                   EffectWaitMs));
     wxUIActionSimulator().MouseClick();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() == nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() == nullptr; },
+                                           EffectWaitMs));
 }
 
 // Shows a dialog without its modal loop, placed as the program places it,
@@ -44,8 +47,8 @@ inline void ShowWithoutModalLoop(VornMUIBaseDialogEdit* dialog)
     dialog->PrepareToShow();
     dialog->Show();
     dialog->Raise();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000));
-    EmbeddedArvelle::PumpUntil([dialog] { return dialog->GetScreenPosition() == dialog->GetPosition(); }, 2000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([dialog] { return dialog->IsShownOnScreen(); }, EffectWaitMs));
+    EmbeddedArvelle::PumpUntil([dialog] { return dialog->GetScreenPosition() == dialog->GetPosition(); }, EffectWaitMs);
     EmbeddedArvelle::Pump(100);
 }
 
@@ -55,8 +58,14 @@ inline void ShowWithoutModalLoop(VornMUIBaseDialogEdit* dialog)
 inline bool PressAnswer(VornMUIBaseDialogEdit* dialog, wxWindow* button, int code)
 {
     dialog->SetReturnCode(-5);
+    realpointer::SeenClick click(button);
     realpointer::ClickAt(realpointer::ScreenCentre(button));
-    return EmbeddedArvelle::PumpUntil([dialog, code] { return dialog->GetReturnCode() == code; }, 3000);
+    // A refused answer has no effect to wait for, the click's release
+    // reaching the button has; the button answers while it handles it.
+    EmbeddedArvelle::PumpUntil([&click, dialog, code] { return click.released || dialog->GetReturnCode() == code; },
+                               EffectWaitMs);
+    EmbeddedArvelle::Pump(50);
+    return dialog->GetReturnCode() == code;
 }
 
 // The screen centre of the menu's entry at position.
@@ -78,7 +87,7 @@ inline void ChooseMenuEntry(VornMenuOwnerButton* button, int id)
     ASSERT_GE(position, 0) << "no menu entry " << id;
     realpointer::PointerTo(realpointer::ScreenCentre(button));
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     wxUIActionSimulator().MouseUp();
     EmbeddedArvelle::Pump(50);

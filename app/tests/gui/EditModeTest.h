@@ -7,6 +7,7 @@
 
 #include "BrowseModeTest.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "services/App.h"
 #include "shell/MainAppWindow.h"
@@ -27,7 +28,7 @@ protected:
             return;
         modifiedBefore = globalCore->IsModified();
         main->PostCommand(CMD_EDIT_MODE);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
         hq = main->GetMUIHQ();
         ASSERT_NE(hq, nullptr);
         hq->CancelCreate();
@@ -78,11 +79,11 @@ protected:
     {
         main->GetFrame()->Raise();
         main->SetGLFocus();
-        if (!EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 3000))
+        if (!EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, EffectWaitMs))
             return false;
         KeyReleases released;
         wxUIActionSimulator().Char(code, modifiers);
-        return EmbeddedArvelle::PumpUntil([&released] { return released.count > 0; }, 3000);
+        return EmbeddedArvelle::PumpUntil([&released] { return released.count > 0; }, EffectWaitMs);
     }
 
     // Counts the key releases the program's windows get while it lives.

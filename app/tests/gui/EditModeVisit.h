@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -26,7 +27,7 @@ public:
         if (mode == AM_BUI && window->GetMode() != AM_BUI)
         {
             window->PostCommand(CMD_BROWSE_MODE);
-            EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return window->GetMode() == AM_BUI; }, 5000));
+            EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return window->GetMode() == AM_BUI; }, EffectWaitMs));
             // Leaving edit mode takes its menu bar away and the client area
             // moves up a turn later; the next suite aims at where it settles.
             EmbeddedArvelle::Pump(50);
@@ -36,7 +37,7 @@ public:
 
     bool Entered() const
     {
-        return EmbeddedArvelle::PumpUntil([this] { return window->GetMode() == AM_MUI; }, 5000);
+        return EmbeddedArvelle::PumpUntil([this] { return window->GetMode() == AM_MUI; }, EffectWaitMs);
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
+#include "VornTesting/EffectWait.h"
 #include "shell/EmbeddedArvelle.h"
 #include "view/MainGLWindow.h"
 
@@ -48,13 +49,13 @@ public:
     {
         realpointer::PointerTo(ScreenAt(pixel));
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, 3000);
+        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, EffectWaitMs);
     }
 
     void Release() const
     {
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
+        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, EffectWaitMs);
     }
 
     // The colour the view draws at a pixel in a fresh frame.
@@ -85,7 +86,7 @@ public:
                 rotation = camera->GetRotation();
                 return still;
             },
-            5000);
+            EffectWaitMs);
     }
 
 private:

@@ -12,9 +12,11 @@
 #include "DialogDriving.h"
 #include "EditPanelsTest.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeEnumLB.h"
 #include "VornUI/MUITreeSubButtonToggle.h"
@@ -94,7 +96,7 @@ protected:
     {
         const int before = ValueOf(box);
         realpointer::ClickAt(realpointer::ScreenCentre(box->GetToggle()));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, before] { return ValueOf(box) != before; }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, before] { return ValueOf(box) != before; }, EffectWaitMs));
     }
     static Vec2d ValueOf(MUITreeTextEdits* row)
     {
@@ -139,6 +141,7 @@ protected:
     {
         dialog->SetReturnCode(-5);
         realpointer::ClickAt(realpointer::ScreenCentre(dialog->GetOkButton()));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(200);
         EXPECT_EQ(dialog->GetReturnCode(), -5);
         EXPECT_TRUE(dialog->IsShown());

@@ -11,6 +11,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornCore/Satellite.h"
+#include "VornTesting/EffectWait.h"
 #include "edit/editors/MoonPanelWidget.h"
 #include "edit/editors/VornMUIMoonEdit.h"
 #include "edit/editors/VornMoonButton.h"
@@ -87,7 +88,7 @@ protected:
         strip = editor->GetStrip();
         editor->Show();
         editor->Raise();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return strip->IsShownOnScreen(); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return strip->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         return editor;
     }
@@ -99,7 +100,8 @@ protected:
             return;
         hq->FindEditor(VornMUIHQ::MoonEditor)->OnCloseButton();
         EXPECT_TRUE(
-            EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(VornMUIHQ::MoonEditor) == nullptr; }, 3000));
+            EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(VornMUIHQ::MoonEditor) == nullptr; },
+                                       EffectWaitMs));
         editor = nullptr;
         strip = nullptr;
     }
@@ -135,13 +137,13 @@ protected:
         realpointer::PointerTo(At(x, y));
         StripClicks clicks(strip);
         wxUIActionSimulator().MouseDown();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&clicks] { return clicks.downs > 0; }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&clicks] { return clicks.downs > 0; }, EffectWaitMs));
     }
     void Release()
     {
         StripClicks clicks(strip);
         wxUIActionSimulator().MouseUp();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&clicks] { return clicks.ups > 0; }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&clicks] { return clicks.ups > 0; }, EffectWaitMs));
     }
     void MoveTo(int x, int y) { realpointer::PointerTo(At(x, y)); }
 

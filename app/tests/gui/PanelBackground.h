@@ -3,6 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "services/GlobalAssets.h"
 #include "shell/EmbeddedArvelle.h"
@@ -26,5 +27,5 @@ inline bool ShowsBackground(const wxWindow* panel, const char* skin, int rows)
                         return false;
             return true;
         },
-        3000);
+        EffectWaitMs);
 }

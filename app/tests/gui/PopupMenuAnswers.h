@@ -14,6 +14,7 @@
 #include <wx/window.h>
 
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "shell/EmbeddedArvelle.h"
 
 // Answers the program's pop-up menus with keys while they are open, the
@@ -81,8 +82,9 @@ inline void RightClickThroughMenu(PopupMenuAnswers& menus, wxWindow* button, wxW
     realpointer::PointerTo(realpointer::ScreenCentre(button));
     wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(
-        EmbeddedArvelle::PumpUntil([&menus, before] { return menus.Opened() > before && !menus.IsOpen(); }, 5000));
+        EmbeddedArvelle::PumpUntil([&menus, before] { return menus.Opened() > before && !menus.IsOpen(); },
+                                   EffectWaitMs));
     frame->Raise();
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [button] { return wxFindWindowAtPoint(realpointer::ScreenCentre(button)) == button; }, 3000));
+        [button] { return wxFindWindowAtPoint(realpointer::ScreenCentre(button)) == button; }, EffectWaitMs));
 }

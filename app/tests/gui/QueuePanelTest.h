@@ -7,6 +7,7 @@
 #include "BoxText.h"
 #include "BrowseModeTest.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornTextRadioButton.h"
@@ -36,7 +37,7 @@ protected:
         rotationPosition = globalCore->GetRelativeRotationPosition();
         yearTime = globalCore->GetBUIYearTime();
         browse->ShowProcessPanel();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override

@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornEdit.h"
 #include "shell/EmbeddedArvelle.h"
 
@@ -55,6 +56,9 @@ inline void PointerTo(const wxPoint& to)
     const bool moves = wxGetMousePosition() != to;
     SeenPointer seen;
     wxUIActionSimulator().MouseMove(to);
+    // Both waits have short bounds of their own: a point off the screen is
+    // never reached, and a window holding a press is told of moves past its
+    // edge in places of its own.
     EmbeddedArvelle::PumpUntil([to] { return wxGetMousePosition() == to; }, 5000);
     // A window of the program under it or holding the pointer is told.
     if (moves && (wxFindWindowAtPoint(to) != nullptr || wxWindow::GetCapture() != nullptr))
@@ -108,7 +112,7 @@ inline void ClickOn(wxWindow* window)
     {
         SeenClick click(window);
         ClickAt(ScreenCentre(window));
-        EmbeddedArvelle::PumpUntil([&click] { return click.released; }, 3000);
+        EmbeddedArvelle::PumpUntil([&click] { return click.released; }, EffectWaitMs);
         if (click.pressed && click.released)
             return;
         std::fprintf(stderr, "realpointer: the %s of a click on %s never reached it\n",
@@ -129,7 +133,7 @@ inline void DragOn(wxWindow* window, const wxPoint& from, const wxPoint& to)
         wxUIActionSimulator().MouseDown();
         PointerTo(to);
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([&drag] { return drag.released; }, 3000);
+        EmbeddedArvelle::PumpUntil([&drag] { return drag.released; }, EffectWaitMs);
         if (drag.pressed && drag.released)
             return;
         std::fprintf(stderr, "realpointer: the %s of a drag on %s never reached it\n",
@@ -144,7 +148,7 @@ inline void DragOn(wxWindow* window, const wxPoint& from, const wxPoint& to)
 inline void TypeInto(VornEdit* box, const std::string& text)
 {
     ClickAt(ScreenCentre(box));
-    EmbeddedArvelle::PumpUntil([box] { return wxWindow::FindFocus() == box; }, 2000);
+    EmbeddedArvelle::PumpUntil([box] { return wxWindow::FindFocus() == box; }, EffectWaitMs);
     std::string shown;
     box->GetText(shown);
     wxUIActionSimulator keys;
@@ -159,7 +163,7 @@ inline void TypeInto(VornEdit* box, const std::string& text)
         return typed == text;
     }, 1000);
     keys.Char(WXK_RETURN);
-    EmbeddedArvelle::PumpUntil([box] { return !box->IsModified(); }, 2000);
+    EmbeddedArvelle::PumpUntil([box] { return !box->IsModified(); }, EffectWaitMs);
 }
 // Wheel notches at a screen point, as the X server sends them: presses of
 // button 4 (away from the user) for a positive count, of button 5 for a

@@ -10,6 +10,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/CoreTypes.h"
 #include "VornCore/Environment.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornLeafNode.h"
 #include "VornUI/VornListBox.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
@@ -110,8 +111,9 @@ protected:
         if (editor == nullptr)
             return nullptr;
         editor->Raise();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000));
-        EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); }, 2000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
+        EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
+                                   2000);
         EmbeddedArvelle::Pump(50);
         return editor;
     }

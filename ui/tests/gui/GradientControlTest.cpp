@@ -7,6 +7,8 @@
 #include "RealInput.h"
 #include "TextWidgetTestSupport.h"
 
+#include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/ColourControl.h"
 #include "VornUI/ColourSlug.h"
 #include "VornUI/GradientControl.h"
@@ -450,12 +452,12 @@ TEST_F(GradientControlTest, OfTwoKeysInOnePlaceTheOneOnShowIsTaken)
     const int to = keys->HitX(0.5);
     ASSERT_TRUE(realinput::PointerTo(keys, from, 8));
     wxUIActionSimulator().MouseDown();
-    texttest::Pump(50);
+    ASSERT_TRUE(HandleSentInput());
     for (int x = from + 10; x < to; x += 10)
         ASSERT_TRUE(realinput::PointerTo(keys, x, 8));
     ASSERT_TRUE(realinput::PointerTo(keys, to, 8));
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(texttest::PumpUntil([this] { return !keys->IsDragging(); }, 2000));
+    ASSERT_TRUE(texttest::PumpUntil([this] { return !keys->IsDragging(); }, EffectWaitMs));
     ASSERT_EQ(keys->HitX(Get(red).position), keys->HitX(Get(green).position)) << "dragged onto green";
     ASSERT_EQ(keys->GetSelect(), red);
 
@@ -594,6 +596,7 @@ TEST_F(GradientControlTest, KeyRowsAreATreeOfSlidersThatEditTheKeyWhileDragged)
         seen.push_back(Get(green).colour.r);
     }
     pointer.MouseUp();
+    ASSERT_TRUE(HandleSentInput());
     texttest::Pump(30);
     EXPECT_GT(seen[0], 0.0);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()) && seen.front() < seen.back()) << "live while dragged";

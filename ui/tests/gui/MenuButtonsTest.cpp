@@ -1,6 +1,7 @@
 #include "RealInput.h"
 #include "TextWidgetTestSupport.h"
 
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornControlGroup1ofN.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornMenuItem.h"
@@ -248,9 +249,9 @@ TEST_F(MenuButtonsTest, PopUpOfAModalDialogTakesTheRealPointer)
     auto* button = new VornPopUpButton(skin.get(), menu, 0, 0, 20, 20, &dialog, 5, &group, 0);
     bool opened = false;
     dialog.CallAfter([&] {
-        if (PumpUntil([&] { return dialog.IsShownOnScreen(); }, 3000) &&
+        if (PumpUntil([&] { return dialog.IsShownOnScreen(); }, EffectWaitMs) &&
             realinput::ClickAt(button, SkinWidth / 2, SkinHeight / 2) &&
-            PumpUntil([&] { return menu->IsShownOnScreen(); }, 3000))
+            PumpUntil([&] { return menu->IsShownOnScreen(); }, EffectWaitMs))
         {
             opened = true;
             realinput::PointerTo(menu, 20, RowMiddle(menu, 1));

@@ -680,6 +680,8 @@ TEST_F(MonsterBoxTest, APaintedTableIsNotPaintedAgainUnasked)
     PaintCount painted(table);
     table->Refresh(false);
     ASSERT_TRUE(texttest::PumpUntil([&painted] { return painted.count > 0; }));
+    // Watches for paints nobody asked for: nothing ends them early, so they
+    // stay short.
     texttest::PumpUntil([] { return false; }, 200);
     painted.count = 0;
     texttest::PumpUntil([] { return false; }, 500);

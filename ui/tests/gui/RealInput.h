@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TextWidgetTestSupport.h"
+#include "VornTesting/EffectWait.h"
 
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -15,7 +16,7 @@ inline bool PointerTo(wxWindow* window, int x, int y)
 {
     const wxPoint to = window->ClientToScreen(wxPoint(x, y));
     wxUIActionSimulator().MouseMove(to);
-    const bool there = texttest::PumpUntil([to] { return wxGetMousePosition() == to; }, 2000);
+    const bool there = texttest::PumpUntil([to] { return wxGetMousePosition() == to; }, EffectWaitMs);
     texttest::Pump(30);
     return there;
 }

@@ -4,6 +4,7 @@
 
 #include "ControlTestSupport.h"
 
+#include "VornTesting/EffectWait.h"
 #include "VornUI/StringValChanged.h"
 #include "VornUI/VornControlGroupValue.h"
 #include "VornUI/VornEnterPushedHint.h"
@@ -123,7 +124,7 @@ inline void Pump(int rounds = 20)
 // Lets events run until done() holds or the time is up: what the X server
 // sends back for the real pointer can take long on a loaded machine.
 template <class Done>
-bool PumpUntil(Done done, int milliseconds = 3000)
+bool PumpUntil(Done done, int milliseconds = EffectWaitMs)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!done())

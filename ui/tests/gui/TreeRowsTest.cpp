@@ -3,6 +3,8 @@
 #include "TreeTestSupport.h"
 #include "ValueTestSupport.h"
 
+#include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/ChildToParentControlGroup.h"
 #include "VornUI/ClassicNumbers.h"
 #include "VornUI/DateEditBox.h"
@@ -656,16 +658,17 @@ TEST_F(TreeRowsTest, TableRowOpensAtTheReleaseOfARealClick)
     Add(below);
     frame->Raise();
     MUITreeExpandToggle* toggle = table->GetToggle();
-    ASSERT_TRUE(texttest::PumpUntil([toggle] { return toggle->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(texttest::PumpUntil([toggle] { return toggle->IsShownOnScreen(); }, EffectWaitMs));
     EXPECT_EQ(table->GetHeight(), 32);
     EXPECT_EQ(table->GetWidth(), table->GetAllignmentPt() + 6 + 1);
 
     ASSERT_TRUE(realinput::PointerTo(toggle, toggle->GetWidth() / 2, toggle->GetHeight() / 2));
     wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(HandleSentInput());
     texttest::Pump(80);
     EXPECT_FALSE(table->GetExpanded()) << "a press opens nothing";
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(texttest::PumpUntil([table] { return table->GetExpanded(); }, 3000));
+    ASSERT_TRUE(texttest::PumpUntil([table] { return table->GetExpanded(); }, EffectWaitMs));
     EXPECT_TRUE(toggle->GetOn());
     EXPECT_TRUE(table->GetMonsterBox()->IsShown());
     EXPECT_EQ(table->GetHeight(), 116);
@@ -680,7 +683,7 @@ TEST_F(TreeRowsTest, TableRowOpensAtTheReleaseOfARealClick)
     EXPECT_EQ(below->GetPosY(), table->GetPosY() + 166);
 
     ASSERT_TRUE(realinput::ClickAt(toggle, toggle->GetWidth() / 2, toggle->GetHeight() / 2));
-    ASSERT_TRUE(texttest::PumpUntil([table] { return !table->GetExpanded(); }, 3000));
+    ASSERT_TRUE(texttest::PumpUntil([table] { return !table->GetExpanded(); }, EffectWaitMs));
     EXPECT_FALSE(table->GetMonsterBox()->IsShown());
     EXPECT_EQ(below->GetPosY(), table->GetPosY() + 32);
 }

@@ -224,8 +224,7 @@ TEST_F(VornEditTest, DragBesideTheTextScrollsEveryTimerStep)
     Mouse(box, wxEVT_MOTION, Left + 2, Top + 5, 0x1000);
     EXPECT_EQ(box->GetScroll(), scrolled + 8);
     // The 50 ms step timer reposts the drag: one more step of 8 pixels.
-    wxMilliSleep(80);
-    Pump();
+    EXPECT_TRUE(texttest::PumpUntil([&] { return box->GetScroll() != scrolled + 8; }));
     EXPECT_EQ(box->GetScroll(), scrolled + 16);
     Mouse(box, wxEVT_LEFT_UP, Left + 2, Top + 5);
     wxMilliSleep(80);
@@ -473,8 +472,7 @@ TEST_F(VornEditTest, RealKeyboardTypingThroughTheDisplay)
     keys.Char(WXK_HOME);
     keys.Char('v', wxMOD_CONTROL);
     keys.Char(WXK_RETURN);
-    Pump(50);
-    EXPECT_EQ(Text(box), "reHi the");
+    EXPECT_TRUE(PumpUntil([box] { return Text(box) == "reHi the"; }));
     EXPECT_EQ(group.words, (std::vector<std::string>{"selected", "value:reHi the", "enter"}));
 }
 

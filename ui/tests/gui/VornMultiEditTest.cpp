@@ -715,8 +715,7 @@ TEST_F(VornMultiEditTest, RealKeyboardTypingThroughTheDisplay)
     keys.Text("cd");
     keys.Char(WXK_UP, wxMOD_SHIFT);
     keys.Char('x', wxMOD_CONTROL);
-    Pump(50);
-    EXPECT_EQ(Text(edit), "ab");
+    EXPECT_TRUE(PumpUntil([edit] { return Text(edit) == "ab"; }));
     EXPECT_EQ(ClipboardText(), "\ncd");
 }
 

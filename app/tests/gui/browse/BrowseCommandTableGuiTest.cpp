@@ -8,6 +8,7 @@
 // that they start.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -25,7 +26,9 @@
 #include "DuringEventLoop.h"
 #include "QuickRenderJob.h"
 #include "RealPointer.h"
+#include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -33,6 +36,7 @@
 #include "VornUI/VornButton.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornListBox.h"
+#include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
@@ -44,6 +48,8 @@
 #include "browse/MenuPanel.h"
 #include "browse/VornBUIHQ.h"
 #include "browse/VornLogEntry.h"
+#include "browse/panels/VornGPS.h"
+#include "browse/panels/VornGaugesPanelWidget.h"
 #include "browse/panels/VornLogPanelWidget.h"
 #include "browse/VornStateEntry.h"
 #include "browse/panels/VornProcessPanelWidget.h"
@@ -425,7 +431,7 @@ TEST_F(BrowseCommands, AWebEntryWithoutABrowserSaysSo)
     StandInBrowser none(StandInBrowser::Missing);
     const std::size_t before = ui.Dialogs().size();
     ChooseMenuEntry(browse->GetFileMenuButton(), 113);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return ui.Dialogs().size() == before + 1; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs().back().info.title, "Web Browser");
     EXPECT_NE(ui.Dialogs().back().info.message.find("https://www.arvelle.example/community"), std::string::npos);
 }
@@ -516,6 +522,7 @@ protected:
         };
         auto* settings = browse->GetSettingsPanel();
         auto* log = browse->GetLogPanel();
+        auto* gauges = dynamic_cast<VornGaugesPanelWidget*>(browse->GetMenuPanel()->GetPanel(MenuPanel::Gauges));
         switch (tab)
         {
         case 0:
@@ -550,6 +557,8 @@ protected:
         }
         case 1:
             return {closes(VornTimePanelWidget::CloseId)};
+        case 5:
+            return GaugesRows(gauges, closes(VornGaugesPanelWidget::CloseId));
         default:
             return {
                 {commandcrawl::ButtonKey(VornLogPanelWidget::AddId) + ": adds a log entry and shows it",
@@ -579,15 +588,81 @@ protected:
         }
     }
 
+    // The camera's heading turned since the last look: +1 one way, -1 the
+    // other, 0 not at all.
+    int HeadingTurned()
+    {
+        const double now = globalCore->GetCurrentCamera()->GetHeading();
+        double turned = now - heading;
+        turned -= std::round(turned);
+        heading = now;
+        return turned > 1e-6 ? 1 : (turned < -1e-6 ? -1 : 0);
+    }
+
+    // The gauges' step buttons turn the camera opposite ways, each shading
+    // of the globe's list is taken, its pause toggle holds and frees it.
+    std::vector<CommandRow> GaugesRows(VornGaugesPanelWidget* gauges, CommandRow close)
+    {
+        VornButtonToggle* pause = gauges->GetPauseToggle();
+        std::vector<CommandRow> rows{
+            {commandcrawl::ButtonKey(VornGaugesPanelWidget::StepLeftId) + ": turns the camera",
+             [this, gauges] {
+                 heading = globalCore->GetCurrentCamera()->GetHeading();
+                 realpointer::ClickOn(gauges->GetStepLeftButton());
+             },
+             [this] {
+                 turn = HeadingTurned();
+                 return turn != 0;
+             }},
+            {commandcrawl::ButtonKey(VornGaugesPanelWidget::StepRightId) + ": turns it the other way",
+             [this, gauges] {
+                 firstTurn = turn;
+                 heading = globalCore->GetCurrentCamera()->GetHeading();
+                 realpointer::ClickOn(gauges->GetStepRightButton());
+             },
+             [this] { return firstTurn != 0 && HeadingTurned() == -firstTurn; }},
+            {commandcrawl::ButtonKey(*pause) + ": holds the globe", [pause] { realpointer::ClickOn(pause); },
+             [gauges] { return gauges->GetGlobe()->IsPaused(); }},
+            {commandcrawl::ButtonKey(*pause) + ": frees it", [pause] { realpointer::ClickOn(pause); },
+             [gauges] { return !gauges->GetGlobe()->IsPaused(); }},
+        };
+        // Each shading, the one shown now last, so every choice changes it.
+        VornListBox* shadings = gauges->GetShadingList();
+        const auto modeOf = [shadings](int item) {
+            return static_cast<int>(reinterpret_cast<std::intptr_t>(shadings->GetItemData(item)));
+        };
+        const int count = shadings->GetCount();
+        int shown = 0;
+        for (int item = 0; item < count; ++item)
+            if (modeOf(item) == gauges->GetGlobe()->GetShadingMode())
+                shown = item;
+        for (int n = 1; n <= count; ++n)
+        {
+            const int item = (shown + n) % count;
+            rows.push_back({commandcrawl::ListKey(static_cast<int>(shadings->GetId()), item) + ": shades the globe",
+                            [shadings, item] { ChooseListItem(shadings, item); },
+                            [gauges, mode = modeOf(item)] { return gauges->GetGlobe()->GetShadingMode() == mode; }});
+        }
+        rows.push_back(std::move(close));
+        return rows;
+    }
+
     std::size_t stateCount = 0;
     std::size_t before = 0;
     float yearTime = 0.0f;
+    double heading = 0.0;
+    int turn = 0;
+    int firstTurn = 0;
 };
 } // namespace
 
-TEST_F(BrowsePanelCommands, EveryButtonOfTheFirstThreePanelsHasARow)
+// The settings, time, log and gauges panels (the movie and queue panels
+// have suites of their own).
+constexpr int PanelTabsWithRows[] = {0, 1, 2, 5};
+
+TEST_F(BrowsePanelCommands, EveryButtonOfThePanelsHasARow)
 {
-    for (int tab = 0; tab < 3; ++tab)
+    for (const int tab : PanelTabsWithRows)
     {
         SCOPED_TRACE(tab);
         const std::set<std::string> offered = OfferedIn(tab);
@@ -597,9 +672,9 @@ TEST_F(BrowsePanelCommands, EveryButtonOfTheFirstThreePanelsHasARow)
     }
 }
 
-TEST_F(BrowsePanelCommands, EveryButtonOfTheFirstThreePanelsClickedForRealHasItsEffect)
+TEST_F(BrowsePanelCommands, EveryButtonOfThePanelsClickedForRealHasItsEffect)
 {
-    for (int tab = 0; tab < 3; ++tab)
+    for (const int tab : PanelTabsWithRows)
     {
         SCOPED_TRACE(tab);
         Ready(tab);

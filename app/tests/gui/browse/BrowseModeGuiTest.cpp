@@ -11,6 +11,7 @@
 
 #include "BoxText.h"
 #include "BrowseModeTest.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/SyntheticMouse.h"
 #include "VornUI/VornButtonToggle.h"

@@ -23,6 +23,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -337,7 +338,7 @@ TEST_F(BrowseRender, PanoramaRendersSixSquareFacesInTheCubesOrder)
     VornPopUpButton* menuButton = browse->GetRenderMenuButton();
     VornMenu* menu = menuButton->GetMenu();
     ClickOn(menuButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     const VornMenuItem* entry = menu->GetEntry(menu->FindItem(BUI_PANORAMA));
     ASSERT_NE(entry, nullptr);
     realpointer::ClickAt(menu->ClientToScreen(

@@ -17,6 +17,7 @@
 #include "RealPointer.h"
 #include "VornCore/Curve.h"
 #include "VornCore/CurveHolder.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/RasterConvert.h"
@@ -65,7 +66,7 @@ protected:
     {
         frame->Show();
         frame->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([window] { return window->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([window] { return window->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
     }
 
@@ -86,7 +87,7 @@ protected:
         realpointer::PointerTo(at);
         Releases releases;
         wxUIActionSimulator().MouseClick();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&releases] { return releases.count > 0; }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&releases] { return releases.count > 0; }, EffectWaitMs));
     }
     void Press(const wxWindow* button) { ClickAt(realpointer::ScreenCentre(button)); }
 
@@ -174,11 +175,11 @@ protected:
         wxUIActionSimulator sim;
         realpointer::PointerTo(from);
         sim.MouseDown();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return display->IsDragging(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return display->IsDragging(); }, EffectWaitMs));
         for (const wxPoint& p : through)
             realpointer::PointerTo(p);
         sim.MouseUp();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !display->IsDragging(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !display->IsDragging(); }, EffectWaitMs));
     }
 
     int MarkerOf(const CurvePoint* record) const
@@ -266,7 +267,7 @@ TEST_F(CurveDisplayWindow, AddPointToolAddsWhereClickedAndItsCursorFollowsThePoi
         int cy = 0;
         display->GetAddCursor(cx, cy);
         return cx == -1 && cy == -1;
-    }, 2000));
+    }, EffectWaitMs));
     EXPECT_EQ(First()->NumPoints(), 3) << "a release adds nothing";
 }
 
@@ -479,8 +480,7 @@ TEST_F(CurveDisplayWindow, ZoomBarsShareTheZoomAndTheMarkersFollow)
     realpointer::PointerTo(horizontal->ClientToScreen(wxPoint(250, 5)));
     realpointer::PointerTo(horizontal->ClientToScreen(wxPoint(200, 5)));
     sim.MouseUp();
-    EmbeddedArvelle::Pump(30);
-    ASSERT_LT(horizontal->GetZoomValue(), 0.9);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return horizontal->GetZoomValue() < 0.9; }, EffectWaitMs));
     EXPECT_DOUBLE_EQ(vertical->GetZoomValue(), horizontal->GetZoomValue());
     display->GetMarker(MarkerOf(last))->GetScreenPos(x, y);
     EXPECT_GT(x, CurveDisplaySide);
@@ -529,7 +529,7 @@ TEST_F(CurvePanelButtons, ToolButtonsChooseTheToolAndTheBoxesFollowTheAddCursor)
 
     Press(panel->GetAddPointButton());
     realpointer::PointerTo(display->ClientToScreen(wxPoint(75, 150)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetInputBox()->GetBlankMode(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetInputBox()->GetBlankMode(); }, EffectWaitMs));
     std::string shown;
     panel->GetInputBox()->GetText(shown);
     EXPECT_EQ(shown, "0.250000");
@@ -537,7 +537,7 @@ TEST_F(CurvePanelButtons, ToolButtonsChooseTheToolAndTheBoxesFollowTheAddCursor)
     EXPECT_EQ(shown, "0.500000");
     // Leaving the display takes the cursor away and blanks the boxes.
     realpointer::PointerTo(frame->ClientToScreen(wxPoint(5, 415)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->GetInputBox()->GetBlankMode(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->GetInputBox()->GetBlankMode(); }, EffectWaitMs));
     EXPECT_EQ(holder.GetCurve(1)->NumPoints(), 3);
 }
 

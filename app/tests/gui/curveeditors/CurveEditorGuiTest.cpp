@@ -27,6 +27,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugin.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornUI/MUITreeEditBase.h"
@@ -113,11 +114,11 @@ void DragMarker(CurveDisplayControl* display, int index, const wxPoint& by)
     const wxPoint from = MarkerOnScreen(display, index);
     realpointer::PointerTo(from);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->IsDragging(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->IsDragging(); }, EffectWaitMs));
     realpointer::PointerTo(from + wxPoint(by.x / 2, by.y / 2));
     realpointer::PointerTo(from + by);
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return !display->IsDragging(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return !display->IsDragging(); }, EffectWaitMs));
 }
 
 void TypeIntoWheel(MUITreeThumbWheel* row, const std::string& text)
@@ -157,7 +158,8 @@ protected:
         ShowWithoutModalLoop(editor);
         panel = editor->GetPanel();
         ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->GetDisplay()->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->GetDisplay()->IsShownOnScreen(); },
+                                               EffectWaitMs));
     }
 
     // The real edits of the dialog tests: the middle point dragged up, the
@@ -180,7 +182,7 @@ protected:
         const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
         ChooseMenuEntry(editor->GetMenuButton(), VornMUICurveEditor::LoadCommand);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished() && OpenBrowser() == nullptr; },
-                                               10000))
+                                               EffectWaitMs))
             << "the library browser was not shown";
         EmbeddedArvelle::Pump(50);
     }
@@ -236,13 +238,13 @@ TEST_F(CurveEditor, CurveRowRunsTheDialogAndOnlyOkChangesTheObject)
     auto* frame = new VornMUIGenParamEdit(main->GetFrame(), 11, node, "Curve node",
                                           VornMUIGenParamEdit::IconImageFor(node), true, wxPoint(80, 80));
     frame->Show();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, EffectWaitMs));
     auto* rowNode = dynamic_cast<VornMUIControlNode*>(frame->GetTree().GetBuilder()->FindNode(MUITreeBuilder::NodeCurve, 0));
     ASSERT_NE(rowNode, nullptr) << "no curve row";
     auto* row = dynamic_cast<MUITreeSubPrimBase*>(rowNode->GetVornMUIControl());
     ASSERT_NE(row, nullptr);
     VornPushButton* rowButton = row->GetPushButton();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([rowButton] { return rowButton->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([rowButton] { return rowButton->IsShownOnScreen(); }, EffectWaitMs));
 
     const auto runDialog = [&](bool ok) {
         const auto findEditor = []() -> wxDialog* {
@@ -277,7 +279,8 @@ TEST_F(CurveEditor, CurveRowRunsTheDialogAndOnlyOkChangesTheObject)
                  ClickWithoutWaiting(ok ? dialog->GetOkButton() : dialog->GetCancelButton());
              })});
         realpointer::ClickAt(realpointer::ScreenCentre(rowButton));
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && findEditor() == nullptr; }, 15000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && findEditor() == nullptr; },
+                                               EffectWaitMs));
         EXPECT_TRUE(dragged);
         EXPECT_EQ(app->GetBusyCount(), 0) << "the busy bracket was left open";
     };
@@ -343,7 +346,7 @@ TEST_F(CurveEditor, SavedCurvesLoadBackThroughTheMenuWithoutAQuestion)
     services.QueueFileChoice(path);
     editor->Raise();
     ChooseMenuEntry(editor->GetMenuButton(), VornMUICurveEditor::SaveCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !services.FileDialogs().empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !services.FileDialogs().empty(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     EXPECT_TRUE(Messages("Library Save Error").empty());
     editor->Destroy();
@@ -413,7 +416,7 @@ TEST_F(CurveEditor, RangeWheelsAndPointBoxes)
     TypeIntoWheel(panel->GetMaxInput(), "10");
     ExpectRange(&CurveHolder::GetInputRange, own, 0.0, 10.0);
     realpointer::ClickAt(MarkerOnScreen(display, 1));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->GetSelectedPoint() != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->GetSelectedPoint() != nullptr; }, EffectWaitMs));
     EmbeddedArvelle::PumpUntil([this] { return !panel->GetInputBox()->GetBlankMode(); }, 2000);
     std::string shown;
     panel->GetInputBox()->GetText(shown);
@@ -461,7 +464,7 @@ TEST_F(CurveEditor, RangeWheelsAndPointBoxes)
             panel->GetOutputBox()->GetText(shown);
             return shown == "-2.000000";
         },
-        3000))
+        EffectWaitMs))
         << shown;
     for (double x : {0.0, 0.25, 0.5, 1.0})
         EXPECT_TRUE(std::isfinite(own.GetCurve(1)->Eval(x))) << x;
@@ -481,21 +484,21 @@ TEST_F(CurveEditor, SelectionRowsChooseTheCurveAndItsFlags)
         ASSERT_GT(row->GetSelectButton()->GetSize().x, 0) << "the curve row art did not load";
 
     realpointer::ClickAt(realpointer::ScreenCentre(rows[1]->GetSelectButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->GetCurrentCurve() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->GetCurrentCurve() == 2; }, EffectWaitMs));
     EXPECT_FALSE(rows[0]->GetSelectButton()->GetOn());
     EXPECT_TRUE(rows[1]->GetSelectButton()->GetOn());
     EXPECT_FALSE(rows[2]->GetSelectButton()->GetOn());
     EXPECT_EQ(display->NumMarkers(), 3);
 
     realpointer::ClickAt(realpointer::ScreenCentre(rows[1]->GetEyeButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return !own.GetVisible(2); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return !own.GetVisible(2); }, EffectWaitMs));
     EXPECT_EQ(display->NumMarkers(), 0);
     realpointer::ClickAt(realpointer::ScreenCentre(rows[1]->GetEyeButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return own.GetVisible(2); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return own.GetVisible(2); }, EffectWaitMs));
     EXPECT_EQ(display->NumMarkers(), 3);
 
     realpointer::ClickAt(realpointer::ScreenCentre(rows[2]->GetEnableButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return !own.GetEnabled(3); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&own] { return !own.GetEnabled(3); }, EffectWaitMs));
     EXPECT_TRUE(own.GetEnabled(1));
     EXPECT_TRUE(own.GetEnabled(2));
 }
@@ -515,7 +518,7 @@ TEST_F(CurveEditor, PanelAndRowsDrawTheirFramesAndLines)
                 const wxImage shown = imagepixels::ScreenImage(wxRect(window->ClientToScreen(at), wxSize(1, 1)));
                 return imagepixels::ColourDistance(imagepixels::PixelOf(shown, 0, 0), want) <= 6;
             },
-            3000);
+            EffectWaitMs);
     };
     EXPECT_TRUE(shows(panel, wxPoint(39, 200), line)) << "left edge of the display frame";
     EXPECT_TRUE(shows(panel, wxPoint(340, 360), line)) << "right edge under the display";

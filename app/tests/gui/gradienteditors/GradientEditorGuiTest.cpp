@@ -17,6 +17,7 @@
 #include "RealPointer.h"
 #include "VornCore/CoreRandom.h"
 #include "VornCore/ParamObj.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -149,7 +150,7 @@ protected:
     // Runs the dialog modally under the steps; whether it ended with OK.
     bool Run(std::vector<Step> steps)
     {
-        ModalSteps script(editor, std::move(steps), 400);
+        ModalSteps script(editor, std::move(steps));
         const bool ok = editor->ShowModalAtMouse();
         EXPECT_TRUE(script.Finished()) << "stopped at step " << script.NextStep();
         return ok;
@@ -160,7 +161,7 @@ protected:
     ColourControl* ShowWithInnerKeySelected()
     {
         editor->Show();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return editor->IsShownOnScreen(); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return editor->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(100);
         ColourControl* keys = editor->GetGradientControl()->GetKeyEditor();
         if (keys == nullptr)
@@ -413,7 +414,7 @@ TEST_F(GradientEditorTest, KeyColourIsPickedInTheColourPicker)
              })});
         realpointer::ClickAt(keys->ClientToScreen(wxPoint(200, 85)));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return seen && OpenDialog<VornMUIColourPicker>() == nullptr; }, 30000))
+            [&] { return seen && OpenDialog<VornMUIColourPicker>() == nullptr; }, EffectWaitMs))
             << (c.ok ? "OK" : "Cancel") << Whereabouts<VornMUIColourPicker>();
         EXPECT_EQ(inner()->colour, c.kept) << (c.ok ? "OK" : "Cancel");
     }
@@ -446,7 +447,7 @@ TEST_F(GradientEditorTest, KeyColourTypedBeyondItsRangeIsBroughtIntoIt)
                        Press([] { return OpenDialog<VornMUIColourPicker>()->GetOkButton(); })});
     realpointer::ClickAt(keys->ClientToScreen(wxPoint(200, 85)));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return script.Finished() && OpenDialog<VornMUIColourPicker>() == nullptr; }, 30000))
+        [&] { return script.Finished() && OpenDialog<VornMUIColourPicker>() == nullptr; }, EffectWaitMs))
         << Whereabouts<VornMUIColourPicker>();
     EXPECT_EQ(inPicker.r, 0.0);
     EXPECT_EQ(inPicker.b, 1.0);
@@ -593,7 +594,7 @@ TEST_F(GradientRowTest, OpensTheEditorOnACopyThatOnlyOkWritesBack)
                            })});
         realpointer::ClickAt(realpointer::ScreenCentre(RowButton()));
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return ran && OpenDialog<VornMUIGradientEditor>() == nullptr; }, 30000))
+            [&] { return ran && OpenDialog<VornMUIGradientEditor>() == nullptr; }, EffectWaitMs))
             << (ok ? "OK" : "Cancel") << Whereabouts<VornMUIGradientEditor>() << " steps " << script.NextStep();
         EXPECT_NE(rolled, start);
         EXPECT_EQ(Bytes(object.gradient), ok ? rolled : start) << (ok ? "OK" : "Cancel");

@@ -18,6 +18,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Plugin.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUtil/NameHelpers.h"
 #include "VornUI/MUITreeFunctionButton.h"
 #include "VornUI/MUITreeEditBase.h"
@@ -153,7 +154,7 @@ protected:
         }, 3000);
         if (editor != nullptr)
             EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
-                                       2000);
+                                       EffectWaitMs);
         EmbeddedArvelle::Pump(50);
         return editor;
     }
@@ -238,7 +239,7 @@ protected:
                                      })});
         const std::size_t nodesBefore = editor->GetGraphPanel()->Nodes().size();
         Choose(editor, CreateNodeCommand);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && box() == nullptr; }, 10000))
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && box() == nullptr; }, EffectWaitMs))
             << "the Create Node box was not answered";
         EmbeddedArvelle::PumpUntil([&] { return editor->GetGraphPanel()->Nodes().size() > nodesBefore; }, 3000);
         PUIGraphNode* selected = editor->GetGraphPanel()->GetSelected();
@@ -307,7 +308,7 @@ TEST_F(FunctionGraphEditor, AddNodeOfAHundredLinkedIntoTheHeightRaisesTheGroundB
     EXPECT_EQ(panel->GetSelected(), addNode);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
         [editor, add] { return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == add; },
-        3000))
+        EffectWaitMs))
         << "the parameter pane shows the new node, the selected one";
     // Clear of the other nodes, so the drags meet only the tabs they aim at.
     addNode->SetPosition(oldNode->X() + oldNode->Width() + 60, oldNode->Y() + 20);
@@ -334,7 +335,7 @@ TEST_F(FunctionGraphEditor, AddNodeOfAHundredLinkedIntoTheHeightRaisesTheGroundB
     ClickNode(panel, addNode);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
         [editor, add] { return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == add; },
-        3000));
+        EffectWaitMs));
     MUITreeNumberRow* second = nullptr;
     for (const MUITreeBuilder::ParamRow& row : editor->GetTreeBuilder()->GetParamRows())
         if (row.param == add->GetParam(1))
@@ -342,7 +343,7 @@ TEST_F(FunctionGraphEditor, AddNodeOfAHundredLinkedIntoTheHeightRaisesTheGroundB
     ASSERT_NE(second, nullptr);
     realpointer::TypeInto(second->GetEditBox(), "100");
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [add] { return add->GetParam(1)->GetDouble(globalCore->BaseFunContext()) == 100.0; }, 3000));
+        [add] { return add->GetParam(1)->GetDouble(globalCore->BaseFunContext()) == 100.0; }, EffectWaitMs));
 
     const std::vector<double> after = Ground(points);
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -402,7 +403,7 @@ TEST_F(FunctionGraphEditor, SplitSliderDragReLaysOutBothPanes)
     realpointer::PointerTo(grab - wxPoint(60, 0));
     realpointer::PointerTo(grab - wxPoint(120, 0));
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([split] { return !split->IsDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([split] { return !split->IsDragging(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(30);
 
     const double value = split->GetSliderVal();
@@ -457,12 +458,12 @@ TEST_F(FunctionGraphEditor, FrameClosesWithItsOwnerAndThroughCloseGraphEditor)
     const wxWeakRef<VornPUIGraphEdit> alive(editor);
 
     ASSERT_EQ(globalCore->Delete(owner), 1);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive && GraphEditors().empty(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive && GraphEditors().empty(); }, EffectWaitMs));
 
     editor = OpenFromHeightRow();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(CloseGraphEditor(Height()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return GraphEditors().empty(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return GraphEditors().empty(); }, EffectWaitMs));
     EXPECT_FALSE(CloseGraphEditor(Height()));
 }
 
@@ -487,7 +488,7 @@ TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
     ASSERT_NE(node, nullptr);
     const wxPoint addPlace = DeleteBesideTheHeight(panel, node);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() == nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() == nullptr; }, EffectWaitMs));
     EXPECT_FALSE(InWorld(add));
     EXPECT_EQ(panel->FindNode(add), nullptr);
 
@@ -498,14 +499,14 @@ TEST_F(FunctionGraphEditor, UndoRestoresADeletedNodeWithItsLinks)
     parameterNode->SetPosition(addPlace.x, addPlace.y);
 
     ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Height()->GetFunction() != nullptr; }, EffectWaitMs));
     auto* back = Height()->GetFunction();
     madeHere.push_back(back);
     EXPECT_EQ(back->ObjectID(), objectId);
     EXPECT_EQ(back->Name(), name);
     EXPECT_EQ(back->GetParam(0)->GetFunction(), heightFunction);
     EXPECT_EQ(back->GetParam(1)->GetDouble(globalCore->BaseFunContext()), 100.0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel, back] { return panel->FindNode(back) != nullptr; }, 3000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel, back] { return panel->FindNode(back) != nullptr; }, EffectWaitMs))
         << "the restored node is not drawn in the graph";
     const PUIGraphNode* restored = panel->FindNode(back);
     const wxRect box(restored->X(), restored->Y(), restored->Width(), restored->Height());
@@ -531,7 +532,7 @@ TEST_F(FunctionGraphEditor, UndoAndRedoOfAnUnlinkedNodesDeletionRedrawTheGraph)
     ASSERT_NE(node, nullptr);
     const wxPoint place = DeleteBesideTheHeight(panel, node);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([add] { return !InWorld(add); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([add] { return !InWorld(add); }, EffectWaitMs));
     EXPECT_EQ(panel->FindNode(add), nullptr);
 
     // The function the graph shows at the place, once a step has run.
@@ -546,13 +547,13 @@ TEST_F(FunctionGraphEditor, UndoAndRedoOfAnUnlinkedNodesDeletionRedrawTheGraph)
     {
         SCOPED_TRACE(round == 0 ? "first undo" : "undo after redo");
         ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shownAtPlace() != nullptr; }, 3000))
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shownAtPlace() != nullptr; }, EffectWaitMs))
             << "the restored node is not drawn in the graph";
         Function* back = shownAtPlace();
         madeHere.push_back(back);
         EXPECT_TRUE(InWorld(back));
         ASSERT_TRUE(Type('Z', wxMOD_CONTROL | wxMOD_SHIFT));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([back] { return !InWorld(back); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([back] { return !InWorld(back); }, EffectWaitMs));
         EXPECT_EQ(shownAtPlace(), nullptr) << "the node of the function deleted again is still drawn";
     }
 }
@@ -580,11 +581,11 @@ TEST_F(FunctionGraphEditor, CreateLinkAndUnlinkAreUndoStepsThatNameThemselves)
         SCOPED_TRACE(name);
         EXPECT_EQ(globalCore->Exchange().UndoCount(), earlierSteps + 1);
         ASSERT_TRUE(Type('Z', wxMOD_CONTROL));
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(undone, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(undone, EffectWaitMs));
         EXPECT_EQ(hq->GetMessageText(), "Undo: " + name);
         EXPECT_EQ(radius->GetDouble(ctx), radiusBefore + 1.0) << "the earlier step was undone instead";
         ASSERT_TRUE(Type('Z', wxMOD_CONTROL | wxMOD_SHIFT));
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(redone, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(redone, EffectWaitMs));
         EXPECT_EQ(hq->GetMessageText(), "Redo: " + name);
         ++earlierSteps;
         // The keys went to the raised main frame; the next edit is the graph's.
@@ -625,7 +626,7 @@ TEST_F(FunctionGraphEditor, CreateLinkAndUnlinkAreUndoStepsThatNameThemselves)
     const wxPoint tab = InputTab(panel, heightNode, 0);
     realpointer::PointerTo(tab);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, EffectWaitMs));
     for (int step = 1; step <= 4; ++step)
         realpointer::PointerTo(tab + wxPoint(15 * step, 10 * step));
     wxUIActionSimulator().MouseUp();
@@ -697,7 +698,8 @@ TEST_F(FunctionGraphEditor, CancelledCreateAddsNothingAndSelectNodeAddsAWorldFun
         const ModalSteps steps(createBox,
                                {ModalSteps::Do([createBox] { ClickWithoutWaiting(createBox()->GetCancelButton()); })});
         Choose(editor, CreateNodeCommand);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && createBox() == nullptr; }, 10000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && createBox() == nullptr; },
+                                               EffectWaitMs));
     }
     EmbeddedArvelle::Pump(30);
     EXPECT_EQ(panel->Nodes().size(), nodes);
@@ -716,9 +718,10 @@ TEST_F(FunctionGraphEditor, CancelledCreateAddsNothingAndSelectNodeAddsAWorldFun
                                {ModalSteps::Do([selectionBox] { selectionBox()->ChooseRow(0); }),
                                 ModalSteps::Do([selectionBox] { ClickWithoutWaiting(selectionBox()->GetOkButton()); })});
         Choose(editor, 102);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && selectionBox() == nullptr; }, 10000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && selectionBox() == nullptr; },
+                                               EffectWaitMs));
     }
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->FindNode(picked) != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->FindNode(picked) != nullptr; }, EffectWaitMs));
     EXPECT_EQ(picked->IsCollapsed(), 0);
     EXPECT_EQ(app->GetBusyCount(), busy);
 }
@@ -779,7 +782,7 @@ TEST_F(FunctionGraphEditor, TheDefaultSplitShowsAFractalNodesRowsWhole)
         [editor, fractal] {
             return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == fractal->GetFunction();
         },
-        3000));
+        EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     const wxRect pane = editor->GetParamPanel()->GetScreenRect();
     int rows = 0;

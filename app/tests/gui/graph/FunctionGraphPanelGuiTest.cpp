@@ -23,9 +23,11 @@
 #include "VornCore/Devidarezid.h"
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/TextFitting.h"
 #include "graph/PUIFunctionGraphPanel.h"
 #include "graph/PUIGraphNode.h"
@@ -66,7 +68,7 @@ protected:
         panel = new PUIFunctionGraphPanel(frame, nullptr, wxID_ANY, wxPoint(0, 0), wxSize(PanelWidth, PanelHeight));
         frame->Show();
         frame->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
         panel->SetZoom(1.0);
         EmbeddedArvelle::Pump(30);
     }
@@ -131,13 +133,13 @@ protected:
     {
         realpointer::PointerTo(at);
         wxUIActionSimulator().MouseDown();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsBusy(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsBusy(); }, EffectWaitMs));
     }
 
     void Release()
     {
         wxUIActionSimulator().MouseUp();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->IsBusy(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->IsBusy(); }, EffectWaitMs));
     }
 
     // Press, move through a point between, release.
@@ -158,7 +160,7 @@ protected:
     void FocusPanel()
     {
         Click(Screen(PanelWidth - 5, 5));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == panel; }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == panel; }, EffectWaitMs));
     }
 
     // The panel as the X server shows it.
@@ -306,10 +308,10 @@ TEST_F(GraphPanel, DragMovesANodeAndSpaceDragPans)
     FocusPanel();
     wxUIActionSimulator keys;
     keys.KeyDown(' ');
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsPanning(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsPanning(); }, EffectWaitMs));
     Drag(Screen(300, 300), Screen(340, 320));
     keys.KeyUp(' ');
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->IsPanning(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->IsPanning(); }, EffectWaitMs));
     EXPECT_EQ(panel->ScrollX(), -40);
     EXPECT_EQ(panel->ScrollY(), -20);
     EXPECT_EQ(NodeOf(top).X(), 260);
@@ -545,7 +547,7 @@ TEST_F(GraphPanel, ZoomKeysSnapToOne)
     {
         const double before = panel->GetZoom();
         wxUIActionSimulator().Char(s.key);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return panel->GetZoom() != before; }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, before] { return panel->GetZoom() != before; }, EffectWaitMs));
         EXPECT_DOUBLE_EQ(panel->GetZoom(), s.zoom);
     }
     EXPECT_EQ(panel->GetZoom(), 0.9375);
@@ -566,6 +568,7 @@ TEST_F(GraphPanel, DeleteKeyDeletesTheSelectedFunction)
     Click(Screen(200 + 48, 420 + 8));
     ASSERT_EQ(panel->GetSelected(), &NodeOf(nullptr));
     wxUIActionSimulator().Char(WXK_DELETE);
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(panel->Nodes().size(), 3u);
     EXPECT_EQ(root->GetFunction(), top);
@@ -573,7 +576,7 @@ TEST_F(GraphPanel, DeleteKeyDeletesTheSelectedFunction)
     Click(Screen(200 + 20, 150 + 8));
     ASSERT_EQ(panel->GetSelected(), &NodeOf(child));
     wxUIActionSimulator().Char(WXK_DELETE);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->Nodes().size() == 2; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->Nodes().size() == 2; }, EffectWaitMs));
     EXPECT_FALSE(globalCore->IsWorldObject(child));
     EXPECT_EQ(top->GetParam(0)->GetFunction(), nullptr);
     EXPECT_EQ(panel->GetSelected(), nullptr);
@@ -590,6 +593,7 @@ TEST_F(GraphPanel, DeleteKeyDeletesTheSelectedFunction)
     Click(Screen(400 + 20, 150 + 8));
     ASSERT_EQ(panel->GetSelected(), &NodeOf(outside));
     wxUIActionSimulator().Char(WXK_DELETE);
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(panel->GetSelected(), &NodeOf(outside));
     owned.reset();

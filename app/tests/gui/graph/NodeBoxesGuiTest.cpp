@@ -15,6 +15,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
 #include "VornCore/Plugin.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/ColumnEntry.h"
 #include "VornUI/VornEdit.h"
@@ -174,11 +175,11 @@ TEST_F(NodeBoxes, SelectionBoxOkIsOnlyThereWithAChosenRowAndGivesItsObject)
     EXPECT_EQ(box->GetSelection(), nullptr);
 
     ClickRow(table, a);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, a] { return box->GetChosenRow() == a; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, a] { return box->GetChosenRow() == a; }, EffectWaitMs));
     EXPECT_TRUE(box->GetOkButton()->GetEnabled());
     EXPECT_TRUE(MarkedChosen(table, a));
     ClickRow(table, b);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, b] { return box->GetChosenRow() == b; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, b] { return box->GetChosenRow() == b; }, EffectWaitMs));
     EXPECT_TRUE(MarkedChosen(table, b));
     EXPECT_FALSE(MarkedChosen(table, a)) << "the row chosen before is plain again";
 
@@ -206,7 +207,7 @@ TEST_F(NodeBoxes, SelectionBoxDoubleClickChoosesAndClosesAndCancelGivesNothing)
     box = SelectionBox();
     ShowWithoutModalLoop(box);
     ClickRow(box->GetTable(), 0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenRow() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenRow() == 0; }, EffectWaitMs));
     ASSERT_TRUE(PressAnswer(box, box->GetCancelButton(), 0));
     EXPECT_EQ(box->GetSelection(), nullptr);
 }
@@ -268,7 +269,7 @@ TEST_F(NodeBoxes, CreationBoxOkNeedsANodeTypeOfTheChosenCategory)
     // A double click on a category only chooses it.
     box->SetReturnCode(-5);
     DoubleClickRow(groups, 1);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenCategory() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenCategory() == 1; }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(box->GetReturnCode(), -5);
     EXPECT_TRUE(MarkedChosen(groups, 1));
@@ -279,13 +280,13 @@ TEST_F(NodeBoxes, CreationBoxOkNeedsANodeTypeOfTheChosenCategory)
     EXPECT_FALSE(box->GetOkButton()->GetEnabled());
 
     ClickRow(types, 0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenNodeRow() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenNodeRow() == 0; }, EffectWaitMs));
     EXPECT_TRUE(box->GetOkButton()->GetEnabled());
     EXPECT_TRUE(MarkedChosen(types, 0));
 
     // Another category drops the chosen node type.
     ClickRow(groups, 0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenCategory() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenCategory() == 0; }, EffectWaitMs));
     EXPECT_FALSE(MarkedChosen(groups, 1));
     EXPECT_EQ(box->GetChosenNodeRow(), -1);
     EXPECT_FALSE(box->GetOkButton()->GetEnabled());
@@ -293,7 +294,7 @@ TEST_F(NodeBoxes, CreationBoxOkNeedsANodeTypeOfTheChosenCategory)
     EXPECT_FALSE(PressAnswer(box, box->GetOkButton(), 1));
 
     DoubleClickRow(types, 0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetReturnCode() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetReturnCode() == 1; }, EffectWaitMs));
     EXPECT_EQ(box->GetSelection(), categories[0].factories[0]);
 }
 
@@ -325,9 +326,9 @@ TEST_F(NodeBoxes, CreationBoxOkGivesTheChosenTypeAndCancelGivesNothing)
     box = CreateBox();
     ShowWithoutModalLoop(box);
     ClickRow(box->GetCategoryTable(), 0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenCategory() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenCategory() == 0; }, EffectWaitMs));
     ClickRow(box->GetNodeTable(), 0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenNodeRow() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetChosenNodeRow() == 0; }, EffectWaitMs));
     ASSERT_TRUE(PressAnswer(box, box->GetCancelButton(), 0));
     EXPECT_EQ(box->GetSelection(), nullptr);
 }

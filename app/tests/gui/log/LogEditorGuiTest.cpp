@@ -20,6 +20,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/ColumnEntry.h"
@@ -98,7 +99,7 @@ protected:
         busy = app->GetBusyCount();
         scoped.emplace(ui);
         main->GetFrame()->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->GetTopWindow()->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->GetTopWindow()->IsShownOnScreen(); }, EffectWaitMs));
         set = true;
     }
 
@@ -205,7 +206,7 @@ protected:
         if (answer == 0)
             ui.QueueFileCancel();
         ClickOn(button);
-        const bool wasAsked = EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > asked; }, 3000);
+        const bool wasAsked = EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > asked; }, EffectWaitMs);
         EmbeddedArvelle::Pump(100);
         app->SetPlanetFileName(file);
         EXPECT_TRUE(wasAsked);
@@ -287,7 +288,8 @@ TEST_F(LogEditor, EmptyLogShowsNothing)
     EXPECT_EQ(editor->GetDetails()->GetSize(), wxSize(500 - 175, share));
     editor->SetBodySize(700, 600);
     ASSERT_TRUE(
-        EmbeddedArvelle::PumpUntil([editor] { return editor->GetBodyPanel()->GetClientSize().x == 700; }, 3000));
+        EmbeddedArvelle::PumpUntil([editor] { return editor->GetBodyPanel()->GetClientSize().x == 700; },
+                                   EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     const int grown = editor->GetBodyPanel()->GetClientSize().y;
     ASSERT_GT(grown, 500);
@@ -307,12 +309,12 @@ TEST_F(LogEditor, AddedEntriesAreSelectedAndSteppedThrough)
     VornPopUpButton* button = hq->GetTopWindow()->GetRenderMenuButton();
     VornMenu* menu = button->GetMenu();
     ClickOn(button);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     const VornMenuItem* item = menu->GetEntry(menu->FindItem(MUIMainWindowMenuCG::LogEntryItem));
     ASSERT_NE(item, nullptr) << "the log command is offered";
     ClickAt(menu->ClientToScreen(
         wxPoint(item->GetPosX() + item->GetWidth() / 2, item->GetPosY() + item->GetHeight() / 2)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Log().empty(); }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Log().empty(); }, EffectWaitMs));
     VornMUILogEdit* editor = Editor();
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(editor->GetTable(), nullptr);
@@ -362,7 +364,7 @@ TEST_F(LogEditor, AddedEntriesAreSelectedAndSteppedThrough)
     EXPECT_EQ(editor->GetSelectedRow(), 2) << "only column 0 selects";
     EmbeddedArvelle::Pump(30);
     ClickOn(table->GetRowColumn(1, 0));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 1; }, EffectWaitMs));
     EXPECT_EQ(editor->GetCurrentEntry(), Log()[1].get());
     EXPECT_EQ(CellColour(editor, 2), SkinColour("mui_editor_bg"));
 }
@@ -377,7 +379,7 @@ TEST_F(LogEditor, TypedTextsReachTheirEntry)
     VornEdit* title = editor->GetDetails()->GetTitleEdit();
     VornMultiEdit* description = editor->GetDetails()->GetDescriptionEdit();
     ClickOn(editor->GetTable()->GetRowColumn(0, 0));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 0; }, EffectWaitMs));
     globalCore->SetModified(false);
 
     realpointer::TypeInto(title, "Summit");
@@ -387,11 +389,12 @@ TEST_F(LogEditor, TypedTextsReachTheirEntry)
     EXPECT_TRUE(globalCore->IsModified()) << "the log of the planet file changed";
 
     ClickOn(description);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([description] { return wxWindow::FindFocus() == description; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([description] { return wxWindow::FindFocus() == description; },
+                                           EffectWaitMs));
     wxUIActionSimulator keys;
     keys.Char('a', wxMOD_CONTROL);
     keys.Text("windy ridge");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([description] { return Text(description) == "windy ridge"; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([description] { return Text(description) == "windy ridge"; }, EffectWaitMs));
     // The box still has the keyboard: the save question of a quit or an
     // open takes the text first, and so asks.
     globalCore->SetModified(false);
@@ -401,7 +404,7 @@ TEST_F(LogEditor, TypedTextsReachTheirEntry)
     EXPECT_EQ(ui.Dialogs().size(), asked + 1) << "the typed description is a change of the planet file";
     EXPECT_EQ(Log()[0]->description, "windy ridge");
     ClickOn(editor->GetTable()->GetRowColumn(1, 0));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 1; }, EffectWaitMs));
     EXPECT_EQ(Log()[0]->description, "windy ridge");
     EXPECT_EQ(Log()[1]->description, "Enter Description Here....");
     EXPECT_EQ(Text(title), "Untitled");
@@ -426,7 +429,7 @@ TEST_F(LogEditor, DeleteAndDuplicateWithTheTableButtons)
 
     globalCore->SetModified(false);
     ClickOn(buttons[0]);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Log().size() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Log().size() == 1; }, EffectWaitMs));
     EXPECT_EQ(Log()[0].get(), kept);
     EXPECT_EQ(editor->GetTable()->GetRowCount(), 1);
     EXPECT_TRUE(globalCore->IsModified());
@@ -442,7 +445,7 @@ TEST_F(LogEditor, DeleteAndDuplicateWithTheTableButtons)
     EXPECT_EQ(editor->GetSelectedRow(), 0) << "Tab with nothing selected takes the first row";
     EmbeddedArvelle::Pump(30);
     ClickOn(buttons[1]);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Log().size() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Log().size() == 2; }, EffectWaitMs));
     const VornLogEntry& copy = *Log()[1];
     EXPECT_GT(copy.id, kept->id);
     EXPECT_EQ(app->GetApplicationData().TakeLogId(), copy.id + 1);
@@ -459,7 +462,7 @@ TEST_F(LogEditor, DeleteAndDuplicateWithTheTableButtons)
     {
         editor->SelectRow(0, 0);
         ClickOn(buttons[0]);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, left] { return Log().size() == left; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, left] { return Log().size() == left; }, EffectWaitMs));
         ExpectEmpty(editor, left > 0 ? NoneChosen : NoEntries);
     }
 }
@@ -509,7 +512,7 @@ TEST_F(LogEditor, JumpAsksAboutChangesAndBringsThePlaceBack)
     globalCore->SetModified(false);
     const std::size_t asked = ui.Dialogs().size();
     ClickOn(editor->GetJumpButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return (CameraPosition() - where).Length() < 1.0; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return (CameraPosition() - where).Length() < 1.0; }, EffectWaitMs));
     EmbeddedArvelle::Pump(30);
     EXPECT_EQ(ui.Dialogs().size(), asked) << "an unchanged planet is not asked about";
     EXPECT_FALSE(globalCore->IsModified()) << "a jump alone does not mark the planet changed";
@@ -547,7 +550,7 @@ TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
     const std::size_t asked = ui.Dialogs().size();
     ui.QueueButton(1);
     ClickOn(editor->GetPlayButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs().size(), asked + 1);
     EXPECT_EQ(hq->FindEditor(VornMUIHQ::TimeEditor), nullptr);
     EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
@@ -556,19 +559,19 @@ TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
     EXPECT_TRUE(app->HasPath());
     EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 1.5);
     EXPECT_TRUE(globalCore->IsModified()) << "the new entry is still unsaved after its planet came back";
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 10000));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetPlayButton()->GetOn(); }, 2000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, EffectWaitMs));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetPlayButton()->GetOn(); }, EffectWaitMs))
         << "the end of playback releases the toggle";
     EXPECT_FALSE(hq->GetAnimationListeners().Contains(editor));
     EXPECT_GT(editor->GetSlider()->GetValue(), 0.8);
     EXPECT_NEAR(DotProd(CameraPosition() - start, up), 0.0, 150.0) << "the flight came down";
 
     ClickOn(editor->GetStartButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSlider()->GetValue() == 0.0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSlider()->GetValue() == 0.0; }, EffectWaitMs));
     EXPECT_EQ(Text(editor->GetField(VornMUILogEdit::PlayTimeField)), " 0m 00.0s");
     EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-9);
     ClickOn(editor->GetEndButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSlider()->GetValue() == 1.0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSlider()->GetValue() == 1.0; }, EffectWaitMs));
     EXPECT_EQ(Text(editor->GetField(VornMUILogEdit::PlayTimeField)), " 0m 01.5s");
 
     // Dragging the knob back to the middle seeks the path, and the time
@@ -582,15 +585,15 @@ TEST_F(LogEditor, MovieEntryPlaysWithTheEditorsPlayer)
     for (int dx = 10; dx <= 60; dx += 10)
         realpointer::PointerTo(knob - wxPoint(dx, 0));
     mouse.MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([slider] { return slider->GetValue() < 0.9; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([slider] { return slider->GetValue() < 0.9; }, EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 1.5 * slider->GetValue(), 1e-9);
     EXPECT_EQ(Text(editor->GetField(VornMUILogEdit::PlayTimeField)), VornLogEntry::DurationText(app->GetPathTime()));
 
     ui.QueueButton(1);
     ClickOn(editor->GetPlayButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, EffectWaitMs));
     ClickOn(editor->GetPlayButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsPlaying(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsPlaying(); }, EffectWaitMs));
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(editor->GetPlayButton()->GetOn());
     EXPECT_FALSE(hq->GetAnimationListeners().Contains(editor));
@@ -640,11 +643,11 @@ TEST_F(LogEditor, PlayAsksAboutChangesFirst)
     const std::size_t asked = ui.Dialogs().size();
     restoredPlanet = true;
     ClickOn(editor->GetPlayButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsPlaying(); }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs().size(), asked) << "an unchanged planet is not asked about";
     EXPECT_TRUE(app->HasPath());
     EXPECT_EQ(hq->FindEditor(VornMUIHQ::TimeEditor), nullptr);
     ClickOn(editor->GetPlayButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsPlaying(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsPlaying(); }, EffectWaitMs));
     EXPECT_FALSE(app->IsPathPlaying());
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/RasterConvert.h"
@@ -171,7 +172,8 @@ TEST_F(LogPreview, DetailsLayOutTheirEditsAndTabInOrder)
     frame->Raise();
     title->SetFocus();
     order->TabKeyPressed(title);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([description] { return wxWindow::FindFocus() == description; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([description] { return wxWindow::FindFocus() == description; },
+                                           EffectWaitMs));
 }
 
 // The panel's own picture: the top line and right edge in the foreground

@@ -18,6 +18,8 @@
 #include "DialogDriving.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
+#include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/MUITreeSubEditBox.h"
 #include "VornUI/MUITreeTextEdits.h"
@@ -165,14 +167,14 @@ protected:
                 camera->SetPosition(savedEye + up * (5.0 * ++step), globalCore->BaseFunContext());
                 return app->GetCameraPath().TotalSamples() > before + 8;
             },
-            5000);
+            EffectWaitMs);
     }
 
     template <class Condition>
     bool ClickUntil(const wxWindow* control, Condition done)
     {
         ClickAt(ScreenCentre(control));
-        return EmbeddedArvelle::PumpUntil(done, 3000);
+        return EmbeddedArvelle::PumpUntil(done, EffectWaitMs);
     }
 
     // Enabled state of the five buttons, go to start to go to end.
@@ -222,6 +224,7 @@ TEST_F(MovieEditor, WithoutAPathOnlyRecordIsEnabled)
 
     // A click on the disabled Play starts nothing.
     ClickAt(ScreenCentre(editor->GetPlayToggle()));
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_FALSE(editor->GetPlayToggle()->GetOn());
     EXPECT_FALSE(editor->GetButtonsGroup().IsPlaying());
@@ -231,7 +234,7 @@ TEST_F(MovieEditor, WithoutAPathOnlyRecordIsEnabled)
     EXPECT_EQ(app->GetApplicationData().LogEntries().size(), logBefore);
 
     hq->CloseEditorsExcept(nullptr);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Editor() == nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Editor() == nullptr; }, EffectWaitMs));
     EXPECT_FALSE(hq->GetAnimationListeners().Contains(listener));
 }
 
@@ -325,7 +328,7 @@ TEST_F(MovieEditor, RecordWhilePlayingStopsAndASecondPressRecords)
     EXPECT_TRUE(editor->GetButtonsGroup().IsPlaying());
 
     ClickAt(ScreenCentre(editor->GetRecordToggle()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_FALSE(app->GetShowRecording());
     EXPECT_TRUE(app->HasPath()) << "nothing was recorded over it";
@@ -402,10 +405,10 @@ TEST_F(MovieEditor, StartMarkerDraggedPastThePositionPushesIt)
     const wxPoint grab = bar.ClientToScreen(wxPoint(bar.GetStartX() - startImage->GetWidth() / 2, bar.GetHeight() - 4));
     PointerTo(grab);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, EffectWaitMs));
     PointerTo(grab + wxPoint(position - bar.GetStartX() + 150, 0));
     wxUIActionSimulator().MouseUp();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, EffectWaitMs));
 
     EXPECT_GT(bar.GetStartX(), position);
     EXPECT_EQ(bar.GetCurrentX(), bar.GetStartX()) << "the position marker is pushed along";
@@ -429,14 +432,15 @@ TEST_F(MovieEditor, HoldingThePositionMarkerPausesAndDraggingItSeeks)
     const wxPoint knob = bar.ClientToScreen(wxPoint(bar.GetCurrentX() + knobImage->GetWidth() / 2, 4));
     PointerTo(knob);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 5000)) << "held, it pauses";
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); },
+                                           EffectWaitMs)) << "held, it pauses";
     const int held = bar.ScreenToClient(knob).x - bar.GetCurrentX();
     const int middle = (bar.GetStartX() + bar.GetEndX()) / 2;
     PointerTo(bar.ClientToScreen(wxPoint(middle + held, 4)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 600.0 * bar.GetValue(), 1e-9) << "the path follows the marker";
     wxUIActionSimulator().MouseUp();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, EffectWaitMs));
     EXPECT_GE(app->GetPathTime(), 295.0);
     ASSERT_TRUE(ClickUntil(editor->GetStopButton(), [this] { return !app->IsPathPlaying(); }));
     EXPECT_FALSE(editor->GetPlayToggle()->GetOn());
@@ -532,7 +536,7 @@ TEST_F(MovieEditor, MenuQueuesAndLogsTheMovie)
     ASSERT_NE(editor, nullptr);
     auto& jobs = app->GetApplicationData().RenderJobs();
     ChooseMenuEntry(editor->GetMenuButton(), MovieEdit::QueueMovieCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return jobs.size() == jobsBefore + 1; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return jobs.size() == jobsBefore + 1; }, EffectWaitMs));
     EXPECT_EQ(jobs.back()->GetKind(), VornUplinkEntry::Movie);
     EXPECT_DOUBLE_EQ(jobs.back()->GetCameraPath().GetPlaybackDuration(), 2.0);
 
@@ -540,7 +544,7 @@ TEST_F(MovieEditor, MenuQueuesAndLogsTheMovie)
     editor->Raise();
     EmbeddedArvelle::Pump(50);
     ChooseMenuEntry(editor->GetMenuButton(), MovieEdit::LogMovieCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return log.size() == logBefore + 1; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return log.size() == logBefore + 1; }, EffectWaitMs));
     EXPECT_TRUE(log.back()->IsMovie());
     EXPECT_EQ(log.back()->cameraPath.TotalSamples(), app->GetCameraPath().TotalSamples());
 }
@@ -554,7 +558,8 @@ TEST_F(MovieEditor, PlayAfterAPlaybackEndedOrStoppedByKeyPlays)
     ASSERT_NE(editor, nullptr);
     VornMUIMovieBar& bar = editor->GetMovieBar();
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->GetPathTime() >= 0.29; }));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 5000)) << "plays to its end";
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); },
+                                           EffectWaitMs)) << "plays to its end";
     EmbeddedArvelle::Pump(50);
     EXPECT_FALSE(editor->GetPlayToggle()->GetOn());
 
@@ -566,13 +571,13 @@ TEST_F(MovieEditor, PlayAfterAPlaybackEndedOrStoppedByKeyPlays)
     const wxPoint knob = bar.ClientToScreen(wxPoint(bar.GetCurrentX() + knobImage->GetWidth() / 2, 4));
     PointerTo(knob);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, EffectWaitMs));
     const int held = bar.ScreenToClient(knob).x - bar.GetCurrentX();
     const int middle = (bar.GetStartX() + bar.GetEndX()) / 2;
     PointerTo(bar.ClientToScreen(wxPoint(middle + held, 4)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, EffectWaitMs));
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, EffectWaitMs));
     ASSERT_LT(app->GetPathTime(), 400.0);
 
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));

@@ -26,8 +26,10 @@
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
+#include "VornTesting/SentInput.h"
 
 namespace
 {
@@ -102,8 +104,9 @@ protected:
     {
         dialog->Show();
         dialog->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return dialog->IsShownOnScreen(); }, 3000));
-        EmbeddedArvelle::PumpUntil([this] { return dialog->GetScreenPosition() == dialog->GetPosition(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return dialog->IsShownOnScreen(); }, EffectWaitMs));
+        EmbeddedArvelle::PumpUntil([this] { return dialog->GetScreenPosition() == dialog->GetPosition(); },
+                                   2000);
         EmbeddedArvelle::Pump(100);
     }
     wxPoint Screen(int x, int y) const { return dialog->ClientToScreen(wxPoint(x, y)); }
@@ -285,6 +288,7 @@ TEST_F(SkinnedDialog, TitleBandDragMovesByTheDragDistance)
     {
         PointerTo(Screen(150, y));
         wxUIActionSimulator().MouseDown();
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(100);
         EXPECT_FALSE(dialog->IsMoving()) << "row " << y;
         wxUIActionSimulator().MouseUp();
@@ -305,7 +309,7 @@ TEST_F(SkinnedDialog, TitleBandDragMovesByTheDragDistance)
         EXPECT_EQ(app->GetBusyCount(), 0);
         EXPECT_EQ(dialog->GetPosition(), start + wxPoint(60, 35));
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return dialog->GetScreenPosition() == start + wxPoint(60, 35); }, 2000));
+            [&] { return dialog->GetScreenPosition() == start + wxPoint(60, 35); }, EffectWaitMs));
         EXPECT_EQ(dialog->GetSize(), wxSize(Width, Height));
     }
 }
@@ -377,6 +381,7 @@ TEST_F(SkinnedDialog, LostCaptureEndsAMoveOrResizeCleanly)
         // Later motion and the release do nothing more.
         PointerTo(wxGetMousePosition() + wxPoint(30, 20));
         wxUIActionSimulator().MouseUp();
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(50);
         EXPECT_EQ(app->GetBusyCount(), 0);
         EXPECT_EQ(dialog->GetSize(), wxSize(Width, Height)) << "a resize without its release is dropped";
@@ -477,11 +482,11 @@ TEST_F(SkinnedDialog, PopupMenuReportsTheChosenEntryOnceAndCloses)
     PointerTo(realpointer::ScreenCentre(button));
     wxUIActionSimulator().MouseClick();
     VornMenu* menu = button->GetMenu();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     const int row = 2 * menu->GetLineHeight() + menu->GetLineHeight() / 2;
     PointerTo(menu->GetScreenPosition() + wxPoint(20, row));
     wxUIActionSimulator().MouseClick();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !dialog->commands.empty(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !dialog->commands.empty(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(dialog->commands, std::vector<int>{21});
     EXPECT_FALSE(menu->IsShown());

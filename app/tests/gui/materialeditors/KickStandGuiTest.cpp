@@ -25,7 +25,9 @@
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TextureBlends.h"
 #include "VornCore/TextureLeaf.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
@@ -123,7 +125,7 @@ void Choose(List* list, int item)
 {
     const wxWeakRef<List> alive(list);
     realpointer::ClickAt(realpointer::ScreenCentre(list));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
     ASSERT_TRUE(list->IsValidIndex(item));
     ExpandedVornListBox* drop = list->GetDropDown();
     int top = drop->GetScrollOffset();
@@ -132,9 +134,10 @@ void Choose(List* list, int item)
     const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
     realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; },
-                                           3000));
+                                           EffectWaitMs));
     wxUIActionSimulator().MouseClick();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() == nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() == nullptr; },
+                                           EffectWaitMs));
 }
 
 template <class List>
@@ -219,7 +222,7 @@ protected:
         // decorations and map it at its default size, cutting the panel off.
         frame->SetSize(wxSize(StandWidth, StandHeight));
         frame->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override
@@ -438,22 +441,23 @@ TEST_F(KickStand, ButtonsAskThePanelForCurvesGraphsAndParts)
     MUIMaterialKickStand* s = MaterialStand();
     Show(s, curve);
     realpointer::ClickAt(realpointer::ScreenCentre(s->GetControl(S::CurveButton)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->curveBlends.empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->curveBlends.empty(); }, EffectWaitMs));
     EXPECT_EQ(panel->curveBlends, std::vector<ParamObj*>{curve});
 
     ProceduralMatBlend* blend = ProceduralBlend("drive");
     ASSERT_NE(blend, nullptr);
     Show(s, blend);
     realpointer::ClickAt(realpointer::ScreenCentre(s->GetControl(S::OutputButton)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->shownParams.empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->shownParams.empty(); }, EffectWaitMs));
     EXPECT_EQ(panel->shownParams.back(), blend->GetTree()->GetOutputFunction());
     EXPECT_EQ(LitChips(*s), std::vector<unsigned>{S::OutputStack});
     realpointer::ClickAt(realpointer::ScreenCentre(s->GetControl(S::CoordinatesButton)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->shownParams.size() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->shownParams.size() == 2; }, EffectWaitMs));
     EXPECT_EQ(panel->shownParams.back(), blend->GetTree()->GetCoordinates());
     EXPECT_EQ(LitChips(*s), std::vector<unsigned>{S::CoordinatesStack});
     // Without a fractal its button shows nothing and lights nothing.
     realpointer::ClickAt(realpointer::ScreenCentre(s->GetControl(S::FractalButton)));
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(panel->shownParams.size(), 2u);
     EXPECT_EQ(LitChips(*s), std::vector<unsigned>{S::CoordinatesStack});
@@ -646,7 +650,7 @@ TEST_F(KickStand, ConvertingTheLeafLeavesAFortyPixelStandOfferingTheOtherLeaves)
     EXPECT_FALSE(s->ConvertToFunction());
 
     realpointer::ClickAt(realpointer::ScreenCentre(s->GetControl(S::GraphButton)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->graphBlends.empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->graphBlends.empty(); }, EffectWaitMs));
     EXPECT_EQ(panel->graphBlends, std::vector<ParamObj*>{blend});
 }
 

@@ -47,6 +47,7 @@
 #include "materialeditors/MUIMaterialTreePanel.h"
 #include "materialeditors/VornMUIMaterialEdit.h"
 #include "services/GlobalAssets.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 
 namespace
@@ -334,7 +335,7 @@ TEST_F(MaterialEditor, LeafMenuLeavesTheLeafButtonsReadyForTheNextClick)
     rightClick(panel->GetLeafButton(0));
     ASSERT_EQ(menus.Opened(), 1u);
     Click(panel->GetLeafButton(0));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, 5000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, EffectWaitMs));
     EXPECT_EQ(menus.Opened(), 1u) << "the left click opened the menu again";
     EXPECT_EQ(panel->GetSelectedLeaf(), 0);
     Click(panel->GetLeafButton(0));
@@ -345,7 +346,7 @@ TEST_F(MaterialEditor, LeafMenuLeavesTheLeafButtonsReadyForTheNextClick)
     ASSERT_EQ(tree->GetNumMats(), 1) << "Remove was not chosen";
     ASSERT_TRUE(panel->GetLeafButton(1)->IsShown());
     Click(panel->GetLeafButton(1));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, 5000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, EffectWaitMs));
     EXPECT_EQ(menus.Opened(), 2u);
     EXPECT_EQ(tree->GetNumBlends(), 1) << "the add-leaf button ignored the click";
     for (int k = 0; k < tree->GetNumMats(); ++k)
@@ -403,7 +404,7 @@ TEST_F(MaterialEditor, NameTypedIntoTheNameRowRenamesTheBlendsLeaf)
     Click(editor->GetTreePanel()->GetBlendButton(0));
     ASSERT_NE(editor->GetNameRow(), nullptr);
     realpointer::TypeInto(editor->GetNameRow()->GetBox(0), "Ridged Leaf");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([leaf] { return leaf->GetName() == "Ridged Leaf"; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([leaf] { return leaf->GetName() == "Ridged Leaf"; }, EffectWaitMs));
 }
 
 // Remove takes a leaf out of the tree and undo puts it back; the last leaf
@@ -426,7 +427,7 @@ TEST_F(MaterialEditor, RemovedLeafComesBackWithUndo)
     ASSERT_TRUE(globalCore->Exchange().Undo());
     EXPECT_EQ(tree->GetNumBlends(), 1);
     EXPECT_EQ(tree->GetMaterial(1), second);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->GetLeafList(1)->IsShown(); }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->GetLeafList(1)->IsShown(); }, EffectWaitMs))
         << "the panel does not show the leaf given back";
     EXPECT_TRUE(panel->ShowsCurrentShape());
 
@@ -660,6 +661,6 @@ TEST_F(MaterialEditor, ClosesWhenTheOwnerGoes)
     EXPECT_TRUE(FocusMaterialEditor(layer, 1));
     EXPECT_FALSE(FocusMaterialEditor(layer, 0));
     globalCore->Delete(layer);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return MaterialEditors().empty(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return MaterialEditors().empty(); }, EffectWaitMs));
 }
 } // namespace

@@ -22,7 +22,9 @@
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TextureLeaf.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
@@ -146,7 +148,7 @@ protected:
     bool Finished()
     {
         return EmbeddedArvelle::PumpUntil(
-            [this] { return preview->GetPicture().IsFinished() && preview->IsWorkerIdle(); }, 20000);
+            [this] { return preview->GetPicture().IsFinished() && preview->IsWorkerIdle(); }, EffectWaitMs);
     }
 
     void ExpectPixel(int x, int y, const Color& colour)
@@ -238,7 +240,7 @@ TEST_F(MaterialPreview, ValueTextureGreyFollowsTheCoarseRange)
     preview->SetPaused(true);
     preview->ShowRange(true);
     preview->SetTexture(texture);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->GetPicture().coarse; }, 10000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->GetPicture().coarse; }, EffectWaitMs));
     EmbeddedArvelle::Pump(200);
     const PreviewPicture& coarse = preview->GetPicture();
     EXPECT_EQ(coarse.strips, 0);
@@ -410,13 +412,13 @@ TEST_F(MaterialPreview, ButtonsZoomAndSwitchToADraggableRelief)
     ASSERT_TRUE(Finished());
     ASSERT_NE(preview->GetZoomInButton(), nullptr);
     realpointer::ClickAt(realpointer::ScreenCentre(preview->GetZoomInButton()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->GetZoom() == 0.5; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->GetZoom() == 0.5; }, EffectWaitMs));
     realpointer::ClickAt(realpointer::ScreenCentre(preview->GetZoomOutButton()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->GetZoom() == 1.0; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->GetZoom() == 1.0; }, EffectWaitMs));
     ASSERT_TRUE(Finished());
 
     realpointer::ClickAt(realpointer::ScreenCentre(preview->GetStyleToggle()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->IsStyle3D(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return preview->IsStyle3D(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     const std::vector<unsigned char>& relief = preview->GetImage3D();
     const wxPoint at(75, 120);
@@ -432,13 +434,13 @@ TEST_F(MaterialPreview, ButtonsZoomAndSwitchToADraggableRelief)
     EmbeddedArvelle::Pump(30);
     realpointer::PointerTo(origin + wxPoint(90, 90));
     mouse.MouseUp();
-    EmbeddedArvelle::Pump(50);
+    ASSERT_TRUE(HandleSentInput());
     const PreviewRelief::Direction after = preview->GetViewDirection();
     EXPECT_GT(std::fabs(after[0] - before[0]) + std::fabs(after[1] - before[1]), 0.1f);
     EXPECT_FLOAT_EQ(after[2], before[2]);
 
     realpointer::ClickAt(realpointer::ScreenCentre(preview->GetStyleToggle()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !preview->IsStyle3D(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !preview->IsStyle3D(); }, EffectWaitMs));
 }
 
 TEST_F(MaterialPreview, ScaleLabelFollowsTheZoom)

@@ -27,6 +27,8 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/binding/DeleteTexLeaf.h"
@@ -186,6 +188,7 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsShownOnScreen());
         realpointer::ClickAt(realpointer::ScreenCentre(button));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(30);
         EXPECT_EQ(app()->GetBusyCount(), 0);
     }

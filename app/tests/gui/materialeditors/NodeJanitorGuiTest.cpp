@@ -14,6 +14,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureLeaf.h"
+#include "VornTesting/EffectWait.h"
 #include "edit/NodeCleaning.h"
 #include "graph/VornPUIGraphEdit.h"
 #include "materialeditors/NodeJanitor.h"
@@ -64,7 +65,8 @@ protected:
     void PressBin(int row, std::size_t messagesAfter)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(dialog->GetJanitor()->GetButton(row)));
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return services.Dialogs().size() >= messagesAfter; }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return services.Dialogs().size() >= messagesAfter; },
+                                               EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         EXPECT_EQ(services.Dialogs().size(), messagesAfter);
     }
@@ -171,7 +173,7 @@ TEST_F(NodeJanitorTest, TheGraphEditorsMenuOpensTheJanitorAndOkClosesIt)
     ASSERT_NE(height, nullptr);
     auto* graph = dynamic_cast<VornPUIGraphEdit*>(stow->OpenEditor(1008, height));
     ASSERT_NE(graph, nullptr);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([graph] { return graph->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([graph] { return graph->IsShownOnScreen(); }, EffectWaitMs));
     bool seen = false;
     const ModalSteps steps(ShownJanitor, {ModalSteps::Do([&] {
                                               seen = ShownJanitor()->GetCancelButton()->IsShown() == false;
@@ -179,7 +181,8 @@ TEST_F(NodeJanitorTest, TheGraphEditorsMenuOpensTheJanitorAndOkClosesIt)
                                                   realpointer::ScreenCentre(ShownJanitor()->GetOkButton()));
                                           })});
     Choose(graph, 106);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && ShownJanitor() == nullptr; }, 10000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && ShownJanitor() == nullptr; },
+                                           EffectWaitMs));
     EXPECT_TRUE(seen);
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_TRUE(InWorld(loose)) << "opening and closing cleans nothing";

@@ -19,6 +19,8 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureBlends.h"
 #include "VornCore/TextureLeaf.h"
+#include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/MUITreeSubEditBox.h"
@@ -126,7 +128,7 @@ protected:
         EXPECT_NE(shown, nullptr);
         if (shown != nullptr)
             EmbeddedArvelle::PumpUntil([shown] { return shown->GetScreenPosition() == shown->GetPosition(); },
-                                       2000);
+                                       EffectWaitMs);
         EmbeddedArvelle::Pump(50);
         return shown;
     }
@@ -241,12 +243,13 @@ TEST_F(TextureEditor, LandTextureButtonOpensTheTextureEditorOnceTheHeightIsAText
     EXPECT_EQ(editor->GetParam(), Height());
     EXPECT_TRUE(editor->IsTerrainPreview());
     realpointer::ClickAt(realpointer::ScreenCentre(side->GetButton(MUIMainWindowCG::LandTextureButton)));
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(TextureEditors().size(), 1u);
     EXPECT_TRUE(FocusTextureEditor(Height(), nullptr));
 
     EXPECT_TRUE(CloseTextureEditor(Height(), nullptr));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return TextureEditors().empty(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return TextureEditors().empty(); }, EffectWaitMs));
     EXPECT_FALSE(FocusTextureEditor(Height(), nullptr));
 }
 
@@ -280,11 +283,11 @@ TEST_F(TextureEditor, FreeSlotAddsLeavesUpToFourAndTheLayoutSwitches)
     VornPushButton* balancedOutput = panel->GetOutputButton(true);
     ASSERT_TRUE(balancedOutput->IsShownOnScreen());
     realpointer::ClickAt(realpointer::ScreenCentre(balancedOutput));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return texture->IsBalanced(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return texture->IsBalanced(); }, EffectWaitMs));
     EXPECT_TRUE(panel->IsBalancedLayout());
     EXPECT_EQ(panel->GetLeafButton(0)->GetPosition().y, panel->GetRow(0) - 1);
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetOutputButton(false)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !texture->IsBalanced(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !texture->IsBalanced(); }, EffectWaitMs));
     EXPECT_FALSE(panel->IsBalancedLayout());
     EXPECT_EQ(panel->GetLeafButton(0)->GetPosition().y, panel->GetRow(1) - 1);
 
@@ -312,7 +315,7 @@ TEST_F(TextureEditor, NameTypedIntoTheNameRowRenamesTheLeaf)
     ASSERT_NE(editor->GetNameRow(), nullptr);
 
     realpointer::TypeInto(editor->GetNameRow()->GetBox(0), "Ridged Leaf");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([leaf] { return leaf->GetName() == "Ridged Leaf"; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([leaf] { return leaf->GetName() == "Ridged Leaf"; }, EffectWaitMs));
 }
 
 // A blend pressed unfolds its stand; "Add" chosen there makes it an Add
@@ -326,8 +329,7 @@ TEST_F(TextureEditor, FractalChosenInTheLeafStandChangesTheHeight)
     const int rowBelow = panel->GetRow(3);
 
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetBlendButton(0)));
-    EmbeddedArvelle::Pump(50);
-    ASSERT_EQ(panel->GetSelectedBlend(), 0);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->GetSelectedBlend() == 0; }, EffectWaitMs));
     ASSERT_TRUE(panel->GetBlendStand()->IsShown());
     auto* types = dynamic_cast<VornListBox*>(panel->GetBlendStand()->GetControl(MUIKickStand::TypeList));
     ASSERT_NE(types, nullptr);
@@ -411,7 +413,7 @@ TEST_F(TextureEditor, ConvertedLeafOpensTheGraphEditorAndGoesWhenReplaced)
             if (auto* open = dynamic_cast<VornPUIGraphEdit*>(frame))
                 graph = open;
         return graph != nullptr;
-    }, 3000));
+    }, EffectWaitMs));
     EXPECT_EQ(graph->GetParamCallback().GetRequestedParam(), texture->LeafSlotParam(1));
 
     int back = 0;
@@ -475,7 +477,7 @@ TEST_F(TextureEditor, AddLeafButtonInARemovedLeafsPlaceTakesTheFirstClick)
     ASSERT_EQ(panel->GetLeafButton(1)->GetImageCache(), SkinImages("mui_texture_t_greyed.sts"));
 
     ClickLeaf(panel, 1);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, 5000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return !menus.IsOpen(); }, EffectWaitMs));
     EXPECT_EQ(menus.Opened(), 1u) << "the left click opened a menu";
     EXPECT_EQ(texture->GetNumLeafs(), 2) << "the add-leaf button ignored the click";
 }
@@ -570,7 +572,7 @@ TEST_F(TextureEditor, EditorClosesWhenItsObjectGoesAndColourParametersMakeColour
     EXPECT_EQ(colour->GetTexture(), made);
 
     globalCore->Delete(material);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return TextureEditors().empty(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return TextureEditors().empty(); }, EffectWaitMs));
 }
 } // namespace
 

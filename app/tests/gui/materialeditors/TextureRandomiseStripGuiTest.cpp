@@ -20,6 +20,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornListBox.h"
 #include "edit/binding/DeleteTexLeaf.h"
 #include "materialeditors/MUIMaterialPreview.h"
@@ -108,7 +109,8 @@ protected:
         EXPECT_NE(editor, nullptr);
         if (editor == nullptr)
             return nullptr;
-        EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); }, 2000);
+        EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
+                                   2000);
         editor->Raise();
         EmbeddedArvelle::Pump(50);
         EXPECT_NE(editor->GetRandomiseStrip(), nullptr);
@@ -416,7 +418,7 @@ TEST_F(TextureRandomiseStrip, WorldReplacedWhileRandomisingLeavesNothingDangling
     EXPECT_EQ(globalCore->TextureLeaves().Count(), leaves);
     // The program's windows learn of the new world as a planet load tells them.
     GetVornApp()->GetMainWindow()->RefreshModeUI();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, EffectWaitMs))
         << "the editor of the old planet's height stays open";
     EXPECT_EQ(WorldCount(), objects);
 }
@@ -436,7 +438,7 @@ TEST_F(TextureRandomiseStrip, OpeningAPlanetWhileRandomisingClosesTheEditor)
     Remember();
     const int objects = WorldCount();
     const int leaves = globalCore->TextureLeaves().Count();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, EffectWaitMs));
     EXPECT_TRUE(stow->GetOpenEditors().empty());
     EXPECT_EQ(WorldCount(), objects);
     EXPECT_EQ(globalCore->TextureLeaves().Count(), leaves);

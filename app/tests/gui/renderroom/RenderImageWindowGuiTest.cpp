@@ -13,6 +13,7 @@
 #include "BoxText.h"
 #include "BrowseModeTest.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornUI/VornEdit.h"
 #include "VornUtil/Bitmap.h"
@@ -129,7 +130,7 @@ protected:
                             wxBORDER_NONE | wxFRAME_NO_TASKBAR);
         frame->Show();
         frame->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return frame->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return frame->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override
@@ -147,7 +148,7 @@ protected:
     template <class Check>
     bool ShownOnScreen(const wxWindow* window, Check check)
     {
-        return EmbeddedArvelle::PumpUntil([&] { return check(OnScreen(window)); }, 3000);
+        return EmbeddedArvelle::PumpUntil([&] { return check(OnScreen(window)); }, EffectWaitMs);
     }
 
     wxFrame* frame = nullptr;
@@ -211,13 +212,14 @@ TEST_F(RenderImageWindowOnScreen, ClosingStopsTheRenderAndRefusesLaterRectangles
     EXPECT_FALSE(window->RectDone(0, 0, 9, 9));
     EXPECT_NE(window->GetBuffer(), nullptr);
     window->SetRenderCallBack(nullptr);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive; }, EffectWaitMs));
 
     auto* idle = new RenderImageWindow(frame, 0, 0, 60, 40);
     const wxWeakRef<RenderImageWindow> idleAlive(idle);
     idle->SetBufferSize(60, 40);
     idle->Close();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !idleAlive; }, 2000)) << "without a render it goes at once";
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !idleAlive; },
+                                           EffectWaitMs)) << "without a render it goes at once";
 }
 
 TEST_F(RenderImageWindowOnScreen, StatusWheelTurnsInTheStatusStrip)
@@ -230,10 +232,10 @@ TEST_F(RenderImageWindowOnScreen, StatusWheelTurnsInTheStatusStrip)
         ASSERT_EQ(callback.StatusText("Preparing Terrain *#*", 0), 1);
         EXPECT_EQ(Text(status), "Preparing Terrain |");
         now = 500;
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(status) == "Preparing Terrain /"; }, 2000))
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(status) == "Preparing Terrain /"; }, EffectWaitMs))
             << "the wheel's timer shows the next phase";
         now = 1500;
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(status) == "Preparing Terrain \\"; }, 2000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(status) == "Preparing Terrain \\"; }, EffectWaitMs));
         ASSERT_EQ(callback.StatusText("Rendering", 0), 1);
         now = 2000;
         EmbeddedArvelle::Pump(200);
@@ -274,7 +276,7 @@ TEST_F(RenderImageWindowOnScreen, WheelStoppedFromInsideItsOwnTickEndsCleanly)
         VornEdit* status = browse->GetStatusWidget()->GetTextField();
         ASSERT_EQ(callback.StatusText("Preparing Terrain *#*", 0), 1);
         now = 500;
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return callback.stoppedInTick; }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return callback.stoppedInTick; }, EffectWaitMs));
         now = 1000;
         EmbeddedArvelle::Pump(200);
         EXPECT_EQ(Text(status), "Rendering") << "the stopped wheel turns no more";
@@ -383,11 +385,11 @@ TEST_F(ZoomRenderImageWindowOnScreen, DraggingPansOnlyAZoomedPicture)
         wxUIActionSimulator mouse;
         PointerTo(window->ClientToScreen(from));
         mouse.MouseDown();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return window->IsDragging(); }, 2000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return window->IsDragging(); }, EffectWaitMs));
         EXPECT_TRUE(app->IsBusy()) << "panning holds the program busy";
         PointerTo(window->ClientToScreen(from + by));
         mouse.MouseUp();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !window->IsDragging(); }, 2000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !window->IsDragging(); }, EffectWaitMs));
         EXPECT_FALSE(app->IsBusy());
     };
     drag(wxPoint(40, 30), wxPoint(-20, -10));
@@ -416,7 +418,7 @@ TEST_F(ZoomRenderImageWindowOnScreen, DraggingPansOnlyAZoomedPicture)
     // A window that goes in the middle of a pan leaves the program idle.
     PointerTo(window->ClientToScreen(wxPoint(40, 30)));
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return window->IsDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return window->IsDragging(); }, EffectWaitMs));
     window->Destroy();
     EXPECT_FALSE(app->IsBusy());
 }

@@ -13,6 +13,7 @@
 #include "DuringEventLoop.h"
 #include "PanelBackground.h"
 #include "RenderRoomTest.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornControlGroup.h"
@@ -135,11 +136,11 @@ TEST_F(RenderRoom, ShowingOnASmallFrameRaisesItToTheLeastSize)
     const wxRect before = frame->GetRect();
     frame->SetMinClientSize(wxDefaultSize);
     main->SetFrameRect(before.x, before.y, 700, 500);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return frame->GetSize().x < 1024; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return frame->GetSize().x < 1024; }, EffectWaitMs));
 
     ASSERT_TRUE(room->Show(true));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return frame->GetSize().x >= 1024 && frame->GetSize().y >= 768; }, 3000))
+        [&] { return frame->GetSize().x >= 1024 && frame->GetSize().y >= 768; }, EffectWaitMs))
         << frame->GetSize().x << "x" << frame->GetSize().y;
     EmbeddedArvelle::Pump(50);
     const wxSize client = ClientSize();
@@ -270,7 +271,7 @@ TEST_F(RenderRoom, MenuBarHasTheFileMenuAndLeadsBackToEitherMode)
             ASSERT_TRUE(main->SetMode(AM_RENDERROOM));
         EXPECT_EQ(app->GetBusyCount(), 1);
         main->PostCommand(command);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return main->GetMode() == mode; }, 5000)) << command;
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return main->GetMode() == mode; }, EffectWaitMs)) << command;
         EXPECT_EQ(app->GetBusyCount(), 0) << command;
         EXPECT_FALSE(app->IsBusy()) << command;
         EXPECT_EQ(main->GetFrame()->IdleConnections(), 1) << command;
@@ -289,7 +290,7 @@ TEST_F(RenderRoom, EditModesRenderRoomEntryAndCtrlRFromBrowseModeLeadIn)
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->IsEnabled());
     main->PostCommand(CMD_RENDER_ROOM);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return main->GetMode() == AM_RENDERROOM; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return main->GetMode() == AM_RENDERROOM; }, EffectWaitMs));
     EXPECT_EQ(app->GetBusyCount(), 1);
     EXPECT_TRUE(room->GetControlPanel()->IsShown());
 
@@ -298,7 +299,7 @@ TEST_F(RenderRoom, EditModesRenderRoomEntryAndCtrlRFromBrowseModeLeadIn)
     main->GetGLWindow()->SetFocus();
     EmbeddedArvelle::Pump(100);
     wxUIActionSimulator().Char('r', wxMOD_CONTROL);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return main->GetMode() == AM_RENDERROOM; }, 5000)) << "Ctrl+R";
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return main->GetMode() == AM_RENDERROOM; }, EffectWaitMs)) << "Ctrl+R";
     EXPECT_EQ(app->GetBusyCount(), 1);
 }
 
@@ -329,7 +330,8 @@ TEST_F(RenderRoom, EditorRequestsRebuildAndLeavingCloseTheJobSettingsEditor)
     {
         ASSERT_TRUE(open()) << kind;
         wxPostEvent(main->GetFrame(), VornBaseEditEvent::Make(kind, room->GetJobEditor()->GetId()));
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return room->GetJobEditor() == nullptr; }, 3000)) << kind;
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return room->GetJobEditor() == nullptr; },
+                                               EffectWaitMs)) << kind;
     }
     ASSERT_TRUE(open());
     room->RebuildList();

@@ -9,6 +9,7 @@
 #include "QuitWithCtrlQ.h"
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornMonsterBox.h"
 #include "renderroom/UplinkJobTable.h"
 #include "renderroom/VornMUIUplinkSettingsEdit.h"
@@ -45,14 +46,14 @@ TEST_F(RenderRoomQuit, CtrlQInTheRoomQuitsCleanly)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] {
         room->OpenJobSettings(0, 2);
         return room->GetJobEditor() != nullptr && room->GetJobEditor()->IsShown();
-    }, 3000));
+    }, EffectWaitMs));
     main->GetFrame()->Raise();
     // The key is pressed where the user left the keyboard: in the job
     // table, clicked with the real pointer.
     VornControl* cell = room->GetTable()->GetRowColumn(1, UplinkJobTable::NameColumn);
     ASSERT_NE(cell, nullptr);
     realpointer::ClickAt(realpointer::ScreenCentre(cell));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return room->GetSelectedRow() == 1; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return room->GetSelectedRow() == 1; }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_TRUE(QuitWithCtrlQ()) << "Ctrl+Q did not reach the frame";
     EXPECT_TRUE(app->HasQuit());

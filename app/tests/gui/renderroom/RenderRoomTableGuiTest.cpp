@@ -15,6 +15,7 @@
 
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 
 #include "VornUI/ColumnEntry.h"
@@ -358,7 +359,7 @@ TEST_F(RenderRoomTable, NamesAreReadableAndTheDetailsAndMessageFollowTheRoom)
                         return true;
             return false;
         },
-        3000))
+        EffectWaitMs))
         << "no letter of the name is drawn in the text colour";
 
     Click(0, Table::NameColumn);
@@ -383,9 +384,9 @@ TEST_F(RenderRoomTable, NamesAreReadableAndTheDetailsAndMessageFollowTheRoom)
     globalCore->SetModified(true);
     EXPECT_EQ(message(), "Ready") << "after a save";
     main->PostCommand(CMD_BROWSE_MODE);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, EffectWaitMs));
     main->PostCommand(CMD_RENDER_ROOM);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(message(), "Ready") << "after a mode switch";
 }

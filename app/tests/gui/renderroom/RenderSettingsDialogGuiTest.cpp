@@ -2,8 +2,11 @@
 // pop-up menu, entry list and Name row driven with the real pointer and
 // keyboard, OK and Cancel pressed on its buttons, and the application's user
 // settings checked after each.
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,10 +15,13 @@
 #include <wx/uiaction.h>
 
 #include "BrowseModeTest.h"
+#include "CommandCrawl.h"
+#include "CommandTable.h"
 #include "DialogDriving.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -102,7 +108,7 @@ protected:
         ASSERT_NE(button, nullptr) << "the menu asset mui_ren_set_menu.mnu is missing";
         ChooseMenuEntry(button, id);
         VornMenu* menu = button->GetMenu();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
     }
 
@@ -210,7 +216,7 @@ TEST_F(RenderSettingsDialog, TypingANameRenamesTheListItemAtOnce)
     Open(UserId(0));
     auto* row = static_cast<MUITreeTextEdits*>(dialog->GetTreeBuilder()->GetNameNode()->GetVornMUIControl());
     realpointer::TypeInto(row->GetBox(0), "Dawn");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Listed().front() == "Dawn"; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Listed().front() == "Dawn"; }, EffectWaitMs));
     EXPECT_EQ(dialog->GetEntryList()->GetShownText(), "Dawn");
 
     Press(dialog->GetOkButton(), 1);
@@ -259,21 +265,21 @@ TEST_F(RenderSettingsDialog, SizesBeyondWhatCanBeRenderedArePulledBackAndSaidSo)
     ASSERT_NE(box("Height"), nullptr);
 
     realpointer::TypeInto(box("Width"), "99999999999");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 1; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Settings");
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Width can be from 1 to 65536 pixels; it is now 65536.");
     EXPECT_EQ(dialog->GetCurrentEntry()->GetWidth(), 65536);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Width")) == "65536"; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Width")) == "65536"; }, EffectWaitMs))
         << shown(box("Width"));
 
     realpointer::TypeInto(box("Height"), "65536");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 2; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs()[1].info.message.rfind("An image of 65536 x 65536 pixels is more than the program can hold",
                                                  0),
               0u)
         << ui.Dialogs()[1].info.message;
     EXPECT_EQ(dialog->GetCurrentEntry()->GetHeight(), 468);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Height")) == "468"; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown(box("Height")) == "468"; }, EffectWaitMs))
         << shown(box("Height"));
 
     Press(dialog->GetOkButton(), 1);
@@ -314,7 +320,7 @@ TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
                 return;
             }
             act();
-            if (!EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000))
+            if (!EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs))
                 failures.push_back(std::string("still open after ") + how);
             else if (button->GetOn())
                 failures.push_back(std::string("the button stays on after ") + how);
@@ -350,4 +356,50 @@ TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
     EXPECT_EQ(failures, std::vector<std::string>{});
     EXPECT_EQ(chosen, 0) << "Cancel still answers";
     EXPECT_FALSE(menu->IsShown());
+}
+
+// The dialog's pop-up menu as the live dialog lists it: each entry has a
+// row, and each chosen with the real pointer changes the dialog's list.
+TEST_F(RenderSettingsDialog, EveryPopUpEntryChosenForRealHasItsEffect)
+{
+    Open(UserId(1));
+    ASSERT_NE(dialog->GetMenuButton(), nullptr);
+    const int menu = static_cast<int>(dialog->GetMenuButton()->GetId());
+    std::vector<std::string> before;
+    const std::vector<CommandRow> rows{
+        {commandcrawl::PopupKey(menu, VornMUIRenderDialog::CopyCommand) + ": copies the chosen entry and chooses the copy",
+         [this, &before] {
+             before = Listed();
+             Command(VornMUIRenderDialog::CopyCommand);
+         },
+         [this, &before] {
+             before.push_back("Sunset Copy");
+             const bool copied = Listed() == before && Selected() == static_cast<int>(before.size()) - 1;
+             before.pop_back();
+             return copied;
+         }},
+        {commandcrawl::PopupKey(menu, VornMUIRenderDialog::DeleteCommand) + ": deletes the chosen entry",
+         [this, &before] {
+             Choose(0);
+             before = Listed();
+             Command(VornMUIRenderDialog::DeleteCommand);
+         },
+         [this, &before] {
+             return Listed() == std::vector<std::string>(before.begin() + 1, before.end()) && Selected() == 0;
+         }},
+        {commandcrawl::PopupKey(menu, VornMUIRenderDialog::NewEntryCommand) + ": adds a new entry and chooses it",
+         [this, &before] {
+             before = Listed();
+             Command(VornMUIRenderDialog::NewEntryCommand);
+         },
+         [this, &before] {
+             return Listed().size() == before.size() + 1 && Selected() == static_cast<int>(before.size()) &&
+                    std::equal(before.begin(), before.end(), Listed().begin());
+         }},
+    };
+    const std::set<std::string> offered = PopUpCommands(dialog);
+    std::cout << "render settings dialog pop-up: " << offered.size() << " entries offered\n";
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows);
+    EXPECT_EQ(User().size(), 3u) << "the user's entries change only on OK";
 }

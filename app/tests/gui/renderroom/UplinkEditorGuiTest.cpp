@@ -18,6 +18,7 @@
 #include "DialogDriving.h"
 #include "RealPointer.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/ColumnEntry.h"
@@ -89,7 +90,7 @@ protected:
         busy = app->GetBusyCount();
         scoped.emplace(ui);
         main->GetFrame()->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->GetTopWindow()->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->GetTopWindow()->IsShownOnScreen(); }, EffectWaitMs));
         set = true;
     }
 
@@ -156,7 +157,7 @@ protected:
         VornPopUpButton* button = hq->GetTopWindow()->GetRenderMenuButton();
         VornMenu* menu = button->GetMenu();
         ClickOn(button);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
         const VornMenuItem* entry = menu->GetEntry(menu->FindItem(id));
         ASSERT_NE(entry, nullptr) << id;
         realpointer::ClickAt(menu->ClientToScreen(
@@ -187,7 +188,7 @@ TEST_F(UplinkEditor, TopWindowAddsAStillOfTheChosenSetting)
     ChooseUserSetting(951, 64, 48);
     globalCore->SetModified(false);
     ChooseInRenderMenu(MUIMainWindowMenuCG::UplinkEntryItem);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Jobs().empty(); }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Jobs().empty(); }, EffectWaitMs));
     VornMUIUplinkEdit* editor = Editor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->IsBuilt()) << "a skin of the editor is missing";
@@ -228,7 +229,8 @@ TEST_F(UplinkEditor, TopWindowAddsAStillOfTheChosenSetting)
     // A larger frame gives the table the body's width less the side room
     // and 0.4 of the height left over, within 160..300.
     editor->SetBodySize(700, 600);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetBodyPanel()->GetClientSize().x == 700; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetBodyPanel()->GetClientSize().x == 700; },
+                                           EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     const wxSize body = editor->GetBodyPanel()->GetClientSize();
     ASSERT_GT(body.y, 500);
@@ -315,7 +317,8 @@ TEST_F(UplinkEditor, CubicBoxRenamesAndDeleteClearsTheDetails)
 
     globalCore->SetModified(false);
     ClickOn(cubic);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&job] { return job.GetKind() == VornUplinkEntry::CubicPanorama; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&job] { return job.GetKind() == VornUplinkEntry::CubicPanorama; },
+                                           EffectWaitMs));
     EXPECT_TRUE(globalCore->IsModified()) << "the planet file keeps the job's kind";
     EXPECT_EQ(job.GetWidth(), job.GetHeight()) << "the panorama's update kept it square";
     const std::string panorama = app->HasMovieWriter() ? base + ".mov" : base + ".png";
@@ -325,7 +328,7 @@ TEST_F(UplinkEditor, CubicBoxRenamesAndDeleteClearsTheDetails)
     EXPECT_EQ(job.GetImageHandler(), nullptr) << "the editor binds no writer";
 
     ClickOn(cubic);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&job] { return job.GetKind() == VornUplinkEntry::Still; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&job] { return job.GetKind() == VornUplinkEntry::Still; }, EffectWaitMs));
     EXPECT_EQ(job.GetFileName(), base + ".png");
 
     auto* queued = dynamic_cast<VornButtonToggle*>(table->GetRowColumn(0, UplinkJobTable::QueuedColumn));
@@ -333,7 +336,7 @@ TEST_F(UplinkEditor, CubicBoxRenamesAndDeleteClearsTheDetails)
     const bool wasQueued = job.IsQueued();
     globalCore->SetModified(false);
     ClickOn(queued);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&job, wasQueued] { return job.IsQueued() != wasQueued; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&job, wasQueued] { return job.IsQueued() != wasQueued; }, EffectWaitMs));
     EXPECT_TRUE(globalCore->IsModified()) << "and whether it is queued";
 
     ASSERT_TRUE(editor->GetJumpButton()->IsShown());
@@ -381,10 +384,11 @@ TEST_F(UplinkEditor, AJobFromAPlanetFileStaysInTheOutputFolder)
     EXPECT_FALSE(editor->GetJumpButton()->IsShown());
 
     ClickOn(table->GetRowColumn(0, UplinkJobTable::NameColumn));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedRow() == 0; }, EffectWaitMs));
     EXPECT_TRUE(editor->GetJumpButton()->IsShown());
     ClickOn(table->GetRowColumn(0, UplinkJobTable::CubicColumn));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&job] { return job.GetKind() == VornUplinkEntry::CubicPanorama; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&job] { return job.GetKind() == VornUplinkEntry::CubicPanorama; },
+                                           EffectWaitMs));
     const std::string name = app->HasMovieWriter() ? "far.mov" : "far.png";
     EXPECT_EQ(job.GetFileName(), name);
     EXPECT_EQ(job.GetOutputTarget(), UserFileFolder::ForProgram().OutputFolder() + name);
@@ -392,7 +396,7 @@ TEST_F(UplinkEditor, AJobFromAPlanetFileStaysInTheOutputFolder)
     const std::string chosen = "/chosen/by/the/user/near.png";
     ui.QueueFileChoice(chosen);
     ClickOn(table->GetRowColumn(0, UplinkJobTable::OutputColumn));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.FileDialogs().empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.FileDialogs().empty(); }, EffectWaitMs));
     EXPECT_EQ(ui.FileDialogs()[0].info.defaultFile, name);
     EXPECT_EQ(job.GetFileName(), "near.png");
     EXPECT_EQ(job.GetOutputTarget(), chosen);
@@ -418,7 +422,7 @@ TEST_F(UplinkEditor, JumpWithoutASaveLeavesEverything)
 
     ui.QueueButton(2);
     ClickOn(editor->GetJumpButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to save the changes you have made to the current planet?");
@@ -434,7 +438,7 @@ TEST_F(UplinkEditor, JumpWithoutASaveLeavesEverything)
     app->SetPlanetFileName("");
     ui.QueueButton(0);
     ClickOn(editor->GetJumpButton());
-    const bool asked = EmbeddedArvelle::PumpUntil([this] { return !ui.FileDialogs().empty(); }, 3000);
+    const bool asked = EmbeddedArvelle::PumpUntil([this] { return !ui.FileDialogs().empty(); }, EffectWaitMs);
     EmbeddedArvelle::Pump(50);
     app->SetPlanetFileName(file);
     ASSERT_TRUE(asked);
@@ -451,7 +455,7 @@ TEST_F(UplinkEditor, ToolButtonGoesToTheRenderRoom)
     ASSERT_NE(editor, nullptr);
     ASSERT_FALSE(editor->GetToolButtons().empty());
     ClickOn(editor->GetToolButtons().front());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, EffectWaitMs));
     main->SetMode(AM_MUI);
     EmbeddedArvelle::Pump(30);
     EXPECT_EQ(Editor(), nullptr);

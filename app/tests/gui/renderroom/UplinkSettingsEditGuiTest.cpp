@@ -16,6 +16,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/ImageFileHandler.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/MUITreeSubEditBox.h"
@@ -119,7 +120,7 @@ protected:
         editor = made;
         editor->Show();
         editor->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return editor->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return editor->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(100);
     }
 
@@ -181,7 +182,7 @@ protected:
         room->OpenJobSettings(row, UplinkJobTable::NameColumn);
         VornMUIUplinkSettingsEdit* editor = room->GetJobEditor();
         if (editor != nullptr)
-            EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000);
+            EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs);
         EmbeddedArvelle::Pump(100);
         return editor;
     }
@@ -387,7 +388,7 @@ TEST_F(UplinkSettingsEdit, SizesBeyondWhatCanBeRenderedArePulledBackAndSaidSo)
     EmbeddedArvelle::Pump(50);
     EXPECT_TRUE(ui.Dialogs().empty()) << ui.Dialogs()[0].info.message;
     Type(row(VornRenderEntry::HeightParam), "65536");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return ui.Dialogs().size() == 1; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs()[0].info.title, "Render Settings");
     const std::string& told = ui.Dialogs()[0].info.message;
     EXPECT_EQ(told.rfind("An image of 65536 x 65536 pixels is more than the program can hold", 0), 0u) << told;
@@ -546,5 +547,5 @@ TEST_F(UplinkSettingsEditInRoom, ARenderRowChangeShowsInTheRoomAtOnceAndTheClose
 
     // The frame's own close button: the room lets the editor go.
     realpointer::ClickAt(realpointer::ScreenCentre(editor->GetCloseButton()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return room->GetJobEditor() == nullptr; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return room->GetJobEditor() == nullptr; }, EffectWaitMs));
 }

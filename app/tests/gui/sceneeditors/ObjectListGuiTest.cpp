@@ -22,6 +22,7 @@
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/ColumnEntry.h"
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
@@ -81,7 +82,8 @@ protected:
         if (list != nullptr)
         {
             list->Raise();
-            EmbeddedArvelle::PumpUntil([list] { return list->GetScreenPosition() == list->GetPosition(); }, 2000);
+            EmbeddedArvelle::PumpUntil([list] { return list->GetScreenPosition() == list->GetPosition(); },
+                                       2000);
             EmbeddedArvelle::Pump(50);
         }
         return list;
@@ -540,7 +542,7 @@ TEST_F(ObjectList, ANameClickSelectsInEditModeAndADoubleClickOpensTheObjectsEdit
     const int row = list->RowOf(ball);
     realpointer::PointerTo(realpointer::ScreenCentre(list->GetTable()->GetRowColumn(row, List::TypeColumn)));
     wxUIActionSimulator().MouseDblClick();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(1001) != nullptr; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->FindEditor(1001) != nullptr; }, EffectWaitMs));
     EXPECT_EQ(ShownBy(hq->FindEditor(1001)), ball);
 }
 

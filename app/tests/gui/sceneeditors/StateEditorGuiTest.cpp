@@ -19,6 +19,7 @@
 #include "RealPointer.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -124,7 +125,7 @@ void WaitInPlace(const wxWindow* window)
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([window] {
         return window->GetScreenPosition() == LaidOutAt(window) &&
                wxFindWindowAtPoint(realpointer::ScreenCentre(window)) == window;
-    }, 5000)) << "the window is on the screen where it was laid out";
+    }, EffectWaitMs)) << "the window is on the screen where it was laid out";
 }
 
 void ClickInPlace(const wxWindow* window)
@@ -178,7 +179,7 @@ protected:
         set = true;
         ASSERT_TRUE(globalCore->NamedSceneStates().empty()) << "a suite before left named states";
         main->GetFrame()->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->GetTopWindow()->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return hq->GetTopWindow()->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override
@@ -267,10 +268,9 @@ protected:
                              closed = !dialog->IsModal();
                              if (!closed)
                                  dialog->EndModal(wxID_CANCEL);
-                         })},
-                         750);
+                         })});
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished() && NameDialog() == nullptr; },
-                                               30000));
+                                               EffectWaitMs));
         ASSERT_TRUE(closed) << "Enter did not answer the name dialog";
         EmbeddedArvelle::Pump(50);
     }
@@ -402,7 +402,7 @@ TEST_F(StateEditor, BlendRevertAndDelete)
     ASSERT_FALSE(editor->GetToolButtons().empty());
     ClickInPlace(editor->GetToolButtons().front());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [] { return globalCore->NamedSceneStates().front().weight == 0.5; }, 3000));
+        [] { return globalCore->NamedSceneStates().front().weight == 0.5; }, EffectWaitMs));
     ExpectColour(value->GetColor(ctx), Color(0.5, 0.4, 0.7), "half-way between base and Winter");
 
     Choose(editor, VornMUIStateEdit::RevertMenu);
@@ -413,7 +413,7 @@ TEST_F(StateEditor, BlendRevertAndDelete)
     PressButton(editor->GetStatesTable(), 0);
     EXPECT_EQ(CoreStateNames().size(), 1u) << "nothing selected: nothing deleted";
     ClickRow(editor->GetStatesTable(), 0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedStateRow() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedStateRow() == 0; }, EffectWaitMs));
     EXPECT_TRUE(Selected(editor->GetStatesTable(), 0));
     PressButton(editor->GetStatesTable(), 0);
     EXPECT_TRUE(globalCore->NamedSceneStates().empty());
@@ -469,13 +469,13 @@ TEST_F(StateEditor, SettingsFollowRenamesAndFillTheirSliders)
     for (MUITreeSlider* slider : editor->GetSliders())
         slider->SetVal(0.5, true, 0);
     ClickRow(settings, 0, 1);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedSettingRow() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedSettingRow() == 0; }, EffectWaitMs));
     EXPECT_TRUE(Selected(settings, 0));
     EXPECT_EQ(editor->GetSliders()[0]->GetVal(), 0.25);
     EXPECT_EQ(editor->GetSliders()[1]->GetVal(), 0.75);
     editor->GetSliders()[1]->SetVal(0.6, true, 0);
     ClickRow(settings, 1);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedSettingRow() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedSettingRow() == 1; }, EffectWaitMs));
     EXPECT_FALSE(Selected(settings, 0));
     EXPECT_EQ(editor->GetSliders()[0]->GetVal(), 0.9);
     EXPECT_EQ(editor->GetSliders()[1]->GetVal(), 0.6);
@@ -522,7 +522,7 @@ TEST_F(StateEditor, TabbingWrapsAndAnOpenSectionTakesTheRoom)
     const auto tab = static_cast<unsigned>(-1);
     const auto backTab = static_cast<unsigned>(-2);
     ClickRow(states, 2);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedStateRow() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedStateRow() == 2; }, EffectWaitMs));
     states->GetGroup()->ControlSelected(tab, states);
     EXPECT_EQ(editor->GetSelectedStateRow(), 0);
     EXPECT_TRUE(Selected(states, 0));
@@ -536,13 +536,16 @@ TEST_F(StateEditor, TabbingWrapsAndAnOpenSectionTakesTheRoom)
     EXPECT_EQ(editor->GetSelectedStateRow(), 2) << "each table keeps its own selection";
 
     ClickInPlace(editor->GetDetailsSection()->GetToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetDetailsSection()->GetExpanded(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetDetailsSection()->GetExpanded(); },
+                                           EffectWaitMs));
     ClickInPlace(editor->GetSettingsSection()->GetToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetSettingsSection()->GetExpanded(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetSettingsSection()->GetExpanded(); },
+                                           EffectWaitMs));
     const int settingsHeight = editor->GetSettingsHeight();
     editor->SetBodySize(820, 600);
     ASSERT_TRUE(
-        EmbeddedArvelle::PumpUntil([editor] { return editor->GetBodyPanel()->GetClientSize().x == 820; }, 3000));
+        EmbeddedArvelle::PumpUntil([editor] { return editor->GetBodyPanel()->GetClientSize().x == 820; },
+                                   EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     const wxSize body = editor->GetBodyPanel()->GetClientSize();
     EXPECT_EQ(editor->GetStatesHeight(), body.y - 120);
@@ -554,10 +557,12 @@ TEST_F(StateEditor, TabbingWrapsAndAnOpenSectionTakesTheRoom)
     settings->GetGroup()->ControlSelected(tab, settings);
     ASSERT_EQ(editor->GetSelectedSettingRow(), 1);
     ClickInPlace(editor->GetSettingsSection()->GetToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSettingsSection()->GetExpanded(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSettingsSection()->GetExpanded(); },
+                                           EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     DoubleClickRow(settings, 0);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetDetailsSection()->GetExpanded(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetDetailsSection()->GetExpanded(); },
+                                           EffectWaitMs));
     EXPECT_EQ(editor->GetSelectedSettingRow(), 0);
     EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "Untitled");
 }
@@ -607,7 +612,7 @@ TEST_F(StateEditor, AsManySettingsAsAFileHoldsHaveBoxesOnlyInView)
         WaitInPlace(bar);
         const wxPoint from = tab();
         realpointer::DragOn(bar, from, from + wxPoint(0, by));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil(arrived, 5000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil(arrived, EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     };
     dragTab(bar->GetClientSize().y, [settings] { return settings->RowsInView().second == count; });
@@ -616,7 +621,7 @@ TEST_F(StateEditor, AsManySettingsAsAFileHoldsHaveBoxesOnlyInView)
 
     const int far = count - 2;
     ClickRow(settings, far, 1);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedSettingRow() == far; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetSelectedSettingRow() == far; }, EffectWaitMs));
     EXPECT_TRUE(Selected(settings, far));
     EXPECT_EQ(Text(editor->GetDetails()->GetTitleEdit()), "Setting " + std::to_string(far + 1));
     realpointer::TypeInto(editor->GetDetails()->GetTitleEdit(), "Far down");
@@ -680,7 +685,7 @@ TEST_F(StateEditor, AsManyStatesAsAPlanetHoldsHaveSlidersOnlyInView)
         const wxPoint from =
             bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabTop() + bar->GetTabLength() / 2));
         realpointer::DragOn(bar, from, from + wxPoint(0, by));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list, first] { return list->FirstInView() == first; }, 5000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list, first] { return list->FirstInView() == first; }, EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     };
     dragTab(bar->GetClientSize().y, last);
@@ -693,7 +698,7 @@ TEST_F(StateEditor, AsManyStatesAsAPlanetHoldsHaveSlidersOnlyInView)
     const wxRect track = slider->GetScreenRect();
     const int y = track.y + track.height / 2;
     realpointer::DragOn(slider, wxPoint(track.x + 2, y), wxPoint(track.x + track.width * 3 / 4, y));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([row] { return row->GetVal() > 0.5; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([row] { return row->GetVal() > 0.5; }, EffectWaitMs));
     const double dragged = row->GetVal();
     EXPECT_EQ(list->States()[far].weight, dragged);
     EXPECT_EQ(list->States()[far - 1].weight, 0.0) << "its neighbour is left alone";
@@ -709,6 +714,6 @@ TEST_F(StateEditor, AsManyStatesAsAPlanetHoldsHaveSlidersOnlyInView)
 
     ClickInPlace(editor->GetToolButtons().front());
     const auto farWeight = [] { return std::next(globalCore->NamedSceneStates().begin(), far)->weight; };
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return farWeight() == dragged; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return farWeight() == dragged; }, EffectWaitMs));
     EXPECT_EQ(std::next(globalCore->NamedSceneStates().begin(), far - 1)->weight, 0.0);
 }

@@ -13,6 +13,7 @@
 #include "BrowseModeTest.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornMenuItem.h"
 #include "VornUI/VornPopUpButton.h"
@@ -73,7 +74,8 @@ TEST_F(RenderSettings, StartUpMakesFivePresetsAndChoosesTheMediumOne)
     ASSERT_EQ(presets.size(), 5u);
     // The view's last size reaches the presets with its size event.
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return wxSize(presets[4]->GetWidth(), presets[4]->GetHeight()) == main->GetGLWindowSize(); }, 2000));
+        [&] { return wxSize(presets[4]->GetWidth(), presets[4]->GetHeight()) == main->GetGLWindowSize(); },
+        EffectWaitMs));
     const std::vector<std::string> names = {"1. Low", "2. Medium", "3. Normal", "4. High", "5. Maximum"};
     const int antialiasing[] = {1, 1, 2, 3, 5};
     const double detail[] = {0.1, 0.25, 0.5, 0.7, 1.0};
@@ -136,7 +138,7 @@ TEST_F(RenderSettings, PresetsFollowTheViewsSizeInBrowseAndEditModeOnly)
         main->SetGLWindowRect(0, 16, width, height);
         const VornRenderEntry& low = *app->GetRenderPresets()[0];
         return EmbeddedArvelle::PumpUntil([&] { return wxSize(low.GetWidth(), low.GetHeight()) == wxSize(width, height); },
-                                          2000);
+                                          EffectWaitMs);
     };
     ASSERT_TRUE(resized(800, 400));
     for (const auto& preset : app->GetRenderPresets())
@@ -156,7 +158,8 @@ TEST_F(RenderSettings, PresetsFollowTheViewsSizeInBrowseAndEditModeOnly)
     EXPECT_EQ(app->GetRenderPresets()[4]->GetWidth(), 1);
     ASSERT_TRUE(main->SetMode(AM_BUI));
     main->SetGLWindowRect(before.x, before.y, before.width, before.height);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return app->GetRenderPresets()[4]->GetWidth() == before.width; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return app->GetRenderPresets()[4]->GetWidth() == before.width; },
+                                           EffectWaitMs));
 }
 
 // The render menu's setting entries, chosen with the real pointer: one on at
@@ -170,13 +173,13 @@ TEST_F(RenderSettings, RenderMenuEntryChosenWithThePointerBecomesCurrent)
     EXPECT_TRUE(menu->GetEntry(menu->FindItem(2))->GetOn());
 
     realpointer::ClickAt(realpointer::ScreenCentre(button));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(200);
     VornMenuItem* high = menu->GetEntry(menu->FindItem(4));
     const wxPoint origin = menu->GetScreenPosition();
     realpointer::ClickAt(
         wxPoint(origin.x + high->GetPosX() + high->GetWidth() / 2, origin.y + high->GetPosY() + high->GetHeight() / 2));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetRenderSettingId() == 4; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetRenderSettingId() == 4; }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(browse->GetRenderMenuSelection(), 4);
     EXPECT_FALSE(menu->IsShown());

@@ -20,6 +20,7 @@
 #include "VornCore/Core.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/FileBytes.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -52,7 +53,7 @@ public:
     {
         made = ::mkfifo(path.c_str(), 0600) == 0;
         watch = std::thread([this] {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(EffectWaitMs);
             while (!done && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (done)
@@ -293,7 +294,7 @@ TEST_F(StartUpPlanet, TheOpenDialogRefusesAFifoWithoutWaiting)
     globalCore->SetModified(false);
     ui.QueueFileChoice(path);
     ASSERT_TRUE(main->PostCommand(CMD_OPEN_PLANET));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 15000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, EffectWaitMs));
     EXPECT_FALSE(fifo.ReaderWasStuck()) << "the FIFO was opened for reading and waited";
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Sorry, that file is either corrupt or not a Arvelle Planet File");

@@ -11,8 +11,10 @@
 #include <wx/uiaction.h>
 
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornwxBitmapCache.h"
 #include "services/DontShowMeAgainReg.h"
@@ -79,7 +81,7 @@ protected:
             wxUIActionSimulator().MouseClick();
             // Every button these tests click switches the page or ends the dialog.
             EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-                [this, page] { return dialog->GetCurrentPageId() != page || !dialog->IsModal(); }, 3000));
+                [this, page] { return dialog->GetCurrentPageId() != page || !dialog->IsModal(); }, EffectWaitMs));
         };
     }
     // What the dialog paints of its contents.
@@ -195,21 +197,20 @@ TEST_F(StartUpScreen, PressingAndReleasingApartDoesNothing)
                                 BaseStartUpButton* go = Button(0, 100);
                                 PointerTo(Screen(Centre(go->GetRect())));
                                 wxUIActionSimulator().MouseDown();
-                                EmbeddedArvelle::Pump(60);
-                                EXPECT_TRUE(go->IsPressed());
+                                EXPECT_TRUE(EmbeddedArvelle::PumpUntil([go] { return go->IsPressed(); }, EffectWaitMs));
                                 EXPECT_EQ(go->GetState(), 9);
                                 PointerTo(Screen(wxPoint(400, 200)));
                                 EXPECT_FALSE(go->IsHovered());
                                 EXPECT_EQ(go->GetState(), 9) << "pressed wins";
                                 wxUIActionSimulator().MouseUp();
-                                EmbeddedArvelle::Pump(60);
-                                EXPECT_FALSE(go->IsPressed());
+                                EXPECT_TRUE(
+                                    EmbeddedArvelle::PumpUntil([go] { return !go->IsPressed(); }, EffectWaitMs));
                                 EXPECT_EQ(go->GetState(), 2);
                             },
                             [this] {
                                 // Pressed on the page, released on Continue.
                                 wxUIActionSimulator().MouseDown();
-                                EmbeddedArvelle::Pump(60);
+                                HandleSentInput();
                                 PointerTo(Screen(Centre(Button(0, 100)->GetRect())));
                                 EXPECT_EQ(Button(0, 100)->GetState(), 5);
                                 wxUIActionSimulator().MouseUp();
@@ -233,7 +234,7 @@ TEST_F(StartUpScreen, CommunityButtonShowsItsSidePictureUnderThePointer)
              EXPECT_EQ(Button(0, 105)->GetState(), 5);
              shots.push_back(Painted());
              wxUIActionSimulator().MouseDown();
-             EmbeddedArvelle::Pump(60);
+             EmbeddedArvelle::PumpUntil([this] { return Button(0, 105)->GetState() == 9; }, EffectWaitMs);
              EXPECT_EQ(Button(0, 105)->GetState(), 9);
              shots.push_back(Painted());
              PointerTo(Screen(wxPoint(400, 100)));
@@ -268,7 +269,8 @@ TEST_F(StartUpScreen, StartUpKeepsTheDontShowBox)
                                     const wxRect r = box->GetScreenRect();
                                     PointerTo(Centre(r));
                                     wxUIActionSimulator().MouseClick();
-                                    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetOn(); }, 3000));
+                                    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([box] { return box->GetOn(); },
+                                                                           EffectWaitMs));
                                 },
                                 [screen] {
                                     const wxRect go = screen->GetPage(0)->GetButton(100)->GetRect();

@@ -14,6 +14,7 @@
 
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornTextPushButton.h"
@@ -135,7 +136,7 @@ TEST_F(AppUIServices, AMessageDuringStartUpIsNotCoveredByTheSplash)
     ArvelleSplashScreen* splash = main->GetSplashScreen();
     ASSERT_NE(splash, nullptr);
     splash->Show(true);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([splash] { return splash->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([splash] { return splash->IsShownOnScreen(); }, EffectWaitMs));
     const wxWeakRef<ArvelleSplashScreen> alive(splash);
     bool splashShown = true;
     bool messageShown = false;

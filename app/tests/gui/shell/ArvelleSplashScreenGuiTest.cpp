@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
@@ -273,7 +274,7 @@ TEST_F(Splash, WindowFillsItsCentredFrameAndShowsTheStartUpTexts)
     EXPECT_EQ(wxSize(width, height), artwork.GetSize());
     EXPECT_EQ(frame->GetClientSize(), artwork.GetSize());
     EXPECT_EQ(screen->wxWindow::GetSize(), artwork.GetSize());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, EffectWaitMs));
     const wxRect display = wxDisplay(frame).GetGeometry();
     const wxRect placed = frame->GetScreenRect();
     EXPECT_NEAR(placed.x + placed.width / 2, display.x + display.width / 2, 2);

@@ -20,6 +20,7 @@
 #include "BoxText.h"
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
@@ -124,8 +125,9 @@ protected:
 
     void WaitUntilOnScreen()
     {
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return window->IsShownOnScreen(); }, 3000));
-        EmbeddedArvelle::PumpUntil([this] { return window->GetScreenPosition() == window->GetPosition(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return window->IsShownOnScreen(); }, EffectWaitMs));
+        EmbeddedArvelle::PumpUntil([this] { return window->GetScreenPosition() == window->GetPosition(); },
+                                   2000);
         EmbeddedArvelle::Pump(100);
     }
     static void ClickOn(wxWindow* target) { realpointer::ClickAt(realpointer::ScreenCentre(target)); }
@@ -134,7 +136,7 @@ protected:
         // Two presses in quick succession would make a double click.
         EmbeddedArvelle::Pump(500);
         ClickOn(GetWidget()->GetPauseToggle());
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return window->IsPaused() == expected; }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return window->IsPaused() == expected; }, EffectWaitMs));
     }
 
     VornApp* app = nullptr;
@@ -386,7 +388,7 @@ TEST_F(ProgressWindow, StopButtonCancelsCancellableBarsOnly)
     EXPECT_FALSE(outer->WasCancelled());
 
     ClickOn(GetWidget()->GetStopButton());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return outer->WasCancelled(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return outer->WasCancelled(); }, EffectWaitMs));
     EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Stopping...");
     outer->SetText("Still reading", true);
     EXPECT_EQ(Text(GetWidget()->GetStatusBox()), "Status: Stopping...");
@@ -434,7 +436,8 @@ TEST_F(ProgressWindow, PingRunsEventsWhenTheWorkRunsInsideAnotherYield)
         wxUIActionSimulator pointer;
         pointer.MouseMove(realpointer::ScreenCentre(GetWidget()->GetStopButton()));
         pointer.MouseClick();
-        for (int turn = 0; turn < 100 && !bar->WasCancelled(); ++turn)
+        const wxLongLong deadline = wxGetLocalTimeMillis() + EffectWaitMs;
+        while (!bar->WasCancelled() && wxGetLocalTimeMillis() < deadline)
         {
             Advance(600);
             wxMilliSleep(30);
@@ -490,6 +493,6 @@ TEST_F(ProgressWindow, EndedFromInsideItsOwnYieldTheWindowGoesAfterwards)
     bar->Ping();
     EXPECT_TRUE(stillThereAfterEnd) << "hidden, not deleted, inside its own yield";
     EXPECT_EQ(services->GetProgressWindow(), nullptr);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return watched.get() == nullptr; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return watched.get() == nullptr; }, EffectWaitMs));
     EXPECT_TRUE(app->GetMainWindow()->GetFrame()->IsEnabled());
 }

@@ -11,6 +11,7 @@
 #include "CommandTable.h"
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"

@@ -20,6 +20,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -362,8 +363,7 @@ TEST_F(LibraryImport, EscapeCancels)
                            Browser()->SetFocus();
                            wxUIActionSimulator().Char(WXK_ESCAPE);
                        }),
-                       ModalSteps::Until([] { return false; })},
-                      100);
+                       ModalSteps::Until([] { return false; })});
     const int code = dialog->ShowModal();
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(dialog->IsValidSelection());
@@ -564,7 +564,8 @@ protected:
         ModalSteps script([this] { return dialog = OpenImporter(); },
                           Join({ClickOnEntry(name), ClickOn([this] { return dialog->GetOkButton(); })}));
         ASSERT_TRUE(app->GetMainWindow()->PostCommand(CMD_OPEN_FROM_LIBRARY));
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return script.Finished() && OpenImporter() == nullptr; }, 20000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return script.Finished() && OpenImporter() == nullptr; },
+                                               EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         dialog = nullptr;
     }

@@ -22,6 +22,7 @@
 #include "EditModeTest.h"
 #include "PopupMenuAnswers.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -106,10 +107,12 @@ protected:
         ASSERT_NE(keys.letter, 0) << "no menu item " << command;
         frame->Raise();
         main->SetGLFocus();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); },
+                                               EffectWaitMs));
         PopupMenuAnswers menus({keys.inMenu});
         wxUIActionSimulator().Char(keys.letter, wxMOD_ALT);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return menus.Opened() > 0 && !menus.IsOpen(); }, 5000))
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&menus] { return menus.Opened() > 0 && !menus.IsOpen(); },
+                                               EffectWaitMs))
             << "the menu of " << command << " did not open and close";
         EmbeddedArvelle::Pump(50);
     }
@@ -331,7 +334,7 @@ TEST_F(MainMenuCommands, EveryOtherEditModeMenuBarCommandChosenWithTheKeysHasIts
 TEST_F(MainMenuCommands, EveryRenderRoomMenuBarCommandChosenWithTheKeysHasItsEffect)
 {
     main->PostCommand(CMD_RENDER_ROOM);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_RENDERROOM; }, EffectWaitMs));
     WaitForLayout();
     RunMenuBar("render room", RenderRoomRows(), 0);
 }
@@ -343,5 +346,5 @@ TEST_F(MainMenuCommands, TheEditModeOnlineHelpCommandOpensItsPage)
     wxCommandEvent command(wxEVT_MENU, CMD_EDIT_ONLINE_HELP);
     main->GetFrame()->GetEventHandler()->ProcessEvent(command);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [this] { return browser->LastOpened("https://www.arvelle.example/kilnard_help"); }, 5000));
+        [this] { return browser->LastOpened("https://www.arvelle.example/kilnard_help"); }, EffectWaitMs));
 }

@@ -20,6 +20,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUtil/Bitmap.h"
@@ -299,7 +300,7 @@ TEST_F(ArvelleWindow, OverlayPicturesAndTheCropWindowAreDrawn)
     // The pictures load with the first paint; while the window still
     // settles its size, a frame read back can come out black.
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [this] { return view->IsInitialised() && ViewPixels(view).At(5, 5)[2] > 0; }, 10000));
+        [this] { return view->IsInitialised() && ViewPixels(view).At(5, 5)[2] > 0; }, EffectWaitMs));
     const int w = view->GetClientSize().x;
     app->BeginBusy(); // no navigation or new detail between the readings
     view->SetShowPaused(false);

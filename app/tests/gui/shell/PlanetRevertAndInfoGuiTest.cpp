@@ -15,6 +15,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -131,7 +132,7 @@ TEST_F(PlanetCommands, RevertAsksThenReadsTheSavedPlanetAgain)
 
     ui.QueueButton(0);
     Command(CMD_REVERT);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([saved] { return SavedPlanetRadius() == saved; }, 10000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([saved] { return SavedPlanetRadius() == saved; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs().size(), 2u);
     EXPECT_FALSE(globalCore->IsModified());
     EXPECT_TRUE(hq->GetEditStowPanel()->GetOpenEditors().empty()) << "the editors close first";
@@ -178,7 +179,7 @@ TEST_F(PlanetCommands, PlanetInfoAddsACommittedEntryToTheSavedAuthorText)
                             [] { realpointer::ClickOn(ShownPlanetInfo()->GetOkButton()); },
                             [] { realpointer::ClickOn(ShownPlanetInfo()->GetCancelButton()); }});
         Command(CMD_PLANET_INFO);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return ShownPlanetInfo() == nullptr; }, 30000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return ShownPlanetInfo() == nullptr; }, EffectWaitMs));
         EXPECT_FALSE(script.TimedOutOnce());
     }
     EXPECT_EQ(logShown, "First author\n") << "the dialog shows the planet's author text";

@@ -13,10 +13,12 @@
 #include "DialogDriving.h"
 #include "EditPanelsTest.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/MUITreeCheckBox.h"
 #include "VornUI/MUITreeEditBase.h"
 #include "VornUI/MUITreeEnumLB.h"
@@ -126,7 +128,7 @@ protected:
     {
         const int before = ValueOf(box);
         ClickAt(ScreenCentre(box->GetToggle()));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, before] { return ValueOf(box) != before; }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, before] { return ValueOf(box) != before; }, EffectWaitMs));
     }
     static std::string TextOf(VornStringVal* row)
     {
@@ -141,6 +143,7 @@ protected:
     {
         dialog->SetReturnCode(-5);
         ClickAt(ScreenCentre(dialog->GetOkButton()));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(200);
         EXPECT_EQ(dialog->GetReturnCode(), -5);
     }
@@ -386,7 +389,7 @@ TEST_F(PreferencesDialog, TheBrowseFileMenuOpensIt)
     ModalScript script(shown, {[&] { seen = shown()->IsModal(); },
                                [&] { ClickAt(ScreenCentre(shown()->GetCancelButton())); }});
     ChooseMenuEntry(browse->GetFileMenuButton(), 112);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return seen && shown() == nullptr; }, 20000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return seen && shown() == nullptr; }, EffectWaitMs));
     EXPECT_FALSE(script.TimedOutOnce());
     EXPECT_EQ(app->GetBusyCount(), 0);
 }
@@ -457,7 +460,7 @@ TEST_F(PreferencesInEditMode, TheCommandRunsTheDialogBusyAndDestroysIt)
                                                 },
                                                 [] { ClickAt(ScreenCentre(Shown()->GetCancelButton())); }});
     main->PostCommand(CMD_PREFERENCES);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && Shown() == nullptr; }, 20000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && Shown() == nullptr; }, EffectWaitMs));
     EXPECT_FALSE(script.TimedOutOnce());
     EXPECT_EQ(title, "Arvelle Preferences");
     EXPECT_GT(busyInside, busyBefore);

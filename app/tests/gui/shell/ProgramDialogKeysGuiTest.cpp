@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include "CommandTable.h"
+#include "VornTesting/EffectWait.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "sceneeditors/VornMUIStateEdit.h"
 #include "shell/EmbeddedArvelle.h"
@@ -58,7 +59,7 @@ TEST_F(ProgramDialogKeys, MessageDialogsAnswerEscapeAndEnter)
         VornMUIHQ* hq = main->GetMUIHQ();
         const auto editor = [hq] { return dynamic_cast<VornMUIStateEdit*>(hq->FindEditor(VornMUIStateEdit::EditorId)); };
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editor() != nullptr && editor()->IsShownOnScreen(); },
-                                               10000));
+                                               EffectWaitMs));
         editor()->AddNamedState();
         hq->CloseEditorsExcept(nullptr);
     };

@@ -21,6 +21,7 @@
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornPushButton.h"
@@ -105,7 +106,7 @@ protected:
         if (!EmbeddedArvelle::PumpUntil(active, 3000))
         {
             top->Raise();
-            EmbeddedArvelle::PumpUntil(active, 5000);
+            EmbeddedArvelle::PumpUntil(active, EffectWaitMs);
         }
         EXPECT_TRUE(top->IsActive()) << "the click did not make the window active";
         EmbeddedArvelle::Pump(50);
@@ -116,7 +117,7 @@ protected:
     {
         const QuitAsked asked;
         wxUIActionSimulator().Char('q', wxMOD_CONTROL);
-        return EmbeddedArvelle::PumpUntil([&asked] { return asked.count > 0; }, 3000);
+        return EmbeddedArvelle::PumpUntil([&asked] { return asked.count > 0; }, EffectWaitMs);
     }
 
     // The job settings editor opened with a double click on the job's row,
@@ -148,10 +149,11 @@ protected:
     bool InTheTimeEditor()
     {
         main->PostCommand(CMD_EDIT_MODE);
-        if (!EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000))
+        if (!EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, EffectWaitMs))
             return false;
         VornMUIBaseEditPanel* editor = main->GetMUIHQ()->OpenEditor(VornMUIHQ::TimeEditor, nullptr, -1, -1);
-        if (editor == nullptr || !EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000))
+        if (editor == nullptr || !EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); },
+                                                             EffectWaitMs))
             return false;
         EmbeddedArvelle::Pump(50);
         const bool asked = AskedAfterClickIn(editor, TitleBand(editor));

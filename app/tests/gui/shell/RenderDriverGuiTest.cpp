@@ -21,6 +21,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/ImageFileHandler.h"
 #include "VornOhNo/UIDialogInfo.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -405,7 +406,7 @@ TEST_F(RenderDriver, KeysPressedDuringARenderLeaveTheCameraAlone)
         // loaded machine may take seconds to deliver them; the walk key is
         // let go at once so the display's key repeat never sends it again.
         const auto waitFor = [](const std::function<bool()>& done) {
-            const wxLongLong deadline = wxGetLocalTimeMillis() + 20000;
+            const wxLongLong deadline = wxGetLocalTimeMillis() + EffectWaitMs;
             while (!done() && wxGetLocalTimeMillis() < deadline)
             {
                 wxTheApp->Yield(true);
@@ -445,7 +446,8 @@ TEST_F(RenderDriver, TheViewChangingSizeDuringARenderLeavesTheCameraAlone)
         const long frames = view->FramesDrawn();
         main->SetGLWindowRect(viewRect.x, viewRect.y, viewRect.width - 40, viewRect.height - 20);
         view->Refresh();
-        for (int turns = 0; view->FramesDrawn() == frames && turns < 300; ++turns)
+        const wxLongLong deadline = wxGetLocalTimeMillis() + EffectWaitMs;
+        while (view->FramesDrawn() == frames && wxGetLocalTimeMillis() < deadline)
         {
             wxTheApp->Yield(true);
             wxMilliSleep(10);

@@ -13,6 +13,7 @@
 #include "DialogDriving.h"
 #include "EditModeVisit.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/WxTestApp.h"
@@ -178,12 +179,13 @@ TEST_F(UnderWindowManager, BrowseMinimiseButtonIconizesTheFrame)
     ASSERT_TRUE(main->SetMode(AM_BUI));
     MainAppWindow* frame = main->GetFrame();
     frame->Raise();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen() && !frame->IsIconized(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen() && !frame->IsIconized(); },
+                                           EffectWaitMs));
     realpointer::ClickOn(main->GetBUIHQ()->GetMinimiseButton());
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsIconized(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsIconized(); }, EffectWaitMs));
     frame->Iconize(false);
     frame->Raise();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return !frame->IsIconized(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return !frame->IsIconized(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
 }
 
@@ -222,7 +224,7 @@ TEST_F(UnderWindowManager, EditorOverTheViewStaysPaintedWhenAnotherEditorIsClick
     ASSERT_NE(states, nullptr);
     ASSERT_NE(sun, nullptr);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [states, sun] { return states->IsShownOnScreen() && sun->IsShownOnScreen(); }, 3000));
+        [states, sun] { return states->IsShownOnScreen() && sun->IsShownOnScreen(); }, EffectWaitMs));
     // As the user had them: the states editor over the 3-D view, the sun
     // editor over its top left corner.
     const wxRect view = main->GetGLWindow()->GetScreenRect();
@@ -233,14 +235,16 @@ TEST_F(UnderWindowManager, EditorOverTheViewStaysPaintedWhenAnotherEditorIsClick
     ASSERT_TRUE(states->GetScreenRect().Intersects(view));
 
     realpointer::ClickAt(TitleBarPoint(states));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states] { return states->IsActive() && states->IsDrawnActive(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states] { return states->IsActive() && states->IsDrawnActive(); },
+                                           EffectWaitMs));
     EmbeddedArvelle::Pump(300);
     const wxRect area = states->GetScreenRect();
     const wxImage active = imagepixels::ScreenImage(area);
     ASSERT_LT(ShareBlack(active), 0.1) << "the states editor is not on the screen to begin with";
 
     realpointer::ClickAt(TitleBarPoint(sun));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states, sun] { return sun->IsActive() && !states->IsDrawnActive(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([states, sun] { return sun->IsActive() && !states->IsDrawnActive(); },
+                                           EffectWaitMs));
     EmbeddedArvelle::Pump(300);
     const wxImage inactive = imagepixels::ScreenImage(area);
     EXPECT_GT(ShareKept(area, states->GetTitleBarHeight(), sun->GetScreenRect(), active, inactive), 0.95)
@@ -270,12 +274,13 @@ TEST_F(UnderWindowManager, MaterialPreviewsSharpenWhileAnotherWindowIsActive)
             editor = dynamic_cast<VornMUIMaterialEdit*>(hq->FindEditor(VornMUIMaterialEdit::EditorId));
             return editor != nullptr && editor->IsShownOnScreen();
         },
-        5000));
+        EffectWaitMs));
     // The main window takes the focus, with a click on its side window
     // beside the buttons.
     const wxRect sideArea = side->GetScreenRect();
     realpointer::ClickAt(wxPoint(sideArea.x + 3, sideArea.GetBottom() - 3));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsActive() && !editor->IsDrawnActive(); }, 3000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsActive() && !editor->IsDrawnActive(); },
+                                           EffectWaitMs))
         << "the editor still has the focus";
 
     for (MUIMaterialPreview* preview : {editor->GetOutputPreview(), editor->GetNodePreview()})
@@ -284,7 +289,7 @@ TEST_F(UnderWindowManager, MaterialPreviewsSharpenWhileAnotherWindowIsActive)
             continue;
         preview->ZoomIn();
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [preview] { return preview->GetPicture().IsFinished() && !preview->IsPending(); }, 20000))
+            [preview] { return preview->GetPicture().IsFinished() && !preview->IsPending(); }, EffectWaitMs))
             << "the preview stays blocky while the editor is not the active window";
         preview->ZoomOut();
     }

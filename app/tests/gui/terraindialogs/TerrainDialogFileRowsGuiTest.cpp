@@ -8,6 +8,7 @@
 #include "ExportDialogTest.h"
 #include "VornCore/Core.h"
 #include "VornCore/HelperObject.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "shell/MainWindow.h"
@@ -68,10 +69,10 @@ protected:
         const std::string chosen = folder.File("picked_" + std::to_string(before) + ".png");
         services.QueueFileChoice(chosen);
         realpointer::ClickAt(realpointer::ScreenCentre(row->GetBrowseButton()));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return services.FileDialogs().size() > before; }, 2000))
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return services.FileDialogs().size() > before; }, EffectWaitMs))
             << "the chooser did not open";
         EXPECT_EQ(services.FileDialogs().back().info.title, title);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return TextOf(row) == chosen; }, 2000)) << TextOf(row);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return TextOf(row) == chosen; }, EffectWaitMs)) << TextOf(row);
     }
 
     HelperObject* area = nullptr;

@@ -10,6 +10,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/HelperObject.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/FileBytes.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/VornPopUpButton.h"
@@ -219,7 +220,7 @@ TEST_F(TerrainExport, TheScatterfallEditorExportsItsArea)
     auto* editor = dynamic_cast<VornMUISFEdit*>(hq->OpenEditorFor(area));
     ASSERT_NE(editor, nullptr);
     editor->Raise();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
     const std::string path = folder.File("area.png");
     const int busyBefore = app->GetBusyCount();
     bool modal = false;

@@ -21,6 +21,7 @@
 #include "VornCore/MaskedMaterialLayer.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -178,7 +179,7 @@ protected:
     {
         const int was = ValueOf(box);
         ClickAt(ScreenCentre(box->GetToggle()));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, was] { return ValueOf(box) != was; }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box, was] { return ValueOf(box) != was; }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
     }
     static std::string TextOf(MUITreeFileText* row)
@@ -401,7 +402,7 @@ TEST_F(TerrainImport, TheScatterfallEditorRunsTheDialogOnItsArea)
     auto* editor = dynamic_cast<VornMUISFEdit*>(hq->OpenEditorFor(area));
     ASSERT_NE(editor, nullptr);
     editor->Raise();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
     EXPECT_GE(editor->GetMenuButton()->GetMenu()->FindItem(VornMUISFEdit::ImportTerrainCommand), 0);
     const int busyBefore = app->GetBusyCount();
     const int objects = globalCore->WorldObjects().Count();
@@ -415,7 +416,7 @@ TEST_F(TerrainImport, TheScatterfallEditorRunsTheDialogOnItsArea)
                                      },
                                      [&] { ClickAt(ScreenCentre(ShownImport()->GetCancelButton())); }});
     ChooseMenuEntry(editor->GetMenuButton(), VornMUISFEdit::ImportTerrainCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && ShownImport() == nullptr; }, 30000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && ShownImport() == nullptr; }, EffectWaitMs));
     EXPECT_FALSE(script.TimedOutOnce());
     EXPECT_EQ(title, "Import Terrain");
     EXPECT_GT(busyInside, busyBefore);

@@ -17,6 +17,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/Light.h"
 #include "VornCore/RenderObject.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornWindowKeyEvent.h"
 #include "VornUtil/Bitmap.h"
 #include "VornUtil/Vec4d.h"
@@ -132,7 +133,7 @@ protected:
             mouse.MouseMove(ScreenPoint(cx, cy));
             mouse.MouseDown();
         });
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsDragging(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsDragging(); }, EffectWaitMs));
         for (int k = 1; k <= 10; ++k)
         {
             const wxPoint to = ScreenPoint(cx + stepX * k, cy + stepY * k);
@@ -141,7 +142,7 @@ protected:
             EmbeddedArvelle::Pump(30);
         }
         app->CallAfter([] { wxUIActionSimulator().MouseUp(); });
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !view->IsDragging(); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !view->IsDragging(); }, EffectWaitMs));
         EXPECT_FALSE(view->IsDragging());
         EXPECT_FALSE(view->HasCapture());
     }
@@ -173,10 +174,10 @@ TEST_F(ViewNavigation, RealKeysWalkTheWayTheyName)
         const Vec3d along[3] = {camera->GetDirection(), camera->GetRight(), start / start.Length()};
         const Bitmap before = Grab();
         app->CallAfter([c] { wxUIActionSimulator().KeyDown(c.key); });
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->GetNavigation()->AnyHeld(); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->GetNavigation()->AnyHeld(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(400);
         app->CallAfter([c] { wxUIActionSimulator().KeyUp(c.key); });
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !view->GetNavigation()->AnyHeld(); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !view->GetNavigation()->AnyHeld(); }, EffectWaitMs));
         const Vec3d moved = Eye() - start;
         EXPECT_GT(moved % along[c.axis] * c.sign, 10.0) << static_cast<char>(c.key);
         EXPECT_FALSE(view->GetNavigation()->AnyHeld()) << static_cast<char>(c.key);
@@ -503,7 +504,7 @@ TEST_F(ViewNavigation, RealKeysInTheViewSwitchNavigationModels)
     for (const Case& c : {Case{'o', 3}, Case{'p', 7}, Case{'i', 1}})
     {
         app->CallAfter([c] { wxUIActionSimulator().Char(c.key); });
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this, c] { return main->GetNavMode() == c.mode; }, 3000))
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this, c] { return main->GetNavMode() == c.mode; }, EffectWaitMs))
             << static_cast<char>(c.key);
     }
 }
@@ -516,7 +517,7 @@ TEST_F(ViewNavigation, RealKeysPointTheCameraDownAndRecordThePath)
     camera->SetPitchRoll(0.2, 0.1);
     const double heading = camera->GetHeading();
     release('c');
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return camera->GetPitch() < -0.9999; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return camera->GetPitch() < -0.9999; }, EffectWaitMs));
     EXPECT_NEAR(camera->GetRoll(), 0.0, 1e-6);
     EXPECT_NEAR(std::remainder(camera->GetHeading() - heading, 1.0), 0.0, 1e-6);
 
@@ -524,12 +525,12 @@ TEST_F(ViewNavigation, RealKeysPointTheCameraDownAndRecordThePath)
     for (const int stop : {'r', 't', ' '})
     {
         release('r');
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, 3000))
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, EffectWaitMs))
             << static_cast<char>(stop);
         EXPECT_TRUE(app->GetCameraPath().IsRecording());
         EmbeddedArvelle::Pump(300);
         release(stop);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->GetShowRecording(); }, 3000))
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->GetShowRecording(); }, EffectWaitMs))
             << static_cast<char>(stop);
         EXPECT_FALSE(app->GetCameraPath().IsRecording());
         EXPECT_TRUE(app->HasPath()) << static_cast<char>(stop);

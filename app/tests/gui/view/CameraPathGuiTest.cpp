@@ -11,6 +11,7 @@
 
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "browse/VornBUIHQ.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
@@ -74,7 +75,7 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     camera->GetPosition(p, globalCore->BaseFunContext());
     EXPECT_NEAR((p - start).Length(), 0.0, 1e-6) << "seeking to 0 puts the camera at the first sample";
     ASSERT_TRUE(app->StartPathPlayback());
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !app->IsPathPlaying(); }, 10000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !app->IsPathPlaying(); }, EffectWaitMs));
     EXPECT_EQ(heard.stopped, 1);
     ASSERT_FALSE(heard.positions.empty());
     EXPECT_GT(heard.positions.back(), 0.9);

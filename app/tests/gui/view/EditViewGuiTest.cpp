@@ -24,6 +24,7 @@
 #include "VornCore/Satellite.h"
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TList.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/MatrixCompare.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -150,7 +151,7 @@ protected:
                 return view->FramesDrawn() > before &&
                        (view->HandleCentre() - sphere->WorldPosition()).Length() < 1e-6;
             },
-            5000);
+            EffectWaitMs);
     }
 
     wxPoint Tip(int axis) const { return pointer->Pixel(view->HandleCentre() + view->HandleOffset(axis)); }
@@ -169,7 +170,8 @@ protected:
         ASSERT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
         for (int i = 1; i <= 4; ++i)
             realpointer::PointerTo(pointer->ScreenAt(pointer->Pixel(from + Vec3d((1.0 + i * 0.25) * Reach, 0.0, 0.0))));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return sphere->WorldPosition().x - from.x > Reach / 2.0; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return sphere->WorldPosition().x - from.x > Reach / 2.0; },
+                                               EffectWaitMs));
     }
 
     // How many pixels of the 11 x 11 square about a pixel are drawn white.
@@ -217,7 +219,7 @@ TEST_F(EditView, ClickSelectsThePrimitiveAndNeverTheGround)
     ASSERT_TRUE(globalCore->PlanetObject()->RayTest(*camera, Vec2d(0.5, 0.1), hit)) << "ground below the sphere";
 
     ClickAt(pointer->Pixel(sphere->WorldPosition()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return GlobalAppState.currentObject == sphere; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return GlobalAppState.currentObject == sphere; }, EffectWaitMs));
     EXPECT_EQ(GlobalAppState.selectedObject, sphere);
     EXPECT_EQ(GlobalAppState.grabbedFarObject, nullptr);
 
@@ -258,7 +260,7 @@ TEST_F(EditView, HandlesFollowTheTransformSpace)
     app->SetTransformSpace(2);
     view->Refresh(false);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [this] { return (view->HandleOffset(0) / Reach - Vec3d(0.0, 1.0, 0.0)).Length() < 1e-9; }, 5000));
+        [this] { return (view->HandleOffset(0) / Reach - Vec3d(0.0, 1.0, 0.0)).Length() < 1e-9; }, EffectWaitMs));
     EXPECT_LT((view->HandleOffset(1) / Reach - Vec3d(-1.0, 0.0, 0.0)).Length(), 1e-9);
 }
 
@@ -311,9 +313,10 @@ TEST_F(EditView, RotateByAFullWidthTurnsByPiAndBackRestores)
     expected.SetPlacement(start);
     expected.Rotate(Vec3d(1.0, 0.0, 0.0), 3.141, Identity(), Identity());
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return LargestDifference(sphere->transform, expected.transform) < 1e-6; }, 3000));
+        [&] { return LargestDifference(sphere->transform, expected.transform) < 1e-6; }, EffectWaitMs));
     realpointer::PointerTo(pointer->ScreenAt(press));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return LargestDifference(sphere->transform, start) < 1e-9; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return LargestDifference(sphere->transform, start) < 1e-9; },
+                                           EffectWaitMs));
     pointer->Release();
     EXPECT_LT(LargestDifference(sphere->transform, start), 1e-9);
 }
@@ -333,7 +336,7 @@ TEST_F(EditView, ScaleLeftByFourTenthsGivesTheSmallestScale)
     realpointer::PointerTo(pointer->ScreenAt(press - wxPoint(static_cast<int>(std::lround(0.4 * width)), 0)));
     const double smallest = Radius * 1e-10;
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return std::fabs(sphere->transform.m[0][0] - smallest) < smallest * 1e-9; }, 3000));
+        [&] { return std::fabs(sphere->transform.m[0][0] - smallest) < smallest * 1e-9; }, EffectWaitMs));
     pointer->Release();
     // The sphere scaled by 1e-10, and an inverse to match.
     for (int k = 0; k < 3; ++k)
@@ -357,7 +360,7 @@ TEST_F(EditView, TranslateAlongTheXHandleFollowsThePointer)
     // To where the point one reach further along x shows.
     realpointer::PointerTo(pointer->ScreenAt(pointer->Pixel(start + Vec3d(2.0 * Reach, 0.0, 0.0))));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return std::fabs(sphere->WorldPosition().x - start.x - Reach) < Reach / 40.0; }, 3000));
+        [&] { return std::fabs(sphere->WorldPosition().x - start.x - Reach) < Reach / 40.0; }, EffectWaitMs));
     pointer->Release();
     EXPECT_NEAR(sphere->WorldPosition().y, start.y, 1e-6);
     EXPECT_NEAR(sphere->WorldPosition().z, start.z, 1e-6);
@@ -383,7 +386,7 @@ TEST_F(EditView, CtrlZAfterAHandleDragPutsTheObjectBackAndSaysSo)
     // The end of the drag marks the world changed.
     globalCore->SetModified(false);
     pointer->Release();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->IsModified(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->IsModified(); }, EffectWaitMs));
     const Matrix moved = sphere->transform;
     EXPECT_EQ(exchange.UndoCount(), steps + 1) << "one step for the whole drag";
 
@@ -428,7 +431,7 @@ TEST_F(EditView, PressOnTheSunGrabsItAndADragTurnsIt)
     {
         const wxPoint to = press + wxPoint(dx, 0);
         realpointer::PointerTo(pointer->ScreenAt(to));
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::abs(sunPixel().x - to.x) <= 2; }, 3000)) << dx;
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::abs(sunPixel().x - to.x) <= 2; }, EffectWaitMs)) << dx;
         EXPECT_NEAR(sunPixel().y, to.y, 2) << dx;
     }
     pointer->Release();
@@ -464,7 +467,8 @@ TEST_F(EditView, PendingObjectIsPlacedOnTheGroundAndFollowsThePointer)
 
     const wxPoint to = press + wxPoint(60, -20);
     realpointer::PointerTo(pointer->ScreenAt(to));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return pointer->Pixel(created->WorldPosition()) == to; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return pointer->Pixel(created->WorldPosition()) == to; },
+                                           EffectWaitMs));
     pointer->Release();
     EXPECT_EQ(GlobalAppState.pendingCreation, 0);
     EXPECT_EQ(GlobalAppState.selectedObject, created);
@@ -492,7 +496,7 @@ TEST_F(EditView, CtrlZAndCtrlYTakeBackCreationsAndDeletions)
     main->GetFrame()->Raise();
     realpointer::ClickAt(realpointer::ScreenCentre(button));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [] { return GlobalAppState.pendingCreation != 0 && GlobalAppState.pendingObject != nullptr; }, 3000));
+        [] { return GlobalAppState.pendingCreation != 0 && GlobalAppState.pendingObject != nullptr; }, EffectWaitMs));
     auto* made = dynamic_cast<SpherePrimitive*>(GlobalAppState.pendingObject);
     ASSERT_NE(made, nullptr);
     const wxSize size = view->GetClientSize();
@@ -595,7 +599,7 @@ TEST_F(EditView, CtrlZAndCtrlYTakeBackTheEditorsDeletionsAsOneStepEach)
     const auto close = [this](int editorId) {
         if (VornMUIBaseEditPanel* editor = hq->FindEditor(editorId))
             editor->OnCloseButton();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->FindEditor(editorId) == nullptr; }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->FindEditor(editorId) == nullptr; }, EffectWaitMs));
     };
 
     constexpr unsigned TorusId = 0x20011;
@@ -727,7 +731,7 @@ TEST_F(EditView, StepsMadeBeforeADeletionApplyToTheObjectItBringsBack)
     const Matrix start = sphere->transform;
     ASSERT_NO_FATAL_FAILURE(DragTheSpheresXHandle());
     pointer->Release();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return exchange.UndoCount() == steps + 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return exchange.UndoCount() == steps + 1; }, EffectWaitMs));
     const Matrix moved = sphere->transform;
     Param* colour = sphere->GetParam(0);
     const Color before = colour->GetColor(ctx);
@@ -819,14 +823,14 @@ TEST_F(EditView, WaitingMarkerShowsTheGroundAltitudeUnderThePointer)
         *camera, Vec2d(static_cast<double>(over.x) / size.x, 1.0 - static_cast<double>(over.y) / size.y), ground));
     char wanted[64];
     std::snprintf(wanted, sizeof wanted, "Alt : %f", ground.Length() - globalCore->PlanetRadius());
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetMessageText() == wanted; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetMessageText() == wanted; }, EffectWaitMs))
         << hq->GetMessageText() << " for " << wanted;
 
     // Looking straight up there is no ground under the pointer.
     camera->SetOrientation(Unit(camera->Position()), Vec3d(0.0, 1.0, 0.0), nullptr);
     camera->Invalidate();
     realpointer::PointerTo(pointer->ScreenAt(wxPoint(size.x / 2, size.y / 2)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetMessageText() == "Alt : ---"; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetMessageText() == "Alt : ---"; }, EffectWaitMs))
         << hq->GetMessageText();
 }
 
@@ -840,7 +844,7 @@ TEST_F(EditView, CropWindowTakesPressesOnlyWithoutATransformTool)
     ASSERT_TRUE(view->GetCropRect(x, y, w, h));
     const wxPoint bar(x + w / 2, y + 8);
     // The crop window takes presses where the view last drew it.
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return view->GetCropWindow().Contains(bar.x, bar.y); }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return view->GetCropWindow().Contains(bar.x, bar.y); }, EffectWaitMs));
     // Towards the view's middle, so a window a suite before left in a
     // corner can still move.
     const wxSize size = view->GetClientSize();
@@ -866,7 +870,7 @@ TEST_F(EditView, CropWindowTakesPressesOnlyWithoutATransformTool)
                     int x1, y1, w1, h1;
                     return view->GetCropRect(x1, y1, w1, h1) && (x1 != x || y1 != y);
                 },
-                3000);
+                EffectWaitMs);
         int x2, y2, w2, h2;
         ASSERT_TRUE(view->GetCropRect(x2, y2, w2, h2));
         EXPECT_EQ(x2 != x || y2 != y, c.moves) << c.tool;

@@ -18,6 +18,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Satellite.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/WxTestApp.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
@@ -107,7 +108,7 @@ protected:
         ASSERT_NE(view, nullptr);
         // While the window still settles, a frame read back can come out black.
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-            [this] { return view->IsInitialised() && Frame(view).Light(5, 5) > 0; }, 10000));
+            [this] { return view->IsInitialised() && Frame(view).Light(5, 5) > 0; }, EffectWaitMs));
         camera = globalCore->GetCurrentCamera();
         savedEye = camera->Position();
         savedRotation = camera->GetRotation();

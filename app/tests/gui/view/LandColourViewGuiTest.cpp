@@ -12,6 +12,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Gradient.h"
 #include "shell/EmbeddedArvelle.h"
@@ -88,7 +89,7 @@ protected:
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         view = app->GetMainWindow()->GetGLWindow();
         ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsInitialised(); }, 10000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsInitialised(); }, EffectWaitMs));
         camera = globalCore->GetCurrentCamera();
         savedEye = camera->Position();
         savedRotation = camera->GetRotation();

@@ -20,6 +20,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
+#include "VornTesting/EffectWait.h"
 
 namespace
 {
@@ -123,7 +124,7 @@ protected:
         view->Refresh(false);
         return EmbeddedArvelle::PumpUntil(
             [&] { return view->FramesDrawn() > before && (view->HandleCentre() - object.WorldPosition()).Length() < 1e-6; },
-            5000);
+            EffectWaitMs);
     }
 
     wxPoint Pixel(const Vec3d& p) const { return pointer->Pixel(p); }
@@ -203,7 +204,7 @@ TEST_F(Placing, AClickOnAPlacedLightSelectsIt)
     main->SetNavMode(2);
     AfterClickTime();
     realpointer::ClickAt(ScreenAt(Pixel(light->Centre())));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return GlobalAppState.selectedObject == created; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return GlobalAppState.selectedObject == created; }, EffectWaitMs));
 }
 
 TEST_F(Placing, APrimitiveIsDrawnInItsColour)
@@ -258,7 +259,8 @@ TEST_F(Placing, AnAxisScaleDraggedPastZeroShrinksThatAxisAloneWithoutMirroring)
         // Half a view width to the left: 1 - 2.5 * 0.5 would be a factor of -0.25.
         realpointer::PointerTo(ScreenAt(tip - wxPoint(size.x / 2, 0)));
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return std::fabs(Determinant(box->transform)) < 1e-6 * std::fabs(Determinant(start)); }, 3000));
+            [&] { return std::fabs(Determinant(box->transform)) < 1e-6 * std::fabs(Determinant(start)); },
+            EffectWaitMs));
         Release();
         EXPECT_GT(Determinant(box->transform), 0.0) << "mirrored on axis " << axis;
         for (int r = 0; r < 3; ++r)

@@ -16,6 +16,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/SkyObject.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Bitmap.h"
 #include "view/MainGLWindow.h"
@@ -116,7 +117,7 @@ TEST_F(RenderHorizon, RenderedHorizonLiesWhereTheViewShowsIt)
     // The view's finest ground for this camera.
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
         [camera] { return globalCore->PlanetObject()->UpdateForCamera(camera, globalCore->BaseFunContext()) != 0; },
-        20000));
+        EffectWaitMs));
     const wxSize size = view->GetClientSize();
     ASSERT_EQ(camera->imageWidth, size.x);
     ASSERT_EQ(camera->imageHeight, size.y);

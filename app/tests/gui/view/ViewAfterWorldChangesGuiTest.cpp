@@ -19,6 +19,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Object.h"
 #include "VornCore/Primitive.h"
+#include "VornTesting/EffectWait.h"
 
 namespace
 {
@@ -248,7 +249,7 @@ TEST_F(ViewAfterWorldChanges, EveryChangeIsDrawnWithoutTheCameraMoving)
     Select(sphere);
     EXPECT_GT(XHandlePixels(Settled()), 20) << "the handles on the edit screen";
     ASSERT_TRUE(Type('t', wxMOD_CONTROL));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, EffectWaitMs));
     EXPECT_EQ(GlobalAppState.selectedObject, sphere) << "the selection stays";
     EXPECT_EQ(XHandlePixels(Settled()), 0) << "no handles in browse mode";
 }

@@ -36,6 +36,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/Satellite.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
 #include "VornUtil/Bitmap.h"
@@ -720,7 +721,7 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
     for (std::size_t k = 0; k < 2; ++k)
         wizard->SatelliteGroup()[k]->ControlUnSelected(VornPlanetWizardEntry::DiceId, static_cast<VornControl*>(nullptr));
     wizard->ControlUnSelected(VornPlanetWizardHQ::ApplyButton, static_cast<VornControl*>(nullptr));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([main] { return main->GetMode() == AM_MUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([main] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
 }
 
 // A hill of a DEM brought in by a Scatterfall area on the ground 800 m ahead.

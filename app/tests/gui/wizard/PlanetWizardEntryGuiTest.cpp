@@ -27,6 +27,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Satellite.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -104,7 +105,7 @@ protected:
         // wizard's entries stand on a plain window.
         client = new wxWindow(frame, wxID_ANY);
         frame->Show();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return frame->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return frame->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override
@@ -572,7 +573,7 @@ TEST_F(PlanetWizardEntryTest, ListChoiceAndDiceWithThePointer)
 
     Plugged* loaded = ring->GetObjects().GetAt(0);
     realpointer::ClickAt(realpointer::ScreenCentre(ring->GetDiceButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([ring] { return Selected(ring) == "None"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([ring] { return Selected(ring) == "None"; }, EffectWaitMs));
     EXPECT_TRUE(ring->GetObjects().IsEmpty());
     EXPECT_FALSE(InWorld(loaded));
 }

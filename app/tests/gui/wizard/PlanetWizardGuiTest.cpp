@@ -29,6 +29,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Satellite.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -146,7 +147,7 @@ TEST_F(PlanetWizard, EditModeCommandEntersTheWizardLaidOutByTheClientWidth)
     EXPECT_TRUE(main->HasModeScreen(AM_PLANETWIZARD));
     globalCore->SetModified(false);
     main->PostCommand(CMD_PLANET_WIZARD);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_PLANETWIZARD; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_PLANETWIZARD; }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(app->GetBusyCount(), 1) << "the wizard runs busy, as the render room";
     int w = 0;
@@ -274,7 +275,7 @@ TEST_F(PlanetWizard, CancelPutsBackTheWorldTheTimeAndTheModifiedFlag)
     SkyEntry()->SetDistanceFactor(8.0f);
 
     Click(VornPlanetWizardHQ::CancelButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
     // The edit mode's view comes back at its size, which the camera keeps.
     EmbeddedArvelle::Pump(200);
 
@@ -305,7 +306,7 @@ TEST_F(PlanetWizard, SaveKeepsTheAssembledPlanetAsAChangedPlanetWithoutAFile)
     const std::string built = WorldText();
 
     Click(VornPlanetWizardHQ::ApplyButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
     EXPECT_EQ(globalCore->PlanetObject(), assembled);
     EXPECT_TRUE(globalCore->IsModified()) << "the new planet is not in any file";
     EXPECT_TRUE(app->GetPlanetFileName().empty());
@@ -330,7 +331,7 @@ TEST_F(PlanetWizard, SaveKeepsTheAssembledPlanetAsAChangedPlanetWithoutAFile)
     // Without the flag the quit would not ask, and would end the tests.
     ASSERT_TRUE(globalCore->IsModified());
     wxUIActionSimulator().Char('q', wxMOD_CONTROL);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return !ui.Dialogs().empty(); }, 5000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&ui] { return !ui.Dialogs().empty(); }, EffectWaitMs))
         << "Ctrl+Q did not reach the quit";
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Do you wish to save the changes you have made to the current planet?");
@@ -347,7 +348,7 @@ TEST_F(PlanetWizard, TheAssembledPlanetKeepsTheSkyOfTheView)
     for (VornPlanetWizardEntry* entry : {wizard->SatelliteGroup()[0], wizard->SatelliteGroup()[1]})
         realpointer::ClickAt(realpointer::ScreenCentre(entry->GetDiceButton()));
     Click(VornPlanetWizardHQ::ApplyButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
     EXPECT_NE(globalCore->Sky(), nullptr);
     MainGLWindow* view = main->GetGLWindow();
     view->MakeCurrent();

@@ -13,6 +13,8 @@
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/CoreRandom.h"
+#include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornScrollBar.h"
@@ -171,7 +173,7 @@ TEST_F(Blender, DraggedSliderWaitsForApplyWhichAppliesOnce)
     globalCore->SetModified(false);
 
     ClickTrack(blender->GetSliders()[0]);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Apply()->GetOn(); }, 3000)) << "apply lights";
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Apply()->GetOn(); }, EffectWaitMs)) << "apply lights";
     EXPECT_TRUE(blender->IsPending());
     EXPECT_GT(blender->GetSliders()[0]->GetValue(), 0.25);
     EXPECT_FALSE(settings->GetRows()[0].button->GetOn()) << "the settings panel lets go of its selection";
@@ -183,7 +185,7 @@ TEST_F(Blender, DraggedSliderWaitsForApplyWhichAppliesOnce)
 
     const double moved = blender->GetSliders()[0]->GetValue();
     ClickAt(ScreenCentre(Apply()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !blender->IsPending(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !blender->IsPending(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     EXPECT_DOUBLE_EQ(WorldWeight("Summer"), moved);
     EXPECT_DOUBLE_EQ(WorldWeight("Winter"), 0.5);
@@ -194,6 +196,7 @@ TEST_F(Blender, DraggedSliderWaitsForApplyWhichAppliesOnce)
     // The world moves elsewhere; a second press has nothing to apply.
     globalCore->SetSceneStateValues({{"Summer", 0, 0.125}});
     ClickAt(ScreenCentre(Apply()));
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_DOUBLE_EQ(WorldWeight("Summer"), 0.125);
 }
@@ -203,7 +206,7 @@ TEST_F(Blender, PerturbStaysWithinTenthAndClampsAtTheEnds)
     WorldStates({{"High", 0, 0.98}, {"Low", 0, 0.03}, {"Middle", 0, 0.5}});
     vornsrand48(41);
     ClickAt(ScreenCentre(blender->GetButton(BlendOMatic::PerturbId)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Apply()->GetOn(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Apply()->GetOn(); }, EffectWaitMs));
     std::vector<double> before = SliderValues();
     EXPECT_NE(before, (std::vector<double>{0.98, 0.03, 0.5})) << "the button perturbs";
     bool reachedTop = false;
@@ -229,7 +232,7 @@ TEST_F(Blender, PerturbStaysWithinTenthAndClampsAtTheEnds)
     const std::vector<double> expected{vorndrand48(), vorndrand48(), vorndrand48()};
     vornsrand48(7);
     ClickAt(ScreenCentre(blender->GetButton(BlendOMatic::RandomiseId)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return SliderValues() == expected; }, 3000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return SliderValues() == expected; }, EffectWaitMs))
         << "randomise draws each slider from the core's random source";
     EXPECT_TRUE(Apply()->GetOn());
 }
@@ -265,7 +268,7 @@ TEST_F(Blender, ScrollBarMovesNamesAndSlidersTogether)
     wxUIActionSimulator().MouseDown();
     PointerTo(tab + wxPoint(0, bar->GetClientSize().y));
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     const int offset = static_cast<int>(bar->GetValue());
     for (size_t i = 0; i < states.size(); ++i)

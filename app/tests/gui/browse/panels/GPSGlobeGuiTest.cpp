@@ -22,6 +22,8 @@
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornControlGroupValue.h"
 #include "VornUI/VornEdit.h"
 #include "browse/MenuPanel.h"
@@ -71,7 +73,7 @@ protected:
         globe->SetStatusBox(status);
         frame->Show();
         frame->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return globe->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return globe->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
     }
 
@@ -136,7 +138,7 @@ protected:
 
     bool WaitForMap() const
     {
-        return EmbeddedArvelle::PumpUntil([this] { return globe->IsMapComplete(); }, 30000);
+        return EmbeddedArvelle::PumpUntil([this] { return globe->IsMapComplete(); }, EffectWaitMs);
     }
 
     VornApp* app = nullptr;
@@ -179,7 +181,7 @@ TEST_F(GlobeWithoutMap, RightClickMovesMarkerAndCameraAtOnceButNotOutsideTheDisc
     const double cy = 15 + 60;
     realpointer::PointerTo(Screen(cx + 22, cy - 17));
     wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return heard.drags > 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return heard.drags > 0; }, EffectWaitMs));
     ExpectMarkerAt(cx + 22, cy - 17, 1.0);
     double lon = 0.0;
     double lat = 0.0;
@@ -194,6 +196,7 @@ TEST_F(GlobeWithoutMap, RightClickMovesMarkerAndCameraAtOnceButNotOutsideTheDisc
     camera->GetPosition(eye, globalCore->BaseFunContext());
     realpointer::PointerTo(Screen(3, 3));
     wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(globe->GetLongitude(), before);
     Vec3d after;
@@ -211,7 +214,7 @@ TEST_F(GlobeWithoutMap, MarkerFollowsTheDragStaysOnTheDiscAndGoesFineWithShift)
     wxUIActionSimulator sim;
     realpointer::PointerTo(Screen(start.x, start.y));
     sim.MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return globe->IsMarkerDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return globe->IsMarkerDragging(); }, EffectWaitMs));
     EXPECT_EQ(heard.selected, 1);
     EXPECT_EQ(app->GetBusyCount(), 1) << "busy for the drag";
     realpointer::PointerTo(Screen(start.x - 20, start.y + 10));
@@ -230,7 +233,7 @@ TEST_F(GlobeWithoutMap, MarkerFollowsTheDragStaysOnTheDiscAndGoesFineWithShift)
     sim.KeyDown(WXK_SHIFT);
     realpointer::PointerTo(Screen(start.x + 30, start.y));
     sim.KeyUp(WXK_SHIFT);
-    EmbeddedArvelle::Pump(30);
+    ASSERT_TRUE(HandleSentInput());
     const wxRealPoint fine = Marker();
     EXPECT_NEAR(fine.x - coarse.x, 3.0, 1.5);
     realpointer::PointerTo(Screen(start.x + 50, start.y));
@@ -240,7 +243,7 @@ TEST_F(GlobeWithoutMap, MarkerFollowsTheDragStaysOnTheDiscAndGoesFineWithShift)
     const int drags = heard.drags;
     EXPECT_GT(drags, 3);
     sim.MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !globe->IsMarkerDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !globe->IsMarkerDragging(); }, EffectWaitMs));
     EXPECT_EQ(heard.unselected, 1);
     EXPECT_EQ(app->GetBusyCount(), 0);
 }
@@ -255,11 +258,11 @@ TEST_F(GlobeWithoutMap, PressOnABackSideMarkerSpinsTheGlobeInstead)
     wxUIActionSimulator sim;
     realpointer::PointerTo(Screen(back.x, back.y));
     sim.MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return globe->IsSpinDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return globe->IsSpinDragging(); }, EffectWaitMs));
     realpointer::PointerTo(Screen(back.x + 20, back.y));
     realpointer::PointerTo(Screen(back.x + 40, back.y));
     sim.MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !globe->IsSpinDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !globe->IsSpinDragging(); }, EffectWaitMs));
     // One circumference turns the globe once.
     EXPECT_NEAR(globe->GetSpin() - spin, 40.0 / (2.0 * HalfTurn * 60.0), 1e-4);
     EXPECT_EQ(globe->GetLongitude(), -0.5);
@@ -296,7 +299,7 @@ TEST_F(GlobeWindow, MapUnderTheMarkerIsTheGroundTheCameraGoesTo)
     ASSERT_TRUE(WaitForMap());
     realpointer::PointerTo(Screen(75, 75));
     wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return heard.drags > 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return heard.drags > 0; }, EffectWaitMs));
     float lon = 0.0f;
     float lat = 0.0f;
     // Map pixel (x, y) stands for the picture's pixel (x + 5, y + 5).
@@ -315,7 +318,7 @@ TEST_F(GlobeWindow, RightOfTheMarkerLiesWhereTheCompassPointsEast)
         const int before = heard.drags;
         realpointer::PointerTo(Screen(x, y));
         wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return heard.drags > before; }, 2000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return heard.drags > before; }, EffectWaitMs));
         Vec3d eye;
         camera->GetPosition(eye, globalCore->BaseFunContext());
         return eye;
@@ -432,7 +435,7 @@ TEST(GlobeInTheGaugesPanel, WorksWhileShownMovesTheCameraUnderThePointerAndOutli
     EmbeddedArvelle::Pump(300);
     EXPECT_EQ(globe->Progress(), 0);
     menu->ShowGaugesPanel(true);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsMapComplete(); }, 30000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsMapComplete(); }, EffectWaitMs));
 
     // A right click: the camera goes at once to the place drawn under the pointer.
     const wxPoint at(75 + 18, 75 + 12);
@@ -441,11 +444,12 @@ TEST(GlobeInTheGaugesPanel, WorksWhileShownMovesTheCameraUnderThePointerAndOutli
     camera->GetLongLat(lon, lat);
     // The panel has put the marker where the camera is.
     ASSERT_TRUE(
-        EmbeddedArvelle::PumpUntil([&] { return std::fabs(globe->GetLongitude() - lon / HalfTurn) < 1e-6; }, 2000));
+        EmbeddedArvelle::PumpUntil([&] { return std::fabs(globe->GetLongitude() - lon / HalfTurn) < 1e-6; },
+                                   EffectWaitMs));
     const double before = globe->GetLongitude();
     realpointer::PointerTo(globe->ClientToScreen(at));
     wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return globe->GetLongitude() != before; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return globe->GetLongitude() != before; }, EffectWaitMs));
     camera->GetLongLat(lon, lat);
     EXPECT_NEAR(lon, globe->GetLongitude() * HalfTurn, 1e-6);
     EXPECT_NEAR(lat, globe->GetLatitude() * HalfTurn / 2.0, 1e-6);
@@ -462,7 +466,7 @@ TEST(GlobeInTheGaugesPanel, WorksWhileShownMovesTheCameraUnderThePointerAndOutli
     ASSERT_TRUE(app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
     EXPECT_FALSE(globe->IsMapComplete());
     globe->SetPaused(false);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsMapComplete(); }, 30000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsMapComplete(); }, EffectWaitMs));
     const std::vector<const ParamObj*> watched = globe->WatchedObjects();
     ASSERT_EQ(watched.size(), 2u);
     EXPECT_EQ(watched[0], static_cast<const ParamObj*>(globalCore->PlanetObject()));

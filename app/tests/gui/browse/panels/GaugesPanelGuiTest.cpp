@@ -15,8 +15,10 @@
 #include "TextFit.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornAHorizonControl.h"
 #include "VornUI/VornAngleClippers.h"
 #include "VornUI/VornCompassControl.h"
@@ -127,7 +129,7 @@ protected:
     void Type(VornEdit* box, const std::string& text)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(box));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return wxWindow::FindFocus() == box; }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([box] { return wxWindow::FindFocus() == box; }, EffectWaitMs));
         wxUIActionSimulator keys;
         keys.Char(WXK_END);
         for (std::size_t i = 0; i < Text(box).size() + 4; ++i)
@@ -160,7 +162,7 @@ TEST_F(GaugesPanel, EveryInstrumentFollowsTheCameraOnTheIdleStep)
     camera->GetLongLat(longitude, latitude);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
         [&] { return Text(panel->GetLatitudeBox()) == MakeInputTextLat(latitude) && Text(panel->GetRollBox()) == "18.00"; },
-        3000))
+        EffectWaitMs))
         << Text(panel->GetLatitudeBox());
     EXPECT_EQ(Text(panel->GetLongitudeBox()), MakeInputTextLong(longitude));
     EXPECT_NEAR(panel->GetGlobe()->GetLongitude(), longitude / Pi, 1e-6);
@@ -179,7 +181,7 @@ TEST_F(GaugesPanel, EveryInstrumentFollowsTheCameraOnTheIdleStep)
     // A roll that rounds to nothing levels the horizon exactly.
     camera->SetPitchRoll(0.0, 1e-8);
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "0.00"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "0.00"; }, EffectWaitMs));
     EXPECT_EQ(panel->GetHorizon()->GetValue(), 0.5f);
 
     // Hidden, the panel lets the idle steps go by; shown, it catches up at once.
@@ -224,7 +226,7 @@ TEST_F(GaugesPanel, FollowingTheCameraNeverWritesBackToIt)
     camera->SetFieldOfView(0.777777777, globalCore->BaseFunContext());
     camera->Invalidate();
     const CameraState before(camera);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, EffectWaitMs));
     const int steps = 20;
     for (int i = 0; i < steps; ++i)
         EmbeddedArvelle::Pump(20);
@@ -237,7 +239,7 @@ TEST_F(GaugesPanel, AStillCameraRepaintsNothing)
 {
     camera->SetPitchRoll(-0.123456789, 0.0987654321);
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetRollBox()) == "17.78"; }, EffectWaitMs));
     struct PaintCounter
     {
         int paints = 0;
@@ -274,11 +276,12 @@ TEST_F(GaugesPanel, StepButtonsTurnTheCameraAndRepeatWhileHeld)
 {
     camera->SetHeading(0.5);
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompass()->GetValue() - 0.5) < 1e-6; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompass()->GetValue() - 0.5) < 1e-6; },
+                                           EffectWaitMs));
     const double step = 1.0 / 321.0;
 
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetStepRightButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetHeading() - 0.5) > 1e-6; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetHeading() - 0.5) > 1e-6; }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     const double once = camera->GetHeading();
     EXPECT_NEAR(std::fabs(once - 0.5), step, 1e-5) << "one click, one step";
@@ -293,7 +296,7 @@ TEST_F(GaugesPanel, StepButtonsTurnTheCameraAndRepeatWhileHeld)
             return std::chrono::steady_clock::now() - pressed >= std::chrono::milliseconds(1300) &&
                    std::fabs(camera->GetHeading() - once) / step >= 6.0;
         },
-        15000));
+        EffectWaitMs));
     wxUIActionSimulator().MouseUp();
     EmbeddedArvelle::Pump(100);
     const double heldMs =
@@ -333,13 +336,13 @@ TEST_F(GaugesPanel, FlyingEastOrWestMovesTheLongitudeThatWay)
                 return std::fabs(panel->GetCompass()->GetValue() - flight.heading) < 1.0 / 3210.0 &&
                        std::fabs(GetLongFromInputText(Text(panel->GetLongitudeBox())) - startLongitude) < 1e-5;
             },
-            3000))
+            EffectWaitMs))
             << Text(panel->GetLongitudeBox());
         // The compass tape holds its letters a quarter turn apart from N.
         EXPECT_EQ("NESW"[static_cast<int>(std::lround(panel->GetCompass()->GetValue() * 4.0)) % 4], flight.letter);
 
         view->SetFocus();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([view] { return wxWindow::FindFocus() == view; }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([view] { return wxWindow::FindFocus() == view; }, EffectWaitMs));
         wxUIActionSimulator().KeyDown('w');
         // Held until the box has moved two minutes of arc.
         const bool moved = EmbeddedArvelle::PumpUntil(
@@ -347,9 +350,9 @@ TEST_F(GaugesPanel, FlyingEastOrWestMovesTheLongitudeThatWay)
                 return std::fabs(GetLongFromInputText(Text(panel->GetLongitudeBox())) - startLongitude) >
                        2.0 / 60.0 * Pi / 180.0;
             },
-            15000);
+            EffectWaitMs);
         wxUIActionSimulator().KeyUp('w');
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([view] { return !view->GetNavigation()->AnyHeld(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([view] { return !view->GetNavigation()->AnyHeld(); }, EffectWaitMs));
         ASSERT_TRUE(moved) << Text(panel->GetLongitudeBox());
         EmbeddedArvelle::Pump(100);
         const std::string shown = Text(panel->GetLongitudeBox());
@@ -365,7 +368,7 @@ TEST_F(GaugesPanel, FlyingEastOrWestMovesTheLongitudeThatWay)
 
 TEST_F(GaugesPanel, DraggingTheAltitudeWheelMovesTheCamera)
 {
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetAltitudeBox()) == "2.50"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetAltitudeBox()) == "2.50"; }, EffectWaitMs));
     const float start = panel->GetAltitudeWheel()->GetCurrentValue();
     const wxPoint centre = realpointer::ScreenCentre(panel->GetAltitudeWheel());
     realpointer::PointerTo(centre + wxPoint(0, 10));
@@ -373,16 +376,16 @@ TEST_F(GaugesPanel, DraggingTheAltitudeWheelMovesTheCamera)
     for (int dy = 5; dy <= 40; dy += 5)
         realpointer::PointerTo(centre + wxPoint(0, 10 - dy));
     wxUIActionSimulator().MouseUp();
-    EmbeddedArvelle::Pump(50);
+    ASSERT_TRUE(HandleSentInput());
     const double dragged = panel->GetAltitudeWheel()->GetCurrentValue();
     EXPECT_GT(dragged, start * 1.02) << "dragging up raises the altitude";
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - dragged) < 0.5; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - dragged) < 0.5; }, EffectWaitMs))
         << Altitude(camera) << " against " << dragged;
 }
 
 TEST_F(GaugesPanel, TypedValuesGoStraightToTheCamera)
 {
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetAltitudeBox()) == "2.50"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetAltitudeBox()) == "2.50"; }, EffectWaitMs));
     Type(panel->GetPitchBox(), "-30");
     EXPECT_NEAR(camera->GetPitch(), -1.0 / 3.0, 1e-6);
     EXPECT_EQ(Text(panel->GetPitchBox()), "-30.00");
@@ -411,15 +414,15 @@ TEST_F(GaugesPanel, TypedValuesGoStraightToTheCamera)
     Type(panel->GetAltitudeBox(), "500");
     EXPECT_EQ(Text(panel->GetAltitudeBox()), "500.00");
     EXPECT_EQ(Text(panel->GetUnitBox()), "Km");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 500000.0) < 1.0; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 500000.0) < 1.0; }, EffectWaitMs))
         << Altitude(camera);
     Type(panel->GetUnitBox(), "m");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 500.0) < 0.1; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 500.0) < 0.1; }, EffectWaitMs))
         << Altitude(camera);
     Type(panel->GetAltitudeBox(), "0.5");
     EXPECT_EQ(Text(panel->GetAltitudeBox()), "1.00") << "the altitude is at least a metre";
     EXPECT_EQ(Text(panel->GetUnitBox()), "m");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 1.0) < 0.01; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(Altitude(camera) - 1.0) < 0.01; }, EffectWaitMs))
         << Altitude(camera);
 }
 
@@ -429,7 +432,7 @@ TEST_F(GaugesPanel, UnusableTypedValuesAreRefusedWithAMessage)
     ScopedGlobalUIServices scoped(ui);
     camera->SetFieldOfView(1.0, globalCore->BaseFunContext());
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetFieldOfViewBox()) == "57.30"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetFieldOfViewBox()) == "57.30"; }, EffectWaitMs));
     const struct
     {
         VornEdit* box;
@@ -464,7 +467,8 @@ TEST_F(GaugesPanel, UnusableTypedValuesAreRefusedWithAMessage)
 TEST_F(GaugesPanel, CloseButtonBringsTheDefaultPanelBack)
 {
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetCloseButton()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return menu->GetCurrent() == menu->GetPanel(MenuPanel::Default); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return menu->GetCurrent() == menu->GetPanel(MenuPanel::Default); },
+                                           EffectWaitMs));
     EXPECT_FALSE(panel->IsShown());
 }
 
@@ -480,7 +484,7 @@ TEST_F(GaugesPanel, GlobeMarkerDragMovesTheCameraOnlyOnRelease)
     {
         PlaceCamera(longitude, 0.0, 2500.0);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return std::fabs(globe->GetLongitude() - longitude / Pi) < 1e-6; }, 3000));
+            [&] { return std::fabs(globe->GetLongitude() - longitude / Pi) < 1e-6; }, EffectWaitMs));
         globe->MarkerScreenPosition(mx, my, side);
         if (side > 0.0f)
             break;
@@ -497,7 +501,7 @@ TEST_F(GaugesPanel, GlobeMarkerDragMovesTheCameraOnlyOnRelease)
     EXPECT_EQ(Text(panel->GetLongitudeBox()), MakeInputTextLong(globe->GetLongitude() * Pi));
     EXPECT_GT(globe->GetLatitude(), 0.01) << "dragged up, north";
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !globe->IsMarkerDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !globe->IsMarkerDragging(); }, EffectWaitMs));
     double longitude = 0.0;
     double latitude = 0.0;
     camera->GetLongLat(longitude, latitude);
@@ -509,7 +513,7 @@ TEST_F(GaugesPanel, DraggingTheHorizonAndTheCallipersTurnsTheCamera)
 {
     camera->SetFieldOfView(1.0, globalCore->BaseFunContext());
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetFieldOfViewBox()) == "57.30"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetFieldOfViewBox()) == "57.30"; }, EffectWaitMs));
 
     VornAHorizonControl* horizon = panel->GetHorizon();
     int hx = 0;
@@ -521,7 +525,7 @@ TEST_F(GaugesPanel, DraggingTheHorizonAndTheCallipersTurnsTheCamera)
     for (int d = 5; d <= 30; d += 5)
         realpointer::PointerTo(handle + wxPoint(0, -d));
     wxUIActionSimulator().MouseUp();
-    EmbeddedArvelle::Pump(50);
+    ASSERT_TRUE(HandleSentInput());
     const double roll = 2.0 * horizon->GetValue() - 1.0;
     EXPECT_GT(std::fabs(roll), 0.02) << "the roll line turned";
     EXPECT_NEAR(camera->GetRoll(), roll, 1e-6);
@@ -536,7 +540,7 @@ TEST_F(GaugesPanel, DraggingTheHorizonAndTheCallipersTurnsTheCamera)
     for (int d = 2; d <= 10; d += 2)
         realpointer::PointerTo(centre + wxPoint(0, d));
     wxUIActionSimulator().MouseUp();
-    EmbeddedArvelle::Pump(50);
+    ASSERT_TRUE(HandleSentInput());
     EXPECT_GT(callipers->GetValue(), opened + 0.05) << "dragging down opens them";
     EXPECT_NEAR(camera->GetFieldOfView(nullptr), callipers->GetValue() * Pi, 1e-9);
     EXPECT_EQ(Text(panel->GetFieldOfViewBox()), MakeInuptTextDeg(callipers->GetValue() * 180.0));
@@ -553,22 +557,23 @@ TEST_F(GaugesPanel, ShadingListAndPauseToggleDriveTheGlobe)
     EXPECT_EQ(globe->GetShadingMode(), 2);
 
     realpointer::ClickAt(realpointer::ScreenCentre(list));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
     const int item = 0;
     ExpandedVornListBox* drop = list->GetDropDown();
     int top = drop->GetScrollOffset();
     const int middle = top + list->Items()[item]->GetHeight() / 2;
     realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown()->GetHighlighted() == item; },
+                                           EffectWaitMs));
     wxUIActionSimulator().MouseClick();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, EffectWaitMs));
     EXPECT_EQ(list->GetSelected(), item);
     EXPECT_EQ(globe->GetShadingMode(), 0) << "No Map";
 
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetPauseToggle()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsPaused(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return globe->IsPaused(); }, EffectWaitMs));
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetPauseToggle()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return !globe->IsPaused(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([globe] { return !globe->IsPaused(); }, EffectWaitMs));
     list->SetSelected(2, true);
     EXPECT_EQ(globe->GetShadingMode(), 2);
 }
@@ -582,14 +587,17 @@ TEST_F(GaugesPanel, DestroyLeavesTheIdleStepsWithoutThePanel)
     second->Show(true);
     camera->SetHeading(0.2);
     camera->Invalidate();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(second->GetCompass()->GetValue() - 0.2) < 1e-6; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(second->GetCompass()->GetValue() - 0.2) < 1e-6; },
+                                           EffectWaitMs));
     camera->SetHeading(0.6);
     camera->Invalidate();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(second->GetCompass()->GetValue() - 0.6) < 1e-6; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(second->GetCompass()->GetValue() - 0.6) < 1e-6; },
+                                           EffectWaitMs))
         << "it follows on the idle steps";
     EXPECT_TRUE(second->Destroy());
     EmbeddedArvelle::Pump(200);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompass()->GetValue() - 0.6) < 1e-6; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompass()->GetValue() - 0.6) < 1e-6; },
+                                           EffectWaitMs))
         << "the idle steps go on for the others";
 }
 
@@ -599,12 +607,13 @@ TEST_F(GaugesPanel, TabWalksTheBoxesInOrderAndWraps)
                                panel->GetLatitudeBox(),  panel->GetLongitudeBox(), panel->GetAltitudeBox(),
                                panel->GetUnitBox(),      panel->GetPitchBox()};
     realpointer::ClickAt(realpointer::ScreenCentre(order[0]));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[0]; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[0]; }, EffectWaitMs));
     for (std::size_t i = 1; i < std::size(order); ++i)
     {
         wxUIActionSimulator().Char(WXK_TAB);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[i]; }, 2000)) << "box " << i;
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[i]; },
+                                               EffectWaitMs)) << "box " << i;
     }
     wxUIActionSimulator().Char(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetUnitBox(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetUnitBox(); }, EffectWaitMs));
 }

@@ -17,10 +17,12 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMovieBar.h"
@@ -96,7 +98,7 @@ protected:
         ASSERT_NE(panel, nullptr);
         main->GetFrame()->Raise();
         browse->ShowLogPanel();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
         ASSERT_TRUE(Log().empty());
         ASSERT_EQ(panel->GetShownIndex(), -1);
     }
@@ -123,13 +125,13 @@ protected:
     void AddByButton(size_t count)
     {
         Press(panel->GetButton(VornLogPanelWidget::AddId));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log().size() == count; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log().size() == count; }, EffectWaitMs));
     }
 
     void RemoveByButton(size_t count)
     {
         Press(panel->GetButton(VornLogPanelWidget::RemoveId));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log().size() == count; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log().size() == count; }, EffectWaitMs));
     }
 
     // The camera path a descent of ten samples over start, about 40 ms
@@ -258,7 +260,7 @@ TEST_F(LogPanel, AddRefusesAnEntryPastWhatAPlanetFileHoldsAndSaysWhy)
 
     globalCore->SetModified(false);
     Press(panel->GetButton(VornLogPanelWidget::AddId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !ui.Dialogs().empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !ui.Dialogs().empty(); }, EffectWaitMs));
     EXPECT_EQ(Log().size(), static_cast<size_t>(VornLogEntry::MaxEntries));
     EXPECT_EQ(ui.Dialogs().back().info.title, "Log Full");
     EXPECT_NE(ui.Dialogs().back().info.message.find("100000 entries"), std::string::npos)
@@ -278,7 +280,8 @@ TEST_F(LogPanel, CloseButtonBringsTheDefaultPanelBack)
     EXPECT_EQ(panels->GetPanel(MenuPanel::Log), panel);
     Press(panel->GetButton(VornLogPanelWidget::CloseId));
     ASSERT_TRUE(
-        EmbeddedArvelle::PumpUntil([&] { return panels->GetCurrent() == panels->GetPanel(MenuPanel::Default); }, 2000));
+        EmbeddedArvelle::PumpUntil([&] { return panels->GetCurrent() == panels->GetPanel(MenuPanel::Default); },
+                                   EffectWaitMs));
     EXPECT_FALSE(panel->IsShown());
 }
 
@@ -291,11 +294,12 @@ TEST_F(LogPanel, ScrollBarDragPreviewsAndShowsEntries)
     PointerTo(tab());
     wxUIActionSimulator mouse;
     mouse.MouseDown();
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(40);
     EXPECT_TRUE(panel->GetTitleField()->IsShown());
     EXPECT_TRUE(panel->GetButton(VornLogPanelWidget::JumpId)->IsShown());
     mouse.MouseUp();
-    EmbeddedArvelle::Pump(40);
+    ASSERT_TRUE(HandleSentInput());
     panel->PreviewScrollPosition();
     EXPECT_EQ(FieldText(panel->GetNumberField()), "1");
 
@@ -305,18 +309,18 @@ TEST_F(LogPanel, ScrollBarDragPreviewsAndShowsEntries)
     // Press on the tab at the end, drag it to the top, release.
     PointerTo(tab());
     mouse.MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetTitleField()->IsShown(); }, 2000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetTitleField()->IsShown(); }, EffectWaitMs))
         << "a press hides the entry's fields";
     EXPECT_FALSE(panel->GetButton(VornLogPanelWidget::JumpId)->IsShown());
     const wxPoint top = bar->ClientToScreen(wxPoint(bar->GetSize().x / 2, 0));
     for (int y = tab().y; y > top.y; y -= 20)
         PointerTo(wxPoint(top.x, y));
     PointerTo(top);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return FieldText(panel->GetNumberField()) == "1"; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return FieldText(panel->GetNumberField()) == "1"; }, EffectWaitMs))
         << "the drag previews the entry under the tab";
     EXPECT_EQ(panel->GetShownIndex(), 2) << "nothing is shown before the release";
     mouse.MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownIndex() == 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownIndex() == 0; }, EffectWaitMs));
     EXPECT_TRUE(panel->GetTitleField()->IsShown());
     EXPECT_TRUE(panel->GetButton(VornLogPanelWidget::JumpId)->IsShown());
     EXPECT_EQ(FieldText(panel->GetTitleField()), "first");
@@ -331,25 +335,27 @@ TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
     globalCore->SetModified(false);
 
     Press(panel->GetTitleField());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetTitleField(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetTitleField(); },
+                                           EffectWaitMs));
     wxUIActionSimulator keys;
     keys.Char('a', wxMOD_CONTROL);
     keys.Text("Harbour");
     keys.Char(WXK_RETURN);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log()[0]->title == "Harbour"; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log()[0]->title == "Harbour"; }, EffectWaitMs));
     EXPECT_TRUE(globalCore->IsModified()) << "a finished edit marks the planet changed";
 
     // The description is taken when the focus leaves it.
     Press(panel->GetDescriptionField());
     ASSERT_TRUE(
-        EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetDescriptionField(); }, 2000));
+        EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetDescriptionField(); },
+                                   EffectWaitMs));
     keys.Text(" Busy");
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return FieldText(panel->GetDescriptionField()).find("Busy") != std::string::npos; }, 2000));
+        [&] { return FieldText(panel->GetDescriptionField()).find("Busy") != std::string::npos; }, EffectWaitMs));
     EXPECT_EQ(Log()[0]->description.find("Busy"), std::string::npos) << "nothing is taken while typing";
     Press(panel->GetTitleField());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Log()[0]->description.find("Busy") != std::string::npos; },
-                                           2000));
+                                           EffectWaitMs));
 
     // Still typing in the title when another entry is shown: the typed text
     // stays with its entry and the other entry's title is shown.
@@ -368,10 +374,11 @@ TEST_F(LogPanel, AnEditFinishedAfterTheLogWasReplacedReachesNoEntry)
 {
     AddByButton(1);
     Press(panel->GetTitleField());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetTitleField(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetTitleField(); },
+                                           EffectWaitMs));
     wxUIActionSimulator().Text("Gone");
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return FieldText(panel->GetTitleField()).find("Gone") != std::string::npos; }, 2000));
+        [&] { return FieldText(panel->GetTitleField()).find("Gone") != std::string::npos; }, EffectWaitMs));
     // A planet load empties the log before the panel is rebuilt, and its
     // messages take the focus: the entry the panel showed is no longer the
     // application's (kept alive here to see whether it is written).
@@ -379,7 +386,10 @@ TEST_F(LogPanel, AnEditFinishedAfterTheLogWasReplacedReachesNoEntry)
     Log().clear();
     globalCore->SetModified(false);
     ClickAt(ScreenCentre(main->GetGLWindow()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() != panel->GetTitleField(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() != panel->GetTitleField(); },
+                                           EffectWaitMs));
+    // A watch that the planet is not marked changed: nothing ends it early,
+    // so it stays short.
     EmbeddedArvelle::PumpUntil([&] { return globalCore->IsModified(); }, 300);
     EXPECT_EQ(old->title, "Untitled");
     EXPECT_FALSE(globalCore->IsModified());
@@ -415,7 +425,7 @@ TEST_F(LogPanel, EntrySurvivesSaveOpenAndJump)
 
     const size_t dialogs = ui.Dialogs().size();
     Press(panel->GetButton(VornLogPanelWidget::JumpId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return (TheCameraPosition() - where).Length() < 1.0; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return (TheCameraPosition() - where).Length() < 1.0; }, EffectWaitMs));
     const Vec3d back = TheCameraPosition();
     const Quaternion turned = TheCamera()->GetRotation();
     for (int i = 0; i < 3; ++i)
@@ -466,7 +476,7 @@ TEST_F(LogPanel, JumpAsksToSaveAChangedPlanet)
         if (!c.withFile)
             ui.QueueFileCancel();
         Press(panel->GetButton(VornLogPanelWidget::JumpId));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > dialogs; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > dialogs; }, EffectWaitMs));
         EmbeddedArvelle::Pump(100);
         const auto& asked = ui.Dialogs()[dialogs];
         EXPECT_EQ(asked.info.message, "Do you wish to save the changes you have made to the current planet?");
@@ -498,7 +508,7 @@ TEST_F(LogPanel, EntryWhoseSnapshotDoesNotLoadIsRefused)
     const double radius = BodyRadius();
     const size_t dialogs = ui.Dialogs().size();
     Press(panel->GetButton(VornLogPanelWidget::JumpId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > dialogs; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() > dialogs; }, EffectWaitMs));
     EXPECT_NE(ui.Dialogs().back().info.message.find("could not be loaded"), std::string::npos);
     std::string status;
     app->GetMainWindow()->GetBUIHQ()->GetStatusWidget()->GetTextField()->GetText(status);
@@ -529,7 +539,7 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     std::vector<double> seen;
     Press(panel->GetPlayToggle());
     ASSERT_TRUE(globalCore->IsModified()) << "the new entry is not saved yet";
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, EffectWaitMs));
     EXPECT_TRUE(globalCore->IsModified()) << "the entry's planet came back, the unsaved entry is still there";
     EXPECT_TRUE(browse->GetAnimationListeners().Contains(panel));
     EXPECT_TRUE(app->HasPath());
@@ -541,7 +551,7 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
         },
         10000);
     ASSERT_FALSE(app->IsPathPlaying());
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetPlayToggle()->GetOn(); }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetPlayToggle()->GetOn(); }, EffectWaitMs))
         << "the end of playback turns the toggle off";
     EXPECT_FALSE(browse->GetAnimationListeners().Contains(panel));
     ASSERT_GE(seen.size(), 3u);
@@ -554,11 +564,11 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
 
     // Go to end seeks to the playback duration, go to start to time 0.
     Press(panel->GetButton(VornLogPanelWidget::MovieEndId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSlider()->GetValue() == 1.0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSlider()->GetValue() == 1.0; }, EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 1.5, 1e-9);
     EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), " 0m 01.5s");
     Press(panel->GetButton(VornLogPanelWidget::MovieStartId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSlider()->GetValue() == 0.0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSlider()->GetValue() == 0.0; }, EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-9);
     EXPECT_NEAR(DotProd(TheCameraPosition() - start, up), 900.0, 1.0);
     EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), " 0m 00.0s");
@@ -574,7 +584,7 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     for (int dx = 10; dx <= 60; dx += 10)
         PointerTo(knob + wxPoint(dx, 0));
     mouse.MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return slider->GetValue() > 0.2; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return slider->GetValue() > 0.2; }, EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 1.5 * slider->GetValue(), 1e-9);
     EXPECT_EQ(FieldText(panel->GetCurrentTimeField()), VornLogEntry::DurationText(app->GetPathTime()))
         << "the time follows the knob";
@@ -590,10 +600,10 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     app->ClearPath();
     globalCore->SetModified(false);
     realpointer::ClickOn(panel->GetPlayToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 30000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, EffectWaitMs));
     EXPECT_FALSE(globalCore->IsModified()) << "playing alone leaves nothing to save";
     realpointer::ClickOn(panel->GetPlayToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsPlaying(); }, 30000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsPlaying(); }, EffectWaitMs));
     EXPECT_LT(app->GetPathTime(), 600.0) << "the click stopped the play";
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(panel->GetPlayToggle()->GetOn());
@@ -637,7 +647,7 @@ TEST_F(LogPanel, MovieSeeksAgreeOnAPlayedRangeThatStartsLate)
     ASSERT_TRUE(panel->AddEntry(VornLogEntry::MovieKind));
     app->ClearPath();
     Press(panel->GetPlayToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, 2000)) << "the range was played";
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, EffectWaitMs)) << "the range was played";
     std::vector<double> seen;
     EmbeddedArvelle::PumpUntil(
         [&] {
@@ -656,9 +666,9 @@ TEST_F(LogPanel, MovieEntryWithoutAPathIsNotLeftPlaying)
     ASSERT_TRUE(panel->AddEntry(VornLogEntry::MovieKind));
     const size_t restores = ui.ProgressStarts().size();
     Press(panel->GetPlayToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.ProgressStarts().size() > restores; }, 3000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.ProgressStarts().size() > restores; }, EffectWaitMs))
         << "the entry's planet is restored first";
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetPlayToggle()->GetOn(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetPlayToggle()->GetOn(); }, EffectWaitMs));
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(panel->IsPlaying());
     EXPECT_FALSE(panel->GetPlayToggle()->GetOn());

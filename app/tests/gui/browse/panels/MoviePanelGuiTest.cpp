@@ -19,7 +19,9 @@
 #include "CommandTable.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
+#include "VornTesting/SentInput.h"
 #include "VornCore/Core.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornButton.h"
@@ -104,7 +106,7 @@ protected:
         app->ClearPath();
         browse->GetMenuPanel()->ShowMoviePanel(true);
         browse->RefreshPanels();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override
@@ -168,12 +170,12 @@ protected:
     {
         VornMenu* menu = panel->GetProcessButton().GetMenu();
         ClickAt(ScreenCentre(&panel->GetProcessButton()));
-        if (!EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000))
+        if (!EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs))
             return false;
         const VornMenuItem* entry = menu->GetEntry(menu->FindItem(id));
         ClickAt(menu->ClientToScreen(
             wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2)));
-        return EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000);
+        return EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs);
     }
 
     // A real click on a control of the panel, then the events it brings
@@ -182,7 +184,7 @@ protected:
     bool ClickUntil(wxWindow* control, Condition done)
     {
         ClickAt(ScreenCentre(control));
-        return EmbeddedArvelle::PumpUntil(done, 3000);
+        return EmbeddedArvelle::PumpUntil(done, EffectWaitMs);
     }
 
     Movie* panel = nullptr;
@@ -212,6 +214,7 @@ TEST_F(MoviePanel, WithoutAPathOnlyRecordClearAndCloseAreUsable)
 
     // A click on the disabled Play starts nothing.
     ClickAt(ScreenCentre(Button(Movie::PlayId)));
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
@@ -279,7 +282,7 @@ TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
     EXPECT_EQ(Text(panel->GetTimeSecondsField()), "00.0");
 
     ClickAt(ScreenCentre(Button(Movie::PlayId)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, EffectWaitMs));
     EXPECT_TRUE(Button(Movie::PlayId)->GetOn());
     std::vector<Vec3d> played;
     std::vector<double> knob;
@@ -305,7 +308,7 @@ TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
     // Stopped at the end: the first press of Play only releases the state;
     // the next one plays again from the start.
     ClickAt(ScreenCentre(Button(Movie::PlayId)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetButtonsGroup().IsPlaying(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetButtonsGroup().IsPlaying(); }, EffectWaitMs));
     EXPECT_FALSE(app->IsPathPlaying());
     EXPECT_FALSE(Button(Movie::PlayId)->GetOn());
     ASSERT_TRUE(ClickUntil(Button(Movie::PlayId), [this] { return app->IsPathPlaying(); }));
@@ -322,10 +325,10 @@ TEST_F(MoviePanel, ARecordingMadeWithTheKeyboardIsReadyToPlay)
     main->SetGLFocus();
     EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 2000);
     wxUIActionSimulator().Char('r');
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, EffectWaitMs));
     EmbeddedArvelle::PumpUntil([this] { return app->GetCameraPath().TotalSamples() > 5; }, 3000);
     wxUIActionSimulator().Char('r');
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->GetShowRecording(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->GetShowRecording(); }, EffectWaitMs));
     ASSERT_TRUE(app->HasPath());
     EXPECT_TRUE(Button(Movie::PlayId)->GetEnabled());
     EXPECT_TRUE(panel->GetMovieBar().GetEnabled());
@@ -361,7 +364,7 @@ TEST_F(MoviePanel, MarkersShowTheRangeAndSetItWhenDragged)
     EmbeddedArvelle::PumpUntil([&bar] { return bar.HasCapture(); }, 2000);
     PointerTo(grab + wxPoint(bar.GetWidth(), 0));
     wxUIActionSimulator().MouseUp();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar] { return !bar.HasCapture(); }, EffectWaitMs));
     // The range is saved with the path.
     EXPECT_TRUE(globalCore->IsModified());
     EXPECT_NEAR(bar.GetEnd(), 1.0, 1e-12);
@@ -402,17 +405,18 @@ TEST_F(MoviePanel, HoldingTheKnobPausesPlaybackAndDraggingItSeeks)
     const wxPoint knob = bar.ClientToScreen(wxPoint(bar.GetCurrentX() + knobImage->GetWidth() / 2, 6));
     PointerTo(knob);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); }, 5000)) << "held, it pauses";
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPathPlaying(); },
+                                           EffectWaitMs)) << "held, it pauses";
     // Where on the knob it was taken: playback may have moved the knob a
     // pixel between reading its place and the press arriving.
     const int held = bar.ScreenToClient(knob).x - bar.GetCurrentX();
     const int middle = (bar.GetStartX() + bar.GetEndX()) / 2;
     PointerTo(bar.ClientToScreen(wxPoint(middle + held, 6)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&bar, middle] { return bar.GetCurrentX() == middle; }, EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 600.0 * bar.GetValue(), 1e-9) << "the path follows the knob";
     EXPECT_NEAR(bar.GetValue(), 0.5, 0.01);
     wxUIActionSimulator().MouseUp();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPathPlaying(); }, EffectWaitMs))
         << "let go with Play on, it plays on from there";
     EXPECT_GE(app->GetPathTime(), 295.0);
     ASSERT_TRUE(ClickUntil(Button(Movie::StopId), [this] { return !app->IsPathPlaying(); }));
@@ -498,7 +502,8 @@ TEST_F(MoviePanel, FrameStepsMoveOneFrameInsideTheRange)
     ASSERT_TRUE(ClickUntil(Button(Movie::GoToEndId), [this] { return app->GetPathTime() > 0.3; }));
     const double end = app->GetPathTime();
     ClickAt(ScreenCentre(Button(Movie::ForwardId)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "00.4"; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "00.4"; },
+                                           EffectWaitMs))
         << "the time shown runs past the playback duration";
     EXPECT_DOUBLE_EQ(app->GetPathTime(), end);
     EXPECT_DOUBLE_EQ(panel->GetMovieBar().GetValue(), 1.0);
@@ -536,7 +541,8 @@ TEST_F(MoviePanel, FrameStepsInARangeThatStartsLateFollowThePlayedMovie)
     EXPECT_EQ(Text(panel->GetTimeSecondsField()), "00.0");
     // A step back from the range start stays there.
     ClickAt(ScreenCentre(Button(Movie::RewindId)));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; },
+                                           EffectWaitMs));
     EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-9);
     EXPECT_NEAR(climbed(), 450.0, 0.5);
 
@@ -612,14 +618,14 @@ TEST_F(MoviePanel, ProcessMovieAddsAMovieLogEntryAndShowsTheLog)
     // A press outside the open menu closes it and chooses nothing.
     VornMenu* menu = panel->GetProcessButton().GetMenu();
     ClickAt(ScreenCentre(&panel->GetProcessButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     ClickAt(panel->ClientToScreen(wxPoint(600, 200)));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs));
     EXPECT_FALSE(panel->GetProcessButton().GetOn());
     EXPECT_EQ(log.size(), before);
 
     ASSERT_TRUE(ChooseFromProcessMenu(Movie::AddLogEntryId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return log.size() == before + 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return log.size() == before + 1; }, EffectWaitMs));
     const VornLogEntry& entry = *log.back();
     EXPECT_TRUE(entry.IsMovie());
     EXPECT_EQ(entry.cameraPath.TotalSamples(), app->GetCameraPath().TotalSamples());
@@ -640,7 +646,7 @@ TEST_F(MoviePanel, ProcessMovieQueuesAMovieRenderJobAndShowsTheQueue)
     const int busy = app->GetBusyCount();
 
     ASSERT_TRUE(ChooseFromProcessMenu(Movie::AddRenderJobId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return jobs.size() == before + 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return jobs.size() == before + 1; }, EffectWaitMs));
     const VornUplinkEntry& job = *jobs.back();
     EXPECT_EQ(job.GetKind(), VornUplinkEntry::Movie);
     const CameraPathRecorder path = job.GetCameraPath();

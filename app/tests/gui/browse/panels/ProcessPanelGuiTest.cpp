@@ -20,6 +20,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -75,12 +76,12 @@ protected:
         VornPopUpButton* button = browse->GetRenderMenuButton();
         ClickOn(button);
         VornMenu* menu = button->GetMenu();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
         const VornMenuItem* entry = menu->GetEntry(menu->FindItem(BUI_QUEUE_VIEW));
         ASSERT_NE(entry, nullptr);
         realpointer::ClickAt(menu->ClientToScreen(
             wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2)));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Jobs().size() == before + 1; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Jobs().size() == before + 1; }, EffectWaitMs));
     }
 
     void ClickButton(int id)
@@ -136,7 +137,7 @@ TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobL
     EXPECT_TRUE(rows[1].caption->GetOn());
 
     ClickOn(rows[0].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedId() == rows[0].id; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedId() == rows[0].id; }, EffectWaitMs));
     EXPECT_EQ(panel->GetSelectedRow(), 0);
     EXPECT_EQ(Text(panel->GetEdit(Panel::FileNameEdit)), rows[0].job->GetFileName());
     EXPECT_FALSE(rows[1].caption->GetOn());
@@ -151,7 +152,7 @@ TEST_F(UplinkQueuePanel, AddSelectDuplicateAndDeleteKeepTheRowsInStepWithTheJobL
 
     // The middle job goes; the one below moves up, renumbered, and is selected.
     ClickOn(rows[1].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 1; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 1; }, EffectWaitMs));
     ClickButton(Panel::DeleteButton);
     ASSERT_EQ(Jobs().size(), 2u);
     ExpectRowsInStep();
@@ -218,10 +219,10 @@ TEST_F(UplinkQueuePanel, ANewJobTakesANameNoJobOfTheReopenedQueueHas)
         ASSERT_TRUE(browse->QueueCurrentView(VornUplinkEntry::Still));
     const auto& rows = panel->GetRows();
     ClickOn(rows[0].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, EffectWaitMs));
     ClickButton(Panel::DuplicateButton);
     ClickOn(rows[0].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, EffectWaitMs));
     ClickButton(Panel::DeleteButton);
     const auto names = [this] {
         std::vector<std::string> held;
@@ -293,7 +294,8 @@ TEST_F(UplinkQueuePanel, SizeEditsApplyAtLeastOnePixelAndKeepAPanoramaSquare)
     EXPECT_EQ(row.job->GetWidth(), 640);
 
     ClickOn(panel->GetCubicToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetKind() == VornUplinkEntry::CubicPanorama; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetKind() == VornUplinkEntry::CubicPanorama; },
+                                           EffectWaitMs));
     realpointer::TypeInto(width, "300");
     EXPECT_EQ(row.job->GetWidth(), 300);
     EXPECT_EQ(row.job->GetHeight(), 300);
@@ -302,10 +304,10 @@ TEST_F(UplinkQueuePanel, SizeEditsApplyAtLeastOnePixelAndKeepAPanoramaSquare)
     EXPECT_EQ(row.job->GetWidth(), 200);
     EXPECT_EQ(Text(width), "200");
     ClickOn(panel->GetCubicToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetKind() == VornUplinkEntry::Still; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetKind() == VornUplinkEntry::Still; }, EffectWaitMs));
 
     ClickOn(panel->GetShadowsToggle());
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetShadows() != 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return row.job->GetShadows() != 0; }, EffectWaitMs));
 
     // Another render setting brings its quality and keeps the typed size.
     VornListBox* list = panel->GetSettingList();
@@ -362,7 +364,7 @@ TEST_F(UplinkQueuePanel, FileButtonTakesTheChosenFileAndACancelChangesNothing)
     const Panel::Row& row = panel->GetRows().back();
     ui.QueueFileChoice("/tmp/renders/canyon.tif");
     ClickButton(Panel::FileButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !ui.FileDialogs().empty(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !ui.FileDialogs().empty(); }, EffectWaitMs));
     EXPECT_EQ(ui.FileDialogs().back().info.defaultFile, "Untitled" + std::to_string(row.id) + ".png");
     EXPECT_EQ(row.job->GetOutputPath(), "/tmp/renders/canyon.tif");
     EXPECT_EQ(row.job->GetFileName(), "canyon.tif");
@@ -371,7 +373,7 @@ TEST_F(UplinkQueuePanel, FileButtonTakesTheChosenFileAndACancelChangesNothing)
 
     ui.QueueFileCancel();
     ClickButton(Panel::FileButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.FileDialogs().size() == 2; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.FileDialogs().size() == 2; }, EffectWaitMs));
     EXPECT_EQ(row.job->GetOutputPath(), "/tmp/renders/canyon.tif");
     EXPECT_EQ(app->GetBusyCount(), 0);
 }
@@ -383,7 +385,7 @@ TEST_F(UplinkQueuePanel, QueuedToggleAndRenderedJobsShowTheirState)
     const auto& rows = panel->GetRows();
     globalCore->SetModified(false);
     ClickOn(rows[1].status);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, EffectWaitMs));
     EXPECT_FALSE(rows[1].job->IsQueued()) << "the job keeps the user's choice";
     EXPECT_TRUE(globalCore->IsModified()) << "which the planet file keeps";
     browse->RefreshPanels();
@@ -392,7 +394,7 @@ TEST_F(UplinkQueuePanel, QueuedToggleAndRenderedJobsShowTheirState)
     Jobs()[0]->SetRendered(true);
     browse->RefreshPanels();
     ClickOn(rows[0].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, EffectWaitMs));
     EXPECT_EQ(Text(panel->GetStatusEdit()), "Rendered");
     EXPECT_TRUE(rows[0].tick->GetOn());
     EXPECT_FALSE(rows[0].status->GetEnabled());
@@ -423,13 +425,13 @@ TEST_F(UplinkQueuePanel, JumpAsksAboutChangesAndGoesToTheJobsScene)
 
     ui.QueueButton(2);
     ClickButton(Panel::JumpButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() == 1; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() == 1; }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs().back().info.title, "Warning");
     EXPECT_LT(distanceTo(at * 1.001), 1e-6) << "Cancel: no jump";
 
     ui.QueueButton(1);
     ClickButton(Panel::JumpButton);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return distanceTo(at) < 1e-6; }, 5000)) << distanceTo(at);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return distanceTo(at) < 1e-6; }, EffectWaitMs)) << distanceTo(at);
     EXPECT_EQ(ui.Dialogs().size(), 2u);
     EXPECT_TRUE(globalCore->IsModified()) << "No: the changes stay unsaved";
     ExpectRowsInStep();
@@ -452,7 +454,7 @@ TEST_F(UplinkQueuePanel, DraggingTheScrollBarBringsTheLastRowsIntoView)
     wxUIActionSimulator().MouseDown();
     realpointer::PointerTo(tab + wxPoint(0, bar->GetClientSize().y));
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, EffectWaitMs));
     const Panel::Row& last = panel->GetRows().back();
     const int viewport = panel->GetRowsViewport()->GetClientSize().y;
     EXPECT_NEAR(last.caption->GetPosition().y + panel->GetRowHeight(), viewport, 1.0) << "the last row ends the view";
@@ -484,13 +486,13 @@ TEST_F(UplinkQueuePanel, AJobOfItsOwnSettingsShowsCustomAndNewJobsComeIntoView)
     own.GetParam(VornRenderEntry::AntialiasingParam)->Set(5, globalCore->BaseFunContext());
     own.Update(-1, globalCore->BaseFunContext());
     ClickOn(panel->GetRows()[0].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, EffectWaitMs));
     EXPECT_EQ(list->GetItemText(list->GetSelected()), "Custom");
     // Choosing it leaves the job's settings alone.
     list->SetSelected(list->GetSelected(), true);
     EXPECT_EQ(own.GetAntialiasing(), 5);
     ClickOn(panel->GetRows()[1].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 1; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 1; }, EffectWaitMs));
     EXPECT_EQ(list->GetItemText(list->GetSelected()), shown);
     EXPECT_EQ(list->GetCount(), settings);
 
@@ -536,7 +538,7 @@ TEST_F(UplinkQueuePanel, PaintsItsFrameAndLightsTheSelectedRow)
     };
     EXPECT_GT(blueness(rows[1]), blueness(rows[0]) + 30) << "the selected row has the lit face";
     ClickOn(rows[0].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, EffectWaitMs));
     EXPECT_GT(blueness(rows[0]), blueness(rows[1]) + 30);
 }
 
@@ -567,15 +569,16 @@ TEST_F(UplinkQueuePanel, AsManyJobsAsAFileHoldsMakeOnlyTheRowsInView)
     VornScrollBar* bar = panel->GetScrollBar();
     const wxPoint tab = bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabPosition() + 8));
     realpointer::DragOn(bar, tab, tab + wxPoint(0, bar->GetClientSize().y));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetRows().back().caption != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetRows().back().caption != nullptr; }, EffectWaitMs));
     ExpectRowsInStep();
     const auto& rows = panel->GetRows();
     const size_t far = rows.size() - 2;
     ClickOn(rows[far].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == static_cast<int>(far); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == static_cast<int>(far); },
+                                           EffectWaitMs));
     EXPECT_EQ(Text(panel->GetEdit(Panel::FileNameEdit)), "job" + std::to_string(far + 1) + ".png");
     ClickOn(rows[far].status);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetStatusEdit()) == "UnQueued"; }, EffectWaitMs));
     EXPECT_FALSE(rows[far].job->IsQueued());
 
     // A row number, however long, ends a gap before the divider 34 pixels
@@ -643,7 +646,7 @@ TEST_F(UplinkQueuePanel, JobEditsMarkTheSavedPlanetChangedAndAreSavedWithIt)
         ASSERT_TRUE(app->SavePlanet());
         ASSERT_FALSE(globalCore->IsModified());
         e.make();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->IsModified(); }, 2000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->IsModified(); }, EffectWaitMs));
     }
     const VornUplinkEntry& job = *panel->GetRows().back().job;
     EXPECT_EQ(job.GetWidth(), 444);
@@ -654,7 +657,7 @@ TEST_F(UplinkQueuePanel, JobEditsMarkTheSavedPlanetChangedAndAreSavedWithIt)
     main->GetGLWindow()->SetFocus();
     ui.QueueButton(2);
     wxUIActionSimulator().Char('q', wxMOD_CONTROL);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 5000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, EffectWaitMs))
         << "Ctrl+Q did not reach the quit";
     EXPECT_EQ(ui.Dialogs().back().info.message, "Do you wish to save the changes you have made to the current planet?");
     EXPECT_FALSE(app->HasQuit());

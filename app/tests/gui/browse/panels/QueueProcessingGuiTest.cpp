@@ -31,6 +31,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -455,7 +456,8 @@ TEST_F(QueueProcessing, AfterTheOverwriteQuestionCtrlQStillReachesTheFrame)
     EXPECT_TRUE(kept->IsRendered()) << "Enter answered Yes";
     ExpectIdleAgain();
     // The view back on the screen takes the keys back.
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); },
+                                           EffectWaitMs));
 }
 
 // A job holding a size no image of the program can have (one queued before
@@ -584,19 +586,19 @@ TEST_F(QueueProcessing, AfterARunTheLitRowIsInViewAndOnlyTheRenderedJobShowsItsT
 
     const int offset = panel->GetScrollOffset();
     ASSERT_TRUE(realpointer::WheelAt(realpointer::ScreenCentre(panel->GetRowsViewport()), 1));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetScrollOffset() != offset; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetScrollOffset() != offset; }, EffectWaitMs));
     EXPECT_EQ(panel->GetScrollOffset(), offset - panel->GetRowHeight()) << "a row a notch";
     ASSERT_TRUE(realpointer::WheelAt(realpointer::ScreenCentre(panel->GetScrollBar()), 9));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetScrollOffset() == 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetScrollOffset() == 0; }, EffectWaitMs));
     ASSERT_NE(rows[0].caption, nullptr);
     EXPECT_EQ(rows[0].caption->GetPosition().y, 0);
 
     realpointer::ClickOn(rows[0].caption);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedRow() == 0; }, EffectWaitMs));
     const std::string time = Text(panel->GetRenderTimeEdit());
     EXPECT_NE(time, "--:--:--") << "the rendered job shows its time";
     realpointer::ClickOn(panel->GetButton(Panel::DuplicateButton));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Jobs().size() == 8; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Jobs().size() == 8; }, EffectWaitMs));
     EXPECT_EQ(panel->GetSelectedRow(), 7);
     ASSERT_NE(rows[7].caption, nullptr) << "the copy is in view";
     EXPECT_TRUE(rows[7].caption->GetOn());
@@ -651,7 +653,7 @@ TEST_F(QueueProcessing, EveryControlTheLivePanelOffersHasItsEffect)
         return nullptr;
     };
     realpointer::ClickOn(caption(first));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedId() == first->GetId(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetSelectedId() == first->GetId(); }, EffectWaitMs));
     const auto key = [](int id) { return commandcrawl::ButtonKey(id); };
     const auto press = [this](int id) { return [this, id] { realpointer::ClickOn(panel->GetButton(id)); }; };
     std::vector<CommandRow> rows;

@@ -19,6 +19,7 @@
 #include "VornCore/ParamObj.h"
 #include "VornCore/PlanetBody.h"
 #include "VornOhNo/PathHelpers.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMultiEdit.h"
@@ -67,7 +68,7 @@ protected:
         wasModified = globalCore->IsModified();
         main->GetFrame()->Raise();
         browse->GetMenuPanel()->ShowSettingsPanel(true);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override
@@ -100,13 +101,13 @@ protected:
         Press(panel->GetButton(SettingsWidget::AddId));
         // The new state is shown on the blender and the view redrawn before
         // the wait looks again: seconds on a loaded machine.
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 10000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, EffectWaitMs));
     }
 
     void RemoveByButton(size_t count)
     {
         Press(panel->GetButton(SettingsWidget::RemoveId));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, 10000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return States().size() == count; }, EffectWaitMs));
     }
 
     // The ids of the pressed state buttons.
@@ -233,7 +234,7 @@ TEST_F(SettingsPanel, RemovingShowsTheNeighbourOrNothing)
 
     // Removing the first moves the second up a row.
     Press(panel->GetRows()[0].button);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, EffectWaitMs));
     ASSERT_NO_FATAL_FAILURE(RemoveByButton(1));
     EXPECT_EQ(States()[0]->id, second);
     EXPECT_EQ(panel->GetShownState(), States()[0].get());
@@ -262,7 +263,7 @@ TEST_F(SettingsPanel, SevenRowsScrollByHalfARow)
     EXPECT_EQ(bar->GetPage(), 6.5 * row);
     const wxPoint tab = bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetTabPosition() + 6));
     realpointer::DragOn(bar, tab, tab + wxPoint(0, bar->GetClientSize().y));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return bar->GetValue() > 0.0; }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     EXPECT_NEAR(bar->GetValue(), 0.5 * row, 0.5) << "7 rows less the 6.5 in view (15 pixels for 30-pixel rows)";
     EXPECT_EQ(panel->GetScrollOffset(), static_cast<int>(bar->GetValue()));
@@ -301,7 +302,8 @@ TEST_F(SettingsPanel, AsManySettingsAsAFileHoldsMakeOnlyTheRowsInView)
     const SettingsWidget::Row& last = rows.back();
     ASSERT_NE(last.button, nullptr);
     Press(last.button);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States().back().get(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States().back().get(); },
+                                           EffectWaitMs));
     EXPECT_EQ(Pressed(), std::vector<int>{last.id});
     // Six figures are shown whole: in the number field, and on the buttons
     // clear of their right edge, which looks as it does beside "1".
@@ -351,7 +353,7 @@ TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
     // Typed text not yet committed follows its state when another is shown.
     panel->GetDescriptionField()->SetText("Snow on the peaks", false);
     Press(panel->GetRows()[0].button);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->GetShownState() == States()[0].get(); }, EffectWaitMs));
     EXPECT_EQ(States()[1]->description, "Snow on the peaks");
     EXPECT_TRUE(globalCore->IsModified()) << "so does a new description";
     globalCore->SetModified(false);
@@ -362,7 +364,7 @@ TEST_F(SettingsPanel, TitleAndDescriptionEditsGoIntoTheShownState)
     EXPECT_EQ(FrameMismatch(panel, "stngs_frame_top.sts", "stngs_frame.sts"), "");
 
     Press(panel->GetButton(SettingsWidget::CloseId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsShown(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->IsShown(); }, EffectWaitMs));
     EXPECT_EQ(browse->GetMenuPanel()->GetCurrent(), browse->GetMenuPanel()->GetPanel(MenuPanel::Default));
 }
 
@@ -426,13 +428,13 @@ TEST_F(SettingsPanel, RecalledSettingIsAppliedThroughTheBlender)
     EXPECT_DOUBLE_EQ(param->GetDouble(ctx), base);
 
     Press(panel->GetRows()[0].button);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return blender->IsPending(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return blender->IsPending(); }, EffectWaitMs));
     EXPECT_DOUBLE_EQ(blender->GetSliders()[0]->GetValue(), 1.0);
     EXPECT_TRUE(blender->GetButton(BlendOMatic::ApplyId)->GetOn());
     EXPECT_DOUBLE_EQ(param->GetDouble(ctx), base) << "recalling alone leaves the world";
 
     Press(blender->GetButton(BlendOMatic::ApplyId));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !blender->IsPending(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !blender->IsPending(); }, EffectWaitMs));
     EXPECT_NEAR(param->GetDouble(ctx), summer, 1e-12) << "the object at full summer";
 
     // A fresh world drops the object's states.

@@ -13,9 +13,11 @@
 #include "BoxText.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUI/VornEdit.h"
@@ -62,7 +64,7 @@ void Press(VornTimePanelWidget* panel, const wxPoint& at)
 {
     PointerTo(at);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsDragging(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsDragging(); }, EffectWaitMs));
 }
 
 // Presses on the dial's marker, where a user takes hold of it.
@@ -78,14 +80,14 @@ void PressMarker(VornTimePanelWidget* panel, VornTimeControl* dial)
 void DragTo(VornTimeControl* dial, const wxPoint& at, float turn)
 {
     PointerTo(at);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::abs(dial->GetValue() - turn) < 1e-4f; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::abs(dial->GetValue() - turn) < 1e-4f; }, EffectWaitMs))
         << dial->GetValue() << " instead of " << turn;
 }
 
 void Release(VornTimePanelWidget* panel)
 {
     wxUIActionSimulator().MouseUp();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->IsDragging(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->IsDragging(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(30);
 }
 
@@ -107,7 +109,7 @@ protected:
         globalCore->SetRelativeRotationPosition(0.5f, false);
         globalCore->SetBUIYearTime(0.125f);
         browse->GetMenuPanel()->ShowTimePanel(true);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         ASSERT_EQ(Text(panel->GetDayField()), "180.00");
         ASSERT_EQ(Text(panel->GetYearField()), "45.00");
@@ -132,14 +134,14 @@ protected:
     void IdleSteps()
     {
         const int target = idle.idles + 2;
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return idle.idles >= target; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return idle.idles >= target; }, EffectWaitMs));
     }
 
     // Clicks into the field, replaces its text by typing and ends with the key.
     void Type(VornEdit* field, const std::string& text, int endKey)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(field));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([field] { return field->HasFocus(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([field] { return field->HasFocus(); }, EffectWaitMs));
         wxUIActionSimulator keys;
         keys.Char('a', wxMOD_CONTROL);
         keys.Text(text.c_str());
@@ -191,9 +193,9 @@ TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
     EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 1) << "the world is lit once, at the release";
 
     // The held dial took the keyboard: a key step is a whole change of its own.
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([day] { return day->HasFocus(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([day] { return day->HasFocus(); }, EffectWaitMs));
     wxUIActionSimulator().Char(WXK_UP);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetDayField()) == "91.00"; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetDayField()) == "91.00"; }, EffectWaitMs));
     EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 91.0f / 360.0f, 1e-6);
     EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 2);
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1})) << "a step holds no texture work back";
@@ -213,8 +215,8 @@ TEST_F(TimePanelScreen, DraggingTheDialsTurnsThePlanetAndMovesItAlongItsOrbit)
     // Released, the panel follows the core again on the next idle step.
     globalCore->SetRelativeRotationPosition(0.6f, false);
     globalCore->SetBUIYearTime(0.9f);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetDayField()) == "216.00"; }, 3000));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetYearField()) == "324.00"; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetDayField()) == "216.00"; }, EffectWaitMs));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetYearField()) == "324.00"; }, EffectWaitMs));
     EXPECT_NEAR(day->GetValue(), 0.6f, 1e-6);
     EXPECT_NEAR(year->GetValue(), 0.9f, 1e-6);
 }
@@ -262,7 +264,8 @@ TEST_F(TimePanelScreen, TypedDegreesWrapAndTextThatIsNoNumberChangesNothing)
     {
         const std::size_t before = ui.Dialogs().size();
         Type(r.field, r.typed, r.endKey);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() == before + 1; }, 3000)) << r.typed;
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.Dialogs().size() == before + 1; },
+                                               EffectWaitMs)) << r.typed;
         const UIDialogInfo& shown = ui.Dialogs().back().info;
         EXPECT_EQ(shown.title, r.title);
         EXPECT_NE(shown.message.find(std::string("\"") + r.typed + "\" is not a number of degrees"), std::string::npos)
@@ -288,10 +291,10 @@ TEST_F(TimePanelScreen, AHiddenPanelReadsTheCoreWhenShownAndItsCloseButtonHidesI
     EXPECT_EQ(Text(panel->GetDayField()), "108.00") << "shown, it reads at once";
     EXPECT_FLOAT_EQ(panel->GetDayDial()->GetValue(), 0.3f);
 
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetCloseButton()));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panels] { return panels->GetCurrent() == panels->GetPanel(MenuPanel::Default); },
-                                           3000));
+                                           EffectWaitMs));
     EXPECT_FALSE(panel->IsShown());
     EXPECT_FALSE(browse->GetButtonFrame()->GetTab(1)->GetOn());
 }
@@ -309,7 +312,7 @@ TEST_F(TimePanelScreen, ADragCutShortStillLetsTextureWorkRunAgain)
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1}));
     EXPECT_EQ(globalCore->LightSourceUpdates(), lightings + 1) << "the world follows the value the drag left";
     wxUIActionSimulator().MouseUp();
-    EmbeddedArvelle::Pump(60);
+    ASSERT_TRUE(HandleSentInput());
     browse->GetButtonFrame()->SetRenderLock(false);
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1})) << "the late release adds nothing";
     EXPECT_NEAR(globalCore->GetRelativeRotationPosition(), 0.25f, 1e-6);
@@ -326,7 +329,7 @@ TEST(TimePanelWindow, DestroyedWhileADialIsHeldLetsTextureWorkRunAgain)
                                           0);
     frame->Show();
     panel->Show();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->GetDayDial()->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->GetDayDial()->IsShownOnScreen(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     const float savedDay = globalCore->GetRelativeRotationPosition();
     const std::size_t calls = globalCore->TextureUpdateCalls().size();
@@ -334,8 +337,9 @@ TEST(TimePanelWindow, DestroyedWhileADialIsHeldLetsTextureWorkRunAgain)
     PressMarker(panel, day);
     DragTo(day, Around(day, -40, 0), 0.5f);
     frame->Destroy();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return CallsSince(calls).size() == 2; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return CallsSince(calls).size() == 2; }, EffectWaitMs));
     wxUIActionSimulator().MouseUp();
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(60);
     EXPECT_EQ(CallsSince(calls), (std::vector<int>{0, 1}));
     // With what the turn lit and moved, as a planet saved later holds it.

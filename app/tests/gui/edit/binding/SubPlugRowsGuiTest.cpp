@@ -18,8 +18,10 @@
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornCore/Plugin.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/MessageReceiver.h"
 #include "VornUI/NodeChangedHint.h"
@@ -204,7 +206,7 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "Sub-plug rows", wxPoint(40, 40), wxSize(720, 560));
         NewPanel();
         frame->Show();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return frame->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return frame->IsShownOnScreen(); }, EffectWaitMs));
         Gadget::deaths = 0;
     }
 
@@ -280,7 +282,7 @@ protected:
     static void Choose(VornListBox* list, const std::string& entry)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(list));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
         const std::vector<std::string> shown = Entries(list);
         const auto found = std::find(shown.begin(), shown.end(), entry);
         ASSERT_NE(found, shown.end()) << entry;
@@ -291,9 +293,10 @@ protected:
             middle += list->Items()[static_cast<size_t>(i)]->GetHeight();
         realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
         ASSERT_TRUE(
-            EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+            EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; },
+                                       EffectWaitMs));
         wxUIActionSimulator().MouseClick();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     }
 
@@ -433,7 +436,7 @@ TEST_F(SubPlugRows, ListBranchFillsAndEmptiesWithTheSlot)
     const int collapsedTop = header->GetMaxHeight() / 2 - branch->GetListBox()->GetSize().y / 2;
     EXPECT_EQ(branch->GetListBox()->GetPosition().y, collapsedTop);
     realpointer::ClickAt(realpointer::ScreenCentre(header->GetToggle()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return branch->IsExpanded(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return branch->IsExpanded(); }, EffectWaitMs));
     EXPECT_EQ(branch->GetListBox()->GetPosition().y, 0);
     EXPECT_GT(panel->GetTreeRoot()->GetRealTreeHeight(), emptyHeight) << "the rows are laid out";
 
@@ -476,7 +479,7 @@ TEST_F(SubPlugRows, PlainBranchNestsThePluggedObjectsTree)
     };
     EXPECT_DOUBLE_EQ(shown(), 0.5);
     globalCore->Exchange().ProcessMessage(0.75, 0.5, first, first->GetParam(0), true);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown() == 0.75; }, 2000)) << "the nested row follows";
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return shown() == 0.75; }, EffectWaitMs)) << "the nested row follows";
 
     builder->Disconnect();
     EXPECT_FALSE(nested->IsConnected());
@@ -515,7 +518,7 @@ TEST_F(SubPlugRows, FileRowRoundTripsAPath)
 
     ui.QueueFileChoice("/tmp/new maps/terrain.png");
     realpointer::ClickAt(realpointer::ScreenCentre(row->GetBrowseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return value() == "/tmp/new maps/terrain.png"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return value() == "/tmp/new maps/terrain.png"; }, EffectWaitMs));
     EXPECT_EQ(text(), "/tmp/new maps/terrain.png");
     ASSERT_EQ(ui.FileDialogs().size(), 1u);
     const UIFileDialogInfo& asked = ui.FileDialogs()[0].info;
@@ -530,14 +533,14 @@ TEST_F(SubPlugRows, FileRowRoundTripsAPath)
     // Cancelled: nothing changes, the busy state is left.
     ui.QueueFileCancel();
     realpointer::ClickAt(realpointer::ScreenCentre(row->GetBrowseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.FileDialogs().size() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.FileDialogs().size() == 2; }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     EXPECT_EQ(value(), "/tmp/new maps/terrain.png");
     EXPECT_EQ(ui.FileDialogs()[1].info.defaultFolder, "/tmp/new maps/");
     EXPECT_EQ(app->GetBusyCount(), 0);
 
     globalCore->Exchange().ProcessMessage(std::string("/srv/height.raw"), value(), holder, holder->GetParam(0), true);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return text() == "/srv/height.raw"; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return text() == "/srv/height.raw"; }, EffectWaitMs));
 }
 
 // Who describes the chooser: the parameter's object first, then the row's
@@ -580,7 +583,7 @@ TEST_F(SubPlugRows, FileChooserDescriptionPrecedence)
         const size_t before = ui.FileDialogs().size();
         ui.QueueFileCancel();
         realpointer::ClickAt(realpointer::ScreenCentre(row->GetBrowseButton()));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.FileDialogs().size() == before + 1; }, 3000))
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.FileDialogs().size() == before + 1; }, EffectWaitMs))
             << c.what;
         const UIFileDialogInfo& asked = ui.FileDialogs().back().info;
         EXPECT_EQ(asked.title, c.title) << c.what;
@@ -604,7 +607,7 @@ TEST_F(SubPlugRows, DirectoryRowTakesTheChosenFolder)
 
     ui.QueueDirectoryChoice("/home/me/planets/");
     realpointer::ClickAt(realpointer::ScreenCentre(row->GetBrowseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return text() == "/home/me/planets/"; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return text() == "/home/me/planets/"; }, EffectWaitMs));
     ASSERT_EQ(ui.DirectoryDialogs().size(), 1u);
     EXPECT_EQ(ui.DirectoryDialogs()[0].info.title, "Select Directory");
     EXPECT_EQ(ui.DirectoryDialogs()[0].info.defaultFolder, "/data/library/");
@@ -614,7 +617,7 @@ TEST_F(SubPlugRows, DirectoryRowTakesTheChosenFolder)
 
     ui.QueueDirectoryCancel();
     realpointer::ClickAt(realpointer::ScreenCentre(row->GetBrowseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.DirectoryDialogs().size() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ui.DirectoryDialogs().size() == 2; }, EffectWaitMs));
     EXPECT_EQ(text(), "/home/me/planets/");
     EXPECT_EQ(app->GetBusyCount(), 0);
 }
@@ -644,12 +647,13 @@ TEST_F(SubPlugRows, ArrowOpensTheEditorOfThePluggedObject)
     EXPECT_EQ(filled->GetListBox(), nullptr);
 
     realpointer::ClickAt(realpointer::ScreenCentre(empty->GetPushButton()));
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(200);
     EXPECT_TRUE(stow->GetOpenEditors().empty());
 
     frame->Raise();
     realpointer::ClickAt(realpointer::ScreenCentre(filled->GetPushButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([stow] { return stow->GetOpenEditors().size() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([stow] { return stow->GetOpenEditors().size() == 1; }, EffectWaitMs));
     auto* editor = dynamic_cast<VornMUINoiseEdit*>(stow->GetOpenEditors().front());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetNoise(), first);

@@ -22,6 +22,7 @@
 #include "VornCore/Function.h"
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/ColourPicker.h"
@@ -375,7 +376,8 @@ TEST_F(TreeBuilderTest, PointerDragSendsUnrecordedStepsThenOneRecordedStepFromTh
     EXPECT_GT(app->GetBusyCount(), busyBefore) << "a drag holds the busy state";
     EXPECT_EQ(globalCore->TextureUpdateEnabled(), 0);
     mouse.MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty() && Messages().back().record; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty() && Messages().back().record; },
+                                           EffectWaitMs));
 
     ASSERT_GE(Messages().size(), 2u);
     for (std::size_t i = 0; i + 1 < Messages().size(); ++i)
@@ -399,7 +401,7 @@ TEST_F(TreeBuilderTest, TypedValuesAreOneRecordedStepClampedAndNeverNotANumber)
     auto* row = dynamic_cast<MUITreeTextEdits*>(RowOf(Roughness));
     ASSERT_NE(row, nullptr);
     realpointer::TypeInto(row->GetBox(0), "7");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty(); }, EffectWaitMs));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Messages()[0].record);
     EXPECT_EQ(Messages()[0].oldValue, "3.000000");
@@ -432,7 +434,7 @@ TEST_F(TreeBuilderTest, TypedValueUndoAndRedoAreEachOneUpdateHeardOnce)
     ASSERT_NE(row, nullptr);
     CountAfresh();
     realpointer::TypeInto(row->GetBox(0), "7");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     ASSERT_EQ(Value(Roughness), 7.0);
     ExpectHeard(Roughness, 1);
@@ -480,7 +482,8 @@ TEST_F(TreeBuilderTest, DragIsOneUpdatePerLiveStepAndOneForTheCommit)
     EXPECT_GT(live, 0) << "the change is shown while the knob moves";
     EXPECT_GT(viewer.heard[Height], 0);
     mouse.MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty() && Messages().back().record; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages().empty() && Messages().back().record; },
+                                           EffectWaitMs));
     EmbeddedArvelle::Pump(50);
 
     const int messages = static_cast<int>(Messages().size());
@@ -499,7 +502,7 @@ TEST_F(TreeBuilderTest, NameRowRenamesAndRefusesAnEmptyName)
     ASSERT_NE(nameRow, nullptr);
     const std::string longName(64, 'k');
     realpointer::TypeInto(nameRow->GetBox(0), longName);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return object->Name() == longName; }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return object->Name() == longName; }, EffectWaitMs))
         << "a long name is kept whole";
 
     realpointer::TypeInto(nameRow->GetBox(0), "");
@@ -655,7 +658,7 @@ TEST_F(TreeBuilderTest, FunctionButtonOpensTheGraphEditorOnTheParameterOnce)
     for (int press = 0; press < 2; ++press)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !graphEditors().empty(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !graphEditors().empty(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         EXPECT_EQ(graphEditors().size(), 1u) << "press " << press;
     }
@@ -723,14 +726,14 @@ TEST_F(TreeBuilderTest, FunctionMenuTextureEntryOpensTheTextureEditor)
             if (auto* texture = dynamic_cast<VornMUITextureEdit*>(frame))
                 editor = texture;
         return editor != nullptr;
-    }, 3000));
+    }, EffectWaitMs));
     Function* texture = object->GetParam(Height)->GetFunction();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->ObjectID(), 0x18u);
     EXPECT_EQ(editor->GetParam(), object->GetParam(Height));
     EXPECT_EQ(static_cast<Function*>(editor->GetTexture()), texture);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [this] { return dynamic_cast<MUITreeTextureButton*>(RowOf(Height)) != nullptr; }, 2000));
+        [this] { return dynamic_cast<MUITreeTextureButton*>(RowOf(Height)) != nullptr; }, EffectWaitMs));
     stow->CloseAllEditors(nullptr);
     EmbeddedArvelle::Pump(30);
     object->GetParam(Height)->SetFunction(nullptr);
@@ -781,7 +784,7 @@ TEST_F(TreeBuilderTest, ColourRowPicksThroughTheModalColourDialog)
                             press(c.ok)});
         // The dialog runs inside the click's own event: the steps note it.
         realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && ColourDialog() == nullptr; }, 30000))
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return modal && ColourDialog() == nullptr; }, EffectWaitMs))
             << (c.ok ? "OK" : "Cancel");
         EXPECT_FALSE(script.TimedOutOnce());
         EXPECT_TRUE(modal);

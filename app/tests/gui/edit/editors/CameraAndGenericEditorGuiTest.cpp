@@ -16,6 +16,7 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/CoreTypes.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
@@ -119,11 +120,12 @@ protected:
     {
         camera->Show();
         camera->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([camera] { return camera->IsShownOnScreen(); }, 3000));
-        EmbeddedArvelle::PumpUntil([camera] { return camera->GetScreenPosition() == camera->GetPosition(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([camera] { return camera->IsShownOnScreen(); }, EffectWaitMs));
+        EmbeddedArvelle::PumpUntil([camera] { return camera->GetScreenPosition() == camera->GetPosition(); },
+                                   2000);
         VornListBox* list = camera->GetListBox();
         realpointer::ClickAt(realpointer::ScreenCentre(list));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
         int item = -1;
         int top = list->GetDropDown()->GetScrollOffset();
         for (int i = 0; i < list->GetCount() && item < 0; ++i)
@@ -137,9 +139,10 @@ protected:
         ExpandedVornListBox* drop = list->GetDropDown();
         const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
         realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; },
+                                               EffectWaitMs));
         wxUIActionSimulator().MouseClick();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, EffectWaitMs));
     }
 
     VornApp* app = nullptr;
@@ -231,7 +234,7 @@ TEST_F(EditorsInEditMode, DuplicatingFromTheMenuMakesTheCopyCurrent)
     VornMUICameraEdit* camera = OpenCameraEditor();
     camera->Show();
     camera->Raise();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([camera] { return camera->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([camera] { return camera->IsShownOnScreen(); }, EffectWaitMs));
     EmbeddedArvelle::PumpUntil([camera] { return camera->GetScreenPosition() == camera->GetPosition(); }, 2000);
     const int before = globalCore->Cameras().Count();
 
@@ -240,19 +243,20 @@ TEST_F(EditorsInEditMode, DuplicatingFromTheMenuMakesTheCopyCurrent)
     VornMenu* menu = button->GetMenu();
     ASSERT_GE(menu->FindItem(VornMUICameraEdit::DuplicateCommand), 0);
     realpointer::ClickAt(realpointer::ScreenCentre(button));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(200);
     VornMenuItem* entry = menu->GetEntry(menu->FindItem(VornMUICameraEdit::DuplicateCommand));
     const wxPoint origin = menu->GetScreenPosition();
     realpointer::ClickAt(wxPoint(origin.x + entry->GetPosX() + entry->GetWidth() / 2,
                                  origin.y + entry->GetPosY() + entry->GetHeight() / 2));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([before] { return globalCore->Cameras().Count() == before + 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([before] { return globalCore->Cameras().Count() == before + 1; },
+                                           EffectWaitMs));
     Camera* copy = globalCore->GetCurrentCamera();
     made.push_back(copy);
     EXPECT_NE(copy, original);
     EXPECT_TRUE(copy->CurrentlyRegistered(camera));
     EXPECT_EQ(camera->GetListBox()->GetItemData(0), copy);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs));
 }
 
 TEST_F(EditorsInEditMode, RenamingTheCurrentCameraRefreshesTheList)
@@ -329,7 +333,7 @@ TEST_F(EditorsInEditMode, GenericEditorClosesItselfWhenItsObjectIsDeleted)
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(generic->GetEditObject(), nullptr);
     EXPECT_EQ(generic->GetTitle(), "None");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, EffectWaitMs));
     EXPECT_EQ(closes, 1);
 }
 
@@ -343,7 +347,7 @@ TEST_F(EditorsInEditMode, ClosedCameraEditorLeavesNoViewerWhenTheCurrentCameraCh
     wxWeakRef<VornMUIBaseEditPanel> alive(camera);
     camera->Destroy();
     editor = nullptr;
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive; }, EffectWaitMs));
     EXPECT_FALSE(original->CurrentlyRegistered(camera));
     // Told of a change, the old camera must reach no destroyed viewer.
     original->UICall_Update(-1, globalCore->BaseFunContext(), -2);

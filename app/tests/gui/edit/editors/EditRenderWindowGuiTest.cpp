@@ -20,6 +20,7 @@
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -164,7 +165,7 @@ protected:
     {
         render.Return();
         window->RenderFinished();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !IsOpen(window); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !IsOpen(window); }, EffectWaitMs));
     }
 
     static void Click(wxWindow* control)
@@ -308,7 +309,7 @@ TEST_F(EditRenderWindow, AShownPictureIsFittedCentredAndDrawn)
             const wxImage shown = imagepixels::ScreenImage(wxRect(realpointer::ScreenCentre(image), wxSize(1, 1)));
             return imagepixels::ColourDistance(imagepixels::PixelOf(shown, 0, 0), wxColour(240, 120, 20)) < 12;
         },
-        3000))
+        EffectWaitMs))
         << "the picture's colour on the screen";
 
     // A second picture takes the place of the first.
@@ -504,7 +505,7 @@ TEST_F(EditRenderWindow, AFinishedPictureClosesAtOnce)
     ASSERT_NE(window, nullptr);
     Click(window->GetCloseButton());
     EXPECT_TRUE(ui.Dialogs().empty());
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !IsOpen(window); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !IsOpen(window); }, EffectWaitMs));
 }
 
 TEST_F(EditRenderWindow, ARealRenderPausesResumesAndACloseAnsweredYesEndsIt)
@@ -540,7 +541,7 @@ TEST_F(EditRenderWindow, ARealRenderPausesResumesAndACloseAnsweredYesEndsIt)
     EXPECT_TRUE(window->IsClosePending());
     ASSERT_TRUE(IsOpen(window));
     window->RenderFinished();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !IsOpen(window); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !IsOpen(window); }, EffectWaitMs));
 }
 
 TEST_F(EditRenderWindow, ZoomButtonsChangeTheScaleAndTheViewWithinTheBody)
@@ -606,7 +607,7 @@ TEST_F(EditRenderWindow, TheMinimiseButtonStowsAFinishedPicture)
     VornMUIRenderWindow* window = OpenWithPicture(96, 44, 451, 111);
     ASSERT_NE(window, nullptr);
     Click(window->GetMinimiseButton());
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->IsEditorStowed(window); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->IsEditorStowed(window); }, EffectWaitMs));
     EXPECT_TRUE(IsOpen(window));
     EXPECT_FALSE(window->IsShown());
 }
@@ -614,7 +615,7 @@ TEST_F(EditRenderWindow, TheMinimiseButtonStowsAFinishedPicture)
 TEST_F(EditRenderWindow, WithTheCropWindowShownTheCroppedPartIsSizedAndFitted)
 {
     main->ShowCropWindow(true);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->IsCropWindowShown(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->IsCropWindowShown(); }, EffectWaitMs));
     RenderGeometry geometry;
     ASSERT_TRUE(main->ComputeRenderGeometry(2400, 1600, false, geometry, false));
     ASSERT_TRUE(geometry.crop);

@@ -12,7 +12,9 @@
 
 #include "EditModeVisit.h"
 #include "RealPointer.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/StateImage.h"
 #include "VornUI/VornwxBitmapCache.h"
@@ -131,15 +133,16 @@ protected:
     {
         frame->Show();
         frame->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, 3000));
-        EmbeddedArvelle::PumpUntil([frame] { return frame->GetScreenPosition() == frame->GetPosition(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsShownOnScreen(); }, EffectWaitMs));
+        EmbeddedArvelle::PumpUntil([frame] { return frame->GetScreenPosition() == frame->GetPosition(); },
+                                   2000);
         EmbeddedArvelle::Pump(100);
     }
     static void Press(PlainEditor* frame, const wxPoint& client)
     {
         PointerTo(frame->ClientToScreen(client));
         wxUIActionSimulator().MouseDown();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsDragging(); }, 2000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsDragging(); }, EffectWaitMs));
     }
     static void Release(PlainEditor* frame)
     {
@@ -198,7 +201,7 @@ TEST_F(EditorFrame, TitleBarButtonsSendTheirRequestsWithTheFrameId)
         SCOPED_TRACE(testing::Message() << "close " << c.close << " key " << c.key);
         const std::size_t before = requests.kinds.size();
         ClickHolding(c.close ? static_cast<wxWindow*>(frame->GetCloseButton()) : frame->GetMinimiseButton(), c.key);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return requests.kinds.size() > before; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return requests.kinds.size() > before; }, EffectWaitMs));
         EXPECT_EQ(requests.kinds.back(), c.kind);
         EXPECT_EQ(requests.ids.back(), 4242);
         EXPECT_FALSE(frame->IsAutoPlaced());
@@ -227,12 +230,12 @@ TEST_F(EditorFrame, MaximiseKeepsTheFrameOnTheDisplayAndRestoreGoesBack)
     ASSERT_TRUE(frame->GetMaximiseButton()->GetEnabled());
 
     realpointer::ClickAt(realpointer::ScreenCentre(frame->GetMaximiseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsMaximised(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsMaximised(); }, EffectWaitMs));
     const int height = 400 + frame->GetTitleBarHeight() + frame->GetToolBarHeight();
     EXPECT_EQ(frame->GetRect(), wxRect(display.x - 600, display.y - height, 600, height));
 
     realpointer::ClickAt(realpointer::ScreenCentre(frame->GetMaximiseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return !frame->IsMaximised(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return !frame->IsMaximised(); }, EffectWaitMs));
     EXPECT_EQ(frame->GetRect(), before);
     EXPECT_FALSE(frame->IsAutoPlaced());
 
@@ -269,6 +272,7 @@ TEST_F(EditorFrame, DraggingTheTitleBarMovesTheFrame)
     // A press in the body below the title bar neither moves nor resizes.
     PointerTo(frame->ClientToScreen(wxPoint(120, 60)));
     wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(50);
     EXPECT_FALSE(frame->IsDragging());
     wxUIActionSimulator().MouseUp();
@@ -390,11 +394,11 @@ TEST_F(EditorFrame, RTRButtonsFollowAndSetTheProgramsPause)
 
     Show(first);
     realpointer::ClickAt(realpointer::ScreenCentre(first->GetPauseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPaused(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->IsPaused(); }, EffectWaitMs));
     EXPECT_EQ(app->GetBusyCount(), 1);
     EXPECT_TRUE(second->GetPauseButton()->GetOn());
     realpointer::ClickAt(realpointer::ScreenCentre(first->GetStartButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPaused(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !app->IsPaused(); }, EffectWaitMs));
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_TRUE(second->GetStartButton()->GetOn());
 }
@@ -418,7 +422,7 @@ TEST_F(EditorFrame, PaintsTitleBarToolBarBodyAndGrip)
         shot = ScreenImage(wxRect(frame->GetScreenPosition(), client));
         return ColourDistance(PixelOf(shot, 20, 40), body) < 12 || ColourDistance(PixelOf(shot, 5, 9), bar) < 12;
     };
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(painted, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(painted, EffectWaitMs));
     EXPECT_LT(ColourDistance(PixelOf(shot, 5, 9), bar), 12);
     EXPECT_LT(ColourDistance(PixelOf(shot, 5, frame->GetTitleBarHeight() + 12), tools), 12);
     EXPECT_LT(ColourDistance(PixelOf(shot, 20, client.y / 2), body), 12);

@@ -12,6 +12,7 @@
 #include "VornCore/Material.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
+#include "VornTesting/EffectWait.h"
 #include "edit/binding/LeafParams.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/LibraryItemFile.h"
@@ -258,7 +259,7 @@ TEST_F(LandEditor, TypedRadiusShowsWholeAfterEnter)
     VornEdit* box = EditBoxOf(editor->GetTree(), planet->GetParam(PlanetBody::RadiusIndex));
     ASSERT_NE(box, nullptr);
     realpointer::TypeInto(box, "6100000");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Radius() == 6100000.0; }, 3000)) << Radius();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Radius() == 6100000.0; }, EffectWaitMs)) << Radius();
     ASSERT_EQ(wxWindow::FindFocus(), box);
     std::string stored;
     box->GetText(stored);

@@ -11,6 +11,7 @@
 #include "VornCore/Light.h"
 #include "VornCore/POcean.h"
 #include "VornCore/Satellite.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornListBox.h"
 #include "edit/editors/LibraryItemFile.h"
 #include "edit/editors/SkyEditCloudLBBranch.h"
@@ -83,7 +84,7 @@ protected:
         const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
         ChooseListItem(empty->GetListBox(), 2);
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished() && OpenBrowser() == nullptr; },
-                                               10000));
+                                               EffectWaitMs));
         EmbeddedArvelle::Pump(50);
     }
 };

@@ -12,6 +12,7 @@
 
 #include "MoonEditorTest.h"
 #include "VornCore/Camera.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -185,7 +186,7 @@ TEST_F(MoonEditor, TheDeleteKeyElsewhereEmptiesTheEditorAndTakesTheButton)
     Select(moon);
     services.QueueButton(0);
     ASSERT_TRUE(Type(WXK_DELETE));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([moon] { return !InWorld(moon); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([moon] { return !InWorld(moon); }, EffectWaitMs));
     EXPECT_EQ(editor->GetEditObject(), nullptr);
     EXPECT_EQ(editor->GetTree().GetPanel(), nullptr);
     EXPECT_EQ(strip->ButtonCount(), 1);

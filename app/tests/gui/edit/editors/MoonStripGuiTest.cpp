@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 
 #include "MoonEditorTest.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornListBox.h"
 #include "edit/editors/VornRingButton.h"
 
@@ -176,7 +177,7 @@ TEST_F(MoonStrip, ReleaseAfterIncreaseScaleFitsTheScaleToTheFarthestMoon)
         const wxWindow& increase = editor->GetIncreaseScaleButton();
         ASSERT_GT(increase.GetSize().x, 0);
         realpointer::ClickAt(realpointer::ScreenCentre(&increase));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, &c] { return strip->GetScale() > c.scale; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, &c] { return strip->GetScale() > c.scale; }, EffectWaitMs));
         VornMoonButton* button = strip->FindButton(moon);
         EXPECT_LT(button->GetX() + button->GetWidth(), strip->GetWidth()) << "the moon moved in from the end";
         Press(button->GetX() + button->GetWidth() / 2, 40);

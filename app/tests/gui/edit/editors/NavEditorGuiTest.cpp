@@ -13,6 +13,7 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/ExpandedVornListBox.h"
@@ -78,7 +79,7 @@ protected:
                 editor = dynamic_cast<VornMUINavEdit*>(hq->FindEditor(114));
                 return editor != nullptr && editor->IsShownOnScreen();
             },
-            5000))
+            EffectWaitMs))
             << "the Editors menu's Navigation entry opens the editor";
         panel = editor->GetPanel();
         ASSERT_NE(panel, nullptr);
@@ -187,16 +188,18 @@ TEST_F(NavEditor, HeadingAgreesWithTheConsoleCompass)
     {
         Face(c.turns);
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return EditText(panel->GetHeadingEdit()) == MakeInuptTextDeg(c.degrees); }, 3000))
+            [&] { return EditText(panel->GetHeadingEdit()) == MakeInuptTextDeg(c.degrees); }, EffectWaitMs))
             << c.turns << " turns shows " << EditText(panel->GetHeadingEdit());
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return std::fabs(hq->GetNavPanel()->GetCompassValue() - c.turns) < PanelCompassResolution; }, 3000));
+            [&] { return std::fabs(hq->GetNavPanel()->GetCompassValue() - c.turns) < PanelCompassResolution; },
+            EffectWaitMs));
         EXPECT_NEAR(panel->GetHorizon()->GetValue(), std::fmod((c.degrees / 180.0 + 1.0) * 0.5, 1.0), 1e-5);
     }
     camera->SetOrientation(-0.5, 0.0);
     camera->Invalidate();
     EXPECT_TRUE(
-        EmbeddedArvelle::PumpUntil([&] { return EditText(panel->GetPitchEdit()) == MakeInuptTextDeg(-45.0); }, 3000));
+        EmbeddedArvelle::PumpUntil([&] { return EditText(panel->GetPitchEdit()) == MakeInuptTextDeg(-45.0); },
+                                   EffectWaitMs));
     EXPECT_NEAR(panel->GetHorizon()->GetPitchValue(), 0.25, 1e-5);
 }
 
@@ -213,7 +216,7 @@ TEST_F(NavEditor, TinyAnglesShowAsZero)
                 return EditText(panel->GetHeadingEdit()) == MakeInuptTextDeg(0.0) &&
                        EditText(panel->GetPitchEdit()) == MakeInuptTextDeg(0.0);
             },
-            3000))
+            EffectWaitMs))
             << tiny << ": heading " << EditText(panel->GetHeadingEdit()) << ", pitch "
             << EditText(panel->GetPitchEdit());
         Face(0.25);
@@ -239,15 +242,17 @@ TEST_F(NavEditor, TypedAnglesTurnTheCameraWithinTheirRanges)
 
     // Tab commits as the focus leaves for the next field.
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetPitchEdit()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetPitchEdit(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetPitchEdit(); },
+                                           EffectWaitMs));
     wxUIActionSimulator keys;
     keys.Char(WXK_END);
     for (int i = 0; i < 12; ++i)
         keys.Char(WXK_BACK);
     keys.Text("-95");
     keys.Char(WXK_TAB);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetHeadingEdit(); }, 2000));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetPitch() + 1.0) < 1e-9; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == panel->GetHeadingEdit(); },
+                                           EffectWaitMs));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetPitch() + 1.0) < 1e-9; }, EffectWaitMs));
     EXPECT_EQ(EditText(panel->GetPitchEdit()), MakeInuptTextDeg(-90.0));
 }
 
@@ -256,20 +261,22 @@ TEST_F(NavEditor, ReadoutsNeverOverwriteWhatIsBeingTyped)
 {
     VornEdit* heading = panel->GetHeadingEdit();
     realpointer::ClickAt(realpointer::ScreenCentre(heading));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == heading; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == heading; }, EffectWaitMs));
     wxUIActionSimulator keys;
     keys.Char(WXK_END);
     for (int i = 0; i < 12; ++i)
         keys.Char(WXK_BACK);
     keys.Text("12");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return EditText(heading) == "12"; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return EditText(heading) == "12"; }, EffectWaitMs));
     Face(0.25);
     ASSERT_TRUE(
-        EmbeddedArvelle::PumpUntil([&] { return EditText(panel->GetPitchEdit()) == MakeInuptTextDeg(0.0); }, 2000));
+        EmbeddedArvelle::PumpUntil([&] { return EditText(panel->GetPitchEdit()) == MakeInuptTextDeg(0.0); },
+                                   EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(EditText(heading), "12");
     keys.Char(WXK_RETURN);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetHeading() - 12.0 / 360.0) < 1e-9; }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetHeading() - 12.0 / 360.0) < 1e-9; },
+                                           EffectWaitMs));
 }
 
 TEST_F(NavEditor, TypedPlaceMovesTheCameraAndTheMarker)
@@ -333,11 +340,11 @@ TEST_F(NavEditor, TabVisitsPlaceThenAngles)
     VornEdit* const order[] = {panel->GetLatitudeEdit(), panel->GetLongitudeEdit(), panel->GetPitchEdit(),
                                panel->GetHeadingEdit(), panel->GetLatitudeEdit()};
     realpointer::ClickAt(realpointer::ScreenCentre(order[0]));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[0]; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[0]; }, EffectWaitMs));
     for (std::size_t i = 1; i < std::size(order); ++i)
     {
         wxUIActionSimulator().Char(WXK_TAB);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[i]; }, 2000))
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[i]; }, EffectWaitMs))
             << "field " << i;
     }
 }
@@ -357,7 +364,7 @@ TEST_F(NavEditor, GPSMarkerMovesTheCameraOnlyOnRelease)
         camera->MoveToLongLat(longitude, 0.2);
         camera->Invalidate();
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-            [&] { return std::fabs(gps->GetLongitude() - longitude / HalfTurn) < 1e-6; }, 3000));
+            [&] { return std::fabs(gps->GetLongitude() - longitude / HalfTurn) < 1e-6; }, EffectWaitMs));
         gps->MarkerScreenPosition(mx, my, side);
         if (side > 0.0f)
             break;
@@ -368,7 +375,7 @@ TEST_F(NavEditor, GPSMarkerMovesTheCameraOnlyOnRelease)
     const Vec3d position = camera->Position();
     const Quaternion rotation = camera->GetRotation();
     realpointer::ClickAt(marker);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !gps->IsMarkerDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !gps->IsMarkerDragging(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     EXPECT_TRUE(SameCamera(camera, position, rotation)) << "a click on the marker moves nothing";
 
@@ -381,7 +388,7 @@ TEST_F(NavEditor, GPSMarkerMovesTheCameraOnlyOnRelease)
         EXPECT_EQ(EditText(panel->GetLatitudeEdit()), MakeInputTextLat(gps->GetLatitude() * HalfTurn / 2.0)) << steps;
         EXPECT_EQ(EditText(panel->GetLongitudeEdit()), MakeInputTextLong(gps->GetLongitude() * HalfTurn)) << steps;
     });
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !gps->IsMarkerDragging(); }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !gps->IsMarkerDragging(); }, EffectWaitMs));
     EXPECT_GT(gps->GetLatitude(), 0.01) << "dragged up, north";
     double longitude = 0.0;
     double latitude = 0.0;
@@ -421,20 +428,21 @@ TEST_F(NavEditor, MapModeListAndPauseDriveTheMap)
     EXPECT_EQ(gps->GetShadingMode(), 2);
 
     realpointer::ClickAt(realpointer::ScreenCentre(list));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
     ExpandedVornListBox* drop = list->GetDropDown();
     const int middle = drop->GetScrollOffset() + list->Items()[0]->GetHeight() / 2;
     realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown()->GetHighlighted() == 0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown()->GetHighlighted() == 0; },
+                                           EffectWaitMs));
     wxUIActionSimulator().MouseClick();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, EffectWaitMs));
     EXPECT_EQ(list->GetShownText(), "No Map");
     EXPECT_EQ(gps->GetShadingMode(), 0);
 
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetPauseToggle()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return gps->IsPaused(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return gps->IsPaused(); }, EffectWaitMs));
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetPauseToggle()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return !gps->IsPaused(); }, 2000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return !gps->IsPaused(); }, EffectWaitMs));
 }
 
 // In edit mode the editor's globe makes its map while the editor is shown.
@@ -444,8 +452,9 @@ TEST_F(NavEditor, GlobeMakesItsMapInEditMode)
     ASSERT_NE(gps, nullptr);
     ASSERT_EQ(gps->GetShadingMode(), 2);
     gps->ResetMap();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return gps->IsMapComplete(); }, 30000));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return EditText(panel->GetStatusEdit()) == "Idle"; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([gps] { return gps->IsMapComplete(); }, EffectWaitMs));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return EditText(panel->GetStatusEdit()) == "Idle"; },
+                                           EffectWaitMs));
 }
 
 // A stowed editor does no work on the idle steps; shown again, the next one
@@ -453,17 +462,18 @@ TEST_F(NavEditor, GlobeMakesItsMapInEditMode)
 TEST_F(NavEditor, StowedEditorWaitsUntilShownAgain)
 {
     realpointer::ClickAt(realpointer::ScreenCentre(editor->GetMinimiseButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetEditStowPanel()->IsEditorStowed(editor); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return hq->GetEditStowPanel()->IsEditorStowed(editor); },
+                                           EffectWaitMs));
     const std::string shown = EditText(panel->GetHeadingEdit());
     Face(0.375);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return std::fabs(hq->GetNavPanel()->GetCompassValue() - 0.375) < PanelCompassResolution; }, 3000))
+        [&] { return std::fabs(hq->GetNavPanel()->GetCompassValue() - 0.375) < PanelCompassResolution; }, EffectWaitMs))
         << "the idle steps run";
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(EditText(panel->GetHeadingEdit()), shown);
 
     main->PostCommand(CMD_NAVIGATION_EDITOR);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editor->IsShown(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editor->IsShown(); }, EffectWaitMs));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return EditText(panel->GetHeadingEdit()) == MakeInuptTextDeg(0.75 * 180.0); }, 3000));
+        [&] { return EditText(panel->GetHeadingEdit()) == MakeInuptTextDeg(0.75 * 180.0); }, EffectWaitMs));
 }

@@ -17,6 +17,7 @@
 #include "VornCore/GradientNoise.h"
 #include "VornCore/Noise.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornMainMUITreeControl.h"
 #include "VornUI/VornNode.h"
@@ -113,7 +114,7 @@ protected:
     {
         auto* editor = dynamic_cast<VornMUINoiseEdit*>(hq->OpenEditorFor(noise));
         if (editor != nullptr)
-            EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000);
+            EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs);
         return editor;
     }
 
@@ -255,7 +256,8 @@ TEST_F(NoiseEditor, ZoomButtonsHalveAndDoubleTheSquareAndShowItsSide)
         VornPushButton* button = step.in ? preview->GetZoomInButton() : preview->GetZoomOutButton();
         realpointer::ClickAt(realpointer::ScreenCentre(button));
         ASSERT_TRUE(
-            EmbeddedArvelle::PumpUntil([&] { return ReadoutText(preview->GetScaleReadout()) == step.scale; }, 3000))
+            EmbeddedArvelle::PumpUntil([&] { return ReadoutText(preview->GetScaleReadout()) == step.scale; },
+                                       EffectWaitMs))
             << step.scale << ", shown: " << ReadoutText(preview->GetScaleReadout());
         EXPECT_EQ(ReadoutText(preview->GetMaximumReadout()), step.max) << step.scale;
         EXPECT_TRUE(textfit::ShowsWhole(preview->GetScaleReadout(), step.scale));
@@ -325,7 +327,7 @@ TEST_F(NoiseEditor, ClosesWhenItsNoiseIsDeleted)
     EXPECT_EQ(editor->GetNoise(), nullptr);
     EXPECT_EQ(editor->GetPreview(), nullptr);
     EXPECT_EQ(editor->GetTitle(), "None");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive && !previewAlive; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !alive && !previewAlive; }, EffectWaitMs));
     EXPECT_TRUE(stow->GetOpenEditors().empty());
 }
 
@@ -354,12 +356,12 @@ TEST_F(NoiseEditor, TheFractalsBasisFunctionRowOpensIt)
     auto* row = dynamic_cast<MUITreeSubPrimSelect*>(node->GetVornMUIControl());
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->GetPushButton(), nullptr);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([row] { return row->GetPushButton()->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([row] { return row->GetPushButton()->IsShownOnScreen(); }, EffectWaitMs));
     generic->Raise();
     EmbeddedArvelle::Pump(50);
 
     realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().size() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return stow->GetOpenEditors().size() == 2; }, EffectWaitMs));
     editor = dynamic_cast<VornMUINoiseEdit*>(stow->GetOpenEditors().back());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetNoise(), basis);

@@ -18,6 +18,7 @@
 #include "VornCore/ParamObj.h"
 #include "VornCore/POcean.h"
 #include "VornCore/PlanetBody.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -97,7 +98,7 @@ protected:
         if (editor == nullptr)
             return nullptr;
         editor->Raise();
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
                                    2000);
         return editor;
@@ -250,14 +251,14 @@ TEST_F(ObjectEditors, MenuCommandsAndChangesMadeElsewhere)
         ASSERT_NE(nameRow, nullptr);
         globalCore->SetModified(false);
         realpointer::TypeInto(nameRow->GetBox(0), "Renamed");
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([original] { return original->Name() == "Renamed"; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([original] { return original->Name() == "Renamed"; }, EffectWaitMs));
         EXPECT_TRUE(globalCore->IsModified()) << "the name is saved with the planet";
         EXPECT_EQ(editor->GetListBox()->GetItemText(0), "Renamed");
 
         const int before = globalCore->WorldObjects().Count();
         Command(editor, VornMUIObjectKindEdit::CloneCommand);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-            [before] { return globalCore->WorldObjects().Count() == before + 1; }, 3000));
+            [before] { return globalCore->WorldObjects().Count() == before + 1; }, EffectWaitMs));
         ParamObj* copy = editor->GetEditObject();
         made.push_back(copy);
         ASSERT_NE(copy, original);
@@ -269,7 +270,7 @@ TEST_F(ObjectEditors, MenuCommandsAndChangesMadeElsewhere)
         EXPECT_EQ(editor->GetListBox()->GetItemData(0), static_cast<Plugged*>(copy));
 
         Command(editor, VornMUIObjectKindEdit::DeleteCommand);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([copy] { return !globalCore->IsWorldObject(copy); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([copy] { return !globalCore->IsWorldObject(copy); }, EffectWaitMs));
         EXPECT_EQ(editor->GetEditObject(), nullptr);
         EXPECT_EQ(editor->GetTree().GetBuilder(), nullptr);
         EXPECT_EQ(Items(editor->GetListBox()), (std::vector<std::string>{"None", "-", "Renamed"}));
@@ -318,7 +319,7 @@ TEST_F(ObjectEditors, PrimitiveSavedToTheLibraryImportsAsTheSamePrimitive)
     const std::string path = folder.File("ring road.pkz");
     services.QueueFileChoice(path);
     Command(editor, VornMUIPrimitiveEdit::SaveCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&services] { return !services.FileDialogs().empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&services] { return !services.FileDialogs().empty(); }, EffectWaitMs));
     EXPECT_EQ(services.FileDialogs()[0].info.defaultFile, "Ring Road.pkz");
     EXPECT_TRUE(services.Dialogs().empty()) << "no save error";
 

@@ -35,6 +35,7 @@
 #include "libraryfiles/LibraryHeaderFormat.h"
 #include "libraryfiles/LibraryTypes.h"
 #include "VornUtil/VornOutputStream.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 
 #include <sstream>
@@ -130,7 +131,7 @@ TEST_F(SkyEditor, TreeFillsTheEditorAtEverySizeAndANewLayerShowsAboveTheSea)
     const auto rowsView = [panel] { return panel->GetTreeRoot()->GetVornMUIControl(); };
     EXPECT_EQ(rowsView()->GetSize().y, body->GetSize().y) << "as opened";
     ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, EffectWaitMs));
     SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
     ChooseListItem(branch->GetListBox(), 4);
     CloudLayer* layer = branch->GetLayer();
@@ -141,7 +142,7 @@ TEST_F(SkyEditor, TreeFillsTheEditorAtEverySizeAndANewLayerShowsAboveTheSea)
     ASSERT_EQ(rows.size(), 3u);
     realpointer::ClickAt(
         realpointer::ScreenCentre(static_cast<VornMUIBranchControl*>(branch->GetVornMUIControl())->GetToggle()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return branch->IsExpanded(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return branch->IsExpanded(); }, EffectWaitMs));
 
     const struct
     {
@@ -153,7 +154,7 @@ TEST_F(SkyEditor, TreeFillsTheEditorAtEverySizeAndANewLayerShowsAboveTheSea)
         SCOPED_TRACE(testing::Message() << "body " << size.bodySize.x << " x " << size.bodySize.y);
         editor->SetBodySize(size.bodySize);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-            [editor, size] { return editor->GetClientSize().x == size.bodySize.x; }, 3000));
+            [editor, size] { return editor->GetClientSize().x == size.bodySize.x; }, EffectWaitMs));
         // The frame's new size reaches the body, the tree and its scroll bar
         // over a few passes of the event loop.
         EmbeddedArvelle::PumpUntil(
@@ -202,18 +203,18 @@ TEST_F(SkyEditor, ANewLayersRowsGrowTheFrameWithinTheWorkArea)
     const wxRect opened = editor->GetRect();
     editor->Move(opened.x, area.GetBottom() - opened.height - 20);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
-                                           2000));
+                                           EffectWaitMs));
     EmbeddedArvelle::Pump(50);
 
     ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, EffectWaitMs));
     SkyEditCloudLBBranch* branch = editor->GetCloudBranches()[0];
     ChooseListItem(branch->GetListBox(), 4);
     ASSERT_NE(branch->GetBuilder(), nullptr);
     auto* header = static_cast<VornMUIBranchControl*>(branch->GetVornMUIControl());
     realpointer::ClickAt(realpointer::ScreenCentre(header->GetToggle()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return branch->IsExpanded(); }, 3000));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->GetScrollBar()->IsShown(); }, 3000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return branch->IsExpanded(); }, EffectWaitMs));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->GetScrollBar()->IsShown(); }, EffectWaitMs))
         << "the new rows are reached only by scrolling";
     EmbeddedArvelle::Pump(100);
 
@@ -229,10 +230,10 @@ TEST_F(SkyEditor, ANewLayersRowsGrowTheFrameWithinTheWorkArea)
     // Made larger by the user, the frame keeps its size when the rows close.
     editor->SetSize(editor->GetSize() + wxSize(0, 60));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor, grown] { return editor->GetSize().y == grown.height + 60; },
-                                           3000))
+                                           EffectWaitMs))
         << editor->GetSize().y << " after " << grown.height;
     realpointer::ClickAt(realpointer::ScreenCentre(header->GetToggle()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return !branch->IsExpanded(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([branch] { return !branch->IsExpanded(); }, EffectWaitMs));
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(editor->GetSize().y, grown.height + 60);
 }
@@ -247,7 +248,7 @@ TEST_F(SkyEditor, EveryEditorsTreeFollowsTheFramesSize)
         auto* editor = Open<VornMUIBaseEditPanel>(id);
         ASSERT_NE(editor, nullptr);
         editor->SetBodySize(620, 480);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetClientSize().x == 620; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetClientSize().x == 620; }, EffectWaitMs));
         std::vector<VornMainMUITreeControl*> trees;
         for (wxWindow* child : editor->GetBodyPanel()->GetChildren())
             if (auto* tree = dynamic_cast<VornMainMUITreeControl*>(child))
@@ -319,7 +320,7 @@ TEST_F(SkyEditor, EveryEditorsRowsLieInsideItsFrameAtTheDefaultSize)
         SCOPED_TRACE(lights.GetAt(i)->Name());
         VornMUIBaseEditPanel* editor = stow->OpenEditorFor(lights.GetAt(i));
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
         rowsInside(editor);
         stow->CloseAllEditors(nullptr);
         EmbeddedArvelle::Pump(30);
@@ -332,7 +333,7 @@ TEST_F(SkyEditor, AddingACloudLayerTwiceLeavesOneEmptyBranchUntilItsKindIsChosen
     auto* editor = Open<VornMUISkyEdit>(110);
     ASSERT_NE(editor, nullptr);
     ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->GetCloudBranches().size() == 1; }, EffectWaitMs));
     ChooseMenuEntry(editor->GetMenuButton(), VornMUISkyEdit::AddCloudLayerCommand);
     EmbeddedArvelle::Pump(100);
     ASSERT_EQ(editor->GetCloudBranches().size(), 1u);
@@ -507,9 +508,9 @@ TEST_F(SkyEditor, CloudLayerSavedFromItsBranchLoadsIntoAnEmptyBranch)
     {
         const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
         ChooseListItem(empty->GetListBox(), 2);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, 5000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, EffectWaitMs));
     }
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([empty] { return empty->GetLayer() != nullptr; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([empty] { return empty->GetLayer() != nullptr; }, EffectWaitMs));
     EXPECT_EQ(LayerNames(), std::vector<std::string>{"Cirrus"});
     EXPECT_EQ(LibraryBody({empty->GetLayer()}), saved);
     EXPECT_EQ(Items(empty->GetListBox()).front(), "Cirrus");
@@ -520,9 +521,10 @@ TEST_F(SkyEditor, CloudLayerSavedFromItsBranchLoadsIntoAnEmptyBranch)
     {
         const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
         ChooseListItem(empty->GetListBox(), 2);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, 5000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, EffectWaitMs));
     }
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return LayerNames() == std::vector<std::string>{"Cirrus"}; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return LayerNames() == std::vector<std::string>{"Cirrus"}; },
+                                           EffectWaitMs));
     ASSERT_TRUE(Type('z', wxMOD_CONTROL));
     EXPECT_EQ(hq->GetMessageText(), "Undo: Stratus replaced by Cirrus");
     EXPECT_EQ(LayerNames(), std::vector<std::string>{"Stratus"});
@@ -578,9 +580,9 @@ TEST_F(SkyEditor, CloudBranchRefusesAnItemWithoutACloudLayer)
     {
         const ModalSteps steps(OpenBrowser, {ModalSteps::Do([path] { OpenBrowser()->ChooseFile(path); })});
         ChooseListItem(empty->GetListBox(), 2);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, 5000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished(); }, EffectWaitMs));
     }
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages("Library Load Error").empty(); }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Messages("Library Load Error").empty(); }, EffectWaitMs));
     EXPECT_EQ(Messages("Library Load Error"),
               std::vector<std::string>{"Sorry, that library item holds Stars, not Cloud Layer."});
     EXPECT_TRUE(SkyObjects().empty());

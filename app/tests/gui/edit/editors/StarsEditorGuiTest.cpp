@@ -12,6 +12,7 @@
 #include "SkyEditorsTest.h"
 #include "VornCore/Param.h"
 #include "VornCore/Plugin.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/MUITreeSeperator.h"
 #include "VornUI/VornBlobbyControl.h"
 #include "VornUI/VornMainMUITreeControl.h"
@@ -108,7 +109,7 @@ protected:
         BackdropTypeLB* row = TypeRow(editor);
         ASSERT_NE(row, nullptr);
         ChooseListItem(row->GetListBox(), item);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, EffectWaitMs));
     }
 
     static std::string Stars(const char* name, double density)
@@ -172,7 +173,7 @@ TEST_F(StarsEditor, ChoosingKindsCreatesReplacesAndDeletesTheBackdrop)
     const wxWeakRef<wxWindow> row(TypeRow(editor));
     TypeRow(editor)->GetListBox()->SetSelected(1, true);
     EXPECT_TRUE(row) << "the row that took the choice was freed inside its handling";
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, EffectWaitMs));
     EXPECT_FALSE(row);
     EXPECT_EQ(globalCore->GetBackdrop(), nullptr);
     EXPECT_FALSE(globalCore->IsWorldObject(nebula));
@@ -195,7 +196,7 @@ TEST_F(StarsEditor, SavedBackdropLoadsBack)
     EXPECT_EQ(services.FileDialogs()[0].info.defaultFile, "Milky.pkz");
 
     globalCore->Delete(milky);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, EffectWaitMs));
     EXPECT_EQ(editor->GetTitle(), "None");
 
     LoadFrom(editor, VornMUIStarsEdit::LoadCommand, path);
@@ -234,7 +235,7 @@ TEST_F(StarsEditor, LoadedItemGivesOnlyItsBackdropInPlaceOfTheOldOne)
     // One undo step: Ctrl+Z puts the old backdrop back in its place and the
     // editor shows it; Ctrl+Y loads again.
     const auto shows = [this, editor](const std::string& name) {
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, 3000));
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->IsRebuildPending(); }, EffectWaitMs));
         ASSERT_NE(globalCore->GetBackdrop(), nullptr);
         EXPECT_EQ(globalCore->GetBackdrop()->Name(), name);
         EXPECT_EQ(SkyObjects(), std::vector<Plugged*>{globalCore->GetBackdrop()});

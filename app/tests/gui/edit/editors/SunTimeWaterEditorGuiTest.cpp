@@ -19,6 +19,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Plugin.h"
 #include "VornCore/Satellite.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/MUITreeAngleSelect.h"
 #include "VornUI/MUITreeSubAngle.h"
 #include "VornUI/VornEdit.h"
@@ -517,7 +518,7 @@ TEST_F(SunTimeWater, TypedSeaLevelShowsWholeAfterEnter)
     VornEdit* box = EditBoxOf(editor->GetTree(), ocean->GetParam(0));
     ASSERT_NE(box, nullptr);
     realpointer::TypeInto(box, "-12345.678");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([ocean] { return ocean->SeaLevel() == -12345.678; }, 3000))
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([ocean] { return ocean->SeaLevel() == -12345.678; }, EffectWaitMs))
         << ocean->SeaLevel();
     ASSERT_EQ(wxWindow::FindFocus(), box);
     const std::string shown = box->GetShownText();
@@ -550,7 +551,7 @@ TEST_F(SunTimeWater, TimeRowDragTurnsThePlanetLive)
     EXPECT_NE(during, 0.0f);
     EXPECT_EQ(globalCore->TextureUpdateEnabled(), 0);
     mouse.MouseUp();
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->TextureUpdateEnabled() == 1; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return globalCore->TextureUpdateEnabled() == 1; }, EffectWaitMs));
     EXPECT_NE(globalCore->GetRelativeRotationPosition(), 0.0f);
     EXPECT_TRUE(globalCore->IsModified()) << "the time is saved with the planet";
 
@@ -559,7 +560,7 @@ TEST_F(SunTimeWater, TimeRowDragTurnsThePlanetLive)
         double shown = 0.0;
         editor->GetOrbitRow()->GetValue(shown);
         return std::fabs(shown - 0.4) < 1e-6;
-    }, 3000));
+    }, EffectWaitMs));
 }
 
 // A time typed in the time editor is an edit of the planet, which saves it:
@@ -583,7 +584,7 @@ TEST_F(SunTimeWater, TimeTypedInTheTimeEditorMarksThePlanetChanged)
 
     realpointer::TypeInto(rotation, "300");
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [] { return std::fabs(globalCore->GetRelativeRotationPosition() - 300.0f / 360.0f) < 1e-6f; }, 3000))
+        [] { return std::fabs(globalCore->GetRelativeRotationPosition() - 300.0f / 360.0f) < 1e-6f; }, EffectWaitMs))
         << globalCore->GetRelativeRotationPosition();
     EXPECT_TRUE(globalCore->IsModified());
 
@@ -591,7 +592,7 @@ TEST_F(SunTimeWater, TimeTypedInTheTimeEditorMarksThePlanetChanged)
     globalCore->SetModified(false);
     realpointer::TypeInto(orbit, "180");
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [] { return std::fabs(globalCore->GetBUIYearTime() - 0.5f) < 1e-6f; }, 3000))
+        [] { return std::fabs(globalCore->GetBUIYearTime() - 0.5f) < 1e-6f; }, EffectWaitMs))
         << globalCore->GetBUIYearTime();
     EXPECT_TRUE(globalCore->IsModified());
 }

@@ -7,6 +7,7 @@
 #include "EditModeTest.h"
 #include "RealPointer.h"
 #include "VornCore/Plugged.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornRadioButton.h"
 #include "edit/panels/VornMUICreatePanel.h"
 #include "shell/MUIMovementRadioCG.h"
@@ -27,12 +28,12 @@ TEST_F(CreateCancel, EscapeGivesUpTheObjectWaitingToBePlaced)
     main->GetFrame()->Raise();
     realpointer::ClickAt(realpointer::ScreenCentre(sphere));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [] { return GlobalAppState.pendingCreation != 0 && GlobalAppState.pendingObject != nullptr; }, 3000));
+        [] { return GlobalAppState.pendingCreation != 0 && GlobalAppState.pendingObject != nullptr; }, EffectWaitMs));
     const Plugged* pending = GlobalAppState.pendingObject;
     EXPECT_EQ(pending->ObjectID(), SphereId);
 
     ASSERT_TRUE(Type(WXK_ESCAPE));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingCreation == 0; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingCreation == 0; }, EffectWaitMs));
     EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
     EXPECT_FALSE(InWorld(pending));
     EXPECT_EQ(globalCore->WorldObjects().Count(), objectsBefore);
@@ -46,18 +47,18 @@ TEST_F(CreateCancel, LeavingEditModeGivesUpTheObjectWaitingToBePlaced)
     ASSERT_NE(sphere, nullptr);
     main->GetFrame()->Raise();
     realpointer::ClickAt(realpointer::ScreenCentre(sphere));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject != nullptr; }, EffectWaitMs));
     const Plugged* pending = GlobalAppState.pendingObject;
 
     main->PostCommand(CMD_BROWSE_MODE);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, EffectWaitMs));
     EXPECT_FALSE(InWorld(pending)) << "the sphere stays in the world, forgotten";
     EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
     EXPECT_EQ(GlobalAppState.pendingCreation, 0);
     EXPECT_EQ(globalCore->WorldObjects().Count(), objectsBefore);
 
     main->PostCommand(CMD_EDIT_MODE);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
     EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), WalkButton);
     EXPECT_FALSE(sphere->GetOn());
 }

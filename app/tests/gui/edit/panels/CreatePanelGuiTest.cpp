@@ -27,6 +27,7 @@
 #include "VornCore/PreviewObject.h"
 #include "VornCore/Primitive.h"
 #include "VornCore/ScenePicker.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -170,7 +171,7 @@ protected:
         realpointer::ClickAt(realpointer::ScreenCentre(button));
         VornMenu* menu = button->GetMenu();
         ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
         const int row = menu->FindItem(id);
         ASSERT_GE(row, 0) << id << " is not in the side menu";
         const int y = row * menu->GetLineHeight() + menu->GetLineHeight() / 2;
@@ -185,7 +186,7 @@ protected:
         ClickInView(pixel);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
             [pending] { return GlobalAppState.pendingCreation == 0 && GlobalAppState.selectedObject == pending; },
-            5000));
+            EffectWaitMs));
         EXPECT_EQ(GlobalAppState.currentObject, pending);
         EXPECT_TRUE(InWorld(pending));
         const auto* placed = dynamic_cast<const Placed*>(pending);
@@ -338,7 +339,7 @@ TEST_F(CreatePanel, SideMenuOffersOnlyCreatableKindsWithoutAButton)
         return;
     ChooseFromMenu(static_cast<int>(listed.front()));
     EXPECT_NE(PendingOf(listed.front()), nullptr);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs));
     EXPECT_FALSE(panel->GetMenuButton()->GetOn());
 }
 
@@ -349,9 +350,9 @@ TEST_F(CreatePanel, MenuClosedWithoutAChoiceMakesNothing)
     VornPopSideButton* button = panel->GetMenuButton();
     realpointer::ClickAt(realpointer::ScreenCentre(button));
     VornMenu* menu = button->GetMenu();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
     realpointer::ClickAt(menu->GetScreenPosition() + wxPoint(menu->GetMenuSize().x + 40, menu->GetMenuSize().y + 40));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs));
     EXPECT_FALSE(button->GetOn());
     EXPECT_EQ(GlobalAppState.pendingObject, nullptr);
     EXPECT_EQ(app->GetBusyCount(), busyBefore);
@@ -363,7 +364,7 @@ TEST_F(CreatePanel, CancelledMeshChooserMakesNothing)
 {
     MeshChooserHook hook(busyBefore);
     ChooseFromMenu(102);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&hook] { return hook.shown == 1; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&hook] { return hook.shown == 1; }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     EXPECT_EQ(hook.message, "Select Mesh");
     EXPECT_EQ(hook.wildcard.rfind("All supported files|*.dxf;*.3ds;*.obj;*.lwo;*.lw|", 0), 0u) << hook.wildcard;
@@ -401,7 +402,7 @@ TEST_F(CreatePanel, LibraryPrimitiveIsPlacedAndAnythingElseRefused)
         ModalSteps script(OpenBrowser, std::move(steps));
         ChooseFromMenu(101);
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&script] { return script.Finished() && OpenBrowser() == nullptr; },
-                                               10000));
+                                               EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         EXPECT_EQ(app->GetBusyCount(), busyBefore);
         EXPECT_EQ(globalCore->IsLoading(), 0);
@@ -439,7 +440,7 @@ TEST_F(CreatePanel, LibraryPrimitiveIsPlacedAndAnythingElseRefused)
             return view->FramesDrawn() > frames &&
                    (view->HandleCentre() - dynamic_cast<Object*>(placing)->WorldPosition()).Length() < 1e-6;
         },
-        5000))
+        EffectWaitMs))
         << "the placed primitive has no handles";
     EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), VornMUIHQ::WalkTool);
 
@@ -449,7 +450,7 @@ TEST_F(CreatePanel, LibraryPrimitiveIsPlacedAndAnythingElseRefused)
     ASSERT_NE(dropped, nullptr);
     EXPECT_NE(dropped, placing);
     ASSERT_TRUE(Type(WXK_ESCAPE));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject == nullptr; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject == nullptr; }, EffectWaitMs));
     EXPECT_EQ(GlobalAppState.pendingCreation, 0);
     EXPECT_FALSE(InWorld(dropped));
     EXPECT_EQ(globalCore->WorldObjects().Count(), placed);

@@ -23,6 +23,14 @@
 #include "EditPanelsTest.h"
 #include "QuickRenderJob.h"
 #include "RealPointer.h"
+#include "VornCore/Core.h"
+#include "VornCore/HelperObject.h"
+#include "VornCore/Light.h"
+#include "VornCore/Material.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/POcean.h"
+#include "VornCore/RenderObject.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/VornButtonToggle.h"
@@ -40,6 +48,7 @@
 #include "edit/panels/MUIRadioPauseButton.h"
 #include "edit/panels/VornMUITopWindow.h"
 #include "materialeditors/VornMUIBaseDialogEdit.h"
+#include "materialeditors/VornMUIMaterialEdit.h"
 #include "renderroom/VornMUIRenderDialog.h"
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/VornUplinkEntry.h"
@@ -54,7 +63,7 @@
 
 namespace
 {
-using SideWindow = MUIMainWindowCG;
+using SideControls = MUIMainWindowCG;
 using Menu = MUIMainWindowMenuCG;
 
 class EditCommands : public EditPanelsTest
@@ -85,6 +94,9 @@ protected:
         if (hq != nullptr)
         {
             CloseEditors();
+            Select(nullptr);
+            for (Plugged* object : selectable)
+                globalCore->Delete(object);
             data->LogEntries().resize(logCount);
             data->RenderJobs().resize(jobCount);
             renderStopper.reset();
@@ -121,6 +133,35 @@ protected:
 
     std::vector<CommandRow> SideWindowRows();
     std::vector<CommandRow> TopBarRows();
+    std::vector<CommandRow> SelectionRows();
+
+    // The objects whose selection shows a group of its own in the side
+    // window: a sphere, a point light, the distant light, a marker and a
+    // Scatterfall area.
+    std::vector<Plugged*> Selections()
+    {
+        if (selectable.empty())
+            for (const unsigned plugin : {0x20001u, 0x20020u, 0x2001eu, SquareScatterfall::ID})
+                selectable.push_back(globalCore->Create(plugin));
+        std::vector<Plugged*> selections = selectable;
+        selections.insert(selections.begin() + 2, globalCore->Lights().GetAt(0));
+        return selections;
+    }
+
+    // The commands the screen offers with nothing selected and with each
+    // selection.
+    std::set<std::string> OfferedWithEachSelection()
+    {
+        std::set<std::string> offered = Offered();
+        for (Plugged* object : Selections())
+        {
+            Select(object);
+            const std::set<std::string> more = Offered();
+            offered.insert(more.begin(), more.end());
+        }
+        Select(nullptr);
+        return offered;
+    }
 
     int Navigating() const { return main->GetGLWindow()->GetNavigation()->GetMode(); }
 
@@ -165,6 +206,7 @@ protected:
     std::optional<DuringEventLoop> renderStopper;
     bool renderSeen = false;
     std::unique_ptr<Bitmap> lastRender;
+    std::vector<Plugged*> selectable;
     std::size_t settingCount = 0;
     int busy = 0;
     bool exportShown = false;
@@ -188,23 +230,88 @@ std::vector<CommandRow> EditCommands::SideWindowRows()
                           [this] { return !stow->GetOpenEditors().empty(); }};
     };
     return {
-        opens(SideWindow::TimeButton, 101),
-        opens(SideWindow::ObjectListButton, 103),
-        {ButtonKey(SideWindow::GlobalButton),
-         [this, choose = click(SideWindow::GlobalButton)] {
+        opens(SideControls::TimeButton, 101),
+        opens(SideControls::ObjectListButton, 103),
+        {ButtonKey(SideControls::GlobalButton),
+         [this, choose = click(SideControls::GlobalButton)] {
              side->ShowLightGroup();
              choose();
          },
          [this] { return side->GetGroupWindow(VornMUISideWindow::GlobalGroup)->IsShown(); }},
-        opens(SideWindow::SkyButton, 110),
-        opens(SideWindow::WaterButton, 112),
-        opensAny(SideWindow::WaterMaterialButton),
-        opens(SideWindow::LandButton, 111),
-        opensAny(SideWindow::LandMaterialButton),
-        opensAny(SideWindow::LandTextureButton),
-        opens(SideWindow::StarsButton, 115),
-        opens(SideWindow::SunButton, 102),
-        opens(SideWindow::MoonButton, 104),
+        opens(SideControls::SkyButton, 110),
+        opens(SideControls::WaterButton, 112),
+        opensAny(SideControls::WaterMaterialButton),
+        opens(SideControls::LandButton, 111),
+        opensAny(SideControls::LandMaterialButton),
+        opensAny(SideControls::LandTextureButton),
+        opens(SideControls::StarsButton, 115),
+        opens(SideControls::SunButton, 102),
+        opens(SideControls::MoonButton, 104),
+    };
+}
+
+// Each selection's group: its kind button opens the editor of the selected
+// object, its material button an editor of the object's material.
+std::vector<CommandRow> EditCommands::SelectionRows()
+{
+    const std::vector<Plugged*> objects = Selections();
+    Plugged* sphere = objects[0];
+    Plugged* light = objects[1];
+    Plugged* sun = objects[2];
+    Plugged* marker = objects[3];
+    Plugged* area = objects[4];
+    auto withSelected = [this](Plugged* object, unsigned id) {
+        return [this, object, id] {
+            Select(object);
+            realpointer::ClickOn(side->GetButton(id));
+        };
+    };
+    auto editsIt = [this, &withSelected](unsigned id, Plugged* object) {
+        return CommandRow{commandcrawl::ButtonKey(static_cast<int>(id)) + ": opens the editor of the selection",
+                          withSelected(object, id), [this, object] {
+                              const std::vector<VornMUIBaseEditPanel*> open = stow->GetOpenEditors();
+                              return std::any_of(open.begin(), open.end(), [object](VornMUIBaseEditPanel* editor) {
+                                  return ShownBy(editor) == object;
+                              });
+                          }};
+    };
+    // The material editor of the object's material (of the land or the
+    // sea for a Scatterfall area's buttons).
+    auto editsMaterial = [this, &withSelected](unsigned id, Plugged* selected, Plugged* object, const char* whose) {
+        return CommandRow{commandcrawl::ButtonKey(static_cast<int>(id)) + ": opens the material editor of " + whose,
+                          withSelected(selected, id), [this, object] {
+                              const std::vector<VornMUIBaseEditPanel*> open = stow->GetOpenEditors();
+                              return std::any_of(open.begin(), open.end(), [object](VornMUIBaseEditPanel* editor) {
+                                  const auto* materials = dynamic_cast<VornMUIMaterialEdit*>(editor);
+                                  return materials != nullptr && materials->GetRenderObject() == object;
+                              });
+                          }};
+    };
+    // The group's captions are skinned buttons that act on nothing.
+    auto labelOnly = [this, &withSelected](unsigned id, Plugged* selected) {
+        return CommandRow{commandcrawl::ButtonKey(static_cast<int>(id)) + ": a caption, it does nothing",
+                          withSelected(selected, id), [this, selected] {
+                              EmbeddedArvelle::Pump(100);
+                              return stow->GetOpenEditors().empty() && GlobalAppState.currentObject == selected &&
+                                     side->GetGroupWindow(VornMUISideWindow::SFGroup)->IsShown();
+                          }};
+    };
+    return {
+        editsIt(SideControls::PrimitiveKindButton, sphere),
+        editsMaterial(SideControls::PrimitiveMaterialButton, sphere, sphere, "the selection"),
+        editsIt(SideControls::LightKindButton, light),
+        editsIt(SideControls::GenericKindButton, sun),
+        editsIt(SideControls::GenericRenderKindButton, marker),
+        editsMaterial(SideControls::GenericRenderMaterialButton, marker, marker, "the selection"),
+        editsIt(SideControls::SFKindButton, area),
+        {commandcrawl::ButtonKey(SideControls::SFSkyButton) + ": opens the sky editor", withSelected(area, SideControls::SFSkyButton),
+         [this] { return EditorOpen(113); }},
+        editsMaterial(SideControls::SFWaterMaterialButton, area, globalCore->OceanObject(), "the sea"),
+        editsMaterial(SideControls::SFLandMaterialButton, area, globalCore->PlanetObject(), "the land"),
+        {commandcrawl::ButtonKey(SideControls::SFLandTextureButton) + ": opens an editor of the land's texture",
+         withSelected(area, SideControls::SFLandTextureButton), [this] { return !stow->GetOpenEditors().empty(); }},
+        labelOnly(SideControls::SFWaterLabel, area),
+        labelOnly(SideControls::SFLandLabel, area),
     };
 }
 
@@ -218,25 +325,25 @@ std::vector<CommandRow> EditCommands::TopBarRows()
     auto fromMenu = [this](int id) { return [this, id] { ChooseMenuEntry(top->GetRenderMenuButton(), id); }; };
     auto list = [this](unsigned id) { return dynamic_cast<VornListButton*>(top->GetControl(id)); };
     std::vector<CommandRow> rows{
-        {ButtonKey(SideWindow::CameraButton), topClick(SideWindow::CameraButton), [this] { return EditorOpen(105); }},
-        {ButtonKey(SideWindow::CropToggle) + ": on", topClick(SideWindow::CropToggle),
+        {ButtonKey(SideControls::CameraButton), topClick(SideControls::CameraButton), [this] { return EditorOpen(105); }},
+        {ButtonKey(SideControls::CropToggle) + ": on", topClick(SideControls::CropToggle),
          [this] { return main->IsCropWindowShown(); }},
-        {ButtonKey(SideWindow::CropToggle) + ": off", topClick(SideWindow::CropToggle),
+        {ButtonKey(SideControls::CropToggle) + ": off", topClick(SideControls::CropToggle),
          [this] { return !main->IsCropWindowShown(); }},
-        {ListKey(SideWindow::RealTimeList, 1),
-         [this] { ChooseListItem(dynamic_cast<VornListBox*>(top->GetControl(SideWindow::RealTimeList)), 1); },
+        {ListKey(SideControls::RealTimeList, 1),
+         [this] { ChooseListItem(dynamic_cast<VornListBox*>(top->GetControl(SideControls::RealTimeList)), 1); },
          [] { return GlobalAppState.WireframeViewFlag == 1; }},
-        {ListKey(SideWindow::RealTimeList, 0),
-         [this] { ChooseListItem(dynamic_cast<VornListBox*>(top->GetControl(SideWindow::RealTimeList)), 0); },
+        {ListKey(SideControls::RealTimeList, 0),
+         [this] { ChooseListItem(dynamic_cast<VornListBox*>(top->GetControl(SideControls::RealTimeList)), 0); },
          [] { return GlobalAppState.WireframeViewFlag == 0; }},
         // The current camera chosen again stays current.
-        {ListKey(SideWindow::CameraList, 0), [this] { ChooseListItem(top->GetCameraList(), 0); },
+        {ListKey(SideControls::CameraList, 0), [this] { ChooseListItem(top->GetCameraList(), 0); },
          [this] {
              return top->GetCameraList()->GetItemData(0) == globalCore->GetCurrentCamera() &&
                     top->GetCameraList()->GetDropDown() == nullptr;
          }},
         // The renders, with the quick setting.
-        {ButtonKey(SideWindow::RenderButton), StoppingRender(topClick(SideWindow::RenderButton)),
+        {ButtonKey(SideControls::RenderButton), StoppingRender(topClick(SideControls::RenderButton)),
          [this] { return renderSeen && !top->IsRendering(); }},
         // The last render shown in a render window of its own.
         {PopupKey(menu, Menu::ShowLastRenderItem), fromMenu(Menu::ShowLastRenderItem),
@@ -305,11 +412,13 @@ std::vector<CommandRow> EditCommands::TopBarRows()
 // to the screen fails here until its row names its effect.
 TEST_F(EditCommands, EveryCommandTheScreenOffersHasARow)
 {
-    const std::set<std::string> offered = Offered();
-    std::cout << "edit screen: " << offered.size() << " commands offered\n";
+    const std::set<std::string> offered = OfferedWithEachSelection();
+    std::cout << "edit screen: " << offered.size() << " commands offered, with each selection\n";
     std::vector<CommandRow> rows = SideWindowRows();
     const std::vector<CommandRow> topRows = TopBarRows();
     rows.insert(rows.end(), topRows.begin(), topRows.end());
+    const std::vector<CommandRow> selectionRows = SelectionRows();
+    rows.insert(rows.end(), selectionRows.begin(), selectionRows.end());
     ExpectARowForEach(offered, rows);
 }
 
@@ -317,6 +426,11 @@ TEST_F(EditCommands, EverySideWindowButtonClickedForRealHasItsEffect)
 {
     RunCommandRows(SideWindowRows(), [this] { CloseEditors(); });
     EXPECT_EQ(app->GetBusyCount(), 0);
+}
+
+TEST_F(EditCommands, EverySelectionGroupButtonClickedForRealHasItsEffect)
+{
+    RunCommandRows(SelectionRows(), [this] { CloseEditors(); });
 }
 
 TEST_F(EditCommands, EveryTopBarControlChosenForRealHasItsEffect) { RunTopBarRows(false); }

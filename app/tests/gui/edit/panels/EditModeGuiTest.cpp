@@ -21,6 +21,7 @@
 #include "VornCore/Plugged.h"
 #include "VornCore/Primitive.h"
 #include "VornUtil/Bitmap.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/MUITreeEditBase.h"
@@ -80,7 +81,8 @@ protected:
             5000);
         if (editor == nullptr)
             return nullptr;
-        EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); }, 2000);
+        EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
+                                   2000);
         PUIFunctionGraphPanel* panel = editor->GetGraphPanel();
         const PUIGraphNode* node = panel->FindNode(function);
         if (node == nullptr)
@@ -151,7 +153,7 @@ TEST_F(EditScreen, ModeCommandsSwitchToTheEditScreenAndBack)
     Select(sphere);
     ASSERT_NE(hq->OpenEditorFor(sphere), nullptr);
     main->PostCommand(CMD_BROWSE_MODE);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, EffectWaitMs));
     EXPECT_TRUE(hq->GetEditStowPanel()->GetOpenEditors().empty()) << "leaving edit mode closes the editors";
     EXPECT_FALSE(hq->GetLeftColumn()->IsShown());
     EXPECT_FALSE(hq->GetSideWindow()->IsShown());
@@ -160,7 +162,7 @@ TEST_F(EditScreen, ModeCommandsSwitchToTheEditScreenAndBack)
     EXPECT_EQ(app->GetBusyCount(), 0);
 
     ASSERT_TRUE(Type('g', wxMOD_CONTROL));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
     EXPECT_TRUE(hq->GetSideWindow()->IsShown());
     EXPECT_EQ(app->GetBusyCount(), 0);
     EXPECT_TRUE(hq->GetEditStowPanel()->GetOpenEditors().empty());
@@ -194,7 +196,7 @@ TEST_F(EditScreen, PanelsAreLaidOutAroundTheView)
     const wxSize client = main->GetFrameClientSize();
     main->SetFrameRect(0, 0, frame.x - client.x + 1024, frame.y - client.y + 768);
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetFrameClientSize() == wxSize(1024, 768); },
-                                           3000));
+                                           EffectWaitMs));
     hq->LayoutPanels();
     EXPECT_EQ(hq->GetSideWindow()->GetRect(), wxRect(127, 46, 26, 717));
     EXPECT_EQ(hq->GetMessageLine()->GetRect(), wxRect(157, 0, 857, 20));
@@ -336,7 +338,7 @@ TEST_F(EditScreen, EditorRequestsThatReachTheMainFrameAreCarriedOut)
     send(VornBaseEditEvent::StowAllEditors);
     EXPECT_TRUE(stow->IsEditorStowed(editor));
     send(VornBaseEditEvent::CloseEditor);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->GetOpenEditors().empty(); }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->GetOpenEditors().empty(); }, EffectWaitMs));
     hq->DeleteObject(sphere);
 }
 
@@ -507,7 +509,7 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
             landEditor = dynamic_cast<VornMUILandEdit*>(hq->FindEditor(111));
             return landEditor != nullptr && landEditor->IsShownOnScreen();
         },
-        5000));
+        EffectWaitMs));
 
     const MUITreeBuilder::ParamRow* height = RowNamed(landEditor->GetTree().GetBuilder(), "Height");
     ASSERT_NE(height, nullptr);
@@ -542,11 +544,11 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     // 3-D view beside the editor would give the view the keys.
     for (int i = 1; i <= 100; ++i)
         realpointer::PointerTo(wheel - wxPoint(i, 0));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ViewPixels() != still; }, 5000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ViewPixels() != still; }, EffectWaitMs))
         << "the planet follows the drag before the release";
     mouse.MouseUp();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !exchange.Log().empty() && exchange.Log().back().record; },
-                                           3000));
+                                           EffectWaitMs));
     int unrecorded = 0;
     for (const CentralExchange::LogEntry& entry : exchange.Log())
         unrecorded += entry.record ? 0 : 1;
@@ -558,11 +560,11 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
 
     ASSERT_TRUE(fractalEditor->IsActive()) << "the keys go to the editor the user dragged in";
     wxUIActionSimulator().Char('z', wxMOD_CONTROL);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == before; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == before; }, EffectWaitMs));
     EXPECT_EQ(param->GetDouble(ctx), before);
     EXPECT_EQ(scaleRow->GetVal(), before) << "the row follows";
     wxUIActionSimulator().Char('y', wxMOD_CONTROL);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == dragged; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == dragged; }, EffectWaitMs));
     EXPECT_EQ(param->GetDouble(ctx), dragged);
 
     // A value typed in the row's box, taken back and made again with the
@@ -573,12 +575,12 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     fractalEditor->Raise();
     EmbeddedArvelle::Pump(50);
     realpointer::TypeInto(box, "5000");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == 5000.0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == 5000.0; }, EffectWaitMs));
     ASSERT_EQ(wxWindow::FindFocus(), box);
     wxUIActionSimulator().Char('z', wxMOD_CONTROL);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == dragged; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == dragged; }, EffectWaitMs));
     wxUIActionSimulator().Char('y', wxMOD_CONTROL);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == 5000.0; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return param->GetDouble(ctx) == 5000.0; }, EffectWaitMs));
     const std::size_t typedSteps = exchange.UndoCount();
     EXPECT_EQ(typedSteps, undoSteps + 2);
     // Low and right in the view, clear of the graph editor's frame; the
@@ -586,7 +588,7 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     const wxRect view = main->GetGLWindow()->GetScreenRect();
     realpointer::ClickAt(wxPoint(view.GetRight() - 20, view.GetBottom() - 20));
     main->GetFrame()->Raise();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() != box; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() != box; }, EffectWaitMs));
     EmbeddedArvelle::Pump(50);
     EXPECT_EQ(exchange.UndoCount(), typedSteps) << "no step for the value the box already held";
 
@@ -608,7 +610,7 @@ TEST_F(EditScreen, DeletingAnObjectEmptiesItsEditor)
     Select(sphere);
     auto* editor = dynamic_cast<VornMUIPrimitiveEdit*>(hq->OpenEditorFor(sphere));
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
 
     ui.QueueButton(0);
     ASSERT_TRUE(Type(WXK_DELETE));

@@ -19,6 +19,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/Object.h"
 #include "VornCore/Primitive.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornRadioButton.h"
 #include "VornUtil/Bitmap.h"
 #include "edit/editors/VornMUIRenderWindow.h"
@@ -54,11 +55,13 @@ protected:
         wxFrame* frame = main->GetFrame();
         frame->Raise();
         // A frame moved by an earlier test tells the window system late.
-        EmbeddedArvelle::PumpUntil([frame] { return frame->GetScreenPosition() == frame->GetPosition(); }, 3000);
+        EmbeddedArvelle::PumpUntil([frame] { return frame->GetScreenPosition() == frame->GetPosition(); },
+                                   3000);
         // The view picks with the camera of its last frame.
         const long frames = view->FramesDrawn();
         view->Refresh(false);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, frames] { return view->FramesDrawn() > frames + 1; }, 5000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, frames] { return view->FramesDrawn() > frames + 1; },
+                                               EffectWaitMs));
     }
 
     void TearDown() override
@@ -99,7 +102,7 @@ protected:
                 return view->FramesDrawn() > before &&
                        (view->HandleCentre() - dynamic_cast<Object*>(sphere)->WorldPosition()).Length() < 1e-6;
             },
-            5000);
+            EffectWaitMs);
     }
 
     // The render button with a quick setting; the rendered picture.
@@ -149,14 +152,15 @@ TEST_F(EditRender, SphereCreatedOnThePlanetMovedWithItsHandleIsRendered)
     VornRadioButton* button = hq->GetCreatePanel()->GetCreateButton(SpherePrimitive::ID);
     ASSERT_NE(button, nullptr);
     realpointer::ClickAt(realpointer::ScreenCentre(button));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingObject != nullptr; }, EffectWaitMs));
     sphere = GlobalAppState.pendingObject;
     ASSERT_EQ(sphere->ObjectID(), SpherePrimitive::ID);
     const wxSize size = view->GetClientSize();
     const wxPoint pixel(size.x * 2 / 5, size.y / 2);
     realpointer::ClickAt(view->ClientToScreen(pixel));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
-        [this] { return GlobalAppState.pendingCreation == 0 && GlobalAppState.selectedObject == sphere; }, 5000));
+        [this] { return GlobalAppState.pendingCreation == 0 && GlobalAppState.selectedObject == sphere; },
+        EffectWaitMs));
     auto* placed = dynamic_cast<Object*>(sphere);
     ASSERT_NE(placed, nullptr);
     // Where exactly is the create panel's tests' matter; here: in sight.
@@ -168,20 +172,20 @@ TEST_F(EditRender, SphereCreatedOnThePlanetMovedWithItsHandleIsRendered)
     app->SetTransformSpace(0);
     main->GetFrame()->Raise();
     main->SetGLFocus();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == view; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == view; }, EffectWaitMs));
     wxUIActionSimulator().Char('j');
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetTransformTool() == 2; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetTransformTool() == 2; }, EffectWaitMs));
     ASSERT_TRUE(HandlesDrawn());
     const wxPoint tip = ScreenPixel(view->HandleCentre() + view->HandleOffset(0));
     ASSERT_TRUE(view->GetScreenRect().Contains(tip));
     const Vec3d before = placed->WorldPosition();
     realpointer::PointerTo(tip);
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, EffectWaitMs));
     EXPECT_EQ(view->PickedHandle(), VornMUIGLCanvas::XHandle);
     realpointer::PointerTo(tip + wxPoint(size.x / 6, 0));
     wxUIActionSimulator().MouseUp();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, EffectWaitMs));
     const Vec3d moved = placed->WorldPosition() - before;
     EXPECT_GT(moved.Length(), 1.0);
     EXPECT_LT(std::fabs(moved.y) + std::fabs(moved.z), 1e-6 * moved.Length()) << "along the x axis only";

@@ -7,6 +7,7 @@
 #include "VornCore/POcean.h"
 #include "VornCore/Light.h"
 #include "VornCore/SkyObject.h"
+#include "VornTesting/EffectWait.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
@@ -71,7 +72,8 @@ protected:
         PointerTo(at);
         wxUIActionSimulator keys;
         keys.KeyDown(modifier);
-        EmbeddedArvelle::PumpUntil([modifier] { return wxGetKeyState(static_cast<wxKeyCode>(modifier)); }, 2000);
+        EmbeddedArvelle::PumpUntil([modifier] { return wxGetKeyState(static_cast<wxKeyCode>(modifier)); },
+                                   2000);
         EmbeddedArvelle::Pump(30);
         keys.MouseClick();
         EmbeddedArvelle::Pump(30);
@@ -90,7 +92,7 @@ TEST_F(EditStowPanel, StowButtonsFillTheGridAndCloseUpWhenOneIsRestored)
     for (VornMUIBaseEditPanel* frame : frames)
     {
         ClickAt(ScreenCentre(frame->GetMinimiseButton()));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->IsEditorStowed(frame); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->IsEditorStowed(frame); }, EffectWaitMs));
         EXPECT_FALSE(frame->IsShown());
     }
     EXPECT_EQ(ButtonPlaces(stow), (std::vector<wxPoint>{{12, 30}, {36, 30}, {60, 30}, {84, 30}, {12, 54}}));
@@ -101,7 +103,7 @@ TEST_F(EditStowPanel, StowButtonsFillTheGridAndCloseUpWhenOneIsRestored)
     EXPECT_EQ(stow->GetStowButtons().size(), 5u);
 
     ClickAt(ScreenCentre(stow->GetStowButtons()[0]));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !stow->IsEditorStowed(frames[0]); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !stow->IsEditorStowed(frames[0]); }, EffectWaitMs));
     EXPECT_TRUE(frames[0]->IsShown());
     EXPECT_EQ(ButtonPlaces(stow), (std::vector<wxPoint>{{12, 30}, {36, 30}, {60, 30}, {84, 30}}));
     for (std::size_t i = 1; i < frames.size(); ++i)
@@ -255,7 +257,7 @@ TEST_F(EditStowPanel, ShiftClickOnAStowButtonRestoresAll)
     stow->StowAllEditors();
     ASSERT_EQ(stow->GetStowButtons().size(), 3u);
     ClickHoldingAt(WXK_SHIFT, ScreenCentre(stow->GetStowButtons()[1]));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->GetStowButtons().empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return stow->GetStowButtons().empty(); }, EffectWaitMs));
     for (VornMUIBaseEditPanel* frame : frames)
     {
         EXPECT_FALSE(stow->IsEditorStowed(frame));
@@ -280,7 +282,7 @@ TEST_F(EditStowPanel, AFramesCloseAllRequestClosesEveryEditor)
             if (frame.get() != nullptr)
                 return false;
         return true;
-    }, 3000));
+    }, EffectWaitMs));
 }
 
 // Hiding the panel closes every editor.

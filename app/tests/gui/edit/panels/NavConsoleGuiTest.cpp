@@ -17,6 +17,7 @@
 #include "TextFit.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -129,7 +130,7 @@ protected:
                        Text(panel->GetLongitudeEdit()) == MakeInputTextLong(lon) &&
                        Text(panel->GetGroundAltitudeEdit()) == MakeAltDisplay(AboveGround());
             },
-            3000));
+            EffectWaitMs));
     }
 
     double Distance() const { return camera->Position().Length(); }
@@ -168,10 +169,11 @@ TEST_F(NavConsole, ReadoutsFollowTheCameraOnTheIdleStep)
     PlaceCamera(-0.9, 0.5, 3750.0);
     camera->SetHeading(0.3);
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompassValue() - 0.3) < 1e-6; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompassValue() - 0.3) < 1e-6; },
+                                           EffectWaitMs));
     EXPECT_EQ(Text(panel->GetGroundAltitudeEdit()), "3.75 Km");
     EXPECT_EQ(Text(panel->GetSeaAltitudeEdit()), MakeAltDisplay(AboveSea()));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetSpeedEdit()) == "Stopped"; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return Text(panel->GetSpeedEdit()) == "Stopped"; }, EffectWaitMs))
         << "the view rests: " << Text(panel->GetSpeedEdit());
 }
 
@@ -202,7 +204,7 @@ TEST_F(NavConsole, EveryReadoutShowsItsLongestTextWhole)
 TEST_F(NavConsole, TypedPlaceAndAltitudesMoveTheCameraAndEnterGivesTheViewTheKeys)
 {
     Type(panel->GetLatitudeEdit(), "10,30,0,N");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 2000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == main->GetGLWindow(); }, EffectWaitMs))
         << "Enter returns the keyboard to the 3-D view";
     Type(panel->GetLongitudeEdit(), "20,0,0,E");
     double longitude = 0.0;
@@ -212,14 +214,14 @@ TEST_F(NavConsole, TypedPlaceAndAltitudesMoveTheCameraAndEnterGivesTheViewTheKey
     EXPECT_NEAR(longitude, -20.0 / 180.0 * Pi, 1e-9);
 
     Type(panel->GetGroundAltitudeEdit(), "2.5 Km");
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 2500.0) < 0.01; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 2500.0) < 0.01; }, EffectWaitMs))
         << AboveGround();
     EXPECT_EQ(wxWindow::FindFocus(), main->GetGLWindow());
     // Ground level under the camera plus 1.5 Km above it, measured from the sea.
     const double ground = GroundHeight(camera->Position());
     const double aboveSea = ground + 1500.0 - Base();
     Type(panel->GetSeaAltitudeEdit(), std::to_string(aboveSea));
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 1500.0) < 0.01; }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 1500.0) < 0.01; }, EffectWaitMs))
         << AboveGround();
     EXPECT_NEAR(AboveSea(), aboveSea, 0.01);
     camera->GetLongLat(longitude, latitude);
@@ -240,14 +242,14 @@ TEST_F(NavConsole, AltitudesBelowTheGroundStopAMetreAboveIt)
     for (const char* typed : {"0", "0.5", "-300 Km"})
     {
         Type(panel->GetGroundAltitudeEdit(), "2 Km");
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 2000.0) < 0.01; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 2000.0) < 0.01; }, EffectWaitMs));
         Type(panel->GetGroundAltitudeEdit(), typed);
         EXPECT_NEAR(AboveGround(), 1.0, 1e-3) << typed;
         EXPECT_EQ(Text(panel->GetGroundAltitudeEdit()), MakeAltDisplay(1.0)) << typed;
     }
 
     Type(panel->GetGroundAltitudeEdit(), "2 Km");
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 2000.0) < 0.01; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(AboveGround() - 2000.0) < 0.01; }, EffectWaitMs));
     Type(panel->GetSeaAltitudeEdit(), "0");
     EXPECT_NEAR(AboveGround(), 1.0, 1e-3) << "the sea level lies under the ground here";
     EXPECT_EQ(Text(panel->GetSeaAltitudeEdit()), MakeAltDisplay(ground + 1.0 - Base()));
@@ -258,11 +260,11 @@ TEST_F(NavConsole, TabVisitsTheFourTypedFieldsInOrder)
     VornEdit* const order[] = {panel->GetLatitudeEdit(), panel->GetLongitudeEdit(), panel->GetSeaAltitudeEdit(),
                                panel->GetGroundAltitudeEdit(), panel->GetLatitudeEdit()};
     realpointer::ClickAt(realpointer::ScreenCentre(order[0]));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[0]; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[0]; }, EffectWaitMs));
     for (std::size_t i = 1; i < std::size(order); ++i)
     {
         wxUIActionSimulator().Char(WXK_TAB);
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[i]; }, 2000))
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return wxWindow::FindFocus() == order[i]; }, EffectWaitMs))
             << "field " << i << ", the speed is not typed into";
     }
 }
@@ -302,7 +304,7 @@ TEST_F(NavConsole, APlaceTypedOverTheSeaKeepsTheHeightOverTheWater)
         << "the camera is over the sea";
     EXPECT_NEAR(Distance(), SeaSurface() + 1.0, 1e-3) << "a metre over the water";
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [this] { return Text(panel->GetGroundAltitudeEdit()) == MakeAltDisplay(1.0); }, 3000))
+        [this] { return Text(panel->GetGroundAltitudeEdit()) == MakeAltDisplay(1.0); }, EffectWaitMs))
         << Text(panel->GetGroundAltitudeEdit());
 }
 
@@ -398,13 +400,14 @@ TEST_F(NavConsole, StepButtonsTurnTheCameraOppositeWays)
 {
     camera->SetHeading(0.5);
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompassValue() - 0.5) < 1e-6; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompassValue() - 0.5) < 1e-6; },
+                                           EffectWaitMs));
 
     EmbeddedArvelle::Pump(100);
     const wxImage before = imagepixels::Painted(panel->GetCompass());
 
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetBackwardButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetHeading() - 0.5) > 1e-6; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(camera->GetHeading() - 0.5) > 1e-6; }, EffectWaitMs));
     EXPECT_NEAR(camera->GetHeading(), 0.5 - CompassStep, 1e-5);
     EXPECT_NEAR(panel->GetCompassValue(), camera->GetHeading(), 1e-6);
     EmbeddedArvelle::Pump(100);
@@ -413,7 +416,7 @@ TEST_F(NavConsole, StepButtonsTurnTheCameraOppositeWays)
 
     const double back = camera->GetHeading();
     realpointer::ClickAt(realpointer::ScreenCentre(panel->GetForwardButton()));
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return camera->GetHeading() > back + 1e-6; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return camera->GetHeading() > back + 1e-6; }, EffectWaitMs));
     EXPECT_NEAR(camera->GetHeading(), 0.5, 1e-5);
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(ShiftBetween(before, imagepixels::Painted(panel->GetCompass())), 0)
@@ -424,7 +427,8 @@ TEST_F(NavConsole, HoldingAStepButtonRepeatsAfterHalfASecond)
 {
     camera->SetHeading(0.5);
     camera->Invalidate();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompassValue() - 0.5) < 1e-6; }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return std::fabs(panel->GetCompassValue() - 0.5) < 1e-6; },
+                                           EffectWaitMs));
     const auto steps = [&] { return (0.5 - camera->GetHeading()) / CompassStep; };
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point start) {
@@ -434,15 +438,15 @@ TEST_F(NavConsole, HoldingAStepButtonRepeatsAfterHalfASecond)
     realpointer::PointerTo(realpointer::ScreenCentre(panel->GetBackwardButton()));
     const auto pressed = Clock::now();
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps() > 0.5; }, 2000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps() > 0.5; }, EffectWaitMs));
     EXPECT_NEAR(steps(), 1.0, 1e-3) << "one step at the press";
     // The first repeat cannot come before its half second.
     EmbeddedArvelle::PumpUntil([&] { return since(pressed) >= 400.0; }, 1000);
     EXPECT_NEAR(steps(), 1.0, 1e-3) << "no repeat within " << since(pressed) << " ms";
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps() > 1.5; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps() > 1.5; }, EffectWaitMs));
     EXPECT_GE(since(pressed), 490.0) << "the first repeat";
     // Held at least 1.3 s, and on a loaded machine until it has repeated.
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return since(pressed) >= 1300.0 && steps() >= 6.0; }, 15000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return since(pressed) >= 1300.0 && steps() >= 6.0; }, EffectWaitMs));
     wxUIActionSimulator().MouseUp();
     EmbeddedArvelle::Pump(100);
     const double heldMs = since(pressed);

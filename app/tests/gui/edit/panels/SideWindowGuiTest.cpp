@@ -8,6 +8,7 @@
 #include "VornCore/POcean.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornPushButton.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/editors/VornMUIGenParamEdit.h"
@@ -123,7 +124,7 @@ TEST_F(SideWindow, GlobalParametersButtonShowsTheGlobalGroup)
     ASSERT_EQ(ShownGroups(), std::vector<Group>{VornMUISideWindow::PrimitiveGroup});
     ClickAt(ScreenCentre(side->GetButton(2)));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return ShownGroups() == std::vector<Group>{VornMUISideWindow::GlobalGroup}; }, 3000));
+        [&] { return ShownGroups() == std::vector<Group>{VornMUISideWindow::GlobalGroup}; }, EffectWaitMs));
 }
 
 // "Land Editor", clicked for real, opens the generic editor on the planet;

@@ -21,6 +21,7 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Param.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornUI/ExpandedVornListBox.h"
@@ -80,7 +81,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         main->GetFrame()->Raise();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return top->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return top->IsShownOnScreen(); }, EffectWaitMs));
     }
 
     void TearDown() override
@@ -155,7 +156,7 @@ protected:
     {
         ClearTheBar();
         ClickCentreOf(top->GetRenderMenuButton());
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Menu()->IsShownOnScreen(); }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Menu()->IsShownOnScreen(); }, EffectWaitMs));
         const VornMenuItem* entry = Menu()->GetEntry(Menu()->FindItem(id));
         ASSERT_NE(entry, nullptr) << id;
         realpointer::ClickAt(Menu()->ClientToScreen(
@@ -167,7 +168,7 @@ protected:
     static void ChooseInList(VornListBox* list, const std::string& text)
     {
         ClickCentreOf(list);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
         ExpandedVornListBox* drop = list->GetDropDown();
         int item = -1;
         int y = drop->GetScrollOffset();
@@ -181,9 +182,9 @@ protected:
         ASSERT_GE(item, 0) << text;
         y += list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
         realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, y));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([drop, item] { return drop->GetHighlighted() == item; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([drop, item] { return drop->GetHighlighted() == item; }, EffectWaitMs));
         wxUIActionSimulator().MouseClick();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, EffectWaitMs));
     }
 
     std::vector<VornMUIRenderWindow*> RenderWindows() const
@@ -318,7 +319,7 @@ TEST_F(TopWindow, DrawingModeSwitchesTheViewBetweenTexturedAndWireframe)
             const Bitmap lines = grab();
             return !std::equal(lines.GetData(), lines.GetData() + 200 * 200 * 3, textured.GetData());
         },
-        3000))
+        EffectWaitMs))
         << "the view draws differently";
     ChooseInList(list, "Textured");
     EXPECT_EQ(GlobalAppState.WireframeViewFlag, 0);
@@ -331,10 +332,10 @@ TEST_F(TopWindow, CropToggleOffHidesTheCropWindowAndClearsTheMessage)
     auto* toggle = dynamic_cast<VornButtonToggle*>(top->GetControl(CG::CropToggle));
     ASSERT_NE(toggle, nullptr);
     ClickCentreOf(toggle);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->IsCropWindowShown(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->IsCropWindowShown(); }, EffectWaitMs));
     hq->SetMessageText("Drag the crop frame");
     ClickCentreOf(toggle);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !main->IsCropWindowShown(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !main->IsCropWindowShown(); }, EffectWaitMs));
     EXPECT_EQ(hq->GetMessageText(), "");
 }
 
@@ -377,7 +378,7 @@ TEST_F(TopWindow, ResizingKeepsTheMiddleAndRightGroupsInPlace)
     for (const int width : {1024, 1280, 1100})
     {
         main->SetFrameRect(0, 0, frame.x - client.x + width, frame.y - client.y + 768);
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return top->GetSize().x == width - 132; }, 3000)) << width;
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return top->GetSize().x == width - 132; }, EffectWaitMs)) << width;
         const int w = top->GetSize().x;
         const VornMUIGroupWindow* middle = top->GetGroupWindow(VornMUITopWindow::MiddleGroup);
         const VornMUIGroupWindow* right = top->GetGroupWindow(VornMUITopWindow::RightGroup);
@@ -414,7 +415,7 @@ TEST_F(TopWindow, RenderButtonRendersIntoARenderWindowAndLastRenderRaisesIt)
     ASSERT_EQ(RenderWindows().size(), 2u);
     VornMUIEditStowPanel* stow = hq->GetEditStowPanel();
     ChooseInMenu(MenuCG::ShowLastRenderItem);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !stow->IsEditorStowed(second); }, 3000))
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !stow->IsEditorStowed(second); }, EffectWaitMs))
         << "the menu is chosen with both windows stowed";
     EXPECT_TRUE(stow->IsEditorStowed(first));
     EXPECT_EQ(RenderWindows().size(), 2u);
@@ -444,7 +445,7 @@ TEST_F(TopWindow, PanoramaUnderMovUsesTheSixFaceWriter)
     ui.QueueEscape();
     const std::size_t windows = RenderWindows().size();
     ChooseInMenu(MenuCG::PanoramaItem);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 3000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs()[0].info.title, "File Format Error");
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Couldn't identify format \"xyz\". Saving to PNG format instead");
     EmbeddedArvelle::Pump(50);
@@ -466,7 +467,7 @@ TEST_F(TopWindow, LoadImageOpensAWindowOrReportsTheFile)
     ASSERT_TRUE(picture.SaveFile(good, wxBITMAP_TYPE_PNG));
     ui.QueueFileChoice(good);
     ChooseInMenu(MenuCG::LoadImageItem);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return RenderWindows().size() == 1; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return RenderWindows().size() == 1; }, EffectWaitMs));
     VornMUIRenderWindow* window = RenderWindows()[0];
     EXPECT_EQ(window->GetTitleText(), "Image Window - [ " + good + " ]");
     EXPECT_TRUE(window->HasImage());
@@ -480,7 +481,7 @@ TEST_F(TopWindow, LoadImageOpensAWindowOrReportsTheFile)
     std::ofstream(bad) << "not a picture";
     ui.QueueFileChoice(bad);
     ChooseInMenu(MenuCG::LoadImageItem);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !ui.Dialogs().empty(); }, EffectWaitMs));
     EXPECT_EQ(ui.Dialogs()[0].info.title, "File Load Error");
     EXPECT_EQ(ui.Dialogs()[0].info.message, "Could not load File [ " + bad + " ]");
     EXPECT_EQ(RenderWindows().size(), 1u);
@@ -508,9 +509,9 @@ TEST_F(TopWindow, RenderSettingsDialogOkRebuildsThePopUp)
          [&dialog] { ClickWithoutWaiting(dialog->GetOkButton()); }},
     });
     ChooseInMenu(MenuCG::RenderSettingsItem);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&user] { return user.Done(); }, 10000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&user] { return user.Done(); }, EffectWaitMs));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetSettings().renderSettings.size() == userCount + 1; },
-                                           5000));
+                                           EffectWaitMs));
     EXPECT_LT(Menu()->FindItem(901), 0);
     EXPECT_GE(Menu()->FindItem(902), 0);
     EXPECT_EQ(top->GetSelectedRenderSetting(), 902);

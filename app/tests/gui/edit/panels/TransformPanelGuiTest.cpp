@@ -16,6 +16,7 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Primitive.h"
+#include "VornTesting/EffectWait.h"
 #include "VornTesting/MatrixCompare.h"
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
@@ -103,7 +104,7 @@ protected:
                 return view->FramesDrawn() > before &&
                        (view->HandleCentre() - sphere->WorldPosition()).Length() < 1e-6;
             },
-            5000);
+            EffectWaitMs);
     }
 
     // The handle frame's axis k as a unit vector, once a frame has drawn it.
@@ -126,16 +127,17 @@ protected:
     void Choose(int item)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(list));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return list->GetDropDown() != nullptr; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
         ExpandedVornListBox* drop = list->GetDropDown();
         int top = drop->GetScrollOffset();
         for (int i = 0; i < item; ++i)
             top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
         const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
         realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return list->GetDropDown()->GetHighlighted() == item; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return list->GetDropDown()->GetHighlighted() == item; },
+                                               EffectWaitMs));
         wxUIActionSimulator().MouseClick();
-        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return list->GetDropDown() == nullptr; }, 3000));
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return list->GetDropDown() == nullptr; }, EffectWaitMs));
     }
 
     void Press(const wxPoint& at)
@@ -192,9 +194,9 @@ TEST_F(TransformPanel, ListShowsTheApplicationsSpace)
     list->SetSelected(-1, false);
     app->SetTransformSpace(2);
     main->PostCommand(CMD_BROWSE_MODE);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, EffectWaitMs));
     main->PostCommand(CMD_EDIT_MODE);
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
     EXPECT_EQ(list->GetShownText(), "Object");
 
     for (int space = 0; space < 4; ++space)
@@ -285,9 +287,10 @@ TEST_F(TransformPanel, ToolsTurnAndScaleByTheDragRules)
     expected.SetPlacement(start);
     expected.Rotate(Vec3d(1.0, 0.0, 0.0), 3.141, Identity(), Identity());
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return LargestDifference(sphere->transform, expected.transform) < 1e-6; }, 3000));
+        [&] { return LargestDifference(sphere->transform, expected.transform) < 1e-6; }, EffectWaitMs));
     realpointer::PointerTo(tip);
-    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return LargestDifference(sphere->transform, start) < 1e-9; }, 3000));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return LargestDifference(sphere->transform, start) < 1e-9; },
+                                           EffectWaitMs));
     Release();
 
     sphere->SetTranslation(camera->ScreenPoint(Vec2d(0.7, 0.5), Distance));
@@ -299,7 +302,7 @@ TEST_F(TransformPanel, ToolsTurnAndScaleByTheDragRules)
     realpointer::PointerTo(centre - wxPoint(static_cast<int>(std::lround(0.4 * width)), 0));
     const double smallest = Radius * 1e-10;
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
-        [&] { return std::fabs(sphere->transform.m[0][0] - smallest) < smallest * 1e-9; }, 3000));
+        [&] { return std::fabs(sphere->transform.m[0][0] - smallest) < smallest * 1e-9; }, EffectWaitMs));
     Release();
     for (int k = 0; k < 3; ++k)
     {
