@@ -106,7 +106,8 @@ inline void DragToMenuEntry(VornMenuOwnerButton* button, int id)
     ASSERT_GE(position, 0) << "no menu entry " << id;
     realpointer::PointerTo(realpointer::ScreenCentre(button));
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen() && menu->IsActive(); }, 5000));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen() && menu->IsActive(); },
+                                           EffectWaitMs));
     realpointer::PointerTo(MenuEntryCentre(*menu, 1));
     realpointer::PointerTo(MenuEntryCentre(*menu, position));
     wxUIActionSimulator().MouseUp();

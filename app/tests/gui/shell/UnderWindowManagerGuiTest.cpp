@@ -314,11 +314,11 @@ TEST_F(UnderWindowManager, RenderSettingsOpenItsMenuOnTheFirstClick)
                            {[&] {
                                 VornMUIRenderDialog* dialog = ModalRenderSettings();
                                 active = EmbeddedArvelle::PumpUntil(
-                                    [dialog] { return dialog->IsActive() && KeyboardIsIn(*dialog); }, 3000);
+                                    [dialog] { return dialog->IsActive() && KeyboardIsIn(*dialog); }, EffectWaitMs);
                                 keyboard = KeyboardIsIn(*dialog);
                                 VornMenu* menu = dialog->GetMenuButton()->GetMenu();
                                 realpointer::ClickAt(realpointer::ScreenCentre(dialog->GetMenuButton()));
-                                opened = EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000);
+                                opened = EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs);
                             },
                             [] { wxUIActionSimulator().Char(WXK_ESCAPE); },
                             [&] {
@@ -327,7 +327,7 @@ TEST_F(UnderWindowManager, RenderSettingsOpenItsMenuOnTheFirstClick)
                             }});
         DragToMenuEntry(top->GetRenderMenuButton(), MUIMainWindowMenuCG::RenderSettingsItem);
         EmbeddedArvelle::PumpUntil([&] { return (ended || script.TimedOutOnce()) && ModalRenderSettings() == nullptr; },
-                                   15000);
+                                   EffectWaitMs);
     }
     EXPECT_TRUE(active) << "the dialog is not the active window";
     EXPECT_TRUE(keyboard) << "the dialog does not hold the keyboard";
