@@ -2,24 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramTest.h"
 #include "RepaintWait.h"
 #include "browse/VornBUIHQ.h"
-#include "shell/EmbeddedArvelle.h"
 #include "shell/MainClientWindow.h"
-#include "shell/MainWindow.h"
-#include "shell/VornApp.h"
 
 // The program running in this process, in browse mode: the start every
 // browse-screen suite shares. A suite's own SetUp calls this one first and
 // returns when it failed.
-class BrowseModeTest : public ::testing::Test
+class BrowseModeTest : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // A suite before may have left the program in another mode.
         if (main->GetMode() != AM_BUI)
             main->SetMode(AM_BUI);
@@ -40,11 +38,5 @@ protected:
             EXPECT_TRUE(WaitForRepaint(*client)) << "the main window was not painted";
     }
 
-    // Started before any member of a suite is made: the program installs
-    // its own dialog services when it starts, and would replace a suite's
-    // recording ones made before it, then show its real dialogs, which
-    // nobody closes.
-    VornApp* const app = EmbeddedArvelle::Start();
-    MainWindow* main = nullptr;
     VornBUIHQ* browse = nullptr;
 };

@@ -50,8 +50,9 @@ public:
 
 // The pointer to a screen point, waiting until the X server has it there
 // and the program has seen it arrive: on a loaded machine the motion can
-// come well after the server has moved.
-inline void PointerTo(const wxPoint& to)
+// come well after the server has moved. The steps of a drag whose effect
+// is checked only at its end need not let the program settle after each.
+inline void PointerTo(const wxPoint& to, bool settle = true)
 {
     const bool moves = wxGetMousePosition() != to;
     SeenPointer seen;
@@ -63,7 +64,8 @@ inline void PointerTo(const wxPoint& to)
     // A window of the program under it or holding the pointer is told.
     if (moves && (wxFindWindowAtPoint(to) != nullptr || wxWindow::GetCapture() != nullptr))
         EmbeddedArvelle::PumpUntil([&seen, to] { return seen.at == to; }, 5000);
-    EmbeddedArvelle::Pump(30);
+    if (settle)
+        EmbeddedArvelle::Pump(30);
 }
 
 // A left click at a screen point.

@@ -14,6 +14,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornCore/Curve.h"
 #include "VornCore/CurveHolder.h"
@@ -51,13 +52,14 @@ wxColour Named(const char* name)
 }
 
 // A borderless frame of the running program to host the controls under test.
-class FramedTest : public ::testing::Test
+class FramedTest : public ProgramTest
 {
 protected:
     void OpenFrame(const char* title, const wxPoint& at, const wxSize& size)
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         frame = new wxFrame(nullptr, wxID_ANY, title, at, size, wxBORDER_NONE | wxFRAME_NO_TASKBAR);
     }
 
@@ -91,7 +93,6 @@ protected:
     }
     void Press(const wxWindow* button) { ClickAt(realpointer::ScreenCentre(button)); }
 
-    VornApp* app = nullptr;
     wxFrame* frame = nullptr;
 
 private:

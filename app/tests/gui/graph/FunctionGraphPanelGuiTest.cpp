@@ -17,6 +17,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
@@ -50,13 +51,14 @@ const wxColour Red(255, 0, 0);
 const wxColour Orange(176, 96, 0);
 const wxColour Grey(160, 160, 160);
 
-class GraphPanel : public ::testing::Test
+class GraphPanel : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         modifiedBefore = globalCore->IsModified();
         // The edited parameter: the first input of a function of the world
         // that the graph does not show.
@@ -179,7 +181,6 @@ protected:
         return PixelOf(panel->BackBuffer().ConvertToImage(), PanelWidth - 2, 2);
     }
 
-    VornApp* app = nullptr;
     bool modifiedBefore = false;
     Function* host = nullptr;
     Param* root = nullptr;

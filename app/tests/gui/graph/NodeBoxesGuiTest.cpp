@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "DialogDriving.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/Function.h"
@@ -74,13 +75,14 @@ std::vector<Plugin*> FunctionFactories()
     return factories;
 }
 
-class NodeBoxes : public ::testing::Test
+class NodeBoxes : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         modifiedBefore = globalCore->IsModified();
         const std::vector<Plugin*> factories = FunctionFactories();
         ASSERT_FALSE(factories.empty()) << "the plug-ins must be built";
@@ -122,7 +124,6 @@ protected:
         return createBox;
     }
 
-    VornApp* app = nullptr;
     bool modifiedBefore = false;
     std::vector<Plugged*> nodes;
     VornMUISelectionBox* selectionBox = nullptr;

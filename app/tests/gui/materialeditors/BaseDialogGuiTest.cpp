@@ -10,6 +10,7 @@
 #include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/StateImage.h"
@@ -73,13 +74,14 @@ constexpr int Width = 320;
 constexpr int Height = 240;
 const wxPoint Origin(200, 150);
 
-class SkinnedDialog : public ::testing::Test
+class SkinnedDialog : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(app->GetBusyCount(), 0);
     }
     void TearDown() override
@@ -127,7 +129,6 @@ protected:
         return [window] { realpointer::ClickAt(realpointer::ScreenCentre(window)); };
     }
 
-    VornApp* app = nullptr;
     CountingDialog* dialog = nullptr;
 };
 } // namespace

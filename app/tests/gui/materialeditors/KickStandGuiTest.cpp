@@ -15,6 +15,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/LeafFunctions.h"
@@ -202,13 +203,14 @@ std::vector<unsigned> LitChips(const MUIKickStand& stand)
     return lit;
 }
 
-class KickStand : public ::testing::Test
+class KickStand : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (Plugged* object : globalCore->WorldObjects())
             before.insert(object);
         modifiedBefore = globalCore->IsModified();
@@ -341,7 +343,6 @@ protected:
         return imagepixels::PixelOf(picture.ConvertToImage(), x, y);
     }
 
-    VornApp* app = nullptr;
     wxFrame* frame = nullptr;
     StandPanel* panel = nullptr;
     std::unique_ptr<MUIKickStand> stand;

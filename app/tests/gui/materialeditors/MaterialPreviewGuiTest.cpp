@@ -13,6 +13,7 @@
 #include <wx/uiaction.h>
 
 #include "BoxText.h"
+#include "ProgramTest.h"
 #include "VornCore/Core.h"
 #include "VornCore/Devidarezid.h"
 #include "VornCore/FunContext.h"
@@ -49,13 +50,14 @@ unsigned char Byte(double component)
     return static_cast<unsigned char>(std::clamp(component, 0.0, 1.0) * 255.0);
 }
 
-class MaterialPreview : public ::testing::Test
+class MaterialPreview : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_NE(app->GetMaterialPreview(), nullptr);
         frame = new wxFrame(nullptr, wxID_ANY, "preview", wxPoint(40, 40), wxSize(200, 260));
         preview = new MUIMaterialPreview(frame, wxPoint(0, 0), nullptr);
@@ -178,7 +180,6 @@ protected:
         return imagepixels::PixelOf(shown, 0, 0);
     }
 
-    VornApp* app = nullptr;
     wxFrame* frame = nullptr;
     MUIMaterialPreview* preview = nullptr;
     std::unique_ptr<Light> distant;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
@@ -29,13 +30,14 @@ using imagepixels::PixelOf;
 
 const Color Start(0.2, 0.6, 0.4);
 
-class ColourPickerDialog : public ::testing::Test
+class ColourPickerDialog : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // As every caller makes it.
         dialog = new VornMUIColourPicker(app->GetMainWindow()->GetFrame(), -1, wxPoint(100, 100));
         ASSERT_NE(dialog->GetPicker(), nullptr);
@@ -61,7 +63,6 @@ protected:
     std::function<void()> Ok() { return Click(dialog->GetOkButton()); }
     std::function<void()> Cancel() { return Click(dialog->GetCancelButton()); }
 
-    VornApp* app = nullptr;
     VornMUIColourPicker* dialog = nullptr;
 };
 

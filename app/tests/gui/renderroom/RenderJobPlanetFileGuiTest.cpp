@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "ProgramTest.h"
 #include "StoredBytes.h"
 #include "VornCore/Core.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -60,15 +61,14 @@ std::string Chunk(unsigned version, int count, const std::string& records)
     return StoredBytes().U32(6).U32(version).I32(count).Raw(records).Str();
 }
 
-class RenderJobFiles : public ::testing::Test
+class RenderJobFiles : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // After the start, which installs the program's own services the first time.
         installed = std::make_unique<ScopedGlobalUIServices>(ui);
         snapshot = globalCore->SaveSnapshot();
@@ -110,8 +110,6 @@ protected:
         return parts.appData;
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     RecordingUIServices ui;
     std::unique_ptr<ScopedGlobalUIServices> installed;
     ScratchFolder scratch;

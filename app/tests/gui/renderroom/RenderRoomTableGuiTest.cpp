@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
 #include "VornTesting/EffectWait.h"
@@ -39,13 +40,14 @@
 
 namespace
 {
-class JobTableLook : public ::testing::Test
+class JobTableLook : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         const wxBitmap* bar = SkinPicture("mui_monster_button_bar.sts");
         ASSERT_NE(bar, nullptr);
         frame = new wxFrame(nullptr, wxID_ANY, "jobs", wxPoint(40, 40), wxSize(420, 220),
@@ -76,7 +78,6 @@ protected:
         return job;
     }
 
-    VornApp* app = nullptr;
     wxFrame* frame = nullptr;
     VornMonsterBox* grid = nullptr;
     std::unique_ptr<UplinkJobTable> look;

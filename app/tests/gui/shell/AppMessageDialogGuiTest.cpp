@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
@@ -64,13 +65,14 @@ std::function<void()> Key(int code, int modifiers = wxMOD_NONE)
     };
 }
 
-class MessageDialog : public ::testing::Test
+class MessageDialog : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Earlier suites may leave the program in a mode that holds it busy.
         busyBefore = app->GetBusyCount();
     }
@@ -128,7 +130,6 @@ protected:
         return -1;
     }
 
-    VornApp* app = nullptr;
     VornMessageDialog* dialog = nullptr;
     int busyBefore = 0;
 };

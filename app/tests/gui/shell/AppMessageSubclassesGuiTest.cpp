@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/AssetManager.h"
 #include "VornUI/VornEdit.h"
@@ -31,20 +32,17 @@
 
 namespace
 {
-class MessageSubclasses : public ::testing::Test
+class MessageSubclasses : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
     }
     void TearDown() override { EmbeddedArvelle::Pump(50); }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
 };
 
 template <class Box>

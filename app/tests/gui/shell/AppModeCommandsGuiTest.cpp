@@ -4,6 +4,7 @@
 // test quits it, so this file sorts first.
 #include <gtest/gtest.h>
 
+#include "ProgramTest.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornPopUpButton.h"
 #include "browse/BUIFileMenuControlGroup.h"
@@ -14,15 +15,14 @@
 
 namespace
 {
-class ModeScreens : public ::testing::Test
+class ModeScreens : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(main->GetMode(), AM_BUI);
         storedMode = app->GetStartupMode();
     }
@@ -37,8 +37,6 @@ protected:
         EmbeddedArvelle::Pump(50);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     int storedMode = AM_BUI;
 };
 } // namespace

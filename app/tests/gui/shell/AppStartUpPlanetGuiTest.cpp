@@ -17,6 +17,7 @@
 #include <wx/mstream.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "VornCore/Core.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/FileBytes.h"
@@ -104,17 +105,16 @@ std::string PngBytes()
     return bytes;
 }
 
-class StartUpPlanet : public ::testing::Test
+class StartUpPlanet : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // After the start, which installs the program's own services.
         installed.emplace(ui);
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
         ASSERT_EQ(app->GetBusyCount(), 0);
         EmbeddedArvelle::Pump(50);
     }
@@ -155,8 +155,6 @@ protected:
         return parts;
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     RecordingUIServices ui;
     std::optional<ScopedGlobalUIServices> installed;
     ScratchFolder scratch;

@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
@@ -34,13 +35,14 @@ using realpointer::PointerTo;
 
 wxPoint Centre(const wxRect& r) { return wxPoint(r.x + r.width / 2, r.y + r.height / 2); }
 
-class StartUpScreen : public ::testing::Test
+class StartUpScreen : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         busyBefore = app->GetBusyCount();
         dialog = app->GetMainWindow()->CreateStartUpScreen();
         ASSERT_NE(dialog, nullptr);
@@ -95,7 +97,6 @@ protected:
         return target.ConvertToImage();
     }
 
-    VornApp* app = nullptr;
     VornStartUpScreenDialog* dialog = nullptr;
     int busyBefore = 0;
 };

@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
 #include "VornTesting/EffectWait.h"
@@ -65,13 +66,14 @@ UIDialogInfo Describe(std::vector<std::string> captions, int defaultButton = -1,
     return info;
 }
 
-class AppUIServices : public ::testing::Test
+class AppUIServices : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ui = dynamic_cast<VornAppUIServices*>(GetGlobalUIServices());
         ASSERT_NE(ui, nullptr) << "start-up installs the program's own services";
         // Earlier suites may leave the program in a mode that holds it busy.
@@ -93,7 +95,6 @@ protected:
         return answer;
     }
 
-    VornApp* app = nullptr;
     VornAppUIServices* ui = nullptr;
     int busyBefore = 0;
 };

@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "ProgramTest.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ScratchFolder.h"
@@ -70,19 +71,19 @@ using SplashFallback = SplashFolder;
 const wxRect TextArea(SplashBase::TextAreaX, SplashBase::TextAreaY, SplashBase::TextAreaWidth,
                       SplashBase::TextAreaHeight);
 
-class Splash : public ::testing::Test
+class Splash : public ProgramTest
 {
 protected:
     void SetUp() override
     {
         FailTestsOnWxAsserts();
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(GlobalAssetManager.LoadImageA("splash_v2.png", artwork));
         ASSERT_TRUE(GlobalAssetManager.LoadImageA("splash_v2_alpha.png", alpha));
     }
 
-    VornApp* app = nullptr;
     wxImage artwork;
     wxImage alpha;
 };

@@ -18,6 +18,7 @@
 #include <wx/weakref.h>
 
 #include "BoxText.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
 #include "VornTesting/EffectWait.h"
@@ -85,13 +86,14 @@ private:
     std::function<void()> step;
 };
 
-class ProgressWindow : public ::testing::Test
+class ProgressWindow : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         services = dynamic_cast<VornAppUIServices*>(GetGlobalUIServices());
         ASSERT_NE(services, nullptr);
         busyBefore = app->GetBusyCount();
@@ -139,7 +141,6 @@ protected:
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return window->IsPaused() == expected; }, EffectWaitMs));
     }
 
-    VornApp* app = nullptr;
     VornAppUIServices* services = nullptr;
     VornProgressBarDialog* window = nullptr;
     int busyBefore = 0;

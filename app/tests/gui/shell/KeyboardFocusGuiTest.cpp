@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include "CommandTable.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornOhNo/UIServices.h"
 #include "VornTesting/EffectWait.h"
@@ -24,15 +25,14 @@
 
 namespace
 {
-class ViewFocus : public ::testing::Test
+class ViewFocus : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         view = main->GetGLWindow();
         ASSERT_NE(view, nullptr);
         main->GetFrame()->Raise();
@@ -51,8 +51,6 @@ protected:
         return mode;
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     MainGLWindow* view = nullptr;
 };
 } // namespace

@@ -15,6 +15,7 @@
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "VornCore/Core.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/Param.h"
@@ -99,13 +100,14 @@ wxColour PaintedPixel(VornWindow* window, const wxPoint& at)
     return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
 }
 
-class LibraryImport : public ::testing::Test
+class LibraryImport : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // After the start, which installs the program's own services.
         installed.emplace(services);
         ASSERT_FALSE(folder.Path().empty());
@@ -241,7 +243,6 @@ protected:
         return code;
     }
 
-    VornApp* app = nullptr;
     VornLibraryImport* dialog = nullptr;
     ScratchFolder folder;
     RecordingUIServices services;

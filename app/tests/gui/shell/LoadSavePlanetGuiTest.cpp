@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CountingPreview.h"
+#include "ProgramTest.h"
 #include "ViewBackBuffer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -57,18 +58,17 @@ VornLibraryImport* ShownLibraryBrowser()
     return nullptr;
 }
 
-class PlanetFiles : public ::testing::Test
+class PlanetFiles : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Installed once the program runs: its start installs its own, and a
         // test first in its process would otherwise wait on a real file dialog.
         installed = std::make_unique<ScopedGlobalUIServices>(ui);
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
         ASSERT_EQ(app->GetBusyCount(), 0);
         EmbeddedArvelle::Pump(50);
     }
@@ -103,8 +103,6 @@ protected:
         return path;
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     RecordingUIServices ui;
     std::unique_ptr<ScopedGlobalUIServices> installed;
     ScratchFolder scratch;

@@ -15,6 +15,7 @@
 #include <wx/log.h>
 
 #include "CountingPreview.h"
+#include "ProgramTest.h"
 #include "QuitWithCtrlQ.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -72,23 +73,20 @@ Stats Region(const Bitmap& image, int top, int bottom)
     return s;
 }
 
-class ArvelleWindow : public ::testing::Test
+class ArvelleWindow : public ProgramTest
 {
 protected:
     void SetUp() override
     {
         FailTestsOnWxAsserts();
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         view = main->GetGLWindow();
         ASSERT_NE(view, nullptr);
         EmbeddedArvelle::Pump(100);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     MainGLWindow* view = nullptr;
 };
 

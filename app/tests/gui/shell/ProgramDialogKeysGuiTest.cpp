@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include "CommandTable.h"
+#include "ProgramTest.h"
 #include "VornTesting/EffectWait.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "sceneeditors/VornMUIStateEdit.h"
@@ -21,15 +22,14 @@
 
 namespace
 {
-class ProgramDialogKeys : public ::testing::Test
+class ProgramDialogKeys : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
     }
     void TearDown() override
     {
@@ -37,8 +37,6 @@ protected:
         EmbeddedArvelle::Pump(50);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
 };
 
 } // namespace

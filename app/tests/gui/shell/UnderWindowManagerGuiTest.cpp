@@ -12,6 +12,7 @@
 
 #include "DialogDriving.h"
 #include "EditModeVisit.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
@@ -144,22 +145,19 @@ bool KeyboardIsIn(const wxWindow& top)
     return false;
 }
 
-class UnderWindowManager : public ::testing::Test
+class UnderWindowManager : public ProgramTest
 {
 protected:
     void SetUp() override
     {
         FailTestsOnWxAsserts();
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         if (!WindowManagerRuns())
             GTEST_SKIP() << "no window manager runs on this display";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
 };
 } // namespace
 

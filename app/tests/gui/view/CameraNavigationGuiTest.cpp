@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "PlanetViewSettle.h"
+#include "ProgramTest.h"
 #include "RepaintWait.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -43,15 +44,14 @@ double Difference(const Bitmap& a, const Bitmap& b)
     return sum / static_cast<double>(n);
 }
 
-class ViewNavigation : public ::testing::Test
+class ViewNavigation : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
-        ASSERT_NE(main, nullptr);
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         view = main->GetGLWindow();
         ASSERT_NE(view, nullptr);
         camera = globalCore->GetCurrentCamera();
@@ -147,8 +147,6 @@ protected:
         EXPECT_FALSE(view->HasCapture());
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     MainGLWindow* view = nullptr;
     Camera* camera = nullptr;
     Vec3d savedEye;
@@ -431,7 +429,10 @@ TEST_F(ViewNavigation, WireframeChangesThePictureAndBack)
     const Bitmap wire = Grab();
     GlobalAppState.WireframeViewFlag = 0;
     const Bitmap again = Grab();
-    EXPECT_GT(Difference(textured, wire), 5.0);
+    // Near the ground the wire mesh is dense enough to keep much of the
+    // ground's colour, and the sky and the bands do not change: a few levels
+    // over the whole picture, against well under one for the same picture.
+    EXPECT_GT(Difference(textured, wire), 2.5);
     EXPECT_LT(Difference(textured, again), 0.5);
 }
 

@@ -11,6 +11,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "ProgramTest.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"
@@ -96,14 +97,15 @@ private:
     std::vector<unsigned char> pixels;
 };
 
-class EnvironmentView : public ::testing::Test
+class EnvironmentView : public ProgramTest
 {
 protected:
     void SetUp() override
     {
         FailTestsOnWxAsserts();
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         view = app->GetMainWindow()->GetGLWindow();
         ASSERT_NE(view, nullptr);
         // While the window still settles, a frame read back can come out black.
@@ -214,7 +216,6 @@ protected:
         ADD_FAILURE() << "the planet's mesh did not settle";
     }
 
-    VornApp* app = nullptr;
     MainGLWindow* view = nullptr;
     Camera* camera = nullptr;
     ParamObj* light = nullptr;

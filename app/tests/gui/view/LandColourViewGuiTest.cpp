@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "ProgramTest.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/PlanetBody.h"
@@ -79,14 +80,15 @@ int RedGround(MainGLWindow& view)
     return n;
 }
 
-class LandColourView : public ::testing::Test
+class LandColourView : public ProgramTest
 {
 protected:
     void SetUp() override
     {
         FailTestsOnWxAsserts();
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         view = app->GetMainWindow()->GetGLWindow();
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return view->IsInitialised(); }, EffectWaitMs));
@@ -119,7 +121,6 @@ protected:
     // heights and colours.
     void Settle() { SettlePlanetView(*view, camera); }
 
-    VornApp* app = nullptr;
     MainGLWindow* view = nullptr;
     Camera* camera = nullptr;
     Vec3d savedEye;

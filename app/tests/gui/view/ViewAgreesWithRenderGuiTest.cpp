@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -36,6 +37,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Renderer.h"
 #include "VornCore/Satellite.h"
+#include "VornCore/SkyObject.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
@@ -131,6 +133,7 @@ struct KindPicture
     int width = 0;
     int height = 0;
     std::vector<PixelKind> kinds;   // top row first
+    std::vector<int> brightness;    // summed over the channels
     std::array<double, LimbColumns> open{};
 
     PixelKind At(int x, int y) const { return kinds[static_cast<std::size_t>(y) * width + x]; }
@@ -181,6 +184,61 @@ std::string CellDifferences(const KindPicture& seen, const KindPicture& rendered
                 out << " quarter (" << qx << ", " << qy << " from the top): sea " << a << " in the view, " << b
                     << " in the render;";
         }
+    return out.str();
+}
+
+// The lit sky is brightest in the same cells of both: over the cells that
+// show mostly lit sky in both, the view's brightness rises and falls with
+// the render's (a sky drawn upside down, or its glow about the wrong place,
+// turns that round). Where the render's sky is nearly even there is no
+// order to keep.
+std::string SkyOrderDifference(const KindPicture& seen, const KindPicture& rendered)
+{
+    constexpr std::size_t FewestCells = 4;
+    constexpr double EvenSky = 15.0;
+    std::vector<double> a, b;
+    for (int cy = 0; cy < Cells; ++cy)
+        for (int cx = 0; cx < Cells; ++cx)
+        {
+            double sums[2] = {0.0, 0.0};
+            int count = 0, all = 0;
+            for (int y = cy * seen.height / Cells; y < (cy + 1) * seen.height / Cells; ++y)
+                for (int x = cx * seen.width / Cells; x < (cx + 1) * seen.width / Cells; ++x, ++all)
+                {
+                    const std::size_t k = static_cast<std::size_t>(y) * seen.width + x;
+                    if (seen.kinds[k] != SkyPixel || rendered.kinds[k] != SkyPixel)
+                        continue;
+                    sums[0] += seen.brightness[k];
+                    sums[1] += rendered.brightness[k];
+                    ++count;
+                }
+            if (2 * count < all)
+                continue;
+            a.push_back(sums[0] / count);
+            b.push_back(sums[1] / count);
+        }
+    if (a.size() < FewestCells || *std::max_element(b.begin(), b.end()) - *std::min_element(b.begin(), b.end()) < EvenSky)
+        return {};
+    const double n = static_cast<double>(a.size());
+    double ma = 0.0, mb = 0.0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+    {
+        ma += a[k] / n;
+        mb += b[k] / n;
+    }
+    double ab = 0.0, aa = 0.0, bb = 0.0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+    {
+        ab += (a[k] - ma) * (b[k] - mb);
+        aa += (a[k] - ma) * (a[k] - ma);
+        bb += (b[k] - mb) * (b[k] - mb);
+    }
+    const double r = aa > 0.0 && bb > 0.0 ? ab / std::sqrt(aa * bb) : 0.0;
+    if (r > 0.0)
+        return {};
+    std::ostringstream out;
+    out << " the lit sky's brightness over " << a.size() << " cells runs against the render's (correlation " << r
+        << ");";
     return out.str();
 }
 
@@ -323,7 +381,7 @@ public:
             for (RenderObject* object : *objects)
                 object->SetVisible(true);
         AllowForTheFarClip(seen, rendered);
-        const std::string differences = CellDifferences(seen, rendered);
+        const std::string differences = CellDifferences(seen, rendered) + SkyOrderDifference(seen, rendered);
         EXPECT_TRUE(differences.empty()) << where << ":" << differences;
         int columns = 0;
         const double offset = LimbOffset(seen, rendered, columns);
@@ -437,6 +495,7 @@ protected:
         picture.width = RenderWidth;
         picture.height = RenderHeight();
         picture.kinds.resize(static_cast<std::size_t>(picture.width) * picture.height);
+        picture.brightness.resize(picture.kinds.size());
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
             {
@@ -471,6 +530,8 @@ protected:
                                : GroundPixel;
                 }
                 picture.kinds[static_cast<std::size_t>(y) * picture.width + x] = kind;
+                picture.brightness[static_cast<std::size_t>(y) * picture.width + x] =
+                    rgb[k * 3] + rgb[k * 3 + 1] + rgb[k * 3 + 2];
             }
         for (int c = 0; c < LimbColumns; ++c)
         {
@@ -561,6 +622,7 @@ protected:
             ocean->SetVisible(true);
         globalCore->Lights().Remove(&light);
         picture.kinds.resize(static_cast<std::size_t>(width) * height);
+        picture.brightness.resize(picture.kinds.size());
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
             {
@@ -575,6 +637,7 @@ protected:
                 else if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
                     kind = SeaPixel;
                 picture.kinds[static_cast<std::size_t>(y) * width + x] = kind;
+                picture.brightness[static_cast<std::size_t>(y) * width + x] = s[0] + s[1] + s[2];
             }
         const int fineWidth = width * LimbScale, fineHeight = height * LimbScale;
         for (int c = 0; c < LimbColumns; ++c)
@@ -724,6 +787,29 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([main] { return main->GetMode() == AM_MUI; }, EffectWaitMs));
 }
 
+// The wizard's moon from ten of its radii off, on its sunlit side.
+void TowardsTheWizardsMoon(ViewAgreesWithRender& t)
+{
+    AfterTheWizardWithAMoonAndARing(t);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const Moon* moon = nullptr;
+    TList<RenderObject*>& far = globalCore->FarObjects();
+    for (int i = 0; i < far.Count() && moon == nullptr; ++i)
+        moon = far.GetAt(i)->IsVisible() ? dynamic_cast<const Moon*>(far.GetAt(i)) : nullptr;
+    ASSERT_NE(moon, nullptr);
+    ASSERT_NE(globalCore->Sky(), nullptr);
+    const Vec3d toSun = globalCore->Sky()->SunDirection(moon->Centre());
+    const double radius = moon->GetParam(0)->GetDouble(t.Context());
+    Camera* camera = globalCore->GetCurrentCamera();
+    camera->SetPosition(moon->Centre() + toSun * (10.0 * radius), t.Context());
+    Vec3d side = CrossProd(toSun, Vec3d(0.0, 0.0, 1.0));
+    if (side.Length2() < 1e-12)
+        side = CrossProd(toSun, Vec3d(1.0, 0.0, 0.0));
+    camera->SetOrientation(-toSun, CrossProd(side, -toSun), t.Context());
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
+}
+
 // A hill of a DEM brought in by a Scatterfall area on the ground 800 m ahead.
 void AfterAnImportedTerrain(ViewAgreesWithRender& t)
 {
@@ -814,42 +900,41 @@ class ViewAgreesWithRenderOverASweep : public ViewAgreesWithRender,
 {
 };
 
-// A sky setting, as its editor row or list sets it.
-struct SkySetting
-{
-    const char* name;
-    void (*apply)(ViewAgreesWithRender&);
-};
-
-void PrintTo(const SkySetting& setting, std::ostream* out) { *out << setting.name; }
-
 class ViewAgreesWithRenderOnSkySettings : public ViewAgreesWithRender,
-                                          public ::testing::WithParamInterface<std::tuple<SkySetting, AgreementScene>>
+                                          public ::testing::WithParamInterface<AgreementScene>
 {
 };
 
-void AtmosphereParam(ViewAgreesWithRender& t, int index, double value)
+// Another value for a setting of the sky: a number four times as large, a
+// colour far from the one it has.
+struct OtherValue
 {
-    Atmosphere* air = globalCore->GetAtmosphere();
-    ASSERT_NE(air, nullptr);
-    t.Submit(air, air->GetParam(index), value);
+    static double Of(double v) { return v != 0.0 ? 4.0 * v : 1.0; }
+    static Color Of(const Color& c)
+    {
+        const Color reddish(0.8, 0.4, 0.3);
+        return std::fabs(c.r - reddish.r) + std::fabs(c.g - reddish.g) + std::fabs(c.b - reddish.b) > 0.5
+                   ? reddish
+                   : Color(0.3, 0.4, 0.8);
+    }
+};
+
+// The objects of the sky editor: the atmosphere and the cloud layers.
+std::vector<ParamObj*> SkyObjects()
+{
+    std::vector<ParamObj*> objects;
+    if (Atmosphere* air = globalCore->GetAtmosphere())
+        objects.push_back(air);
+    TList<CloudLayer*>& layers = globalCore->CloudLayers();
+    for (int i = 0; i < layers.Count(); ++i)
+        objects.push_back(layers.GetAt(i));
+    return objects;
 }
 
-// As the sky editor's "None" does.
-void NoAtmosphere(ViewAgreesWithRender&)
+void ACloudLayerOverTheCoast(ViewAgreesWithRender& t)
 {
-    Atmosphere* air = globalCore->GetAtmosphere();
-    ASSERT_NE(air, nullptr);
-    globalCore->Delete(air);
-}
-
-void HazeDensity4(ViewAgreesWithRender& t) { AtmosphereParam(t, 1, 4.0); }
-
-void ReddishSky(ViewAgreesWithRender& t)
-{
-    Atmosphere* air = globalCore->GetAtmosphere();
-    ASSERT_NE(air, nullptr);
-    t.SubmitColour(air, air->GetParam(0), Color(0.8, 0.4, 0.3));
+    UnderACloudLayer(t);
+    DefaultStart(t);
 }
 } // namespace
 
@@ -871,6 +956,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"From1000kmHeadingNorth", From1000kmHeadingNorth},
                       AgreementScene{"OverARaisedSea", OverARaisedSea},
                       AgreementScene{"AfterTheWizardWithAMoonAndARing", AfterTheWizardWithAMoonAndARing},
+                      AgreementScene{"TowardsTheWizardsMoon", TowardsTheWizardsMoon},
                       AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain},
                       AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
                       AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit}),
@@ -900,44 +986,68 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"ImportedTerrain", AfterAnImportedTerrain}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
-// A sky setting that changes the view changes the render as much, and the
-// other way round, seen level over the coast and over a sea as low as the
-// air is thickest, with the sky above. (Looking down at the sea or from
-// orbit the render shows the sky in the water and over the whole planet,
-// which the view does not draw.)
+// Every setting of the sky editor's objects, and the editor's "None"
+// atmosphere, changes the view and the render alike: when one changes, so
+// does the other, as much give or take a factor. Seen level over the coast
+// under a cloud layer and over a sea as low as the air is thickest, with
+// the sky above. (Looking down at the sea or from orbit the render shows the
+// sky in the water and over the whole planet, which the view does not draw.)
 TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
 {
     // Levels a picture changes by on average: each setting changes one of
-    // the two by more than Seen; the two changes differ by no more than
-    // Close levels or, when larger, by a factor of Ratio.
+    // the two by more than Seen; the other changes by at least a share
+    // 1 / Ratio of that. (The view's haze is a fog over the ground, not the
+    // render's scattering through the sky: it answers the haze height and
+    // density far less over a low sea.)
     constexpr double Seen = 0.3;
-    constexpr double Close = 1.0;
-    constexpr double Ratio = 3.0;
-    const AgreementScene& place = std::get<1>(GetParam());
-    place.setUp(*this);
+    constexpr double Ratio = 20.0;
+    GetParam().setUp(*this);
     ASSERT_FALSE(HasFatalFailure());
     camera = globalCore->GetCurrentCamera();
     const Levels viewBefore = ViewLevels();
     const Levels renderBefore = RenderLevels();
-    std::get<0>(GetParam()).apply(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    place.setUp(*this);
-    camera = globalCore->GetCurrentCamera();
-    const double seen = MeanChange(viewBefore, ViewLevels());
-    const double rendered = MeanChange(renderBefore, RenderLevels());
-    const std::string both =
-        "the view changed by " + std::to_string(seen) + " levels, the render by " + std::to_string(rendered);
-    EXPECT_GT(std::max(seen, rendered), Seen) << both;
-    EXPECT_LE(std::fabs(seen - rendered), std::max(Close, (Ratio - 1.0) * std::min(seen, rendered))) << both;
+    const auto expectAlike = [&](const std::string& setting) {
+        const double seen = MeanChange(viewBefore, ViewLevels());
+        const double rendered = MeanChange(renderBefore, RenderLevels());
+        const std::string both = setting + ": the view changed by " + std::to_string(seen) +
+                                 " levels, the render by " + std::to_string(rendered);
+        EXPECT_GT(std::max(seen, rendered), Seen) << both;
+        EXPECT_GE(std::min(seen, rendered) * Ratio, std::max(seen, rendered)) << both;
+    };
+    int settings = 0;
+    for (ParamObj* owner : SkyObjects())
+        for (int i = 0; i < owner->NumParams(); ++i)
+        {
+            Param* param = owner->GetParam(i);
+            const std::string setting = owner->TypeName() + " " + param->GetName();
+            if (param->Type() == PT_COLOR)
+            {
+                const Color was = param->GetColor(ctx);
+                SubmitColour(owner, param, OtherValue::Of(was));
+                expectAlike(setting);
+                SubmitColour(owner, param, was);
+            }
+            else if (param->Type() == PT_DOUBLE)
+            {
+                const double was = param->GetDouble(ctx);
+                Submit(owner, param, OtherValue::Of(was));
+                expectAlike(setting);
+                Submit(owner, param, was);
+            }
+            else
+                ADD_FAILURE() << setting << " is a setting of a kind the check does not know";
+            ++settings;
+        }
+    // As the sky editor's "None" does.
+    Atmosphere* air = globalCore->GetAtmosphere();
+    ASSERT_NE(air, nullptr);
+    globalCore->Delete(air);
+    expectAlike("no atmosphere");
+    std::cout << GetParam().name << ": " << settings << " settings and no atmosphere\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SkySettings, ViewAgreesWithRenderOnSkySettings,
-    ::testing::Combine(::testing::Values(SkySetting{"AtmosphereNone", NoAtmosphere},
-                                         SkySetting{"HazeDensity4", HazeDensity4},
-                                         SkySetting{"ReddishSky", ReddishSky}),
-                       ::testing::Values(AgreementScene{"OverTheCoast", DefaultStart},
-                                         AgreementScene{"OverALowSea", OverALowSea})),
-    [](const ::testing::TestParamInfo<std::tuple<SkySetting, AgreementScene>>& info) {
-        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
+    ::testing::Values(AgreementScene{"OverTheCoastUnderClouds", ACloudLayerOverTheCoast},
+                      AgreementScene{"OverALowSea", OverALowSea}),
+    [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });

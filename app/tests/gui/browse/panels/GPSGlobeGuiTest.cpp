@@ -16,6 +16,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -53,13 +54,14 @@ struct Heard : VornControlGroupValue
     int drags = 0;
 };
 
-class GlobeWindow : public ::testing::Test
+class GlobeWindow : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         camera = globalCore->GetCurrentCamera();
         camera->GetPosition(savedEye, globalCore->BaseFunContext());
         savedRotation = camera->GetRotation();
@@ -141,7 +143,6 @@ protected:
         return EmbeddedArvelle::PumpUntil([this] { return globe->IsMapComplete(); }, EffectWaitMs);
     }
 
-    VornApp* app = nullptr;
     Camera* camera = nullptr;
     Vec3d savedEye;
     Quaternion savedRotation;

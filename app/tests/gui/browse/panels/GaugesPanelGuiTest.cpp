@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "BoxText.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "TextFit.h"
 #include "VornCore/Camera.h"
@@ -73,13 +74,14 @@ double Altitude(const Camera* camera)
     return eye.Length() - ground;
 }
 
-class GaugesPanel : public ::testing::Test
+class GaugesPanel : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         MainWindow* main = app->GetMainWindow();
         ASSERT_NE(main, nullptr);
         ASSERT_EQ(main->GetMode(), AM_BUI);
@@ -140,7 +142,6 @@ protected:
         EmbeddedArvelle::Pump(100);
     }
 
-    VornApp* app = nullptr;
     MenuPanel* menu = nullptr;
     VornGaugesPanelWidget* panel = nullptr;
     Camera* camera = nullptr;

@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "BoxText.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornTesting/EffectWait.h"
@@ -91,13 +92,14 @@ void Release(VornTimePanelWidget* panel)
     EmbeddedArvelle::Pump(30);
 }
 
-class TimePanelScreen : public ::testing::Test
+class TimePanelScreen : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         browse = app->GetMainWindow()->GetBUIHQ();
         ASSERT_NE(browse, nullptr);
         panel = browse->GetTimePanel();
@@ -149,7 +151,6 @@ protected:
         EmbeddedArvelle::Pump(60);
     }
 
-    VornApp* app = nullptr;
     VornBUIHQ* browse = nullptr;
     VornTimePanelWidget* panel = nullptr;
     IdleCounter idle;

@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornCore/CentralExchange.h"
 #include "VornCore/Core.h"
@@ -187,13 +188,14 @@ std::string Shown(MUITreePathText* row)
     return text;
 }
 
-class SubPlugRows : public ::testing::Test
+class SubPlugRows : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_NE(globalCore, nullptr);
         modifiedBefore = globalCore->IsModified();
         Devidarezid& registry = globalCore->Registry();
@@ -300,7 +302,6 @@ protected:
         EmbeddedArvelle::Pump(30);
     }
 
-    VornApp* app = nullptr;
     bool modifiedBefore = false;
     wxFrame* frame = nullptr;
     VornMainMUITreeControl* panel = nullptr;

@@ -12,6 +12,7 @@
 #include <wx/weakref.h>
 
 #include "EditModeVisit.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
@@ -53,14 +54,14 @@ public:
     OTYPE ObjectType() const override { return OT_MARKER; }
 };
 
-class EditorsInEditMode : public ::testing::Test
+class EditorsInEditMode : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
-        main = app->GetMainWindow();
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         visit = std::make_unique<EditModeVisit>(main);
         ASSERT_TRUE(visit->Entered());
         ASSERT_NE(main->GetMUIHQ(), nullptr);
@@ -145,8 +146,6 @@ protected:
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() == nullptr; }, EffectWaitMs));
     }
 
-    VornApp* app = nullptr;
-    MainWindow* main = nullptr;
     std::unique_ptr<EditModeVisit> visit;
     Camera* original = nullptr;
     std::string originalName;

@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "EditModeVisit.h"
+#include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
@@ -96,13 +97,14 @@ struct Requests
     std::vector<int> ids;
 };
 
-class EditorFrame : public ::testing::Test
+class EditorFrame : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        app = EmbeddedArvelle::Start();
-        ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
+        ProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Editor frames live in edit mode.
         visit = std::make_unique<EditModeVisit>(app->GetMainWindow());
         ASSERT_TRUE(visit->Entered());
@@ -171,7 +173,6 @@ protected:
             keys.KeyUp(key);
     }
 
-    VornApp* app = nullptr;
     std::unique_ptr<EditModeVisit> visit;
     std::vector<PlainEditor*> frames;
 };

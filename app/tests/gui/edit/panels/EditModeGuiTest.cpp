@@ -543,7 +543,7 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     // Leftwards: the tree is the editor's right pane, and a release over the
     // 3-D view beside the editor would give the view the keys.
     for (int i = 1; i <= 100; ++i)
-        realpointer::PointerTo(wheel - wxPoint(i, 0));
+        realpointer::PointerTo(wheel - wxPoint(i, 0), i == 100);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ViewPixels() != still; }, EffectWaitMs))
         << "the planet follows the drag before the release";
     mouse.MouseUp();
