@@ -396,6 +396,9 @@ TEST_F(ArvelleWindow, CtrlQQuitsCleanly)
     auto previewObject = std::make_unique<CountingPreview>(0x7e5b3, preview, 1);
     ASSERT_TRUE(globalCore->Add(previewObject.get()));
     previewObject.release(); // the world owns it now
+    // It stands for the preview objects an opened planet comes with, which
+    // the load's clearing of the changed mark covers: no save question.
+    globalCore->SetModified(false);
     EXPECT_TRUE(QuitWithCtrlQ()) << "Ctrl+Q did not reach the frame";
     EXPECT_TRUE(app->HasQuit());
     EXPECT_EQ(preview.releases, 1) << "the preview objects let go of their resources";
