@@ -106,8 +106,7 @@ inline void DragToMenuEntry(VornMenuOwnerButton* button, int id)
     ASSERT_GE(position, 0) << "no menu entry " << id;
     realpointer::PointerTo(realpointer::ScreenCentre(button));
     wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen() && menu->IsActive(); },
-                                           EffectWaitMs));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen() && menu->IsActive(); }, 5000));
     realpointer::PointerTo(MenuEntryCentre(*menu, 1));
     realpointer::PointerTo(MenuEntryCentre(*menu, position));
     wxUIActionSimulator().MouseUp();

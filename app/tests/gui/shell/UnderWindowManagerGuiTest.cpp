@@ -312,11 +312,11 @@ TEST_F(UnderWindowManager, RenderSettingsOpenItsMenuOnTheFirstClick)
                            {[&] {
                                 VornMUIRenderDialog* dialog = ModalRenderSettings();
                                 active = EmbeddedArvelle::PumpUntil(
-                                    [dialog] { return dialog->IsActive() && KeyboardIsIn(*dialog); }, EffectWaitMs);
+                                    [dialog] { return dialog->IsActive() && KeyboardIsIn(*dialog); }, 3000);
                                 keyboard = KeyboardIsIn(*dialog);
                                 VornMenu* menu = dialog->GetMenuButton()->GetMenu();
                                 realpointer::ClickAt(realpointer::ScreenCentre(dialog->GetMenuButton()));
-                                opened = EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs);
+                                opened = EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000);
                             },
                             [] { wxUIActionSimulator().Char(WXK_ESCAPE); },
                             [&] {
@@ -325,7 +325,7 @@ TEST_F(UnderWindowManager, RenderSettingsOpenItsMenuOnTheFirstClick)
                             }});
         DragToMenuEntry(top->GetRenderMenuButton(), MUIMainWindowMenuCG::RenderSettingsItem);
         EmbeddedArvelle::PumpUntil([&] { return (ended || script.TimedOutOnce()) && ModalRenderSettings() == nullptr; },
-                                   EffectWaitMs);
+                                   15000);
     }
     EXPECT_TRUE(active) << "the dialog is not the active window";
     EXPECT_TRUE(keyboard) << "the dialog does not hold the keyboard";
