@@ -309,7 +309,6 @@ bool VornMenu::Show(bool show)
     if (!show)
         JoinToolkitGrab(false);
     const bool changed = wxFrame::Show(show);
-    retakePointer = show;
     if (show)
     {
         JoinToolkitGrab(true);
@@ -339,21 +338,6 @@ void VornMenu::OnShow()
 void VornMenu::ShowMenu(bool)
 {
     ReleaseCapture();
-}
-
-// The pop-up button takes the pointer as it shows the menu, but under a
-// window manager the menu is not on the screen yet and the grab fails
-// unnoticed: a release at the end of a drag then misses the entries. The
-// first paint finds the menu on the screen and takes the pointer again.
-void VornMenu::RetakePointer()
-{
-    if (!retakePointer)
-        return;
-    retakePointer = false;
-    if (!HasCapture())
-        return;
-    ReleaseMouse();
-    CaptureMouse();
 }
 
 void VornMenu::ReleaseCapture()
@@ -440,7 +424,6 @@ void VornMenu::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     OnDraw(&dc);
-    RetakePointer();
 }
 
 void VornMenu::OnEraseBackground(wxEraseEvent&)

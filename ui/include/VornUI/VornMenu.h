@@ -89,7 +89,6 @@ private:
     void ResizeRows(int rows);
     // The size asked for: a window manager may not have granted it yet.
     void SetFrameSize(int w, int h);
-    void RetakePointer();
     void ReleaseCapture();
     void JoinToolkitGrab(bool join);
     void ResetButton();
@@ -120,7 +119,6 @@ private:
     int frameWidth = 1;
     int frameHeight = 1;
     bool grabbed = false;
-    bool retakePointer = false;
 
     wxDECLARE_EVENT_TABLE();
 };
