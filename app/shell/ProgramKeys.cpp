@@ -14,7 +14,7 @@ namespace
 bool ModalDialogHoldsTheKeys()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (const auto* dialog = wxDynamicCast(window, wxDialog); dialog != nullptr && dialog->IsModal())
+        if (const auto* dialog = dynamic_cast<const wxDialog*>(window); dialog != nullptr && dialog->IsModal())
             return true;
     return false;
 }
@@ -53,7 +53,7 @@ void ProgramKeys::KeepKeyboard()
 {
     for (wxWindow* window : wxTopLevelWindows)
     {
-        auto* top = wxDynamicCast(window, wxTopLevelWindow);
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
         if (top == nullptr || !top->IsActive())
             continue;
         if (!top->IsEnabled() || HasToolkitFocus(*top))
