@@ -38,6 +38,7 @@
 #include "VornCore/Renderer.h"
 #include "VornCore/Satellite.h"
 #include "VornCore/SkyObject.h"
+#include "VornOhNo/PathHelpers.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ScratchFolder.h"
 #include "VornTesting/WxTestApp.h"
@@ -305,9 +306,15 @@ public:
         ASSERT_NE(view, nullptr);
         camera = globalCore->GetCurrentCamera();
         ctx = globalCore->BaseFunContext();
-        worldBefore = WorldText();
+        fileBefore = app->GetPlanetFileName();
         camera->GetPosition(eyeBefore, ctx);
         rotationBefore = camera->GetRotation();
+        // Every scene starts from the default planet, not from what the
+        // tests before left in the process's world; it is put back after.
+        ASSERT_TRUE(app->LoadPlanetFile(GetApplicationPath() + "/vorndata/default.pkx"));
+        camera = globalCore->GetCurrentCamera();
+        ctx = globalCore->BaseFunContext();
+        worldBefore = WorldText();
     }
 
     void TearDown() override
@@ -316,6 +323,7 @@ public:
             Wizard()->ControlUnSelected(VornPlanetWizardHQ::CancelButton, static_cast<VornControl*>(nullptr));
         if (WorldText() != worldBefore)
             LoadWorldText(worldBefore);
+        app->SetPlanetFileName(fileBefore);
         camera = globalCore->GetCurrentCamera();
         camera->SetPosition(eyeBefore, ctx);
         camera->SetRotation(rotationBefore);
@@ -696,6 +704,7 @@ protected:
     FunContext* ctx = nullptr;
     ScratchFolder scratch;
     std::string worldBefore;
+    std::string fileBefore;
     Vec3d eyeBefore;
     Quaternion rotationBefore;
 };
