@@ -156,12 +156,7 @@ void CrawlChooseLast(List* list)
     if (!EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() != nullptr; }, 1000) || !alive)
         return;
     const int item = list->GetCount() - 1;
-    ExpandedVornListBox* drop = list->GetDropDown();
-    int top = drop->GetScrollOffset();
-    for (int i = 0; i < item; ++i)
-        top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
-    const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
-    realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
+    realpointer::PointerTo(DropDownEntryPoint(list, item));
     EmbeddedArvelle::PumpUntil([&alive, item] { return !alive || alive->GetDropDown() == nullptr ||
                                                        alive->GetDropDown()->GetHighlighted() == item; },
                                1000);

@@ -15,6 +15,19 @@
 #include "materialeditors/VornMUIBaseDialogEdit.h"
 #include "shell/EmbeddedArvelle.h"
 
+// The screen point a hand moves to over the item at index of a list's open
+// drop-down: a third across, halfway down the item.
+template <class List>
+wxPoint DropDownEntryPoint(List* list, int item)
+{
+    ExpandedVornListBox* drop = list->GetDropDown();
+    int top = drop->GetScrollOffset();
+    for (int i = 0; i < item; ++i)
+        top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
+    const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
+    return drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle);
+}
+
 // Chooses the item at index of a skinned list box (or list button) in its
 // drop-down list with the real pointer, as a user does. The choice may
 // rebuild the tree that holds the list, so the list may be gone once the
@@ -26,12 +39,7 @@ void ChooseListItem(List* list, int item)
     realpointer::ClickAt(realpointer::ScreenCentre(list));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return list->GetDropDown() != nullptr; }, EffectWaitMs));
     ASSERT_LT(item, list->GetCount());
-    int top = list->GetDropDown()->GetScrollOffset();
-    for (int i = 0; i < item; ++i)
-        top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
-    ExpandedVornListBox* drop = list->GetDropDown();
-    const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
-    realpointer::PointerTo(drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle));
+    realpointer::PointerTo(DropDownEntryPoint(list, item));
     ASSERT_TRUE(
         EmbeddedArvelle::PumpUntil([list, item] { return list->GetDropDown()->GetHighlighted() == item; },
                                    EffectWaitMs));
