@@ -187,4 +187,8 @@ void SubPrimSelectBase::Apply(const SubPrimItem& item)
     default:
         break;
     }
+    // The slot's object is saved with the planet; a new one or none there
+    // changes it even when no object was made or deleted.
+    if (SlotObject() != current && globalCore != nullptr)
+        globalCore->SetModified(true);
 }

@@ -743,6 +743,21 @@ void VornMUIBaseEditPanel::OnSize(wxSizeEvent&)
     }
     LayoutContents();
     Refresh(false);
+    KeepOnDisplay();
+}
+
+// A frame grown past the display's edge (by a wide tree or a large preview)
+// comes back onto it: its title-bar buttons sit at its right edge, and a
+// frame without a native border can't be dragged back by a part off-screen.
+void VornMUIBaseEditPanel::KeepOnDisplay()
+{
+    const wxSize display = wxGetDisplaySize();
+    const wxRect now = GetRect();
+    wxRect fitted(now.GetPosition(), wxSize(std::min(now.width, display.x), std::min(now.height, display.y)));
+    fitted.x = std::max(0, std::min(fitted.x, display.x - fitted.width));
+    fitted.y = std::max(0, std::min(fitted.y, display.y - fitted.height));
+    if (fitted != now)
+        SetSize(fitted);
 }
 
 void VornMUIBaseEditPanel::SwapTitleImages(bool isActive)

@@ -184,6 +184,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
+    void KeepOnDisplay();
     void OnFocus(wxFocusEvent& event);
     void OnActivate(wxActivateEvent& event);
     void OnLeftDown(wxMouseEvent& event);

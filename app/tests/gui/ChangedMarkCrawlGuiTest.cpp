@@ -166,6 +166,19 @@ void CrawlChooseLast(List* list)
         wxUIActionSimulator().Char(WXK_ESCAPE);
 }
 
+// Whether the pointer at the control's centre is over the control: there
+// the pointer is on the display, and no window in front takes its input.
+bool CrawlInReach(wxWindow* control)
+{
+    const wxPoint centre = realpointer::ScreenCentre(control);
+    if (!wxRect(wxGetDisplaySize()).Contains(centre))
+        return false;
+    for (wxWindow* hit = wxFindWindowAtPoint(centre); hit != nullptr; hit = hit->GetParent())
+        if (hit == control)
+            return true;
+    return false;
+}
+
 // One change of the control through real input.
 void CrawlChange(wxWindow* control, wxWindow* window)
 {
@@ -219,9 +232,6 @@ class ChangedMarkCrawl : public EditModeTest, public ::testing::WithParamInterfa
 public:
     // The windows are dealt out over this many tests, so CI's shards share them.
     static constexpr int Shards = 12;
-    // Controls visited in a window, spread over it; VORN_CRAWL_EVERY_CONTROL
-    // set visits every one (some editors take seconds a control).
-    static constexpr std::size_t ControlsPerWindow = 5;
 
 protected:
 
@@ -339,20 +349,23 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         std::optional<std::size_t> sampled;
         std::string sampledValue;
-        std::size_t stride = 1;
-        for (std::size_t index = 0;; index += stride)
+        for (std::size_t index = 0;; ++index)
         {
             wxWindow* window = target.open();
             if (window == nullptr)
                 break;
             const std::vector<wxWindow*> inputs = CrawlInputs(window);
-            if (index == 0 && std::getenv("VORN_CRAWL_EVERY_CONTROL") == nullptr)
-                stride = (inputs.size() + ControlsPerWindow - 1) / ControlsPerWindow;
-            if (stride == 0 || index >= inputs.size())
+            if (index >= inputs.size())
                 break;
             wxWindow* control = inputs[index];
             const std::string what = CrawlDescribe(control);
             SCOPED_TRACE(what);
+            // A user can't reach it either: said, and not waited out.
+            if (!CrawlInReach(control))
+            {
+                ADD_FAILURE() << target.name << ": " << what << " is off the display or behind another window";
+                continue;
+            }
             globalCore->SetModified(false);
             EmbeddedArvelle::Pump(5);
             // Each step of a gesture is looked at too, but typing's many
@@ -511,8 +524,13 @@ TEST_P(ChangedMarkCrawl, EditMode)
             VornMUIHQ* edit = main->GetMUIHQ();
             if (!InMode(AM_MUI, CMD_EDIT_MODE) || (edit = main->GetMUIHQ()) == nullptr)
                 return nullptr;
+            // A window a change opened (a linked graph, a picker) is closed
+            // again: in front of the crawled editor it would take its clicks.
             if (VornMUIBaseEditPanel* open = edit->FindEditor(id))
+            {
+                edit->CloseEditorsExcept(open);
                 return open;
+            }
             edit->CloseEditorsExcept(nullptr);
             Plugged* object = place >= 0 && place < globalCore->WorldObjects().Count()
                                   ? globalCore->WorldObjects().GetAt(place)

@@ -254,6 +254,28 @@ TEST_F(EditorFrame, MaximiseKeepsTheFrameOnTheDisplayAndRestoreGoesBack)
     EXPECT_FALSE(frame->GetMaximiseButton()->GetEnabled());
 }
 
+// A frame that grows past the display's edge, as a wide tree makes it, comes
+// back onto the display with its title-bar buttons in the pointer's reach.
+TEST_F(EditorFrame, GrowingPastTheDisplaysEdgeBringsTheFrameBackOnIt)
+{
+    const wxSize display = wxGetDisplaySize();
+    PlainEditor* frame = Make(true, wxPoint(display.x - 400, display.y - 300));
+    frame->SetMinBodySize(200, 100);
+    frame->SetMaxBodySize(display.x + 200, display.y + 200);
+    Show(frame);
+    frame->SetClientSize(700, 350);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(frame->GetRect(), wxRect(display.x - 700, display.y - 350, 700, 350));
+    realpointer::ClickAt(realpointer::ScreenCentre(frame->GetMaximiseButton()));
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return frame->IsMaximised(); }, EffectWaitMs));
+    frame->Restore();
+
+    frame->SetClientSize(display.x + 100, 300);
+    EmbeddedArvelle::Pump(50);
+    EXPECT_EQ(frame->GetRect().GetLeft(), 0);
+    EXPECT_EQ(frame->GetRect().GetWidth(), display.x);
+}
+
 TEST_F(EditorFrame, DraggingTheTitleBarMovesTheFrame)
 {
     PlainEditor* frame = Make();
