@@ -275,6 +275,39 @@ double MeanChange(const Levels& a, const Levels& b)
 }
 
 // Light from everywhere, for the render that sorts sea from ground.
+// The sun's disc in a picture: its pixels (this bright, summed over the
+// channels; the view's disc is a little softer) and their centre.
+constexpr double DiscLevels = 3 * 220.0;
+
+struct Disc
+{
+    int pixels = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Disc DiscIn(const Levels& levels, int w, int h)
+{
+    Disc disc;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const std::size_t k = (static_cast<std::size_t>(y) * w + x) * 3;
+            if (levels[k] + levels[k + 1] + levels[k + 2] >= DiscLevels)
+            {
+                ++disc.pixels;
+                disc.x += x;
+                disc.y += y;
+            }
+        }
+    if (disc.pixels > 0)
+    {
+        disc.x /= disc.pixels;
+        disc.y /= disc.pixels;
+    }
+    return disc;
+}
+
 class LightForSorting : public Light
 {
 public:
@@ -908,6 +941,39 @@ class ViewAgreesWithRenderOverASweep : public ViewAgreesWithRender,
                                        public ::testing::WithParamInterface<AgreementScene>
 {
 };
+
+// The sun's disc, looked at through a narrow field from the ground under it,
+// stands in the view where the render has it, about as large.
+TEST_F(ViewAgreesWithRender, TheSunsDiscStandsWhereTheRendersDoes)
+{
+    ASSERT_NE(globalCore->Sky(), nullptr);
+    const Vec3d toSun = globalCore->Sky()->SunDirection(Vec3d(0.0, 0.0, 0.0));
+    const double ground = globalCore->PlanetHeight(toSun * globalCore->PlanetRadius(), 1.0);
+    camera = globalCore->GetCurrentCamera();
+    camera->SetPosition(toSun * (std::max(ground, globalCore->PlanetRadius()) + 1000.0), ctx);
+    Vec3d side = CrossProd(toSun, Vec3d(0.0, 0.0, 1.0));
+    if (side.Length2() < 1e-12)
+        side = CrossProd(toSun, Vec3d(1.0, 0.0, 0.0));
+    // Off the centre, so a picture turned over shows it elsewhere.
+    const Vec3d look = toSun + side / side.Length() * 0.02;
+    camera->SetOrientation(look / look.Length(), CrossProd(side, look), ctx);
+    const double fieldBefore = camera->GetFieldOfView(ctx);
+    camera->SetFieldOfView(Degrees(6.0), ctx);
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
+    const int w = RenderWidth, h = RenderHeight();
+    const Disc seen = DiscIn(ViewLevels(), w, h);
+    const Disc rendered = DiscIn(RenderLevels(), w, h);
+    camera->SetFieldOfView(fieldBefore, ctx);
+    ASSERT_GT(rendered.pixels, 0) << "the render shows no sun";
+    ASSERT_GT(seen.pixels, 0) << "the view shows no sun where the render has one at (" << rendered.x << ", "
+                              << rendered.y << ")";
+    EXPECT_LE(std::hypot(seen.x - rendered.x, seen.y - rendered.y), 2.0)
+        << "the view's sun stands at (" << seen.x << ", " << seen.y << "), the render's at (" << rendered.x << ", "
+        << rendered.y << ")";
+    EXPECT_LE(std::max(seen.pixels, rendered.pixels), 3 * std::min(seen.pixels, rendered.pixels))
+        << "the view's sun covers " << seen.pixels << " pixels, the render's " << rendered.pixels;
+}
 
 class ViewAgreesWithRenderOnSkySettings : public ViewAgreesWithRender,
                                           public ::testing::WithParamInterface<AgreementScene>
