@@ -151,12 +151,12 @@ inline void TypeInto(VornEdit* box, const std::string& text)
 {
     ClickAt(ScreenCentre(box));
     EmbeddedArvelle::PumpUntil([box] { return wxWindow::FindFocus() == box; }, EffectWaitMs);
-    std::string shown;
-    box->GetText(shown);
+    // The whole text selected and deleted: three keys, where a Backspace a
+    // character costs the simulator's pause after every key.
     wxUIActionSimulator keys;
     keys.Char(WXK_END);
-    for (std::size_t i = 0; i < shown.size() + 4; ++i)
-        keys.Char(WXK_BACK);
+    keys.Char(WXK_HOME, wxMOD_SHIFT);
+    keys.Char(WXK_BACK);
     keys.Text(text.c_str());
     // A box may refuse some of the characters: then it waits the time out.
     EmbeddedArvelle::PumpUntil([box, text] {
