@@ -904,6 +904,17 @@ void OverCloudsFromOrbit(ViewAgreesWithRender& t)
     FromOrbit(t);
 }
 
+// Clouds 3 km over the sea, then the sea raised 5 km over them: seen from
+// orbit, they lie under the water.
+void CloudsUnderARaisedSea(ViewAgreesWithRender& t)
+{
+    UnderACloudLayer(t);
+    POcean* ocean = globalCore->OceanObject();
+    ASSERT_NE(ocean, nullptr);
+    t.Submit(ocean, ocean->GetParam(0), ocean->SeaLevel() + 5000.0);
+    FromOrbit(t);
+}
+
 class ViewAgreesWithRenderInScenes : public ViewAgreesWithRender, public ::testing::WithParamInterface<AgreementScene>
 {
 };
@@ -1034,7 +1045,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"TowardsTheWizardsMoon", TowardsTheWizardsMoon},
                       AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain},
                       AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
-                      AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit}),
+                      AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit},
+                      AgreementScene{"CloudsUnderARaisedSea", CloudsUnderARaisedSea}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
 // Cameras drawn from a fixed seed per world, so a failure names a camera
