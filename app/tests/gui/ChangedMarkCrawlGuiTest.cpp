@@ -42,6 +42,7 @@
 #include "VornUI/VornGLWindow.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListButton.h"
+#include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
@@ -177,6 +178,45 @@ bool CrawlInReach(wxWindow* control)
         if (hit == control)
             return true;
     return false;
+}
+
+void CollectCrawlTables(wxWindow* window, std::vector<VornMonsterBox*>& found)
+{
+    if (window == nullptr || !window->IsShown())
+        return;
+    if (auto* table = dynamic_cast<VornMonsterBox*>(window))
+        found.push_back(table);
+    for (wxWindow* child : window->GetChildren())
+        CollectCrawlTables(child, found);
+}
+
+// The first row of each table under the window clicked with the real
+// pointer: a selected row shows the controls that edit it (a log entry's
+// title, a setting's values), which the crawl then visits.
+void CrawlSelectFirstRows(wxWindow* window)
+{
+    std::vector<VornMonsterBox*> tables;
+    CollectCrawlTables(window, tables);
+    for (VornMonsterBox* table : tables)
+        if (table->GetRowCount() > 0)
+            if (VornControl* cell = table->GetRowColumn(0, 0); cell != nullptr && CrawlInReach(cell))
+            {
+                realpointer::ClickAt(realpointer::ScreenCentre(cell));
+                EmbeddedArvelle::Pump(30);
+            }
+}
+
+// A changed control whose value Ctrl+S and reopening must give back, found
+// again by its place in its window.
+struct CrawlSample
+{
+    wxRect place;
+    std::string value;
+};
+
+wxRect CrawlPlace(const wxWindow* control, const wxWindow* window)
+{
+    return wxRect(control->GetScreenPosition() - window->GetScreenPosition(), control->GetSize());
 }
 
 // One change of the control through real input.
@@ -347,13 +387,14 @@ protected:
         SCOPED_TRACE(target.name);
         int visited = 0;
         const auto start = std::chrono::steady_clock::now();
-        std::optional<std::size_t> sampled;
-        std::string sampledValue;
+        std::optional<CrawlSample> sampled;
         for (std::size_t index = 0;; ++index)
         {
             wxWindow* window = target.open();
             if (window == nullptr)
                 break;
+            if (index == 0)
+                CrawlSelectFirstRows(window);
             const std::vector<wxWindow*> inputs = CrawlInputs(window);
             if (index >= inputs.size())
                 break;
@@ -385,8 +426,7 @@ protected:
                 if (index < now.size() && now[index] == control && !CrawlValue(control).empty() &&
                     !app->GetShowRecording() && !app->IsPathPlaying())
                 {
-                    sampled = index;
-                    sampledValue = CrawlValue(control);
+                    sampled = CrawlSample{CrawlPlace(control, window), CrawlValue(control)};
                 }
             }
             else
@@ -399,13 +439,13 @@ protected:
         std::printf("[ crawl    ] %s: %d controls in %.1f s\n", target.name.c_str(), visited,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (sampled)
-            ExpectSaveGivesItBack(target, *sampled, sampledValue);
+            ExpectSaveGivesItBack(target, *sampled);
         return visited;
     }
 
     // Ctrl+S writes the planet, and reopening it gives back the value the
     // sampled control was given.
-    void ExpectSaveGivesItBack(const CrawledWindow& target, std::size_t index, const std::string& value)
+    void ExpectSaveGivesItBack(const CrawledWindow& target, const CrawlSample& sample)
     {
         globalCore->SetModified(true);
         main->GetFrame()->Raise();
@@ -427,16 +467,22 @@ protected:
             main->PostCommand(mode == AM_MUI ? CMD_EDIT_MODE : CMD_RENDER_ROOM);
         EmbeddedArvelle::PumpUntil([this, mode] { return main->GetMode() == mode; }, 5000);
         wxWindow* window = target.open();
+        if (window != nullptr)
+            CrawlSelectFirstRows(window);
         const std::vector<wxWindow*> inputs = window != nullptr ? CrawlInputs(window) : std::vector<wxWindow*>();
-        // A window that shows other controls for the reopened planet (a
-        // screen whose lists start closed) has no sample to compare.
-        if (index >= inputs.size() || CrawlValue(inputs[index]).empty())
+        // The sample is the control in the same place of the window; one
+        // that shows other controls for the reopened planet (a screen whose
+        // lists start closed, a tree whose rows start folded) has none.
+        const auto same = std::find_if(inputs.begin(), inputs.end(), [&sample, window](wxWindow* control) {
+            return CrawlPlace(control, window) == sample.place;
+        });
+        if (same == inputs.end() || CrawlValue(*same).empty())
         {
             std::printf("[ crawl    ] %s: no sample after reopening\n", target.name.c_str());
             return;
         }
-        EXPECT_EQ(CrawlValue(inputs[index]), value)
-            << target.name << ": " << CrawlDescribe(inputs[index]) << " lost its value through Ctrl+S and reopening";
+        EXPECT_EQ(CrawlValue(*same), sample.value)
+            << target.name << ": " << CrawlDescribe(*same) << " lost its value through Ctrl+S and reopening";
     }
 
     std::vector<VornControl*> PanelTabs() const
