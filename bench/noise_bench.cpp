@@ -1,7 +1,8 @@
 // The core's gradient-noise basis, per point (through the Noise interface, as
 // fractal nodes call it) and per block of 64 x 64 points on every kernel path
 // (the label names it), beside libnoise's Perlin module at one octave on the
-// same 3-D points. items_per_second is points per second. At the end each
+// same 3-D points; the cellular basis per point beside libnoise's Voronoi
+// module on the same points. items_per_second is points per second. At the end each
 // block's paths are compared with their narrower neighbours: a wider path
 // that is slower is flagged, and the run answers 1.
 #include <memory>
@@ -12,6 +13,7 @@
 #include "BenchPaths.h"
 #include "NeighbouringPathsReporter.h"
 #include "VornCore/GradientNoise.h"
+#include "textures/BasisFunctions.h"
 
 #if __has_include(<libnoise/noise.h>)
 #include <libnoise/noise.h>
@@ -112,6 +114,23 @@ void Gradient4DPerPoint(benchmark::State& state)
 }
 BENCHMARK(Gradient4DPerPoint);
 
+// Nearest and second-nearest cell points: the randomisers' cellular looks
+// evaluated over a terrain.
+void Cellular3DPerPoint(benchmark::State& state)
+{
+    const std::unique_ptr<Noise> noise = std::make_unique<CellEdgeNoiseBasis>();
+    const std::vector<Vec3d> grid = Grid3();
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        for (const Vec3d& p : grid)
+            sum += noise->Value3D(p, nullptr);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(Cellular3DPerPoint);
+
 #ifdef VORN_HAVE_LIBNOISE
 // libnoise has no 4-D noise and no block form; quality 1 (cubic) is its
 // default, 2 (quintic) matches the fade the core's basis uses.
@@ -131,6 +150,22 @@ void LibnoisePerlin3DPerPoint(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Points);
 }
 BENCHMARK(LibnoisePerlin3DPerPoint)->Arg(noise::QUALITY_STD)->Arg(noise::QUALITY_BEST);
+
+void LibnoiseVoronoi3DPerPoint(benchmark::State& state)
+{
+    noise::module::Voronoi voronoi;
+    voronoi.EnableDistance(true);
+    const std::vector<Vec3d> grid = Grid3();
+    for (auto _ : state)
+    {
+        double sum = 0.0;
+        for (const Vec3d& p : grid)
+            sum += voronoi.GetValue(p.x, p.y, p.z);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(LibnoiseVoronoi3DPerPoint);
 #endif
 } // namespace
 

@@ -55,6 +55,33 @@ TEST_F(CoreTest, EveryBasisIsATypeSixteenNoiseWithItsOwnLook)
     }
 }
 
+// Saved planets keep their cellular looks: the values at points inside
+// cells, on cell faces and far out stay as the planets were made with.
+TEST_F(CoreTest, CellularBasesKeepTheirValues)
+{
+    const struct
+    {
+        Vec3d at;
+        double cellular;
+        double edge;
+    } cases[] = {
+        {Vec3d(0.37, 1.3, 0.05), 0.8208765230628734, -0.91485887967552459},
+        {Vec3d(2.0, -3.0, 0.5), -0.053201030109307101, -0.55241821439448602},
+        {Vec3d(-7.25, 4.999999999, 11.0), -0.61422057483743897, -0.53386733275268261},
+        {Vec3d(1234.5678, -987.654, 42.0), 0.32559379530165677, -0.90083169767541493},
+        {Vec3d(-0.0001, 0.0, 3.75), -0.60034803637637824, -0.52884551340805674},
+    };
+    const std::unique_ptr<Noise> cellular = MakeBasis(*core, 0x6000C);
+    const std::unique_ptr<Noise> edge = MakeBasis(*core, 0x6000D);
+    ASSERT_NE(cellular, nullptr);
+    ASSERT_NE(edge, nullptr);
+    for (const auto& c : cases)
+    {
+        EXPECT_DOUBLE_EQ(cellular->Value3D(c.at, nullptr), c.cellular) << c.at.x;
+        EXPECT_DOUBLE_EQ(edge->Value3D(c.at, nullptr), c.edge) << c.at.x;
+    }
+}
+
 TEST_F(CoreTest, CompoundBasisMixesItsTwoBases)
 {
     std::unique_ptr<Noise> compound = MakeBasis(*core, 0x60010);

@@ -165,7 +165,10 @@ inline void TypeInto(VornEdit* box, const std::string& text)
         return typed == text;
     }, 1000);
     keys.Char(WXK_RETURN);
-    EmbeddedArvelle::PumpUntil([box] { return !box->IsModified(); }, EffectWaitMs);
+    // Enter is handled once the box has committed and kept the keyboard, or
+    // has given it away (the text a readout then writes back marks the box
+    // modified again, without the focus).
+    EmbeddedArvelle::PumpUntil([box] { return !box->IsModified() || wxWindow::FindFocus() != box; }, EffectWaitMs);
 }
 // Wheel notches at a screen point, as the X server sends them: presses of
 // button 4 (away from the user) for a positive count, of button 5 for a

@@ -48,28 +48,41 @@ double Lattice(const Vec3d& p)
 }
 
 // Nearest and second-nearest distances to one random point per unit cell.
+// Distances are compared squared and the roots taken of the two kept; the
+// own cell goes first, and a neighbour whose nearest face lies beyond the
+// second-nearest point so far is passed over without hashing its point.
 void Cells(const Vec3d& p, double& f1, double& f2)
 {
     const double x = Wrap(p.x), y = Wrap(p.y), z = Wrap(p.z);
-    const auto ix = static_cast<std::int64_t>(std::floor(x)), iy = static_cast<std::int64_t>(std::floor(y)),
-               iz = static_cast<std::int64_t>(std::floor(z));
-    f1 = f2 = 9.0;
-    for (std::int64_t a = -1; a <= 1; ++a)
-        for (std::int64_t b = -1; b <= 1; ++b)
-            for (std::int64_t c = -1; c <= 1; ++c)
+    const double fx = std::floor(x), fy = std::floor(y), fz = std::floor(z);
+    const auto ix = static_cast<std::int64_t>(fx), iy = static_cast<std::int64_t>(fy),
+               iz = static_cast<std::int64_t>(fz);
+    // Squared gaps from the point to the cell before, its own and the one after, per axis.
+    const double gx[3] = {(x - fx) * (x - fx), 0.0, (fx + 1.0 - x) * (fx + 1.0 - x)};
+    const double gy[3] = {(y - fy) * (y - fy), 0.0, (fy + 1.0 - y) * (fy + 1.0 - y)};
+    const double gz[3] = {(z - fz) * (z - fz), 0.0, (fz + 1.0 - z) * (fz + 1.0 - z)};
+    constexpr std::int64_t OwnCellFirst[3] = {0, -1, 1};
+    double s1 = 81.0, s2 = 81.0;
+    for (const std::int64_t a : OwnCellFirst)
+        for (const std::int64_t b : OwnCellFirst)
+            for (const std::int64_t c : OwnCellFirst)
             {
+                if (gx[a + 1] + gy[b + 1] + gz[c + 1] > s2)
+                    continue;
                 const std::int64_t cx = ix + a, cy = iy + b, cz = iz + c;
                 const double px = cx + Unit(Hash(cx, cy, cz, 1)), py = cy + Unit(Hash(cx, cy, cz, 2)),
                              pz = cz + Unit(Hash(cx, cy, cz, 3));
-                const double d = std::sqrt((px - x) * (px - x) + (py - y) * (py - y) + (pz - z) * (pz - z));
-                if (d < f1)
+                const double s = (px - x) * (px - x) + (py - y) * (py - y) + (pz - z) * (pz - z);
+                if (s < s1)
                 {
-                    f2 = f1;
-                    f1 = d;
+                    s2 = s1;
+                    s1 = s;
                 }
-                else if (d < f2)
-                    f2 = d;
+                else if (s < s2)
+                    s2 = s;
             }
+    f1 = std::sqrt(s1);
+    f2 = std::sqrt(s2);
 }
 
 const GradientNoise& SharedGradientNoise()

@@ -275,6 +275,39 @@ double MeanChange(const Levels& a, const Levels& b)
 }
 
 // Light from everywhere, for the render that sorts sea from ground.
+// The sun's disc in a picture: its pixels (this bright, summed over the
+// channels; the view's disc is a little softer) and their centre.
+constexpr double DiscLevels = 3 * 220.0;
+
+struct Disc
+{
+    int pixels = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Disc DiscIn(const Levels& levels, int w, int h)
+{
+    Disc disc;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const std::size_t k = (static_cast<std::size_t>(y) * w + x) * 3;
+            if (levels[k] + levels[k + 1] + levels[k + 2] >= DiscLevels)
+            {
+                ++disc.pixels;
+                disc.x += x;
+                disc.y += y;
+            }
+        }
+    if (disc.pixels > 0)
+    {
+        disc.x /= disc.pixels;
+        disc.y /= disc.pixels;
+    }
+    return disc;
+}
+
 class LightForSorting : public Light
 {
 public:
@@ -797,7 +830,9 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
 }
 
 // The wizard's moon from ten of its radii off, on its sunlit side.
-void TowardsTheWizardsMoon(ViewAgreesWithRender& t)
+// The wizard's moon from ten of its radii, on its sunlit side or its night
+// side.
+void TowardsTheWizardsMoonFrom(ViewAgreesWithRender& t, double sunSide)
 {
     AfterTheWizardWithAMoonAndARing(t);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -807,7 +842,7 @@ void TowardsTheWizardsMoon(ViewAgreesWithRender& t)
         moon = far.GetAt(i)->IsVisible() ? dynamic_cast<const Moon*>(far.GetAt(i)) : nullptr;
     ASSERT_NE(moon, nullptr);
     ASSERT_NE(globalCore->Sky(), nullptr);
-    const Vec3d toSun = globalCore->Sky()->SunDirection(moon->Centre());
+    const Vec3d toSun = globalCore->Sky()->SunDirection(moon->Centre()) * sunSide;
     const double radius = moon->GetParam(0)->GetDouble(t.Context());
     Camera* camera = globalCore->GetCurrentCamera();
     camera->SetPosition(moon->Centre() + toSun * (10.0 * radius), t.Context());
@@ -818,6 +853,10 @@ void TowardsTheWizardsMoon(ViewAgreesWithRender& t)
     camera->Invalidate();
     globalCore->UpdateClipPlanes();
 }
+
+void TowardsTheWizardsMoon(ViewAgreesWithRender& t) { TowardsTheWizardsMoonFrom(t, 1.0); }
+
+void TheWizardsMoonsNightSide(ViewAgreesWithRender& t) { TowardsTheWizardsMoonFrom(t, -1.0); }
 
 // A hill of a DEM brought in by a Scatterfall area on the ground 800 m ahead.
 void AfterAnImportedTerrain(ViewAgreesWithRender& t)
@@ -871,6 +910,17 @@ void OverCloudsFromOrbit(ViewAgreesWithRender& t)
     FromOrbit(t);
 }
 
+// Clouds 3 km over the sea, then the sea raised 5 km over them: seen from
+// orbit, they lie under the water.
+void CloudsUnderARaisedSea(ViewAgreesWithRender& t)
+{
+    UnderACloudLayer(t);
+    POcean* ocean = globalCore->OceanObject();
+    ASSERT_NE(ocean, nullptr);
+    t.Submit(ocean, ocean->GetParam(0), ocean->SeaLevel() + 5000.0);
+    FromOrbit(t);
+}
+
 class ViewAgreesWithRenderInScenes : public ViewAgreesWithRender, public ::testing::WithParamInterface<AgreementScene>
 {
 };
@@ -908,6 +958,39 @@ class ViewAgreesWithRenderOverASweep : public ViewAgreesWithRender,
                                        public ::testing::WithParamInterface<AgreementScene>
 {
 };
+
+// The sun's disc, looked at through a narrow field from the ground under it,
+// stands in the view where the render has it, about as large.
+TEST_F(ViewAgreesWithRender, TheSunsDiscStandsWhereTheRendersDoes)
+{
+    ASSERT_NE(globalCore->Sky(), nullptr);
+    const Vec3d toSun = globalCore->Sky()->SunDirection(Vec3d(0.0, 0.0, 0.0));
+    const double ground = globalCore->PlanetHeight(toSun * globalCore->PlanetRadius(), 1.0);
+    camera = globalCore->GetCurrentCamera();
+    camera->SetPosition(toSun * (std::max(ground, globalCore->PlanetRadius()) + 1000.0), ctx);
+    Vec3d side = CrossProd(toSun, Vec3d(0.0, 0.0, 1.0));
+    if (side.Length2() < 1e-12)
+        side = CrossProd(toSun, Vec3d(1.0, 0.0, 0.0));
+    // Off the centre, so a picture turned over shows it elsewhere.
+    const Vec3d look = toSun + side / side.Length() * 0.02;
+    camera->SetOrientation(look / look.Length(), CrossProd(side, look), ctx);
+    const double fieldBefore = camera->GetFieldOfView(ctx);
+    camera->SetFieldOfView(Degrees(6.0), ctx);
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
+    const int w = RenderWidth, h = RenderHeight();
+    const Disc seen = DiscIn(ViewLevels(), w, h);
+    const Disc rendered = DiscIn(RenderLevels(), w, h);
+    camera->SetFieldOfView(fieldBefore, ctx);
+    ASSERT_GT(rendered.pixels, 0) << "the render shows no sun";
+    ASSERT_GT(seen.pixels, 0) << "the view shows no sun where the render has one at (" << rendered.x << ", "
+                              << rendered.y << ")";
+    EXPECT_LE(std::hypot(seen.x - rendered.x, seen.y - rendered.y), 2.0)
+        << "the view's sun stands at (" << seen.x << ", " << seen.y << "), the render's at (" << rendered.x << ", "
+        << rendered.y << ")";
+    EXPECT_LE(std::max(seen.pixels, rendered.pixels), 3 * std::min(seen.pixels, rendered.pixels))
+        << "the view's sun covers " << seen.pixels << " pixels, the render's " << rendered.pixels;
+}
 
 class ViewAgreesWithRenderOnSkySettings : public ViewAgreesWithRender,
                                           public ::testing::WithParamInterface<AgreementScene>
@@ -966,9 +1049,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"OverARaisedSea", OverARaisedSea},
                       AgreementScene{"AfterTheWizardWithAMoonAndARing", AfterTheWizardWithAMoonAndARing},
                       AgreementScene{"TowardsTheWizardsMoon", TowardsTheWizardsMoon},
+                      AgreementScene{"TheWizardsMoonsNightSide", TheWizardsMoonsNightSide},
                       AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain},
                       AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
-                      AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit}),
+                      AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit},
+                      AgreementScene{"CloudsUnderARaisedSea", CloudsUnderARaisedSea}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
 // Cameras drawn from a fixed seed per world, so a failure names a camera

@@ -492,12 +492,12 @@ TEST_F(EditScreen, MessageLineShowsTheSelectedName)
 // The way a user reaches the terrain height: Land in the side window opens
 // the land editor, its Height function button the graph editor, where a
 // click on the terrain fractal's node shows the fractal's rows.
-// A 100-step drag of the "Result Scale" wheel changes the planet in the
-// view while it goes on and is 100 unrecorded messages and one recorded
+// A ten-step drag of the "Result Scale" wheel changes the planet in the
+// view while it goes on and is ten unrecorded messages and one recorded
 // step; Ctrl+Z (typed in the editor) brings back the exact old value and
 // Ctrl+Y the dragged one. A click into the view after a typed value was
 // taken back and made again adds no step of its own.
-TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
+TEST_F(EditScreen, TenStepDragOfTheTerrainScaleIsOneUndoStep)
 {
     VornPushButton* land = hq->GetSideWindow()->GetButton(6);
     ASSERT_NE(land, nullptr);
@@ -542,8 +542,10 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     mouse.MouseDown();
     // Leftwards: the tree is the editor's right pane, and a release over the
     // 3-D view beside the editor would give the view the keys.
-    for (int i = 1; i <= 100; ++i)
-        realpointer::PointerTo(wheel - wxPoint(i, 0), i == 100);
+    // One message a step; every step rebuilds the planet in the view.
+    constexpr int Steps = 10;
+    for (int i = 1; i <= Steps; ++i)
+        realpointer::PointerTo(wheel - wxPoint(i, 0), i == Steps);
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return ViewPixels() != still; }, EffectWaitMs))
         << "the planet follows the drag before the release";
     mouse.MouseUp();
@@ -552,8 +554,8 @@ TEST_F(EditScreen, HundredStepDragOfTheTerrainScaleIsOneUndoStep)
     int unrecorded = 0;
     for (const CentralExchange::LogEntry& entry : exchange.Log())
         unrecorded += entry.record ? 0 : 1;
-    EXPECT_EQ(unrecorded, 100);
-    EXPECT_EQ(exchange.Log().size(), 101u);
+    EXPECT_EQ(unrecorded, Steps);
+    EXPECT_EQ(exchange.Log().size(), Steps + 1u);
     EXPECT_EQ(exchange.UndoCount(), undoSteps + 1);
     const double dragged = param->GetDouble(ctx);
     EXPECT_NE(dragged, before);
