@@ -147,11 +147,11 @@ protected:
         EmbeddedArvelle::Pump(50);
         realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
         VornPUIGraphEdit* editor = nullptr;
-        EmbeddedArvelle::PumpUntil([&] {
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] {
             const std::vector<VornPUIGraphEdit*> open = GraphEditors();
             editor = open.empty() ? nullptr : open.back();
             return editor != nullptr && editor->IsShownOnScreen();
-        }, 3000);
+        }, EffectWaitMs));
         if (editor != nullptr)
             EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
                                        EffectWaitMs);
@@ -185,19 +185,20 @@ protected:
         const wxPoint end = InputTab(panel, to, input);
         realpointer::PointerTo(start);
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, EffectWaitMs));
         for (int step = 1; step <= 4; ++step)
             realpointer::PointerTo(start + (end - start) * step / 4);
-        EmbeddedArvelle::PumpUntil([panel] { return panel->IsDropHighlighted(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsDropHighlighted(); }, EffectWaitMs));
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); },
+                                               EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     }
 
     static void ClickNode(PUIFunctionGraphPanel* panel, const PUIGraphNode* node)
     {
         realpointer::ClickAt(OnScreen(panel, node->X() + node->Width() / 2, node->Y() + node->Height() / 2));
-        EmbeddedArvelle::PumpUntil([panel, node] { return panel->GetSelected() == node; }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel, node] { return panel->GetSelected() == node; }, EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     }
 
@@ -241,7 +242,8 @@ protected:
         Choose(editor, CreateNodeCommand);
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && box() == nullptr; }, EffectWaitMs))
             << "the Create Node box was not answered";
-        EmbeddedArvelle::PumpUntil([&] { return editor->GetGraphPanel()->Nodes().size() > nodesBefore; }, 3000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editor->GetGraphPanel()->Nodes().size() > nodesBefore; },
+                                               EffectWaitMs)) << "the new node was not made";
         PUIGraphNode* selected = editor->GetGraphPanel()->GetSelected();
         Function* made = selected != nullptr ? selected->GetFunction() : nullptr;
         if (made != nullptr)
@@ -630,7 +632,8 @@ TEST_F(FunctionGraphEditor, CreateLinkAndUnlinkAreUndoStepsThatNameThemselves)
     for (int step = 1; step <= 4; ++step)
         realpointer::PointerTo(tab + wxPoint(15 * step, 10 * step));
     wxUIActionSimulator().MouseUp();
-    EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, 2000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); },
+                                           EffectWaitMs));
     ASSERT_EQ(Height()->GetFunction(), nullptr);
     stepsBackAndForth(addName + " unlink from " + height, [this, add] { return Height()->GetFunction() == add; },
                       [this] { return Height()->GetFunction() == nullptr; });

@@ -120,10 +120,11 @@ protected:
     VornMUIBaseEditPanel* OpenFromTop(unsigned control, int editorId)
     {
         realpointer::ClickOn(hq->GetTopWindow()->GetControl(control));
-        EmbeddedArvelle::PumpUntil([this, editorId] { return hq->FindEditor(editorId) != nullptr; }, 3000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this, editorId] { return hq->FindEditor(editorId) != nullptr; },
+                                               EffectWaitMs));
         VornMUIBaseEditPanel* editor = hq->FindEditor(editorId);
         if (editor != nullptr)
-            EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000);
+            EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         return editor;
     }
@@ -148,14 +149,14 @@ protected:
         Select(made);
         realpointer::ClickOn(side->GetButton(kindButton));
         VornMUIBaseEditPanel* shown = nullptr;
-        EmbeddedArvelle::PumpUntil(
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
             [&] {
                 for (VornMUIBaseEditPanel* editor : stow->GetOpenEditors())
                     if (ShownBy(editor) == made && editor->IsShownOnScreen())
                         shown = editor;
                 return shown != nullptr;
             },
-            3000);
+            EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         return shown;
     }
