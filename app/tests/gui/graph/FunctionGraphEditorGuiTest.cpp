@@ -5,6 +5,7 @@
 // frame closing with its owner, and undo of a deleted node.
 #include "ComponentEditorTest.h"
 #include "DuringEventLoop.h"
+#include "HeightRowGraphEditor.h"
 
 #include <cmath>
 #include <functional>
@@ -20,11 +21,9 @@
 #include "VornCore/Plugin.h"
 #include "VornTesting/EffectWait.h"
 #include "VornUtil/NameHelpers.h"
-#include "VornUI/MUITreeFunctionButton.h"
 #include "VornUI/MUITreeEditBase.h"
 #include "VornUI/MUITreeNumberRow.h"
 #include "VornUI/VornMUIControlNode.h"
-#include "edit/binding/LeafParams.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "edit/panels/MUIMainWindowCG.h"
@@ -120,43 +119,11 @@ protected:
         return shown;
     }
 
-    std::vector<VornPUIGraphEdit*> GraphEditors() const
-    {
-        std::vector<VornPUIGraphEdit*> open;
-        for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
-            if (auto* graph = dynamic_cast<VornPUIGraphEdit*>(frame))
-                open.push_back(graph);
-        return open;
-    }
+    std::vector<VornPUIGraphEdit*> GraphEditors() const { return OpenGraphEditors(*stow); }
 
-    // The land editor's height row: its function button pressed with the
-    // real pointer; answers the graph editor once it stands on the screen.
     VornPUIGraphEdit* OpenFromHeightRow()
     {
-        auto* land = OpenFromSide<VornMUILandEdit>(MUIMainWindowCG::LandButton, 111);
-        if (land == nullptr || land->GetTree().GetBuilder() == nullptr)
-            return nullptr;
-        MUITreeFunctionButton* row = nullptr;
-        for (const MUITreeBuilder::ParamRow& r : land->GetTree().GetBuilder()->GetParamRows())
-            if (GetBaseParam(r.param) == Height())
-                row = dynamic_cast<MUITreeFunctionButton*>(r.node->GetVornMUIControl());
-        EXPECT_NE(row, nullptr) << "the height row has no function button";
-        if (row == nullptr || row->GetPushButton() == nullptr)
-            return nullptr;
-        land->Raise();
-        EmbeddedArvelle::Pump(50);
-        realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
-        VornPUIGraphEdit* editor = nullptr;
-        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] {
-            const std::vector<VornPUIGraphEdit*> open = GraphEditors();
-            editor = open.empty() ? nullptr : open.back();
-            return editor != nullptr && editor->IsShownOnScreen();
-        }, EffectWaitMs));
-        if (editor != nullptr)
-            EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
-                                       EffectWaitMs);
-        EmbeddedArvelle::Pump(50);
-        return editor;
+        return OpenGraphFromHeightRow(OpenFromSide<VornMUILandEdit>(MUIMainWindowCG::LandButton, 111), *stow);
     }
 
     // A screen point of a graph point in the editor's panel.

@@ -19,6 +19,7 @@
 #include "CommandTable.h"
 #include "ComponentEditorTest.h"
 #include "EditorWorldCleanUp.h"
+#include "HeightRowGraphEditor.h"
 #include "StraightCameraPath.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Environment.h"
@@ -31,8 +32,6 @@
 #include "VornCore/Plugin.h"
 #include "VornCore/Satellite.h"
 #include "VornTesting/ModalScript.h"
-#include "VornUI/MUITreeFunctionButton.h"
-#include "edit/binding/LeafParams.h"
 #include "edit/editors/VornMUISFEdit.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "graph/PUIFunctionGraphPanel.h"
@@ -343,28 +342,7 @@ protected:
     // The graph editor on the planet's height, from the land editor's height row.
     VornPUIGraphEdit* OpenGraphOnHeight()
     {
-        auto* land = OpenFromSide<VornMUILandEdit>(SideControls::LandButton, 111);
-        if (land == nullptr || land->GetTree().GetBuilder() == nullptr)
-            return nullptr;
-        MUITreeFunctionButton* row = nullptr;
-        for (const MUITreeBuilder::ParamRow& r : land->GetTree().GetBuilder()->GetParamRows())
-            if (GetBaseParam(r.param) == Height())
-                row = dynamic_cast<MUITreeFunctionButton*>(r.node->GetVornMUIControl());
-        if (row == nullptr || row->GetPushButton() == nullptr)
-            return nullptr;
-        land->Raise();
-        EmbeddedArvelle::Pump(50);
-        realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
-        VornPUIGraphEdit* graph = nullptr;
-        EmbeddedArvelle::PumpUntil([&] {
-            graph = dynamic_cast<VornPUIGraphEdit*>(hq->FindEditor(1008));
-            for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
-                if (auto* shown = dynamic_cast<VornPUIGraphEdit*>(frame))
-                    graph = shown;
-            return graph != nullptr && graph->IsShownOnScreen();
-        }, 3000);
-        EmbeddedArvelle::Pump(50);
-        return graph;
+        return OpenGraphFromHeightRow(OpenFromSide<VornMUILandEdit>(SideControls::LandButton, 111), *stow);
     }
 
     // The texture editor on the planet's height, as its row opens it.
