@@ -547,6 +547,8 @@ void PUIFunctionGraphPanel::OnLeftUp(wxMouseEvent& event)
         const wxPoint g = ToGraph(event.GetPosition());
         DropAt(g.x, g.y);
     }
+    linkDragging = false;
+    dropHighlight = false;
     Repaint();
     LeaveBusy();
 }
@@ -595,6 +597,8 @@ void PUIFunctionGraphPanel::RefuseLink(const Param* target, const Function* func
 void PUIFunctionGraphPanel::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     dragging = false;
+    linkDragging = false;
+    dropHighlight = false;
     Repaint();
     LeaveBusy();
 }

@@ -197,21 +197,6 @@ void VornMUIBaseDialogEdit::BuildPopupMenu(std::vector<MENUITEM> items)
     // The button owns the menu from here on.
     menuButton = new VornPopUpButton(SkinImages("mui_dialog_menu_states.sts"), menu, 1, 0, 90, ToolbarTop, this, MenuId,
                                      nullptr, 0);
-    // Under a window manager the menu is not on the screen yet when the
-    // button captures the pointer into it, and that grab fails unseen: take
-    // it again once the menu has been drawn.
-    menu->Bind(wxEVT_PAINT, [menu](wxPaintEvent& event) {
-        event.Skip();
-        if (!menu->IsShown() || !menu->HasCapture())
-            return;
-        menu->CallAfter([menu] {
-            if (menu->IsShown() && menu->HasCapture())
-            {
-                menu->ReleaseMouse();
-                menu->CaptureMouse();
-            }
-        });
-    });
 }
 
 void VornMUIBaseDialogEdit::Answer(int id)

@@ -85,7 +85,7 @@ public:
         menu->Move(ClientToScreen(wxPoint(0, GetHeight() + 2)));
         menu->Show(true);
         menu->Raise();
-        menu->CaptureMouse();
+        menu->TakePointer();
     }
 
     void Reset() override

@@ -335,6 +335,12 @@ void VornMenu::OnShow()
         entry->Reset();
 }
 
+void VornMenu::TakePointer()
+{
+    CaptureMouse();
+    pointerGrab.Hold();
+}
+
 void VornMenu::ShowMenu(bool)
 {
     ReleaseCapture();

@@ -38,7 +38,7 @@ void VornPopSideButton::SetUpMenu()
 void VornPopSideButton::ShowMenu()
 {
     menu->Show(true);
-    menu->CaptureMouse();
+    menu->TakePointer();
     if (VornControlGroup* group = GetGroup())
         group->ControlSelected(GetId(), this);
 }

@@ -66,7 +66,7 @@ void VornPopUpButton::ShowMenu()
     }
     menu->Show(true);
     menu->Raise();
-    menu->CaptureMouse();
+    menu->TakePointer();
 }
 
 void VornPopUpButton::HideExtras()

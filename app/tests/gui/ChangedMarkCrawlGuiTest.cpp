@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -27,6 +26,7 @@
 #include "EditModeTest.h"
 #include "GestureChangeChecks.h"
 #include "RealPointer.h"
+#include "StraightCameraPath.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"
@@ -48,8 +48,6 @@
 #include "VornUI/VornRadioButton.h"
 #include "VornUI/VornSlider.h"
 #include "VornUI/VornThumbWheelControl.h"
-#include "VornUtil/VornInputStream.h"
-#include "VornUtil/VornOutputStream.h"
 #include "browse/BUIPanelControlGroup.h"
 #include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
@@ -61,7 +59,6 @@
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/PlanetFileContent.h"
-#include "view/CameraPathRecorder.h"
 
 namespace
 {
@@ -336,31 +333,7 @@ protected:
         globalCore->Add(feeding);
         ASSERT_NE(fed->GetParam(0)->SetFunction(feeding), 0);
 
-        Camera* camera = globalCore->GetCurrentCamera();
-        ASSERT_NE(camera, nullptr);
-        Vec3d eye;
-        camera->GetPosition(eye, globalCore->BaseFunContext());
-        long now = 0;
-        CameraPathRecorder made(CameraPathRecorder::DefaultIntervalMs, [&now] {
-            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now));
-        });
-        made.StartRecording();
-        for (int i = 1; i < 10; ++i)
-        {
-            now += 40;
-            camera->SetPosition(eye + eye / eye.Length() * (100.0 * i), globalCore->BaseFunContext());
-            made.RecordSample(camera);
-        }
-        made.StopRecording();
-        camera->SetPosition(eye, globalCore->BaseFunContext());
-        std::stringstream bytes;
-        VornOutputStream out(bytes);
-        ASSERT_TRUE(made.Write(out));
-        CameraPathRecorder running(CameraPathRecorder::DefaultIntervalMs);
-        VornInputStream in(bytes);
-        ASSERT_TRUE(running.Read(in));
-        running.SetPlaybackDuration(2.0);
-        app->SetCameraPath(running);
+        ASSERT_NO_FATAL_FAILURE(SetStraightCameraPath(*app));
 
         ASSERT_TRUE(globalCore->AppendSceneState(SceneState{"Crawled", 0, 0.5}));
         auto setting = std::make_unique<VornStateEntry>();

@@ -70,12 +70,12 @@ protected:
         EXPECT_TRUE(control->IsShown()) << "the side window does not offer editor " << editorId;
         realpointer::ClickAt(realpointer::ScreenCentre(control));
         Editor* open = nullptr;
-        EmbeddedArvelle::PumpUntil([&] {
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] {
             for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
                 if (frame->GetEditorID() == editorId && !stow->IsEditorStowed(frame))
                     open = dynamic_cast<Editor*>(frame);
             return open != nullptr && open->IsShownOnScreen();
-        }, 3000);
+        }, EffectWaitMs)) << "editor " << editorId << " did not open";
         EXPECT_NE(open, nullptr) << "editor " << editorId << " did not open";
         if (open != nullptr)
             EmbeddedArvelle::PumpUntil([open] { return open->GetScreenPosition() == open->GetPosition(); },

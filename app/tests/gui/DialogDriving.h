@@ -76,23 +76,56 @@ inline bool PressAnswer(VornMUIBaseDialogEdit* dialog, wxWindow* button, int cod
     return dialog->GetReturnCode() == code;
 }
 
+// The screen centre of the menu's entry at position.
+inline wxPoint MenuEntryCentre(const VornMenu& menu, int position)
+{
+    const VornMenuItem* entry = menu.GetEntry(position);
+    return menu.GetScreenPosition()
+           + wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2);
+}
+
+// Presses a menu button with the real pointer and holds it down until the
+// menu is on the screen, and the active window when asked; position is then
+// the entry's with the id.
+inline void PressForMenu(VornMenuOwnerButton* button, int id, bool active, int& position)
+{
+    VornMenu* menu = button->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    position = menu->FindItem(id);
+    ASSERT_GE(position, 0) << "no menu entry " << id;
+    realpointer::PointerTo(realpointer::ScreenCentre(button));
+    wxUIActionSimulator().MouseDown();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [menu, active] { return menu->IsShownOnScreen() && (!active || menu->IsActive()); }, EffectWaitMs));
+}
+
 // Chooses the entry of a menu button's pop-up menu with the real pointer:
 // the button pressed and released as a hand does, with the menu on the
 // screen in between, then a click on the entry.
 inline void ChooseMenuEntry(VornMenuOwnerButton* button, int id)
 {
-    VornMenu* menu = button->GetMenu();
-    ASSERT_NE(menu, nullptr);
-    const int position = menu->FindItem(id);
-    ASSERT_GE(position, 0) << "no menu entry " << id;
-    realpointer::PointerTo(realpointer::ScreenCentre(button));
-    wxUIActionSimulator().MouseDown();
-    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs));
+    int position = -1;
+    PressForMenu(button, id, false, position);
+    if (::testing::Test::HasFatalFailure())
+        return;
     EmbeddedArvelle::Pump(100);
     wxUIActionSimulator().MouseUp();
     EmbeddedArvelle::Pump(50);
-    const VornMenuItem* entry = menu->GetEntry(position);
-    const wxPoint origin = menu->GetScreenPosition();
-    realpointer::ClickAt(origin +
-                         wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2));
+    realpointer::ClickAt(MenuEntryCentre(*button->GetMenu(), position));
+}
+
+// Chooses the entry in one gesture: the button pressed, the pointer dragged
+// over the first entry to the chosen one, and let go there. The pointer
+// moves on once the menu is on the screen and active, as a hand would;
+// needs a window manager to make it active.
+inline void DragToMenuEntry(VornMenuOwnerButton* button, int id)
+{
+    int position = -1;
+    PressForMenu(button, id, true, position);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const VornMenu& menu = *button->GetMenu();
+    realpointer::PointerTo(MenuEntryCentre(menu, 1));
+    realpointer::PointerTo(MenuEntryCentre(menu, position));
+    wxUIActionSimulator().MouseUp();
 }

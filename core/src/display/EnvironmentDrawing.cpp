@@ -291,13 +291,19 @@ void EnvironmentDrawing::DrawClouds(Core& core, const DrawRecord& record)
     if (record.camera == nullptr)
         return;
     FunContext* ctx = core.BaseFunContext();
+    const double radius = core.PlanetRadius();
+    // A layer under the sea's surface is hidden by the water from an eye
+    // above it, as the renderer's rays meet the sea first.
+    const bool overTheSea = core.HasOcean() && record.eye.Length() > radius + core.SeaLevel();
     std::vector<CloudLayerLook> looks;
     ForEachVisible(core.SceneObjects(), [&](RenderObject& object) {
         if (const auto* layer = dynamic_cast<const CloudLayer*>(&object))
-            looks.push_back({DoubleParam(*layer, 0, 3000.0, ctx), DoubleParam(*layer, 1, 0.5, ctx),
-                             ColourParam(*layer, 2, Color(1.0), ctx)});
+        {
+            const double altitude = DoubleParam(*layer, 0, 3000.0, ctx);
+            if (!overTheSea || altitude > core.SeaLevel())
+                looks.push_back({altitude, DoubleParam(*layer, 1, 0.5, ctx), ColourParam(*layer, 2, Color(1.0), ctx)});
+        }
     });
-    const double radius = core.PlanetRadius();
     const double ground = radius + (core.HasOcean() ? std::max(core.SeaLevel(), 0.0) : 0.0) - GroundMargin;
     caches->clouds.Follow(looks, radius, record.eye, std::min(ground, record.eye.Length() - 1.0));
     caches->clouds.Draw(record.eye, record.eyeRelative ? record.eye : Vec3d(0.0, 0.0, 0.0), record.wireframe);

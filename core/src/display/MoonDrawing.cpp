@@ -38,10 +38,13 @@ void MoonDrawing::Draw(const Vec3d& centre, double radius, const Color& colour, 
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnable(GL_LIGHTING);
+    // Only the sun lights a moon, as in a render: the scene's ambient light
+    // would show its night side.
     glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    const GLfloat noSpecular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
+    glColorMaterial(GL_FRONT, GL_DIFFUSE);
+    const GLfloat none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glMaterialfv(GL_FRONT, GL_AMBIENT, none);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, none);
     glEnable(GL_NORMALIZE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VornUI/MENUITEM.h"
+#include "VornUI/PointerGrabRetry.h"
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -67,6 +68,9 @@ public:
     VornControl* GetPopUpButton() const { return popUpButton; }
     // Resets every entry, then shows or hides the frame.
     bool Show(bool show = true) override;
+    // Captures the mouse into the shown menu, and holds the pointer once the
+    // menu is on the screen.
+    void TakePointer();
     // Releases the mouse capture.
     void ShowMenu(bool);
 
@@ -119,6 +123,7 @@ private:
     int frameWidth = 1;
     int frameHeight = 1;
     bool grabbed = false;
+    PointerGrabRetry pointerGrab{*this};
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -256,7 +256,7 @@ TEST_F(MenuButtonsTest, PopUpOfAModalDialogTakesTheRealPointer)
             opened = true;
             realinput::PointerTo(menu, 20, RowMiddle(menu, 1));
             realinput::ClickAt(menu, 20, RowMiddle(menu, 3));
-            PumpUntil([&] { return !group.chosen.empty(); }, 2000);
+            EXPECT_TRUE(PumpUntil([&] { return !group.chosen.empty(); }));
         }
         button->Reset();
         dialog.EndModal(wxID_OK);

@@ -2,6 +2,7 @@
 
 #include "TextWidgetTestSupport.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -21,20 +22,22 @@ inline bool PointerTo(wxWindow* window, int x, int y)
     return there;
 }
 
-// A left click at a point of a window.
+// A left click at a point of a window, handled before it answers.
 inline bool ClickAt(wxWindow* window, int x, int y)
 {
     if (!PointerTo(window, x, y))
         return false;
     wxUIActionSimulator().MouseClick();
+    const bool handled = HandleSentInput();
     texttest::Pump(50);
-    return true;
+    return handled;
 }
 
 // One key pressed and released on whatever window has the focus.
 inline void PressKey(int code)
 {
     wxUIActionSimulator().Char(code);
+    HandleSentInput();
     texttest::Pump(50);
 }
 
@@ -42,6 +45,7 @@ inline void PressKey(int code)
 inline void Type(const char* text)
 {
     wxUIActionSimulator().Text(text);
+    HandleSentInput();
     texttest::Pump(50);
 }
 // A box's text replaced as a user does it: a click into the box, all of its
@@ -55,7 +59,8 @@ inline bool ReplaceText(wxWindow* box, const char* text)
     keys.Char(WXK_BACK);
     keys.Text(text);
     keys.Char(WXK_RETURN);
+    const bool handled = HandleSentInput();
     texttest::Pump(50);
-    return true;
+    return handled;
 }
 } // namespace realinput

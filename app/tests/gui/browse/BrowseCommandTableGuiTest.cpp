@@ -485,7 +485,7 @@ protected:
     {
         if (!TabOn(index))
             realpointer::ClickOn(browse->GetButtonFrame()->GetTab(index));
-        EmbeddedArvelle::PumpUntil([this, index] { return TabOn(index); }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this, index] { return TabOn(index); }, EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     }
 

@@ -417,7 +417,7 @@ TEST_F(CurveEditor, RangeWheelsAndPointBoxes)
     ExpectRange(&CurveHolder::GetInputRange, own, 0.0, 10.0);
     realpointer::ClickAt(MarkerOnScreen(display, 1));
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([display] { return display->GetSelectedPoint() != nullptr; }, EffectWaitMs));
-    EmbeddedArvelle::PumpUntil([this] { return !panel->GetInputBox()->GetBlankMode(); }, 2000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !panel->GetInputBox()->GetBlankMode(); }, EffectWaitMs));
     std::string shown;
     panel->GetInputBox()->GetText(shown);
     EXPECT_EQ(shown, "5.000000");

@@ -18,6 +18,7 @@
 #include "VornCore/CoreRandom.h"
 #include "VornCore/ParamObj.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalSteps.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -167,6 +168,7 @@ protected:
         if (keys == nullptr)
             return nullptr;
         realpointer::ClickAt(keys->ClientToScreen(wxPoint(keys->HitX(InnerKey()->position), 8)));
+        EXPECT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(50);
         return keys;
     }

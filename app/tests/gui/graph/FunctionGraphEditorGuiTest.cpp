@@ -5,6 +5,7 @@
 // frame closing with its owner, and undo of a deleted node.
 #include "ComponentEditorTest.h"
 #include "DuringEventLoop.h"
+#include "HeightRowGraphEditor.h"
 
 #include <cmath>
 #include <functional>
@@ -20,11 +21,9 @@
 #include "VornCore/Plugin.h"
 #include "VornTesting/EffectWait.h"
 #include "VornUtil/NameHelpers.h"
-#include "VornUI/MUITreeFunctionButton.h"
 #include "VornUI/MUITreeEditBase.h"
 #include "VornUI/MUITreeNumberRow.h"
 #include "VornUI/VornMUIControlNode.h"
-#include "edit/binding/LeafParams.h"
 #include "edit/binding/MUITreeBuilder.h"
 #include "edit/editors/VornMUILandEdit.h"
 #include "edit/panels/MUIMainWindowCG.h"
@@ -120,43 +119,11 @@ protected:
         return shown;
     }
 
-    std::vector<VornPUIGraphEdit*> GraphEditors() const
-    {
-        std::vector<VornPUIGraphEdit*> open;
-        for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
-            if (auto* graph = dynamic_cast<VornPUIGraphEdit*>(frame))
-                open.push_back(graph);
-        return open;
-    }
+    std::vector<VornPUIGraphEdit*> GraphEditors() const { return OpenGraphEditors(*stow); }
 
-    // The land editor's height row: its function button pressed with the
-    // real pointer; answers the graph editor once it stands on the screen.
     VornPUIGraphEdit* OpenFromHeightRow()
     {
-        auto* land = OpenFromSide<VornMUILandEdit>(MUIMainWindowCG::LandButton, 111);
-        if (land == nullptr || land->GetTree().GetBuilder() == nullptr)
-            return nullptr;
-        MUITreeFunctionButton* row = nullptr;
-        for (const MUITreeBuilder::ParamRow& r : land->GetTree().GetBuilder()->GetParamRows())
-            if (GetBaseParam(r.param) == Height())
-                row = dynamic_cast<MUITreeFunctionButton*>(r.node->GetVornMUIControl());
-        EXPECT_NE(row, nullptr) << "the height row has no function button";
-        if (row == nullptr || row->GetPushButton() == nullptr)
-            return nullptr;
-        land->Raise();
-        EmbeddedArvelle::Pump(50);
-        realpointer::ClickAt(realpointer::ScreenCentre(row->GetPushButton()));
-        VornPUIGraphEdit* editor = nullptr;
-        EmbeddedArvelle::PumpUntil([&] {
-            const std::vector<VornPUIGraphEdit*> open = GraphEditors();
-            editor = open.empty() ? nullptr : open.back();
-            return editor != nullptr && editor->IsShownOnScreen();
-        }, 3000);
-        if (editor != nullptr)
-            EmbeddedArvelle::PumpUntil([editor] { return editor->GetScreenPosition() == editor->GetPosition(); },
-                                       EffectWaitMs);
-        EmbeddedArvelle::Pump(50);
-        return editor;
+        return OpenGraphFromHeightRow(OpenFromSide<VornMUILandEdit>(MUIMainWindowCG::LandButton, 111), *stow);
     }
 
     // A screen point of a graph point in the editor's panel.
@@ -185,19 +152,20 @@ protected:
         const wxPoint end = InputTab(panel, to, input);
         realpointer::PointerTo(start);
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsLinkDragging(); }, EffectWaitMs));
         for (int step = 1; step <= 4; ++step)
             realpointer::PointerTo(start + (end - start) * step / 4);
-        EmbeddedArvelle::PumpUntil([panel] { return panel->IsDropHighlighted(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return panel->IsDropHighlighted(); }, EffectWaitMs));
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); },
+                                               EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     }
 
     static void ClickNode(PUIFunctionGraphPanel* panel, const PUIGraphNode* node)
     {
         realpointer::ClickAt(OnScreen(panel, node->X() + node->Width() / 2, node->Y() + node->Height() / 2));
-        EmbeddedArvelle::PumpUntil([panel, node] { return panel->GetSelected() == node; }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel, node] { return panel->GetSelected() == node; }, EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     }
 
@@ -241,7 +209,8 @@ protected:
         Choose(editor, CreateNodeCommand);
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return steps.Finished() && box() == nullptr; }, EffectWaitMs))
             << "the Create Node box was not answered";
-        EmbeddedArvelle::PumpUntil([&] { return editor->GetGraphPanel()->Nodes().size() > nodesBefore; }, 3000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return editor->GetGraphPanel()->Nodes().size() > nodesBefore; },
+                                               EffectWaitMs)) << "the new node was not made";
         PUIGraphNode* selected = editor->GetGraphPanel()->GetSelected();
         Function* made = selected != nullptr ? selected->GetFunction() : nullptr;
         if (made != nullptr)
@@ -630,7 +599,8 @@ TEST_F(FunctionGraphEditor, CreateLinkAndUnlinkAreUndoStepsThatNameThemselves)
     for (int step = 1; step <= 4; ++step)
         realpointer::PointerTo(tab + wxPoint(15 * step, 10 * step));
     wxUIActionSimulator().MouseUp();
-    EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); }, 2000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([panel] { return !panel->IsLinkDragging() && !panel->IsBusy(); },
+                                           EffectWaitMs));
     ASSERT_EQ(Height()->GetFunction(), nullptr);
     stepsBackAndForth(addName + " unlink from " + height, [this, add] { return Height()->GetFunction() == add; },
                       [this] { return Height()->GetFunction() == nullptr; });

@@ -308,13 +308,13 @@ TEST_F(NodeBoxes, CreationBoxOkGivesTheChosenTypeAndCancelGivesNothing)
         // Each step waits for the click before it to be handled.
         ModalScript script(box, {[box] {
                                      ClickRow(box->GetCategoryTable(), 0);
-                                     EmbeddedArvelle::PumpUntil(
-                                         [box] { return box->GetNodeTable()->GetRowCount() > 0; }, 3000);
+                                     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+                                         [box] { return box->GetNodeTable()->GetRowCount() > 0; }, EffectWaitMs));
                                  },
                                  [box] {
                                      ClickRow(box->GetNodeTable(), 0);
-                                     EmbeddedArvelle::PumpUntil(
-                                         [box] { return box->GetOkButton()->GetEnabled(); }, 3000);
+                                     EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+                                         [box] { return box->GetOkButton()->GetEnabled(); }, EffectWaitMs));
                                  },
                                  [box] { realpointer::ClickAt(realpointer::ScreenCentre(box->GetOkButton())); }});
         EXPECT_TRUE(box->ShowModalAtMouse());

@@ -349,7 +349,7 @@ TEST_F(MovieEditor, GoToStartAndEndStopPlaybackAndSeek)
     MovieEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(ClickUntil(editor->GetPlayToggle(), [this] { return app->IsPathPlaying(); }));
-    EmbeddedArvelle::PumpUntil([this] { return app->GetPathTime() > 0.0; }, 3000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetPathTime() > 0.0; }, EffectWaitMs));
 
     ASSERT_TRUE(ClickUntil(editor->GetGoToStartButton(), [this] { return !app->IsPathPlaying(); }));
     EmbeddedArvelle::Pump(50);

@@ -116,12 +116,12 @@ protected:
     {
         PointerTo(at);
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([this] { return dialog->IsDragging(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return dialog->IsDragging(); }, EffectWaitMs));
     }
     void Release()
     {
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([this] { return !dialog->IsDragging(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !dialog->IsDragging(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
     }
     static std::function<void()> ClickOn(wxWindow* window)

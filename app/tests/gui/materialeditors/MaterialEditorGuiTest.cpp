@@ -48,6 +48,7 @@
 #include "materialeditors/VornMUIMaterialEdit.h"
 #include "services/GlobalAssets.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/ImagePixels.h"
 
 namespace
@@ -143,6 +144,7 @@ protected:
         ASSERT_NE(control, nullptr);
         ASSERT_TRUE(control->IsShownOnScreen());
         realpointer::ClickAt(realpointer::ScreenCentre(control));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(50);
     }
 

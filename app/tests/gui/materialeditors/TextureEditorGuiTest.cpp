@@ -152,6 +152,7 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsShownOnScreen()) << "leaf button " << k;
         realpointer::ClickAt(realpointer::ScreenCentre(button));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(50);
     }
 

@@ -21,6 +21,7 @@
 #include "VornCore/TextureLeaf.h"
 #include "VornOhNo/PathHelpers.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornListBox.h"
 #include "edit/binding/DeleteTexLeaf.h"
 #include "materialeditors/MUIMaterialPreview.h"
@@ -123,6 +124,7 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsShownOnScreen()) << button->GetToolTipText();
         realpointer::ClickAt(realpointer::ScreenCentre(button));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(50);
     }
 

@@ -15,6 +15,7 @@
 #include "DuringEventLoop.h"
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornPushButton.h"
@@ -60,6 +61,7 @@ protected:
     void ClickCell(int row, int column)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(room->GetTable()->GetRowColumn(row, column)));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(80);
     }
 
@@ -69,6 +71,7 @@ protected:
             if (button->GetId() == static_cast<unsigned>(id))
             {
                 realpointer::ClickAt(realpointer::ScreenCentre(button));
+                ASSERT_TRUE(HandleSentInput());
                 EmbeddedArvelle::Pump(80);
                 return;
             }

@@ -17,6 +17,7 @@
 #include "RealPointer.h"
 #include "RenderRoomTest.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/ImagePixels.h"
 
 #include "VornUI/ColumnEntry.h"
@@ -169,6 +170,7 @@ protected:
     void Click(int row, int column)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(Cell(row, column)));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(80);
     }
 
@@ -176,6 +178,7 @@ protected:
     {
         realpointer::PointerTo(realpointer::ScreenCentre(Cell(row, column)));
         wxUIActionSimulator().MouseDblClick();
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(150);
     }
 
@@ -185,6 +188,7 @@ protected:
             if (button->GetId() == static_cast<unsigned>(id))
             {
                 realpointer::ClickAt(realpointer::ScreenCentre(button));
+                ASSERT_TRUE(HandleSentInput());
                 EmbeddedArvelle::Pump(80);
                 return;
             }
@@ -195,8 +199,9 @@ protected:
     void Tab(bool shift)
     {
         Grid()->SetFocus();
-        EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == Grid(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == Grid(); }, EffectWaitMs));
         wxUIActionSimulator().Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(80);
     }
 

@@ -306,7 +306,7 @@ TEST_F(RenderSettingsDialog, ThePopUpMenuClosesWithoutAChoice)
         dialog->Raise();
         realpointer::PointerTo(ScreenCentre(button));
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 3000);
+        EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs);
         EmbeddedArvelle::Pump(100);
         wxUIActionSimulator().MouseUp();
         EmbeddedArvelle::Pump(50);

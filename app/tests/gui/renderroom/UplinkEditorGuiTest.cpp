@@ -162,7 +162,7 @@ protected:
         ASSERT_NE(entry, nullptr) << id;
         realpointer::ClickAt(menu->ClientToScreen(
             wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2)));
-        EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShown(); }, EffectWaitMs));
     }
 
     RecordingUIServices ui;

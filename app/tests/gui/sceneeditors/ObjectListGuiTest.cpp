@@ -23,6 +23,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Primitive.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/ColumnEntry.h"
 #include "VornUI/VornButton.h"
 #include "VornUI/VornEdit.h"
@@ -125,6 +126,7 @@ protected:
         const int row = list->RowOf(object);
         ASSERT_GE(row, 0);
         realpointer::ClickAt(realpointer::ScreenCentre(list->GetTable()->GetRowColumn(row, column)));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(80);
     }
 
@@ -134,6 +136,7 @@ protected:
             if (button->GetId() == static_cast<unsigned>(id))
             {
                 realpointer::ClickAt(realpointer::ScreenCentre(button));
+                ASSERT_TRUE(HandleSentInput());
                 EmbeddedArvelle::Pump(80);
                 return;
             }
@@ -145,8 +148,10 @@ protected:
     {
         list->Raise();
         list->GetTable()->SetFocus();
-        EmbeddedArvelle::PumpUntil([list] { return wxWindow::FindFocus() == list->GetTable(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list] { return wxWindow::FindFocus() == list->GetTable(); },
+                                               EffectWaitMs));
         wxUIActionSimulator().Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(80);
     }
 

@@ -291,7 +291,7 @@ protected:
         VornPushButton* button = table->GetButtons()[index];
         realpointer::SeenClick click(button);
         ClickInPlace(button);
-        EmbeddedArvelle::PumpUntil([&click] { return click.released; }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&click] { return click.released; }, EffectWaitMs));
         EmbeddedArvelle::Pump(30);
     }
 

@@ -22,6 +22,7 @@
 #include "VornOhNo/PathHelpers.h"
 #include "VornUtil/FileBytes.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
@@ -142,6 +143,7 @@ protected:
         main->GetGLWindow()->SetFocus();
         EmbeddedArvelle::Pump(50);
         wxUIActionSimulator().Char(key, modifiers);
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(150);
     }
 

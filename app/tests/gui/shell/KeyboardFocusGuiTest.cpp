@@ -45,7 +45,7 @@ protected:
     int TypeNavigationKey(char key)
     {
         wxUIActionSimulator().Char(key);
-        EmbeddedArvelle::PumpUntil([this] { return main->GetNavMode() != 1; }, 1000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetNavMode() != 1; }, EffectWaitMs));
         const int mode = main->GetNavMode();
         main->SetNavMode(1);
         return mode;
@@ -88,7 +88,7 @@ TEST_F(ViewFocus, AClickOnTheViewTakesTheKeyboard)
     EmbeddedArvelle::Pump(50);
     ASSERT_NE(wxWindow::FindFocus(), view);
     realpointer::ClickAt(realpointer::ScreenCentre(view));
-    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == view; }, 1000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == view; }, EffectWaitMs));
     EXPECT_EQ(wxWindow::FindFocus(), view);
     EXPECT_EQ(TypeNavigationKey('p'), 7);
 }

@@ -170,11 +170,11 @@ TEST_F(PlanetCommands, PlanetInfoAddsACommittedEntryToTheSavedAuthorText)
                             [&] {
                                 VornMultiEdit* comments = ShownPlanetInfo()->GetCommentsBox();
                                 realpointer::ClickAt(realpointer::ScreenCentre(comments));
-                                EmbeddedArvelle::PumpUntil([comments] { return wxWindow::FindFocus() == comments; },
-                                                           2000);
+                                EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+                                    [comments] { return wxWindow::FindFocus() == comments; }, EffectWaitMs));
                                 wxUIActionSimulator().Text("Mountains");
-                                EmbeddedArvelle::PumpUntil([comments] { return TextIn(comments) == "Mountains"; },
-                                                           2000);
+                                EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
+                                    [comments] { return TextIn(comments) == "Mountains"; }, EffectWaitMs));
                             },
                             [] { realpointer::ClickOn(ShownPlanetInfo()->GetOkButton()); },
                             [] { realpointer::ClickOn(ShownPlanetInfo()->GetCancelButton()); }});

@@ -130,10 +130,10 @@ protected:
             realpointer::ScreenCentre(room->GetTable()->GetRowColumn(0, UplinkJobTable::NameColumn)));
         wxUIActionSimulator().MouseDblClick();
         VornMUIUplinkSettingsEdit* editor = nullptr;
-        EmbeddedArvelle::PumpUntil([&] {
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] {
             editor = room->GetJobEditor();
             return editor != nullptr && editor->IsShownOnScreen();
-        }, 3000);
+        }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         return editor;
     }

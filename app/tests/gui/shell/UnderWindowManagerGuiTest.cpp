@@ -10,21 +10,27 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include "DialogDriving.h"
 #include "EditModeVisit.h"
 #include "ProgramTest.h"
 #include "RealPointer.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ImagePixels.h"
+#include "VornTesting/ModalScript.h"
 #include "VornTesting/WxTestApp.h"
 #include "WindowManagerRuns.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/MUIMainWindowCG.h"
+#include "edit/panels/MUIMainWindowMenuCG.h"
 #include "edit/panels/VornMUIHQ.h"
 #include "edit/panels/VornMUISideWindow.h"
+#include "edit/panels/VornMUITopWindow.h"
 #include "materialeditors/MUIMaterialPreview.h"
 #include "materialeditors/VornMUIMaterialEdit.h"
 #include "VornUI/VornPushButton.h"
+#include "VornUI/VornPopUpButton.h"
 #include "browse/VornBUIHQ.h"
+#include "renderroom/VornMUIRenderDialog.h"
 #include "shell/ArvelleSplashScreen.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainAppWindow.h"
@@ -122,6 +128,22 @@ private:
     VornMUIHQ* const hq;
     std::vector<std::pair<VornMUIBaseEditPanel*, wxPoint>> places;
 };
+
+VornMUIRenderDialog* ModalRenderSettings()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<VornMUIRenderDialog*>(window); dialog != nullptr && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
+
+bool KeyboardIsIn(const wxWindow& top)
+{
+    for (const wxWindow* window = wxWindow::FindFocus(); window != nullptr; window = window->GetParent())
+        if (window == &top)
+            return true;
+    return false;
+}
 
 class UnderWindowManager : public ProgramTest
 {
@@ -271,4 +293,43 @@ TEST_F(UnderWindowManager, MaterialPreviewsSharpenWhileAnotherWindowIsActive)
     }
     hq->CloseEditorsExcept(nullptr);
     EmbeddedArvelle::Pump(50);
+}
+
+// A modal dialog chosen from a pop-up menu in one drag, as users open it, is
+// the active window with the keyboard, and its first click counts.
+TEST_F(UnderWindowManager, RenderSettingsChosenInOneDragTakeTheFirstClick)
+{
+    EditModeVisit visit(main);
+    ASSERT_TRUE(visit.Entered());
+    VornMUITopWindow* top = main->GetMUIHQ()->GetTopWindow();
+    ASSERT_NE(top, nullptr);
+    bool active = false;
+    bool keyboard = false;
+    bool opened = false;
+    bool closed = false;
+    {
+        ModalScript script(ModalRenderSettings,
+                           {[&] {
+                                VornMUIRenderDialog* dialog = ModalRenderSettings();
+                                active = EmbeddedArvelle::PumpUntil(
+                                    [dialog] { return dialog->IsActive() && KeyboardIsIn(*dialog); }, EffectWaitMs);
+                                keyboard = KeyboardIsIn(*dialog);
+                                VornMenu* menu = dialog->GetMenuButton()->GetMenu();
+                                realpointer::ClickAt(realpointer::ScreenCentre(dialog->GetMenuButton()));
+                                opened = EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, EffectWaitMs);
+                            },
+                            [&] {
+                                VornMUIRenderDialog* dialog = ModalRenderSettings();
+                                dialog->GetMenuButton()->Reset();
+                                dialog->EndModal(wxID_CANCEL);
+                                closed = true;
+                            }});
+        DragToMenuEntry(top->GetRenderMenuButton(), MUIMainWindowMenuCG::RenderSettingsItem);
+        EmbeddedArvelle::PumpUntil([&] { return closed && ModalRenderSettings() == nullptr; }, 2 * EffectWaitMs);
+    }
+    top->GetRenderMenuButton()->Reset();
+    EXPECT_TRUE(closed) << "the release on the menu entry was lost: no dialog came";
+    EXPECT_TRUE(active) << "the dialog is not the active window";
+    EXPECT_TRUE(keyboard) << "the dialog does not hold the keyboard";
+    EXPECT_TRUE(opened) << "the first click on the dialog's menu button was lost";
 }

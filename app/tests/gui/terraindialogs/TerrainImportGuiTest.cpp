@@ -22,6 +22,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/PlanetBody.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornTesting/RecordingUIServices.h"
@@ -194,6 +195,7 @@ protected:
     {
         dialog->SetReturnCode(-5);
         ClickAt(ScreenCentre(dialog->GetOkButton()));
+        EXPECT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(200);
         return dialog->GetReturnCode() == -5;
     }

@@ -25,6 +25,7 @@
 #include "VornCore/StandardMaterial.h"
 #include "VornCore/TList.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/MatrixCompare.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -225,7 +226,8 @@ TEST_F(EditView, ClickSelectsThePrimitiveAndNeverTheGround)
 
     Select(nullptr);
     ClickAt(onGround);
-    EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
+    // The click selects nothing: there is no effect to wait for, only the click.
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(100);
     EXPECT_EQ(GlobalAppState.selectedObject, nullptr);
     EXPECT_EQ(GlobalAppState.currentObject, nullptr);

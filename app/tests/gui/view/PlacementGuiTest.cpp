@@ -100,7 +100,8 @@ protected:
             return nullptr;
         PressAt(pixel);
         Release();
-        EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingCreation == 0; }, 3000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([] { return GlobalAppState.pendingCreation == 0; },
+                                               EffectWaitMs)) << "the press and release did not place the object";
         return dynamic_cast<Object*>(created);
     }
 

@@ -830,7 +830,9 @@ void AfterTheWizardWithAMoonAndARing(ViewAgreesWithRender& t)
 }
 
 // The wizard's moon from ten of its radii off, on its sunlit side.
-void TowardsTheWizardsMoon(ViewAgreesWithRender& t)
+// The wizard's moon from ten of its radii, on its sunlit side or its night
+// side.
+void TowardsTheWizardsMoonFrom(ViewAgreesWithRender& t, double sunSide)
 {
     AfterTheWizardWithAMoonAndARing(t);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -840,7 +842,7 @@ void TowardsTheWizardsMoon(ViewAgreesWithRender& t)
         moon = far.GetAt(i)->IsVisible() ? dynamic_cast<const Moon*>(far.GetAt(i)) : nullptr;
     ASSERT_NE(moon, nullptr);
     ASSERT_NE(globalCore->Sky(), nullptr);
-    const Vec3d toSun = globalCore->Sky()->SunDirection(moon->Centre());
+    const Vec3d toSun = globalCore->Sky()->SunDirection(moon->Centre()) * sunSide;
     const double radius = moon->GetParam(0)->GetDouble(t.Context());
     Camera* camera = globalCore->GetCurrentCamera();
     camera->SetPosition(moon->Centre() + toSun * (10.0 * radius), t.Context());
@@ -851,6 +853,10 @@ void TowardsTheWizardsMoon(ViewAgreesWithRender& t)
     camera->Invalidate();
     globalCore->UpdateClipPlanes();
 }
+
+void TowardsTheWizardsMoon(ViewAgreesWithRender& t) { TowardsTheWizardsMoonFrom(t, 1.0); }
+
+void TheWizardsMoonsNightSide(ViewAgreesWithRender& t) { TowardsTheWizardsMoonFrom(t, -1.0); }
 
 // A hill of a DEM brought in by a Scatterfall area on the ground 800 m ahead.
 void AfterAnImportedTerrain(ViewAgreesWithRender& t)
@@ -901,6 +907,17 @@ void UnderCloudsLookingUp(ViewAgreesWithRender& t)
 void OverCloudsFromOrbit(ViewAgreesWithRender& t)
 {
     UnderACloudLayer(t);
+    FromOrbit(t);
+}
+
+// Clouds 3 km over the sea, then the sea raised 5 km over them: seen from
+// orbit, they lie under the water.
+void CloudsUnderARaisedSea(ViewAgreesWithRender& t)
+{
+    UnderACloudLayer(t);
+    POcean* ocean = globalCore->OceanObject();
+    ASSERT_NE(ocean, nullptr);
+    t.Submit(ocean, ocean->GetParam(0), ocean->SeaLevel() + 5000.0);
     FromOrbit(t);
 }
 
@@ -1032,9 +1049,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"OverARaisedSea", OverARaisedSea},
                       AgreementScene{"AfterTheWizardWithAMoonAndARing", AfterTheWizardWithAMoonAndARing},
                       AgreementScene{"TowardsTheWizardsMoon", TowardsTheWizardsMoon},
+                      AgreementScene{"TheWizardsMoonsNightSide", TheWizardsMoonsNightSide},
                       AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain},
                       AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
-                      AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit}),
+                      AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit},
+                      AgreementScene{"CloudsUnderARaisedSea", CloudsUnderARaisedSea}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
 // Cameras drawn from a fixed seed per world, so a failure names a camera

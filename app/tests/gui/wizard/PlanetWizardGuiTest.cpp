@@ -30,6 +30,7 @@
 #include "VornCore/PlanetBody.h"
 #include "VornCore/Satellite.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -399,6 +400,7 @@ TEST_F(PlanetWizard, SatelliteZoomWithEveryEyeOffRendersNothing)
     wizard->GetStatusField()->SetText("", false);
     Click(VornPlanetWizardHQ::SatelliteZoomIn);
     Click(VornPlanetWizardHQ::SatelliteZoomOut);
+    ASSERT_TRUE(HandleSentInput());
     EmbeddedArvelle::Pump(50);
     for (VornPlanetWizardEntry* entry : wizard->SatelliteGroup())
         EXPECT_EQ(entry->GetDistanceFactor(), 1.0f) << entry->GetEntryName();

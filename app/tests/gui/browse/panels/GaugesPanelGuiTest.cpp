@@ -139,6 +139,7 @@ protected:
         keys.Text(text.c_str());
         EmbeddedArvelle::Pump(50);
         keys.Char(WXK_RETURN);
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(100);
     }
 

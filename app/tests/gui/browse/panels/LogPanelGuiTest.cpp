@@ -360,7 +360,8 @@ TEST_F(LogPanel, TitleTypedOnTheKeyboardGoesIntoTheShownEntryOnly)
     // Still typing in the title when another entry is shown: the typed text
     // stays with its entry and the other entry's title is shown.
     keys.Text("side");
-    EmbeddedArvelle::PumpUntil([&] { return FieldText(panel->GetTitleField()) == "Harbourside"; }, 2000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return FieldText(panel->GetTitleField()) == "Harbourside"; },
+                                           EffectWaitMs));
     ASSERT_EQ(wxWindow::FindFocus(), panel->GetTitleField());
     panel->ShowEntry(1);
     EXPECT_EQ(Log()[0]->title, "Harbourside");
@@ -544,13 +545,12 @@ TEST_F(LogPanel, MovieEntryPlaysItsPathBack)
     EXPECT_TRUE(browse->GetAnimationListeners().Contains(panel));
     EXPECT_TRUE(app->HasPath());
     EXPECT_DOUBLE_EQ(app->GetPathPlaybackDuration(), 1.5);
-    EmbeddedArvelle::PumpUntil(
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
         [&] {
             seen.push_back(DotProd(TheCameraPosition() - start, up));
             return !app->IsPathPlaying();
         },
-        10000);
-    ASSERT_FALSE(app->IsPathPlaying());
+        EffectWaitMs));
     EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !panel->GetPlayToggle()->GetOn(); }, EffectWaitMs))
         << "the end of playback turns the toggle off";
     EXPECT_FALSE(browse->GetAnimationListeners().Contains(panel));
@@ -649,12 +649,12 @@ TEST_F(LogPanel, MovieSeeksAgreeOnAPlayedRangeThatStartsLate)
     Press(panel->GetPlayToggle());
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return panel->IsPlaying(); }, EffectWaitMs)) << "the range was played";
     std::vector<double> seen;
-    EmbeddedArvelle::PumpUntil(
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
         [&] {
             seen.push_back(height());
             return !app->IsPathPlaying();
         },
-        10000);
+        EffectWaitMs));
     ASSERT_FALSE(seen.empty());
     EXPECT_LT(seen.front(), rangeStartHeight + 1.0) << "nothing before the range is flown";
     EXPECT_LT(seen.back(), 150.0);

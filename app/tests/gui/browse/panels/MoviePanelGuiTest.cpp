@@ -240,17 +240,20 @@ TEST_F(MoviePanel, ARecordedFlightPlaysBackThroughTheRecordedPositions)
     // Fly forward and up with the real keys while the idle steps sample.
     PointerTo(ScreenCentre(main->GetGLWindow()));
     main->SetGLFocus();
-    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 2000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); },
+                                           EffectWaitMs));
     std::vector<double> shownTimes;
     for (const int key : {'w', 'm'})
     {
         app->CallAfter([key] { wxUIActionSimulator().KeyDown(key); });
-        EmbeddedArvelle::PumpUntil([this] { return main->GetGLWindow()->GetNavigation()->AnyHeld(); }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetGLWindow()->GetNavigation()->AnyHeld(); },
+                                               EffectWaitMs));
         // Enough samples of the motion that the curve through them is the flight.
         const int samples = app->GetCameraPath().TotalSamples();
         EmbeddedArvelle::PumpUntil([&] { return app->GetCameraPath().TotalSamples() > samples + 20; }, 5000);
         app->CallAfter([key] { wxUIActionSimulator().KeyUp(key); });
-        EmbeddedArvelle::PumpUntil([this] { return !main->GetGLWindow()->GetNavigation()->AnyHeld(); }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !main->GetGLWindow()->GetNavigation()->AnyHeld(); },
+                                               EffectWaitMs));
         shownTimes.push_back(std::atof(Text(panel->GetTimeSecondsField()).c_str()) +
                              60.0 * std::atoi(Text(panel->GetTimeMinutesField()).c_str()));
     }
@@ -323,7 +326,8 @@ TEST_F(MoviePanel, ARecordingMadeWithTheKeyboardIsReadyToPlay)
     ASSERT_FALSE(Button(Movie::PlayId)->GetEnabled());
     PointerTo(ScreenCentre(main->GetGLWindow()));
     main->SetGLFocus();
-    EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); }, 2000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return wxWindow::FindFocus() == main->GetGLWindow(); },
+                                           EffectWaitMs));
     wxUIActionSimulator().Char('r');
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return app->GetShowRecording(); }, EffectWaitMs));
     EmbeddedArvelle::PumpUntil([this] { return app->GetCameraPath().TotalSamples() > 5; }, 3000);
@@ -497,7 +501,8 @@ TEST_F(MoviePanel, FrameStepsMoveOneFrameInsideTheRange)
 
     // A step back from the start and one on from the end stay where they are.
     ClickAt(ScreenCentre(Button(Movie::RewindId)));
-    EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; }, 2000);
+    EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this] { return Text(panel->GetTimeSecondsField()) == "-0.0"; },
+                                           EffectWaitMs)) << "the time shown runs back past the start";
     EXPECT_NEAR(app->GetPathTime(), 0.0, 1e-12);
     ASSERT_TRUE(ClickUntil(Button(Movie::GoToEndId), [this] { return app->GetPathTime() > 0.3; }));
     const double end = app->GetPathTime();
@@ -672,7 +677,7 @@ TEST_F(MoviePanel, EveryButtonAndMenuEntryTheLivePanelOffersHasItsEffect)
     const auto openThroughTab = [this, tabs] {
         if (!panel->IsShownOnScreen())
             realpointer::ClickOn(tabs->GetTab(3));
-        EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return panel->IsShownOnScreen(); }, EffectWaitMs));
     };
     browse->GetMenuPanel()->ShowDefaultPanel(true);
     SetStraightPath();

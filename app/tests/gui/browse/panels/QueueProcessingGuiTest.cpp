@@ -320,7 +320,7 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
         afterClose = statusText();
         status->SetStatusText("");
         wxUIActionSimulator().Char('q', wxMOD_CONTROL);
-        EmbeddedArvelle::PumpUntil([&] { return statusText() == refused; }, 3000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return statusText() == refused; }, EffectWaitMs)) << "Ctrl+Q";
         afterKey = statusText();
         shown = status->GetTextField()->GetShownText();
         field = status->GetTextField()->GetRect();

@@ -148,6 +148,7 @@ protected:
         keys.Char('a', wxMOD_CONTROL);
         keys.Text(text.c_str());
         keys.Char(endKey);
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(60);
     }
 

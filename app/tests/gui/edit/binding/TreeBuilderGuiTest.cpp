@@ -23,6 +23,7 @@
 #include "VornCore/Param.h"
 #include "VornCore/ParamObj.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/ModalScript.h"
 #include "VornUI/ColourPicker.h"
@@ -232,7 +233,7 @@ protected:
     {
         VornListButton* button = row->GetFunctionButton();
         realpointer::ClickAt(realpointer::ScreenCentre(button));
-        EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() != nullptr; }, 3000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() != nullptr; }, EffectWaitMs));
         return button->GetDropDown();
     }
 
@@ -252,15 +253,17 @@ protected:
     {
         ExpandedVornListBox* list = button->GetDropDown();
         realpointer::PointerTo(EntryAt(button, passed));
-        EmbeddedArvelle::PumpUntil([list, passed] { return list->GetHighlighted() == passed; }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([list, passed] { return list->GetHighlighted() == passed; },
+                                               EffectWaitMs));
         realpointer::ClickAt(EntryAt(button, greyed));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(50);
     }
 
     void CloseMenu(VornListButton* button) const
     {
         realpointer::ClickAt(frame->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
-        EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() == nullptr; }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([button] { return button->GetDropDown() == nullptr; }, EffectWaitMs));
     }
 
     static VornMUIColourPicker* ColourDialog()

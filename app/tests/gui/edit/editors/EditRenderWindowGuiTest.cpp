@@ -21,6 +21,7 @@
 #include "VornCore/Core.h"
 #include "VornCore/Param.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornTesting/ImagePixels.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -171,6 +172,7 @@ protected:
     static void Click(wxWindow* control)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(control));
+        ASSERT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(30);
     }
 

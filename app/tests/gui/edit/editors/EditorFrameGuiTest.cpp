@@ -149,7 +149,7 @@ protected:
     static void Release(PlainEditor* frame)
     {
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([frame] { return !frame->IsDragging(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([frame] { return !frame->IsDragging(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
     }
     // A click with a modifier key held, as the user does it after a click
@@ -168,6 +168,7 @@ protected:
             EmbeddedArvelle::Pump(30);
         }
         keys.MouseClick();
+        EXPECT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(30);
         if (key != 0)
             keys.KeyUp(key);

@@ -1,12 +1,14 @@
-// Every entry of the component editors' pop-up menus chosen with the real
-// pointer, as the live editors list them, in one pass over the editors:
-// each editor opened from its own button, each entry checked for what its
-// handler does (a library file written, the library browser of the right
-// kind shown, an object made or deleted), the world put back after.
+// Every entry of the editors' pop-up menus chosen with the real pointer, as
+// the live editors list them, in one pass over every editor the edit mode
+// can open: each editor opened as a user opens it, each entry checked for
+// what its handler does (a library file written, the library browser of the
+// right kind or a dialog shown, an object made or deleted, a job queued),
+// the world put back after.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,10 +19,37 @@
 #include "CommandTable.h"
 #include "ComponentEditorTest.h"
 #include "EditorWorldCleanUp.h"
+#include "HeightRowGraphEditor.h"
+#include "StraightCameraPath.h"
+#include "VornCore/Camera.h"
 #include "VornCore/Environment.h"
+#include "VornCore/Function.h"
+#include "VornCore/Material.h"
+#include "VornCore/MUITexture.h"
 #include "VornCore/POcean.h"
+#include "VornCore/Param.h"
+#include "VornCore/PlanetBody.h"
+#include "VornCore/Plugin.h"
 #include "VornCore/Satellite.h"
 #include "VornTesting/ModalScript.h"
+#include "edit/editors/VornMUISFEdit.h"
+#include "edit/panels/EditorCatalogue.h"
+#include "graph/PUIFunctionGraphPanel.h"
+#include "graph/PUIGraphNode.h"
+#include "graph/VornMUICreateBox.h"
+#include "graph/VornMUISelectionBox.h"
+#include "graph/VornPUIGraphEdit.h"
+#include "log/VornMUIMovieEdit.h"
+#include "materialeditors/NodeJanitorDialog.h"
+#include "materialeditors/TextureEditorLinks.h"
+#include "materialeditors/VornMUIMaterialEdit.h"
+#include "materialeditors/VornMUITextureEdit.h"
+#include "renderroom/VornUplinkEntry.h"
+#include "browse/VornLogEntry.h"
+#include "shell/ApplicationData.h"
+#include "terraindialogs/VornMUITerrainExport.h"
+#include "terraindialogs/VornMUITerrainImport.h"
+#include "view/CameraPathRecorder.h"
 #include "edit/editors/SkyEditCloudLBBranch.h"
 #include "edit/editors/VornMUICameraEdit.h"
 #include "edit/editors/VornMUILandEdit.h"
@@ -49,6 +78,8 @@ enum PopUpLibrary
 {
     TextureItems = 1,
     LandMaterialItems = 2,
+    ValueTextureItems = 3,
+    MaterialItems = 5,
     SatelliteItems = 6,
     StarsItems = 7,
     SunItems = 8,
@@ -78,9 +109,21 @@ std::vector<SceneState> StateValues()
     return values;
 }
 
+// The editors edit mode can open, as the catalogue lists them: those of
+// one at a time and those of the world's objects.
+std::vector<int> EditorIdsOfTheProgram()
+{
+    std::vector<int> ids;
+    for (int id = 100; id < 2 * EditorCatalogue::FirstObjectEditor; ++id)
+        if (EditorCatalogue::IsBuilt(id) && EditorCatalogue::CanOpen(id))
+            ids.push_back(id);
+    return ids;
+}
+
 // The entries of an editor's pop-up menu, with the editor that offers them.
 struct EditorPopUp
 {
+    int editorId;
     const char* name;
     std::function<VornMUIBaseEditPanel*()> open;
     std::function<std::vector<CommandRow>(VornMUIBaseEditPanel*)> rows;
@@ -97,6 +140,7 @@ protected:
         if (HasFatalFailure())
             return;
         worldBefore = WorldObjectsNow();
+        worldAtStart = WorldKinds();
     }
 
     void TearDown() override
@@ -106,8 +150,18 @@ protected:
             CloseEditors();
             Select(nullptr);
             DeleteNewestWorldObjectsNotIn(worldBefore);
+            EXPECT_EQ(WorldKinds(), worldAtStart) << "the test left the world changed";
         }
         ComponentEditorTest::TearDown();
+    }
+
+    static std::vector<std::string> WorldKinds()
+    {
+        std::vector<std::string> kinds;
+        for (const Plugged* object : WorldObjectsNow())
+            kinds.push_back(object->TypeName() + " " + object->Name());
+        std::sort(kinds.begin(), kinds.end());
+        return kinds;
     }
 
     void CloseEditors()
@@ -120,10 +174,11 @@ protected:
     VornMUIBaseEditPanel* OpenFromTop(unsigned control, int editorId)
     {
         realpointer::ClickOn(hq->GetTopWindow()->GetControl(control));
-        EmbeddedArvelle::PumpUntil([this, editorId] { return hq->FindEditor(editorId) != nullptr; }, 3000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([this, editorId] { return hq->FindEditor(editorId) != nullptr; },
+                                               EffectWaitMs));
         VornMUIBaseEditPanel* editor = hq->FindEditor(editorId);
         if (editor != nullptr)
-            EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000);
+            EXPECT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         return editor;
     }
@@ -148,14 +203,14 @@ protected:
         Select(made);
         realpointer::ClickOn(side->GetButton(kindButton));
         VornMUIBaseEditPanel* shown = nullptr;
-        EmbeddedArvelle::PumpUntil(
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
             [&] {
                 for (VornMUIBaseEditPanel* editor : stow->GetOpenEditors())
                     if (ShownBy(editor) == made && editor->IsShownOnScreen())
                         shown = editor;
                 return shown != nullptr;
             },
-            3000);
+            EffectWaitMs));
         EmbeddedArvelle::Pump(50);
         return shown;
     }
@@ -232,9 +287,85 @@ protected:
                 std::move(effect)};
     }
 
+    // The entry shows a modal dialog of that class; it is cancelled.
+    template <class Dialog>
+    CommandRow ShowsDialog(VornMUIBaseEditPanel* editor, int entry, const std::string& what)
+    {
+        return {Key(editor, entry) + ": " + what,
+                [this, editor, entry] {
+                    shownModal = false;
+                    ModalScript script(InModalLoop<Dialog>, {[this] {
+                                           Dialog* dialog = InModalLoop<Dialog>();
+                                           shownModal = true;
+                                           dialog->EndModal(wxID_CANCEL);
+                                       }});
+                    Choose(editor, entry);
+                    EmbeddedArvelle::PumpUntil([this] { return shownModal && InModalLoop<Dialog>() == nullptr; },
+                                               EffectWaitMs);
+                },
+                [this] { return shownModal && InModalLoop<Dialog>() == nullptr; }};
+    }
+
+    // An editor without rows, opened as the edit mode opens its id: on the
+    // first of the world's objects it edits, if it edits objects.
+    VornMUIBaseEditPanel* OpenById(int editorId)
+    {
+        Plugged* object = nullptr;
+        const TList<Plugged*>& world = globalCore->WorldObjects();
+        for (int i = 0; i < world.Count() && object == nullptr && editorId >= EditorCatalogue::FirstObjectEditor; ++i)
+            if (world.GetAt(i)->ObjectID() != Camera::ID && EditorCatalogue::EditorIdFor(world.GetAt(i)) == editorId)
+                object = world.GetAt(i);
+        VornMUIBaseEditPanel* editor =
+            object != nullptr ? hq->OpenEditorFor(object) : hq->OpenEditor(editorId, nullptr, -1, -1);
+        if (editor != nullptr)
+            EmbeddedArvelle::PumpUntil([editor] { return editor->IsShownOnScreen(); }, 3000);
+        EmbeddedArvelle::Pump(50);
+        return editor;
+    }
+
+    Param* Height() const { return globalCore->PlanetObject()->GetParam(PlanetBody::HeightIndex); }
+
+    // A curve function new in the world.
+    static Function* NewCurve()
+    {
+        const Devidarezid& registry = globalCore->Registry();
+        for (int i = 0; i < registry.NumPlugins(); ++i)
+            if (registry.GetByIndex(i)->Name() == "Curve")
+                if (auto* curve = dynamic_cast<Function*>(registry.GetByIndex(i)->Create()))
+                {
+                    globalCore->Add(curve);
+                    return curve;
+                }
+        return nullptr;
+    }
+
+    // The graph editor on the planet's height, from the land editor's height row.
+    VornPUIGraphEdit* OpenGraphOnHeight()
+    {
+        return OpenGraphFromHeightRow(OpenFromSide<VornMUILandEdit>(SideControls::LandButton, 111), *stow);
+    }
+
+    // The texture editor on the planet's height, as its row opens it.
+    VornMUITextureEdit* OpenTextureOnHeight()
+    {
+        heightFunction = Height()->GetFunction();
+        OpenTextureEditor(Height(), nullptr, false, false);
+        VornMUITextureEdit* shown = nullptr;
+        EmbeddedArvelle::PumpUntil([&] {
+            for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
+                if (auto* texture = dynamic_cast<VornMUITextureEdit*>(frame))
+                    shown = texture;
+            return shown != nullptr && shown->IsShownOnScreen();
+        }, 3000);
+        EmbeddedArvelle::Pump(50);
+        return shown;
+    }
+
     std::vector<EditorPopUp> Editors();
 
     std::vector<Plugged*> worldBefore;
+    // The world's objects by kind and name: a restored snapshot makes new ones.
+    std::vector<std::string> worldAtStart;
     std::size_t files = 0;
     int browsed = -1;
     std::size_t countBefore = 0;
@@ -244,6 +375,14 @@ protected:
     Plugged* original = nullptr;
     std::string worldSnapshot;
     Plugged* copy = nullptr;
+    bool shownModal = false;
+    std::size_t logBefore = 0;
+    std::size_t jobsBefore = 0;
+    std::optional<CameraPathRecorder> pathBefore;
+    Material* landMaterial = nullptr;
+    Material* made = nullptr;
+    Function* heightFunction = nullptr;
+    Function* curve = nullptr;
 };
 
 std::vector<EditorPopUp> EditorPopUpCommands::Editors()
@@ -254,7 +393,7 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
         };
     };
     return {
-        {"sky editor", fromSide(SideControls::SkyButton, 110),
+        {110, "sky editor", fromSide(SideControls::SkyButton, 110),
          [this](VornMUIBaseEditPanel* editor) {
              auto* sky = dynamic_cast<VornMUISkyEdit*>(editor);
              return std::vector<CommandRow>{
@@ -270,7 +409,7 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              };
          },
          {}},
-        {"water editor", fromSide(SideControls::WaterButton, 112),
+        {112, "water editor", fromSide(SideControls::WaterButton, 112),
          [this](VornMUIBaseEditPanel* editor) {
              return std::vector<CommandRow>{
                  Saves(editor, VornMUIWaterEdit::SaveCommand, OceanItems),
@@ -296,7 +435,7 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              EXPECT_EQ(globalCore->OceanObject()->Name(), seaName);
              worldBefore = WorldObjectsNow();
          }},
-        {"land editor", fromSide(SideControls::LandButton, 111),
+        {111, "land editor", fromSide(SideControls::LandButton, 111),
          [this](VornMUIBaseEditPanel* editor) {
              return std::vector<CommandRow>{
                  Saves(editor, VornMUILandEdit::SaveMaterialCommand, LandMaterialItems),
@@ -306,7 +445,7 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              };
          },
          {}},
-        {"sun editor", fromSide(SideControls::SunButton, 102),
+        {102, "sun editor", fromSide(SideControls::SunButton, 102),
          [this](VornMUIBaseEditPanel* editor) {
              return std::vector<CommandRow>{
                  Saves(editor, VornMUISunEdit::SaveCommand, SunItems),
@@ -315,7 +454,7 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
          },
          {}},
         // With a backdrop to save.
-        {"stars editor",
+        {115, "stars editor",
          [open = fromSide(SideControls::StarsButton, 115)] {
              if (globalCore->GetBackdrop() == nullptr)
                  globalCore->Create(Backdrop::ID);
@@ -328,7 +467,7 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              };
          },
          {}},
-        {"camera editor", [this] { return OpenFromTop(SideControls::CameraButton, 105); },
+        {105, "camera editor", [this] { return OpenFromTop(SideControls::CameraButton, 105); },
          [this](VornMUIBaseEditPanel* editor) {
              return std::vector<CommandRow>{
                  Does(editor, VornMUICameraEdit::DuplicateCommand, "duplicates the camera",
@@ -340,7 +479,7 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              };
          },
          {}},
-        {"moon editor", fromSide(SideControls::MoonButton, 104),
+        {104, "moon editor", fromSide(SideControls::MoonButton, 104),
          [this](VornMUIBaseEditPanel* editor) {
              auto* moons = dynamic_cast<VornMUIMoonEdit*>(editor);
              auto edits = [moons](unsigned id) {
@@ -365,7 +504,7 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              };
          },
          {}},
-        {"primitive editor", [this] { return OpenForNew(0x20001, SideControls::PrimitiveKindButton); },
+        {1001, "primitive editor", [this] { return OpenForNew(0x20001, SideControls::PrimitiveKindButton); },
          [this](VornMUIBaseEditPanel* editor) {
              std::vector<CommandRow> rows{Saves(editor, VornMUIPrimitiveEdit::SaveCommand, PrimitiveItems)};
              const std::vector<CommandRow> more = CopiesAndDeletes(editor, "clones the sphere and edits the clone");
@@ -373,12 +512,148 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
              return rows;
          },
          {}},
-        {"light editor", [this] { return OpenForNew(0x20020, SideControls::LightKindButton); },
+        {1004, "light editor", [this] { return OpenForNew(0x20020, SideControls::LightKindButton); },
          [this](VornMUIBaseEditPanel* editor) {
              return CopiesAndDeletes(editor, "duplicates the light and edits the copy");
          },
          {}},
-        {"scene states editor", [this] { return OpenByCommand(CMD_STATES_EDITOR, VornMUIStateEdit::EditorId); },
+        {1006, "Scatterfall editor", [this] { return OpenForNew(0x20013, SideControls::SFKindButton); },
+         [this](VornMUIBaseEditPanel* editor) {
+             std::vector<CommandRow> rows{
+                 ShowsDialog<VornMUITerrainExport>(editor, VornMUISFEdit::ExportTerrainCommand,
+                                                   "asks where to export the area's terrain"),
+                 ShowsDialog<VornMUITerrainImport>(editor, VornMUISFEdit::ImportTerrainCommand,
+                                                   "asks what terrain to import into the area"),
+             };
+             const std::vector<CommandRow> more = CopiesAndDeletes(editor, "clones the area and edits the clone");
+             rows.insert(rows.end(), more.begin(), more.end());
+             return rows;
+         },
+         {}},
+        {VornMUIMovieEdit::EditorId, "movie editor",
+         [this] {
+             logBefore = app->GetApplicationData().LogEntries().size();
+             jobsBefore = app->GetApplicationData().RenderJobs().size();
+             pathBefore = app->GetCameraPath();
+             SetStraightCameraPath(*app);
+             return OpenByCommand(CMD_MOVIE_EDITOR, VornMUIMovieEdit::EditorId);
+         },
+         [this](VornMUIBaseEditPanel* editor) {
+             return std::vector<CommandRow>{
+                 Does(editor, VornMUIMovieEdit::QueueMovieCommand, "queues the path as a movie job", {},
+                      [this] {
+                          const auto& jobs = app->GetApplicationData().RenderJobs();
+                          return jobs.size() == jobsBefore + 1 && jobs.back()->GetKind() == VornUplinkEntry::Movie;
+                      }),
+                 Does(editor, VornMUIMovieEdit::LogMovieCommand, "logs the path as a movie", {},
+                      [this] {
+                          const auto& log = app->GetApplicationData().LogEntries();
+                          return log.size() == logBefore + 1 && log.back()->IsMovie();
+                      }),
+             };
+         },
+         // The queue, the log and the path as they were.
+         [this] {
+             CloseEditors();
+             auto& log = app->GetApplicationData().LogEntries();
+             log.resize(std::min(log.size(), logBefore));
+             auto& jobs = app->GetApplicationData().RenderJobs();
+             jobs.resize(std::min(jobs.size(), jobsBefore));
+             app->SetCameraPath(*pathBefore);
+         }},
+        {1005, "material editor",
+         [this] {
+             landMaterial = globalCore->PlanetObject()->GetMaterial();
+             return OpenFromSide<VornMUIBaseEditPanel>(SideControls::LandMaterialButton, 1005);
+         },
+         [this](VornMUIBaseEditPanel* editor) {
+             auto* materials = dynamic_cast<VornMUIMaterialEdit*>(editor);
+             const auto plugsNew = [this, materials] {
+                 made = materials->GetMaterial();
+                 return made != nullptr && made != landMaterial && InWorld(made) &&
+                        globalCore->PlanetObject()->GetMaterial() == made;
+             };
+             return std::vector<CommandRow>{
+                 Saves(editor, 105, MaterialItems),
+                 Loads(editor, 106, MaterialItems),
+                 Does(editor, 101, "plugs a new material into the slot", {}, plugsNew),
+                 Does(editor, 102, "plugs a copy of the material into the slot",
+                      [this] { original = made; }, [plugsNew, this] { return plugsNew() && made != original; }),
+                 Does(editor, 103, "deletes the material and empties the slot", {},
+                      [this, materials] {
+                          return materials->GetMaterial() == nullptr && !InWorld(made) && InWorld(original);
+                      }),
+                 Does(editor, 101, "plugs a new material into the slot", {}, plugsNew),
+                 Does(editor, 104, "empties the slot, the material kept", {},
+                      [this, materials] {
+                          return materials->GetMaterial() == nullptr && InWorld(made) &&
+                                 globalCore->PlanetObject()->GetMaterial() != made;
+                      }),
+                 ShowsDialog<NodeJanitorDialog>(editor, 107,
+                                                "shows the unused nodes to clean up"),
+             };
+         },
+         // The planet's own material back in its slot.
+         [this] {
+             CloseEditors();
+             RenderObject::SetMaterial(globalCore->PlanetObject(), landMaterial);
+         }},
+        {VornMUITextureEdit::EditorId, "texture editor", [this] { return OpenTextureOnHeight(); },
+         [this](VornMUIBaseEditPanel* editor) {
+             auto* textures = dynamic_cast<VornMUITextureEdit*>(editor);
+             const auto plugsNew = [this, textures] {
+                 original = made != nullptr ? nullptr : original;
+                 copy = textures->GetTexture();
+                 return copy != nullptr && InWorld(copy) && Height()->GetFunction() == copy;
+             };
+             return std::vector<CommandRow>{
+                 Does(editor, 101, "plugs a new texture into the row", {}, plugsNew),
+                 Saves(editor, VornMUITextureEdit::SaveTextureCommand, ValueTextureItems),
+                 Loads(editor, VornMUITextureEdit::LoadTextureCommand, ValueTextureItems),
+                 Does(editor, 102, "plugs a copy of the texture into the row", [this] { original = copy; },
+                      [plugsNew, this] {
+                          Plugged* was = original;
+                          return plugsNew() && copy != was && InWorld(was);
+                      }),
+                 Does(editor, 103, "deletes the texture", [this] { original = copy; },
+                      [this] { return !InWorld(original) && Height()->GetFunction() != original; }),
+                 Does(editor, 101, "plugs a new texture into the row", {}, plugsNew),
+                 Does(editor, 104, "takes the texture off the row, keeping it", [this] { original = copy; },
+                      [this] { return !Height()->HasFunction() && InWorld(original); }),
+                 ShowsDialog<NodeJanitorDialog>(editor, 107, "shows the unused nodes to clean up"),
+             };
+         },
+         // The planet's height function back on its row.
+         [this] {
+             CloseEditors();
+             Height()->SetFunction(heightFunction);
+         }},
+        {1008, "function graph editor", [this] { return OpenGraphOnHeight(); },
+         [this](VornMUIBaseEditPanel* editor) {
+             auto* graph = dynamic_cast<VornPUIGraphEdit*>(editor);
+             PUIFunctionGraphPanel* panel = graph->GetGraphPanel();
+             // A new curve, shown in the graph and selected.
+             const auto shownAndSelected = [this, panel] {
+                 curve = NewCurve();
+                 ASSERT_NE(curve, nullptr);
+                 panel->AddNewFunction(curve);
+             };
+             return std::vector<CommandRow>{
+                 ShowsDialog<VornMUICreateBox>(editor, 101, "asks what kind of node to create"),
+                 ShowsDialog<VornMUISelectionBox>(editor, 102, "asks which of the world's functions to show"),
+                 Does(editor, 103, "deletes the selected node's function", shownAndSelected,
+                      [this, panel] { return !InWorld(curve) && panel->FindNode(curve) == nullptr; }),
+                 Does(editor, 104, "takes the selected node out of the graph, keeping its function", shownAndSelected,
+                      [this, panel] { return InWorld(curve) && panel->FindNode(curve) == nullptr; }),
+                 Does(editor, 105, "lays the graph out again",
+                      [panel] { panel->FindNode(nullptr)->SetPosition(5000, 5000); },
+                      [panel] { return panel->FindNode(nullptr)->X() != 5000; }),
+                 ShowsDialog<NodeJanitorDialog>(editor, 106,
+                                                "shows the unused nodes to clean up"),
+             };
+         },
+         {}},
+        {VornMUIStateEdit::EditorId, "scene states editor", [this] { return OpenByCommand(CMD_STATES_EDITOR, VornMUIStateEdit::EditorId); },
          [this](VornMUIBaseEditPanel* editor) {
              return std::vector<CommandRow>{
                  Does(editor, VornMUIStateEdit::DefineBaseMenu, "gives every object its base state",
@@ -428,24 +703,48 @@ std::vector<EditorPopUp> EditorPopUpCommands::Editors()
 }
 } // namespace
 
-// One pass over the editors: each pop-up entry the live editor offers has a
-// row, and every row chosen with the real pointer has its effect.
+// One pass over the editors: each editor the edit mode can open is
+// visited; each pop-up entry it offers has a row, and every row chosen with
+// the real pointer has its effect. An editor with pop-up entries and no rows
+// fails, so an editor added later joins the table.
 TEST_F(EditorPopUpCommands, EveryPopUpEntryChosenForRealHasItsEffect)
 {
-    for (const EditorPopUp& popUp : Editors())
+    const std::vector<EditorPopUp> table = Editors();
+    std::set<int> tabled;
+    for (const EditorPopUp& popUp : table)
+        tabled.insert(popUp.editorId);
+    for (const EditorPopUp& popUp : table)
     {
         SCOPED_TRACE(popUp.name);
         VornMUIBaseEditPanel* editor = popUp.open();
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor->GetMenuButton(), nullptr);
         std::set<std::string> offered = PopUpCommands(editor);
-        std::cout << popUp.name << " pop-up: " << offered.size() << " entries offered\n";
+        std::cout << popUp.name << " (" << popUp.editorId << ") pop-up: " << offered.size() << " entries offered\n";
         EXPECT_FALSE(offered.empty());
         const std::vector<CommandRow> rows = popUp.rows(editor);
         ExpectARowForEach(offered, rows);
         RunCommandRows(rows, [editor] { editor->Raise(); });
         if (popUp.restore)
             popUp.restore();
+        // What the rows made goes before the next editor: a later restore
+        // (the states editor's snapshot) would keep it as the world's own.
+        CloseEditors();
+        Select(nullptr);
+        DeleteNewestWorldObjectsNotIn(worldBefore);
+    }
+    for (const int id : EditorIdsOfTheProgram())
+    {
+        if (tabled.count(id) != 0)
+            continue;
+        VornMUIBaseEditPanel* editor = OpenById(id);
+        const std::set<std::string> offered =
+            editor != nullptr && editor->GetMenuButton() != nullptr ? PopUpCommands(editor) : std::set<std::string>{};
+        std::cout << "editor " << id << (editor == nullptr ? " does not open without an object of its kind"
+                                                           : " pop-up: " + std::to_string(offered.size()) + " entries")
+                  << "\n";
+        EXPECT_TRUE(offered.empty()) << "editor " << id << " offers a pop-up menu with no rows";
+        ExpectARowForEach(offered, {});
         CloseEditors();
     }
 }

@@ -139,7 +139,8 @@ protected:
     {
         editor->Raise();
         ChooseMenuEntry(editor->GetMenuButton(), id);
-        EmbeddedArvelle::PumpUntil([editor] { return !editor->GetMenuButton()->GetMenu()->IsShown(); }, 2000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([editor] { return !editor->GetMenuButton()->GetMenu()->IsShown(); },
+                                               EffectWaitMs));
     }
 
     std::vector<Plugged*> made;

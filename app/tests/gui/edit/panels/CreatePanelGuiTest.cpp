@@ -149,11 +149,11 @@ protected:
     // The pending object once the program has made one of the kind.
     Plugged* PendingOf(unsigned id)
     {
-        EmbeddedArvelle::PumpUntil(
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
             [id] {
                 return GlobalAppState.pendingObject != nullptr && GlobalAppState.pendingObject->ObjectID() == id;
             },
-            3000);
+            EffectWaitMs));
         Plugged* pending = GlobalAppState.pendingObject;
         if (pending != nullptr && pending->ObjectID() == id)
         {

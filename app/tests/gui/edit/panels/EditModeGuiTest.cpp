@@ -91,11 +91,11 @@ protected:
         realpointer::ClickAt(panel->ClientToScreen(
             wxPoint(static_cast<int>((node->X() + node->Width() / 2) * zoom) - panel->ScrollX(),
                     static_cast<int>((node->Y() + node->Height() / 2) * zoom) - panel->ScrollY())));
-        EmbeddedArvelle::PumpUntil(
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil(
             [editor, function] {
                 return editor->GetTreeBuilder() != nullptr && editor->GetTreeBuilder()->GetParamObj() == function;
             },
-            3000);
+            EffectWaitMs)) << "the click on the node did not show its function";
         return editor;
     }
 

@@ -8,6 +8,7 @@
 #include "VornCore/Light.h"
 #include "VornCore/SkyObject.h"
 #include "VornTesting/EffectWait.h"
+#include "VornTesting/SentInput.h"
 #include "VornUI/VornPushButton.h"
 #include "edit/editors/VornBaseEditEvent.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
@@ -72,10 +73,11 @@ protected:
         PointerTo(at);
         wxUIActionSimulator keys;
         keys.KeyDown(modifier);
-        EmbeddedArvelle::PumpUntil([modifier] { return wxGetKeyState(static_cast<wxKeyCode>(modifier)); },
-                                   2000);
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([modifier] { return wxGetKeyState(static_cast<wxKeyCode>(modifier)); },
+                                               EffectWaitMs));
         EmbeddedArvelle::Pump(30);
         keys.MouseClick();
+        EXPECT_TRUE(HandleSentInput());
         EmbeddedArvelle::Pump(30);
         keys.KeyUp(modifier);
     }
@@ -241,7 +243,7 @@ TEST_F(EditStowPanel, NewEditorsCascadeFromTheViewCorner)
     mouse.MouseDown();
     PointerTo(grab + wxPoint(200, 120));
     mouse.MouseUp();
-    EmbeddedArvelle::PumpUntil([&] { return !frames[1]->IsDragging(); }, 3000);
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return !frames[1]->IsDragging(); }, EffectWaitMs));
     ASSERT_FALSE(frames[1]->IsAutoPlaced());
 
     EXPECT_EQ(stow->GetNewEditorPosition(), frames[0]->GetScreenPosition() + wxPoint(29, 23));

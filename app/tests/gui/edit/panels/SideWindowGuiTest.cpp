@@ -58,12 +58,12 @@ protected:
     {
         ClickAt(ScreenCentre(side->GetButton(id)));
         VornMUIBaseEditPanel* shown = nullptr;
-        EmbeddedArvelle::PumpUntil([&] {
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] {
             for (VornMUIBaseEditPanel* frame : stow->GetOpenEditors())
                 if (ShownBy(frame) == object && !stow->IsEditorStowed(frame))
                     shown = frame;
             return shown != nullptr;
-        }, 3000);
+        }, EffectWaitMs)) << "no editor opened for the click";
         return shown;
     }
 

@@ -161,7 +161,7 @@ protected:
         ASSERT_NE(entry, nullptr) << id;
         realpointer::ClickAt(Menu()->ClientToScreen(
             wxPoint(entry->GetPosX() + entry->GetWidth() / 2, entry->GetPosY() + entry->GetHeight() / 2)));
-        EmbeddedArvelle::PumpUntil([this] { return !Menu()->IsShown(); }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return !Menu()->IsShown(); }, EffectWaitMs));
     }
 
     // Chooses the item of that text in the list's drop-down with the pointer.

@@ -144,19 +144,20 @@ protected:
     {
         realpointer::PointerTo(at);
         wxUIActionSimulator().MouseDown();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() != nullptr; }, EffectWaitMs));
     }
 
     void Release()
     {
         wxUIActionSimulator().MouseUp();
-        EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, 3000);
+        ASSERT_TRUE(EmbeddedArvelle::PumpUntil([] { return wxWindow::GetCapture() == nullptr; }, EffectWaitMs));
     }
 
     void ClickTool(int id)
     {
         realpointer::ClickAt(realpointer::ScreenCentre(panel->GetToolButton(id)));
-        EmbeddedArvelle::PumpUntil([this, id] { return panel->GetToolButton(id)->GetOn(); }, 3000);
+        ASSERT_TRUE(
+            EmbeddedArvelle::PumpUntil([this, id] { return panel->GetToolButton(id)->GetOn(); }, EffectWaitMs));
     }
 
     VornMUITransformPanel* panel = nullptr;
@@ -255,8 +256,8 @@ TEST_F(TransformPanel, ToolButtonsAreOneOfNWithTheHotKeys)
             ClickTool(step.button);
         else
             ASSERT_TRUE(Type(step.key));
-        EmbeddedArvelle::PumpUntil([&] { return app->GetTransformTool() == step.tool; }, 3000);
-        EXPECT_EQ(app->GetTransformTool(), step.tool) << step.button;
+        EXPECT_TRUE(EmbeddedArvelle::PumpUntil([&] { return app->GetTransformTool() == step.tool; },
+                                               EffectWaitMs)) << step.button;
         for (const int id : {223, 224, 225})
             EXPECT_EQ(panel->GetToolButton(id)->GetOn(), id == step.button) << step.button << " " << id;
         EXPECT_EQ(hq->GetMovementGroup()->GetSelected(), step.button);
