@@ -89,6 +89,7 @@ void ExpandedVornListBox::Open()
     if (!HasCapture())
     {
         CaptureMouse();
+        pointerGrab.Hold();
         captured = true;
     }
 }

@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "VornUI/PointerGrabRetry.h"
+
 #include <memory>
 #include <string>
 
@@ -91,6 +93,7 @@ private:
     wxFont font;
     bool hasFont;
     bool captured = false;
+    PointerGrabRetry pointerGrab{*this};
     // In the toolkit's grab while open (see Open).
     bool grabbed = false;
     // Wheel rotation not yet worth a whole notch.
