@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,15 +122,23 @@ std::vector<ByteSpan> PathTimes(const std::string& appData, VornApp& app)
     paths.push_back(&app.GetCameraPath());
     std::vector<ByteSpan> spans;
     std::size_t from = 0;
+    // Bytes not found after one place are not found after a later one: a
+    // hundred thousand entries with the same missing path scan the data once.
+    std::set<std::string> missing;
     for (const CameraPathRecorder* recorder : paths)
     {
         std::ostringstream s(std::ios::binary);
         VornOutputStream out(s);
         recorder->Write(out);
         const std::string path = s.str();
-        const std::size_t at = path.size() >= 14 ? appData.find(path, from) : std::string::npos;
-        if (at == std::string::npos)
+        if (path.size() < 14 || missing.count(path) != 0)
             continue;
+        const std::size_t at = appData.find(path, from);
+        if (at == std::string::npos)
+        {
+            missing.insert(path);
+            continue;
+        }
         spans.push_back({at + path.size() - 14, at + path.size() - 4});
         from = at + path.size();
     }
