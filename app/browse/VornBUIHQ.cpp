@@ -353,7 +353,7 @@ void VornBUIHQ::LayoutPanels(WindowLayout& layout)
 void VornBUIHQ::RefreshPanels()
 {
     if (BlendOMatic* blender = GetBlendOMatic())
-        blender->Rebuild();
+        blender->RefreshFromCore();
     if (VornTimePanelWidget* time = GetTimePanel())
         time->OnShow();
     if (VornMoviePanelWidget* movie = GetMoviePanel())

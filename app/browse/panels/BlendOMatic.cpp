@@ -183,7 +183,7 @@ void BlendOMatic::AddRow(int index, const SceneState& state)
     scrollBar->AddToRange(rowHeight, true);
 }
 
-void BlendOMatic::Rebuild()
+void BlendOMatic::RefreshFromCore()
 {
     scrollBar->SetValue(0.0);
     OnScroll();

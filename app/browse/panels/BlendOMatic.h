@@ -40,7 +40,7 @@ public:
     ~BlendOMatic() override;
 
     // Sliders anew from the world's named scene states, scrolled to the top.
-    void Rebuild();
+    void RefreshFromCore();
     // The sliders whose names the saved records carry take their values;
     // the apply button lights when any differs from the world.
     void ShowSceneState(const std::vector<SceneState>& saved);

@@ -445,7 +445,7 @@ void VornLogPanelWidget::RefreshBrowsePanels()
     if (browse == nullptr)
         return;
     if (BlendOMatic* blender = browse->GetBlendOMatic())
-        blender->Rebuild();
+        blender->RefreshFromCore();
     if (VornSettingsPanelWidget* settings = browse->GetSettingsPanel())
         settings->RebuildFromStates();
     if (VornTimePanelWidget* time = browse->GetTimePanel())

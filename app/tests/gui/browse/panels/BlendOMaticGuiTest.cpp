@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(app->GetApplicationData().SceneStates().empty());
         wasModified = globalCore->IsModified();
         main->GetFrame()->Raise();
-        blender->Rebuild();
+        blender->RefreshFromCore();
     }
 
     void TearDown() override
@@ -90,7 +90,7 @@ protected:
             ASSERT_TRUE(globalCore->AppendSceneState(state));
             added.push_back(state.name);
         }
-        blender->Rebuild();
+        blender->RefreshFromCore();
     }
 
     std::vector<double> SliderValues() const
@@ -140,7 +140,7 @@ TEST_F(Blender, BuildsOneRowPerWorldStateWithStackedSliderCaps)
         for (const SceneState& state : c.states)
             if (globalCore->AppendSceneState(state))
                 added.push_back(state.name);
-        blender->Rebuild();
+        blender->RefreshFromCore();
         ASSERT_EQ(blender->GetCount(), static_cast<int>(c.states.size()));
         ASSERT_EQ(blender->GetSliders().size(), c.states.size());
         for (size_t i = 0; i < c.states.size(); ++i)
@@ -279,7 +279,7 @@ TEST_F(Blender, ScrollBarMovesNamesAndSlidersTogether)
     }
     EXPECT_FALSE(Apply()->GetOn()) << "scrolling changes no slider";
 
-    blender->Rebuild();
+    blender->RefreshFromCore();
     EXPECT_EQ(blender->GetSliders()[0]->GetPosition().y, 0) << "a rebuild starts at the top";
     EXPECT_EQ(blender->GetNameBoxes()[0]->GetPosition().y, 0);
 }

@@ -452,7 +452,7 @@ TEST_F(SettingsPanel, JumpToALogEntryRebuildsBlenderAndSettings)
     ASSERT_NO_FATAL_FAILURE(AddByButton(1));
     globalCore->SetSceneStateValues({{"Summer", 0, 0.75}});
     BlendOMatic* blender = browse->GetBlendOMatic();
-    blender->Rebuild();
+    blender->RefreshFromCore();
     ASSERT_DOUBLE_EQ(blender->GetSliders()[0]->GetValue(), 0.75);
     ASSERT_NE(panel->GetShownState(), nullptr);
     globalCore->SetModified(false);
