@@ -15,6 +15,7 @@
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 
+#include "DialogDriving.h"
 #include "ProgramTest.h"
 #include "VornCore/Core.h"
 #include "VornCore/Satellite.h"
@@ -211,14 +212,7 @@ protected:
     {
         std::vector<Step> steps = ClickOn([list] { return list; });
         steps.push_back(ModalSteps::Until([list] { return list->GetDropDown() != nullptr; }));
-        steps.push_back(PointerTo([list, item] {
-            ExpandedVornListBox* drop = list->GetDropDown();
-            int top = drop->GetScrollOffset();
-            for (int i = 0; i < item; ++i)
-                top += list->Items()[static_cast<std::size_t>(i)]->GetHeight();
-            const int middle = top + list->Items()[static_cast<std::size_t>(item)]->GetHeight() / 2;
-            return drop->GetScreenPosition() + wxPoint(drop->GetSize().x / 3, middle);
-        }));
+        steps.push_back(PointerTo([list, item] { return DropDownEntryPoint(list, item); }));
         // The pointer must be seen over the item before the press chooses it.
         steps.push_back(ModalSteps::Until([list, item] { return list->GetDropDown()->GetHighlighted() == item; }));
         steps.push_back(Click());
