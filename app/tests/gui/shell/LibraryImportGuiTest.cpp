@@ -27,7 +27,6 @@
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
 #include "VornTesting/ScratchFolder.h"
-#include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxElement.h"
 #include "VornUI/VornMomentBtn.h"
