@@ -1,10 +1,11 @@
 // The changed mark, by a crawler: every window each mode shows, taken from
 // the program's own registries and window tree, has each of its input
-// controls changed once through real input, on a planet holding one of
-// everything, saved and unmarked before each change. Whenever the planet
-// then differs from the one saved, it must be marked changed: else quitting
-// loses the change without asking. After each window, a real Ctrl+S and a
-// reopening must give back what the window's changes made.
+// controls changed once and each of its push buttons pressed once through
+// real input, on a planet holding one of everything, saved and unmarked
+// before each change. Whenever the planet then differs from the one saved,
+// it must be marked changed: else quitting loses the change without asking.
+// After each window's inputs, a real Ctrl+S and a reopening must give back
+// what their changes made.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,8 +19,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
-
 #include <wx/weakref.h>
 
 #include "DialogDriving.h"
@@ -42,11 +44,13 @@
 #include "VornUI/VornGLWindow.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListButton.h"
+#include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
 #include "VornUI/VornSlider.h"
+#include "VornUI/VornTextPushButton.h"
 #include "VornUI/VornThumbWheelControl.h"
 #include "browse/BUIPanelControlGroup.h"
 #include "browse/ButtonFrame.h"
@@ -56,6 +60,7 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
+#include "materialeditors/VornMUIBaseDialogEdit.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/PlanetFileContent.h"
@@ -69,21 +74,30 @@ struct CrawledWindow
     std::function<wxWindow*()> open;
 };
 
-// The input controls under a window, in tree order: shown and enabled.
-void CollectCrawlInputs(wxWindow* window, std::vector<wxWindow*>& found)
+bool IsCrawlInput(wxWindow* window)
+{
+    return dynamic_cast<VornTextBox*>(window) != nullptr || dynamic_cast<VornButtonToggle*>(window) != nullptr ||
+           dynamic_cast<VornRadioButton*>(window) != nullptr || dynamic_cast<VornSlider*>(window) != nullptr ||
+           dynamic_cast<VornThumbWheelControl*>(window) != nullptr || dynamic_cast<VornListBox*>(window) != nullptr ||
+           dynamic_cast<VornListButton*>(window) != nullptr;
+}
+
+// A button that gives a command when pressed; a list button is an input,
+// and a button that opens a menu is the command crawls'.
+bool IsCrawlButton(wxWindow* window)
+{
+    return (dynamic_cast<VornPushButton*>(window) != nullptr && dynamic_cast<VornListButton*>(window) == nullptr) ||
+           dynamic_cast<VornTextPushButton*>(window) != nullptr || dynamic_cast<VornMomentBtn*>(window) != nullptr;
+}
+
+// The controls of a kind under a window, in tree order: shown and enabled.
+void CollectCrawled(wxWindow* window, bool (*kind)(wxWindow*), std::vector<wxWindow*>& found)
 {
     if (window == nullptr || !window->IsShown())
         return;
     if (auto* control = dynamic_cast<VornControl*>(window); control != nullptr && !control->GetEnabled())
         return;
-    const bool input = dynamic_cast<VornTextBox*>(window) != nullptr ||
-                       dynamic_cast<VornButtonToggle*>(window) != nullptr ||
-                       dynamic_cast<VornRadioButton*>(window) != nullptr ||
-                       dynamic_cast<VornSlider*>(window) != nullptr ||
-                       dynamic_cast<VornThumbWheelControl*>(window) != nullptr ||
-                       dynamic_cast<VornListBox*>(window) != nullptr ||
-                       dynamic_cast<VornListButton*>(window) != nullptr;
-    if (input)
+    if (kind(window))
     {
         auto* text = dynamic_cast<VornTextBox*>(window);
         if (text == nullptr || text->IsEditable())
@@ -91,15 +105,86 @@ void CollectCrawlInputs(wxWindow* window, std::vector<wxWindow*>& found)
         return;
     }
     for (wxWindow* child : window->GetChildren())
-        CollectCrawlInputs(child, found);
+        CollectCrawled(child, kind, found);
 }
 
 std::vector<wxWindow*> CrawlInputs(wxWindow* window)
 {
     std::vector<wxWindow*> found;
-    CollectCrawlInputs(window, found);
+    CollectCrawled(window, IsCrawlInput, found);
     return found;
 }
+
+std::vector<wxWindow*> CrawlButtons(wxWindow* window)
+{
+    std::vector<wxWindow*> found;
+    CollectCrawled(window, IsCrawlButton, found);
+    return found;
+}
+
+// The modal dialog in front, or null.
+wxDialog* CrawlModalDialog()
+{
+    wxDialog* front = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+            front = dialog;
+    return front;
+}
+
+// While it lives, closes each modal dialog a press shows as a user who
+// changes their mind does: the skinned dialogs with their Cancel button
+// through the real pointer, the others with Escape. One still open long
+// after is ended as cancelled, and said.
+class CrawlModalCloser : public wxTimer
+{
+public:
+    CrawlModalCloser() { Start(60); }
+    ~CrawlModalCloser() override { Stop(); }
+    CrawlModalCloser(const CrawlModalCloser&) = delete;
+    CrawlModalCloser& operator=(const CrawlModalCloser&) = delete;
+
+    void Notify() override
+    {
+        wxDialog* dialog = CrawlModalDialog();
+        if (busy || dialog == nullptr || !dialog->IsShownOnScreen() ||
+            dialog->GetScreenPosition() != dialog->GetPosition())
+        {
+            settled = 0;
+            return;
+        }
+        // A few ticks where it was put, so the X server has it placed.
+        if (++settled < 3)
+            return;
+        busy = true;
+        if (dialog == closing && std::chrono::steady_clock::now() - since > std::chrono::seconds(5))
+        {
+            std::printf("[ crawl    ] %s did not close when cancelled; ended\n",
+                        wxString(dialog->GetClassInfo()->GetClassName()).utf8_str().data());
+            dialog->EndModal(wxID_CANCEL);
+        }
+        else if (dialog != closing)
+        {
+            closing = dialog;
+            since = std::chrono::steady_clock::now();
+            auto* skinned = dynamic_cast<VornMUIBaseDialogEdit*>(dialog);
+            if (skinned != nullptr && skinned->GetCancelButton() != nullptr && skinned->GetCancelButton()->IsShown())
+                realpointer::ClickAt(realpointer::ScreenCentre(skinned->GetCancelButton()));
+            else
+            {
+                dialog->Raise();
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
+        }
+        busy = false;
+    }
+
+private:
+    wxDialog* closing = nullptr;
+    std::chrono::steady_clock::time_point since;
+    int settled = 0;
+    bool busy = false;
+};
 
 // A text a box does not show yet: a number moved, other text lengthened.
 std::string CrawlChangedText(const std::string& shown)
@@ -125,6 +210,8 @@ std::string CrawlDescribe(wxWindow* control)
         else if (auto* multi = dynamic_cast<VornMultiEdit*>(box))
             multi->GetText(text);
     }
+    else if (auto* button = dynamic_cast<VornTextPushButton*>(control))
+        text = button->GetText();
     std::string tip = control->GetToolTipText().utf8_string();
     return wxString(control->GetClassInfo()->GetClassName()).utf8_string() + " id " +
            std::to_string(control->GetId()) + (tip.empty() ? "" : " \"" + tip + "\"") +
@@ -409,11 +496,92 @@ protected:
                                             << " changed the planet without marking it: " << change;
             }
         }
-        std::printf("[ crawl    ] %s: %d controls in %.1f s\n", target.name.c_str(), visited,
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (sampled)
             ExpectSaveGivesItBack(target, *sampled);
+        const int pressed = PressEachButton(target);
+        std::printf("[ crawl    ] %s: %d controls, %d buttons in %.1f s\n", target.name.c_str(), visited, pressed,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return visited;
+    }
+
+    // Each push button of the window pressed once, on a planet unmarked
+    // just before, with the dialogs it shows cancelled. A press that changed
+    // the planet, or put another in its place, is undone by reopening the
+    // crawled file, so each button finds the world the window edits whole.
+    int PressEachButton(const CrawledWindow& target)
+    {
+        int pressed = 0;
+        bool reopened = true;
+        for (std::size_t index = 0;; ++index)
+        {
+            wxWindow* window = target.open();
+            if (window == nullptr)
+                break;
+            if (reopened)
+                CrawlSelectFirstRows(window);
+            reopened = false;
+            const std::vector<wxWindow*> buttons = CrawlButtons(window);
+            if (index >= buttons.size())
+                break;
+            wxWindow* button = buttons[index];
+            const std::string what = CrawlDescribe(button);
+            SCOPED_TRACE(what);
+            if (!CrawlInReach(button))
+            {
+                ADD_FAILURE() << target.name << ": " << what << " is off the display or behind another window";
+                continue;
+            }
+            globalCore->SetModified(false);
+            EmbeddedArvelle::Pump(5);
+            {
+                GestureChangeChecks gestures;
+                CrawlModalCloser closer;
+                realpointer::ClickAt(realpointer::ScreenCentre(button));
+                EmbeddedArvelle::Pump(40);
+                EmbeddedArvelle::PumpUntil([] { return CrawlModalDialog() == nullptr; }, EffectWaitMs);
+            }
+            ++pressed;
+            // Playing a path flies on by itself: stopped, as a user would.
+            if (app->IsPathPlaying())
+                app->StopPathPlayback();
+            if (app->GetShowRecording())
+                app->SetPathRecording(false);
+            EmbeddedArvelle::Pump(5);
+            std::string change;
+            if (!globalCore->IsModified())
+            {
+                change = GestureChangeChecks::UnmarkedChange();
+                EXPECT_TRUE(change.empty()) << target.name << ": pressing " << what
+                                            << " changed the planet without marking it: " << change;
+            }
+            if (globalCore->IsModified() || !change.empty() || app->GetPlanetFileName() != crawled)
+            {
+                if (!ReopenCrawled())
+                {
+                    ADD_FAILURE() << target.name << ": the crawled planet could not be reopened after " << what;
+                    break;
+                }
+                reopened = true;
+            }
+        }
+        return pressed;
+    }
+
+    // The crawled file read again, in the mode the program was in; its
+    // windows are found anew by the crawled window's open.
+    bool ReopenCrawled()
+    {
+        const int mode = main->GetMode();
+        if (mode == AM_MUI)
+            main->GetMUIHQ()->CloseEditorsExcept(nullptr);
+        main->SetMode(AM_BUI);
+        EmbeddedArvelle::Pump(20);
+        if (!app->LoadPlanetFile(crawled))
+            return false;
+        app->SetPlanetFileName(crawled);
+        if (mode != AM_BUI)
+            main->PostCommand(mode == AM_MUI ? CMD_EDIT_MODE : CMD_RENDER_ROOM);
+        return EmbeddedArvelle::PumpUntil([this, mode] { return main->GetMode() == mode; }, 5000);
     }
 
     // Ctrl+S writes the planet, and reopening it gives back the value the
@@ -429,16 +597,7 @@ protected:
             ADD_FAILURE() << target.name << ": Ctrl+S did not save";
             return;
         }
-        const int mode = main->GetMode();
-        if (mode == AM_MUI)
-            main->GetMUIHQ()->CloseEditorsExcept(nullptr);
-        main->SetMode(AM_BUI);
-        EmbeddedArvelle::Pump(20);
-        ASSERT_TRUE(app->LoadPlanetFile(crawled));
-        app->SetPlanetFileName(crawled);
-        if (mode != AM_BUI)
-            main->PostCommand(mode == AM_MUI ? CMD_EDIT_MODE : CMD_RENDER_ROOM);
-        EmbeddedArvelle::PumpUntil([this, mode] { return main->GetMode() == mode; }, 5000);
+        ASSERT_TRUE(ReopenCrawled());
         wxWindow* window = target.open();
         if (window != nullptr)
             CrawlSelectFirstRows(window);

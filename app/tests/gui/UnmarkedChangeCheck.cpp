@@ -23,6 +23,8 @@
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
 #include "browse/VornLogEntry.h"
+#include "browse/panels/VornGaugesPanelWidget.h"
+#include "edit/panels/VornMUINavPanel.h"
 #include "view/CameraPathRecorder.h"
 #include "view/VornGLCanvas.h"
 
@@ -393,7 +395,10 @@ public:
             TakeAsSaved(*app);
         marked = markedNow;
         const wxEventType type = event.GetEventType();
-        if (IsGestureStart(type))
+        // Input during a render (its stop, skip and pause buttons) belongs
+        // to the gesture that started it.
+        const bool starts = IsGestureStart(type) && !RenderUnderWay(*app);
+        if (starts)
             gesturePaths = 0;
         const unsigned ran = PathsRunBy(event, *app);
         gesturePaths |= ran;
@@ -408,8 +413,10 @@ public:
             gestureStart.reset();
             return Event_Skip;
         }
-        // Once idle, the handlers of the gesture's last event are done.
-        if (gestureEnded && type == wxEVT_IDLE)
+        // Once idle, the handlers of the gesture's last event are done; a
+        // render yields while it works, each job of a queue in its own
+        // planet, so a gesture that started one is looked at once it is over.
+        if (gestureEnded && type == wxEVT_IDLE && !RenderUnderWay(*app))
         {
             gestureEnded = false;
             if (gestureStart && !marked)
@@ -417,7 +424,7 @@ public:
                         "changed the planet through real input, making it");
             gestureStart.reset();
         }
-        if (IsGestureStart(type))
+        if (starts)
         {
             gestureStart.reset();
             if (!marked)
@@ -430,19 +437,27 @@ public:
 
 private:
     // The deliberately unmarked paths the event shows running: input to or a
-    // new size of the 3-D view (also one it takes up after a busy spell), a
-    // camera path played or seeked, a render done. Recording a path is an
-    // edit: it marks the planet.
+    // new size of the 3-D view (also one it takes up after a busy spell),
+    // input to a navigation panel (its step buttons turn the eye), a camera
+    // path played or seeked, a render done. Recording a path is an edit: it
+    // marks the planet.
     unsigned PathsRunBy(const wxEvent& event, VornApp& app)
     {
         unsigned ran = 0;
         for (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()); window != nullptr;
              window = window->GetParent())
+        {
             if (dynamic_cast<VornGLCanvas*>(window) != nullptr)
             {
                 ran |= event.GetEventType() == wxEVT_SIZE ? Resizing : Flying;
                 break;
             }
+            if (dynamic_cast<VornGaugesPanelWidget*>(window) != nullptr || dynamic_cast<VornMUINavPanel*>(window) != nullptr)
+            {
+                ran |= Flying;
+                break;
+            }
+        }
         const CameraPathRecorder& path = app.GetCameraPath();
         if (path.GetCurrentTime() != pathTime || path.IsPlaying())
             ran |= Flying;
@@ -456,6 +471,11 @@ private:
             ran |= Resizing;
         imageSize = image;
         return ran;
+    }
+
+    static bool RenderUnderWay(VornApp& app)
+    {
+        return app.GetMainWindow() != nullptr && app.GetMainWindow()->IsRenderUnderWay();
     }
 
     static bool IsGestureStart(wxEventType type)
