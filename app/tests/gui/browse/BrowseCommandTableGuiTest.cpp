@@ -739,7 +739,7 @@ protected:
 };
 } // namespace
 
-TEST_F(BrowseRenderCommands, TheButtonsOfARenderHaveTheirEffects)
+TEST_F(BrowseRenderCommands, EveryButtonShownDuringARenderHasItsEffect)
 {
     using commandcrawl::ButtonKey;
     MakeTheRenderSlow();
@@ -808,7 +808,7 @@ TEST_F(BrowseRenderCommands, TheButtonsOfARenderHaveTheirEffects)
     RunCommandRows(after);
 }
 
-TEST_F(BrowseRenderCommands, TheButtonsOfABatchHaveTheirEffects)
+TEST_F(BrowseRenderCommands, EveryButtonShownDuringABatchHasItsEffect)
 {
     using commandcrawl::ButtonKey;
     const std::set<std::string> idle = Offered();
