@@ -234,7 +234,6 @@ protected:
             if (prefixes.empty() ? !starts(row.command, groups) : starts(row.command, prefixes))
                 chosen.push_back(std::move(row));
         RunCommandRows(chosen, [this] {
-            globalCore->SetModified(false);
             StopRender();
             BackToBrowse();
         });
