@@ -1,11 +1,11 @@
 // The changed mark, by a crawler: every window each mode shows, taken from
 // the program's own registries and window tree, has each of its input
-// controls changed once and each of its push buttons pressed once through
-// real input, on a planet holding one of everything, saved and unmarked
-// before each change. Whenever the planet then differs from the one saved,
-// it must be marked changed: else quitting loses the change without asking.
-// After each window's inputs, a real Ctrl+S and a reopening must give back
-// what their changes made.
+// controls changed once and each of its push buttons (and an editor's
+// pop-up menu entries) pressed once through real input, on a planet holding
+// one of everything, saved and unmarked before each change. Whenever the
+// planet then differs from the one saved, it must be marked changed: else
+// quitting loses the change without asking. After each window's inputs, a
+// real Ctrl+S and a reopening must give back what their changes made.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,11 +39,15 @@
 #include "VornCore/Satellite.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornButton.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornGLWindow.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListButton.h"
+#include "VornUI/VornMenu.h"
+#include "VornUI/VornMenuItem.h"
+#include "VornUI/VornMenuOwnerButton.h"
 #include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornMultiEdit.h"
@@ -122,6 +126,53 @@ std::vector<wxWindow*> CrawlButtons(wxWindow* window)
     return found;
 }
 
+bool IsCrawlMenuButton(wxWindow* window) { return dynamic_cast<VornMenuOwnerButton*>(window) != nullptr; }
+
+// One press the crawl makes: a push button, or an entry of a menu button's
+// pop-up menu.
+struct CrawlPress
+{
+    wxWindow* control;
+    int entry;
+};
+
+// The window's push buttons, then, in an editor, each entry of its pop-up
+// menus: an editor's menu edits what the editor edits, while the main
+// menus' commands (quitting among them) are the command crawls'.
+std::vector<CrawlPress> CrawlPresses(wxWindow* window)
+{
+    std::vector<CrawlPress> presses;
+    for (wxWindow* button : CrawlButtons(window))
+        presses.push_back({button, -1});
+    if (dynamic_cast<VornMUIBaseEditPanel*>(window) == nullptr)
+        return presses;
+    std::vector<wxWindow*> menuButtons;
+    CollectCrawled(window, IsCrawlMenuButton, menuButtons);
+    for (wxWindow* button : menuButtons)
+        if (const VornMenu* menu = static_cast<VornMenuOwnerButton*>(button)->GetMenu())
+            for (int position = 0; position < menu->GetCount(); ++position)
+                if (const VornMenuItem* entry = menu->GetEntry(position);
+                    entry != nullptr && entry->GetEnabled() && !entry->GetText().empty())
+                    presses.push_back({button, position});
+    return presses;
+}
+
+// The entry of a menu button's pop-up menu chosen with the real pointer, as
+// a hand does: the button pressed and let go, then a click on the entry.
+void CrawlChooseEntry(VornMenuOwnerButton* button, int position)
+{
+    VornMenu* menu = button->GetMenu();
+    realpointer::PointerTo(realpointer::ScreenCentre(button));
+    wxUIActionSimulator().MouseDown();
+    const bool shown = EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 5000);
+    EmbeddedArvelle::Pump(shown ? 100 : 0);
+    wxUIActionSimulator().MouseUp();
+    if (!shown)
+        return;
+    EmbeddedArvelle::Pump(50);
+    realpointer::ClickAt(MenuEntryCentre(*menu, position));
+}
+
 // The modal dialog in front, or null.
 wxDialog* CrawlModalDialog()
 {
@@ -159,8 +210,9 @@ public:
         busy = true;
         if (dialog == closing && std::chrono::steady_clock::now() - since > std::chrono::seconds(5))
         {
-            std::printf("[ crawl    ] %s did not close when cancelled; ended\n",
-                        wxString(dialog->GetClassInfo()->GetClassName()).utf8_str().data());
+            const auto* skinned = dynamic_cast<VornMUIBaseDialogEdit*>(dialog);
+            std::printf("[ crawl    ] the dialog \"%s\" did not close when cancelled; ended\n",
+                        (skinned != nullptr ? skinned->GetTitleText() : dialog->GetTitle()).utf8_str().data());
             dialog->EndModal(wxID_CANCEL);
         }
         else if (dialog != closing)
@@ -275,18 +327,21 @@ void CollectCrawlTables(wxWindow* window, std::vector<VornMonsterBox*>& found)
 }
 
 // The first row of each table under the window clicked with the real
-// pointer: a selected row shows the controls that edit it (a log entry's
-// title, a setting's values), which the crawl then visits.
+// pointer, on its first cell that is no toggle: a selected row shows the
+// controls that edit it (a log entry's title, a setting's values), which the
+// crawl then visits, and is what the table's buttons act on.
 void CrawlSelectFirstRows(wxWindow* window)
 {
     std::vector<VornMonsterBox*> tables;
     CollectCrawlTables(window, tables);
     for (VornMonsterBox* table : tables)
-        if (table->GetRowCount() > 0)
-            if (VornControl* cell = table->GetRowColumn(0, 0); cell != nullptr && CrawlInReach(cell))
+        for (int column = 0; table->GetRowCount() > 0 && column < table->GetColumnCount(); ++column)
+            if (VornControl* cell = table->GetRowColumn(0, column);
+                cell != nullptr && dynamic_cast<VornButton*>(cell) == nullptr && CrawlInReach(cell))
             {
                 realpointer::ClickAt(realpointer::ScreenCentre(cell));
                 EmbeddedArvelle::Pump(30);
+                break;
             }
 }
 
@@ -498,45 +553,70 @@ protected:
         }
         if (sampled)
             ExpectSaveGivesItBack(target, *sampled);
-        const int pressed = PressEachButton(target);
-        std::printf("[ crawl    ] %s: %d controls, %d buttons in %.1f s\n", target.name.c_str(), visited, pressed,
+        const int pressed = PressEach(target);
+        std::printf("[ crawl    ] %s: %d controls, %d buttons and menu entries in %.1f s\n", target.name.c_str(),
+                    visited, pressed,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return visited;
     }
 
-    // Each push button of the window pressed once, on a planet unmarked
-    // just before, with the dialogs it shows cancelled. A press that changed
-    // the planet, or put another in its place, is undone by reopening the
-    // crawled file, so each button finds the world the window edits whole.
-    int PressEachButton(const CrawledWindow& target)
+    // Each push button of the window and each entry of an editor's menus
+    // pressed once, on a planet unmarked just before, with the dialogs it
+    // shows cancelled. A press that changed the planet, or put another in
+    // its place, is undone by reopening the crawled file, so each press finds
+    // the world the window edits whole.
+    int PressEach(const CrawledWindow& target)
     {
         int pressed = 0;
         bool reopened = true;
+        bool putAway = false;
         for (std::size_t index = 0;; ++index)
         {
             wxWindow* window = target.open();
             if (window == nullptr)
                 break;
             if (reopened)
-                CrawlSelectFirstRows(window);
-            reopened = false;
-            const std::vector<wxWindow*> buttons = CrawlButtons(window);
-            if (index >= buttons.size())
-                break;
-            wxWindow* button = buttons[index];
-            const std::string what = CrawlDescribe(button);
-            SCOPED_TRACE(what);
-            if (!CrawlInReach(button))
             {
+                // The reopened planet's rows come on the idle step.
+                EmbeddedArvelle::Pump(50);
+                CrawlSelectFirstRows(window);
+            }
+            reopened = false;
+            const std::vector<CrawlPress> presses = CrawlPresses(window);
+            if (index >= presses.size())
+                break;
+            const CrawlPress press = presses[index];
+            auto* menuButton = dynamic_cast<VornMenuOwnerButton*>(press.control);
+            const std::string what =
+                CrawlDescribe(press.control) +
+                (menuButton != nullptr
+                     ? " menu entry \"" + menuButton->GetMenu()->GetEntry(press.entry)->GetText().utf8_string() + "\""
+                     : std::string());
+            SCOPED_TRACE(what);
+            if (!CrawlInReach(press.control))
+            {
+                // A press before may have put the window away (a window
+                // manager minimises a stowed editor): it is opened anew once.
+                if (!putAway && ReopenCrawled())
+                {
+                    putAway = true;
+                    reopened = true;
+                    --index;
+                    continue;
+                }
                 ADD_FAILURE() << target.name << ": " << what << " is off the display or behind another window";
                 continue;
             }
+            putAway = false;
             globalCore->SetModified(false);
             EmbeddedArvelle::Pump(5);
             {
                 GestureChangeChecks gestures;
                 CrawlModalCloser closer;
-                realpointer::ClickAt(realpointer::ScreenCentre(button));
+                if (menuButton != nullptr)
+                    CrawlChooseEntry(menuButton, press.entry);
+                else
+                    realpointer::ClickAt(realpointer::ScreenCentre(press.control));
                 EmbeddedArvelle::Pump(40);
                 EmbeddedArvelle::PumpUntil([] { return CrawlModalDialog() == nullptr; }, EffectWaitMs);
             }

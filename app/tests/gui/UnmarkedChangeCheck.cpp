@@ -497,8 +497,7 @@ private:
         if (path.GetCurrentTime() != pathTime || path.IsPlaying())
             ran |= Flying;
         pathTime = path.GetCurrentTime();
-        if (app.GetLastRender() != lastRender ||
-            (app.GetMainWindow() != nullptr && app.GetMainWindow()->IsRenderUnderWay()))
+        if (app.GetLastRender() != lastRender || RenderUnderWay(app))
             ran |= Rendering;
         lastRender = app.GetLastRender();
         const Camera* camera = globalCore->GetCurrentCamera();
