@@ -104,6 +104,13 @@ Color LightColourOfTheAir()
     return Color(1.0, 1.0, 1.0);
 }
 
+// The render's look of the world's atmosphere as it is now.
+AtmosphereLook CurrentAtmosphereLook()
+{
+    return AtmosphereLook::Of(globalCore != nullptr ? globalCore->GetAtmosphere() : nullptr,
+                              globalCore != nullptr ? globalCore->BaseFunContext() : nullptr);
+}
+
 double PlanetRadiusNow() { return globalCore != nullptr ? globalCore->PlanetRadius() : 6000000.0; }
 
 // How many times thicker the haze is at an altitude than under the default
@@ -217,10 +224,13 @@ const SkyObject::ScatteringCache& SkyObject::Scattering(const AtmosphereLook& lo
     return *scattering;
 }
 
+const AtmosphereScattering& SkyObject::Air() const { return Scattering(CurrentAtmosphereLook()).air; }
+
+Color SkyObject::AirLightColour() const { return LightColourOfTheAir(); }
+
 Color SkyObject::HazeChange(const Vec3d& direction, const Vec3d& eye) const
 {
-    const AtmosphereLook look = AtmosphereLook::Of(globalCore != nullptr ? globalCore->GetAtmosphere() : nullptr,
-                                                   globalCore != nullptr ? globalCore->BaseFunContext() : nullptr);
+    const AtmosphereLook look = CurrentAtmosphereLook();
     const double length = direction.Length();
     if ((look.hazeDensity == AtmosphereLook().hazeDensity && look.hazeHeight == AtmosphereLook().hazeHeight) ||
         !(length > 0.0))
