@@ -357,7 +357,11 @@ public:
         if (!listening)
             VornApp::SetPlanetFileListener([this] {
                 if (VornApp* app = RunningApp())
+                {
                     TakeAsSaved(*app);
+                    inFile = saved;
+                    pathsSinceInFile = 0;
+                }
             });
         listening = true;
         testName = std::string(test.test_suite_name()) + "." + test.name();
@@ -420,6 +424,15 @@ public:
         return now ? saved->Difference(*now, pathsSinceSaved | PlacingNodes) : std::string();
     }
 
+    std::string ChangeSinceSaved()
+    {
+        VornApp* app = RunningApp();
+        if (app == nullptr || globalCore->IsModified() || !inFile)
+            return std::string();
+        const std::optional<SavedForm> now = Snapshot(*app);
+        return now ? inFile->Difference(*now, pathsSinceInFile | PlacingNodes) : std::string();
+    }
+
     int FilterEvent(wxEvent& event) override
     {
         VornApp* app = RunningApp();
@@ -438,6 +451,7 @@ public:
         const unsigned ran = PathsRunBy(event, *app);
         gesturePaths |= ran;
         pathsSinceSaved |= ran;
+        pathsSinceInFile |= ran;
         markedInTest = markedInTest || marked;
         // A gesture that marked the planet, even if the test cleared the
         // mark before its end, is not looked at.
@@ -567,11 +581,15 @@ private:
     // was last taken as saved.
     unsigned gesturePaths = 0;
     unsigned pathsSinceSaved = 0;
+    unsigned pathsSinceInFile = 0;
     double pathTime = 0.0;
     const Bitmap* lastRender = nullptr;
     wxSize imageSize;
     std::string testName;
     std::optional<SavedForm> saved;
+    // The planet as the program last saved, loaded or made it: what its
+    // file holds.
+    std::optional<SavedForm> inFile;
     // The planet as the running test found it unmarked.
     std::optional<SavedForm> savedAtStart;
     // The planet as the gesture under way found it unmarked.
@@ -597,3 +615,5 @@ GestureChangeChecks::~GestureChangeChecks() { --gestureChecksAlive; }
 bool GestureChangeChecks::On() { return gestureChecksAlive > 0; }
 
 std::string GestureChangeChecks::UnmarkedChange() { return theUnmarkedChangeCheck->UnmarkedChange(); }
+
+std::string GestureChangeChecks::ChangeSinceSaved() { return theUnmarkedChangeCheck->ChangeSinceSaved(); }
