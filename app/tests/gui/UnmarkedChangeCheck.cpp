@@ -148,42 +148,10 @@ std::vector<ByteSpan> PathTimes(const std::string& appData, VornApp& app)
     return spans;
 }
 
-// The queued and rendered flags of each render job in the application data:
-// a job's record holds them after its render settings, its rotation and
-// year positions, its file name and its output path.
-std::vector<ByteSpan> JobFlags(const std::string& appData, VornApp& app)
-{
-    std::vector<ByteSpan> spans;
-    std::size_t from = 0;
-    for (const auto& job : app.GetApplicationData().RenderJobs())
-    {
-        std::ostringstream whole(std::ios::binary);
-        std::ostringstream head(std::ios::binary);
-        std::ostringstream flags(std::ios::binary);
-        {
-            VornOutputStream out(whole);
-            job->Write(out);
-            VornOutputStream before(head);
-            job->VornRenderEntry::Write(before);
-            before << 0.0 << 0.0 << job->GetFileName() << job->GetOutputPath();
-            VornOutputStream two(flags);
-            two << job->IsQueued() << job->IsRendered();
-        }
-        const std::size_t at = appData.find(whole.str(), from);
-        if (at == std::string::npos)
-            continue;
-        const std::size_t start = at + head.str().size();
-        spans.push_back({start, start + flags.str().size()});
-        from = at + whole.str().size();
-    }
-    return spans;
-}
-
 // The paths that deliberately change what a save writes without marking
 // the planet: flying over it (navigation, and playing or seeking a camera
-// path), resizing the view's window, rendering (a queue run ticks off the
-// jobs it wrote and puts the planet's mark back as it was), and the graph
-// editor placing the nodes it opens. A change of the same bytes by any other path
+// path), resizing the view's window, rendering (the camera takes the
+// image's size), and the graph editor placing the nodes it opens. A change of the same bytes by any other path
 // (a value typed into the camera editor) must mark it.
 enum UnmarkedPath : unsigned
 {
@@ -221,8 +189,6 @@ const Unmarked kUnmarked[] = {
      GraphPlace, nullptr},
     {"the camera paths' current times", "playing and seeking a path move it, as flying moves the eye", Flying, nullptr,
      PathTimes},
-    {"the render jobs' queued and rendered flags", "a queue run ticks off each job it wrote", Rendering, nullptr,
-     JobFlags},
 };
 
 // A span of the saved bytes that a deliberately unmarked path writes.
