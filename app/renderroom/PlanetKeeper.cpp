@@ -1,13 +1,28 @@
 #include "renderroom/PlanetKeeper.h"
 
+#include <algorithm>
+
 #include "VornCore/Core.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "services/LoadingScope.h"
+#include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
+#include "shell/VornApp.h"
+
+namespace
+{
+std::size_t KeeperRenderedJobs()
+{
+    const auto& jobs = GetVornApp()->GetApplicationData().RenderJobs();
+    return static_cast<std::size_t>(
+        std::count_if(jobs.begin(), jobs.end(), [](const auto& job) { return job->IsRendered(); }));
+}
+} // namespace
 
 PlanetKeeper::PlanetKeeper()
     : planet(globalCore->SaveSnapshot()), rotationPosition(globalCore->GetRelativeRotationPosition()),
       sunPosition(globalCore->GetBUISunPosition()), yearTime(globalCore->GetBUIYearTime()),
-      modified(globalCore->IsModified())
+      modified(globalCore->IsModified()), renderedJobs(KeeperRenderedJobs())
 {
 }
 
@@ -24,5 +39,5 @@ void PlanetKeeper::Restore(MainWindow& main) const
     globalCore->SetBUIYearTime(yearTime);
     globalCore->UpdateForLightSourceChanges();
     main.SetRenderCamera(globalCore->GetCurrentCamera());
-    globalCore->SetModified(modified);
+    globalCore->SetModified(modified || KeeperRenderedJobs() != renderedJobs);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class MainWindow;
 
 // The user's planet, time of day and year as they were before a queue run,
 // and the modified flag: rendering jobs, each in its own planet and time, is
-// no change to the planet. Made and restored with a core present.
+// no change to the planet. A job the run rendered is saved as rendered
+// though: quitting unasked would lose that, and the job would render again.
+// Made and restored with a core present.
 class PlanetKeeper
 {
 public:
@@ -23,4 +26,5 @@ private:
     const float sunPosition;
     const float yearTime;
     const bool modified;
+    const std::size_t renderedJobs;
 };

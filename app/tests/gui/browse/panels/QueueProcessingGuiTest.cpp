@@ -182,6 +182,7 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
     globalCore->UpdateForLightSourceChanges();
     const float sun = globalCore->GetBUISunPosition();
     const float year = globalCore->GetBUIYearTime();
+    globalCore->SetModified(false);
 
     Start();
 
@@ -220,6 +221,7 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
     EXPECT_EQ(globalCore->GetRelativeRotationPosition(), 200.0f / 360.0f);
     EXPECT_EQ(globalCore->GetBUISunPosition(), sun);
     EXPECT_EQ(globalCore->GetBUIYearTime(), year);
+    EXPECT_TRUE(globalCore->IsModified()) << "its file keeps which jobs are rendered";
     ExpectIdleAgain();
 }
 
