@@ -488,7 +488,8 @@ private:
         if (path.GetCurrentTime() != pathTime || path.IsPlaying())
             ran |= Flying;
         pathTime = path.GetCurrentTime();
-        if (app.GetLastRender() != lastRender)
+        if (app.GetLastRender() != lastRender ||
+            (app.GetMainWindow() != nullptr && app.GetMainWindow()->IsRenderUnderWay()))
             ran |= Rendering;
         lastRender = app.GetLastRender();
         // A planet read back from a snapshot has a camera of its own; one read

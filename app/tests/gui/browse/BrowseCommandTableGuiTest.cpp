@@ -229,7 +229,6 @@ protected:
             if (prefixes.empty() ? !starts(row.command, groups) : starts(row.command, prefixes))
                 chosen.push_back(std::move(row));
         RunCommandRows(chosen, [this] {
-            globalCore->SetModified(false);
             StopRender();
             BackToBrowse();
         });

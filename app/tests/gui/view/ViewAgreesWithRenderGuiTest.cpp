@@ -1090,11 +1090,9 @@ TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
 {
     // Levels a picture changes by on average: each setting changes one of
     // the two by more than Seen; the other changes by at least a share
-    // 1 / Ratio of that. (The view's haze is a fog over the ground, not the
-    // render's scattering through the sky: it answers the haze height and
-    // density far less over a low sea.)
+    // 1 / Ratio of that.
     constexpr double Seen = 0.3;
-    constexpr double Ratio = 20.0;
+    constexpr double Ratio = 3.0;
     GetParam().setUp(*this);
     ASSERT_FALSE(HasFatalFailure());
     camera = globalCore->GetCurrentCamera();
@@ -1105,6 +1103,7 @@ TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
         const double rendered = MeanChange(renderBefore, RenderLevels());
         const std::string both = setting + ": the view changed by " + std::to_string(seen) +
                                  " levels, the render by " + std::to_string(rendered);
+        std::cout << GetParam().name << ", " << both << "\n";
         EXPECT_GT(std::max(seen, rendered), Seen) << both;
         EXPECT_GE(std::min(seen, rendered) * Ratio, std::max(seen, rendered)) << both;
     };

@@ -356,24 +356,7 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
 
 TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
 {
-    // Asked once a run, however many earlier outputs there are: the answer
-    // holds for all of them.
-    const EarlierOutputs earlier(folder, {"kept", "also kept"}, 48, 32);
-    ui.QueueButton(1);
-    Start();
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.message, earlier.Question());
-    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
-    {
-        EXPECT_TRUE(earlier.Kept(i)) << i;
-        EXPECT_TRUE(earlier.jobs[i]->IsQueued() && !earlier.jobs[i]->IsRendered()) << i;
-    }
-
-    ui.QueueButton(0);
-    Start();
-    EXPECT_EQ(ui.Dialogs().size(), 2u);
-    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
-        EXPECT_TRUE(!earlier.Kept(i) && earlier.jobs[i]->IsRendered()) << i;
+    ExpectEarlierOutputsReplacedOnlyWhenTheUserSaysSo(folder, 48, 32, ui, [this] { Start(); });
 }
 
 // The still driver counts a render whose file could not be written as done;
