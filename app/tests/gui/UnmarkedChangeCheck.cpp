@@ -165,7 +165,8 @@ enum UnmarkedPath : unsigned
     Rendering = 4u,
     PlacingNodes = 8u,
     Jumping = 16u,
-    AnyUnmarkedPath = Flying | Resizing | Rendering | PlacingNodes | Jumping
+    // What a test's own code may do as those paths do; a jump is looked for.
+    AnyUnmarkedPath = Flying | Resizing | Rendering | PlacingNodes
 };
 
 // What those paths write, each with why; left out on both sides of a
@@ -378,7 +379,7 @@ public:
             // changed (a fixture deleting the objects it made) hands it on
             // unmarked, so the next test finds it as a fresh start would.
             const std::optional<SavedForm> now = savedAtStart ? Snapshot(*app) : std::nullopt;
-            if (now && savedAtStart->Difference(*now, AnyUnmarkedPath, *app).empty())
+            if (now && savedAtStart->Difference(*now, AnyUnmarkedPath | (pathsSinceSaved & Jumping), *app).empty())
             {
                 globalCore->SetModified(false);
                 TakeAsSaved(*app);
@@ -396,7 +397,7 @@ public:
         // A test's own code may place the camera, resize or render as the
         // paths that leave the mark alone do.
         std::optional<SavedForm> now = Snapshot(*app);
-        if (Differs(*saved, now, AnyUnmarkedPath, *app, "left the planet"))
+        if (Differs(*saved, now, AnyUnmarkedPath | (pathsSinceSaved & Jumping), *app, "left the planet"))
             saved = std::move(now);
     }
 
