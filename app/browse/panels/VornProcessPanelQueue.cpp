@@ -23,6 +23,7 @@
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "renderroom/ZoomRenderImageWindow.h"
+#include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
@@ -78,7 +79,7 @@ void VornProcessPanelWidget::ProcessQueue()
     main->HideGLWindow();
     DestroyRenderWindow();
 
-    const PlanetKeeper keeper;
+    const PlanetKeeper keeper(app->GetApplicationData().RenderJobs());
     OutputOverwriteCheck overwrite("Uplink Queue");
     for (std::size_t i = 0; i < rows.size() && !stopRequested; ++i)
         if (!rows[i].job->IsRendered() && rows[i].job->IsQueued())
@@ -107,6 +108,7 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index, OutputOverwriteCheck&
     VornBUIHQ* browse = main->GetBUIHQ();
     Row& row = rows[index];
     VornUplinkEntry& job = *row.job;
+    skipRequested = false;
     const int kind = job.GetKind();
     const std::string label = "Job " + std::to_string(index + 1);
     // Never shrunk to a size that fits: such a job is skipped with its reason.
@@ -269,8 +271,11 @@ void VornProcessPanelWidget::StopQueue()
 
 void VornProcessPanelWidget::SkipCurrentJob()
 {
+    if (!processing)
+        return;
+    skipRequested = true;
     ZoomRenderImageWindow* window = GetRenderWindow();
-    if (!processing || window == nullptr)
+    if (window == nullptr)
         return;
     MainWindow* main = GetVornApp()->GetMainWindow();
     main->RequestStopRender();

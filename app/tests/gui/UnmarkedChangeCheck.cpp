@@ -28,6 +28,7 @@
 #include "browse/panels/VornGaugesPanelWidget.h"
 #include "edit/editors/NavPanel.h"
 #include "edit/panels/VornMUINavPanel.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "view/CameraPathRecorder.h"
 #include "view/VornGLCanvas.h"
 
@@ -150,6 +151,37 @@ std::vector<ByteSpan> PathTimes(const std::string& appData, VornApp& app)
     return spans;
 }
 
+// The queued and rendered flags of each render job in the application data:
+// a job's record holds them after its render settings, its rotation and
+// year positions, its file name and its output path.
+std::vector<ByteSpan> JobFlags(const std::string& appData, VornApp& app)
+{
+    std::vector<ByteSpan> spans;
+    std::size_t from = 0;
+    for (const auto& job : app.GetApplicationData().RenderJobs())
+    {
+        std::ostringstream whole(std::ios::binary);
+        std::ostringstream head(std::ios::binary);
+        std::ostringstream flags(std::ios::binary);
+        {
+            VornOutputStream out(whole);
+            job->Write(out);
+            VornOutputStream before(head);
+            job->VornRenderEntry::Write(before);
+            before << 0.0 << 0.0 << job->GetFileName() << job->GetOutputPath();
+            VornOutputStream two(flags);
+            two << job->IsQueued() << job->IsRendered();
+        }
+        const std::size_t at = appData.find(whole.str(), from);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t start = at + head.str().size();
+        spans.push_back({start, start + flags.str().size()});
+        from = at + whole.str().size();
+    }
+    return spans;
+}
+
 // The paths that deliberately change what a save writes without marking
 // the planet: flying over it (navigation, and playing or seeking a camera
 // path), resizing the view's window, rendering, the graph editor placing
@@ -196,6 +228,8 @@ const Unmarked kUnmarked[] = {
      GraphPlace, nullptr},
     {"the camera paths' current times", "playing and seeking a path move it, as flying moves the eye", Flying, nullptr,
      PathTimes},
+    {"the render jobs' queued and rendered flags", "a queue run ticks off each job it wrote", Rendering, nullptr,
+     JobFlags},
 };
 
 // A span of the saved bytes that a deliberately unmarked path writes.
@@ -350,6 +384,8 @@ public:
                 if (VornApp* app = RunningApp())
                 {
                     TakeAsSaved(*app);
+                    inFile = saved;
+                    pathsSinceInFile = 0;
                     // A gesture that saved, opened or made a planet goes
                     // on from it.
                     if (gestureStart)
@@ -417,6 +453,15 @@ public:
         return now ? saved->Difference(*now, pathsSinceSaved | PlacingNodes, *app) : std::string();
     }
 
+    std::string ChangeSinceSaved()
+    {
+        VornApp* app = RunningApp();
+        if (app == nullptr || globalCore->IsModified() || !inFile)
+            return std::string();
+        const std::optional<SavedForm> now = Snapshot(*app);
+        return now ? inFile->Difference(*now, pathsSinceInFile | PlacingNodes, *app) : std::string();
+    }
+
     int FilterEvent(wxEvent& event) override
     {
         VornApp* app = RunningApp();
@@ -437,6 +482,7 @@ public:
         const unsigned ran = PathsRunBy(event, *app);
         gesturePaths |= ran;
         pathsSinceSaved |= ran;
+        pathsSinceInFile |= ran;
         markedInTest = markedInTest || marked;
         // A gesture that marked the planet, even if the test cleared the
         // mark before its end, is not looked at.
@@ -584,12 +630,16 @@ private:
     // was last taken as saved.
     unsigned gesturePaths = 0;
     unsigned pathsSinceSaved = 0;
+    unsigned pathsSinceInFile = 0;
     double pathTime = 0.0;
     const Bitmap* lastRender = nullptr;
     const Camera* lastCamera = nullptr;
     wxSize imageSize;
     std::string testName;
     std::optional<SavedForm> saved;
+    // The planet as the program last saved, loaded or made it: what its
+    // file holds.
+    std::optional<SavedForm> inFile;
     // The planet as the running test found it unmarked.
     std::optional<SavedForm> savedAtStart;
     // The planet as the gesture under way found it unmarked.
@@ -608,3 +658,5 @@ const bool unmarkedChangeCheckInstalled = [] {
 } // namespace
 
 std::string GestureChangeChecks::UnmarkedChange() { return theUnmarkedChangeCheck->UnmarkedChange(); }
+
+std::string GestureChangeChecks::ChangeSinceSaved() { return theUnmarkedChangeCheck->ChangeSinceSaved(); }

@@ -14,6 +14,7 @@
 // tints the blue (sky colour), thickens the haze (haze density) and lifts
 // where it thins out (haze height); the haze changes the sky as much as it
 // changes the render's.
+class AtmosphereScattering;
 struct AtmosphereLook;
 class Camera;
 
@@ -45,6 +46,11 @@ public:
     // The unit direction towards the world's main light (straight up at the
     // eye when the world has no light at infinity).
     Vec3d SunDirection(const Vec3d& eye) const;
+    // The render's air for the world's atmosphere as it is now (kept until
+    // the atmosphere or the planet's radius change), and the colour of the
+    // light it scatters: the first light at infinity, white without one.
+    const AtmosphereScattering& Air() const;
+    Color AirLightColour() const;
 
 private:
     struct ScatteringCache;
@@ -52,5 +58,8 @@ private:
     // How many times brighter the haze makes a direction's sky than the
     // default haze would, per channel, as the render's air changes.
     Color HazeChange(const Vec3d& direction, const Vec3d& eye) const;
+    // How much the render's air dims a direction's sky with the sun where
+    // it is against the same sun 30 degrees high, per channel (1 by day).
+    Color TwilightDimming(const Vec3d& direction, const Vec3d& eye) const;
     mutable std::unique_ptr<ScatteringCache> scattering;
 };

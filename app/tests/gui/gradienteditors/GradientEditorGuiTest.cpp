@@ -3,7 +3,9 @@
 // the colour picker and loads through the library browser; a gradient row of
 // a parameter tree opens it on a copy that only OK writes back.
 #include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +15,11 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include "CommandCrawl.h"
+#include "CommandTable.h"
+#include "DialogDriving.h"
 #include "EditModeTest.h"
+#include "LibraryItemBytes.h"
 #include "RealPointer.h"
 #include "VornCore/CoreRandom.h"
 #include "VornCore/ParamObj.h"
@@ -26,6 +32,8 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/ColourControl.h"
 #include "VornUI/ColourPicker.h"
+#include "VornUI/ColourSlug.h"
+#include "VornUI/VornMomentBtn.h"
 #include "VornUI/MUITreeEditBase.h"
 #include "VornUI/MUITreeSlider.h"
 #include "VornUI/GradientSummary.h"
@@ -58,6 +66,17 @@ std::string Bytes(const Gradient& g)
     VornOutputStream s(out);
     Gradient::SaveToStream(s, g);
     return out.str();
+}
+
+// The name and the keys' places and colours, which a load keeps (the keys'
+// ids it gives anew).
+std::string Keys(const Gradient& g)
+{
+    std::ostringstream keys;
+    keys << g.GetName();
+    for (const Gradient::CONTROL_POINT* key : g.GetSortedPoints())
+        keys << " " << key->position << ":" << key->colour.r << "," << key->colour.g << "," << key->colour.b;
+    return keys.str();
 }
 
 Gradient Start()
@@ -604,4 +623,125 @@ TEST_F(GradientRowTest, OpensTheEditorOnACopyThatOnlyOkWritesBack)
         EXPECT_EQ(app->GetBusyCount(), busyBefore);
         EXPECT_EQ(globalCore->IsModified(), ok) << "the planet's changed mark after " << (ok ? "OK" : "Cancel");
     }
+}
+
+// The dialog's pop-up menu as the live dialog lists it: each entry has a
+// row, and each chosen with the real pointer has its effect on the library:
+// Save writes the gradient shown as a gradient item, Load shows the gradient
+// library and the dialog shows the item chosen there.
+TEST_F(GradientEditorTest, EveryPopUpEntryChosenForRealHasItsEffect)
+{
+    RecordingUIServices services;
+    const ScopedGlobalUIServices installed(services);
+    ScratchFolder folder;
+    ShowWithoutModalLoop(editor);
+    const int menu = static_cast<int>(editor->GetMenuButton()->GetId());
+    const std::string saved = folder.File("table-saved.pkz");
+    Gradient other("Other");
+    other.AddPoint(Gradient::CONTROL_POINT{0, 0.7, Color(0.1, 0.8, 0.3), true, true, true});
+    const std::string otherPath = folder.File("table-other.pkz");
+    ASSERT_EQ(GradientLibraryItem::Save(otherPath, other), "");
+    std::string shown;
+    int browsed = -1;
+    const std::vector<CommandRow> rows{
+        {commandcrawl::PopupKey(menu, VornMUIGradientEditor::SaveCommand) +
+             ": writes the gradient shown as a gradient item",
+         [&] {
+             shown = GradientLibraryItem::Contents(editor->GetEditedGradient());
+             services.QueueFileChoice(saved);
+             editor->Raise();
+             ChooseMenuEntry(editor->GetMenuButton(), VornMUIGradientEditor::SaveCommand);
+         },
+         [&] { return !shown.empty() && LibraryItemBytes(saved) == shown; }},
+        {commandcrawl::PopupKey(menu, VornMUIGradientEditor::LoadCommand) +
+             ": shows the item chosen in the gradient library",
+         [&] {
+             const ModalSteps steps(
+                 [] { return InModalLoop<VornLibraryImport>(); }, {ModalSteps::Do([&] {
+                     browsed = InModalLoop<VornLibraryImport>()->GetTypeCode();
+                     InModalLoop<VornLibraryImport>()->ChooseFile(otherPath);
+                 })});
+             editor->Raise();
+             ChooseMenuEntry(editor->GetMenuButton(), VornMUIGradientEditor::LoadCommand);
+             EmbeddedArvelle::PumpUntil(
+                 [&steps] { return steps.Finished() && InModalLoop<VornLibraryImport>() == nullptr; }, EffectWaitMs);
+         },
+         [&] {
+             return browsed == 15 && Keys(editor->GetEditedGradient()) == Keys(other) &&
+                    editor->GetGradientControl()->IsShownOnScreen();
+         }},
+    };
+    const std::set<std::string> offered = PopUpCommands(editor);
+    std::cout << "gradient editor pop-up: " << offered.size() << " entries offered\n";
+    EXPECT_FALSE(offered.empty());
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows);
+    editor->Hide();
+}
+
+// Every control the live dialog registers in a control group, as the crawl
+// lists it, chosen with the real pointer: the randomise strip's buttons
+// through a run, the magnified view's page buttons, then Cancel and OK.
+// Each has the effect its handler gives the dialog, so a control added later
+// fails here until its row names its effect.
+TEST_F(GradientEditorTest, EveryControlOfTheDialogChosenForRealHasItsEffect)
+{
+    using commandcrawl::ButtonKey;
+    ShowWithoutModalLoop(editor);
+    const std::string start = Shown();
+    std::string roll;
+    const auto press = [](VornPushButton* button) { return [button] { realpointer::ClickOn(button); }; };
+    const auto strip = [this, &press](VornPushButton* button, const std::string& what, std::function<bool()> effect) {
+        return CommandRow{ButtonKey(*button) + ": " + what, press(button), std::move(effect)};
+    };
+    // Each roll builds the gradient control anew: the slug shown now.
+    const auto slug = [this] { return editor->GetGradientControl()->GetSlug(); };
+    double shownFrom = 0.0;
+    const auto page = [slug, &shownFrom](bool right) {
+        return [slug, &shownFrom, right] {
+            slug()->SetDisplayRange(0.25, 0.5);
+            shownFrom = slug()->GetColumns().front().position;
+            realpointer::ClickOn(right ? &slug()->GetRightButton() : &slug()->GetLeftButton());
+        };
+    };
+    const std::vector<CommandRow> rows{
+        strip(editor->GetNewButton(), "rolls a new gradient and starts a run",
+              [this, &start, &roll] {
+                  roll = Shown();
+                  return editor->IsRandomizing() && editor->GetHistory().size() == 2 && roll != start;
+              }),
+        strip(editor->GetAlterButton(), "alters the roll's colours, keeping its keys",
+              [this, &roll] {
+                  return editor->GetHistory().size() == 3 && Shown() != roll &&
+                         editor->GetEditedGradient().GetSortedPoints().size() ==
+                             editor->GetHistory()[1].GetSortedPoints().size();
+              }),
+        strip(editor->GetUndoButton(), "goes back to the roll", [this, &roll] { return Shown() == roll; }),
+        strip(editor->GetRedoButton(), "goes forward to the altered roll",
+              [this] { return editor->GetHistoryIndex() == 2 && Shown() == Entry(2); }),
+        strip(editor->GetDiscardButton(), "puts back the gradient from before the run",
+              [this, &start] { return !editor->IsRandomizing() && Shown() == start; }),
+        strip(editor->GetNewButton(), "rolls again", [this, &start, &roll] {
+            roll = Shown();
+            return editor->IsRandomizing() && roll != start;
+        }),
+        strip(editor->GetCommitButton(), "keeps the roll and ends the run",
+              [this, &roll] { return !editor->IsRandomizing() && Shown() == roll; }),
+        {ButtonKey(ColourSlug::RightButtonId) + ": pages the magnified view right", page(true),
+         [slug, &shownFrom] { return slug()->GetColumns().front().position > shownFrom + 0.2; }},
+        {ButtonKey(ColourSlug::LeftButtonId) + ": pages it left", page(false),
+         [slug, &shownFrom] { return slug()->GetColumns().front().position < shownFrom - 0.2; }},
+        {ButtonKey(VornMUIBaseDialogEdit::CancelId) + ": answers Cancel",
+         [this] { PressAnswer(editor, editor->GetCancelButton(), 0); }, [this] { return editor->GetReturnCode() == 0; }},
+        {ButtonKey(VornMUIBaseDialogEdit::OkId) + ": answers OK",
+         [this] { PressAnswer(editor, editor->GetOkButton(), 1); }, [this] { return editor->GetReturnCode() == 1; }},
+    };
+    std::set<std::string> offered = SkinnedCommands({editor});
+    for (const std::string& popUp : PopUpCommands(editor))
+        offered.erase(popUp);
+    std::cout << "gradient editor controls: " << offered.size() << " commands offered\n";
+    EXPECT_FALSE(offered.empty());
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows);
+    editor->Hide();
 }

@@ -201,7 +201,7 @@ TEST_F(RenderRoomQueue, StillPanoramaAndMovieWriteTheirFilesAndThePlanetComesBac
     EXPECT_FALSE(later->IsRendered());
     EXPECT_TRUE(globalCore->SaveSnapshot() == planet) << "the planet after the run differs";
     EXPECT_EQ(globalCore->GetRelativeRotationPosition(), 200.0f / 360.0f);
-    EXPECT_TRUE(globalCore->IsModified()) << "its file keeps which jobs are rendered";
+    EXPECT_TRUE(globalCore->IsModified()) << "the jobs' rendered marks are saved with the planet, so a quit must ask";
     ExpectReady();
 }
 
@@ -220,7 +220,7 @@ TEST_F(RenderRoomQueue, NothingToRenderLeavesThePlanetAndTheFolderAlone)
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_FALSE(Jobs()[1]->IsRendered());
     EXPECT_TRUE(globalCore->SaveSnapshot() == planet);
-    EXPECT_FALSE(globalCore->IsModified()) << "no job rendered";
+    EXPECT_FALSE(globalCore->IsModified()) << "no job changed";
     ExpectReady();
 }
 

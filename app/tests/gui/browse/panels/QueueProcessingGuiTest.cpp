@@ -186,6 +186,7 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
 
     Start();
 
+    EXPECT_TRUE(globalCore->IsModified()) << "the jobs' rendered marks are saved with the planet, so a quit must ask";
     // One still (through PNG after the message), six faces and ten frames.
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.title, "Uplink Queue");
@@ -221,7 +222,6 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
     EXPECT_EQ(globalCore->GetRelativeRotationPosition(), 200.0f / 360.0f);
     EXPECT_EQ(globalCore->GetBUISunPosition(), sun);
     EXPECT_EQ(globalCore->GetBUIYearTime(), year);
-    EXPECT_TRUE(globalCore->IsModified()) << "its file keeps which jobs are rendered";
     ExpectIdleAgain();
 }
 
@@ -352,6 +352,46 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
     EXPECT_TRUE(Jobs()[0]->IsRendered());
     EXPECT_TRUE(Jobs()[1]->IsRendered());
     ExpectIdleAgain();
+}
+
+// Skip and stop pressed while a job's planet loads, before its render has
+// begun: the job is not rendered nor written, and a skip goes on with the
+// next job while a stop ends the queue.
+TEST_F(QueueProcessing, SkipAndStopWhileAJobsPlanetLoadsLeaveItUnrendered)
+{
+    for (const bool stop : {false, true})
+    {
+        SCOPED_TRACE(stop ? "stop" : "skip");
+        Jobs().clear();
+        AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
+        AddJob(VornUplinkEntry::Still, "second.png", 48, 32);
+        AddJob(VornUplinkEntry::Still, "third.png", 48, 32);
+        VornPushButton* button = stop ? browse->GetCancelBatchButton() : browse->GetCancelImageButton();
+        LoadingTurnsTheLoop loading;
+        bool pressed = false;
+        loading.whileLoading = [&] {
+            // The second job's planet: the first is done.
+            if (pressed || !panel->GetRows()[0].tick->GetOn())
+                return;
+            pressed = true;
+            realpointer::ClickOn(button);
+        };
+        scoped.reset();
+        scoped.emplace(loading);
+        Start();
+        scoped.reset();
+        scoped.emplace(ui);
+        ASSERT_TRUE(pressed);
+        EXPECT_TRUE(Jobs()[0]->IsRendered());
+        EXPECT_FALSE(Jobs()[1]->IsRendered());
+        EXPECT_TRUE(Jobs()[1]->IsQueued());
+        EXPECT_FALSE(fs::exists(folder / "second.png")) << "the job was rendered and written all the same";
+        EXPECT_EQ(Jobs()[2]->IsRendered(), !stop);
+        EXPECT_EQ(fs::exists(folder / "third.png"), !stop);
+        ExpectIdleAgain();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
 }
 
 TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
