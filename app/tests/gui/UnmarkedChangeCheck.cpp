@@ -227,8 +227,10 @@ struct SavedForm
     // it does not.
     std::string Difference(const SavedForm& now, unsigned paths, VornApp& app) const
     {
-        // A jump brings a whole other planet, its times and camera path.
-        if ((body == now.body && appData == now.appData) || (paths & Jumping) != 0)
+        // A jump brings a whole other planet, its times and camera path; a
+        // render run that reads back the user's planet from its snapshot
+        // at its end must give back what it took.
+        if ((body == now.body && appData == now.appData) || ((paths & Jumping) != 0 && (paths & Rendering) == 0))
             return std::string();
         // The camera paths are found in the bytes by what the program holds
         // now; the paths' times change no length, so where they lie in now
