@@ -20,6 +20,7 @@
 #include "PoleCamera.h"
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
+#include "VornCore/CentralExchange.h"
 #include "VornCore/Devidarezid.h"
 #include "VornCore/HelperObject.h"
 #include "VornCore/Placed.h"
