@@ -42,18 +42,24 @@ std::vector<Vec4d> Grid4()
     return p;
 }
 
-void Gradient3DPerPoint(benchmark::State& state)
+// Each point of the grid through value, summed so none is left out.
+template <class P, class Value>
+void PerPointOn(benchmark::State& state, const std::vector<P>& grid, const Value& value)
 {
-    const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
-    const std::vector<Vec3d> grid = Grid3();
     for (auto _ : state)
     {
         double sum = 0.0;
-        for (const Vec3d& p : grid)
-            sum += noise->Value3D(p, nullptr);
+        for (const P& p : grid)
+            sum += value(p);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * Points);
+}
+
+void Gradient3DPerPoint(benchmark::State& state)
+{
+    const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
+    PerPointOn(state, Grid3(), [&noise](const Vec3d& p) { return noise->Value3D(p, nullptr); });
 }
 BENCHMARK(Gradient3DPerPoint);
 
@@ -102,15 +108,7 @@ BENCHMARK(Gradient4DBlock64x64)->ArgsProduct({EveryPath});
 void Gradient4DPerPoint(benchmark::State& state)
 {
     const std::unique_ptr<Noise> noise = std::make_unique<GradientNoise>();
-    const std::vector<Vec4d> grid = Grid4();
-    for (auto _ : state)
-    {
-        double sum = 0.0;
-        for (const Vec4d& p : grid)
-            sum += noise->Value4D(p, nullptr);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * Points);
+    PerPointOn(state, Grid4(), [&noise](const Vec4d& p) { return noise->Value4D(p, nullptr); });
 }
 BENCHMARK(Gradient4DPerPoint);
 
@@ -119,15 +117,7 @@ BENCHMARK(Gradient4DPerPoint);
 void Cellular3DPerPoint(benchmark::State& state)
 {
     const std::unique_ptr<Noise> noise = std::make_unique<CellEdgeNoiseBasis>();
-    const std::vector<Vec3d> grid = Grid3();
-    for (auto _ : state)
-    {
-        double sum = 0.0;
-        for (const Vec3d& p : grid)
-            sum += noise->Value3D(p, nullptr);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * Points);
+    PerPointOn(state, Grid3(), [&noise](const Vec3d& p) { return noise->Value3D(p, nullptr); });
 }
 BENCHMARK(Cellular3DPerPoint);
 
@@ -139,15 +129,7 @@ void LibnoisePerlin3DPerPoint(benchmark::State& state)
     noise::module::Perlin perlin;
     perlin.SetOctaveCount(1);
     perlin.SetNoiseQuality(static_cast<noise::NoiseQuality>(state.range(0)));
-    const std::vector<Vec3d> grid = Grid3();
-    for (auto _ : state)
-    {
-        double sum = 0.0;
-        for (const Vec3d& p : grid)
-            sum += perlin.GetValue(p.x, p.y, p.z);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * Points);
+    PerPointOn(state, Grid3(), [&perlin](const Vec3d& p) { return perlin.GetValue(p.x, p.y, p.z); });
 }
 BENCHMARK(LibnoisePerlin3DPerPoint)->Arg(noise::QUALITY_STD)->Arg(noise::QUALITY_BEST);
 
@@ -155,15 +137,7 @@ void LibnoiseVoronoi3DPerPoint(benchmark::State& state)
 {
     noise::module::Voronoi voronoi;
     voronoi.EnableDistance(true);
-    const std::vector<Vec3d> grid = Grid3();
-    for (auto _ : state)
-    {
-        double sum = 0.0;
-        for (const Vec3d& p : grid)
-            sum += voronoi.GetValue(p.x, p.y, p.z);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * Points);
+    PerPointOn(state, Grid3(), [&voronoi](const Vec3d& p) { return voronoi.GetValue(p.x, p.y, p.z); });
 }
 BENCHMARK(LibnoiseVoronoi3DPerPoint);
 #endif

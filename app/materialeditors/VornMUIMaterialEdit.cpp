@@ -235,15 +235,20 @@ void VornMUIMaterialEdit::LoadEditedMaterial()
 }
 
 // Plugging does not rebind the editor itself: the watcher sees the change.
+// Another material in the slot, or none, is an edit of the planet.
 void VornMUIMaterialEdit::PlugIn(Material* m)
 {
     if (owner != nullptr)
     {
+        if (owner->GetSubPlug(slot) != m)
+            MarkPlanetChanged();
         owner->SetSubPlug(slot, m);
         owner->NotifyUIObserversOfChange(-2, -1);
     }
     else if (renderObject != nullptr)
     {
+        if (renderObject->GetMaterial() != m)
+            MarkPlanetChanged();
         RenderObject::SetMaterial(renderObject, m);
         renderObject->NotifyUIObserversOfChange(-2, -1);
     }

@@ -112,7 +112,14 @@ void VornMUITextureEdit::SetEditObject(void* object)
 {
     auto* chosen = static_cast<Function*>(object);
     if (param != nullptr && (texture == nullptr || chosen != static_cast<Function*>(texture)))
-        param->SetFunction(chosen);
+        Link(chosen);
+}
+
+// Another texture on the row, or none, is an edit of the planet.
+void VornMUITextureEdit::Link(Function* function)
+{
+    if (param->GetFunction() != function && param->SetFunction(function) != 0)
+        MarkPlanetChanged();
 }
 
 bool VornMUITextureEdit::IsColourParam() const

@@ -83,6 +83,8 @@ private:
     void DuplicateTexture();
     void DeleteTexture();
     void DetachTexture();
+    // The function on the watched parameter becomes function (none for null).
+    void Link(Function* function);
     void SaveTexture();
     void LoadTexture();
     bool IsColourParam() const;

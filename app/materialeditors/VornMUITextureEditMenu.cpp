@@ -51,7 +51,7 @@ void VornMUITextureEdit::DuplicateTexture()
     Plugged* copy = texture->Clone(1, 1);
     core->SetLoading(wasLoading);
     if (auto* tree = dynamic_cast<Function*>(copy))
-        param->SetFunction(tree);
+        Link(tree);
     else if (copy != nullptr)
         core->Delete(copy);
 }
@@ -65,7 +65,7 @@ void VornMUITextureEdit::DeleteTexture()
 void VornMUITextureEdit::DetachTexture()
 {
     if (param != nullptr && param->HasFunction())
-        param->SetFunction(nullptr);
+        Link(nullptr);
 }
 
 void VornMUITextureEdit::SaveTexture()

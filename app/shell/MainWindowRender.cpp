@@ -164,6 +164,10 @@ bool MainWindow::RenderStill(VornRenderEntry* settings, BaseRenderImageWindow* w
         // preparation, between faces and frames) holds this one.
         if (VornRRHQ* room = currentMode == AM_RENDERROOM ? GetRRHQ() : nullptr)
             callback->paused = room->IsRenderPaused();
+        // A skip or stop of the browse queue's job asked for then ends this one at once.
+        if (const VornBUIHQ* browse = GetBUIHQ(); browse != nullptr && browse->GetQueuePanel() != nullptr &&
+                                                  browse->GetQueuePanel()->IsJobCancelled())
+            callback->Stop();
         window->SetRenderCallBack(callback.get());
         SetRenderCamera(camera);
         if (geometry.crop)

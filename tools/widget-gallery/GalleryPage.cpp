@@ -1,5 +1,10 @@
 #include "GalleryPage.h"
 
+#include <wx/dcclient.h>
+
+#include "VornUI/AssetManager.h"
+#include "VornUI/VornwxBitmapCache.h"
+
 #include <algorithm>
 
 namespace
@@ -16,6 +21,23 @@ GalleryPage::GalleryPage(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 }
 
 GalleryPage::~GalleryPage() = default;
+
+const VornwxBitmapCache* GalleryPage::Skin(AssetManager& assets, const char* name)
+{
+    const VornwxBitmapCache* cache = nullptr;
+    return assets.LoadImagesCached(name, cache) ? cache : nullptr;
+}
+
+wxWindow* GalleryPage::PaintedWindow(wxWindow* parent, const wxPoint& at, const wxSize& size,
+                                     const std::function<void(wxDC&)>& paint)
+{
+    auto* window = new wxWindow(parent, wxID_ANY, at, size);
+    window->Bind(wxEVT_PAINT, [window, paint](wxPaintEvent&) {
+        wxPaintDC dc(window);
+        paint(dc);
+    });
+    return window;
+}
 
 GalleryPageRegistration::GalleryPageRegistration(int rank, std::string name, std::string title,
                                                  GalleryPageKind::Maker make)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/dc.h>
 #include <wx/panel.h>
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 class AssetManager;
+class VornwxBitmapCache;
 
 // One page of the widget gallery: a panel that builds its widgets when made
 // and can put them into the states its screenshot shows.
@@ -24,6 +26,13 @@ public:
     virtual void ShowDemoPopUps() {}
     // Closes what ShowDemoPopUps opened.
     virtual void EndDemoPopUps() {}
+
+protected:
+    // The skin's button set; null when it does not load.
+    static const VornwxBitmapCache* Skin(AssetManager& assets, const char* name);
+    // A window painted by paint, under the live controls put on it.
+    static wxWindow* PaintedWindow(wxWindow* parent, const wxPoint& at, const wxSize& size,
+                                   const std::function<void(wxDC&)>& paint);
 };
 
 // The pages a gallery shows, in the order of their rank. Each page's source

@@ -48,24 +48,6 @@ wxColour Colour(AssetManager& assets, const char* name, const wxColour& fallback
     return assets.GetColour(name, colour) ? colour : fallback;
 }
 
-const VornwxBitmapCache* Skin(AssetManager& assets, const char* name)
-{
-    const VornwxBitmapCache* cache = nullptr;
-    return assets.LoadImagesCached(name, cache) ? cache : nullptr;
-}
-
-// A window painted by paint, under the live controls put on it.
-wxWindow* PaintedWindow(wxWindow* parent, const wxPoint& at, const wxSize& size,
-                        const std::function<void(wxDC&)>& paint)
-{
-    auto* window = new wxWindow(parent, wxID_ANY, at, size);
-    window->Bind(wxEVT_PAINT, [window, paint](wxPaintEvent&) {
-        wxPaintDC dc(window);
-        paint(dc);
-    });
-    return window;
-}
-
 const GalleryPageRegistration PlanetWizardPageRegistration(90, "planetwizard", "Planet wizard and terrain dialogs",
                                            [](wxWindow* parent, AssetManager* assets) {
                                                return new PlanetWizardPage(parent, assets);

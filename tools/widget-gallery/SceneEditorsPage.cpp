@@ -60,12 +60,6 @@ wxColour Colour(AssetManager& assets, const char* name, const wxColour& fallback
     return assets.GetColour(name, colour) ? colour : fallback;
 }
 
-const VornwxBitmapCache* Skin(AssetManager& assets, const char* name)
-{
-    const VornwxBitmapCache* cache = nullptr;
-    return assets.LoadImagesCached(name, cache) ? cache : nullptr;
-}
-
 // The state's picture; not ok when the set has no such state.
 wxBitmap Picture(const VornwxBitmapCache* cache, VORNIMAGETYPE state)
 {
@@ -73,18 +67,6 @@ wxBitmap Picture(const VornwxBitmapCache* cache, VORNIMAGETYPE state)
     if (cache == nullptr || !cache->GetImageInfo(state, info) || info.bitmap == nullptr)
         return wxBitmap();
     return info.bitmap->GetSubBitmap(wxRect(info.x, info.y, info.width, info.height));
-}
-
-// A window painted by paint, under the live controls put on it.
-wxWindow* PaintedWindow(wxWindow* parent, const wxPoint& at, const wxSize& size,
-                        const std::function<void(wxDC&)>& paint)
-{
-    auto* window = new wxWindow(parent, wxID_ANY, at, size);
-    window->Bind(wxEVT_PAINT, [window, paint](wxPaintEvent&) {
-        wxPaintDC dc(window);
-        paint(dc);
-    });
-    return window;
 }
 
 const GalleryPageRegistration SceneEditorsPageRegistration(80, "sceneeditors", "Log, movie and scene editors",

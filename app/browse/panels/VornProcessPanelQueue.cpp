@@ -107,6 +107,7 @@ void VornProcessPanelWidget::ProcessJob(std::size_t index, OutputOverwriteCheck&
     VornBUIHQ* browse = main->GetBUIHQ();
     Row& row = rows[index];
     VornUplinkEntry& job = *row.job;
+    skipRequested = false;
     const int kind = job.GetKind();
     const std::string label = "Job " + std::to_string(index + 1);
     // Never shrunk to a size that fits: such a job is skipped with its reason.
@@ -269,8 +270,11 @@ void VornProcessPanelWidget::StopQueue()
 
 void VornProcessPanelWidget::SkipCurrentJob()
 {
+    if (!processing)
+        return;
+    skipRequested = true;
     ZoomRenderImageWindow* window = GetRenderWindow();
-    if (!processing || window == nullptr)
+    if (window == nullptr)
         return;
     MainWindow* main = GetVornApp()->GetMainWindow();
     main->RequestStopRender();

@@ -104,7 +104,9 @@ public:
     // with it, into its output file, then puts the planet back as it was.
     void ProcessQueue();
     // The batch buttons while the queue runs: stop after the current job
-    // (which is not marked), skip to the next one, pause the render.
+    // (which is not marked), skip to the next one, pause the render. A job
+    // whose render has not begun when they are pressed (its planet loading,
+    // its scene being prepared) is not rendered.
     void StopQueue();
     void SkipCurrentJob();
     void SetQueuePaused(bool on);
@@ -148,6 +150,8 @@ public:
     // How far the rows are scrolled, in pixels.
     int GetScrollOffset() const { return scrollOffset; }
     bool IsProcessing() const { return processing; }
+    // The job being readied or rendered was skipped or the queue stopped.
+    bool IsJobCancelled() const { return processing && (skipRequested || stopRequested); }
     VornWindow* GetRowsViewport() const { return rowsViewport; }
     VornThumbNailWindow* GetThumbnail() const { return thumbnail; }
     VornScrollBar* GetScrollBar() const { return scrollBar; }
@@ -229,6 +233,8 @@ private:
     std::string timedText;
     bool processing = false;
     bool stopRequested = false;
+    // The job being readied or rendered is to be left queued.
+    bool skipRequested = false;
     QueueRunNotes runNotes;
     wxWeakRef<wxWindow> renderWindow;
 

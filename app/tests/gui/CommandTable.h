@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
+#include "GestureChangeChecks.h"
+#include "PlanetSavedBeforeEachRow.h"
 #include "RealPointer.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/ModalScript.h"
@@ -19,18 +21,31 @@ struct CommandRow
     std::string command;
     std::function<void()> choose;
     std::function<bool()> effect;
+    // What the row needs in the planet before it is chosen (the jobs it
+    // renders), put in place before the planet is saved for the row.
+    std::function<void()> prepare = {};
 };
 
 // Every row in order, each effect awaited up to wait milliseconds; after
-// each, between (when given) readies the mode for the next.
+// each, between (when given) readies the mode for the next. Each row starts
+// from a planet saved where a user could save, and one that changes the
+// planet must mark it changed, or quitting would lose the change without
+// asking.
 inline void RunCommandRows(const std::vector<CommandRow>& rows, const std::function<void()>& between = {},
                            int wait = 5000)
 {
+    PlanetSavedBeforeEachRow saves;
     for (const CommandRow& row : rows)
     {
         SCOPED_TRACE(row.command);
+        if (row.prepare)
+            row.prepare();
+        saves.BeforeRow();
         row.choose();
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(row.effect, wait)) << row.command << " had not its effect";
+        const std::string unmarked = GestureChangeChecks::UnmarkedChange();
+        EXPECT_EQ(unmarked, "") << row.command << " left the planet different from the one last saved " << unmarked
+                                << ", yet not marked changed: quitting would lose that without asking";
         if (between)
             between();
     }

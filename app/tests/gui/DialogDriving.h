@@ -9,6 +9,10 @@
 #include "VornUI/ExpandedVornListBox.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListBoxElement.h"
+#include "VornUI/VornMUIControl.h"
+#include "VornUI/VornMainMUITreeControl.h"
+#include "VornUI/VornLeafNode.h"
+#include "VornUI/VornTreeRootNode.h"
 #include "VornUI/VornMenu.h"
 #include "VornUI/VornMenuItem.h"
 #include "VornUI/VornMenuOwnerButton.h"
@@ -46,6 +50,16 @@ void ChooseListItem(List* list, int item)
     wxUIActionSimulator().MouseClick();
     ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&alive] { return !alive || alive->GetDropDown() == nullptr; },
                                            EffectWaitMs));
+}
+
+// Where a row stands in a dialog's tree, -1 while it is taken out.
+inline int TreeRowIndex(VornMainMUITreeControl* tree, const VornMUIControl* row)
+{
+    VornTreeRootNode* root = tree->GetTreeRoot();
+    for (int i = 0; i < root->GetSize(); ++i)
+        if (root->GetAtPos(i)->GetVornMUIControl() == row)
+            return i;
+    return -1;
 }
 
 // Shows a dialog without its modal loop, placed as the program places it,

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "VornCore/Core.h"
+#include "VornTesting/RecordingUIServices.h"
 #include "VornCore/Param.h"
 #include "renderroom/VornRenderEntry.h"
 #include "renderroom/VornUplinkEntry.h"
@@ -130,3 +134,27 @@ struct EarlierOutputs
     std::vector<std::uintmax_t> sizes;
     std::vector<VornUplinkEntry*> jobs;
 };
+
+// A queue run (start) over earlier outputs asks once, whatever their
+// number; No keeps them all and their jobs queued, Yes replaces them all.
+inline void ExpectEarlierOutputsReplacedOnlyWhenTheUserSaysSo(const std::filesystem::path& folder, int width,
+                                                              int height, RecordingUIServices& ui,
+                                                              const std::function<void()>& start)
+{
+    const EarlierOutputs earlier(folder, {"kept", "also kept"}, width, height);
+    ui.QueueButton(1);
+    start();
+    ASSERT_EQ(ui.Dialogs().size(), 1u);
+    EXPECT_EQ(ui.Dialogs()[0].info.message, earlier.Question());
+    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
+    {
+        EXPECT_TRUE(earlier.Kept(i)) << i;
+        EXPECT_TRUE(earlier.jobs[i]->IsQueued() && !earlier.jobs[i]->IsRendered()) << i;
+    }
+
+    ui.QueueButton(0);
+    start();
+    EXPECT_EQ(ui.Dialogs().size(), 2u);
+    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
+        EXPECT_TRUE(!earlier.Kept(i) && earlier.jobs[i]->IsRendered()) << i;
+}

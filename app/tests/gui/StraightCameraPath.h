@@ -13,9 +13,9 @@
 #include "view/CameraPathRecorder.h"
 
 // The program's path made of ten samples climbing 900 units from the camera,
-// 40 ms apart, played in two seconds on the program's running clock; the
-// camera stays where it was.
-inline void SetStraightCameraPath(VornApp& app)
+// 40 ms apart, played in playback seconds on the program's running clock;
+// the camera stays where it was.
+inline void SetStraightCameraPath(VornApp& app, double playback = 2.0)
 {
     Camera* camera = globalCore->GetCurrentCamera();
     ASSERT_NE(camera, nullptr);
@@ -40,6 +40,6 @@ inline void SetStraightCameraPath(VornApp& app)
     CameraPathRecorder running(CameraPathRecorder::DefaultIntervalMs);
     VornInputStream in(bytes);
     ASSERT_TRUE(running.Read(in));
-    running.SetPlaybackDuration(2.0);
+    running.SetPlaybackDuration(playback);
     app.SetCameraPath(running);
 }

@@ -23,6 +23,7 @@
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
 #include "browse/VornLogEntry.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "view/CameraPathRecorder.h"
 #include "view/VornGLCanvas.h"
 
@@ -145,10 +146,42 @@ std::vector<ByteSpan> PathTimes(const std::string& appData, VornApp& app)
     return spans;
 }
 
+// The queued and rendered flags of each render job in the application data:
+// a job's record holds them after its render settings, its rotation and
+// year positions, its file name and its output path.
+std::vector<ByteSpan> JobFlags(const std::string& appData, VornApp& app)
+{
+    std::vector<ByteSpan> spans;
+    std::size_t from = 0;
+    for (const auto& job : app.GetApplicationData().RenderJobs())
+    {
+        std::ostringstream whole(std::ios::binary);
+        std::ostringstream head(std::ios::binary);
+        std::ostringstream flags(std::ios::binary);
+        {
+            VornOutputStream out(whole);
+            job->Write(out);
+            VornOutputStream before(head);
+            job->VornRenderEntry::Write(before);
+            before << 0.0 << 0.0 << job->GetFileName() << job->GetOutputPath();
+            VornOutputStream two(flags);
+            two << job->IsQueued() << job->IsRendered();
+        }
+        const std::size_t at = appData.find(whole.str(), from);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t start = at + head.str().size();
+        spans.push_back({start, start + flags.str().size()});
+        from = at + whole.str().size();
+    }
+    return spans;
+}
+
 // The paths that deliberately change what a save writes without marking
 // the planet: flying over it (navigation, and playing or seeking a camera
-// path), resizing the view's window, rendering, and the graph editor
-// placing the nodes it opens. A change of the same bytes by any other path
+// path), resizing the view's window, rendering (a queue run ticks off the
+// jobs it wrote and puts the planet's mark back as it was), and the graph
+// editor placing the nodes it opens. A change of the same bytes by any other path
 // (a value typed into the camera editor) must mark it.
 enum UnmarkedPath : unsigned
 {
@@ -186,6 +219,8 @@ const Unmarked kUnmarked[] = {
      GraphPlace, nullptr},
     {"the camera paths' current times", "playing and seeking a path move it, as flying moves the eye", Flying, nullptr,
      PathTimes},
+    {"the render jobs' queued and rendered flags", "a queue run ticks off each job it wrote", Rendering, nullptr,
+     JobFlags},
 };
 
 // A span of the saved bytes that a deliberately unmarked path writes.
@@ -447,7 +482,8 @@ private:
         if (path.GetCurrentTime() != pathTime || path.IsPlaying())
             ran |= Flying;
         pathTime = path.GetCurrentTime();
-        if (app.GetLastRender() != lastRender)
+        if (app.GetLastRender() != lastRender ||
+            (app.GetMainWindow() != nullptr && app.GetMainWindow()->IsRenderUnderWay()))
             ran |= Rendering;
         lastRender = app.GetLastRender();
         const Camera* camera = globalCore->GetCurrentCamera();

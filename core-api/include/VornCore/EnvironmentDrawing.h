@@ -35,7 +35,8 @@ public:
     // cleared for the scene.
     void DrawFar(Core& core, const DrawRecord& record);
     // After the scene's solid objects, with the scene's projection: the
-    // cloud layers, translucent, farthest first.
+    // cloud layers, translucent, farthest first, lit and seen through the
+    // air as a render shows them.
     void DrawClouds(Core& core, const DrawRecord& record);
     // Last: the parts of moons and rings nearer than the planet behind them.
     void DrawNearSide(Core& core, const DrawRecord& record);

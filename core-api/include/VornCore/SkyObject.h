@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "VornCore/ParamObj.h"
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec3d.h"
@@ -10,7 +12,10 @@
 // passes only above the air (as in a render) and to night when the sun is
 // down. The world's atmosphere, when it has one,
 // tints the blue (sky colour), thickens the haze (haze density) and lifts
-// where it thins out (haze height).
+// where it thins out (haze height); the haze changes the sky as much as it
+// changes the render's.
+class AtmosphereScattering;
+struct AtmosphereLook;
 class Camera;
 
 class SkyObject : public ParamObj
@@ -41,4 +46,17 @@ public:
     // The unit direction towards the world's main light (straight up at the
     // eye when the world has no light at infinity).
     Vec3d SunDirection(const Vec3d& eye) const;
+    // The render's air for the world's atmosphere as it is now (kept until
+    // the atmosphere or the planet's radius change), and the colour of the
+    // light it scatters: the first light at infinity, white without one.
+    const AtmosphereScattering& Air() const;
+    Color AirLightColour() const;
+
+private:
+    struct ScatteringCache;
+    const ScatteringCache& Scattering(const AtmosphereLook& look) const;
+    // How many times brighter the haze makes a direction's sky than the
+    // default haze would, per channel, as the render's air changes.
+    Color HazeChange(const Vec3d& direction, const Vec3d& eye) const;
+    mutable std::unique_ptr<ScatteringCache> scattering;
 };

@@ -100,7 +100,8 @@ void CloudLayerDrawing::MakeCover(Shell& shell, const CloudShells& pattern, int 
     ++remakes;
 }
 
-void CloudLayerDrawing::Draw(const Vec3d& eye, const Vec3d& origin, bool wireframe)
+void CloudLayerDrawing::Draw(const Vec3d& eye, const Vec3d& origin, bool wireframe,
+                             const std::function<Color(const Vec3d& point, const Color& colour)>& seen)
 {
     if (shells.empty())
         return;
@@ -114,12 +115,10 @@ void CloudLayerDrawing::Draw(const Vec3d& eye, const Vec3d& origin, bool wirefra
     });
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT |
                  GL_DEPTH_BUFFER_BIT | GL_TEXTURE_BIT);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    const GLfloat noSpecular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, noSpecular);
+    // Each point comes lit and seen through the air.
+    glDisable(GL_LIGHTING);
+    glDisable(GL_FOG);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_NORMALIZE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -135,9 +134,17 @@ void CloudLayerDrawing::Draw(const Vec3d& eye, const Vec3d& origin, bool wirefra
         if (shell.cap.Empty() || !shell.cover.Made())
             continue;
         const Color& c = shell.look.colour;
-        glColor4d(c.r, c.g, c.b, 1.0);
+        colours.resize(shell.cap.VertexCount() * 4);
+        for (std::size_t i = 0; i < shell.cap.VertexCount(); ++i)
+        {
+            const Color shown = seen(shell.cap.VertexAt(i), c);
+            colours[i * 4] = static_cast<float>(shown.r);
+            colours[i * 4 + 1] = static_cast<float>(shown.g);
+            colours[i * 4 + 2] = static_cast<float>(shown.b);
+            colours[i * 4 + 3] = 1.0f;
+        }
         glBindTexture(GL_TEXTURE_2D, shell.cover.Get());
-        shell.cap.Draw(origin, true, true);
+        shell.cap.Draw(origin, false, true, colours.data());
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopAttrib();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "VornUtil/Color.h"
@@ -22,9 +23,11 @@ public:
     // planet's radius; ground a radius no ground rises above the eye from.
     void Follow(const std::vector<CloudLayerLook>& layers, double planetRadius, const Vec3d& eye, double ground);
     // Draws the layers, farthest from the eye's height first, relative to
-    // origin (the model-view's origin in world coordinates); lighting, fog
-    // and depth test are the caller's.
-    void Draw(const Vec3d& eye, const Vec3d& origin, bool wireframe);
+    // origin (the model-view's origin in world coordinates), each point in
+    // the colour seen gives for it and the layer's colour; depth test is
+    // the caller's.
+    void Draw(const Vec3d& eye, const Vec3d& origin, bool wireframe,
+              const std::function<Color(const Vec3d& point, const Color& colour)>& seen);
     int Count() const { return static_cast<int>(shells.size()); }
     // How many caps and cover textures were made so far: the cache's work.
     long Remakes() const { return remakes; }
@@ -40,6 +43,8 @@ private:
     void MakeCover(Shell& shell, const CloudShells& pattern, int index);
 
     std::vector<Shell> shells;
+    // Each vertex's lit colour, for the layer being drawn.
+    std::vector<float> colours;
     double radius = 0.0;
     long remakes = 0;
 };

@@ -9,13 +9,16 @@
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
 #include "VornCore/Environment.h"
+#include "VornCore/Light.h"
 #include "VornCore/Param.h"
 #include "VornCore/Satellite.h"
+#include "VornCore/SkyObject.h"
 #include "display/CloudLayerDrawing.h"
 #include "display/MoonDrawing.h"
 #include "display/RingDrawing.h"
 #include "display/SphereCap.h"
 #include "display/StarFieldDrawing.h"
+#include "render/AtmosphereScattering.h"
 #include "display/SunDrawing.h"
 #include "scene/ParamFallback.h"
 
@@ -127,6 +130,69 @@ void DrawMoons(Core& core, const Frame& frame, const Vec3d& origin, bool withSce
                          wireframe);
     });
 }
+
+// The lights of the world as a render lights a cloud with them: every
+// ambient light, each distant light as much as the air lets through to the
+// cloud (a sun already under the eye's horizon but not under the cloud's
+// lights it; all of it without air), each point light whose cone holds it.
+class VeilLights
+{
+public:
+    VeilLights(TList<Light*>& lights, const AtmosphereScattering* a) : air(a)
+    {
+        for (int i = 0; i < lights.Count(); ++i)
+        {
+            const Light& l = *lights.GetAt(i);
+            const Vec4d p = l.HomogeneousPosition();
+            const Vec3d xyz(p.x, p.y, p.z);
+            if (p.w == 0.0 && xyz.Length2() > 0.0)
+                distant.push_back({-xyz / xyz.Length(), l.LightColor()});
+            else if (p.w == 0.0)
+                ambient += l.LightColor();
+            else
+            {
+                Spot spot{xyz / p.w, Vec3d(0.0, 0.0, -1.0), -2.0, l.LightColor()};
+                double halfAngle = 180.0;
+                if (l.SpotCone(spot.axis, halfAngle))
+                    spot.cosine = std::cos(halfAngle * 3.14159265358979323846 / 180.0);
+                spots.push_back(spot);
+            }
+        }
+    }
+
+    Color At(const Vec3d& point) const
+    {
+        Color light = ambient;
+        for (const Distant& d : distant)
+            light += air != nullptr ? d.colour * air->LightTransmittance(point, d.toLight) : d.colour;
+        for (const Spot& s : spots)
+        {
+            // As OpenGL's spot cut-off: full light inside the cone, none outside.
+            const Vec3d v = point - s.where;
+            const double length = v.Length();
+            if (s.cosine < -1.0 || (length > 0.0 && (v % s.axis) >= s.cosine * length))
+                light += s.colour;
+        }
+        return light;
+    }
+
+private:
+    struct Distant
+    {
+        Vec3d toLight;
+        Color colour;
+    };
+    struct Spot
+    {
+        Vec3d where, axis;
+        double cosine;
+        Color colour;
+    };
+    const AtmosphereScattering* air;
+    Color ambient{0.0, 0.0, 0.0};
+    std::vector<Distant> distant;
+    std::vector<Spot> spots;
+};
 
 // The model-view of a camera at the origin.
 void LoadEyeView(const Camera& camera)
@@ -306,7 +372,24 @@ void EnvironmentDrawing::DrawClouds(Core& core, const DrawRecord& record)
     });
     const double ground = radius + (core.HasOcean() ? std::max(core.SeaLevel(), 0.0) : 0.0) - GroundMargin;
     caches->clouds.Follow(looks, radius, record.eye, std::min(ground, record.eye.Length() - 1.0));
-    caches->clouds.Draw(record.eye, record.eyeRelative ? record.eye : Vec3d(0.0, 0.0, 0.0), record.wireframe);
+    // Each point lit as a render lights it, and seen through the same air.
+    const SkyObject* sky = core.Sky();
+    const AtmosphereScattering* air = sky != nullptr ? &sky->Air() : nullptr;
+    const VeilLights lights(core.Lights(), air);
+    const Vec3d toLight = sky != nullptr ? sky->SunDirection(record.eye) : Vec3d(0.0, 0.0, 1.0);
+    const Color airLight = sky != nullptr ? sky->AirLightColour() : Color(1.0, 1.0, 1.0);
+    caches->clouds.Draw(record.eye, record.eyeRelative ? record.eye : Vec3d(0.0, 0.0, 0.0), record.wireframe,
+                        [&](const Vec3d& point, const Color& colour) {
+                            const Vec3d between = point - record.eye;
+                            const double length = between.Length();
+                            const Color lit = colour * lights.At(point);
+                            if (air == nullptr || !(length > 0.0))
+                                return lit;
+                            Color inscatter, through;
+                            air->Segment(record.eye, between / length, length, toLight, airLight,
+                                         AtmosphereScattering::ViewSteps, inscatter, through);
+                            return lit * through + AtmosphereScattering::Tone(inscatter);
+                        });
 }
 
 void EnvironmentDrawing::DrawNearSide(Core& core, const DrawRecord& record)

@@ -72,7 +72,7 @@ Vec3d SphereCap::PointAt(double s, double t) const
     return Around(angle * std::pow(f, packing), std::atan2(y, x)) * radius;
 }
 
-void SphereCap::Draw(const Vec3d& origin, bool normals, bool texture) const
+void SphereCap::Draw(const Vec3d& origin, bool normals, bool texture, const float* colours) const
 {
     if (vertices.empty())
         return;
@@ -87,6 +87,11 @@ void SphereCap::Draw(const Vec3d& origin, bool normals, bool texture) const
     {
         glEnableClientState(GL_NORMAL_ARRAY);
         glNormalPointer(GL_FLOAT, 0, normalArray.data());
+    }
+    if (colours != nullptr)
+    {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_FLOAT, 0, colours);
     }
     if (texture)
     {

@@ -37,10 +37,17 @@ public:
     // cap's packing power.
     Vec3d PointAt(double s, double t) const;
 
+    std::size_t VertexCount() const { return vertices.size() / 3; }
+    // Where vertex i stands, in world coordinates.
+    Vec3d VertexAt(std::size_t i) const
+    {
+        return Anchor() + Vec3d(vertices[3 * i], vertices[3 * i + 1], vertices[3 * i + 2]);
+    }
+
     // Draws the triangles placed relative to origin (the model-view's
     // origin in world coordinates): positions, outward normals and, when
-    // asked, texture coordinates.
-    void Draw(const Vec3d& origin, bool normals, bool texture) const;
+    // asked, texture coordinates and a colour per vertex (RGBA).
+    void Draw(const Vec3d& origin, bool normals, bool texture, const float* colours = nullptr) const;
 
 private:
     Vec3d Around(double theta, double phi) const;

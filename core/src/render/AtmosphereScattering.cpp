@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "VornCore/Environment.h"
 #include "render/ForEachOnPool.h"
 #include "render/SphereHit.h"
+#include "scene/ParamFallback.h"
 
 namespace
 {
@@ -59,6 +61,19 @@ double TableDensity(const std::vector<double>& table, double h, double scale, in
 }
 } // namespace
 
+AtmosphereLook AtmosphereLook::Of(const Atmosphere* a, FunContext* ctx)
+{
+    AtmosphereLook look;
+    look.air = a != nullptr;
+    if (a != nullptr)
+    {
+        look.skyTint = ColourParam(*a, 0, look.skyTint, ctx);
+        look.hazeDensity = DoubleParam(*a, 1, look.hazeDensity, ctx);
+        look.hazeHeight = DoubleParam(*a, 2, look.hazeHeight, ctx);
+    }
+    return look;
+}
+
 AtmosphereScattering::AtmosphereScattering(double planetRadius, const AtmosphereLook& look, int threads,
                                            BlockEvaluator* workers)
 {
@@ -87,6 +102,11 @@ AtmosphereScattering::AtmosphereScattering(double planetRadius, const Atmosphere
     }
     BuildTable(threads, workers);
     BuildFalloff();
+}
+
+Color AtmosphereScattering::Tone(const Color& c)
+{
+    return Color(1.0 - std::exp(-c.r), 1.0 - std::exp(-c.g), 1.0 - std::exp(-c.b));
 }
 
 void AtmosphereScattering::BuildFalloff()

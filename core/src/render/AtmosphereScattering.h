@@ -5,7 +5,9 @@
 #include "VornUtil/Color.h"
 #include "VornUtil/Vec3d.h"
 
+class Atmosphere;
 class BlockEvaluator;
+class FunContext;
 
 // How the atmosphere looks: the sky tint scales the molecular (Rayleigh)
 // scattering per channel against the default tint, the haze density and
@@ -18,6 +20,14 @@ struct AtmosphereLook
     Color skyTint{0.36, 0.55, 0.86};
     double hazeDensity = 1.0;
     double hazeHeight = DefaultHazeHeight;
+
+    // A world's atmosphere object as seen from ctx; null for none.
+    static AtmosphereLook Of(const Atmosphere* atmosphere, FunContext* ctx);
+    bool operator==(const AtmosphereLook& other) const
+    {
+        return air == other.air && skyTint == other.skyTint && hazeDensity == other.hazeDensity &&
+               hazeHeight == other.hazeHeight;
+    }
 };
 
 // Single scattering in a shell about the planet's centre (1.5 % of the
@@ -38,6 +48,9 @@ public:
     // out alone, so the table is the same for any number.
     AtmosphereScattering(double planetRadius, const AtmosphereLook& look, int threads = 1,
                          BlockEvaluator* workers = nullptr);
+
+    // The sky's light is unbounded; this curve keeps it under 1 with colour.
+    static Color Tone(const Color& c);
 
     double Radius() const { return radius; }
     double Top() const { return top; }

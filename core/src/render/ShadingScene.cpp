@@ -32,12 +32,6 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr int ReflectionSteps = AtmosphereScattering::ViewSteps / 2;
 constexpr int MaxVeils = 2 * CloudShells::MaxLayers + FarBodies::MaxRings;
 
-// The sky's light is unbounded; this curve keeps it under 1 with colour.
-Color Tone(const Color& c)
-{
-    return Color(1.0 - std::exp(-c.r), 1.0 - std::exp(-c.g), 1.0 - std::exp(-c.b));
-}
-
 bool Finite(const Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b); }
 
 bool Finite(const Vec3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -46,19 +40,6 @@ Vec3d Unit(const Vec3d& v, const Vec3d& fallback)
 {
     const double l = v.Length();
     return std::isfinite(l) && l > 0.0 ? v / l : fallback;
-}
-
-AtmosphereLook LookOf(const Atmosphere* a, FunContext* ctx)
-{
-    AtmosphereLook look;
-    look.air = a != nullptr;
-    if (a != nullptr)
-    {
-        look.skyTint = ColourParam(*a, 0, look.skyTint, ctx);
-        look.hazeDensity = DoubleParam(*a, 1, look.hazeDensity, ctx);
-        look.hazeHeight = DoubleParam(*a, 2, look.hazeHeight, ctx);
-    }
-    return look;
 }
 } // namespace
 
@@ -71,7 +52,7 @@ ShadingScene::ShadingScene(Core& core, const Camera& camera, const TList<RenderO
     if (!Finite(eye))
         eye = Vec3d(0.0);
     radius = core.PlanetRadius();
-    atmosphere = std::make_unique<AtmosphereScattering>(radius, LookOf(core.GetAtmosphere(), ctx), s.threads,
+    atmosphere = std::make_unique<AtmosphereScattering>(radius, AtmosphereLook::Of(core.GetAtmosphere(), ctx), s.threads,
                                                         s.workers);
     radius = atmosphere->Radius();
     Material* land = nullptr;
@@ -209,7 +190,7 @@ Color ShadingScene::SeenThroughAir(const Vec3d& dir, double t, const Color& surf
 {
     Color inscatter, transmittance;
     Air(eye, dir, t, AtmosphereScattering::ViewSteps, inscatter, transmittance);
-    return surface * transmittance + Tone(inscatter);
+    return surface * transmittance + AtmosphereScattering::Tone(inscatter);
 }
 
 Color ShadingScene::SkyRadiance(const Vec3d& from, const Vec3d& dir, int steps) const
@@ -221,7 +202,7 @@ Color ShadingScene::SkyRadiance(const Vec3d& from, const Vec3d& dir, int steps) 
     Color beyond(0.0);
     if (!(planetShown && SphereHit::Cross(from, dir, Vec3d(0.0), radius, body) && body.near > 0.0))
         beyond = sky->Beyond(dir, inscatter);
-    return Tone(inscatter + transmittance * beyond);
+    return AtmosphereScattering::Tone(inscatter + transmittance * beyond);
 }
 
 Color ShadingScene::ShadeSurface(const Vec3d& dir, const SurfaceHit& hit) const

@@ -12,6 +12,7 @@
 #include "VornCore/Light.h"
 #include "VornCore/Param.h"
 #include "VornCore/PlanetGeometry.h"
+#include "render/AtmosphereScattering.h"
 
 namespace
 {
@@ -32,6 +33,11 @@ constexpr double AirShell = 0.015;
 const Color AirScattering(5.8e-6, 13.5e-6, 33.1e-6);
 constexpr double AirScaleHeight = 8000.0;
 constexpr double EarthRadius = 6.36e6;
+
+// Under this the render's sky is too dark for its haze to change the view's
+// by a share of it; no haze brightens the sky more than this many times.
+constexpr double DarkSky = 1e-3;
+constexpr double MostHazeChange = 8.0;
 
 double Smooth(double a, double b, double x)
 {
@@ -79,6 +85,30 @@ AirLook LookOfAir()
     if (const Param* p = air->GetParam(2))
         look.heightScale = std::clamp(Finite(p->GetDouble(ctx) / 8000.0, 1.0), 0.01, 100.0);
     return look;
+}
+
+// The colour of the light the render's air scatters: the first light at
+// infinity, white without one.
+Color LightColourOfTheAir()
+{
+    if (globalCore != nullptr)
+    {
+        TList<Light*>& lights = globalCore->Lights();
+        for (int i = 0; i < lights.Count(); ++i)
+        {
+            const Vec4d p = lights.GetAt(i)->HomogeneousPosition();
+            if (p.w == 0.0 && Vec3d(p.x, p.y, p.z).Length2() > 0.0)
+                return lights.GetAt(i)->LightColor();
+        }
+    }
+    return Color(1.0, 1.0, 1.0);
+}
+
+// The render's look of the world's atmosphere as it is now.
+AtmosphereLook CurrentAtmosphereLook()
+{
+    return AtmosphereLook::Of(globalCore != nullptr ? globalCore->GetAtmosphere() : nullptr,
+                              globalCore != nullptr ? globalCore->BaseFunContext() : nullptr);
 }
 
 double PlanetRadiusNow() { return globalCore != nullptr ? globalCore->PlanetRadius() : 6000000.0; }
@@ -142,6 +172,16 @@ Color AirLeft(const Vec3d& direction, const Vec3d& eye, const Color& tint)
 }
 } // namespace
 
+// The render's air as the world's atmosphere is now, and as it would be
+// with the default haze.
+struct SkyObject::ScatteringCache
+{
+    double radius;
+    AtmosphereLook look;
+    AtmosphereScattering air;
+    AtmosphereScattering standardHaze;
+};
+
 SkyObject::SkyObject() { SetName(TypeName()); }
 
 SkyObject::~SkyObject() = default;
@@ -170,6 +210,51 @@ Vec3d SkyObject::SunDirection(const Vec3d& eye) const
     return PlanetGeometry::UpAt(eye);
 }
 
+const SkyObject::ScatteringCache& SkyObject::Scattering(const AtmosphereLook& look) const
+{
+    const double radius = PlanetRadiusNow();
+    if (!scattering || scattering->radius != radius || !(scattering->look == look))
+    {
+        AtmosphereLook standard = look;
+        standard.hazeDensity = AtmosphereLook().hazeDensity;
+        standard.hazeHeight = AtmosphereLook().hazeHeight;
+        scattering.reset(new ScatteringCache{radius, look, AtmosphereScattering(radius, look),
+                                             AtmosphereScattering(radius, standard)});
+    }
+    return *scattering;
+}
+
+const AtmosphereScattering& SkyObject::Air() const { return Scattering(CurrentAtmosphereLook()).air; }
+
+Color SkyObject::AirLightColour() const { return LightColourOfTheAir(); }
+
+Color SkyObject::HazeChange(const Vec3d& direction, const Vec3d& eye) const
+{
+    const AtmosphereLook look = CurrentAtmosphereLook();
+    const double length = direction.Length();
+    if ((look.hazeDensity == AtmosphereLook().hazeDensity && look.hazeHeight == AtmosphereLook().hazeHeight) ||
+        !(length > 0.0))
+        return Color(1.0, 1.0, 1.0);
+    const ScatteringCache& cache = Scattering(look);
+    const Vec3d dir = direction / length;
+    // A ray into the planet meets the air only as far as the ground.
+    const double b = eye % dir;
+    const double c = eye.Length2() - cache.radius * cache.radius;
+    const double disc = b * b - c;
+    const double reach = c > 0.0 && b < 0.0 && disc > 0.0 ? -b - std::sqrt(disc) : HUGE_VAL;
+    const Vec3d toLight = SunDirection(eye);
+    const Color light = LightColourOfTheAir();
+    Color now, standard, through;
+    cache.air.Segment(eye, dir, reach, toLight, light, AtmosphereScattering::ViewSteps, now, through);
+    cache.standardHaze.Segment(eye, dir, reach, toLight, light, AtmosphereScattering::ViewSteps, standard, through);
+    now = AtmosphereScattering::Tone(now);
+    standard = AtmosphereScattering::Tone(standard);
+    Color change;
+    for (int k = 0; k < 3; ++k)
+        change[k] = standard[k] > DarkSky ? std::clamp(now[k] / standard[k], 0.0, MostHazeChange) : 1.0;
+    return change;
+}
+
 Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye) const
 {
     const AirLook air = LookOfAir();
@@ -190,7 +275,8 @@ Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye, const Color
     // horizon, as in the render.
     c = Mix(Night, c, Smooth(-0.1, 0.08, sun % up));
     const Color left = AirLeft(direction, eye, tint);
-    return Color(c.r * left.r, c.g * left.g, c.b * left.b);
+    const Color haze = HazeChange(direction, eye);
+    return Color(c.r * left.r * haze.r, c.g * left.g * haze.g, c.b * left.b * haze.b);
 }
 
 bool SkyObject::SkyColours(const Vec3d* directions, int n, Color* out, FunContext* ctx) const

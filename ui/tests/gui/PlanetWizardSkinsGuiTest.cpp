@@ -41,11 +41,6 @@ constexpr int ReadoutHeight = 18;
 class PlanetWizardSkinsTest : public ShippedSkinsTest
 {
 protected:
-    static wxColour At(const wxImage& image, int x, int y)
-    {
-        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-    }
-
     static int Colours(const wxImage& image)
     {
         std::set<std::tuple<int, int, int>> seen;
@@ -53,38 +48,6 @@ protected:
             for (int x = 0; x < image.GetWidth(); ++x)
                 seen.emplace(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
         return static_cast<int>(seen.size());
-    }
-
-    wxColour Colour(const char* name)
-    {
-        wxColour colour;
-        EXPECT_TRUE(shipped.GetColour(name, colour)) << name;
-        return colour;
-    }
-
-    // The set's size with exactly these states; too large to fit anywhere
-    // when it fails to load.
-    wxSize ButtonSize(const char* name, const std::vector<int>& states)
-    {
-        const VornwxBitmapCache* cache = nullptr;
-        EXPECT_TRUE(shipped.LoadImagesCached(name, cache)) << name;
-        if (cache == nullptr)
-            return wxSize(10000, 10000);
-        EXPECT_THAT(States(*cache), ElementsAreArray(states)) << name;
-        return wxSize(cache->GetWidth(), cache->GetHeight());
-    }
-
-    const wxImage& Look(const char* name, VORNIMAGETYPE look)
-    {
-        static const wxImage none;
-        const VornwxImageCache* pictures = nullptr;
-        const wxImage* picture = nullptr;
-        if (!shipped.LoadImagesCached(name, pictures) || !pictures->GetImage(look, picture))
-        {
-            ADD_FAILURE() << name << " has no state " << look;
-            return none;
-        }
-        return *picture;
     }
 
     bool Differ(const char* name, VORNIMAGETYPE one, VORNIMAGETYPE other)

@@ -34,43 +34,6 @@ constexpr int StripHeight = 24;
 class RenderRoomSkinsTest : public ShippedSkinsTest
 {
 protected:
-    static wxColour At(const wxImage& image, int x, int y)
-    {
-        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-    }
-
-    wxColour Colour(const char* name)
-    {
-        wxColour colour;
-        EXPECT_TRUE(shipped.GetColour(name, colour)) << name;
-        return colour;
-    }
-
-    // The set's size with exactly these states; too large to fit anywhere
-    // when it fails to load.
-    wxSize ButtonSize(const char* name, const std::vector<int>& states)
-    {
-        const VornwxBitmapCache* cache = nullptr;
-        EXPECT_TRUE(shipped.LoadImagesCached(name, cache)) << name;
-        if (cache == nullptr)
-            return wxSize(10000, 10000);
-        EXPECT_THAT(States(*cache), ElementsAreArray(states)) << name;
-        return wxSize(cache->GetWidth(), cache->GetHeight());
-    }
-
-    const wxImage& Look(const char* name, VORNIMAGETYPE look)
-    {
-        static const wxImage none;
-        const VornwxImageCache* pictures = nullptr;
-        const wxImage* picture = nullptr;
-        if (!shipped.LoadImagesCached(name, pictures) || !pictures->GetImage(look, picture))
-        {
-            ADD_FAILURE() << name << " has no state " << look;
-            return none;
-        }
-        return *picture;
-    }
-
     // Every look of the set stands on the ground at its four corners.
     void ExpectLooksOnGround(const char* name, const std::vector<VORNIMAGETYPE>& looks, const wxColour& ground)
     {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,7 @@
 
 #include "BrowseModeTest.h"
 #include "CommandCrawl.h"
+#include "CommandRowsDuringLoop.h"
 #include "CommandTable.h"
 #include "DialogDriving.h"
 #include "DuringEventLoop.h"
@@ -28,6 +30,7 @@
 #include "RealPointer.h"
 #include "VornCore/Camera.h"
 #include "VornCore/Core.h"
+#include "VornCore/Param.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
@@ -62,7 +65,9 @@
 #include "edit/panels/VornNavModeButton.h"
 #include "renderroom/RenderImageWindow.h"
 #include "renderroom/VornRenderCallBack.h"
+#include "renderroom/VornRenderEntry.h"
 #include "renderroom/VornUplinkEntry.h"
+#include "renderroom/ZoomRenderImageWindow.h"
 #include "services/App.h"
 #include "shell/ApplicationData.h"
 #include "shell/EmbeddedArvelle.h"
@@ -229,7 +234,6 @@ protected:
             if (prefixes.empty() ? !starts(row.command, groups) : starts(row.command, prefixes))
                 chosen.push_back(std::move(row));
         RunCommandRows(chosen, [this] {
-            globalCore->SetModified(false);
             StopRender();
             BackToBrowse();
         });
@@ -680,4 +684,176 @@ TEST_F(BrowsePanelCommands, EveryButtonOfThePanelsClickedForRealHasItsEffect)
         Ready(tab);
         RunCommandRows(PanelRows(tab), [this, tab] { OpenTab(tab); });
     }
+}
+
+namespace
+{
+// The buttons browse mode shows only while a render or a batch of queued
+// renders is under way, chosen with the real pointer while the render turns
+// the event loop: those that act on a render under way during it, the rest
+// once it has stopped. What a render or batch offers beyond the idle screen
+// must have a row, so a button added to those strips joins the table.
+class BrowseRenderCommands : public BrowseCommands
+{
+protected:
+    VornRenderCallBack* StillCallBack() const
+    {
+        const RenderImageWindow* window = browse->GetRenderWindow();
+        return window != nullptr && window->IsRendering() ? window->GetRenderCallBack() : nullptr;
+    }
+
+    VornRenderCallBack* BatchCallBack() const
+    {
+        ZoomRenderImageWindow* window = browse->GetQueuePanel()->GetRenderWindow();
+        return window != nullptr ? window->GetRenderCallBack() : nullptr;
+    }
+
+    // Many samples a pixel, so the render is still going when the pointer
+    // arrives.
+    void MakeTheRenderSlow()
+    {
+        VornRenderEntry* setting = app->FindRenderSetting(app->GetRenderSettingId());
+        ASSERT_NE(setting, nullptr);
+        setting->GetParam(VornRenderEntry::AntialiasingParam)->Set(8, globalCore->BaseFunContext());
+        setting->Update(-1, globalCore->BaseFunContext());
+    }
+
+    // The commands offered now that the idle screen does not offer.
+    std::set<std::string> OfferedBeyond(const std::set<std::string>& idle) const
+    {
+        std::set<std::string> beyond;
+        for (const std::string& key : Offered())
+            if (idle.count(key) == 0)
+                beyond.insert(key);
+        return beyond;
+    }
+
+    static std::vector<CommandRow> Joined(std::vector<CommandRow> rows, const std::vector<CommandRow>& more)
+    {
+        rows.insert(rows.end(), more.begin(), more.end());
+        return rows;
+    }
+
+    std::set<std::string> offeredUnderWay;
+};
+} // namespace
+
+TEST_F(BrowseRenderCommands, EveryButtonShownDuringARenderHasItsEffect)
+{
+    using commandcrawl::ButtonKey;
+    MakeTheRenderSlow();
+    const std::set<std::string> idle = Offered();
+    std::unique_ptr<Bitmap> lastBefore;
+    if (const Bitmap* last = app->GetLastRender())
+        lastBefore = std::make_unique<Bitmap>(*last);
+    const auto lastRenderKept = [this, &lastBefore] {
+        const Bitmap* last = app->GetLastRender();
+        if (lastBefore == nullptr || last == nullptr)
+            return last == nullptr && lastBefore == nullptr;
+        const std::size_t bytes = static_cast<std::size_t>(last->GetWidth()) * last->GetHeight() * last->GetNumChannels();
+        return last->GetWidth() == lastBefore->GetWidth() && last->GetHeight() == lastBefore->GetHeight() &&
+               std::equal(last->GetData(), last->GetData() + bytes, lastBefore->GetData());
+    };
+    VornButtonToggle* pause = browse->GetPauseRenderToggle();
+    VornPushButton* close = browse->GetCloseRenderButton();
+    const std::vector<CommandRow> during{
+        {ButtonKey(BUI_PAUSE_RENDER) + ": holds the render", [pause] { ClickWithoutWaiting(pause); },
+         [this] { return StillCallBack() != nullptr && StillCallBack()->paused; }},
+        {ButtonKey(BUI_PAUSE_RENDER) + ": lets it go on", [pause] { ClickWithoutWaiting(pause); },
+         [this] { return StillCallBack() != nullptr && !StillCallBack()->paused; }},
+        // Stopped, not finished: the partial picture stays and is not the
+        // last render.
+        {ButtonKey(BUI_CLOSE_RENDER) + ": stops the render under way", [close] { ClickWithoutWaiting(close); },
+         [this, lastRenderKept] {
+             return browse->GetRenderWindow() != nullptr && !browse->GetRenderWindow()->IsRendering() &&
+                    lastRenderKept();
+         }},
+    };
+    const std::string picture = scratch.File("stopped.png");
+    const std::vector<CommandRow> after{
+        {ButtonKey(BUI_SAVE_RENDER) + ": writes the stopped render's picture",
+         [this, picture] {
+             ui.QueueFileChoice(picture);
+             realpointer::ClickOn(browse->GetSaveRenderButton());
+         },
+         [this, picture] { return wxFileExists(picture) && !browse->IsRenderUnsaved(); }},
+        {ButtonKey(BUI_CLOSE_RENDER) + ": closes the render's window", [close] { realpointer::ClickOn(close); },
+         [this] {
+             return browse->GetRenderWindow() == nullptr && browse->GetRenderButton()->IsShown() &&
+                    app->GetBusyCount() == busy;
+         }},
+    };
+    CommandRowsDuringLoop rows(
+        during,
+        [this, pause, &idle] {
+            if (StillCallBack() == nullptr || !pause->IsShownOnScreen())
+                return false;
+            offeredUnderWay = OfferedBeyond(idle);
+            return true;
+        },
+        [this] {
+            if (StillCallBack() != nullptr)
+                StillCallBack()->Stop();
+        });
+    realpointer::ClickAt(realpointer::ScreenCentre(browse->GetRenderButton()));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil(
+        [this, &rows] {
+            return rows.Over() && browse->GetRenderWindow() != nullptr && !browse->GetRenderWindow()->IsRendering();
+        },
+        300000));
+    rows.ExpectEveryEffect();
+    std::cout << "browse screen during a render: " << offeredUnderWay.size() << " commands offered beyond the idle ones\n";
+    ExpectARowForEach(offeredUnderWay, Joined(during, after));
+    RunCommandRows(after);
+}
+
+TEST_F(BrowseRenderCommands, EveryButtonShownDuringABatchHasItsEffect)
+{
+    using commandcrawl::ButtonKey;
+    const std::set<std::string> idle = Offered();
+    VornProcessPanelWidget* queue = browse->GetQueuePanel();
+    browse->ShowProcessPanel();
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([queue] { return queue->IsShownOnScreen(); }, EffectWaitMs));
+    // Two slow enough to be under way when the pointer arrives, one quick.
+    const std::filesystem::path folder = scratch.Path();
+    VornUplinkEntry* first = QueueQuickRenderJob(VornUplinkEntry::Still, folder, "first.png", 1000, 460, 8);
+    VornUplinkEntry* second = QueueQuickRenderJob(VornUplinkEntry::Still, folder, "second.png", 1000, 460, 8);
+    VornUplinkEntry* third = QueueQuickRenderJob(VornUplinkEntry::Still, folder, "third.png", 48, 32);
+    queue->RebuildList();
+    VornButtonToggle* pause = browse->GetPauseBatchToggle();
+    VornPushButton* skip = browse->GetCancelImageButton();
+    VornPushButton* stop = browse->GetCancelBatchButton();
+    const std::vector<CommandRow> during{
+        {ButtonKey(BUI_PAUSE_BATCH) + ": holds the job under way", [pause] { ClickWithoutWaiting(pause); },
+         [this] { return BatchCallBack() != nullptr && BatchCallBack()->paused; }},
+        {ButtonKey(BUI_PAUSE_BATCH) + ": lets it go on", [pause] { ClickWithoutWaiting(pause); },
+         [this] { return BatchCallBack() != nullptr && !BatchCallBack()->paused; }},
+        {ButtonKey(BUI_CANCEL_IMAGE) + ": skips to the next job, the skipped one left queued",
+         [skip] { ClickWithoutWaiting(skip); },
+         [queue, first] {
+             return queue->GetSelectedRow() == 1 && queue->GetRenderWindow() != nullptr && !first->IsRendered() &&
+                    first->IsQueued();
+         }},
+        {ButtonKey(BUI_CANCEL_BATCH) + ": stops the batch before the last job", [stop] { ClickWithoutWaiting(stop); },
+         [queue, second, third, folder] {
+             return !queue->IsProcessing() && !second->IsRendered() && !third->IsRendered() &&
+                    !std::filesystem::exists(folder / "third.png");
+         }},
+    };
+    CommandRowsDuringLoop rows(
+        during,
+        [this, queue, pause, &idle] {
+            if (BatchCallBack() == nullptr || queue->GetSelectedRow() != 0 || !pause->IsShownOnScreen())
+                return false;
+            offeredUnderWay = OfferedBeyond(idle);
+            return true;
+        },
+        [queue] { queue->StopQueue(); });
+    wxWindow* start = queue->GetButton(VornProcessPanelWidget::StartButton);
+    realpointer::ClickAt(realpointer::ScreenCentre(start));
+    ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&rows, queue] { return rows.Over() && !queue->IsProcessing(); },
+                                           300000));
+    rows.ExpectEveryEffect();
+    std::cout << "browse screen during a batch: " << offeredUnderWay.size() << " commands offered beyond the idle ones\n";
+    ExpectARowForEach(offeredUnderWay, during);
 }

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -16,9 +18,12 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include "CommandCrawl.h"
+#include "CommandTable.h"
 #include "ComponentEditorTest.h"
 #include "DialogDriving.h"
 #include "DuringEventLoop.h"
+#include "LibraryItemBytes.h"
 #include "RealPointer.h"
 #include "VornCore/Core.h"
 #include "VornCore/CurveHolder.h"
@@ -573,4 +578,58 @@ TEST_F(CurveEditor, TheBeyondListsLieWholeInsideThePanel)
         EXPECT_LE(list.GetRight(), inside.GetRight()) << row->GetRowLabel() << ": "
                                                       << list.GetRight() - inside.GetRight() << " px cut";
     }
+}
+
+// The dialog's pop-up menu as the live dialog lists it: each entry has a
+// row, and each chosen with the real pointer has its effect on the library:
+// Save writes the edited copy as a curve item, Load shows the curve library
+// and the copy becomes the item chosen there.
+TEST_F(CurveEditor, EveryPopUpEntryChosenForRealHasItsEffect)
+{
+    CurveHolder caller = Fixture(1, "Table");
+    Open(&caller);
+    EditForReal();
+    const int menu = static_cast<int>(editor->GetMenuButton()->GetId());
+    const std::string saved = folder.File("table-saved.pkz");
+    const std::string other = folder.File("table-other.pkz");
+    CurveHolder otherCurves = Fixture(1, "Other");
+    otherCurves.GetCurve(1)->AddPoint(Vec2d(0.25, 0.9));
+    ASSERT_EQ(CurveLibraryFile::Save(other, otherCurves), "");
+    const auto itemOf = [](const CurveHolder& holder) {
+        std::string why;
+        return CurveLibraryFile::Contents(holder, why);
+    };
+    std::string edited;
+    int browsed = -1;
+    const std::vector<CommandRow> rows{
+        {commandcrawl::PopupKey(menu, VornMUICurveEditor::SaveCommand) + ": writes the edited copy as a curve item",
+         [&] {
+             edited = itemOf(*editor->GetOwnHolder());
+             services.QueueFileChoice(saved);
+             editor->Raise();
+             ChooseMenuEntry(editor->GetMenuButton(), VornMUICurveEditor::SaveCommand);
+         },
+         [&] { return !edited.empty() && LibraryItemBytes(saved) == edited; }},
+        {commandcrawl::PopupKey(menu, VornMUICurveEditor::LoadCommand) +
+             ": takes the item chosen in the curve library",
+         [&] {
+             const ModalSteps steps(OpenBrowser, {ModalSteps::Do([&] {
+                                        browsed = OpenBrowser()->GetTypeCode();
+                                        OpenBrowser()->ChooseFile(other);
+                                    })});
+             editor->Raise();
+             ChooseMenuEntry(editor->GetMenuButton(), VornMUICurveEditor::LoadCommand);
+             EmbeddedArvelle::PumpUntil([&steps] { return steps.Finished() && OpenBrowser() == nullptr; },
+                                        EffectWaitMs);
+         },
+         [&] {
+             return browsed == 14 && Bytes(*editor->GetOwnHolder()) == Bytes(otherCurves) &&
+                    editor->GetPanel()->GetDisplay()->NumMarkers() == 4;
+         }},
+    };
+    const std::set<std::string> offered = PopUpCommands(editor);
+    std::cout << "curve editor pop-up: " << offered.size() << " entries offered\n";
+    EXPECT_FALSE(offered.empty());
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows);
 }

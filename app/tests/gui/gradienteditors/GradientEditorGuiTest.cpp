@@ -3,7 +3,9 @@
 // the colour picker and loads through the library browser; a gradient row of
 // a parameter tree opens it on a copy that only OK writes back.
 #include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +15,11 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include "CommandCrawl.h"
+#include "CommandTable.h"
+#include "DialogDriving.h"
 #include "EditModeTest.h"
+#include "LibraryItemBytes.h"
 #include "RealPointer.h"
 #include "VornCore/CoreRandom.h"
 #include "VornCore/ParamObj.h"
@@ -58,6 +64,17 @@ std::string Bytes(const Gradient& g)
     VornOutputStream s(out);
     Gradient::SaveToStream(s, g);
     return out.str();
+}
+
+// The name and the keys' places and colours, which a load keeps (the keys'
+// ids it gives anew).
+std::string Keys(const Gradient& g)
+{
+    std::ostringstream keys;
+    keys << g.GetName();
+    for (const Gradient::CONTROL_POINT* key : g.GetSortedPoints())
+        keys << " " << key->position << ":" << key->colour.r << "," << key->colour.g << "," << key->colour.b;
+    return keys.str();
 }
 
 Gradient Start()
@@ -604,4 +621,58 @@ TEST_F(GradientRowTest, OpensTheEditorOnACopyThatOnlyOkWritesBack)
         EXPECT_EQ(app->GetBusyCount(), busyBefore);
         EXPECT_EQ(globalCore->IsModified(), ok) << "the planet's changed mark after " << (ok ? "OK" : "Cancel");
     }
+}
+
+// The dialog's pop-up menu as the live dialog lists it: each entry has a
+// row, and each chosen with the real pointer has its effect on the library:
+// Save writes the gradient shown as a gradient item, Load shows the gradient
+// library and the dialog shows the item chosen there.
+TEST_F(GradientEditorTest, EveryPopUpEntryChosenForRealHasItsEffect)
+{
+    RecordingUIServices services;
+    const ScopedGlobalUIServices installed(services);
+    ScratchFolder folder;
+    ShowWithoutModalLoop(editor);
+    const int menu = static_cast<int>(editor->GetMenuButton()->GetId());
+    const std::string saved = folder.File("table-saved.pkz");
+    Gradient other("Other");
+    other.AddPoint(Gradient::CONTROL_POINT{0, 0.7, Color(0.1, 0.8, 0.3), true, true, true});
+    const std::string otherPath = folder.File("table-other.pkz");
+    ASSERT_EQ(GradientLibraryItem::Save(otherPath, other), "");
+    std::string shown;
+    int browsed = -1;
+    const std::vector<CommandRow> rows{
+        {commandcrawl::PopupKey(menu, VornMUIGradientEditor::SaveCommand) +
+             ": writes the gradient shown as a gradient item",
+         [&] {
+             shown = GradientLibraryItem::Contents(editor->GetEditedGradient());
+             services.QueueFileChoice(saved);
+             editor->Raise();
+             ChooseMenuEntry(editor->GetMenuButton(), VornMUIGradientEditor::SaveCommand);
+         },
+         [&] { return !shown.empty() && LibraryItemBytes(saved) == shown; }},
+        {commandcrawl::PopupKey(menu, VornMUIGradientEditor::LoadCommand) +
+             ": shows the item chosen in the gradient library",
+         [&] {
+             const ModalSteps steps(
+                 [] { return InModalLoop<VornLibraryImport>(); }, {ModalSteps::Do([&] {
+                     browsed = InModalLoop<VornLibraryImport>()->GetTypeCode();
+                     InModalLoop<VornLibraryImport>()->ChooseFile(otherPath);
+                 })});
+             editor->Raise();
+             ChooseMenuEntry(editor->GetMenuButton(), VornMUIGradientEditor::LoadCommand);
+             EmbeddedArvelle::PumpUntil(
+                 [&steps] { return steps.Finished() && InModalLoop<VornLibraryImport>() == nullptr; }, EffectWaitMs);
+         },
+         [&] {
+             return browsed == 15 && Keys(editor->GetEditedGradient()) == Keys(other) &&
+                    editor->GetGradientControl()->IsShownOnScreen();
+         }},
+    };
+    const std::set<std::string> offered = PopUpCommands(editor);
+    std::cout << "gradient editor pop-up: " << offered.size() << " entries offered\n";
+    EXPECT_FALSE(offered.empty());
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows);
+    editor->Hide();
 }

@@ -4,12 +4,10 @@
 // the R and space keys through the editor and its pop-up menu.
 #include "EditModeTest.h"
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 
 #include "DialogDriving.h"
 #include "RealPointer.h"
+#include "StraightCameraPath.h"
 #include "VornCore/Camera.h"
 #include "VornTesting/EffectWait.h"
 #include "VornTesting/SentInput.h"
@@ -26,8 +25,6 @@
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornPopUpButton.h"
 #include "VornUI/VornPushButton.h"
-#include "VornUtil/VornInputStream.h"
-#include "VornUtil/VornOutputStream.h"
 #include "browse/VornLogEntry.h"
 #include "edit/editors/VornMUIGroupWindow.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
@@ -130,27 +127,7 @@ protected:
     // program's running clock, played in the duration given.
     void SetStraightPath(double playback)
     {
-        long now = 0;
-        CameraPathRecorder made(CameraPathRecorder::DefaultIntervalMs, [&now] {
-            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now));
-        });
-        const Vec3d up = savedEye / savedEye.Length();
-        made.StartRecording();
-        for (int i = 1; i < 10; ++i)
-        {
-            now += 40;
-            camera->SetPosition(savedEye + up * (100.0 * i), globalCore->BaseFunContext());
-            made.RecordSample(camera);
-        }
-        made.StopRecording();
-        std::stringstream bytes;
-        VornOutputStream out(bytes);
-        ASSERT_TRUE(made.Write(out));
-        CameraPathRecorder running(CameraPathRecorder::DefaultIntervalMs);
-        VornInputStream in(bytes);
-        ASSERT_TRUE(running.Read(in));
-        running.SetPlaybackDuration(playback);
-        app->SetCameraPath(running);
+        ASSERT_NO_FATAL_FAILURE(SetStraightCameraPath(*app, playback));
         // It stands in for a recording, which marks the planet changed.
         globalCore->SetModified(true);
         ASSERT_TRUE(app->HasPath());

@@ -94,12 +94,14 @@ protected:
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([&] { return click.released && !room->IsQueueRunning(); }, 300000));
     }
 
-    // A run of a slow job then a quick one, the strip's button clicked with
-    // the real pointer while the slow one renders; then (when given) after
-    // runs once the click has told.
+    // A slow job then a quick one, for a run the strip's button is clicked in.
+    void SlowThenQuick() { FreshQueue({"slow.png", "quick.png"}, true); }
+
+    // A run of the queue, the strip's button clicked with the real pointer
+    // while the slow first job renders; then (when given) after runs once the
+    // click has told.
     void RunClicking(VornButton* button, std::function<bool()> told = {}, std::function<void()> after = {})
     {
-        FreshQueue({"slow.png", "quick.png"}, true);
         std::vector<DuringEventLoop::Step> steps = {
             {[this, button] {
                  return room->GetSelectedRow() == 0 && RenderCallBack() != nullptr && button->GetEnabled() &&
@@ -123,13 +125,11 @@ protected:
     {
         using T = UplinkJobTable;
         return {
-            {"button 101: renders the queued jobs into their files", [this] {
-                 FreshQueue({"one.png", "two.png"});
-                 StartRun();
-             },
-             [this] { return Rendered(0) && Rendered(1) && !room->IsQueueRunning(); }},
+            {"button 101: renders the queued jobs into their files", [this] { StartRun(); },
+             [this] { return Rendered(0) && Rendered(1) && !room->IsQueueRunning(); },
+             [this] { FreshQueue({"one.png", "two.png"}); }},
             {"button 102: skips the render under way", [this] { RunClicking(room->GetSkipButton()); },
-             [this] { return !Rendered(0) && Jobs()[0]->IsQueued() && Rendered(1); }},
+             [this] { return !Rendered(0) && Jobs()[0]->IsQueued() && Rendered(1); }, [this] { SlowThenQuick(); }},
             {"button 103: holds the render under way",
              [this] {
                  pausedSeen = false;
@@ -141,45 +141,39 @@ protected:
                                  room->StopQueue();
                              });
              },
-             [this] { return pausedSeen && !Rendered(0); }},
+             [this] { return pausedSeen && !Rendered(0); }, [this] { SlowThenQuick(); }},
             {"button 104: stops the queue", [this] { RunClicking(room->GetStopButton()); },
-             [this] { return !Rendered(0) && !Rendered(1) && Jobs()[1]->IsQueued(); }},
+             [this] { return !Rendered(0) && !Rendered(1) && Jobs()[1]->IsQueued(); }, [this] { SlowThenQuick(); }},
             {"button 105: duplicates the selected job",
              [this] {
-                 FreshQueue({"source.png"});
                  ClickCell(0, T::NameColumn);
                  PressTableButton(VornRRHQ::DuplicateId);
              },
-             [this] { return Jobs().size() == 2 && room->GetTable()->GetRowCount() == 2 && room->GetSelectedRow() == 1; }},
+             [this] { return Jobs().size() == 2 && room->GetTable()->GetRowCount() == 2 && room->GetSelectedRow() == 1; },
+             [this] { FreshQueue({"source.png"}); }},
             {"button 106: deletes the selected job",
              [this] {
-                 FreshQueue({"gone.png", "kept.png"});
                  ClickCell(0, T::NameColumn);
                  PressTableButton(VornRRHQ::DeleteId);
              },
              [this] {
                  return Jobs().size() == 1 && Jobs()[0]->GetFileName() == "kept.png" &&
                         room->GetTable()->GetRowCount() == 1;
-             }},
+             },
+             [this] { FreshQueue({"gone.png", "kept.png"}); }},
             {"button VornButtonToggle: a row's queued box takes the job off the queue",
-             [this] {
-                 FreshQueue({"shot.png"});
-                 ClickCell(0, T::QueuedColumn);
-             },
-             [this] { return !Jobs()[0]->IsQueued(); }},
+             [this] { ClickCell(0, T::QueuedColumn); }, [this] { return !Jobs()[0]->IsQueued(); },
+             [this] { FreshQueue({"shot.png"}); }},
             {"button VornButtonToggle: a row's cubic box makes the still a panorama",
-             [this] {
-                 FreshQueue({"shot.png"});
-                 ClickCell(0, T::CubicColumn);
-             },
-             [this] { return Jobs()[0]->GetKind() == VornUplinkEntry::CubicPanorama; }},
+             [this] { ClickCell(0, T::CubicColumn); },
+             [this] { return Jobs()[0]->GetKind() == VornUplinkEntry::CubicPanorama; },
+             [this] { FreshQueue({"shot.png"}); }},
             {"button VornButtonToggle: a row's save icon chooses the output file",
              [this] {
-                 FreshQueue({"shot.png"});
                  ui.QueueFileChoice((folder / "chosen.bmp").string());
                  ClickCell(0, T::OutputColumn);
              },
-             [this] { return Jobs()[0]->GetFileName() == "chosen.bmp"; }},
+             [this] { return Jobs()[0]->GetFileName() == "chosen.bmp"; }, [this] { FreshQueue({"shot.png"}); }},
         };
     }
 

@@ -570,24 +570,7 @@ TEST_F(RenderRoomQueue, AJobWhoseOutputCannotBeWrittenStaysQueuedAndTheQueueGoes
 
 TEST_F(RenderRoomQueue, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
 {
-    // Asked once a run, however many earlier outputs there are: the answer
-    // holds for all of them.
-    const EarlierOutputs earlier(folder, {"kept", "also kept"}, 32, 24);
-    ui.QueueButton(1);
-    Start();
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.message, earlier.Question());
-    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
-    {
-        EXPECT_TRUE(earlier.Kept(i)) << i;
-        EXPECT_TRUE(earlier.jobs[i]->IsQueued() && !earlier.jobs[i]->IsRendered()) << i;
-    }
-
-    ui.QueueButton(0);
-    Start();
-    EXPECT_EQ(ui.Dialogs().size(), 2u);
-    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
-        EXPECT_TRUE(!earlier.Kept(i) && earlier.jobs[i]->IsRendered()) << i;
+    ExpectEarlierOutputsReplacedOnlyWhenTheUserSaysSo(folder, 32, 24, ui, [this] { Start(); });
 }
 
 // The image is halved until it is smaller than the area above the strip and

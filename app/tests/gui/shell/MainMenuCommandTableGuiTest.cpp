@@ -173,10 +173,7 @@ protected:
         ExpectARowForEach(offered, rows);
         rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(std::min(last, rows.size())), rows.end());
         rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(first));
-        RunCommandRows(rows, [this] {
-            globalCore->SetModified(false);
-            CloseEditors();
-        });
+        RunCommandRows(rows, [this] { CloseEditors(); });
     }
 
     RecordingUIServices ui;

@@ -112,11 +112,7 @@ protected:
     // Tree position of a row, -1 while it is taken out.
     int IndexOf(const VornMUIControl* row) const
     {
-        VornTreeRootNode* root = dialog->GetTreePanel()->GetTreeRoot();
-        for (int i = 0; i < root->GetSize(); ++i)
-            if (root->GetAtPos(i)->GetVornMUIControl() == row)
-                return i;
-        return -1;
+        return TreeRowIndex(dialog->GetTreePanel(), row);
     }
     static int ValueOf(MUITreeCheckBox* box)
     {

@@ -163,11 +163,7 @@ protected:
     // Tree position of a row, -1 while it is out.
     int IndexOf(const VornMUIControl* row) const
     {
-        VornTreeRootNode* root = dialog->GetTreePanel()->GetTreeRoot();
-        for (int i = 0; i < root->GetSize(); ++i)
-            if (root->GetAtPos(i)->GetVornMUIControl() == row)
-                return i;
-        return -1;
+        return TreeRowIndex(dialog->GetTreePanel(), row);
     }
     int Rows() const { return dialog->GetTreePanel()->GetTreeRoot()->GetSize(); }
     static int ValueOf(MUITreeCheckBox* box)

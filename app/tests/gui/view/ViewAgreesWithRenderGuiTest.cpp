@@ -921,6 +921,34 @@ void CloudsUnderARaisedSea(ViewAgreesWithRender& t)
     FromOrbit(t);
 }
 
+// 200 m over the sea with the sun 7 degrees under the horizon, looking a
+// little up towards where it set, under a layer of clouds 6 km over the sea:
+// the far clouds near the horizon, lit by the ambient light, show through a
+// long and reddening path of air instead of vanishing into the haze.
+void FarCloudsAfterSunset(ViewAgreesWithRender& t)
+{
+    auto* layer = dynamic_cast<CloudLayer*>(globalCore->Create(CloudLayer::ID));
+    ASSERT_NE(layer, nullptr);
+    t.Submit(layer, layer->GetParam(0), std::max(globalCore->SeaLevel(), 0.0) + 6000.0);
+    ASSERT_NE(globalCore->Sky(), nullptr);
+    const Vec3d toSun = globalCore->Sky()->SunDirection(Vec3d(0.0, 0.0, 0.0));
+    Vec3d side = CrossProd(toSun, Vec3d(0.0, 0.0, 1.0));
+    side.Normalize();
+    Vec3d across = CrossProd(side, toSun);
+    across.Normalize();
+    const Vec3d up = toSun * std::sin(Degrees(-7.0)) + across * std::cos(Degrees(-7.0));
+    double ground = globalCore->PlanetHeight(up * globalCore->PlanetRadius(), 1.0);
+    if (globalCore->HasOcean())
+        ground = std::max(ground, globalCore->PlanetRadius() + globalCore->SeaLevel());
+    Camera* camera = globalCore->GetCurrentCamera();
+    camera->SetPosition(up * (ground + 200.0), t.Context());
+    Vec3d level = toSun - up * (toSun % up);
+    level.Normalize();
+    camera->SetOrientation(level * std::cos(Degrees(6.0)) + up * std::sin(Degrees(6.0)), up, t.Context());
+    camera->Invalidate();
+    globalCore->UpdateClipPlanes();
+}
+
 class ViewAgreesWithRenderInScenes : public ViewAgreesWithRender, public ::testing::WithParamInterface<AgreementScene>
 {
 };
@@ -1053,7 +1081,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"AfterAnImportedTerrain", AfterAnImportedTerrain},
                       AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
                       AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit},
-                      AgreementScene{"CloudsUnderARaisedSea", CloudsUnderARaisedSea}),
+                      AgreementScene{"CloudsUnderARaisedSea", CloudsUnderARaisedSea},
+                      AgreementScene{"FarCloudsAfterSunset", FarCloudsAfterSunset}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
 // Cameras drawn from a fixed seed per world, so a failure names a camera
@@ -1090,11 +1119,9 @@ TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
 {
     // Levels a picture changes by on average: each setting changes one of
     // the two by more than Seen; the other changes by at least a share
-    // 1 / Ratio of that. (The view's haze is a fog over the ground, not the
-    // render's scattering through the sky: it answers the haze height and
-    // density far less over a low sea.)
+    // 1 / Ratio of that.
     constexpr double Seen = 0.3;
-    constexpr double Ratio = 20.0;
+    constexpr double Ratio = 3.0;
     GetParam().setUp(*this);
     ASSERT_FALSE(HasFatalFailure());
     camera = globalCore->GetCurrentCamera();
@@ -1105,6 +1132,7 @@ TEST_P(ViewAgreesWithRenderOnSkySettings, ChangesTheViewAndTheRenderAlike)
         const double rendered = MeanChange(renderBefore, RenderLevels());
         const std::string both = setting + ": the view changed by " + std::to_string(seen) +
                                  " levels, the render by " + std::to_string(rendered);
+        std::cout << GetParam().name << ", " << both << "\n";
         EXPECT_GT(std::max(seen, rendered), Seen) << both;
         EXPECT_GE(std::min(seen, rendered) * Ratio, std::max(seen, rendered)) << both;
     };

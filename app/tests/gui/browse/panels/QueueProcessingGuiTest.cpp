@@ -352,26 +352,49 @@ TEST_F(QueueProcessing, BetweenJobsQuitIsRefusedWithTheWordOfARender)
     ExpectIdleAgain();
 }
 
+// Skip and stop pressed while a job's planet loads, before its render has
+// begun: the job is not rendered nor written, and a skip goes on with the
+// next job while a stop ends the queue.
+TEST_F(QueueProcessing, SkipAndStopWhileAJobsPlanetLoadsLeaveItUnrendered)
+{
+    for (const bool stop : {false, true})
+    {
+        SCOPED_TRACE(stop ? "stop" : "skip");
+        Jobs().clear();
+        AddJob(VornUplinkEntry::Still, "first.png", 48, 32);
+        AddJob(VornUplinkEntry::Still, "second.png", 48, 32);
+        AddJob(VornUplinkEntry::Still, "third.png", 48, 32);
+        VornPushButton* button = stop ? browse->GetCancelBatchButton() : browse->GetCancelImageButton();
+        LoadingTurnsTheLoop loading;
+        bool pressed = false;
+        loading.whileLoading = [&] {
+            // The second job's planet: the first is done.
+            if (pressed || !panel->GetRows()[0].tick->GetOn())
+                return;
+            pressed = true;
+            realpointer::ClickOn(button);
+        };
+        scoped.reset();
+        scoped.emplace(loading);
+        Start();
+        scoped.reset();
+        scoped.emplace(ui);
+        ASSERT_TRUE(pressed);
+        EXPECT_TRUE(Jobs()[0]->IsRendered());
+        EXPECT_FALSE(Jobs()[1]->IsRendered());
+        EXPECT_TRUE(Jobs()[1]->IsQueued());
+        EXPECT_FALSE(fs::exists(folder / "second.png")) << "the job was rendered and written all the same";
+        EXPECT_EQ(Jobs()[2]->IsRendered(), !stop);
+        EXPECT_EQ(fs::exists(folder / "third.png"), !stop);
+        ExpectIdleAgain();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+}
+
 TEST_F(QueueProcessing, AnEarlierOutputIsReplacedOnlyWhenTheUserSaysSo)
 {
-    // Asked once a run, however many earlier outputs there are: the answer
-    // holds for all of them.
-    const EarlierOutputs earlier(folder, {"kept", "also kept"}, 48, 32);
-    ui.QueueButton(1);
-    Start();
-    ASSERT_EQ(ui.Dialogs().size(), 1u);
-    EXPECT_EQ(ui.Dialogs()[0].info.message, earlier.Question());
-    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
-    {
-        EXPECT_TRUE(earlier.Kept(i)) << i;
-        EXPECT_TRUE(earlier.jobs[i]->IsQueued() && !earlier.jobs[i]->IsRendered()) << i;
-    }
-
-    ui.QueueButton(0);
-    Start();
-    EXPECT_EQ(ui.Dialogs().size(), 2u);
-    for (std::size_t i = 0; i < earlier.jobs.size(); ++i)
-        EXPECT_TRUE(!earlier.Kept(i) && earlier.jobs[i]->IsRendered()) << i;
+    ExpectEarlierOutputsReplacedOnlyWhenTheUserSaysSo(folder, 48, 32, ui, [this] { Start(); });
 }
 
 // The still driver counts a render whose file could not be written as done;
