@@ -1,13 +1,16 @@
 #include "renderroom/PlanetKeeper.h"
 
+#include <tuple>
+
 #include "VornCore/Core.h"
+#include "renderroom/VornUplinkEntry.h"
 #include "services/LoadingScope.h"
 #include "shell/MainWindow.h"
 
-PlanetKeeper::PlanetKeeper()
-    : planet(globalCore->SaveSnapshot()), rotationPosition(globalCore->GetRelativeRotationPosition()),
-      sunPosition(globalCore->GetBUISunPosition()), yearTime(globalCore->GetBUIYearTime()),
-      modified(globalCore->IsModified())
+PlanetKeeper::PlanetKeeper(const std::vector<std::unique_ptr<VornUplinkEntry>>& queue)
+    : jobs(queue), jobsBefore(JobStates()), planet(globalCore->SaveSnapshot()),
+      rotationPosition(globalCore->GetRelativeRotationPosition()), sunPosition(globalCore->GetBUISunPosition()),
+      yearTime(globalCore->GetBUIYearTime()), modified(globalCore->IsModified())
 {
 }
 
@@ -24,5 +27,20 @@ void PlanetKeeper::Restore(MainWindow& main) const
     globalCore->SetBUIYearTime(yearTime);
     globalCore->UpdateForLightSourceChanges();
     main.SetRenderCamera(globalCore->GetCurrentCamera());
-    globalCore->SetModified(modified);
+    globalCore->SetModified(modified || JobStates() != jobsBefore);
+}
+
+bool PlanetKeeper::JobRunState::operator==(const JobRunState& other) const
+{
+    return std::tie(job, rendered, queued, width, height) ==
+           std::tie(other.job, other.rendered, other.queued, other.width, other.height);
+}
+
+std::vector<PlanetKeeper::JobRunState> PlanetKeeper::JobStates() const
+{
+    std::vector<JobRunState> states;
+    states.reserve(jobs.size());
+    for (const auto& job : jobs)
+        states.push_back({job.get(), job->IsRendered(), job->IsQueued(), job->GetWidth(), job->GetHeight()});
+    return states;
 }

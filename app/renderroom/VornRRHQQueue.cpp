@@ -125,7 +125,7 @@ void VornRRHQ::ProcessQueue()
     wxBeginBusyCursor(wxHOURGLASS_CURSOR);
     if (main->IsCropWindowShown())
         app->ShowCropWindow(false);
-    const PlanetKeeper keeper;
+    const PlanetKeeper keeper(jobs);
     DestroyWindow(renderWindow);
     OutputOverwriteCheck overwrite(QueueTitle);
 

@@ -23,6 +23,7 @@
 #include "renderroom/VornRenderCallBack.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "renderroom/ZoomRenderImageWindow.h"
+#include "shell/ApplicationData.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
 
@@ -78,7 +79,7 @@ void VornProcessPanelWidget::ProcessQueue()
     main->HideGLWindow();
     DestroyRenderWindow();
 
-    const PlanetKeeper keeper;
+    const PlanetKeeper keeper(app->GetApplicationData().RenderJobs());
     OutputOverwriteCheck overwrite("Uplink Queue");
     for (std::size_t i = 0; i < rows.size() && !stopRequested; ++i)
         if (!rows[i].job->IsRendered() && rows[i].job->IsQueued())

@@ -1,10 +1,11 @@
 // The changed mark, by a crawler: every window each mode shows, taken from
 // the program's own registries and window tree, has each of its input
-// controls changed once through real input, on a planet holding one of
-// everything, saved and unmarked before each change. Whenever the planet
-// then differs from the one saved, it must be marked changed: else quitting
-// loses the change without asking. After each window, a real Ctrl+S and a
-// reopening must give back what the window's changes made.
+// controls changed once and each of its push buttons (and an editor's
+// pop-up menu entries) pressed once through real input, on a planet holding
+// one of everything, saved and unmarked before each change. Whenever the
+// planet then differs from the one saved, it must be marked changed: else
+// quitting loses the change without asking. After each window's inputs, a
+// real Ctrl+S and a reopening must give back what their changes made.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -19,8 +20,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
-
 #include <wx/weakref.h>
 
 #include "DialogDriving.h"
@@ -38,16 +40,22 @@
 #include "VornCore/Satellite.h"
 #include "VornTesting/RecordingUIServices.h"
 #include "VornTesting/ScopedGlobalUIServices.h"
+#include "VornUI/VornButton.h"
 #include "VornUI/VornButtonToggle.h"
 #include "VornUI/VornEdit.h"
 #include "VornUI/VornGLWindow.h"
 #include "VornUI/VornListBox.h"
 #include "VornUI/VornListButton.h"
+#include "VornUI/VornMenu.h"
+#include "VornUI/VornMenuItem.h"
+#include "VornUI/VornMenuOwnerButton.h"
+#include "VornUI/VornMomentBtn.h"
 #include "VornUI/VornMonsterBox.h"
 #include "VornUI/VornMultiEdit.h"
 #include "VornUI/VornPushButton.h"
 #include "VornUI/VornRadioButton.h"
 #include "VornUI/VornSlider.h"
+#include "VornUI/VornTextPushButton.h"
 #include "VornUI/VornThumbWheelControl.h"
 #include "browse/BUIPanelControlGroup.h"
 #include "browse/ButtonFrame.h"
@@ -59,6 +67,7 @@
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/EditorCatalogue.h"
 #include "edit/panels/VornMUIEditStowPanel.h"
+#include "materialeditors/VornMUIBaseDialogEdit.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/PlanetFileContent.h"
@@ -73,21 +82,30 @@ struct CrawledWindow
     std::function<wxWindow*()> open;
 };
 
-// The input controls under a window, in tree order: shown and enabled.
-void CollectCrawlInputs(wxWindow* window, std::vector<wxWindow*>& found)
+bool IsCrawlInput(wxWindow* window)
+{
+    return dynamic_cast<VornTextBox*>(window) != nullptr || dynamic_cast<VornButtonToggle*>(window) != nullptr ||
+           dynamic_cast<VornRadioButton*>(window) != nullptr || dynamic_cast<VornSlider*>(window) != nullptr ||
+           dynamic_cast<VornThumbWheelControl*>(window) != nullptr || dynamic_cast<VornListBox*>(window) != nullptr ||
+           dynamic_cast<VornListButton*>(window) != nullptr;
+}
+
+// A button that gives a command when pressed; a list button is an input,
+// and a button that opens a menu is the command crawls'.
+bool IsCrawlButton(wxWindow* window)
+{
+    return (dynamic_cast<VornPushButton*>(window) != nullptr && dynamic_cast<VornListButton*>(window) == nullptr) ||
+           dynamic_cast<VornTextPushButton*>(window) != nullptr || dynamic_cast<VornMomentBtn*>(window) != nullptr;
+}
+
+// The controls of a kind under a window, in tree order: shown and enabled.
+void CollectCrawled(wxWindow* window, bool (*kind)(wxWindow*), std::vector<wxWindow*>& found)
 {
     if (window == nullptr || !window->IsShown())
         return;
     if (auto* control = dynamic_cast<VornControl*>(window); control != nullptr && !control->GetEnabled())
         return;
-    const bool input = dynamic_cast<VornTextBox*>(window) != nullptr ||
-                       dynamic_cast<VornButtonToggle*>(window) != nullptr ||
-                       dynamic_cast<VornRadioButton*>(window) != nullptr ||
-                       dynamic_cast<VornSlider*>(window) != nullptr ||
-                       dynamic_cast<VornThumbWheelControl*>(window) != nullptr ||
-                       dynamic_cast<VornListBox*>(window) != nullptr ||
-                       dynamic_cast<VornListButton*>(window) != nullptr;
-    if (input)
+    if (kind(window))
     {
         auto* text = dynamic_cast<VornTextBox*>(window);
         if (text == nullptr || text->IsEditable())
@@ -95,15 +113,134 @@ void CollectCrawlInputs(wxWindow* window, std::vector<wxWindow*>& found)
         return;
     }
     for (wxWindow* child : window->GetChildren())
-        CollectCrawlInputs(child, found);
+        CollectCrawled(child, kind, found);
 }
 
 std::vector<wxWindow*> CrawlInputs(wxWindow* window)
 {
     std::vector<wxWindow*> found;
-    CollectCrawlInputs(window, found);
+    CollectCrawled(window, IsCrawlInput, found);
     return found;
 }
+
+std::vector<wxWindow*> CrawlButtons(wxWindow* window)
+{
+    std::vector<wxWindow*> found;
+    CollectCrawled(window, IsCrawlButton, found);
+    return found;
+}
+
+bool IsCrawlMenuButton(wxWindow* window) { return dynamic_cast<VornMenuOwnerButton*>(window) != nullptr; }
+
+// One press the crawl makes: a push button, or an entry of a menu button's
+// pop-up menu.
+struct CrawlPress
+{
+    wxWindow* control;
+    int entry;
+};
+
+// The window's push buttons, then, in an editor, each entry of its pop-up
+// menus: an editor's menu edits what the editor edits, while the main
+// menus' commands (quitting among them) are the command crawls'.
+std::vector<CrawlPress> CrawlPresses(wxWindow* window)
+{
+    std::vector<CrawlPress> presses;
+    for (wxWindow* button : CrawlButtons(window))
+        presses.push_back({button, -1});
+    if (dynamic_cast<VornMUIBaseEditPanel*>(window) == nullptr)
+        return presses;
+    std::vector<wxWindow*> menuButtons;
+    CollectCrawled(window, IsCrawlMenuButton, menuButtons);
+    for (wxWindow* button : menuButtons)
+        if (const VornMenu* menu = static_cast<VornMenuOwnerButton*>(button)->GetMenu())
+            for (int position = 0; position < menu->GetCount(); ++position)
+                if (const VornMenuItem* entry = menu->GetEntry(position);
+                    entry != nullptr && entry->GetEnabled() && !entry->GetText().empty())
+                    presses.push_back({button, position});
+    return presses;
+}
+
+// The entry of a menu button's pop-up menu chosen with the real pointer, as
+// a hand does: the button pressed and let go, then a click on the entry.
+void CrawlChooseEntry(VornMenuOwnerButton* button, int position)
+{
+    VornMenu* menu = button->GetMenu();
+    realpointer::PointerTo(realpointer::ScreenCentre(button));
+    wxUIActionSimulator().MouseDown();
+    const bool shown = EmbeddedArvelle::PumpUntil([menu] { return menu->IsShownOnScreen(); }, 5000);
+    EmbeddedArvelle::Pump(shown ? 100 : 0);
+    wxUIActionSimulator().MouseUp();
+    if (!shown)
+        return;
+    EmbeddedArvelle::Pump(50);
+    realpointer::ClickAt(MenuEntryCentre(*menu, position));
+}
+
+// The modal dialog in front, or null.
+wxDialog* CrawlModalDialog()
+{
+    wxDialog* front = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+            front = dialog;
+    return front;
+}
+
+// While it lives, closes each modal dialog a press shows as a user who
+// changes their mind does: the skinned dialogs with their Cancel button
+// through the real pointer, the others with Escape. One still open long
+// after is ended as cancelled, and said.
+class CrawlModalCloser : public wxTimer
+{
+public:
+    CrawlModalCloser() { Start(60); }
+    ~CrawlModalCloser() override { Stop(); }
+    CrawlModalCloser(const CrawlModalCloser&) = delete;
+    CrawlModalCloser& operator=(const CrawlModalCloser&) = delete;
+
+    void Notify() override
+    {
+        wxDialog* dialog = CrawlModalDialog();
+        if (busy || dialog == nullptr || !dialog->IsShownOnScreen() ||
+            dialog->GetScreenPosition() != dialog->GetPosition())
+        {
+            settled = 0;
+            return;
+        }
+        // A few ticks where it was put, so the X server has it placed.
+        if (++settled < 3)
+            return;
+        busy = true;
+        if (dialog == closing && std::chrono::steady_clock::now() - since > std::chrono::seconds(5))
+        {
+            const auto* skinned = dynamic_cast<VornMUIBaseDialogEdit*>(dialog);
+            std::printf("[ crawl    ] the dialog \"%s\" did not close when cancelled; ended\n",
+                        (skinned != nullptr ? skinned->GetTitleText() : dialog->GetTitle()).utf8_str().data());
+            dialog->EndModal(wxID_CANCEL);
+        }
+        else if (dialog != closing)
+        {
+            closing = dialog;
+            since = std::chrono::steady_clock::now();
+            auto* skinned = dynamic_cast<VornMUIBaseDialogEdit*>(dialog);
+            if (skinned != nullptr && skinned->GetCancelButton() != nullptr && skinned->GetCancelButton()->IsShown())
+                realpointer::ClickAt(realpointer::ScreenCentre(skinned->GetCancelButton()));
+            else
+            {
+                dialog->Raise();
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
+        }
+        busy = false;
+    }
+
+private:
+    wxDialog* closing = nullptr;
+    std::chrono::steady_clock::time_point since;
+    int settled = 0;
+    bool busy = false;
+};
 
 // A text a box does not show yet: a number moved, other text lengthened.
 std::string CrawlChangedText(const std::string& shown)
@@ -129,6 +266,8 @@ std::string CrawlDescribe(wxWindow* control)
         else if (auto* multi = dynamic_cast<VornMultiEdit*>(box))
             multi->GetText(text);
     }
+    else if (auto* button = dynamic_cast<VornTextPushButton*>(control))
+        text = button->GetText();
     std::string tip = control->GetToolTipText().utf8_string();
     return wxString(control->GetClassInfo()->GetClassName()).utf8_string() + " id " +
            std::to_string(control->GetId()) + (tip.empty() ? "" : " \"" + tip + "\"") +
@@ -192,18 +331,21 @@ void CollectCrawlTables(wxWindow* window, std::vector<VornMonsterBox*>& found)
 }
 
 // The first row of each table under the window clicked with the real
-// pointer: a selected row shows the controls that edit it (a log entry's
-// title, a setting's values), which the crawl then visits.
+// pointer, on its first cell that is no toggle: a selected row shows the
+// controls that edit it (a log entry's title, a setting's values), which the
+// crawl then visits, and is what the table's buttons act on.
 void CrawlSelectFirstRows(wxWindow* window)
 {
     std::vector<VornMonsterBox*> tables;
     CollectCrawlTables(window, tables);
     for (VornMonsterBox* table : tables)
-        if (table->GetRowCount() > 0)
-            if (VornControl* cell = table->GetRowColumn(0, 0); cell != nullptr && CrawlInReach(cell))
+        for (int column = 0; table->GetRowCount() > 0 && column < table->GetColumnCount(); ++column)
+            if (VornControl* cell = table->GetRowColumn(0, column);
+                cell != nullptr && dynamic_cast<VornButton*>(cell) == nullptr && CrawlInReach(cell))
             {
                 realpointer::ClickAt(realpointer::ScreenCentre(cell));
                 EmbeddedArvelle::Pump(30);
+                break;
             }
 }
 
@@ -457,11 +599,117 @@ protected:
                                             << " changed the planet without marking it: " << change;
             }
         }
-        std::printf("[ crawl    ] %s: %d controls in %.1f s\n", target.name.c_str(), visited,
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (sampled)
             ExpectSaveGivesItBack(target, *sampled);
+        const int pressed = PressEach(target);
+        std::printf("[ crawl    ] %s: %d controls, %d buttons and menu entries in %.1f s\n", target.name.c_str(),
+                    visited, pressed,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return visited;
+    }
+
+    // Each push button of the window and each entry of an editor's menus
+    // pressed once, on a planet unmarked just before, with the dialogs it
+    // shows cancelled. A press that changed the planet, or put another in
+    // its place, is undone by reopening the crawled file, so each press finds
+    // the world the window edits whole.
+    int PressEach(const CrawledWindow& target)
+    {
+        int pressed = 0;
+        bool reopened = true;
+        bool putAway = false;
+        for (std::size_t index = 0;; ++index)
+        {
+            wxWindow* window = target.open();
+            if (window == nullptr)
+                break;
+            if (reopened)
+            {
+                // The reopened planet's rows come on the idle step.
+                EmbeddedArvelle::Pump(50);
+                CrawlSelectFirstRows(window);
+            }
+            reopened = false;
+            const std::vector<CrawlPress> presses = CrawlPresses(window);
+            if (index >= presses.size())
+                break;
+            const CrawlPress press = presses[index];
+            auto* menuButton = dynamic_cast<VornMenuOwnerButton*>(press.control);
+            const std::string what =
+                CrawlDescribe(press.control) +
+                (menuButton != nullptr
+                     ? " menu entry \"" + menuButton->GetMenu()->GetEntry(press.entry)->GetText().utf8_string() + "\""
+                     : std::string());
+            SCOPED_TRACE(what);
+            if (!CrawlInReach(press.control))
+            {
+                // A press before may have put the window away (a window
+                // manager minimises a stowed editor): it is opened anew once.
+                if (!putAway && ReopenCrawled())
+                {
+                    putAway = true;
+                    reopened = true;
+                    --index;
+                    continue;
+                }
+                ADD_FAILURE() << target.name << ": " << what << " is off the display or behind another window";
+                continue;
+            }
+            putAway = false;
+            globalCore->SetModified(false);
+            EmbeddedArvelle::Pump(5);
+            {
+                GestureChangeChecks gestures;
+                CrawlModalCloser closer;
+                if (menuButton != nullptr)
+                    CrawlChooseEntry(menuButton, press.entry);
+                else
+                    realpointer::ClickAt(realpointer::ScreenCentre(press.control));
+                EmbeddedArvelle::Pump(40);
+                EmbeddedArvelle::PumpUntil([] { return CrawlModalDialog() == nullptr; }, EffectWaitMs);
+            }
+            ++pressed;
+            // Playing a path flies on by itself: stopped, as a user would.
+            if (app->IsPathPlaying())
+                app->StopPathPlayback();
+            if (app->GetShowRecording())
+                app->SetPathRecording(false);
+            EmbeddedArvelle::Pump(5);
+            std::string change;
+            if (!globalCore->IsModified())
+            {
+                change = GestureChangeChecks::UnmarkedChange();
+                EXPECT_TRUE(change.empty()) << target.name << ": pressing " << what
+                                            << " changed the planet without marking it: " << change;
+            }
+            if (globalCore->IsModified() || !change.empty() || app->GetPlanetFileName() != crawled)
+            {
+                if (!ReopenCrawled())
+                {
+                    ADD_FAILURE() << target.name << ": the crawled planet could not be reopened after " << what;
+                    break;
+                }
+                reopened = true;
+            }
+        }
+        return pressed;
+    }
+
+    // The crawled file read again, in the mode the program was in; its
+    // windows are found anew by the crawled window's open.
+    bool ReopenCrawled()
+    {
+        const int mode = main->GetMode();
+        if (mode == AM_MUI)
+            main->GetMUIHQ()->CloseEditorsExcept(nullptr);
+        main->SetMode(AM_BUI);
+        EmbeddedArvelle::Pump(20);
+        if (!app->LoadPlanetFile(crawled))
+            return false;
+        app->SetPlanetFileName(crawled);
+        if (mode != AM_BUI)
+            main->PostCommand(mode == AM_MUI ? CMD_EDIT_MODE : CMD_RENDER_ROOM);
+        return EmbeddedArvelle::PumpUntil([this, mode] { return main->GetMode() == mode; }, 5000);
     }
 
     // Ctrl+S writes the planet, and reopening it gives back the value the
@@ -477,16 +725,7 @@ protected:
             ADD_FAILURE() << target.name << ": Ctrl+S did not save";
             return;
         }
-        const int mode = main->GetMode();
-        if (mode == AM_MUI)
-            main->GetMUIHQ()->CloseEditorsExcept(nullptr);
-        main->SetMode(AM_BUI);
-        EmbeddedArvelle::Pump(20);
-        ASSERT_TRUE(app->LoadPlanetFile(crawled));
-        app->SetPlanetFileName(crawled);
-        if (mode != AM_BUI)
-            main->PostCommand(mode == AM_MUI ? CMD_EDIT_MODE : CMD_RENDER_ROOM);
-        EmbeddedArvelle::PumpUntil([this, mode] { return main->GetMode() == mode; }, 5000);
+        ASSERT_TRUE(ReopenCrawled());
         wxWindow* window = target.open();
         if (window != nullptr)
             CrawlSelectFirstRows(window);

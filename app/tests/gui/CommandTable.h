@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
-#include "GestureChangeChecks.h"
 #include "PlanetSavedBeforeEachRow.h"
 #include "RealPointer.h"
 #include "VornTesting/EffectWait.h"
@@ -43,7 +42,7 @@ inline void RunCommandRows(const std::vector<CommandRow>& rows, const std::funct
         saves.BeforeRow();
         row.choose();
         EXPECT_TRUE(EmbeddedArvelle::PumpUntil(row.effect, wait)) << row.command << " had not its effect";
-        const std::string unmarked = GestureChangeChecks::UnmarkedChange();
+        const std::string unmarked = saves.UnmarkedChange();
         EXPECT_EQ(unmarked, "") << row.command << " left the planet different from the one last saved " << unmarked
                                 << ", yet not marked changed: quitting would lose that without asking";
         if (between)

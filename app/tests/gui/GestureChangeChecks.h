@@ -23,4 +23,7 @@ public:
     // resizing, rendering) wrote since; empty when it does not, or when it
     // is marked.
     static std::string UnmarkedChange();
+    // The same against the planet as the program last saved, loaded or made
+    // it, what its file holds: a clearing of the mark does not count.
+    static std::string ChangeSinceSaved();
 };

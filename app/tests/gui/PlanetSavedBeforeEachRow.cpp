@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 
+#include "GestureChangeChecks.h"
 #include "shell/MainAppWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -36,5 +37,13 @@ void PlanetSavedBeforeEachRow::BeforeRow()
     if (!UserCouldSaveNow(*app))
         return;
     app->SetPlanetFileName(scratch.File("row.pkx"));
-    EXPECT_TRUE(app->SavePlanet()) << "the planet could not be saved before the row";
+    lastSaveDone = app->SavePlanet();
+    EXPECT_TRUE(lastSaveDone) << "the planet could not be saved before the row";
+}
+
+std::string PlanetSavedBeforeEachRow::UnmarkedChange() const
+{
+    if (!lastSaveDone || !UserCouldSaveNow(*GetVornApp()))
+        return std::string();
+    return GestureChangeChecks::ChangeSinceSaved();
 }

@@ -23,6 +23,8 @@
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
 #include "browse/VornLogEntry.h"
+#include "browse/panels/VornGaugesPanelWidget.h"
+#include "edit/panels/VornMUINavPanel.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "view/CameraPathRecorder.h"
 #include "view/VornGLCanvas.h"
@@ -355,7 +357,11 @@ public:
         if (!listening)
             VornApp::SetPlanetFileListener([this] {
                 if (VornApp* app = RunningApp())
+                {
                     TakeAsSaved(*app);
+                    inFile = saved;
+                    pathsSinceInFile = 0;
+                }
             });
         listening = true;
         testName = std::string(test.test_suite_name()) + "." + test.name();
@@ -418,6 +424,15 @@ public:
         return now ? saved->Difference(*now, pathsSinceSaved | PlacingNodes) : std::string();
     }
 
+    std::string ChangeSinceSaved()
+    {
+        VornApp* app = RunningApp();
+        if (app == nullptr || globalCore->IsModified() || !inFile)
+            return std::string();
+        const std::optional<SavedForm> now = Snapshot(*app);
+        return now ? inFile->Difference(*now, pathsSinceInFile | PlacingNodes) : std::string();
+    }
+
     int FilterEvent(wxEvent& event) override
     {
         VornApp* app = RunningApp();
@@ -428,11 +443,15 @@ public:
             TakeAsSaved(*app);
         marked = markedNow;
         const wxEventType type = event.GetEventType();
-        if (IsGestureStart(type))
+        // Input during a render (its stop, skip and pause buttons) belongs
+        // to the gesture that started it.
+        const bool starts = IsGestureStart(type) && !RenderUnderWay(*app);
+        if (starts)
             gesturePaths = 0;
         const unsigned ran = PathsRunBy(event, *app);
         gesturePaths |= ran;
         pathsSinceSaved |= ran;
+        pathsSinceInFile |= ran;
         markedInTest = markedInTest || marked;
         // A gesture that marked the planet, even if the test cleared the
         // mark before its end, is not looked at.
@@ -443,8 +462,10 @@ public:
             gestureStart.reset();
             return Event_Skip;
         }
-        // Once idle, the handlers of the gesture's last event are done.
-        if (gestureEnded && type == wxEVT_IDLE)
+        // Once idle, the handlers of the gesture's last event are done; a
+        // render yields while it works, each job of a queue in its own
+        // planet, so a gesture that started one is looked at once it is over.
+        if (gestureEnded && type == wxEVT_IDLE && !RenderUnderWay(*app))
         {
             gestureEnded = false;
             if (gestureStart && !marked)
@@ -452,7 +473,7 @@ public:
                         "changed the planet through real input, making it");
             gestureStart.reset();
         }
-        if (IsGestureStart(type))
+        if (starts)
         {
             gestureStart.reset();
             if (!marked)
@@ -465,25 +486,32 @@ public:
 
 private:
     // The deliberately unmarked paths the event shows running: input to or a
-    // new size of the 3-D view (also one it takes up after a busy spell), a
-    // camera path played or seeked, a render done. Recording a path is an
-    // edit: it marks the planet.
+    // new size of the 3-D view (also one it takes up after a busy spell),
+    // input to a navigation panel (its step buttons turn the eye), a camera
+    // path played or seeked, a render done. Recording a path is an edit: it
+    // marks the planet.
     unsigned PathsRunBy(const wxEvent& event, VornApp& app)
     {
         unsigned ran = 0;
         for (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()); window != nullptr;
              window = window->GetParent())
+        {
             if (dynamic_cast<VornGLCanvas*>(window) != nullptr)
             {
                 ran |= event.GetEventType() == wxEVT_SIZE ? Resizing : Flying;
                 break;
             }
+            if (dynamic_cast<VornGaugesPanelWidget*>(window) != nullptr || dynamic_cast<VornMUINavPanel*>(window) != nullptr)
+            {
+                ran |= Flying;
+                break;
+            }
+        }
         const CameraPathRecorder& path = app.GetCameraPath();
         if (path.GetCurrentTime() != pathTime || path.IsPlaying())
             ran |= Flying;
         pathTime = path.GetCurrentTime();
-        if (app.GetLastRender() != lastRender ||
-            (app.GetMainWindow() != nullptr && app.GetMainWindow()->IsRenderUnderWay()))
+        if (app.GetLastRender() != lastRender || RenderUnderWay(app))
             ran |= Rendering;
         lastRender = app.GetLastRender();
         const Camera* camera = globalCore->GetCurrentCamera();
@@ -492,6 +520,11 @@ private:
             ran |= Resizing;
         imageSize = image;
         return ran;
+    }
+
+    static bool RenderUnderWay(VornApp& app)
+    {
+        return app.GetMainWindow() != nullptr && app.GetMainWindow()->IsRenderUnderWay();
     }
 
     static bool IsGestureStart(wxEventType type)
@@ -548,11 +581,15 @@ private:
     // was last taken as saved.
     unsigned gesturePaths = 0;
     unsigned pathsSinceSaved = 0;
+    unsigned pathsSinceInFile = 0;
     double pathTime = 0.0;
     const Bitmap* lastRender = nullptr;
     wxSize imageSize;
     std::string testName;
     std::optional<SavedForm> saved;
+    // The planet as the program last saved, loaded or made it: what its
+    // file holds.
+    std::optional<SavedForm> inFile;
     // The planet as the running test found it unmarked.
     std::optional<SavedForm> savedAtStart;
     // The planet as the gesture under way found it unmarked.
@@ -578,3 +615,5 @@ GestureChangeChecks::~GestureChangeChecks() { --gestureChecksAlive; }
 bool GestureChangeChecks::On() { return gestureChecksAlive > 0; }
 
 std::string GestureChangeChecks::UnmarkedChange() { return theUnmarkedChangeCheck->UnmarkedChange(); }
+
+std::string GestureChangeChecks::ChangeSinceSaved() { return theUnmarkedChangeCheck->ChangeSinceSaved(); }

@@ -58,5 +58,8 @@ private:
     // How many times brighter the haze makes a direction's sky than the
     // default haze would, per channel, as the render's air changes.
     Color HazeChange(const Vec3d& direction, const Vec3d& eye) const;
+    // How much the render's air dims a direction's sky with the sun where
+    // it is against the same sun 30 degrees high, per channel (1 by day).
+    Color TwilightDimming(const Vec3d& direction, const Vec3d& eye) const;
     mutable std::unique_ptr<ScatteringCache> scattering;
 };

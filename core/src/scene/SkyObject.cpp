@@ -39,6 +39,24 @@ constexpr double EarthRadius = 6.36e6;
 constexpr double DarkSky = 1e-3;
 constexpr double MostHazeChange = 8.0;
 
+// Under a sun this high (the sine of its height, 30 degrees) the view's sky
+// dims as much as the render's does against it; above it is day.
+constexpr double DaySun = 0.5;
+// The view shows a dim sky as the render's air would look this many times
+// brighter: the view's sky is the brighter of the two, so the faint glow
+// over where the sun set stays in sight as far up as the render's does.
+constexpr double ViewExposure = 2.6;
+
+// How far a ray meets the air: as far as the ground when it goes into the
+// planet.
+double ReachOfAir(const Vec3d& eye, const Vec3d& dir, double radius)
+{
+    const double b = eye % dir;
+    const double c = eye.Length2() - radius * radius;
+    const double disc = b * b - c;
+    return c > 0.0 && b < 0.0 && disc > 0.0 ? -b - std::sqrt(disc) : HUGE_VAL;
+}
+
 double Smooth(double a, double b, double x)
 {
     const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
@@ -237,11 +255,7 @@ Color SkyObject::HazeChange(const Vec3d& direction, const Vec3d& eye) const
         return Color(1.0, 1.0, 1.0);
     const ScatteringCache& cache = Scattering(look);
     const Vec3d dir = direction / length;
-    // A ray into the planet meets the air only as far as the ground.
-    const double b = eye % dir;
-    const double c = eye.Length2() - cache.radius * cache.radius;
-    const double disc = b * b - c;
-    const double reach = c > 0.0 && b < 0.0 && disc > 0.0 ? -b - std::sqrt(disc) : HUGE_VAL;
+    const double reach = ReachOfAir(eye, dir, cache.radius);
     const Vec3d toLight = SunDirection(eye);
     const Color light = LightColourOfTheAir();
     Color now, standard, through;
@@ -253,6 +267,37 @@ Color SkyObject::HazeChange(const Vec3d& direction, const Vec3d& eye) const
     for (int k = 0; k < 3; ++k)
         change[k] = standard[k] > DarkSky ? std::clamp(now[k] / standard[k], 0.0, MostHazeChange) : 1.0;
     return change;
+}
+
+Color SkyObject::TwilightDimming(const Vec3d& direction, const Vec3d& eye) const
+{
+    const Vec3d up = PlanetGeometry::UpAt(eye);
+    const Vec3d sun = SunDirection(eye);
+    const double length = direction.Length();
+    if (sun % up >= DaySun || !(length > 0.0))
+        return Color(1.0, 1.0, 1.0);
+    const AtmosphereLook look = CurrentAtmosphereLook();
+    if (!look.air)
+        return Color(1.0, 1.0, 1.0);
+    // The same sun raised in its own vertical to a day height.
+    Vec3d level = sun - up * (sun % up);
+    if (!(level.Length2() > 1e-12))
+        level = up ^ (std::fabs(up.z) < 0.9 ? Vec3d(0.0, 0.0, 1.0) : Vec3d(1.0, 0.0, 0.0));
+    level = level / level.Length();
+    const Vec3d raised = level * std::sqrt(1.0 - DaySun * DaySun) + up * DaySun;
+    const ScatteringCache& cache = Scattering(look);
+    const Vec3d dir = direction / length;
+    const double reach = ReachOfAir(eye, dir, cache.radius);
+    const Color light = LightColourOfTheAir();
+    Color now, before, through;
+    cache.air.Segment(eye, dir, reach, sun, light, AtmosphereScattering::ViewSteps, now, through);
+    cache.air.Segment(eye, dir, reach, raised, light, AtmosphereScattering::ViewSteps, before, through);
+    now = AtmosphereScattering::Tone(now * ViewExposure);
+    before = AtmosphereScattering::Tone(before * ViewExposure);
+    Color dimming;
+    for (int k = 0; k < 3; ++k)
+        dimming[k] = before[k] > 0.0 ? std::clamp(now[k] / before[k], 0.0, 1.0) : 0.0;
+    return dimming;
 }
 
 Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye) const
@@ -271,9 +316,10 @@ Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye, const Color
     const double toSun = std::max(direction % sun, 0.0);
     const double glow = 0.55 * std::pow(toSun, 256.0) + 0.18 * std::pow(toSun, 12.0);
     c = Color(c.r + SunGlow.r * glow, c.g + SunGlow.g * glow, c.b + SunGlow.b * glow);
-    // Twilight fades out by the time the sun stands 6 degrees under the
-    // horizon, as in the render.
-    c = Mix(Night, c, Smooth(-0.1, 0.08, sun % up));
+    // Twilight dims the sky towards night as the render's air dims it.
+    const Color dimming = TwilightDimming(direction, eye);
+    for (int k = 0; k < 3; ++k)
+        c[k] = std::max(c[k] * dimming[k], Night[k]);
     const Color left = AirLeft(direction, eye, tint);
     const Color haze = HazeChange(direction, eye);
     return Color(c.r * left.r * haze.r, c.g * left.g * haze.g, c.b * left.b * haze.b);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -632,4 +633,85 @@ TEST_F(CurveEditor, EveryPopUpEntryChosenForRealHasItsEffect)
     EXPECT_FALSE(offered.empty());
     ExpectARowForEach(offered, rows);
     RunCommandRows(rows);
+}
+
+// Every skinned control the live dialog registers in a control group, as
+// the crawl lists it, chosen with the real pointer: the display's tools,
+// flips and clear, each curve row's eye, enable and select buttons, every
+// rule of the two beyond lists, then Cancel and OK. Each has the effect its
+// handler gives the dialog's copy, so a control added later fails here
+// until its row names its effect.
+TEST_F(CurveEditor, EveryControlOfTheDialogChosenForRealHasItsEffect)
+{
+    CurveHolder caller(2, "Controls");
+    caller.GetCurve(1)->AddPoint(Vec2d(0.25, 0.6));
+    caller.GetCurve(2)->AddPoint(Vec2d(0.5, 0.5));
+    Open(&caller);
+    using commandcrawl::ButtonKey;
+    using commandcrawl::ListKey;
+    const CurveHolder& own = *editor->GetOwnHolder();
+    CurveDisplayControl* display = panel->GetDisplay();
+    const auto press = [](wxWindow* button) { return [button] { realpointer::ClickOn(button); }; };
+    const auto inner = [&own]() -> const CurvePoint* {
+        return own.GetCurve(1)->NumPoints() == 3 ? own.GetCurve(1)->GetPoint(1) : nullptr;
+    };
+    std::vector<CommandRow> rows;
+    for (const auto& [button, tool, name] :
+         {std::tuple{panel->GetAddPointButton(), int(CurveDisplayControl::AddPoint), "add"},
+          std::tuple{panel->GetRemovePointButton(), int(CurveDisplayControl::RemovePoint), "remove"},
+          std::tuple{panel->GetBreakTangentButton(), int(CurveDisplayControl::BreakTangent), "break tangent"},
+          std::tuple{panel->GetMovePointsButton(), int(CurveDisplayControl::MovePoints), "move"}})
+        rows.push_back({ButtonKey(*button) + ": chooses the " + name + " tool", press(button),
+                        [display, tool = tool] { return display->GetTool() == tool; }});
+    MUITreeCurveSelectControl* firstRow = panel->GetSelectionRows().at(0);
+    MUITreeCurveSelectControl* secondRow = panel->GetSelectionRows().at(1);
+    rows.insert(rows.end(), {
+        {ButtonKey(MUITreeCurveSelectControl::EyeId) + ": hides the first curve", press(firstRow->GetEyeButton()),
+         [&own] { return !own.GetVisible(1); }},
+        {ButtonKey(MUITreeCurveSelectControl::EyeId) + ": shows it again", press(firstRow->GetEyeButton()),
+         [&own] { return own.GetVisible(1); }},
+        {ButtonKey(MUITreeCurveSelectControl::EnableId) + ": disables the first curve",
+         press(firstRow->GetEnableButton()), [&own] { return !own.GetEnabled(1); }},
+        {ButtonKey(MUITreeCurveSelectControl::EnableId) + ": enables it again", press(firstRow->GetEnableButton()),
+         [&own] { return own.GetEnabled(1); }},
+        {ButtonKey(MUITreeCurveSelectControl::SelectId) + ": edits the second curve",
+         press(secondRow->GetSelectButton()), [display] { return display->GetCurrentCurve() == 2; }},
+        {ButtonKey(MUITreeCurveSelectControl::SelectId) + ": edits the first again", press(firstRow->GetSelectButton()),
+         [display] { return display->GetCurrentCurve() == 1; }},
+        {ButtonKey(*panel->GetFlipHorizontalButton()) + ": mirrors the edited curve left to right",
+         press(panel->GetFlipHorizontalButton()), [inner] { return inner() != nullptr && inner()->x == 0.75; }},
+        {ButtonKey(*panel->GetFlipVerticalButton()) + ": mirrors it top to bottom",
+         press(panel->GetFlipVerticalButton()),
+         [inner] { return inner() != nullptr && std::abs(inner()->y - 0.4) < 1e-9; }},
+        {ButtonKey(*panel->GetClearCurveButton()) + ": leaves the edited curve the diagonal",
+         press(panel->GetClearCurveButton()),
+         [&own] { return own.GetCurve(1)->NumPoints() == 2 && own.GetCurve(2)->NumPoints() == 3; }},
+    });
+    // Each rule of the beyond lists, the one shown now last, so every choice changes it.
+    const auto rules = [&rows](VornListBox* list, std::function<int()> rule) {
+        const int count = list->GetCount();
+        const int shown = list->GetSelected();
+        for (int n = 1; n <= count; ++n)
+        {
+            const int item = (shown + n) % count;
+            rows.push_back({ListKey(static_cast<int>(list->GetId()), item) + ": sets the copy's rule",
+                            [list, item] { ChooseListItem(list, item); }, [rule, item] { return rule() == item; }});
+        }
+    };
+    rules(panel->GetBeyondInput()->GetListBox(), [&own] { return static_cast<int>(own.GetClampValue()); });
+    rules(panel->GetBeyondOutput()->GetListBox(), [&own] { return static_cast<int>(own.GetRangeClampValue()); });
+    rows.insert(rows.end(), {
+        {ButtonKey(VornMUIBaseDialogEdit::CancelId) + ": answers Cancel",
+         [this] { PressAnswer(editor, editor->GetCancelButton(), 0); }, [this] { return editor->GetReturnCode() == 0; }},
+        {ButtonKey(VornMUIBaseDialogEdit::OkId) + ": answers OK",
+         [this] { PressAnswer(editor, editor->GetOkButton(), 1); }, [this] { return editor->GetReturnCode() == 1; }},
+    });
+    std::set<std::string> offered = SkinnedCommands({editor});
+    for (const std::string& popUp : PopUpCommands(editor))
+        offered.erase(popUp);
+    std::cout << "curve editor controls: " << offered.size() << " commands offered\n";
+    ExpectARowForEach(offered, rows);
+    const std::string callers = Bytes(caller);
+    RunCommandRows(rows);
+    EXPECT_EQ(Bytes(caller), callers) << "the caller's curves changed in the dialog";
 }

@@ -32,6 +32,8 @@
 #include "VornTesting/ScratchFolder.h"
 #include "VornUI/ColourControl.h"
 #include "VornUI/ColourPicker.h"
+#include "VornUI/ColourSlug.h"
+#include "VornUI/VornMomentBtn.h"
 #include "VornUI/MUITreeEditBase.h"
 #include "VornUI/MUITreeSlider.h"
 #include "VornUI/GradientSummary.h"
@@ -671,6 +673,73 @@ TEST_F(GradientEditorTest, EveryPopUpEntryChosenForRealHasItsEffect)
     };
     const std::set<std::string> offered = PopUpCommands(editor);
     std::cout << "gradient editor pop-up: " << offered.size() << " entries offered\n";
+    EXPECT_FALSE(offered.empty());
+    ExpectARowForEach(offered, rows);
+    RunCommandRows(rows);
+    editor->Hide();
+}
+
+// Every control the live dialog registers in a control group, as the crawl
+// lists it, chosen with the real pointer: the randomise strip's buttons
+// through a run, the magnified view's page buttons, then Cancel and OK.
+// Each has the effect its handler gives the dialog, so a control added later
+// fails here until its row names its effect.
+TEST_F(GradientEditorTest, EveryControlOfTheDialogChosenForRealHasItsEffect)
+{
+    using commandcrawl::ButtonKey;
+    ShowWithoutModalLoop(editor);
+    const std::string start = Shown();
+    std::string roll;
+    const auto press = [](VornPushButton* button) { return [button] { realpointer::ClickOn(button); }; };
+    const auto strip = [this, &press](VornPushButton* button, const std::string& what, std::function<bool()> effect) {
+        return CommandRow{ButtonKey(*button) + ": " + what, press(button), std::move(effect)};
+    };
+    // Each roll builds the gradient control anew: the slug shown now.
+    const auto slug = [this] { return editor->GetGradientControl()->GetSlug(); };
+    double shownFrom = 0.0;
+    const auto page = [slug, &shownFrom](bool right) {
+        return [slug, &shownFrom, right] {
+            slug()->SetDisplayRange(0.25, 0.5);
+            shownFrom = slug()->GetColumns().front().position;
+            realpointer::ClickOn(right ? &slug()->GetRightButton() : &slug()->GetLeftButton());
+        };
+    };
+    const std::vector<CommandRow> rows{
+        strip(editor->GetNewButton(), "rolls a new gradient and starts a run",
+              [this, &start, &roll] {
+                  roll = Shown();
+                  return editor->IsRandomizing() && editor->GetHistory().size() == 2 && roll != start;
+              }),
+        strip(editor->GetAlterButton(), "alters the roll's colours, keeping its keys",
+              [this, &roll] {
+                  return editor->GetHistory().size() == 3 && Shown() != roll &&
+                         editor->GetEditedGradient().GetSortedPoints().size() ==
+                             editor->GetHistory()[1].GetSortedPoints().size();
+              }),
+        strip(editor->GetUndoButton(), "goes back to the roll", [this, &roll] { return Shown() == roll; }),
+        strip(editor->GetRedoButton(), "goes forward to the altered roll",
+              [this] { return editor->GetHistoryIndex() == 2 && Shown() == Entry(2); }),
+        strip(editor->GetDiscardButton(), "puts back the gradient from before the run",
+              [this, &start] { return !editor->IsRandomizing() && Shown() == start; }),
+        strip(editor->GetNewButton(), "rolls again", [this, &start, &roll] {
+            roll = Shown();
+            return editor->IsRandomizing() && roll != start;
+        }),
+        strip(editor->GetCommitButton(), "keeps the roll and ends the run",
+              [this, &roll] { return !editor->IsRandomizing() && Shown() == roll; }),
+        {ButtonKey(ColourSlug::RightButtonId) + ": pages the magnified view right", page(true),
+         [slug, &shownFrom] { return slug()->GetColumns().front().position > shownFrom + 0.2; }},
+        {ButtonKey(ColourSlug::LeftButtonId) + ": pages it left", page(false),
+         [slug, &shownFrom] { return slug()->GetColumns().front().position < shownFrom - 0.2; }},
+        {ButtonKey(VornMUIBaseDialogEdit::CancelId) + ": answers Cancel",
+         [this] { PressAnswer(editor, editor->GetCancelButton(), 0); }, [this] { return editor->GetReturnCode() == 0; }},
+        {ButtonKey(VornMUIBaseDialogEdit::OkId) + ": answers OK",
+         [this] { PressAnswer(editor, editor->GetOkButton(), 1); }, [this] { return editor->GetReturnCode() == 1; }},
+    };
+    std::set<std::string> offered = SkinnedCommands({editor});
+    for (const std::string& popUp : PopUpCommands(editor))
+        offered.erase(popUp);
+    std::cout << "gradient editor controls: " << offered.size() << " commands offered\n";
     EXPECT_FALSE(offered.empty());
     ExpectARowForEach(offered, rows);
     RunCommandRows(rows);

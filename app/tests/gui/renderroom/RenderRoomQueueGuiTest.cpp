@@ -179,7 +179,7 @@ TEST_F(RenderRoomQueue, StillPanoramaAndMovieWriteTheirFilesAndThePlanetComesBac
     globalCore->SetRelativeRotationPosition(200.0f / 360.0f, false);
     globalCore->UpdateForLightSourceChanges();
     const std::string planet = globalCore->SaveSnapshot();
-    const bool modified = globalCore->IsModified();
+    globalCore->SetModified(false);
 
     Start();
 
@@ -201,7 +201,7 @@ TEST_F(RenderRoomQueue, StillPanoramaAndMovieWriteTheirFilesAndThePlanetComesBac
     EXPECT_FALSE(later->IsRendered());
     EXPECT_TRUE(globalCore->SaveSnapshot() == planet) << "the planet after the run differs";
     EXPECT_EQ(globalCore->GetRelativeRotationPosition(), 200.0f / 360.0f);
-    EXPECT_EQ(globalCore->IsModified(), modified);
+    EXPECT_TRUE(globalCore->IsModified()) << "the jobs' rendered marks are saved with the planet, so a quit must ask";
     ExpectReady();
 }
 
@@ -215,10 +215,12 @@ TEST_F(RenderRoomQueue, NothingToRenderLeavesThePlanetAndTheFolderAlone)
     // Only rendered or unqueued jobs: each row is visited, none rendered.
     AddJob(VornUplinkEntry::Still, "done.png", 32, 24)->SetRendered(true);
     AddJob(VornUplinkEntry::Still, "later.png", 32, 24)->SetQueued(false);
+    globalCore->SetModified(false);
     Start();
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_FALSE(Jobs()[1]->IsRendered());
     EXPECT_TRUE(globalCore->SaveSnapshot() == planet);
+    EXPECT_FALSE(globalCore->IsModified()) << "no job changed";
     ExpectReady();
 }
 

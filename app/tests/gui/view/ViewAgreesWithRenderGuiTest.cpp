@@ -921,22 +921,17 @@ void CloudsUnderARaisedSea(ViewAgreesWithRender& t)
     FromOrbit(t);
 }
 
-// 200 m over the sea with the sun 7 degrees under the horizon, looking a
-// little up towards where it set, under a layer of clouds 6 km over the sea:
-// the far clouds near the horizon, lit by the ambient light, show through a
-// long and reddening path of air instead of vanishing into the haze.
-void FarCloudsAfterSunset(ViewAgreesWithRender& t)
+// 200 m over the sea with the sun some degrees under the horizon, looking 6
+// degrees up towards where it set or away from it.
+void AfterSunset(ViewAgreesWithRender& t, double sunBelow, bool towardsTheSun)
 {
-    auto* layer = dynamic_cast<CloudLayer*>(globalCore->Create(CloudLayer::ID));
-    ASSERT_NE(layer, nullptr);
-    t.Submit(layer, layer->GetParam(0), std::max(globalCore->SeaLevel(), 0.0) + 6000.0);
     ASSERT_NE(globalCore->Sky(), nullptr);
     const Vec3d toSun = globalCore->Sky()->SunDirection(Vec3d(0.0, 0.0, 0.0));
     Vec3d side = CrossProd(toSun, Vec3d(0.0, 0.0, 1.0));
     side.Normalize();
     Vec3d across = CrossProd(side, toSun);
     across.Normalize();
-    const Vec3d up = toSun * std::sin(Degrees(-7.0)) + across * std::cos(Degrees(-7.0));
+    const Vec3d up = toSun * std::sin(Degrees(-sunBelow)) + across * std::cos(Degrees(-sunBelow));
     double ground = globalCore->PlanetHeight(up * globalCore->PlanetRadius(), 1.0);
     if (globalCore->HasOcean())
         ground = std::max(ground, globalCore->PlanetRadius() + globalCore->SeaLevel());
@@ -944,9 +939,28 @@ void FarCloudsAfterSunset(ViewAgreesWithRender& t)
     camera->SetPosition(up * (ground + 200.0), t.Context());
     Vec3d level = toSun - up * (toSun % up);
     level.Normalize();
+    if (!towardsTheSun)
+        level = -level;
     camera->SetOrientation(level * std::cos(Degrees(6.0)) + up * std::sin(Degrees(6.0)), up, t.Context());
     camera->Invalidate();
     globalCore->UpdateClipPlanes();
+}
+
+// Twilight: the air over the horizon where the sun set stays lit after the
+// sky opposite has gone dark.
+void TwilightTowardsTheSun(ViewAgreesWithRender& t) { AfterSunset(t, 6.0, true); }
+
+void TwilightAwayFromTheSun(ViewAgreesWithRender& t) { AfterSunset(t, 3.0, false); }
+
+// Under a layer of clouds 6 km over the sea, 7 degrees after sunset: the far
+// clouds near the horizon, lit by the ambient light, show through a long and
+// reddening path of air instead of vanishing into the haze.
+void FarCloudsAfterSunset(ViewAgreesWithRender& t)
+{
+    auto* layer = dynamic_cast<CloudLayer*>(globalCore->Create(CloudLayer::ID));
+    ASSERT_NE(layer, nullptr);
+    t.Submit(layer, layer->GetParam(0), std::max(globalCore->SeaLevel(), 0.0) + 6000.0);
+    AfterSunset(t, 7.0, true);
 }
 
 class ViewAgreesWithRenderInScenes : public ViewAgreesWithRender, public ::testing::WithParamInterface<AgreementScene>
@@ -1082,7 +1096,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"UnderCloudsLookingUp", UnderCloudsLookingUp},
                       AgreementScene{"OverCloudsFromOrbit", OverCloudsFromOrbit},
                       AgreementScene{"CloudsUnderARaisedSea", CloudsUnderARaisedSea},
-                      AgreementScene{"FarCloudsAfterSunset", FarCloudsAfterSunset}),
+                      AgreementScene{"FarCloudsAfterSunset", FarCloudsAfterSunset},
+                      AgreementScene{"TwilightTowardsTheSun", TwilightTowardsTheSun},
+                      AgreementScene{"TwilightAwayFromTheSun", TwilightAwayFromTheSun}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
 // Cameras drawn from a fixed seed per world, so a failure names a camera

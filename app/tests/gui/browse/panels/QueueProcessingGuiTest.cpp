@@ -182,9 +182,11 @@ TEST_F(QueueProcessing, EveryQueuedJobIsWrittenInItsOwnPlanetAndThePlanetComesBa
     globalCore->UpdateForLightSourceChanges();
     const float sun = globalCore->GetBUISunPosition();
     const float year = globalCore->GetBUIYearTime();
+    globalCore->SetModified(false);
 
     Start();
 
+    EXPECT_TRUE(globalCore->IsModified()) << "the jobs' rendered marks are saved with the planet, so a quit must ask";
     // One still (through PNG after the message), six faces and ten frames.
     ASSERT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_EQ(ui.Dialogs()[0].info.title, "Uplink Queue");
