@@ -162,7 +162,8 @@ std::vector<CrawlPress> CrawlPresses(wxWindow* window)
 }
 
 // The entry of a menu button's pop-up menu chosen with the real pointer, as
-// a hand does: the button pressed and let go, then a click on the entry.
+// a hand does: the button pressed and let go, then a click on the entry; the
+// menu is left closed.
 void CrawlChooseEntry(VornMenuOwnerButton* button, int position)
 {
     VornMenu* menu = button->GetMenu();
@@ -174,7 +175,17 @@ void CrawlChooseEntry(VornMenuOwnerButton* button, int position)
     if (!shown)
         return;
     EmbeddedArvelle::Pump(50);
+    const wxWeakRef<VornMenuOwnerButton> alive(button);
     realpointer::ClickAt(MenuEntryCentre(*menu, position));
+    EmbeddedArvelle::Pump(50);
+    // An entry that closes nothing (a heading) leaves the menu open, where
+    // the next press of its button would only close it: closed with the
+    // button, as a hand does.
+    if (alive && menu->IsShownOnScreen())
+    {
+        realpointer::ClickAt(realpointer::ScreenCentre(button));
+        EmbeddedArvelle::PumpUntil([menu] { return !menu->IsShownOnScreen(); }, 5000);
+    }
 }
 
 // The modal dialog in front, or null.
