@@ -583,11 +583,6 @@ protected:
             }
             globalCore->SetModified(false);
             EmbeddedArvelle::Pump(5);
-            // Each step of a gesture is looked at too, but typing's many
-            // keys would take a snapshot each: a text box is looked at once.
-            std::optional<GestureChangeChecks> gestures;
-            if (dynamic_cast<VornTextBox*>(control) == nullptr)
-                gestures.emplace();
             CrawlChange(control, window);
             EmbeddedArvelle::Pump(40);
             ++visited;
@@ -670,7 +665,6 @@ protected:
             globalCore->SetModified(false);
             EmbeddedArvelle::Pump(5);
             {
-                GestureChangeChecks gestures;
                 CrawlModalCloser closer;
                 if (menuButton != nullptr)
                     CrawlChooseEntry(menuButton, press.entry);

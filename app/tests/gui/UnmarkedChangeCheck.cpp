@@ -2,7 +2,8 @@
 // otherwise than when it was last saved, loaded or made, without marking it
 // changed: quitting then loses the change without a question. The program
 // tells when its planet is what its file holds (VornApp's planet file
-// listener); the check runs after each test of the suite.
+// listener); the check runs after each input gesture and each test of the
+// suite.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -23,7 +24,9 @@
 #include "shell/PlanetFileContent.h"
 #include "shell/VornApp.h"
 #include "browse/VornLogEntry.h"
+#include "browse/panels/VornGPS.h"
 #include "browse/panels/VornGaugesPanelWidget.h"
+#include "edit/editors/NavPanel.h"
 #include "edit/panels/VornMUINavPanel.h"
 #include "renderroom/VornUplinkEntry.h"
 #include "view/CameraPathRecorder.h"
@@ -181,16 +184,20 @@ std::vector<ByteSpan> JobFlags(const std::string& appData, VornApp& app)
 
 // The paths that deliberately change what a save writes without marking
 // the planet: flying over it (navigation, and playing or seeking a camera
-// path), resizing the view's window, rendering (a queue run ticks off the
-// jobs it wrote and puts the planet's mark back as it was), and the graph
-// editor placing the nodes it opens. A change of the same bytes by any other path
-// (a value typed into the camera editor) must mark it.
+// path), resizing the view's window, rendering, the graph editor placing
+// the nodes it opens, and going to the planet a job or a log entry holds,
+// with its times and camera path (the file keeps the user's; a render run's
+// giving back the user's planet goes that way too). A change of the same
+// bytes by any other path (a value typed into the camera editor) must mark
+// it.
 enum UnmarkedPath : unsigned
 {
     Flying = 1u,
     Resizing = 2u,
     Rendering = 4u,
     PlacingNodes = 8u,
+    Jumping = 16u,
+    // What a test's own code may do as those paths do; a jump is looked for.
     AnyUnmarkedPath = Flying | Resizing | Rendering | PlacingNodes
 };
 
@@ -232,13 +239,12 @@ struct PathSpan
     ByteSpan span;
 };
 
-// A planet as a save would write it, with where the unmarked paths write.
+// A planet as a save would write it. Where the unmarked paths write is found
+// only when two forms differ: a snapshot is taken at each input gesture.
 struct SavedForm
 {
     std::string body;
     std::string appData;
-    std::vector<PathSpan> inBody;
-    std::vector<PathSpan> inAppData;
 
     static std::optional<SavedForm> Now(VornApp& app)
     {
@@ -246,22 +252,48 @@ struct SavedForm
         std::string error;
         if (globalCore == nullptr || !CurrentPlanetParts(*globalCore, app.GetApplicationData(), "", nullptr, parts, error))
             return std::nullopt;
-        SavedForm form{std::move(parts.body), std::move(parts.appData), {}, {}};
-        const std::vector<BodyRecord> records = BodyRecords(form.body);
+        return SavedForm{std::move(parts.body), std::move(parts.appData)};
+    }
+
+    // Where now, the planet as the running program holds it, differs from
+    // this form but for what the paths that ran wrote, as words; empty when
+    // it does not.
+    std::string Difference(const SavedForm& now, unsigned paths, VornApp& app) const
+    {
+        // A jump brings a whole other planet, its times and camera path.
+        if ((body == now.body && appData == now.appData) || (paths & Jumping) != 0)
+            return std::string();
+        // The camera paths are found in the bytes by what the program holds
+        // now; the paths' times change no length, so where they lie in now
+        // is where they lay before, when the rest is the same.
+        const std::vector<PathSpan> inAppData = now.AppDataSpans(app);
+        return Without(paths, inAppData).RawDifference(now.Without(paths, inAppData));
+    }
+
+private:
+    std::vector<PathSpan> BodySpans() const
+    {
+        std::vector<PathSpan> spans;
+        const std::vector<BodyRecord> records = BodyRecords(body);
         for (const Unmarked& unmarked : kUnmarked)
-        {
+            if (unmarked.inBody != nullptr)
+                for (const BodyRecord& record : records)
+                    spans.push_back({unmarked.paths, unmarked.inBody(body, record)});
+        return spans;
+    }
+
+    std::vector<PathSpan> AppDataSpans(VornApp& app) const
+    {
+        std::vector<PathSpan> spans;
+        for (const Unmarked& unmarked : kUnmarked)
             if (unmarked.inAppData != nullptr)
-                for (const ByteSpan& span : unmarked.inAppData(form.appData, app))
-                    form.inAppData.push_back({unmarked.paths, span});
-            for (const BodyRecord& record : records)
-                if (unmarked.inBody != nullptr)
-                    form.inBody.push_back({unmarked.paths, unmarked.inBody(form.body, record)});
-        }
-        return form;
+                for (const ByteSpan& span : unmarked.inAppData(appData, app))
+                    spans.push_back({unmarked.paths, span});
+        return spans;
     }
 
     // The form with the bytes of the paths that ran zeroed.
-    SavedForm Without(unsigned paths) const
+    SavedForm Without(unsigned paths, const std::vector<PathSpan>& inAppData) const
     {
         const auto zero = [paths](std::string& bytes, const std::vector<PathSpan>& spans) {
             for (const PathSpan& written : spans)
@@ -269,20 +301,12 @@ struct SavedForm
                     bytes.replace(written.span.from, written.span.to - written.span.from,
                                   written.span.to - written.span.from, '\0');
         };
-        SavedForm form{body, appData, {}, {}};
-        zero(form.body, inBody);
+        SavedForm form{body, appData};
+        zero(form.body, BodySpans());
         zero(form.appData, inAppData);
         return form;
     }
 
-    // Where other differs but for what the paths that ran wrote, as words;
-    // empty when it does not.
-    std::string Difference(const SavedForm& other, unsigned paths) const
-    {
-        return Without(paths).RawDifference(other.Without(paths));
-    }
-
-private:
     std::string RawDifference(const SavedForm& other) const
     {
         if (body != other.body)
@@ -342,13 +366,14 @@ private:
 };
 
 // When the planet is not marked changed, it must be as it was last saved,
-// loaded or made. Two checks tell that: after each test, the planet must be
-// as last saved unless it is marked; and while a test holds a
-// GestureChangeChecks, each input gesture (from a key or button pressed to
-// its release, or a wheel turn) begun on an unmarked planet that ends with
-// it unmarked must leave it as it found it, a failure of that test. A test or fixture that clears the mark hands the
-// planet on as saved from there, as a save, a load or a new planet does
-// (VornApp's planet file listener).
+// loaded or made. Two checks tell that: each input gesture (from a key or
+// button pressed to its release, or a wheel turn) begun on an unmarked
+// planet that ends with it unmarked must leave it as it found it, a failure
+// of the test that made it, before its fixture's TearDown can put anything
+// back; and after each test, the planet must be as last saved unless it is
+// marked. A test or fixture that clears the mark hands the planet on as
+// saved from there, as a save, a load or a new planet does (VornApp's planet
+// file listener).
 class UnmarkedChangeCheck : public ::testing::EmptyTestEventListener, public wxEventFilter
 {
 public:
@@ -361,6 +386,10 @@ public:
                     TakeAsSaved(*app);
                     inFile = saved;
                     pathsSinceInFile = 0;
+                    // A gesture that saved, opened or made a planet goes
+                    // on from it.
+                    if (gestureStart)
+                        gestureStart = saved;
                 }
             });
         listening = true;
@@ -386,7 +415,7 @@ public:
             // changed (a fixture deleting the objects it made) hands it on
             // unmarked, so the next test finds it as a fresh start would.
             const std::optional<SavedForm> now = savedAtStart ? Snapshot(*app) : std::nullopt;
-            if (now && savedAtStart->Difference(*now, AnyUnmarkedPath).empty())
+            if (now && savedAtStart->Difference(*now, AnyUnmarkedPath | (pathsSinceSaved & Jumping), *app).empty())
             {
                 globalCore->SetModified(false);
                 TakeAsSaved(*app);
@@ -404,7 +433,7 @@ public:
         // A test's own code may place the camera, resize or render as the
         // paths that leave the mark alone do.
         std::optional<SavedForm> now = Snapshot(*app);
-        if (Differs(*saved, now, AnyUnmarkedPath, "left the planet"))
+        if (Differs(*saved, now, AnyUnmarkedPath | (pathsSinceSaved & Jumping), *app, "left the planet"))
             saved = std::move(now);
     }
 
@@ -421,7 +450,7 @@ public:
             return std::string();
         }
         const std::optional<SavedForm> now = Snapshot(*app);
-        return now ? saved->Difference(*now, pathsSinceSaved | PlacingNodes) : std::string();
+        return now ? saved->Difference(*now, pathsSinceSaved | PlacingNodes, *app) : std::string();
     }
 
     std::string ChangeSinceSaved()
@@ -430,7 +459,7 @@ public:
         if (app == nullptr || globalCore->IsModified() || !inFile)
             return std::string();
         const std::optional<SavedForm> now = Snapshot(*app);
-        return now ? inFile->Difference(*now, pathsSinceInFile | PlacingNodes) : std::string();
+        return now ? inFile->Difference(*now, pathsSinceInFile | PlacingNodes, *app) : std::string();
     }
 
     int FilterEvent(wxEvent& event) override
@@ -443,10 +472,12 @@ public:
             TakeAsSaved(*app);
         marked = markedNow;
         const wxEventType type = event.GetEventType();
-        // Input during a render (its stop, skip and pause buttons) belongs
-        // to the gesture that started it.
-        const bool starts = IsGestureStart(type) && !RenderUnderWay(*app);
-        if (starts)
+        const bool busy = LongOperationUnderWay(*app);
+        // A gesture begun while an ended one waits to be looked at (a render
+        // or a load under way, or no idle time came between) joins it.
+        const bool starts = IsGestureStart(type);
+        const bool joins = starts && gestureEnded && gestureStart;
+        if (starts && !joins)
             gesturePaths = 0;
         const unsigned ran = PathsRunBy(event, *app);
         gesturePaths |= ran;
@@ -457,27 +488,23 @@ public:
         // mark before its end, is not looked at.
         if (marked)
             gestureStart.reset();
-        if (!GestureChangeChecks::On())
-        {
-            gestureStart.reset();
-            return Event_Skip;
-        }
-        // Once idle, the handlers of the gesture's last event are done; a
-        // render yields while it works, each job of a queue in its own
-        // planet, so a gesture that started one is looked at once it is over.
-        if (gestureEnded && type == wxEVT_IDLE && !RenderUnderWay(*app))
+        // Once idle, the handlers of the gesture's last event are done; while
+        // a render or a load is under way (a half-read planet, or a render
+        // job's) not yet.
+        if (gestureEnded && type == wxEVT_IDLE && !busy)
         {
             gestureEnded = false;
             if (gestureStart && !marked)
-                Differs(*gestureStart, Snapshot(*app), gesturePaths | PlacingNodes,
+                Differs(*gestureStart, Snapshot(*app), gesturePaths | PlacingNodes, *app,
                         "changed the planet through real input, making it");
             gestureStart.reset();
         }
         if (starts)
         {
-            gestureStart.reset();
-            if (!marked)
-                gestureStart = Snapshot(*app);
+            gestureEnded = false;
+            // Begun during one, it finds a planet that is not the one saved.
+            if (!joins)
+                gestureStart = !marked && !busy ? Snapshot(*app) : std::nullopt;
         }
         if (IsGestureEnd(type))
             gestureEnded = true;
@@ -486,35 +513,38 @@ public:
 
 private:
     // The deliberately unmarked paths the event shows running: input to or a
-    // new size of the 3-D view (also one it takes up after a busy spell),
-    // input to a navigation panel (its step buttons turn the eye), a camera
-    // path played or seeked, a render done. Recording a path is an edit: it
-    // marks the planet.
+    // new size of the 3-D view (also one it takes up after a busy spell), a
+    // camera path played or seeked, a render done. Recording a path is an
+    // edit: it marks the planet.
     unsigned PathsRunBy(const wxEvent& event, VornApp& app)
     {
         unsigned ran = 0;
         for (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()); window != nullptr;
              window = window->GetParent())
-        {
             if (dynamic_cast<VornGLCanvas*>(window) != nullptr)
             {
                 ran |= event.GetEventType() == wxEVT_SIZE ? Resizing : Flying;
                 break;
             }
-            if (dynamic_cast<VornGaugesPanelWidget*>(window) != nullptr || dynamic_cast<VornMUINavPanel*>(window) != nullptr)
+            else if (FliesTheCamera(window))
             {
                 ran |= Flying;
                 break;
             }
-        }
         const CameraPathRecorder& path = app.GetCameraPath();
         if (path.GetCurrentTime() != pathTime || path.IsPlaying())
             ran |= Flying;
         pathTime = path.GetCurrentTime();
-        if (app.GetLastRender() != lastRender || RenderUnderWay(app))
+        if (app.GetLastRender() != lastRender ||
+            (app.GetMainWindow() != nullptr && app.GetMainWindow()->IsRenderUnderWay()))
             ran |= Rendering;
         lastRender = app.GetLastRender();
+        // A planet read back from a snapshot has a camera of its own; one read
+        // from its file is taken as saved.
         const Camera* camera = globalCore->GetCurrentCamera();
+        if (camera != lastCamera)
+            ran |= Jumping;
+        lastCamera = camera;
         const wxSize image = camera != nullptr ? wxSize(camera->imageWidth, camera->imageHeight) : wxSize();
         if (image != imageSize && app.GetMainWindow() != nullptr && image == app.GetMainWindow()->GetGLWindowSize())
             ran |= Resizing;
@@ -522,9 +552,26 @@ private:
         return ran;
     }
 
-    static bool RenderUnderWay(VornApp& app)
+    // The windows that move the camera as the view's navigation does: the
+    // browse navigation panel, the edit-mode navigation console and editor,
+    // and their globes.
+    static bool FliesTheCamera(wxWindow* window)
     {
-        return app.GetMainWindow() != nullptr && app.GetMainWindow()->IsRenderUnderWay();
+        return dynamic_cast<VornGaugesPanelWidget*>(window) != nullptr || dynamic_cast<VornMUINavPanel*>(window) != nullptr ||
+               dynamic_cast<NavPanel*>(window) != nullptr || dynamic_cast<VornGPS*>(window) != nullptr;
+    }
+
+    // A render, or an operation that holds the program busy beyond what
+    // the render room and the planet wizard hold while they are shown (a
+    // planet loading).
+    static bool LongOperationUnderWay(VornApp& app)
+    {
+        const MainWindow* main = app.GetMainWindow();
+        if (main == nullptr)
+            return false;
+        const int mode = main->GetMode();
+        const int held = mode == AM_RENDERROOM || mode == AM_PLANETWIZARD ? 1 : 0;
+        return main->IsRenderUnderWay() || app.GetBusyCount() > held;
     }
 
     static bool IsGestureStart(wxEventType type)
@@ -555,9 +602,10 @@ private:
 
     // Fails the running test when now differs from was but for what the
     // paths wrote.
-    bool Differs(const SavedForm& was, const std::optional<SavedForm>& now, unsigned paths, const char* what) const
+    bool Differs(const SavedForm& was, const std::optional<SavedForm>& now, unsigned paths, VornApp& app,
+                 const char* what) const
     {
-        const std::string where = now ? was.Difference(*now, paths) : std::string();
+        const std::string where = now ? was.Difference(*now, paths, app) : std::string();
         if (where.empty())
             return false;
         ADD_FAILURE() << testName << " " << what << " different from the one last saved, loaded or made " << where
@@ -570,6 +618,7 @@ private:
         saved = Snapshot(app);
         marked = globalCore->IsModified();
         pathsSinceSaved = 0;
+        lastCamera = globalCore->GetCurrentCamera();
     }
 
     bool listening = false;
@@ -584,6 +633,7 @@ private:
     unsigned pathsSinceInFile = 0;
     double pathTime = 0.0;
     const Bitmap* lastRender = nullptr;
+    const Camera* lastCamera = nullptr;
     wxSize imageSize;
     std::string testName;
     std::optional<SavedForm> saved;
@@ -596,7 +646,6 @@ private:
     std::optional<SavedForm> gestureStart;
 };
 
-int gestureChecksAlive = 0;
 UnmarkedChangeCheck* theUnmarkedChangeCheck = nullptr;
 const bool unmarkedChangeCheckInstalled = [] {
     auto* check = new UnmarkedChangeCheck;
@@ -607,12 +656,6 @@ const bool unmarkedChangeCheckInstalled = [] {
     return true;
 }();
 } // namespace
-
-GestureChangeChecks::GestureChangeChecks() { ++gestureChecksAlive; }
-
-GestureChangeChecks::~GestureChangeChecks() { --gestureChecksAlive; }
-
-bool GestureChangeChecks::On() { return gestureChecksAlive > 0; }
 
 std::string GestureChangeChecks::UnmarkedChange() { return theUnmarkedChangeCheck->UnmarkedChange(); }
 
