@@ -267,6 +267,10 @@ void VornGLCanvas::SetupLights()
     const Vec3d eye = camera != nullptr ? camera->Position() : Vec3d(0.0, 0.0, 0.0);
     for (int k = 0; k < maxLights; ++k)
         glDisable(static_cast<GLenum>(GL_LIGHT0 + k));
+    // The world's lights are all the light there is, as in a render: none
+    // of OpenGL's own ambient.
+    const GLfloat noAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noAmbient);
     for (std::size_t k = 0; k < order.size(); ++k)
     {
         float position[4];

@@ -1101,6 +1101,47 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"TwilightAwayFromTheSun", TwilightAwayFromTheSun}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
+// After sunset the ground is lit only as dimly in the view as in the
+// render: the mean brightness of what both show as ground lies within a
+// factor of the render's (a few levels apart where both are near black).
+class ViewAgreesWithRenderAtTwilight : public ViewAgreesWithRender,
+                                      public ::testing::WithParamInterface<AgreementScene>
+{
+};
+
+TEST_P(ViewAgreesWithRenderAtTwilight, TheGroundIsAsDimAsInTheRender)
+{
+    constexpr double Factor = 1.5;
+    constexpr double FewLevels = 6.0;
+    GetParam().setUp(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    camera = globalCore->GetCurrentCamera();
+    const KindPicture seen = ViewKinds();
+    const KindPicture rendered = RenderKinds();
+    double sums[2] = {0.0, 0.0};
+    int count = 0;
+    for (std::size_t k = 0; k < seen.kinds.size(); ++k)
+    {
+        if (seen.kinds[k] != GroundPixel || rendered.kinds[k] != GroundPixel)
+            continue;
+        sums[0] += seen.brightness[k];
+        sums[1] += rendered.brightness[k];
+        ++count;
+    }
+    ASSERT_GT(count, 0) << "neither shows ground";
+    const double inView = sums[0] / count, inRender = sums[1] / count;
+    EXPECT_TRUE(std::fabs(inView - inRender) <= FewLevels ||
+                (inView <= Factor * inRender && inRender <= Factor * inView))
+        << "the ground's mean brightness is " << inView << " in the view, " << inRender << " in the render";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ViewAgreesWithRenderAtTwilight,
+                         ::testing::Values(AgreementScene{"TwilightTowardsTheSun", TwilightTowardsTheSun},
+                                           AgreementScene{"TwilightAwayFromTheSun", TwilightAwayFromTheSun}),
+                         [](const ::testing::TestParamInfo<AgreementScene>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Cameras drawn from a fixed seed per world, so a failure names a camera
 // that fails again.
 TEST_P(ViewAgreesWithRenderOverASweep, SameKindsPerCellAndTheSameLimb)
