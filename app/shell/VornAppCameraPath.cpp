@@ -27,9 +27,10 @@ bool VornApp::HasPath() const { return applicationData->CameraPath().HasPath(); 
 void VornApp::ClearPath()
 {
     CameraPathRecorder& path = GetCameraPath();
-    // The path is saved with the planet: clearing a recorded one is a
-    // change the save question must know of.
-    if (path.HasPath() && globalCore != nullptr)
+    // The path is saved with the planet, and so are the samples of a
+    // recording too short to make one: clearing either is a change the save
+    // question must know of.
+    if ((path.HasPath() || path.TotalSamples() > 0) && globalCore != nullptr)
         globalCore->SetModified(true);
     path.Clear();
     if (mainWindow != nullptr)

@@ -157,7 +157,9 @@ public:
 
 protected:
     void SetupView(Camera* camera);
-    void SetupLights();
+    // Lights for what lies in the air: a light at infinity as much as the
+    // air lets through to the ground under the eye; else as it is in space.
+    void SetupLights(bool throughAir);
     void DrawSky(Camera* camera);
     // The air seen from beyond it: rings about the limb, as thin as the air
     // is, which the screen-wide sky texture would blur into space.

@@ -245,7 +245,7 @@ void VornGLCanvas::DrawFarObjects(const Camera* camera, bool eyeRelative)
     Environment().DrawFar(*globalCore, record);
 }
 
-void VornGLCanvas::SetupLights()
+void VornGLCanvas::SetupLights(bool throughAir)
 {
     TList<Light*>& lights = globalCore->Lights();
     std::vector<Light*> order;
@@ -267,12 +267,26 @@ void VornGLCanvas::SetupLights()
     const Vec3d eye = camera != nullptr ? camera->Position() : Vec3d(0.0, 0.0, 0.0);
     for (int k = 0; k < maxLights; ++k)
         glDisable(static_cast<GLenum>(GL_LIGHT0 + k));
+    // The world's lights are all the light there is, as in a render: none
+    // of OpenGL's own ambient.
+    const GLfloat noAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noAmbient);
     for (std::size_t k = 0; k < order.size(); ++k)
     {
         float position[4];
         float colour[4];
         const bool ambient =
             LightGLValues(*order[k], drawEyeRelative ? eye : Vec3d(0.0, 0.0, 0.0), position, colour);
+        // The render's air dims a light at infinity low over the ground and
+        // puts it out once it has set there: so does the view, for the
+        // ground under the eye.
+        if (throughAir && !ambient && position[3] == 0.0f && camera != nullptr && globalCore->Sky() != nullptr)
+        {
+            const Color through =
+                globalCore->Sky()->LightThroughAir(eye, Vec3d(position[0], position[1], position[2]));
+            for (int c = 0; c < 3; ++c)
+                colour[c] *= static_cast<float>(through[c]);
+        }
         const GLenum id = static_cast<GLenum>(GL_LIGHT0 + static_cast<int>(k));
         const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
         glLightfv(id, GL_POSITION, position);
@@ -335,15 +349,18 @@ void VornGLCanvas::RedrawNodes()
     else
         gluLookAt(eye.x, eye.y, eye.z, eye.x + direction.x, eye.y + direction.y, eye.z + direction.z, up.x, up.y,
                   up.z);
-    // Moons are lit by the scene's lights.
-    SetupLights();
+    // Moons are lit by the scene's lights as they are in space.
+    SetupLights(false);
+    glPushMatrix();
     DrawFarObjects(camera, drawEyeRelative);
+    glPopMatrix();
     if (SkyObject* sky = globalCore->Sky())
     {
         glEnable(GL_FOG);
         sky->SetupFog(ctx);
     }
     glEnable(GL_LIGHTING);
+    SetupLights(true);
     DrawSceneObjects(drawEyeRelative);
     const ::DrawRecord record(GlobalAppState.WireframeViewFlag != 0, camera, drawEyeRelative);
     Environment().DrawClouds(*globalCore, record);

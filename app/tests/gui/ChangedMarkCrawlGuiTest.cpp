@@ -8,6 +8,7 @@
 // real Ctrl+S and a reopening must give back what their changes made.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,8 @@
 #include "browse/ButtonFrame.h"
 #include "browse/MenuPanel.h"
 #include "browse/VornStateEntry.h"
+#include "browse/panels/VornGPS.h"
+#include "browse/panels/VornGaugesPanelWidget.h"
 #include "sceneeditors/VornMUIStateEdit.h"
 #include "edit/editors/VornMUIBaseEditPanel.h"
 #include "edit/panels/EditorCatalogue.h"
@@ -68,6 +71,7 @@
 #include "renderroom/VornUplinkEntry.h"
 #include "shell/ApplicationData.h"
 #include "shell/PlanetFileContent.h"
+#include "services/App.h"
 
 namespace
 {
@@ -417,6 +421,46 @@ void CrawlChange(wxWindow* control, wxWindow* window)
     realpointer::ClickOn(control);
 }
 
+// What the crawled controls change that the planet file does not hold: how
+// the views draw, the navigation mode, the crop window and the gauges'
+// globe. Reopening the planet before the crawl leaves them
+// as the crawl left them, so the suites after it would start on a
+// wireframe view or a held globe; they are put back as they were found.
+class CrawlProgramState
+{
+public:
+    CrawlProgramState(VornApp& app, MainWindow& main, VornGaugesPanelWidget* gauges)
+        : app(app), main(main), gauges(gauges), wireframe(GlobalAppState.WireframeViewFlag),
+          navMode(main.GetNavMode()), crop(main.IsCropWindowShown()),
+          globePaused(gauges != nullptr && gauges->GetGlobe()->IsPaused()),
+          shading(gauges != nullptr ? gauges->GetShadingList()->GetSelected() : -1)
+    {
+    }
+
+    void PutBack() const
+    {
+        GlobalAppState.WireframeViewFlag = wireframe;
+        main.SetNavMode(navMode);
+        app.ShowCropWindow(crop);
+        if (gauges == nullptr)
+            return;
+        gauges->GetPauseToggle()->SetOn(globePaused);
+        gauges->GetGlobe()->SetPaused(globePaused);
+        if (shading >= 0 && gauges->GetShadingList()->GetSelected() != shading)
+            gauges->GetShadingList()->SetSelected(shading, true);
+    }
+
+private:
+    VornApp& app;
+    MainWindow& main;
+    VornGaugesPanelWidget* const gauges;
+    const std::int32_t wireframe;
+    const int navMode;
+    const bool crop;
+    const bool globePaused;
+    const int shading;
+};
+
 class ChangedMarkCrawl : public EditModeTest, public ::testing::WithParamInterface<int>
 {
 public:
@@ -432,6 +476,8 @@ protected:
             return;
         main->SetMode(AM_BUI);
         ASSERT_TRUE(EmbeddedArvelle::PumpUntil([this] { return main->GetMode() == AM_BUI; }, 5000));
+        programState.emplace(*app, *main,
+                             dynamic_cast<VornGaugesPanelWidget*>(browse->GetMenuPanel()->GetPanel(MenuPanel::Gauges)));
         scoped.emplace(ui);
         const std::string stem = (std::filesystem::temp_directory_path() /
                                   ("arvelle-crawl-" + std::to_string(::getpid()) + "-")).string();
@@ -461,6 +507,8 @@ protected:
             std::filesystem::remove(before);
             std::filesystem::remove(crawled);
         }
+        if (programState)
+            programState->PutBack();
         scoped.reset();
         EditModeTest::TearDown();
     }
@@ -733,6 +781,7 @@ protected:
     }
 
     RecordingUIServices ui;
+    std::optional<CrawlProgramState> programState;
     std::optional<ScopedGlobalUIServices> scoped;
     std::string before;
     std::string crawled;

@@ -51,6 +51,11 @@ public:
     // light it scatters: the first light at infinity, white without one.
     const AtmosphereScattering& Air() const;
     Color AirLightColour() const;
+    // How much of a light at infinity the render's air lets reach the
+    // ground under an eye inside the air, against the same light at a day
+    // height, per channel: none once it has set there, 1 by day and out of
+    // the air.
+    Color LightThroughAir(const Vec3d& eye, const Vec3d& toLight) const;
 
 private:
     struct ScatteringCache;

@@ -57,6 +57,16 @@ double ReachOfAir(const Vec3d& eye, const Vec3d& dir, double radius)
     return c > 0.0 && b < 0.0 && disc > 0.0 ? -b - std::sqrt(disc) : HUGE_VAL;
 }
 
+// A unit direction raised in its own vertical to a day height.
+Vec3d RaisedToDay(const Vec3d& dir, const Vec3d& up)
+{
+    Vec3d level = dir - up * (dir % up);
+    if (!(level.Length2() > 1e-12))
+        level = up ^ (std::fabs(up.z) < 0.9 ? Vec3d(0.0, 0.0, 1.0) : Vec3d(1.0, 0.0, 0.0));
+    level = level / level.Length();
+    return level * std::sqrt(1.0 - DaySun * DaySun) + up * DaySun;
+}
+
 double Smooth(double a, double b, double x)
 {
     const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
@@ -279,12 +289,7 @@ Color SkyObject::TwilightDimming(const Vec3d& direction, const Vec3d& eye) const
     const AtmosphereLook look = CurrentAtmosphereLook();
     if (!look.air)
         return Color(1.0, 1.0, 1.0);
-    // The same sun raised in its own vertical to a day height.
-    Vec3d level = sun - up * (sun % up);
-    if (!(level.Length2() > 1e-12))
-        level = up ^ (std::fabs(up.z) < 0.9 ? Vec3d(0.0, 0.0, 1.0) : Vec3d(1.0, 0.0, 0.0));
-    level = level / level.Length();
-    const Vec3d raised = level * std::sqrt(1.0 - DaySun * DaySun) + up * DaySun;
+    const Vec3d raised = RaisedToDay(sun, up);
     const ScatteringCache& cache = Scattering(look);
     const Vec3d dir = direction / length;
     const double reach = ReachOfAir(eye, dir, cache.radius);
@@ -298,6 +303,24 @@ Color SkyObject::TwilightDimming(const Vec3d& direction, const Vec3d& eye) const
     for (int k = 0; k < 3; ++k)
         dimming[k] = before[k] > 0.0 ? std::clamp(now[k] / before[k], 0.0, 1.0) : 0.0;
     return dimming;
+}
+
+Color SkyObject::LightThroughAir(const Vec3d& eye, const Vec3d& toLight) const
+{
+    const Vec3d up = PlanetGeometry::UpAt(eye);
+    const double length = toLight.Length();
+    if (!(length > 0.0) || (toLight % up) / length >= DaySun || !CurrentAtmosphereLook().air ||
+        !(eye.Length() < AirTop()))
+        return Color(1.0, 1.0, 1.0);
+    const Vec3d dir = toLight / length;
+    const AtmosphereScattering& air = Air();
+    const Vec3d ground = up * PlanetRadiusNow();
+    const Color now = air.LightTransmittance(ground, dir);
+    const Color day = air.LightTransmittance(ground, RaisedToDay(dir, up));
+    Color through;
+    for (int k = 0; k < 3; ++k)
+        through[k] = day[k] > 0.0 ? std::clamp(now[k] / day[k], 0.0, 1.0) : 0.0;
+    return through;
 }
 
 Color SkyObject::SkyColour(const Vec3d& direction, const Vec3d& eye) const

@@ -1101,6 +1101,58 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementScene{"TwilightAwayFromTheSun", TwilightAwayFromTheSun}),
     [](const ::testing::TestParamInfo<AgreementScene>& info) { return std::string(info.param.name); });
 
+// After sunset the ground is lit only as dimly in the view as in the
+// render, and as evenly: slopes towards where the sun set stay as dark as
+// the rest. The mean brightness of what both show as ground, and its spread
+// about the mean, lie within a factor of the render's, or a few levels apart
+// where both are small.
+class ViewAgreesWithRenderAtTwilight : public ViewAgreesWithRender,
+                                      public ::testing::WithParamInterface<AgreementScene>
+{
+};
+
+bool TwilightLevelsAlike(double a, double b, double fewLevels)
+{
+    constexpr double Factor = 1.5;
+    return std::fabs(a - b) <= fewLevels || (a <= Factor * b && b <= Factor * a);
+}
+
+TEST_P(ViewAgreesWithRenderAtTwilight, TheGroundIsAsDimAsInTheRender)
+{
+    GetParam().setUp(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    camera = globalCore->GetCurrentCamera();
+    const KindPicture seen = ViewKinds();
+    const KindPicture rendered = RenderKinds();
+    std::vector<std::size_t> ground;
+    for (std::size_t k = 0; k < seen.kinds.size(); ++k)
+        if (seen.kinds[k] == GroundPixel && rendered.kinds[k] == GroundPixel)
+            ground.push_back(k);
+    ASSERT_FALSE(ground.empty()) << "neither shows ground";
+    double mean[2] = {0.0, 0.0}, spread[2] = {0.0, 0.0};
+    const KindPicture* pictures[2] = {&seen, &rendered};
+    for (int n = 0; n < 2; ++n)
+    {
+        for (std::size_t k : ground)
+            mean[n] += pictures[n]->brightness[k];
+        mean[n] /= static_cast<double>(ground.size());
+        for (std::size_t k : ground)
+            spread[n] += (pictures[n]->brightness[k] - mean[n]) * (pictures[n]->brightness[k] - mean[n]);
+        spread[n] = std::sqrt(spread[n] / static_cast<double>(ground.size()));
+    }
+    EXPECT_TRUE(TwilightLevelsAlike(mean[0], mean[1], 6.0))
+        << "the ground's mean brightness is " << mean[0] << " in the view, " << mean[1] << " in the render";
+    EXPECT_TRUE(TwilightLevelsAlike(spread[0], spread[1], 3.0))
+        << "the ground's brightness spreads by " << spread[0] << " in the view, " << spread[1] << " in the render";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ViewAgreesWithRenderAtTwilight,
+                         ::testing::Values(AgreementScene{"TwilightTowardsTheSun", TwilightTowardsTheSun},
+                                           AgreementScene{"TwilightAwayFromTheSun", TwilightAwayFromTheSun}),
+                         [](const ::testing::TestParamInfo<AgreementScene>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Cameras drawn from a fixed seed per world, so a failure names a camera
 // that fails again.
 TEST_P(ViewAgreesWithRenderOverASweep, SameKindsPerCellAndTheSameLimb)

@@ -117,11 +117,11 @@ protected:
         if (app->GetShowRecording())
             app->SetPathRecording(false);
         app->StopPathPlayback();
-        // The path the test found, with the program's running clock, and
-        // the panel its idle state.
-        app->SetCameraPath(*pathBefore);
+        // The panel its idle state, then the path the test found, with the
+        // program's running clock: clearing the movie after would drop it.
         panel->ClearMovie();
         panel->GetButtonsGroup().SetRecording(false);
+        app->SetCameraPath(*pathBefore);
         camera->SetPosition(savedEye, globalCore->BaseFunContext());
         camera->SetRotation(savedRotation);
         camera->Invalidate();
@@ -577,14 +577,28 @@ TEST_F(MoviePanel, ClearMovieEndsARecordingAndEmptiesThePath)
     EXPECT_FALSE(app->GetShowRecording());
 }
 
-// The path is saved with the planet: clearing it is a change to save.
+// The path is saved with the planet, and so are the samples of a recording
+// too short to make one (a press of Record and at once of Stop): clearing
+// either is a change to save.
 TEST_F(MoviePanel, ClearingARecordedPathMarksThePlanetChanged)
 {
-    SetStraightPath();
-    browse->RefreshPanels();
-    globalCore->SetModified(false);
-    ASSERT_TRUE(ClickUntil(&panel->GetClearButton(), [this] { return !app->HasPath(); }));
-    EXPECT_TRUE(globalCore->IsModified());
+    for (const bool whole : {true, false})
+    {
+        SCOPED_TRACE(whole ? "a path" : "a recording too short for a path");
+        if (whole)
+            SetStraightPath();
+        else
+        {
+            app->SetPathRecording(true);
+            app->SetPathRecording(false);
+            ASSERT_FALSE(app->HasPath());
+            ASSERT_GT(app->GetCameraPath().TotalSamples(), 0);
+        }
+        browse->RefreshPanels();
+        globalCore->SetModified(false);
+        ASSERT_TRUE(ClickUntil(&panel->GetClearButton(), [this] { return app->GetCameraPath().TotalSamples() == 0; }));
+        EXPECT_TRUE(globalCore->IsModified());
+    }
 }
 
 TEST_F(MoviePanel, PaintsItsFrameAndControls)

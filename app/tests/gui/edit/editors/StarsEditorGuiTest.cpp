@@ -45,11 +45,14 @@ public:
     std::string TypeName() const override { return "Nebula"; }
 };
 
+// Offered as a backdrop only while a test of this suite runs: the registry
+// keeps it for the rest of the process, and the suites after would find a
+// third kind in the stars editor's list that the program has not.
 class NebulaKind : public Plugin
 {
 public:
     unsigned ObjectID() override { return NebulaId; }
-    OTYPE ObjectType() override { return OT_BACKDROP; }
+    OTYPE ObjectType() override { return offered ? OT_BACKDROP : OT_HIDDEN; }
     unsigned ObjectTypeFamily() override { return 0; }
     Plugged* Create() override
     {
@@ -60,9 +63,11 @@ public:
 
     static Plugged* replaced;
     static bool replacedStillThere;
+    static bool offered;
 };
 Plugged* NebulaKind::replaced = nullptr;
 bool NebulaKind::replacedStillThere = false;
+bool NebulaKind::offered = false;
 
 class StarsEditor : public SkyEditorsTest
 {
@@ -74,6 +79,13 @@ protected:
             return;
         if (globalCore->Registry().GetByID(NebulaId) == nullptr)
             globalCore->Registry().Register(std::make_unique<NebulaKind>());
+        NebulaKind::offered = true;
+    }
+
+    void TearDown() override
+    {
+        SkyEditorsTest::TearDown();
+        NebulaKind::offered = false;
     }
 
     // The tree's rows, top to bottom, by what they are.
