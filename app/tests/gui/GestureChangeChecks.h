@@ -20,4 +20,7 @@ public:
     // The same against the planet as the program last saved, loaded or made
     // it, what its file holds: a clearing of the mark does not count.
     static std::string ChangeSinceSaved();
+    // The program was started by the running test: its planet, as read,
+    // is where the test found it.
+    static void ProgramStarted();
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GestureChangeChecks.h"
 #include "shell/EmbeddedArvelle.h"
 #include "shell/MainWindow.h"
 #include "shell/VornApp.h"
@@ -17,6 +18,7 @@ protected:
         ASSERT_NE(app, nullptr) << "needs an X display (run under xvfb-run)";
         main = app->GetMainWindow();
         ASSERT_NE(main, nullptr);
+        GestureChangeChecks::ProgramStarted();
     }
 
     // Started before any member of a suite is made: the program installs

@@ -431,6 +431,18 @@ public:
         return now ? inFile->Difference(*now, pathsSinceInFile | PlacingNodes, *app) : std::string();
     }
 
+    void ProgramStarted()
+    {
+        VornApp* app = RunningApp();
+        // Its start marks the planet while reading it, then clears the mark.
+        if (app == nullptr || savedAtStart || globalCore->IsModified())
+            return;
+        TakeAsSaved(*app);
+        inFile = saved;
+        savedAtStart = saved;
+        markedInTest = false;
+    }
+
     int FilterEvent(wxEvent& event) override
     {
         VornApp* app = RunningApp();
@@ -629,3 +641,5 @@ const bool unmarkedChangeCheckInstalled = [] {
 std::string GestureChangeChecks::UnmarkedChange() { return theUnmarkedChangeCheck->UnmarkedChange(); }
 
 std::string GestureChangeChecks::ChangeSinceSaved() { return theUnmarkedChangeCheck->ChangeSinceSaved(); }
+
+void GestureChangeChecks::ProgramStarted() { theUnmarkedChangeCheck->ProgramStarted(); }

@@ -50,6 +50,9 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     Vec3d start;
     camera->GetPosition(start, globalCore->BaseFunContext());
     const Vec3d up = start / start.Length();
+    // Recording marks the planet; the path and the mark go back after.
+    const CameraPathRecorder pathBefore = app->GetCameraPath();
+    const bool modifiedBefore = globalCore->IsModified();
 
     EXPECT_FALSE(app->SetPathRecording(true));
     EXPECT_TRUE(app->GetShowRecording());
@@ -91,8 +94,9 @@ TEST(CameraPathWindow, IdleStepsRecordAndPlayTheFlightBack)
     EXPECT_LT(std::min(std::fabs(rest - beforeLast), std::fabs(rest - last)), 15.0)
         << "the camera rests where the last step put it: " << rest << " against " << beforeLast << " and " << last;
     browse->RemoveAnimationListener(&heard);
-    path.Clear();
+    app->SetCameraPath(pathBefore);
     camera->SetPosition(start, globalCore->BaseFunContext());
+    globalCore->SetModified(modifiedBefore);
 }
 
 TEST(CameraPathWindow, ServicesCopyRangeSeekAndClearThePath)
