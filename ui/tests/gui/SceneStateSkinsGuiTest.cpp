@@ -33,19 +33,7 @@ constexpr int Shown = 244;
 class SceneStateSkinsTest : public ShippedSkinsTest
 {
 protected:
-    static wxColour At(const wxImage& image, int x, int y)
-    {
-        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-    }
-
     static int Brightness(const wxColour& c) { return (c.Red() + c.Green() + c.Blue()) / 3; }
-
-    wxColour Colour(const char* name)
-    {
-        wxColour colour;
-        EXPECT_TRUE(shipped.GetColour(name, colour)) << name;
-        return colour;
-    }
 
     const wxImage& Picture(const char* name)
     {
@@ -73,31 +61,6 @@ protected:
         frame.Paste(header, 0, 0);
         frame.Paste(body, 0, header.GetHeight());
         return frame;
-    }
-
-    const wxImage& Look(const char* name, VORNIMAGETYPE look)
-    {
-        static const wxImage none;
-        const VornwxImageCache* pictures = nullptr;
-        const wxImage* picture = nullptr;
-        if (!shipped.LoadImagesCached(name, pictures) || !pictures->GetImage(look, picture))
-        {
-            ADD_FAILURE() << name << " has no state " << look;
-            return none;
-        }
-        return *picture;
-    }
-
-    // The set's size with exactly these states; too large to fit anywhere
-    // when it fails to load.
-    wxSize ButtonSize(const char* name, const std::vector<int>& states)
-    {
-        const VornwxBitmapCache* cache = nullptr;
-        EXPECT_TRUE(shipped.LoadImagesCached(name, cache)) << name;
-        if (cache == nullptr)
-            return wxSize(10000, 10000);
-        EXPECT_THAT(States(*cache), ElementsAreArray(states)) << name;
-        return wxSize(cache->GetWidth(), cache->GetHeight());
     }
 
     // Every look's corners match the frame under them when placed at (x, y).

@@ -22,6 +22,7 @@
 #include "CommandCrawl.h"
 #include "CommandTable.h"
 #include "ComponentEditorTest.h"
+#include "DialogCommandRows.h"
 #include "DialogDriving.h"
 #include "DuringEventLoop.h"
 #include "LibraryItemBytes.h"
@@ -700,15 +701,9 @@ TEST_F(CurveEditor, EveryControlOfTheDialogChosenForRealHasItsEffect)
     };
     rules(panel->GetBeyondInput()->GetListBox(), [&own] { return static_cast<int>(own.GetClampValue()); });
     rules(panel->GetBeyondOutput()->GetListBox(), [&own] { return static_cast<int>(own.GetRangeClampValue()); });
-    rows.insert(rows.end(), {
-        {ButtonKey(VornMUIBaseDialogEdit::CancelId) + ": answers Cancel",
-         [this] { PressAnswer(editor, editor->GetCancelButton(), 0); }, [this] { return editor->GetReturnCode() == 0; }},
-        {ButtonKey(VornMUIBaseDialogEdit::OkId) + ": answers OK",
-         [this] { PressAnswer(editor, editor->GetOkButton(), 1); }, [this] { return editor->GetReturnCode() == 1; }},
-    });
-    std::set<std::string> offered = SkinnedCommands({editor});
-    for (const std::string& popUp : PopUpCommands(editor))
-        offered.erase(popUp);
+    const std::vector<CommandRow> answers = AnswerRows(editor);
+    rows.insert(rows.end(), answers.begin(), answers.end());
+    const std::set<std::string> offered = DialogControlCommands(editor);
     std::cout << "curve editor controls: " << offered.size() << " commands offered\n";
     ExpectARowForEach(offered, rows);
     const std::string callers = Bytes(caller);

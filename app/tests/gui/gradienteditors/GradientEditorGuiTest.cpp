@@ -17,6 +17,7 @@
 
 #include "CommandCrawl.h"
 #include "CommandTable.h"
+#include "DialogCommandRows.h"
 #include "DialogDriving.h"
 #include "EditModeTest.h"
 #include "LibraryItemBytes.h"
@@ -704,7 +705,7 @@ TEST_F(GradientEditorTest, EveryControlOfTheDialogChosenForRealHasItsEffect)
             realpointer::ClickOn(right ? &slug()->GetRightButton() : &slug()->GetLeftButton());
         };
     };
-    const std::vector<CommandRow> rows{
+    std::vector<CommandRow> rows{
         strip(editor->GetNewButton(), "rolls a new gradient and starts a run",
               [this, &start, &roll] {
                   roll = Shown();
@@ -731,14 +732,10 @@ TEST_F(GradientEditorTest, EveryControlOfTheDialogChosenForRealHasItsEffect)
          [slug, &shownFrom] { return slug()->GetColumns().front().position > shownFrom + 0.2; }},
         {ButtonKey(ColourSlug::LeftButtonId) + ": pages it left", page(false),
          [slug, &shownFrom] { return slug()->GetColumns().front().position < shownFrom - 0.2; }},
-        {ButtonKey(VornMUIBaseDialogEdit::CancelId) + ": answers Cancel",
-         [this] { PressAnswer(editor, editor->GetCancelButton(), 0); }, [this] { return editor->GetReturnCode() == 0; }},
-        {ButtonKey(VornMUIBaseDialogEdit::OkId) + ": answers OK",
-         [this] { PressAnswer(editor, editor->GetOkButton(), 1); }, [this] { return editor->GetReturnCode() == 1; }},
     };
-    std::set<std::string> offered = SkinnedCommands({editor});
-    for (const std::string& popUp : PopUpCommands(editor))
-        offered.erase(popUp);
+    const std::vector<CommandRow> answers = AnswerRows(editor);
+    rows.insert(rows.end(), answers.begin(), answers.end());
+    const std::set<std::string> offered = DialogControlCommands(editor);
     std::cout << "gradient editor controls: " << offered.size() << " commands offered\n";
     EXPECT_FALSE(offered.empty());
     ExpectARowForEach(offered, rows);
